@@ -1,0 +1,15 @@
+# The libraries of packages.txt. Header-only ones (JSON, GLM, CLI11, Asio) need no entry.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GTest REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+
+# Debian's own interpreter has Pillow and NumPy; another one may be first on PATH.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
