@@ -1,0 +1,66 @@
+#pragma once
+
+// Facts about the machine and the program, and the way out to the web browser.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class RuntimePlatform { Linux, Windows, Android, IPhone };
+
+struct Locale {
+    std::string language;  ///< "ja"
+    std::string country;   ///< "JP"; may be empty
+};
+
+class Device {
+public:
+    static constexpr const char* PRODUCT_NAME = "Persio";
+    static constexpr const char* PACKAGE_NAME = "net.orvane.persio";
+    static constexpr const char* MODEL = "Linux desktop";
+    /// The engine has one quality level, the lowest.
+    static constexpr int QUALITY_LEVEL = 0;
+
+    static RuntimePlatform GetPlatform();
+    static void SetPlatform(RuntimePlatform platform);
+    static std::string GetName();
+
+    /// Creates the folder and checks that it can be written; throws FileError when not.
+    static void SetDataFolder(const std::string& folder);
+    /// $XDG_DATA_HOME/persio unless set. No trailing slash.
+    static std::string GetDataFolder();
+    static std::string GetCacheFolder();
+    static std::string GetExecutableFolder();
+    /// When the program was built, in milliseconds since 1970; -1 when unknown.
+    static int64_t GetBuildTime();
+
+    /// From LC_ALL, LC_MESSAGES or LANG unless set; "C" is en-US.
+    static Locale GetLocale();
+    static void SetLocale(Locale locale);
+    /// Reads a name such as "ja_JP.UTF-8".
+    static Locale ParseLocale(std::string_view name);
+
+    /// "Asia/Tokyo"; "UTC" on the virtual clock, so that runs repeat everywhere.
+    static std::string GetTimeZoneId();
+    /// Today's standard offset of a zone in milliseconds; 0 for a zone the machine does not know.
+    static int GetRawUtcOffset(const std::string& zoneId);
+
+    static int64_t GetFreeMemory();
+    static int64_t GetResidentMemory();
+    /// Whether a network interface other than the loopback is up.
+    static bool IsNetworkReachable();
+
+    /// Opens an http or https address in the player's browser, never through a shell; a market address
+    /// is only logged. Anything else gives false.
+    static bool OpenUrl(const std::string& url);
+    /// Receives the accepted addresses in place of the browser. Without a window they are only logged.
+    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+    /// One line on standard error.
+    static void Log(std::string_view line);
+};
+
+}  // namespace platform

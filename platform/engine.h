@@ -1,0 +1,93 @@
+#pragma once
+
+// The frame loop: it owns the window and calls one Application at fixed points of every frame.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class GuiEvent { PointerDown, PointerUp, PointerDrag, Repaint };
+
+/// What the engine calls, always on the main thread. One frame is: focus and pause changes, EngineUpdate,
+/// the per-frame tasks, EngineLateUpdate, EnginePreRender, the pre-repaint hooks, the pointer events and
+/// one repaint.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual void EngineAwake() {}
+    virtual void EngineStart() {}
+    virtual void EngineUpdate() {}
+    virtual void EngineLateUpdate() {}
+    virtual void EnginePreRender() {}
+    virtual void EngineGui(GuiEvent /*event*/) {}
+    virtual void EnginePause(bool /*paused*/) {}
+    virtual void EngineFocus(bool /*focused*/) {}
+    virtual void EngineQuit() {}
+    /// Between frames, when a worker waits in Threads::AwaitMainThread: run the work queued for this thread.
+    virtual void EngineServeWorkers() {}
+};
+
+enum class Display {
+    Window,     ///< a resizable desktop window
+    Offscreen,  ///< real GL, no display needed
+    None,       ///< no GL at all: everything is drawn, nothing is rasterised
+};
+
+struct EngineOptions {
+    std::string title = "Persio";
+    int width = 1280;
+    int height = 720;
+    Display display = Display::Window;
+    /// Without it, or without a sound device, sounds keep their states silently.
+    bool sound = true;
+};
+
+class Engine {
+public:
+    /// major.minor.patch; callers switch features on it.
+    static constexpr const char* VERSION = "5.6.0";
+
+    /// Makes the calling thread the main thread and opens display, GPU back end and sound.
+    /// Throws std::runtime_error with one line for the player when there is no display.
+    static void Open(const EngineOptions& options);
+    static void Close();
+
+    /// Start, Step until a quit is requested, Stop.
+    static void Run(Application& application);
+    /// Wakes and starts the application and gives it the focus.
+    static void Start(Application& application);
+    /// Runs one frame, then waits for the next one to be due. False once a quit is requested.
+    static bool Step();
+    /// Calls the quit hook, drops the per-frame tasks and parks the workers for good.
+    static void Stop();
+
+    /// The loop ends after the current frame; an open dialog or panel is cancelled.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    /// Runs frames of the overlay alone, over the last picture, until `done` or a quit request.
+    static void RunModal(const std::function<bool()>& done);
+
+    /// 0 or less: the default of 60.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int GetTargetFrameRate();
+    /// Frames the application has run; frames of a modal loop do not count.
+    static int GetFrameCount();
+    /// Seconds between the starts of the last two frames.
+    static float GetDeltaTime();
+
+    /// `step` runs once now and then once per frame for as long as it answers true.
+    static void StartTask(std::function<bool()> step);
+
+    /// For work that must precede the repaint, such as off-screen passes. Returns an id for removal.
+    static int AddPreRepaintHook(std::function<void()> hook);
+    static void RemovePreRepaintHook(int id);
+
+    /// Called when a frame is completely drawn, overlay included, and can be read back; also for every
+    /// frame of a modal loop. This is where a driver looks at the game and injects input.
+    static void SetFrameHook(std::function<void()> hook);
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+// The two stores of named values in the data folder. Each keeps one file per key, named by the key and
+// written atomically, so a value is on disk when the call returns. Failures throw FileError. Any thread.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Byte values under preferences/. The saves live here. An empty value differs from a missing one.
+class BytePreferences {
+public:
+    static void Put(const std::string& key, std::span<const uint8_t> data);
+    static std::optional<std::vector<uint8_t>> Get(const std::string& key);
+    static bool Has(const std::string& key);
+    static std::vector<std::string> GetKeys();
+};
+
+/// Texts and numbers under settings/. A value of another type reads as missing.
+class Preferences {
+public:
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static int GetInt(const std::string& key, int fallback = 0);
+    static void SetInt(const std::string& key, int value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+// Worker threads that cooperate with the frame loop and the clock.
+//
+// On the real clock these are plain threads. On the virtual clock they run one at a time, between frames
+// or while the main thread waits, each until it ends or waits here; time stands still meanwhile, so a run
+// repeats exactly. Workers should therefore wait through this class, not on condition variables.
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class Threads {
+public:
+    static constexpr int64_t NO_TIMEOUT = -1;
+
+    /// Starts a detached worker. An exception that escapes `work` is reported as a fault.
+    static void Start(std::function<void()> work);
+
+    /// Any thread; follows Clock.
+    static void Sleep(int64_t millis);
+    /// Any thread: blocks until `condition` holds (true) or the time is up (false). The condition may be
+    /// tested on another thread and must not block or call back into this class: read atomics in it.
+    static bool WaitUntil(const std::function<bool()>& condition, int64_t timeoutMillis = NO_TIMEOUT);
+    /// For a worker that has queued work for the main thread: like WaitUntil, and has the engine call
+    /// Application::EngineServeWorkers without waiting for the next frame.
+    static void AwaitMainThread(const std::function<bool()>& done);
+
+    /// The main thread is the one that opened the engine; until then, any thread not started here.
+    static bool IsMainThread();
+    static int GetWorkerCount();
+
+    // For the engine.
+    static void SetMainThread();
+    /// Passes the time between two frames, calling `serve` whenever a worker asks for the main thread.
+    /// On the virtual clock it runs the workers until all of them wait for a later time.
+    static void Idle(int64_t millis, const std::function<void()>& serve);
+    /// Lets running workers reach their next wait and never wakes them again.
+    static void ParkForever();
+};
+
+}  // namespace platform
