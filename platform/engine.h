@@ -10,7 +10,7 @@ namespace platform {
 enum class GuiEvent { PointerDown, PointerUp, PointerDrag, Repaint };
 
 /// What the engine calls, always on the main thread. One frame is: focus and pause changes, EngineUpdate,
-/// the per-frame tasks, EngineLateUpdate, EnginePreRender, the pre-repaint hooks, the pointer events and
+/// the per-frame tasks, EngineLateUpdate, EnginePreRender, the off-screen cameras, the pointer events and
 /// one repaint.
 class Application {
 public:
@@ -80,10 +80,6 @@ public:
 
     /// `step` runs once now and then once per frame for as long as it answers true.
     static void StartTask(std::function<bool()> step);
-
-    /// For work that must precede the repaint, such as off-screen passes. Returns an id for removal.
-    static int AddPreRepaintHook(std::function<void()> hook);
-    static void RemovePreRepaintHook(int id);
 
     /// Called when a frame is completely drawn, overlay included, and can be read back; also for every
     /// frame of a modal loop. This is where a driver looks at the game and injects input.

@@ -10,7 +10,7 @@
 namespace platform {
 
 /// What to ask the player: a title, a message, perhaps a list or a text field, and a row of buttons.
-struct PanelSpec {
+struct PanelRequest {
     std::string title{};
     std::string message{};  ///< wrapped to fit; line feeds are kept
     std::vector<std::string> choices{};
@@ -41,9 +41,9 @@ struct OverlayText {
 class Overlay {
 public:
     /// Opens a panel above any other and returns at once; the answer is filled in when it closes.
-    static std::shared_ptr<const PanelAnswer> Open(PanelSpec spec);
+    static std::shared_ptr<const PanelAnswer> Open(PanelRequest request);
     /// Opens a panel and waits for its answer. A quit request answers with the last button.
-    static PanelAnswer Ask(PanelSpec spec);
+    static PanelAnswer Ask(PanelRequest request);
     static void ShowToast(const std::string& text, int millis);
 
     // For a driver.
