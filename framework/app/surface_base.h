@@ -1,0 +1,165 @@
+// A rectangle of the screen with coordinates of its own. Touch regions are registered on it while it is
+// drawn; the next dispatch turns the pointer events received meanwhile into TouchEvents on those regions.
+// Everything here runs on the UI thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/app/key_event.h"
+#include "framework/app/motion_event.h"
+#include "framework/app/pinch_tracker.h"
+#include "framework/app/touch_component.h"
+#include "framework/app/touch_event.h"
+#include "framework/base/point.h"
+#include "framework/base/vector.h"
+
+namespace framework {
+
+class Graphics;
+
+class SurfaceBase {
+public:
+    /// Matches every event type in GetTouchEventId and GetTouchEventKey.
+    static constexpr int ANY_TYPE = -1;
+
+    SurfaceBase();
+    virtual ~SurfaceBase() = default;
+
+    // What a surface provides
+    virtual void OnTouchEvent(const TouchEvent& evt) = 0;
+    virtual void Draw(Graphics& g) = 0;
+    virtual bool IsGameSurface() = 0;
+    /// Drops state that a change of orientation invalidates.
+    virtual void RotateClear() = 0;
+    virtual void OnKeyDown(int /*key*/) {}
+    virtual void OnKeyDown(int /*keyCode*/, const KeyEvent&) {}
+    void OnKeyUp(int /*key*/) {}
+    virtual bool CanRegistComponent() { return true; }
+
+    // Geometry, in device pixels (surface_base.cpp)
+    int GetX() const { return x_; }
+    int GetY() const { return y_; }
+    int GetWidth() const { return width_; }
+    int GetHeight() const { return height_; }
+    void SetLocation(int x, int y);
+    void SetSize(int width, int height);
+    void SetHeight(int height) { height_ = height; }
+    float GetScaleRatio() const { return scaleRatio_; }
+    void SetScaleRatio(float scale) { scaleRatio_ = scale; }
+    /// The size in logical units at the scale being drawn with.
+    int GetGameWidth() const { return ToGameSize(width_); }
+    int GetGameHeight() const { return ToGameSize(height_); }
+    /// A device position in local units, truncated.
+    Point ToLocal(float x, float y) const;
+
+    void OnDraw(Graphics& g);
+
+    // Regions (surface_base.cpp)
+    virtual void BeginTouchRegist(Graphics& g);
+    virtual void EndTouchRegist(Graphics& g);
+    /// Registration is open, or an off-screen target is being drawn.
+    bool registTouch() const;
+    /// Null while registration is closed.
+    TouchComponent* AddTouchComponent(int id, int x, int y, int width, int height, int value,
+                                      TouchOption* option);
+    /// The caller keeps `component` alive for as long as it is registered or touched.
+    TouchComponent* AddTouchComponent(TouchComponent* component);
+    void ClearTouchComponent();
+    int GetComponentLength() const { return components_.Size(); }
+    TouchComponent* GetComponent(int index) const { return components_[index]; }
+    TouchComponent* GetComponent(int id, int value) const;
+    TouchComponent* GetComponentId(int id) const;
+    bool ExistTouchComponent(const TouchComponent& component) const;
+
+    // Recognition (touch_recognition.cpp)
+    virtual void OnReceiveTouchEvent(const MotionEvent& evt);
+    /// How far a finger's position is moved in y, in device pixels.
+    int GetTouchOffset() const;
+    virtual void DoBegin();
+    /// Tests the touch against one region; true consumes it.
+    virtual bool DoEvent(TouchComponent& c);
+    virtual void DoEnd();
+
+    /// The region is held now.
+    bool CheckTouch(int id, int value) const;
+    /// The touch went down on the region and has not left it.
+    bool CheckFirstTouch(int id, int value) const;
+    bool CheckFirstTouch(int id) const;
+    bool IsTouch() const { return touch_; }
+    /// Look ahead at the events of this dispatch that are still to be delivered.
+    const TouchEvent* GetTouchEventId(int id, int type) const;
+    const TouchEvent* GetTouchEventKey(int64_t key, int type) const;
+    static bool CheckHitPointRect(int x, int y, int rcx, int rcy, int rcw, int rch) {
+        return rcx <= x && x < rcx + rcw && rcy <= y && y < rcy + rch;
+    }
+
+    Vector<TouchComponent*> components_;  ///< in registration order until a dispatch sorts them
+    int x_ = 0;
+    int y_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    float scaleRatio_ = 100;        ///< percent
+    Graphics* graphics_ = nullptr;  ///< set while OnDraw runs
+    bool registTouch_ = false;
+    int lastTouchX = 0;  ///< local position of the latest pointer event
+    int lastTouchY = 0;
+
+private:
+    /// A region under the current touch.
+    struct TouchPoint {
+        TouchPoint(TouchComponent& region, Point at);
+
+        int64_t key;
+        PointF position;
+        PointF dragBase;
+        TouchComponent* component;
+    };
+    using TouchList = std::vector<TouchPoint>;
+
+    /// The first pointer of an event, with the touch offset applied.
+    struct MotionEventRecord {
+        int action;
+        float x, y;
+        float deltaX, deltaY, deltaTime;
+    };
+
+    static constexpr int NO_COMPONENT = -1;
+
+    int ToGameSize(int pixels) const;
+    Point ToLocal(const MotionEventRecord& record) const { return ToLocal(record.x, record.y); }
+    void Record(const MotionEvent& evt);
+    void CancelUnregistered(TouchList& list);
+    void Queue(int type, TouchComponent& c, Point delta = {});
+    void QueueMove(TouchComponent& c, Point at);
+    void QueueUp(TouchComponent& c, Point at);
+    void QueueDown(TouchComponent& c, Point at);
+    void QueueDrag(TouchComponent& c, TouchPoint& pressed, Point at);
+    void QueuePinch(TouchComponent& c, size_t firstEvent);
+    bool WentDownOn(const TouchComponent& c) const;
+    void QueueLeaves();
+    void UpdateHeldRegions();
+    void InsertOnEvents(size_t firstEvent);
+    void StampPositions();
+    void ExpireTouchDownId();
+
+    std::vector<std::unique_ptr<TouchComponent>> componentBuffer_;
+    TouchList startTouchList_;  ///< pressed and not yet left
+    TouchList lastTouchList_;   ///< held after the last dispatch
+    int touchDownComponentId_ = NO_COMPONENT;
+    bool delayEraseTouchDownComponentId_ = false;
+    bool touch_ = false;
+    std::vector<TouchEvent> touchEvents_;     ///< in delivery order
+    std::vector<TouchEvent> taskBuffer_;      ///< queued by DoEvent
+    std::optional<MotionEventRecord> start_;  ///< first since the last dispatch
+    std::optional<MotionEventRecord> last_;   ///< latest since the last dispatch
+    std::optional<MotionEventRecord> last2_;  ///< latest of an earlier dispatch
+    std::vector<MotionEvent> delay_;          ///< received while a dispatch runs
+    bool lock_ = false;                       ///< a dispatch is running
+    bool multiTouchEnable_;
+    PinchTracker pinch_;
+};
+
+}  // namespace framework

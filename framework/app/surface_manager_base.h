@@ -1,0 +1,48 @@
+// The application's surfaces: their drawing order and the order in which their regions get a touch.
+#pragma once
+
+#include <vector>
+
+#include "framework/app/measuring_tool.h"
+#include "framework/app/surface_base.h"
+#include "framework/base/vector.h"
+
+namespace framework {
+
+class Graphics;
+
+class SurfaceManagerBase {
+public:
+    virtual ~SurfaceManagerBase() = default;
+
+    /// Sets every surface's location, size and scale for the current screen.
+    virtual void AdjustSurfaceLayout() = 0;
+    virtual void Draw(Graphics& g);
+    /// Draws every registered region as an overlay.
+    virtual void DrawComponents(Graphics& g);
+
+    Vector<SurfaceBase*>& GetSurfaceList() { return surfaceList_; }
+    /// The surface being drawn, or null.
+    static SurfaceBase* CurrentSurface() { return currentSurface_; }
+    static bool IsAutoGLRender() { return false; }
+
+    void ClearTouchComponent();
+    void BeginTouchRegist(Graphics& g);
+    void EndTouchRegist(Graphics& g);
+    /// One touch dispatch over all surfaces.
+    void DoEvents();
+    void OnReceiveTouchEvent(const MotionEvent& evt);
+    void OnKeyDown(int key);
+    void OnKeyDown(int keyCode, const KeyEvent& evt);
+    void OnKeyUp(int key);
+
+    Vector<SurfaceBase*> surfaceList_;  ///< bottom first; the surfaces outlive the manager's use
+
+private:
+    static inline SurfaceBase* currentSurface_ = nullptr;
+
+    std::vector<TouchComponent*> components_;  ///< reused by every dispatch
+    MeasuringTool measuringTool_;
+};
+
+}  // namespace framework
