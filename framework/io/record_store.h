@@ -1,0 +1,73 @@
+// Numbered stores of numbered records: store 0 holds the saves, store 1 the resources.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "framework/base/bytes.h"
+#include "framework/base/vector.h"
+#include "framework/io/storage.h"
+
+namespace framework {
+
+class RecordStoreListener {
+public:
+    virtual ~RecordStoreListener() = default;
+};
+
+/// A record is stored as its checksum and its payload, enciphered, in a file or a preference.
+class RecordStore {
+public:
+    static constexpr int RESOURCE_STORE = 1;
+
+    /// Keeps records in the device's preferences instead of files, where there are any.
+    static void SetPreferenceMode(bool use);
+    static bool Setup();
+    static bool CreateRecordStore() { return Setup(); }
+    /// Makes record n of the resource store the packaged asset `files[n]`, read-only.
+    static void SetResourceFiles(Vector<std::string> files) { resourceFiles_ = std::move(files); }
+    static void SetListener(RecordStoreListener* listener) { listener_ = listener; }
+
+    static RecordStore OpenRecordStore(int rsId) { return RecordStore(rsId); }
+    /// A handle holds nothing that would need releasing.
+    void CloseRecordStore() const {}
+
+    /// Creates an empty record behind the last one and returns its number. Records grow as needed,
+    /// so `size` is only a hint.
+    int AddRecord(int size) const;
+    /// One more than the highest record number.
+    int GetNumRecords() const;
+    /// The stored size, checksum included; -1 when the record is missing.
+    int GetRecordSize(int rcId) const;
+
+    void WriteRecord(int rcId, ByteView data) const;
+    /// Writes the first element and empties it.
+    void WriteRecord(int rcId, Vector<Bytes>& data) const;
+    /// Empty when the record or its asset is missing; a damaged record throws IllegalFileException.
+    Bytes ReadRecord(int rcId) const;
+
+    static void WriteRecord(int rsId, int rcId, ByteView data) {
+        OpenRecordStore(rsId).WriteRecord(rcId, data);
+    }
+    static Bytes ReadRecord(int rsId, int rcId) { return OpenRecordStore(rsId).ReadRecord(rcId); }
+    /// "0001" for record 1 of store 0.
+    static std::string GetFileName(int rsId, int rcId);
+
+private:
+    explicit RecordStore(int rsId) : rsId_(rsId) {}
+
+    bool IsRedirected() const { return rsId_ == RESOURCE_STORE && resourceFiles_; }
+    std::optional<Bytes> LoadStored(int rcId) const;
+    void Store(int rcId, const Bytes& stored) const;
+    static const Storage& RecordFolder();
+
+    static inline RecordStoreListener* listener_ = nullptr;
+    static inline std::optional<Vector<std::string>> resourceFiles_;
+    static inline std::optional<Storage> storage_;
+    static inline bool usePreference_ = false;
+
+    int rsId_;
+};
+
+}  // namespace framework
