@@ -1,0 +1,101 @@
+// The batch of one drawing target: a mesh builder per material, drawn in render-queue order.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/graphics/mesh_builder.h"
+#include "platform/gpu/geometry.h"
+
+namespace framework {
+
+class Graphics;
+class Material;
+class Offscreen;
+
+class MeshManager {
+public:
+    static constexpr int DEPTH_MAX = 1500000;
+
+    /// One entry of the draw list.
+    struct LayerMesh {
+        LayerMesh(std::shared_ptr<framework::Material> material, MeshBuilder::Layer& layer);
+
+        std::shared_ptr<framework::Material> Material;
+        MeshBuilder::Layer* Layer;
+        /// The material's render queue, behind every lower layer.
+        int Queue;
+    };
+
+    MeshManager(Graphics& g, Offscreen* offscreen, bool dynamic);
+    /// An empty manager for the same target.
+    MeshManager(const MeshManager& other);
+    MeshManager& operator=(const MeshManager&) = delete;
+
+    Graphics& GetGraphics() const { return graphics_; }
+    bool IsDynamic() const { return dynamic_; }
+    bool IsOffscreen() const { return offscreen_ != nullptr; }
+    /// Valid until the next `BeginMesh`, `EndMesh` or `Clear`.
+    MeshBuilder& GetMeshBuilder(Material& material);
+
+    /// Starts a frame with empty builders.
+    void BeginMesh();
+    /// Ends a frame and builds the draw list.
+    void EndMesh();
+    /// Ends a paint that added to the kept meshes; only changed groups are converted again.
+    void EndAlterRender();
+    void UpdateLayerMeshes();
+    /// Clears the change mark of every group; the display hub does so after each paint.
+    void ClearChangeMarks();
+    void RenderMesh(const platform::Matrix4& matrix);
+    /// Draws on the screen, where the vertices are already in place.
+    void RenderMeshGL();
+
+    void RemoveInvalidMeshes();
+    /// True when a material or its image has been disposed.
+    bool CheckBrokenMesh() const;
+    void Clear();
+
+    /// Places the following primitives; a larger depth lies further in front, and `back` behind all of them.
+    void SetDepth(int depth, bool back);
+    int GetDepthBack() const;
+
+    /// Sorts entries i to j by `Queue`; not stable.
+    static void QuickSort(std::vector<LayerMesh>& list, int i, int j);
+    static int Pivot(const std::vector<LayerMesh>& list, int i, int j);
+    static int Partition(std::vector<LayerMesh>& list, int i, int j, int x);
+
+    /// Lowered by every primitive; a lower depth lies in front.
+    float CurrentDepth = 0;
+    int CurrentDepthLayer = 0;
+    /// Asks the off-screen pass to refresh the kept static meshes.
+    bool AlterStaticMesh = false;
+    /// The draw list.
+    std::vector<LayerMesh> layerMeshes_;
+    /// When set, additions are noted in it.
+    MeshRecord* meshRecord_ = nullptr;
+    std::vector<std::shared_ptr<MeshRecord>> meshRecordList_;
+
+private:
+    struct Batch {
+        std::shared_ptr<Material> material;
+        std::unique_ptr<MeshBuilder> builder;
+    };
+
+    void BuildDrawList(bool changedOnly);
+    template <typename Predicate>
+    void RemoveBatches(Predicate doomed);
+    template <typename DrawGroup>
+    void ForEachDrawnGroup(DrawGroup draw);
+
+    Graphics& graphics_;
+    bool dynamic_;
+    Offscreen* offscreen_;
+    bool isLowDepth_;
+    std::unordered_map<const Material*, MeshBuilder*> meshList_;
+    /// Ascending by render queue, the newest first among equals.
+    std::vector<Batch> sortedMeshList_;
+};
+
+}  // namespace framework

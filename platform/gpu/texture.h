@@ -1,0 +1,115 @@
+// Textures: pictures kept in memory and mirrored on the GPU, and targets that can be drawn into.
+// Rows run from the bottom: y 0 is the last row of the picture. Own them by std::shared_ptr; dropping the
+// last reference destroys the texture. They need no GPU to be made, read or written.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/gpu/color.h"
+
+namespace platform {
+
+/// Pixels are always stored with 8 bits a channel; the formats without alpha read back opaque.
+enum class TextureFormat { ARGB4444 = 2, RGB24 = 3, ARGB32 = 5, RGB565 = 7 };
+enum class TextureFilter { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class RenderTextureFormat { ARGB32, ARGB4444, RGB565 };
+
+/// What a back end keeps on the GPU for a texture or a shader.
+class GpuResource {
+public:
+    virtual ~GpuResource() = default;
+};
+
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// The largest width or height; the constructors throw std::invalid_argument beyond it and below 0.
+    static constexpr int MAX_SIZE = 8192;
+
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TextureFilter Filter() const { return filter_; }
+    void SetFilter(TextureFilter filter);
+
+protected:
+    Texture(int width, int height, TextureFilter filter);
+
+    int width_;
+    int height_;
+    TextureFilter filter_;
+    std::unique_ptr<GpuResource> resource_;
+
+    friend class GlBackend;
+};
+
+/// A picture. Writes become visible in drawing after `Apply`.
+class Texture2D final : public Texture {
+public:
+    /// Starts transparent black (opaque black in a format without alpha).
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::ARGB32,
+              TextureFilter filter = TextureFilter::Point);
+
+    TextureFormat Format() const { return format_; }
+
+    /// Replaces size and pixels by those of a PNG, GIF or JPEG file; throws std::runtime_error on bad bytes.
+    void LoadImage(std::span<const uint8_t> file);
+    std::vector<uint8_t> EncodeToPng() const;
+
+    /// Coordinates outside the texture are clamped to its edge.
+    Color GetPixel(int x, int y) const;
+    /// Samples at texture coordinates 0 to 1, where (0, 0) is the centre of the first pixel.
+    Color GetPixelBilinear(float u, float v) const;
+    /// Does nothing outside the texture.
+    void SetPixel(int x, int y, const Color& color);
+
+    /// Blocks are given bottom row first. A block that leaves the texture throws std::out_of_range.
+    std::vector<Color> GetPixels(int x, int y, int width, int height) const;
+    void SetPixels(int x, int y, int width, int height, std::span<const Color> colors);
+    std::vector<Color32> GetPixels32(int x, int y, int width, int height) const;
+    void SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors);
+    void Fill(int x, int y, int width, int height, const Color& color);
+    /// Every pixel, bottom row first.
+    std::span<const Color32> Pixels() const { return pixels_; }
+
+    /// Copies a block of the active render target, given from its bottom-left corner, to (0, 0).
+    void ReadPixels(int x, int y, int width, int height);
+
+    void Apply();
+
+private:
+    void CheckBlock(int x, int y, int width, int height) const;
+    void Store(int x, int y, Color32 color);
+    void MarkRows(int y, int height);
+
+    TextureFormat format_;
+    std::vector<Color32> pixels_;
+    /// The rows written since the last upload are `changedBegin_` up to `changedEnd_`.
+    int changedBegin_ = 0;
+    int changedEnd_ = 0;
+    bool uploadDue_ = false;
+
+    friend class GlBackend;
+};
+
+/// A target to draw into, with a 24-bit depth buffer and a stencil buffer.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height, RenderTextureFormat format = RenderTextureFormat::ARGB32,
+                  TextureFilter filter = TextureFilter::Point);
+
+    RenderTextureFormat Format() const { return format_; }
+    bool SupportsStencil() const { return true; }
+    /// Gives the GPU memory back; the picture is lost.
+    void Release();
+
+private:
+    RenderTextureFormat format_;
+};
+
+}  // namespace platform
