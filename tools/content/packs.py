@@ -1,0 +1,56 @@
+"""The packs that the game loads, and how their constants are named."""
+
+from typing import NamedTuple
+
+IMAGE, ANIMATION, SOUND = "img", "seb", "snd"
+KIND_WORDS = {IMAGE: "picture", ANIMATION: "animation", SOUND: "sound"}
+ENGLISH_FOLDER = "English.lproj/"
+
+
+class Pack(NamedTuple):
+    name: str
+    prefix: str = ""  # empty: a pack of plain files, with no index and no constants
+    first_auto: int = 0  # numbers below this are kept for rows that state theirs
+    namespace: str = "game"
+    enciphered: bool = True
+    animation_infix: str = "SEB_"
+
+    def constant(self, kind, name):
+        infix = self.animation_infix if kind == ANIMATION else kind.upper() + "_"
+        return f"{self.prefix}_{infix}{name}"
+
+
+PACKS = {
+    pack.name: pack
+    for pack in (
+        # Opened before the game has set its key.
+        Pack("orvanelib", "RESLIB", namespace="framework", enciphered=False),
+        Pack("load", "RESLOAD"),
+        Pack("title", "RESTITLE", 20),
+        Pack("common", "RESCOM", 200),
+        Pack("rodovovi", "RESRODOVOVI", 400),
+        Pack("rodovovi_com", "RESRODOVOVICOM", 60),
+        Pack("rodovovi_digest", "RESRODOVOVIDIGEST", 40),
+        Pack("rodovovi_event", "RESRODOVOVIEVENT", 40),
+        Pack("rodovovi_body", "RESRODOVOVIBODY"),
+        Pack("rodovovi_human_body", "RESRODOVOVIHUMANBODY"),
+        Pack("rodovovi_head", "RESRODOVOVIHEAD", animation_infix=""),
+        Pack("rodovovi_helmet", "RESRODOVOVIHELMET"),
+        Pack("rodovovi_glove", "RESRODOVOVIGLOVE"),
+        Pack("rodovovi_bat", "RESRODOVOVIBAT"),
+        Pack("rodovovi_referee", "RESRODOVOVIREFEREE"),
+        Pack("rodovovi_mapchip", "RESRODOVOVIMAPCHIP"),
+        Pack("rodovovi_mapchipMain", "RESRODOVOVIMAPCHIPMAIN"),
+        Pack("rodovovi_mapchipEquipment", "RESRODOVOVIMEQUIPMENT", 40),
+        Pack("system", "RESSYSTEM"),
+        Pack("banner", "RESBANNER"),
+        Pack("friend", "RESFRIEND", 100),
+        Pack("billing", "RESBILLING", 100, animation_infix=""),
+        Pack("connect", "RESCONNECT"),
+        Pack("sound", "RESSOUND"),
+        Pack("rodovovi_map"),
+        Pack("xls"),
+        Pack("language"),
+        Pack("test"),
+    )
+}
