@@ -113,12 +113,12 @@ def look(root, source, output, only, zoom):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    mode = parser.add_mutually_exclusive_group(required=True)
-    mode.add_argument("--assets", type=Path, metavar="DIR", help="build the packs into DIR")
+    parser.add_argument("--assets", type=Path, metavar="DIR", help="where the packs go")
+    parser.add_argument("--generated", type=Path, metavar="DIR", help="where the headers go")
+    mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--check", action="store_true", help="check the sources and write nothing")
     mode.add_argument("--look", type=Path, metavar="SOURCE", help="render one art source to a PNG")
     mode.add_argument("--untranslated", type=Path, nargs="+", metavar="PATH", help="list Japanese C++ literals without English")
-    parser.add_argument("--generated", type=Path, metavar="DIR", help="with --assets: where the headers go")
     parser.add_argument("--strict", action="store_true", help="with --check: also fail on what is not made yet")
     parser.add_argument("--output", type=Path, metavar="PNG", help="with --look")
     parser.add_argument("--only", default="", metavar="TEXT", help="with --look: only names that contain TEXT")
@@ -133,8 +133,8 @@ def main():
         import literals
 
         return report(literals.untranslated(ROOT, options.untranslated))
-    if not options.generated:
-        parser.error("--assets needs --generated")
+    if not (options.assets and options.generated):
+        parser.error("a build needs --assets and --generated")
     return build(ROOT, options.assets.resolve(), options.generated.resolve())
 
 
