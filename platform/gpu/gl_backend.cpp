@@ -1,0 +1,373 @@
+#include "platform/gpu/gl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/gpu/gl_objects.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t MAX_MERGED_VERTICES = std::numeric_limits<Index>::max();
+
+GLenum ToGl(BlendFactor factor) {
+    constexpr GLenum FACTORS[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    return FACTORS[static_cast<int>(factor)];
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void Scissor(const PixelBox& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+}
+
+/// The first pixel whose centre lies at or beyond an edge.
+int FirstPixel(float edge) {
+    constexpr float LIMIT = 1 << 20;
+    return static_cast<int>(std::ceil(std::clamp(edge, -LIMIT, LIMIT) - 0.5f));
+}
+
+/// The pixels covered, when the triangles are one upright rectangle.
+std::optional<PixelBox> AsBox(std::span<const Vertex> vertices, std::span<const Index> indices) {
+    if (vertices.size() != 4 || !std::ranges::equal(indices, QUAD_INDICES)) return std::nullopt;
+    const Vec3 &a = vertices[0].position, &b = vertices[1].position;
+    const Vec3 &c = vertices[2].position, &d = vertices[3].position;
+    if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x) return std::nullopt;
+    return PixelBox{FirstPixel(std::min(a.x, c.x)), FirstPixel(std::min(a.y, c.y)),
+                    FirstPixel(std::max(a.x, c.x)), FirstPixel(std::max(a.y, c.y))};
+}
+
+Matrix4 Projection(const DrawTarget& target) {
+    return Matrix4::Placement(
+        {-1, -1, 2 * target.depthOffset - 1},
+        {2.0f / target.texture->Width(), 2.0f / target.texture->Height(), 2 * target.depthScale});
+}
+
+}  // namespace
+
+PixelBox PixelBox::Intersect(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
+}
+
+struct GlBackend::TextureObject : GpuResource {
+    GlName texture{GlKind::Texture};
+    std::optional<TextureFilter> filter;
+
+    // Only a target has these.
+    std::optional<GlName> framebuffer;
+    std::optional<GlName> depthStencil;
+    /// A depth clear that has been asked for and not yet done.
+    std::optional<float> dueDepth = 1.0f;
+    /// While set, this is all that the stencil marks, and the buffer itself is out of date.
+    std::optional<PixelBox> stencilBox = PixelBox{};
+};
+
+struct GlBackend::MeshObject : GpuResource {
+    MeshObject() {
+        glBindVertexArray(array.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
+        Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+        Attribute(1, 2, GL_FLOAT, offsetof(Vertex, texcoord));
+        Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    }
+
+    static void Attribute(GLuint location, GLint size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    }
+
+    void Upload(std::span<const Vertex> newVertices, std::span<const Index> newIndices) {
+        glBindVertexArray(array.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
+        glBufferData(GL_ARRAY_BUFFER, newVertices.size_bytes(), newVertices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, newIndices.size_bytes(), newIndices.data(), GL_DYNAMIC_DRAW);
+        count = static_cast<GLsizei>(newIndices.size());
+    }
+
+    void Draw(GLenum mode) const {
+        glBindVertexArray(array.Id());
+        glDrawElements(mode, count, GL_UNSIGNED_SHORT, nullptr);
+    }
+
+    GlName array{GlKind::VertexArray};
+    GlName vertices{GlKind::Buffer};
+    GlName indices{GlKind::Buffer};
+    GLsizei count = 0;
+};
+
+GlBackend::GlBackend() : white_(1, 1), stream_(std::make_unique<MeshObject>()) {
+    white_.Fill(0, 0, 1, 1, Color::White());
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+GlBackend::~GlBackend() {
+    for (const auto& [shader, program] : programs_) glDeleteProgram(program.id);
+    stream_.reset();
+    GlName::DeleteDropped();
+    GlName::AbandonAll();
+}
+
+GlBackend::TextureObject& GlBackend::ObjectOf(Texture& texture) {
+    const auto* object = static_cast<TextureObject*>(texture.resource_.get());
+    if (!object || object->texture.IsAbandoned()) Allocate(texture);
+    return static_cast<TextureObject&>(*texture.resource_);
+}
+
+void GlBackend::Allocate(Texture& texture) {
+    auto object = std::make_unique<TextureObject>();
+    const int width = std::max(texture.Width(), 1);
+    const int height = std::max(texture.Height(), 1);
+    glBindTexture(GL_TEXTURE_2D, object->texture.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    if (auto* picture = dynamic_cast<Texture2D*>(&texture)) {
+        picture->MarkRows(0, picture->Height());
+        picture->Apply();
+    } else {
+        if (static_cast<RenderTexture&>(texture).Format() == RenderTextureFormat::RGB565) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        }
+        const GLuint depthStencil = object->depthStencil.emplace(GlKind::Renderbuffer).Id();
+        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, object->framebuffer.emplace(GlKind::Framebuffer).Id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object->texture.Id(), 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error("the graphics driver cannot make a render target of this size");
+        }
+        BindForClear(*object);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    texture.resource_ = std::move(object);
+}
+
+void GlBackend::UploadChangedRows(Texture2D& picture, GLuint id) {
+    Flush();
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.changedBegin_, picture.Width(),
+                    picture.changedEnd_ - picture.changedBegin_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels_.data() + picture.changedBegin_ * picture.Width());
+    picture.changedBegin_ = picture.changedEnd_ = 0;
+    picture.uploadDue_ = false;
+}
+
+GLuint GlBackend::Sampled(Texture* texture) {
+    if (!texture) texture = &white_;
+    TextureObject& object = ObjectOf(*texture);
+    if (!object.framebuffer) {
+        auto& picture = static_cast<Texture2D&>(*texture);
+        if (picture.uploadDue_) UploadChangedRows(picture, object.texture.Id());
+    }
+    if (object.filter != texture->Filter()) {
+        Flush();
+        object.filter = texture->Filter();
+        const GLint filter = texture->Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+        glBindTexture(GL_TEXTURE_2D, object.texture.Id());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    return object.texture.Id();
+}
+
+const GlBackend::Program& GlBackend::ProgramOf(const Shader& shader) {
+    if (const auto found = programs_.find(&shader); found != programs_.end()) return found->second;
+    const GLuint id = LinkProgram(shader);
+    return programs_[&shader] = {id, glGetUniformLocation(id, "transform"),
+                                 glGetUniformLocation(id, "_BlendColor"),
+                                 glGetUniformLocation(id, "_BlendAlpha")};
+}
+
+void GlBackend::BindForClear(const TextureObject& target) {
+    Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer->Id());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glDepthMask(true);
+}
+
+void GlBackend::SettleDepth(TextureObject& target) {
+    if (!target.dueDepth) return;
+    BindForClear(target);
+    glClearDepthf(*target.dueDepth);
+    // Depth and stencil share their memory, and clearing both is the faster way.
+    glClear(GL_DEPTH_BUFFER_BIT | (target.stencilBox ? GL_STENCIL_BUFFER_BIT : 0));
+    target.dueDepth.reset();
+}
+
+void GlBackend::SettleStencil(TextureObject& target) {
+    if (!target.stencilBox) return;
+    BindForClear(target);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    if (!target.stencilBox->IsEmpty()) {
+        Scissor(*target.stencilBox);
+        glClearStencil(1);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    target.stencilBox.reset();
+}
+
+std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target, const Paint& paint,
+                                                       GLenum mode) {
+    const Shader& shader = *paint.shader;
+    TextureObject& object = ObjectOf(*target.texture);
+    DrawState state;
+    state.width = target.texture->Width();
+    state.height = target.texture->Height();
+    state.scissor = {0, 0, state.width, state.height};
+    if (paint.clip) state.scissor = state.scissor.Intersect(*paint.clip);
+
+    state.stencil = shader.stencil;
+    if (shader.stencil == StencilUse::Inside && object.stencilBox) {
+        state.scissor = state.scissor.Intersect(*object.stencilBox);
+        state.stencil = StencilUse::None;
+    }
+    if (state.scissor.IsEmpty()) return std::nullopt;
+    if (state.stencil != StencilUse::None) SettleStencil(object);
+
+    state.depthTest = shader.depthWrite || (shader.depthTest && object.dueDepth != 1.0f);
+    if (state.depthTest) SettleDepth(object);
+
+    state.shader = &shader;
+    state.framebuffer = object.framebuffer->Id();
+    state.texture = shader.SamplesTexture() ? Sampled(paint.texture) : 0;
+    state.mode = mode;
+    state.transform = Projection(target);
+    state.blendColor = paint.blendColor;
+    state.blendAlpha = paint.blendAlpha;
+    return state;
+}
+
+void GlBackend::Apply(const DrawState& state) {
+    const Shader& shader = *state.shader;
+    glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    glViewport(0, 0, state.width, state.height);
+    Scissor(state.scissor);
+    if (state.texture != 0) glBindTexture(GL_TEXTURE_2D, state.texture);
+
+    const Program& program = ProgramOf(shader);
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.transform, 1, GL_TRUE, &state.transform.m[0][0]);
+    glUniform4f(program.blendColor, state.blendColor.r, state.blendColor.g, state.blendColor.b,
+                state.blendColor.a);
+    glUniform1f(program.blendAlpha, state.blendAlpha);
+
+    const Blending& blending = shader.blending;
+    Switch(GL_BLEND, blending.enabled);
+    glBlendEquation(blending.subtract ? GL_FUNC_REVERSE_SUBTRACT : GL_FUNC_ADD);
+    glBlendFuncSeparate(ToGl(blending.source), ToGl(blending.destination), ToGl(blending.sourceAlpha),
+                        ToGl(blending.destinationAlpha));
+    glColorMask(shader.colorWrite, shader.colorWrite, shader.colorWrite, shader.colorWrite);
+
+    Switch(GL_DEPTH_TEST, state.depthTest);
+    glDepthFunc(shader.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(shader.depthWrite);
+
+    const bool inside = state.stencil == StencilUse::Inside;
+    Switch(GL_STENCIL_TEST, state.stencil != StencilUse::None);
+    glStencilFunc(inside ? GL_NOTEQUAL : GL_ALWAYS, state.stencil == StencilUse::WriteOne, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, inside ? GL_KEEP : GL_REPLACE);
+}
+
+void GlBackend::Flush() {
+    if (pendingIndices_.empty()) return;
+    stream_->Upload(pendingVertices_, pendingIndices_);
+    pendingVertices_.clear();
+    pendingIndices_.clear();
+    Apply(pendingState_);
+    stream_->Draw(pendingState_.mode);
+}
+
+void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
+                     std::span<const Vertex> vertices, std::span<const Index> indices) {
+    if (indices.empty()) return;
+    const Shader& shader = *paint.shader;
+    if (shader.stencil == StencilUse::WriteOne && !shader.colorWrite && !shader.SamplesTexture()) {
+        auto& marked = ObjectOf(*target.texture).stencilBox;
+        if (const auto box = AsBox(vertices, indices); box && marked && marked->IsEmpty()) {
+            marked = box;
+            return;
+        }
+    }
+
+    const auto state = Prepare(target, paint, mode);
+    if (!state) return;
+    if (*state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
+    pendingState_ = *state;
+    const size_t first = pendingVertices_.size();
+    pendingVertices_.insert(pendingVertices_.end(), vertices.begin(), vertices.end());
+    for (const Index index : indices) pendingIndices_.push_back(static_cast<Index>(first + index));
+}
+
+void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model) {
+    if (mesh.triangles_.empty()) return;
+    auto state = Prepare(target, paint, GL_TRIANGLES);
+    if (!state) return;
+    Flush();
+
+    auto* object = static_cast<MeshObject*>(mesh.resource_.get());
+    if (!object || object->array.IsAbandoned()) {
+        mesh.resource_ = std::make_unique<MeshObject>();
+        object = static_cast<MeshObject*>(mesh.resource_.get());
+        mesh.uploadDue_ = true;
+    }
+    if (std::exchange(mesh.uploadDue_, false)) object->Upload(mesh.vertices_, mesh.triangles_);
+    state->transform = state->transform * model;
+    Apply(*state);
+    object->Draw(GL_TRIANGLES);
+}
+
+void GlBackend::ClearColor(RenderTexture& target, const Color& color) {
+    BindForClear(ObjectOf(target));
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlBackend::ClearDepth(RenderTexture& target, float depth) {
+    ObjectOf(target).dueDepth = depth;
+}
+
+void GlBackend::ClearStencil(RenderTexture& target) {
+    ObjectOf(target).stencilBox = PixelBox{};
+}
+
+void GlBackend::ReadPixels(RenderTexture& target, int x, int y, int width, int height, Color32* pixels) {
+    BindForClear(ObjectOf(target));
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int height) {
+    const GLuint destination = to ? ObjectOf(*to).framebuffer->Id() : 0;
+    BindForClear(ObjectOf(from));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    const bool sameSize = width == from.Width() && height == from.Height();
+    glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void GlBackend::EndFrame() {
+    Flush();
+    GlName::DeleteDropped();
+}
+
+void GlBackend::Finish() {
+    Flush();
+    glFinish();
+}
+
+}  // namespace platform

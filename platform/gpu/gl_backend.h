@@ -1,0 +1,111 @@
+// The OpenGL ES 3.0 back end behind Gpu and Renderer. It is tuned for a software rasteriser, where touching a
+// pixel is the cost: draws are merged, depth is cleared only when next needed, and a stencil that holds a
+// single rectangle is never written but applied as a scissor box.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gpu/mesh.h"
+#include "platform/gpu/shader.h"
+
+namespace platform {
+
+/// Pixels from the bottom-left corner; right and top are exclusive.
+struct PixelBox {
+    int left = 0, bottom = 0, right = 0, top = 0;
+
+    PixelBox Intersect(const PixelBox& other) const;
+    bool IsEmpty() const { return right <= left || top <= bottom; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// Where a draw goes. A vertex's z times `depthScale` plus `depthOffset` is 0 at the nearest, 1 at the
+/// farthest.
+struct DrawTarget {
+    RenderTexture* texture;
+    float depthScale;
+    float depthOffset;
+};
+
+/// How a draw looks.
+struct Paint {
+    const Shader* shader = nullptr;
+    Texture* texture = nullptr;
+    Color blendColor = Color::White();
+    float blendAlpha = 1;
+    std::optional<PixelBox> clip = {};
+};
+
+class GlBackend {
+public:
+    GlBackend();
+    ~GlBackend();
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
+    void Draw(const DrawTarget& target, const Paint& paint, GLenum mode, std::span<const Vertex> vertices,
+              std::span<const Index> indices);
+    void DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model);
+
+    void ClearColor(RenderTexture& target, const Color& color);
+    void ClearDepth(RenderTexture& target, float depth);
+    void ClearStencil(RenderTexture& target);
+
+    void ReadPixels(RenderTexture& target, int x, int y, int width, int height, Color32* pixels);
+    /// Stretches a picture over a texture, or over the window when `to` is null.
+    void Copy(RenderTexture& from, RenderTexture* to, int width, int height);
+    /// Sends the merged draws and frees what has been dropped since the last time.
+    void EndFrame();
+    void Finish();
+
+private:
+    struct TextureObject;
+    struct MeshObject;
+    struct Program {
+        GLuint id;
+        GLint transform, blendColor, blendAlpha;
+    };
+    /// All the GL state of a draw; draws with equal states are merged.
+    struct DrawState {
+        const Shader* shader = nullptr;
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+        GLenum mode = GL_TRIANGLES;
+        int width = 0, height = 0;
+        Matrix4 transform;
+        Color blendColor;
+        float blendAlpha = 0;
+        PixelBox scissor;
+        bool depthTest = false;
+        StencilUse stencil = StencilUse::None;
+
+        bool operator==(const DrawState&) const = default;
+    };
+
+    TextureObject& ObjectOf(Texture& texture);
+    void Allocate(Texture& texture);
+    void UploadChangedRows(Texture2D& picture, GLuint id);
+    GLuint Sampled(Texture* texture);
+    const Program& ProgramOf(const Shader& shader);
+
+    std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode);
+    void SettleDepth(TextureObject& target);
+    void SettleStencil(TextureObject& target);
+    void BindForClear(const TextureObject& target);
+    void Apply(const DrawState& state);
+    void Flush();
+
+    Texture2D white_;
+    std::unordered_map<const Shader*, Program> programs_;
+    std::unique_ptr<MeshObject> stream_;
+    DrawState pendingState_;
+    std::vector<Vertex> pendingVertices_;
+    std::vector<Index> pendingIndices_;
+};
+
+}  // namespace platform

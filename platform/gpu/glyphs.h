@@ -1,0 +1,39 @@
+// The glyphs of the font files, read with FreeType.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/gpu/typeface.h"
+
+namespace platform {
+
+/// The font files, as the indexes that a Typeface lists.
+enum FontFace { FACE_GOTHIC, FACE_CJK_JAPANESE, FACE_CJK_KOREAN, FACE_CJK_SIMPLIFIED, FACE_CJK_TRADITIONAL };
+
+struct GlyphId {
+    int face = FACE_GOTHIC;
+    uint32_t index = 0;
+};
+
+/// A glyph and where its origin lies: x from the start of its line, in pixels.
+struct PlacedGlyph {
+    GlyphId id;
+    float x;
+    int line;
+};
+
+/// Coverage of a glyph, top row first; `left` and `top` lead from its origin to the first pixel, y up.
+struct GlyphBitmap {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+/// Sets a UTF-8 text and gives its size; appends the glyphs that leave ink to `placed` when that is given.
+/// Widths grow in proportion to the font size, and a space is as wide as a full stop.
+Vec2 SetText(std::string_view text, const TextStyle& style, std::vector<PlacedGlyph>* placed);
+
+GlyphBitmap RenderGlyph(GlyphId id, int size, FontStyle style);
+
+}  // namespace platform

@@ -1,0 +1,228 @@
+// Gpu and Renderer are two faces of one state: the targets, the current material and the back end.
+#include "platform/gpu/gpu.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/gpu/gl_backend.h"
+#include "platform/gpu/glyph_atlas.h"
+#include "platform/gpu/renderer.h"
+
+namespace platform {
+namespace {
+
+/// With a range of 2^21, the smallest step that a float can make near 1,500,000 is one step of a 24-bit
+/// buffer.
+constexpr float TEXTURE_DEPTH_RANGE = 1 << 21;
+constexpr float TEXTURE_NEAR_Z = -(1 << 18);
+
+struct State {
+    /// Null while nothing is rasterised.
+    std::unique_ptr<GlBackend> gl;
+    std::shared_ptr<RenderTexture> screen = std::make_shared<RenderTexture>(1, 1);
+    std::shared_ptr<RenderTexture> overlay;
+    bool drawingOverlay = false;
+    bool overlayShown = false;
+    /// Null for the screen.
+    std::shared_ptr<RenderTexture> activeTexture;
+    Material material;
+    std::unique_ptr<GlyphAtlas> glyphs;
+
+    const Shader* copyShader = Shader::Find("Gui/Copy");
+    const Shader* textureShader = Shader::Find("Gui/Texture");
+    const Shader* colorShader = Shader::Find("Gui/Color");
+};
+
+/// Never destroyed: at exit the GL context may already be gone.
+State& Shared() {
+    static auto* state = new State;
+    return *state;
+}
+
+DrawTarget ActiveTarget() {
+    State& state = Shared();
+    if (state.activeTexture) {
+        return {state.activeTexture.get(), 1 / TEXTURE_DEPTH_RANGE, -TEXTURE_NEAR_Z / TEXTURE_DEPTH_RANGE};
+    }
+    return {(state.drawingOverlay ? state.overlay : state.screen).get(), 1 / Renderer::SCREEN_FAR_Z, 0};
+}
+
+RenderTexture& ShownPicture() {
+    return Shared().overlayShown ? *Shared().overlay : *Shared().screen;
+}
+
+/// The texture stays owned by whoever owns it now, which outlasts the draw.
+Paint CurrentPaint() {
+    const Material& material = Shared().material;
+    if (!material.shader) throw std::logic_error("drawing without a material");
+    return {material.shader, material.mainTexture.lock().get(), material.blendColor, material.blendAlpha};
+}
+
+std::optional<PixelBox> FromTopLeft(const Rect* clip, int targetHeight) {
+    if (!clip) return std::nullopt;
+    const auto pixel = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    return PixelBox{pixel(clip->x), targetHeight - pixel(clip->y + clip->height),
+                    pixel(clip->x + clip->width), targetHeight - pixel(clip->y)};
+}
+
+void DrawGuiQuad(const Shader* shader, Texture* texture, const Rect& area, const Rect& uv, Color32 color,
+                 const Rect* clip) {
+    const DrawTarget target = ActiveTarget();
+    const int height = target.texture->Height();
+    const float right = area.x + area.width;
+    const float top = height - area.y;
+    const float bottom = top - area.height;
+    const Vertex corners[] = {{{area.x, top, 0}, {uv.x, uv.y + uv.height}, color},
+                              {{right, top, 0}, {uv.x + uv.width, uv.y + uv.height}, color},
+                              {{right, bottom, 0}, {uv.x + uv.width, uv.y}, color},
+                              {{area.x, bottom, 0}, {uv.x, uv.y}, color}};
+    Shared().gl->Draw(target, {.shader = shader, .texture = texture, .clip = FromTopLeft(clip, height)},
+                      GL_TRIANGLES, corners, QUAD_INDICES);
+}
+
+void FitSize(std::shared_ptr<RenderTexture>& texture, int width, int height) {
+    if (texture && texture->Width() == width && texture->Height() == height) return;
+    texture = std::make_shared<RenderTexture>(width, height);
+    if (Shared().gl) Shared().gl->ClearColor(*texture, {0, 0, 0, 1});
+}
+
+}  // namespace
+
+void Gpu::StartGl() {
+    Stop();
+    Shared().gl = std::make_unique<GlBackend>();
+    Shared().glyphs = std::make_unique<GlyphAtlas>();
+}
+
+void Gpu::Stop() {
+    Shared().glyphs.reset();
+    Shared().gl.reset();
+}
+
+bool Gpu::IsRasterising() {
+    return Shared().gl != nullptr;
+}
+
+void Gpu::BeginFrame(int width, int height) {
+    State& state = Shared();
+    if (state.gl) state.gl->EndFrame();
+    FitSize(state.screen, std::clamp(width, 1, Texture::MAX_SIZE), std::clamp(height, 1, Texture::MAX_SIZE));
+    state.drawingOverlay = state.overlayShown = false;
+    state.activeTexture = nullptr;
+}
+
+int Gpu::ScreenWidth() {
+    return Shared().screen->Width();
+}
+
+int Gpu::ScreenHeight() {
+    return Shared().screen->Height();
+}
+
+void Gpu::BeginOverlay() {
+    State& state = Shared();
+    FitSize(state.overlay, ScreenWidth(), ScreenHeight());
+    if (state.gl) state.gl->Copy(*state.screen, state.overlay.get(), ScreenWidth(), ScreenHeight());
+    state.drawingOverlay = state.overlayShown = true;
+}
+
+void Gpu::Present(int windowWidth, int windowHeight) {
+    State& state = Shared();
+    state.overlayShown = std::exchange(state.drawingOverlay, false);
+    if (!state.gl) return;
+    state.gl->Copy(ShownPicture(), nullptr, windowWidth, windowHeight);
+    state.gl->EndFrame();
+}
+
+void Gpu::Finish() {
+    if (Shared().gl) Shared().gl->Finish();
+}
+
+Bitmap Gpu::ReadScreen() {
+    RenderTexture& picture = ShownPicture();
+    Bitmap bitmap{picture.Width(), picture.Height(),
+                  std::vector<Color32>(picture.Width() * picture.Height())};
+    if (Shared().gl)
+        Shared().gl->ReadPixels(picture, 0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
+    for (Color32& pixel : bitmap.pixels) pixel.a = 255;
+    bitmap.FlipRows();
+    return bitmap;
+}
+
+void Gpu::FillRect(const Rect& rect, const Color& color) {
+    if (Shared().gl) DrawGuiQuad(Shared().colorShader, nullptr, rect, {}, Color32::From(color), nullptr);
+}
+
+void Gpu::DrawLabel(float x, float y, std::string_view text, const TextStyle& style, const Rect* clip) {
+    State& state = Shared();
+    if (!state.gl) return;
+    // Glyphs sit on whole pixels to stay sharp.
+    const float left = std::floor(x + 0.5f);
+    const float top = std::floor(y + 0.5f);
+    const Color32 color = Color32::From(style.textColor);
+    for (const GlyphAtlas::Quad& quad : state.glyphs->Lay(text, style)) {
+        DrawGuiQuad(state.textureShader, &state.glyphs->Sheet(),
+                    {left + quad.area.x, top + quad.area.y, quad.area.width, quad.area.height},
+                    quad.texcoords, color, clip);
+    }
+}
+
+void Renderer::SetPass(const Material& material) {
+    Shared().material = material;
+}
+
+void Renderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const Index> triangles) {
+    if (Shared().gl) Shared().gl->Draw(ActiveTarget(), CurrentPaint(), GL_TRIANGLES, vertices, triangles);
+}
+
+void Renderer::DrawLines(std::span<const Vertex> vertices, std::span<const Index> lines) {
+    if (Shared().gl) Shared().gl->Draw(ActiveTarget(), CurrentPaint(), GL_LINES, vertices, lines);
+}
+
+void Renderer::DrawMesh(Mesh& mesh, const Matrix4& model) {
+    if (Shared().gl) Shared().gl->DrawMesh(ActiveTarget(), CurrentPaint(), mesh, model);
+}
+
+void Renderer::FillTarget(const Color& color, float z) {
+    GlBackend* gl = Shared().gl.get();
+    if (!gl) return;
+    const DrawTarget target = ActiveTarget();
+    const Shader& shader = *CurrentPaint().shader;
+    if (shader.colorWrite) gl->ClearColor(*target.texture, color);
+    if (shader.depthWrite) gl->ClearDepth(*target.texture, z * target.depthScale + target.depthOffset);
+    if (shader.stencil == StencilUse::WriteZero) gl->ClearStencil(*target.texture);
+}
+
+void Renderer::DrawTexture(const Rect& area, Texture& texture, const Rect& texcoords, bool alphaBlend,
+                           const Rect* clip) {
+    State& state = Shared();
+    if (!state.gl) return;
+    DrawGuiQuad(alphaBlend ? state.textureShader : state.copyShader, &texture, area, texcoords,
+                Color32::From(Color::White()), clip);
+}
+
+void Renderer::ClearColor(const Color& color) {
+    if (Shared().gl) Shared().gl->ClearColor(*ActiveTarget().texture, color);
+}
+
+void Renderer::ClearDepth() {
+    if (Shared().gl) Shared().gl->ClearDepth(*ActiveTarget().texture, 1);
+}
+
+std::vector<Color32> Renderer::ReadPixels(int x, int y, int width, int height) {
+    std::vector<Color32> pixels(width * height);
+    if (Shared().gl) Shared().gl->ReadPixels(*ActiveTarget().texture, x, y, width, height, pixels.data());
+    return pixels;
+}
+
+TargetScope::TargetScope(std::shared_ptr<RenderTexture> target)
+    : previous_(std::exchange(Shared().activeTexture, std::move(target))) {}
+
+TargetScope::~TargetScope() {
+    Shared().activeTexture = std::move(previous_);
+}
+
+}  // namespace platform

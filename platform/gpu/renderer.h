@@ -1,0 +1,51 @@
+// Immediate drawing on the active target. Consecutive draws that share a material reach the GPU as one.
+//
+// Positions are pixels with y up from the bottom-left corner. On the screen z runs from 0, the nearest, to
+// SCREEN_FAR_Z; on a texture a smaller z is nearer and the range holds 0 to 1,500,000.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/gpu/mesh.h"
+#include "platform/gpu/shader.h"
+
+namespace platform {
+
+class Renderer {
+public:
+    static constexpr float SCREEN_FAR_Z = -100;
+
+    /// The material of the draws that follow.
+    static void SetPass(const Material& material);
+    static void DrawTriangles(std::span<const Vertex> vertices, std::span<const Index> triangles);
+    /// One pixel wide; two indices to a line.
+    static void DrawLines(std::span<const Vertex> vertices, std::span<const Index> lines);
+    static void DrawMesh(Mesh& mesh, const Matrix4& model);
+    /// Covers the whole target at depth z, unblended and untested, writing what the material writes.
+    static void FillTarget(const Color& color, float z);
+
+    /// Draws the part `texcoords` of a texture without a material. `area` and `clip` count from the top left.
+    static void DrawTexture(const Rect& area, Texture& texture, const Rect& texcoords, bool alphaBlend,
+                            const Rect* clip);
+
+    static void ClearColor(const Color& color);
+    static void ClearDepth();
+    /// Bottom row first; transparent black when nothing is rasterised.
+    static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
+};
+
+/// Makes a texture the active target while it lives.
+class TargetScope {
+public:
+    explicit TargetScope(std::shared_ptr<RenderTexture> target);
+    ~TargetScope();
+    TargetScope(const TargetScope&) = delete;
+    TargetScope& operator=(const TargetScope&) = delete;
+
+private:
+    std::shared_ptr<RenderTexture> previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include "platform/gpu/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/gpu/bitmap.h"
+#include "platform/gpu/renderer.h"
+
+namespace platform {
+namespace {
+
+void CheckSize(int width, int height) {
+    if (width < 0 || height < 0 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE) {
+        throw std::invalid_argument("bad texture size");
+    }
+}
+
+bool HasAlpha(TextureFormat format) {
+    return format == TextureFormat::ARGB32 || format == TextureFormat::ARGB4444;
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {std::lerp(a.r, b.r, t), std::lerp(a.g, b.g, t), std::lerp(a.b, b.b, t), std::lerp(a.a, b.a, t)};
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFilter filter)
+    : width_(width), height_(height), filter_(filter) {
+    CheckSize(width, height);
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    filter_ = filter;
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, TextureFilter filter)
+    : Texture(width, height, filter),
+      format_(format),
+      pixels_(width * height, Color32{0, 0, 0, static_cast<uint8_t>(HasAlpha(format) ? 0 : 255)}) {}
+
+void Texture2D::LoadImage(std::span<const uint8_t> file) {
+    Bitmap bitmap = DecodeImage(file);
+    CheckSize(bitmap.width, bitmap.height);
+    bitmap.FlipRows();
+    width_ = bitmap.width;
+    height_ = bitmap.height;
+    pixels_ = std::move(bitmap.pixels);
+    if (!HasAlpha(format_)) {
+        for (Color32& pixel : pixels_) pixel.a = 255;
+    }
+    resource_.reset();
+    changedBegin_ = changedEnd_ = 0;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPng() const {
+    Bitmap bitmap{width_, height_, pixels_};
+    bitmap.FlipRows();
+    return EncodePng(bitmap);
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return {};
+    return pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)].ToColor();
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    const float x = std::clamp(u, 0.0f, 1.0f) * width_;
+    const float y = std::clamp(v, 0.0f, 1.0f) * height_;
+    const int left = static_cast<int>(x);
+    const int bottom = static_cast<int>(y);
+    const auto row = [&](int at) { return Mix(GetPixel(left, at), GetPixel(left + 1, at), x - left); };
+    return Mix(row(bottom), row(bottom + 1), y - bottom);
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Store(x, y, Color32::From(color));
+    MarkRows(y, 1);
+}
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int width, int height) const {
+    const std::vector<Color32> stored = GetPixels32(x, y, width, height);
+    std::vector<Color> colors(stored.size());
+    std::ranges::transform(stored, colors.begin(), &Color32::ToColor);
+    return colors;
+}
+
+void Texture2D::SetPixels(int x, int y, int width, int height, std::span<const Color> colors) {
+    std::vector<Color32> stored(colors.size());
+    std::ranges::transform(colors, stored.begin(), Color32::From);
+    SetPixels32(x, y, width, height, stored);
+}
+
+std::vector<Color32> Texture2D::GetPixels32(int x, int y, int width, int height) const {
+    CheckBlock(x, y, width, height);
+    std::vector<Color32> block(width * height);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels_.begin() + (y + row) * width_ + x, width, block.begin() + row * width);
+    }
+    return block;
+}
+
+void Texture2D::SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors) {
+    CheckBlock(x, y, width, height);
+    if (std::ssize(colors) < width * height) throw std::out_of_range("too few pixels for the block");
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column)
+            Store(x + column, y + row, colors[row * width + column]);
+    }
+    MarkRows(y, height);
+}
+
+void Texture2D::Fill(int x, int y, int width, int height, const Color& color) {
+    CheckBlock(x, y, width, height);
+    Color32 pixel = Color32::From(color);
+    if (!HasAlpha(format_)) pixel.a = 255;
+    for (int row = y; row < y + height; ++row) std::fill_n(pixels_.begin() + row * width_ + x, width, pixel);
+    MarkRows(y, height);
+}
+
+void Texture2D::ReadPixels(int x, int y, int width, int height) {
+    CheckBlock(0, 0, width, height);
+    SetPixels32(0, 0, width, height, Renderer::ReadPixels(x, y, width, height));
+}
+
+void Texture2D::Apply() {
+    uploadDue_ = changedBegin_ < changedEnd_;
+}
+
+void Texture2D::CheckBlock(int x, int y, int width, int height) const {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || width > width_ - x || height > height_ - y) {
+        throw std::out_of_range("block outside the texture");
+    }
+}
+
+void Texture2D::Store(int x, int y, Color32 color) {
+    if (!HasAlpha(format_)) color.a = 255;
+    pixels_[y * width_ + x] = color;
+}
+
+void Texture2D::MarkRows(int y, int height) {
+    const bool first = changedBegin_ == changedEnd_;
+    changedBegin_ = first ? y : std::min(changedBegin_, y);
+    changedEnd_ = first ? y + height : std::max(changedEnd_, y + height);
+}
+
+RenderTexture::RenderTexture(int width, int height, RenderTextureFormat format, TextureFilter filter)
+    : Texture(width, height, filter), format_(format) {}
+
+void RenderTexture::Release() {
+    resource_.reset();
+}
+
+}  // namespace platform
