@@ -1,0 +1,1 @@
+"""A small synthesiser: signals, instruments, and tunes written as notes."""
