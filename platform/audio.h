@@ -64,7 +64,13 @@ public:
     float GetVolume() const { return volume_; }
 
 private:
+    friend class AudioDevice;
     int64_t GetElapsedMillis() const;
+    bool IsAudible() const;
+    void StartChannel();
+    /// The mixer cannot change the looping of a playing channel, so a switch takes effect when the round
+    /// ends.
+    void FollowLoopSwitch();
 
     std::shared_ptr<AudioClip> clip_;
     int channel_;
@@ -72,6 +78,7 @@ private:
     float volume_ = 1.0f;
     bool started_ = false;
     bool loop_ = false;
+    bool channelLoops_ = false;
 };
 
 /// For the engine.
@@ -80,7 +87,7 @@ public:
     /// False when there is no sound device; the game then runs silently.
     static bool Open();
     static void Close();
-    /// Once per frame: silences channels whose clip has ended.
+    /// Once per frame.
     static void Update();
 };
 

@@ -36,9 +36,12 @@ enum class Display {
 };
 
 struct EngineOptions {
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+
     std::string title = "Persio";
-    int width = 1280;
-    int height = 720;
+    int width = DEFAULT_WIDTH;
+    int height = DEFAULT_HEIGHT;
     Display display = Display::Window;
     /// Without it, or without a sound device, sounds keep their states silently.
     bool sound = true;

@@ -4,8 +4,11 @@
 // input. Main thread only.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/gpu/geometry.h"
 
 namespace platform {
 
@@ -59,6 +62,8 @@ public:
     static void Update();
     static bool HasContent();
     static void Draw();
+    /// Where the player is typing, if anywhere.
+    static std::optional<Rect> GetTextField();
     /// Closes every panel as if its last button was pressed, and drops the toasts.
     static void CancelAll();
 };

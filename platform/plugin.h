@@ -155,15 +155,27 @@ public:
     const std::vector<std::string>& GetNotedCalls() const { return notedCalls_; }
 
 private:
+    /// The list of languages, which may lead on to asking for the address of a pack.
+    struct LanguagePanel {
+        int languageCount = 0;
+        std::string packLocation{};
+        std::shared_ptr<const PanelAnswer> list{};
+        std::shared_ptr<const PanelAnswer> location{};
+    };
+
+    void AskPackLocation();
     void Note(std::string call);
     std::string Caption(const char* japanese, const char* english) const;
 
     bool japanese_ = false;
     bool log_ = false;
     bool webBoxVisible_ = false;
-    int64_t clockOffset_ = 0;
+    std::array<int, 2> battery_{BATTERY_DISCHARGING, 100};
+    int64_t nextBatteryReading_ = 0;
+    /// What the clock that was set would have shown at start-up.
+    std::optional<int64_t> clockAtStartUp_;
     std::shared_ptr<const PanelAnswer> inputPanel_;
-    std::shared_ptr<const PanelAnswer> languagePanel_;
+    LanguagePanel language_;
     std::vector<std::string> notedCalls_;
 };
 

@@ -11,6 +11,8 @@ public:
     /// Size of the picture in pixels; it changes only between frames or by SetResolution.
     static int GetWidth();
     static int GetHeight();
+    static int GetWindowWidth();
+    static int GetWindowHeight();
     /// Draws at this size from now on, stretched over the window.
     static void SetResolution(int width, int height);
 

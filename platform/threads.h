@@ -33,7 +33,7 @@ public:
 
     // For the engine.
     static void SetMainThread();
-    /// Passes the time between two frames, calling `serve` whenever a worker asks for the main thread.
+    /// Passes the time between two frames, calling `serve` (if any) when a worker asks for the main thread.
     /// On the virtual clock it runs the workers until all of them wait for a later time.
     static void Idle(int64_t millis, const std::function<void()>& serve);
     /// Lets running workers reach their next wait and never wakes them again.

@@ -1,0 +1,222 @@
+#include "platform/input.h"
+
+#include <algorithm>
+#include <bitset>
+#include <deque>
+#include <map>
+
+#include "platform/screen.h"
+
+namespace platform {
+namespace {
+
+using Type = InputEvent::Type;
+using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
+
+struct InputState {
+    std::deque<InputEvent> queue;
+    /// Where the mouse will be once the queue is used up, from the top left.
+    PointerPosition lastQueuedMouse;
+
+    KeySet keys;
+    bool leftButton = false;
+    bool rightButton = false;
+    PointerPosition mouse;
+    int notches = 0;
+    std::vector<Touch> touches;
+    /// The window system's finger numbers to ours.
+    std::map<long, int> fingerIds;
+    bool multiTouch = true;
+};
+
+InputState state;
+
+PointerPosition FromBottomLeft(const InputEvent& event) {
+    return {event.x, static_cast<float>(Screen::GetHeight()) - event.y};
+}
+
+/// Applies events for one frame, and refuses one that would hide a change already made in it.
+class FrameSampler {
+public:
+    explicit FrameSampler(float deltaTime) : deltaTime_(deltaTime) {}
+
+    bool Apply(const InputEvent& event) {
+        switch (event.type) {
+            case Type::KeyDown:
+            case Type::KeyUp: return ApplyKey(event.key, event.type == Type::KeyDown);
+            case Type::MouseMove: return ApplyMouseMove(event);
+            case Type::MouseDown:
+            case Type::MouseUp: return ApplyMouseButton(event);
+            case Type::Wheel: state.notches += event.notches; return true;
+            case Type::FingerDown: return ApplyFingerDown(event);
+            case Type::FingerMove:
+            case Type::FingerUp: return ApplyFinger(event);
+            case Type::Text:
+            case Type::Composition: return true;
+        }
+        return true;
+    }
+
+    Input::PointerChanges changes;
+
+private:
+    bool ApplyKey(KeyCode key, bool down) {
+        const auto index = static_cast<size_t>(key);
+        if (state.keys[index] == down) return true;
+        if (changedKeys_[index]) return false;
+        changedKeys_[index] = true;
+        state.keys[index] = down;
+        return true;
+    }
+
+    bool ApplyMouseMove(const InputEvent& event) {
+        if (buttonChanged_) return false;
+        state.mouse = FromBottomLeft(event);
+        changes.dragged |= state.leftButton;
+        return true;
+    }
+
+    bool ApplyMouseButton(const InputEvent& event) {
+        const bool down = event.type == Type::MouseDown;
+        bool& held = event.button == MouseButton::Left ? state.leftButton : state.rightButton;
+        if (held == down) return true;
+        if (buttonChanged_ || changes.dragged) return false;
+        buttonChanged_ = true;
+        held = down;
+        state.mouse = FromBottomLeft(event);
+        (down ? changes.pressed : changes.released) = true;
+        return true;
+    }
+
+    static Touch* FindTouch(int fingerId) {
+        const auto touch = std::ranges::find(state.touches, fingerId, &Touch::fingerId);
+        return touch == state.touches.end() ? nullptr : &*touch;
+    }
+
+    bool ApplyFingerDown(const InputEvent& event) {
+        if (changes.released) return false;
+        if (state.fingerIds.contains(event.finger) || (!state.multiTouch && !state.touches.empty()))
+            return true;
+        int id = 0;
+        while (FindTouch(id)) ++id;
+        state.fingerIds[event.finger] = id;
+        state.touches.push_back({id, FromBottomLeft(event), {}, deltaTime_, TouchPhase::Began});
+        changes.pressed = true;
+        return true;
+    }
+
+    bool ApplyFinger(const InputEvent& event) {
+        const auto id = state.fingerIds.find(event.finger);
+        if (id == state.fingerIds.end()) return true;
+        Touch& touch = *FindTouch(id->second);
+        const bool lifted = event.type == Type::FingerUp;
+        if (touch.phase == TouchPhase::Began || (lifted && touch.phase == TouchPhase::Moved)) return false;
+
+        const PointerPosition position = FromBottomLeft(event);
+        touch.deltaPosition.x += position.x - touch.position.x;
+        touch.deltaPosition.y += position.y - touch.position.y;
+        touch.position = position;
+        touch.phase = lifted ? TouchPhase::Ended : TouchPhase::Moved;
+        (lifted ? changes.released : changes.dragged) = true;
+        if (lifted) state.fingerIds.erase(id);
+        return true;
+    }
+
+    float deltaTime_;
+    KeySet changedKeys_;
+    bool buttonChanged_ = false;
+};
+
+/// Forgets lifted fingers and lets the others rest. Fingers that ReleaseAll took away are cancelled.
+bool AgeTouches(float deltaTime) {
+    std::erase_if(state.touches, [](const Touch& touch) {
+        return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    });
+    const bool cancelled = state.fingerIds.empty() && !state.touches.empty();
+    for (Touch& touch : state.touches) {
+        touch.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Stationary;
+        touch.deltaPosition = {};
+        touch.deltaTime = deltaTime;
+    }
+    return cancelled;
+}
+
+}  // namespace
+
+bool Input::GetKey(KeyCode key) {
+    return state.keys[static_cast<size_t>(key)];
+}
+
+bool Input::GetMouseButton(MouseButton button) {
+    return button == MouseButton::Left ? state.leftButton : state.rightButton;
+}
+
+PointerPosition Input::GetMousePosition() {
+    return state.mouse;
+}
+
+float Input::GetMouseScroll() {
+    return static_cast<float>(state.notches) * SCROLL_PER_NOTCH;
+}
+
+const std::vector<Touch>& Input::GetTouches() {
+    return state.touches;
+}
+
+int Input::GetTouchCount() {
+    return static_cast<int>(state.touches.size());
+}
+
+void Input::SetMultiTouchEnabled(bool enable) {
+    state.multiTouch = enable;
+}
+
+void Input::Inject(InputEvent event) {
+    if (event.type == Type::MouseMove) state.lastQueuedMouse = {event.x, event.y};
+    state.queue.push_back(std::move(event));
+}
+
+void Input::InjectKey(KeyCode key, bool down) {
+    Inject({.type = down ? Type::KeyDown : Type::KeyUp, .key = key});
+}
+
+void Input::InjectMouseMove(float x, float y) {
+    Inject({.type = Type::MouseMove, .x = x, .y = y});
+}
+
+void Input::InjectMouseButton(MouseButton button, bool down) {
+    const auto [x, y] = state.lastQueuedMouse;
+    Inject({.type = down ? Type::MouseDown : Type::MouseUp, .button = button, .x = x, .y = y});
+}
+
+void Input::InjectWheel(int notches) {
+    Inject({.type = Type::Wheel, .notches = notches});
+}
+
+bool Input::HasPendingEvents() {
+    return !state.queue.empty();
+}
+
+Input::PointerChanges Input::Sample(float deltaTime) {
+    FrameSampler sampler(deltaTime);
+    state.notches = 0;
+    sampler.changes.released = AgeTouches(deltaTime);
+    while (!state.queue.empty() && sampler.Apply(state.queue.front())) state.queue.pop_front();
+    return sampler.changes;
+}
+
+bool Input::Take(InputEvent& event) {
+    if (state.queue.empty()) return false;
+    event = std::move(state.queue.front());
+    state.queue.pop_front();
+    return true;
+}
+
+void Input::ReleaseAll() {
+    state.keys.reset();
+    state.leftButton = state.rightButton = false;
+    state.notches = 0;
+    state.fingerIds.clear();
+}
+
+}  // namespace platform

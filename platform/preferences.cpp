@@ -1,0 +1,113 @@
+#include "platform/preferences.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view STRING_TAG = "string:";
+constexpr std::string_view INT_TAG = "int:";
+constexpr std::string_view EMPTY_KEY_FILE = "%";
+
+/// A key is its own file name, except for what could leave the folder or hide the file.
+std::string FileNameOf(const std::string& key) {
+    if (key.empty()) return std::string(EMPTY_KEY_FILE);
+    std::string name;
+    for (const unsigned char c : key) {
+        const bool escaped = c < ' ' || c == '/' || c == '%' || (c == '.' && name.empty());
+        name += escaped ? fmt::format("%{:02X}", c) : std::string(1, static_cast<char>(c));
+    }
+    return name;
+}
+
+std::string KeyOf(const std::string& name) {
+    if (name == EMPTY_KEY_FILE) return "";
+    std::string key;
+    for (size_t i = 0; i < name.size(); ++i) {
+        int code = name[i];
+        if (code == '%' && i + 2 < name.size()) {
+            std::from_chars(&name[i + 1], &name[i + 3], code, 16);
+            i += 2;
+        }
+        key += static_cast<char>(code);
+    }
+    return key;
+}
+
+std::string BytesFolder() {
+    return Device::GetDataFolder() + "/preferences";
+}
+std::string BytesPath(const std::string& key) {
+    return BytesFolder() + "/" + FileNameOf(key);
+}
+std::string SettingPath(const std::string& key) {
+    return Device::GetDataFolder() + "/settings/" + FileNameOf(key);
+}
+
+std::optional<std::string> ReadSetting(const std::string& key, std::string_view tag) {
+    const auto bytes = Files::Read(SettingPath(key));
+    if (!bytes) return std::nullopt;
+    const std::string text(bytes->begin(), bytes->end());
+    if (!text.starts_with(tag)) return std::nullopt;
+    return text.substr(tag.size());
+}
+
+void WriteSetting(const std::string& key, std::string_view tag, const std::string& value) {
+    if (ReadSetting(key, tag) == value) return;
+    const std::string text = std::string(tag) + value;
+    Files::Write(SettingPath(key), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace
+
+void BytePreferences::Put(const std::string& key, std::span<const uint8_t> data) {
+    Files::Write(BytesPath(key), data);
+}
+
+std::optional<std::vector<uint8_t>> BytePreferences::Get(const std::string& key) {
+    return Files::Read(BytesPath(key));
+}
+
+bool BytePreferences::Has(const std::string& key) {
+    return Files::Exists(BytesPath(key));
+}
+
+std::vector<std::string> BytePreferences::GetKeys() {
+    std::vector<std::string> keys;
+    for (const auto& name : Files::List(BytesFolder())) keys.push_back(KeyOf(name));
+    return keys;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+    return ReadSetting(key, STRING_TAG).value_or(fallback);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    WriteSetting(key, STRING_TAG, value);
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+    const std::string text = ReadSetting(key, INT_TAG).value_or("");
+    int value = fallback;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    WriteSetting(key, INT_TAG, std::to_string(value));
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    return Files::Exists(SettingPath(key));
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    Files::Remove(SettingPath(key));
+}
+
+}  // namespace platform

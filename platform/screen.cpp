@@ -1,0 +1,78 @@
+#include "platform/screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/engine.h"
+
+namespace platform {
+namespace {
+
+int windowWidth = EngineOptions::DEFAULT_WIDTH;
+int windowHeight = EngineOptions::DEFAULT_HEIGHT;
+std::atomic<int> pictureWidth = EngineOptions::DEFAULT_WIDTH;
+std::atomic<int> pictureHeight = EngineOptions::DEFAULT_HEIGHT;
+/// The picture's size as a share of the window's; it outlasts a resize.
+double resolutionScale = 1;
+bool fullscreen = false;
+bool autoRotating = false;
+
+}  // namespace
+
+int Screen::GetWidth() {
+    return pictureWidth;
+}
+
+int Screen::GetHeight() {
+    return pictureHeight;
+}
+
+int Screen::GetWindowWidth() {
+    return windowWidth;
+}
+
+int Screen::GetWindowHeight() {
+    return windowHeight;
+}
+
+void Screen::SetResolution(int width, int height) {
+    pictureWidth = std::max(width, 1);
+    pictureHeight = std::max(height, 1);
+    resolutionScale = static_cast<double>(pictureHeight) / windowHeight;
+}
+
+void Screen::SetFullscreen(bool enable) {
+    fullscreen = enable;
+}
+
+bool Screen::IsFullscreen() {
+    return fullscreen;
+}
+
+Orientation Screen::GetOrientation() {
+    return pictureWidth > pictureHeight ? Orientation::LandscapeLeft : Orientation::Portrait;
+}
+
+void Screen::SetOrientation(Orientation requested) {
+    autoRotating = requested == Orientation::AutoRotation;
+}
+
+bool Screen::IsAutoRotating() {
+    return autoRotating;
+}
+
+void Screen::SetNeverSleep(bool enable) {
+    enable ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Screen::OnWindowResized(int width, int height) {
+    if (width < 1 || height < 1 || (width == windowWidth && height == windowHeight)) return;
+    windowWidth = width;
+    windowHeight = height;
+    pictureWidth = std::max(static_cast<int>(width * resolutionScale + 0.5), 1);
+    pictureHeight = std::max(static_cast<int>(height * resolutionScale + 0.5), 1);
+}
+
+}  // namespace platform

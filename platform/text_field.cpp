@@ -1,0 +1,61 @@
+#include "platform/text_field.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool StartsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+size_t NextCharacter(std::string_view text, size_t position) {
+    if (position < text.size()) ++position;
+    while (position < text.size() && !StartsCharacter(text[position])) ++position;
+    return position;
+}
+
+size_t PreviousCharacter(std::string_view text, size_t position) {
+    if (position > 0) --position;
+    while (position > 0 && !StartsCharacter(text[position])) --position;
+    return position;
+}
+
+TextField::TextField(std::string text, int maxLength)
+    : text_(std::move(text)), caret_(text_.size()), maxLength_(maxLength) {}
+
+void TextField::Insert(std::string_view text) {
+    composition_.clear();
+    for (size_t at = 0; at < text.size(); at = NextCharacter(text, at)) {
+        if (maxLength_ > 0 && std::ranges::count_if(text_, StartsCharacter) >= maxLength_) return;
+        if (static_cast<unsigned char>(text[at]) < ' ') continue;
+        const auto character = text.substr(at, NextCharacter(text, at) - at);
+        text_.insert(caret_, character);
+        caret_ += character.size();
+    }
+}
+
+void TextField::SetText(std::string text) {
+    *this = TextField(std::move(text), maxLength_);
+}
+
+bool TextField::Edit(KeyCode key) {
+    const size_t previous = PreviousCharacter(text_, caret_);
+    const size_t next = NextCharacter(text_, caret_);
+    switch (key) {
+        case KeyCode::LeftArrow: caret_ = previous; return true;
+        case KeyCode::RightArrow: caret_ = next; return true;
+        case KeyCode::Home: caret_ = 0; return true;
+        case KeyCode::End: caret_ = text_.size(); return true;
+        case KeyCode::Delete: text_.erase(caret_, next - caret_); return true;
+        case KeyCode::Backspace:
+            text_.erase(previous, caret_ - previous);
+            caret_ = previous;
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// One line of UTF-8 text being edited.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/input.h"
+
+namespace platform {
+
+/// Where the character after, or before, the one at `position` starts.
+size_t NextCharacter(std::string_view text, size_t position);
+size_t PreviousCharacter(std::string_view text, size_t position);
+
+class TextField {
+public:
+    /// `maxLength` limits typing, in characters; 0 for no limit.
+    TextField(std::string text, int maxLength);
+
+    /// Inserts at the caret as much as fits, without control characters.
+    void Insert(std::string_view text);
+    void SetComposition(std::string text) { composition_ = std::move(text); }
+    void SetText(std::string text);
+    /// Moves the caret or deletes; false for a key that does neither.
+    bool Edit(KeyCode key);
+
+    const std::string& GetText() const { return text_; }
+    const std::string& GetComposition() const { return composition_; }
+    /// In bytes.
+    size_t GetCaret() const { return caret_; }
+
+private:
+    std::string text_;
+    std::string composition_;
+    size_t caret_;
+    int maxLength_;
+};
+
+}  // namespace platform
