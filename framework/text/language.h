@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "framework/base/array.h"
+#include "framework/base/bytes.h"
 #include "framework/base/vector.h"
 
 namespace framework {
@@ -83,6 +84,8 @@ public:
     static void Init();
     /// Asset folders of the active pack, most specific first; empty when there is no pack.
     static Vector<std::string> GetLanguagePackFolders();
+    /// A data file as the active pack rewrites it; anything but a changed ".txt" table comes back as it is.
+    static Bytes ConvertLanguagePack(const std::string& file, Bytes data);
 
     /// Guards the tables and the pack's texts; re-entrant.
     static std::unique_lock<std::recursive_mutex> Lock();

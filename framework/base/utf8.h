@@ -1,0 +1,15 @@
+// Single characters to and from UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace framework {
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+/// Takes the first character off a non-empty text; an invalid sequence gives REPLACEMENT_CHARACTER.
+char32_t TakeCodePoint(std::string_view& text);
+void AppendCodePoint(std::string& text, char32_t code);
+
+}  // namespace framework

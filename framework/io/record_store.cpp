@@ -1,0 +1,121 @@
+#include "framework/io/record_store.h"
+
+#include <algorithm>
+
+#include "framework/base/exceptions.h"
+#include "framework/base/j_integer.h"
+#include "framework/base/string_util.h"
+#include "framework/io/config.h"
+#include "framework/io/crc64.h"
+#include "framework/io/encode_util.h"
+#include "framework/io/encrypter.h"
+#include "framework/native/orvane_plugin.h"
+
+namespace framework {
+
+namespace {
+
+constexpr int CHECKSUM_SIZE = sizeof(int64_t);
+constexpr int RECORD_DIGITS = 3;
+constexpr int RECORDS_PER_STORE = 1000;
+
+Bytes Seal(ByteView payload) {
+    Bytes stored = EncodeUtil::LongToByteAry(CRC64::GetValue(payload), true);
+    stored.insert(stored.end(), payload.data(), payload.data() + payload.size());
+    Encrypter::Encode(stored);
+    return stored;
+}
+
+Bytes Unseal(Bytes stored) {
+    if (stored.size() < CHECKSUM_SIZE) throw IllegalFileException();
+    Encrypter::Decode(stored);
+    const int64_t checksum = EncodeUtil::ByteAryToLong(stored, true);
+    stored.erase(stored.begin(), stored.begin() + CHECKSUM_SIZE);
+    if (CRC64::GetValue(stored) != checksum) throw IllegalFileException();
+    return stored;
+}
+
+Vector<std::string> PreferenceKeys() {
+    Vector<std::string> names;
+    for (const auto& key : OrvanePlugin::GetPreferenceKeys().value_or(StringList())) {
+        if (key) names.Add(*key);
+    }
+    return names;
+}
+
+}  // namespace
+
+void RecordStore::SetPreferenceMode(bool use) {
+    usePreference_ = use && Config::APPLI_TYPE == Config::APPLI_TYPE_ANDROID && !Config::EDITOR;
+}
+
+bool RecordStore::Setup() {
+    storage_ = Storage::Open(Storage::MEDIA_RECORDS, true);
+    return storage_.has_value();
+}
+
+int RecordStore::AddRecord(int /*size*/) const {
+    if (IsRedirected()) return -1;
+    const int rcId = GetNumRecords();
+    Store(rcId, {});
+    return rcId;
+}
+
+int RecordStore::GetNumRecords() const {
+    if (IsRedirected()) return 0;
+    int count = 0;
+    for (const std::string& name : usePreference_ ? PreferenceKeys() : RecordFolder().GetFiles()) {
+        if (!name.starts_with(static_cast<char>('0' + rsId_))) continue;
+        const int rcId = JInteger::ParseInt(name.substr(0, name.rfind('.'))) % RECORDS_PER_STORE;
+        count = std::max(count, rcId + 1);
+    }
+    return count;
+}
+
+int RecordStore::GetRecordSize(int rcId) const {
+    if (IsRedirected()) return 0;
+    const auto stored = LoadStored(rcId);
+    return stored ? static_cast<int>(stored->size()) : -1;
+}
+
+void RecordStore::WriteRecord(int rcId, ByteView data) const {
+    if (!IsRedirected()) Store(rcId, Seal(data));
+}
+
+void RecordStore::WriteRecord(int rcId, Vector<Bytes>& data) const {
+    if (!IsRedirected()) WriteRecord(rcId, std::exchange(data[0], Bytes()));
+}
+
+Bytes RecordStore::ReadRecord(int rcId) const {
+    if (IsRedirected()) {
+        std::string file = (*resourceFiles_)[rcId];
+        if (!file.ends_with(".dat")) file += ".dat";
+        return Storage::Read(Storage::MEDIA_ASSETS, false, file).value_or(Bytes());
+    }
+    auto stored = LoadStored(rcId);
+    return stored && !stored->empty() ? Unseal(std::move(*stored)) : Bytes();
+}
+
+std::string RecordStore::GetFileName(int rsId, int rcId) {
+    return std::to_string(rsId) + StringUtil::FormatString(std::to_string(rcId), RECORD_DIGITS, u'0');
+}
+
+std::optional<Bytes> RecordStore::LoadStored(int rcId) const {
+    const std::string name = GetFileName(rsId_, rcId);
+    return usePreference_ ? OrvanePlugin::GetPreference(name) : RecordFolder().Read(name);
+}
+
+void RecordStore::Store(int rcId, const Bytes& stored) const {
+    const std::string name = GetFileName(rsId_, rcId);
+    if (usePreference_) {
+        OrvanePlugin::PutPreference(name, stored);
+    } else {
+        RecordFolder().Write(name, stored);
+    }
+}
+
+const Storage& RecordStore::RecordFolder() {
+    return Require(storage_);
+}
+
+}  // namespace framework
