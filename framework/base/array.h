@@ -26,7 +26,7 @@ struct Array {
         for (T& element : elements_) element = value;
     }
 
-    constexpr bool operator==(const Array&) const = default;
+    bool operator==(const Array&) const = default;
 
     constexpr T* begin() { return elements_; }
     constexpr T* end() { return elements_ + N; }
