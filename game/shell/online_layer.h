@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/forward.h"
+
+namespace game {
+
+/// The game's only way to the publisher's services, the store and the service screens. This class
+/// is what the game does offline; the online library derives from it and the program plugs that in.
+class OnlineLayer {
+public:
+    /// What the publisher's servers and SDK can switch.
+    struct Options {
+        bool B_NeedCallSDKQuit = false;  ///< The SDK shows its own quit dialog.
+        bool ISForShenHe = false;        ///< A build under store review.
+        bool isOpenSite = false;
+        bool NoLanguageFrom = true;  ///< Hides the title's language button.
+        bool ADMOB_ENABLE = false;
+        int ADMOBHEIGHT = 150;
+        std::string URL_SITE;
+    };
+
+    virtual ~OnlineLayer() = default;
+
+    static OnlineLayer& GetInstance();
+    /// Call before the application starts. Null goes back to playing offline.
+    static void PlugIn(std::unique_ptr<OnlineLayer> layer);
+
+    virtual Options GetOptions() const { return {}; }
+
+    /// Once, when the application is created: starts the components and the first-run install.
+    virtual void Start() {}
+    /// Once a frame, with the product id.
+    virtual void Update(int /*gameId*/) {}
+    virtual void OnRecordStoreCreated() {}
+    virtual void LogWarning(const std::string& /*message*/) {}
+    /// Hands the quit to the SDK, which ends the application once the player has confirmed.
+    virtual void DoSDKCallQuit() {}
+
+    // Screens. Offline there are none, and nothing is pushed.
+    virtual void PushSaveTransferForm() {}
+    virtual void PushBillingItemForm(int /*itemId*/) {}
+    virtual void DrawLanguageButton(Graphics& /*g*/, std::function<void()> /*onChanged*/, int /*anchor*/) {}
+    /// False when the touch was the button's.
+    virtual bool OnLanguageButtonTouch(const TouchEvent& /*e*/) { return true; }
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "game/shell/my_form_base.h"
+
+namespace game {
+
+/// The high-score screen.
+class RankForm : public MyFormBase {
+public:
+    static constexpr int STATE_TOP = 0;
+
+    RankForm();
+
+    /// Notes the club's area and starting nine in the system save; the caller writes it.
+    static void Set_highScoreWindowInfo();
+
+    bool Init() override;
+    bool Update() override;
+    void Draw(Graphics& g) override;
+    int GetTouchValue(int type, int index) override;
+    void SetTouchValue(int type, int value) override;
+    std::string ToString() const override;
+
+private:
+    int state_ = STATE_TOP;
+    int page_ = 0;  ///< 0 the score, 1 the money.
+    int frame_ = 0;
+};
+
+}  // namespace game

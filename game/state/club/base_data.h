@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/forward.h"
+
+namespace game {
+
+/// What every master-table row has. A row class parses one tab-separated line in `Load`, links rows
+/// to each other in the static `Setting` once all tables are loaded, and resets its per-save state
+/// in `NewGame`, which also runs before a save is read.
+class BaseData {
+public:
+    bool Check(int bit) const { return (flag_ & bit) != 0; }
+
+    int id_ = 0;  ///< Equals the row's position in its table.
+    int flag_ = 0;
+    int state_ = 0;
+    int stateCnt_ = 0;
+    bool new_ = false;  ///< Became available and the player has not looked at it yet.
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/vector.h"
+#include "game/forward.h"
+#include "game/ui/touch_effect.h"
+
+namespace game {
+
+/// The running touch effects of all surfaces.
+class TouchEffectManager {
+public:
+    static TouchEffectManager& GetInstance();
+
+    TouchEffect& AddEffect(SurfaceBase& surface, int id, float x, float y, const TouchComponent* component,
+                           TouchEffect::Arg arg = {});
+    void Frame();
+    void Draw(Graphics& g);
+    void Clear();
+    void RemoveEffect(int index);
+    void RemoveEffect(const TouchEffect& effect);
+    void RemoveSurface(const SurfaceBase* surface);
+    void RemoveId(int id);
+    void RemoveComponentId(const SurfaceBase* surface, int componentId);
+    void RemoveComponentKey(const SurfaceBase* surface, int64_t componentKey);
+
+    Vector<std::unique_ptr<TouchEffect>> effects;  ///< In drawing order.
+};
+
+}  // namespace game
