@@ -26,6 +26,7 @@
 #include "game/ui/effect_presets.h"
 #include "game/ui/popup_message.h"
 #include "game/ui/scene_object.h"
+#include "game/ui/sound_lists.h"
 
 namespace game {
 
@@ -34,7 +35,8 @@ class AppData : public AppConstants,
                 public EventIds,
                 public Colors,
                 public EffectPresets,
-                public SceneObjectTypes {
+                public SceneObjectTypes,
+                public SoundLists {
 public:
     /// A source rectangle of a skin picture.
     struct Slice {

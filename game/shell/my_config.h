@@ -11,16 +11,20 @@ namespace game {
 
 class MyConfig : public Config {
 public:
+    // Several switches below take their first value from these two.
+    static constexpr bool DEBUG_AT_START = false;
+    static constexpr bool PTW_AT_START = false;
+
     // Handed to the framework's Config at start-up, APPLI_TYPE excepted
     static inline int APPLI_TYPE = 2;
-    static inline bool DEBUG = false;
-    static inline bool PTW = false;
-    static inline bool COUNT_ENABLE = DEBUG;
-    static inline bool PRINT = DEBUG;
-    static inline bool DEBUG_CMD = DEBUG;
-    static inline bool USE_UNUSE_CHECK = DEBUG && !PTW;
-    static inline bool SHOW_DEBUG = DEBUG && !PTW;
-    static inline bool SHOW_FPS = DEBUG && !PTW;
+    static inline bool DEBUG = DEBUG_AT_START;
+    static inline bool PTW = PTW_AT_START;
+    static inline bool COUNT_ENABLE = DEBUG_AT_START;
+    static inline bool PRINT = DEBUG_AT_START;
+    static inline bool DEBUG_CMD = DEBUG_AT_START;
+    static inline bool USE_UNUSE_CHECK = DEBUG_AT_START && !PTW_AT_START;
+    static inline bool SHOW_DEBUG = DEBUG_AT_START && !PTW_AT_START;
+    static inline bool SHOW_FPS = DEBUG_AT_START && !PTW_AT_START;
     static inline bool SHOW_MEM = false;
     static inline bool EDITOR = false;
     static inline bool LOWDEPTH_TEST = false;
@@ -34,7 +38,7 @@ public:
     static inline int LANGUAGE = -1;  ///< -1 follows the device.
     static inline int AD_SIZE = 0;
     static inline int PID = 107;
-    static inline std::string AD_UNIT_ID = "2750813924073359/6428075129";
+    static inline std::string AD_UNIT_ID = "ad-unit-2750813924073359/6428075129";
     static inline std::string UID = "93TgKxvRmeQs";  ///< The default of a setting.
     static inline std::string APPLI_NAME = "rodovovi";
     static inline std::string OUTPUT_CSV_NAME = "Persio";
@@ -67,7 +71,7 @@ public:
     // Switches that are off in the product
     static inline bool DEBUG_PTW = false;
     static inline bool DEBUG_GAMEMODE_CH_NORMALGAMEPLAY = false;
-    static inline bool DEBUG_GAMEMODE_CH_NORMALGAMEPLAY_ADDPLAYER = DEBUG;
+    static inline bool DEBUG_GAMEMODE_CH_NORMALGAMEPLAY_ADDPLAYER = DEBUG_AT_START;
     static inline bool DEBUG_GAMEMODE_CH_NORMALGAMEPLAY_LVMAX = false;
     static inline bool DEBUG_CHECK_STUDENT_NOTSHOW = false;
     static inline bool DEBUG_LIST_UPDOWN_BUTTON = false;
@@ -81,7 +85,7 @@ public:
     static inline bool DEBUG_GAMEMODE_CHECK_FENCE = false;
     static inline bool DEBUG_GAMEMODE_CHECK_BATTINGMATCH = false;
     static inline bool DEBUG_GAMEMODE_NOT_STADIUM = false;
-    static inline bool DEBUG_GAMEMODE_MATCH_SETEVA = DEBUG;
+    static inline bool DEBUG_GAMEMODE_MATCH_SETEVA = DEBUG_AT_START;
     static inline bool DEBUG_GAMEMODE_TITLE_THROUGH = false;
     static inline bool DEBUG_GAMEMODE_NOTUSE_ATLAS = false;
     static inline bool DEBUG_GAMEMODE_CHECK_ATLAS = false;
@@ -124,7 +128,7 @@ public:
     static inline bool DEBUG_CHMODE_MATCH_DISP_BATTINGMATCHLOG = false;
     static inline bool DEBUG_CHMODE_MATCH_DISP_BALL_RECORD_RESULT = false;
     static inline bool DEBUG_CHMODE_MATCH_NOTDISP_HELMET = false;
-    static inline bool DEBUG_CHMODE_MATCH_SCENE_MENU_FINISHMATCH = DEBUG;
+    static inline bool DEBUG_CHMODE_MATCH_SCENE_MENU_FINISHMATCH = DEBUG_AT_START;
     static inline bool DEBUG_CHMODE_MATCH_CH_SAVELOAD = false;
     static inline bool DEBUG_CHMODE_MATCH_CH_FINISHMATCH = false;
     static inline bool DEBUG_CHMODE_MATCH_BRACKBALLNUM_MAX = false;
@@ -139,12 +143,12 @@ public:
     static inline bool DEBUG_CHMODE_SCHOOL_INIBUILD_INVERSION = false;
     static inline bool DEBUG_CHMODE_SCHOOL_TEST_LIGHT = false;
     static inline bool DEBUG_CHMODE_SCHOOL_CHARA_OVERLAPAPPEAR = false;
-    static inline bool DEBUG_CHMODE_SCHOOL_CH_MENU_TEST = DEBUG;
+    static inline bool DEBUG_CHMODE_SCHOOL_CH_MENU_TEST = DEBUG_AT_START;
     static inline bool DEBUG_CHMODE_SCHOOL_BUILDNUM_LIMIT = false;
     static inline bool DEBUG_CHMODE_SCHOOL_CH_CLICK = false;
     static inline bool DEBUG_CHMODE_SCHOOL_BUILDCOST0 = false;
     static inline bool DEBUG_CHMODE_SCHOOL_TOURNAMENT_SPRING3_JOINOK = false;
-    static inline bool DEBUG_CHMODE_SCHOOL_DORMITORY = DEBUG;
+    static inline bool DEBUG_CHMODE_SCHOOL_DORMITORY = DEBUG_AT_START;
     static inline bool DEBUG_CHMODE_SCHOOL_MANAGER_APPEAROK = false;
     static inline bool DEBUG_CHMODE_SUBWINDOW_MENU_TOURNAMENT = false;
     static inline bool DEBUG_CHMODE_SUBWINDOW_CHECK_TOURNAMENTJOINLIST = false;
@@ -162,8 +166,8 @@ public:
     static inline Array<int, 2> DEBUG_GAMEMODE_CH_NORMALGAMEPLAY_VIRTUALDAY = {-1, -1};
     static inline int DEBUG_CHECK_PRACTICEGROUND_SELECTABLE_TIME = -1;
     static inline int DEBUG_GAMEMODE_MATCH_TOURNAMENTDATAID = -1;
-    static inline int DEBUG_GAMEMODE_TITLE_THROUGH_LOAD_SAVESLOT = DEBUG ? 1 : -1;
-    static inline int DEBUG_CHMODE_MATCH_BATTER_CH_RESULT = DEBUG ? 3 : -1;
+    static inline int DEBUG_GAMEMODE_TITLE_THROUGH_LOAD_SAVESLOT = DEBUG_AT_START ? 1 : -1;
+    static inline int DEBUG_CHMODE_MATCH_BATTER_CH_RESULT = DEBUG_AT_START ? 3 : -1;
     static inline int DEBUG_GAMEMODE_MATCH_SETEVA_TEAM1 = -1;
     static inline int DEBUG_GAMEMODE_MATCH_SETEVA_TEAM2 = -1;
     static inline int DEBUG_CHMODE_MATCH_BATTER_RANDOMSWING_HOMERUNRATE = -1;

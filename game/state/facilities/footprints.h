@@ -20,46 +20,24 @@ struct Footprints {
     using Cells = SmallList<Point, 16>;
     /// By pattern, then inversion. The anchor is always the last cell.
     static constexpr Array<Array<Cells, 2>, 7> SETMAPCHIP_ADDRESS = {
-        {{{0, 0}}, {{0, 0}}},
-        {{{0, 1}, {0, 0}}, {{-1, 0}, {0, 0}}},
-        {{{-1, 1}, {-1, 0}, {0, 1}, {0, 0}}, {{-1, 1}, {0, 1}, {-1, 0}, {0, 0}}},
+        // clang-format off
+        {{{0, 0}},
+         {{0, 0}}},
+        {{{0, 1}, {0, 0}},
+         {{-1, 0}, {0, 0}}},
+        {{{-1, 1}, {-1, 0}, {0, 1}, {0, 0}},
+         {{-1, 1}, {0, 1}, {-1, 0}, {0, 0}}},
         {{{-3, 1}, {-3, 0}, {-2, 1}, {-2, 0}, {-1, 1}, {-1, 0}, {0, 1}, {0, 0}},
          {{-1, 3}, {0, 3}, {-1, 2}, {0, 2}, {-1, 1}, {0, 1}, {-1, 0}, {0, 0}}},
         {{{-2, 2}, {-2, 1}, {-2, 0}, {-1, 2}, {-1, 1}, {-1, 0}, {0, 2}, {0, 1}, {0, 0}},
          {{-2, 2}, {-1, 2}, {0, 2}, {-2, 1}, {-1, 1}, {0, 1}, {-2, 0}, {-1, 0}, {0, 0}}},
-        {{{-3, 3},
-          {-3, 2},
-          {-3, 1},
-          {-3, 0},
-          {-2, 3},
-          {-2, 2},
-          {-2, 1},
-          {-2, 0},
-          {-1, 3},
-          {-1, 2},
-          {-1, 1},
-          {-1, 0},
-          {0, 3},
-          {0, 2},
-          {0, 1},
-          {0, 0}},
-         {{-3, 3},
-          {-2, 3},
-          {-1, 3},
-          {0, 3},
-          {-3, 2},
-          {-2, 2},
-          {-1, 2},
-          {0, 2},
-          {-3, 1},
-          {-2, 1},
-          {-1, 1},
-          {0, 1},
-          {-3, 0},
-          {-2, 0},
-          {-1, 0},
-          {0, 0}}},
-        {{{-1, 0}, {0, 0}}, {{0, 1}, {0, 0}}},
+        {{{-3, 3}, {-3, 2}, {-3, 1}, {-3, 0}, {-2, 3}, {-2, 2}, {-2, 1}, {-2, 0},
+          {-1, 3}, {-1, 2}, {-1, 1}, {-1, 0}, {0, 3}, {0, 2}, {0, 1}, {0, 0}},
+         {{-3, 3}, {-2, 3}, {-1, 3}, {0, 3}, {-3, 2}, {-2, 2}, {-1, 2}, {0, 2},
+          {-3, 1}, {-2, 1}, {-1, 1}, {0, 1}, {-3, 0}, {-2, 0}, {-1, 0}, {0, 0}}},
+        {{{-1, 0}, {0, 0}},
+         {{0, 1}, {0, 0}}},
+        // clang-format on
     };
 
     /// By pattern, then inversion: the four corner cells, the anchor third.
@@ -82,17 +60,6 @@ struct Footprints {
     static constexpr int PRACTICEGROUND_FENCEIDX_LIGHTIMG = 5;
     static constexpr int PRACTICEGROUND_FENCEIDX_MAX = 6;
     using FencePiece = SmallList<int, PRACTICEGROUND_FENCEIDX_MAX>;
-    /// The small ground's pieces have no picture columns.
-    static constexpr Array<FencePiece, 9> PRACTICEGROUND_FENCEDATA = {
-        {0, 0, 1, 9},   {0, 1, 1, 9},    {0, 2, 1, 9},    {0, 2, 0, -9},   {-1, 2, 0, -9},
-        {-2, 2, 0, -9}, {-2, 2, 3, -10}, {-2, 1, 3, -10}, {-2, 0, 3, -10},
-    };
-    /// The developer menu tunes these while the game runs.
-    static inline Array<FencePiece, 10> PRACTICEGROUND_FENCEDATA_4 = {
-        {0, 0, 2, 0, 48, -1},   {0, 0, 1, 0, 47, -1},   {0, 1, 6, 0, 270, 316},   {0, 2, 6, 0, 270, 316},
-        {0, 3, 7, 0, 271, -1},  {0, 3, 5, -9, 269, -1}, {-1, 3, 4, -9, 268, 315}, {-2, 3, 4, -9, 268, 315},
-        {-3, 3, 0, -9, 46, -1}, {-3, 3, 3, -9, 49, -1},
-    };
     static constexpr Point PRACTICEGROUND_MOUND_OFFPOS{-9, -1};
     static constexpr Point PRACTICEGROUND_MOUND_OFFPOS_4{-29, 0};
 };

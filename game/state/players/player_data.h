@@ -8,6 +8,7 @@
 
 #include "framework/base/array.h"
 #include "framework/base/vector.h"
+#include "framework/base/vector3d.h"
 #include "game/state/club/base_data.h"
 #include "game/state/players/player_constants.h"
 #include "game/state/players/training_data.h"
