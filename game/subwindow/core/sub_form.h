@@ -1,8 +1,9 @@
 #pragma once
 
 // Every secondary window of the game. A SubForm is what an opener deals with: it makes one of a TYPE_, fills
-// in the subjects, pushes it, and reads result_ once it has closed. What a type does and shows is its
-// SubScreen (sub_screen.h). The static members are the drawing kit that all screens share.
+// in the subjects, pushes it, and reads result_ once it has closed (a dialog's chosen button or the type's
+// own answer; -1 after the back key). What a type does and shows is its SubScreen (sub_screen.h). The static
+// members are the drawing kit that all screens share.
 
 #include <memory>
 #include <optional>
@@ -15,8 +16,6 @@
 #include "game/shell/my_form_base.h"
 
 namespace game {
-
-class SubScreen;
 
 class SubForm : public MyFormBase {
 public:
@@ -657,11 +656,6 @@ public:
     int getObjEventType_ = ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA;
     Prize prize_;
 
-    // ---- Read by the opener ----
-
-    /// A dialog's chosen button, or the type's own answer; -1 when the window was left with the back key.
-    int result_ = -1;
-
     // ---- Running state; touch regions set the first five ----
 
     int select_ = 0;
@@ -701,7 +695,6 @@ public:
     bool IsSpProc(int spProcType) const { return (spProcType_ & spProcType) != 0; }
     bool IsMenu() const;
     void NextProcessStep();
-    static bool En();
 
     // ---- Factories, each beside its screen; the caller pushes the window ----
 
