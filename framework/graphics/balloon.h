@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/base/point.h"
@@ -70,8 +71,8 @@ private:
     Balloon() = default;
     void Record(Graphics& g, float x, float y) const;
     Layout Measure(Graphics& g, PointF anchor) const;
-    bool FindVisibleArea(const Layout& layout, PointF target, const PointMapper& matrix,
-                         RectangleF& bounds) const;
+    std::optional<RectangleF> FindVisibleArea(const Layout& layout, PointF target,
+                                              const PointMapper& matrix) const;
     void DrawFrame(Graphics& g, const Layout& layout) const;
     void DrawText(Graphics& g, const Layout& layout) const;
     void DrawSideSpaces(Graphics& g, const Layout& layout) const;

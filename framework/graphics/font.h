@@ -56,8 +56,10 @@ public:
     void UpdateFontScale();
     float GetOffset() const;
     /// In percent. Existing fonts follow at their next `AdjustFontSize`.
-    static void SetScale(int scale) { requestFontScale_ = scale; }
+    static void SetScale(int scale);
     static void SetOffset(float offset) { requestFontOffset_ = offset; }
+    /// Device pixels per logical pixel, in percent.
+    static float GetDisplayScale();
 
     // Typefaces. A font follows a change of language the next time it is used.
     const platform::Typeface* GetFont() const { return UpdateGUIFont(); }
@@ -84,6 +86,8 @@ public:
     static void UnlockLocalizeSetting() { localizeSettingLock_ = false; }
     bool IsNeedLocalizeScale() const;
     int GetLocalizeScale() const;
+    /// The size to request for a text: that of the format where it applies, else the reduced or the own one.
+    int GetFormattedSize(const TextFormat* lf) const;
 
     static inline int requestFontScale_ = 100;
     static inline float requestFontOffset_ = 0;

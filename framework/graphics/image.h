@@ -245,7 +245,7 @@ private:
     void SetCountedArea(int area);
     void List();
     void Unlist();
-    void LeaveAtlas();
+    void DropTexture();
     int ScanAlphaType() const;
 
     static inline int sourceImageValidateFrames_ = 0;

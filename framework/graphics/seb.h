@@ -91,6 +91,8 @@ public:
     /// One entry per layer.
     Vector<std::optional<Sprite>> GetSprites(int frameNo) const;
     Sprite ConvBufferToSprite(int index) const;
+    /// The picture that a sprite cuts from; one that is missing is reported as a fault and gives null.
+    Image* GetSpriteImage(const ImageArray& img, const Sprite& sp) const;
     Bounds GetBoundingRect() const;
     Bounds GetBoundingRect(int frame) const;
 

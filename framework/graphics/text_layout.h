@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/vector.h"
+#include "framework/base/point.h"
 #include "framework/graphics/font.h"
+#include "framework/graphics/pictograph.h"
 
 namespace framework {
 
 class Graphics;
 class Seb;
 class TextFormat;
-struct Pictograph;
 
 class TextLayout {
 public:
@@ -31,6 +31,11 @@ public:
     /// A run of text in one font, colour, blink and outline, or one pictograph.
     struct TextBlock {
         TextBlock(const Font& font, int color, int blink) : font_(font), color_(color), blink_(blink) {}
+
+        /// Draws up to `len` characters and returns how many it used. (x, y) is the layout's origin,
+        /// scrolled; what lies outside the box from `boxY` down is left out.
+        int Draw(Graphics& g, const TextLayout& parent, float x, float y, float boxY, float boxH,
+                 int len) const;
 
         Font font_;
         int color_;
@@ -43,10 +48,13 @@ public:
         int blinkCnt_ = 0;
         float width_ = 0;
         bool isPictograph_ = false;
-        Vector<std::string> pictographParam_;
+        PictographTag pictographParam_;
         /// Characters that the typewriter spends on the block.
         int length_ = 0;
         std::optional<int> borderColor_;
+
+    private:
+        void DrawText(Graphics& g, PointF at, int len) const;
     };
 
     /// Shrinks to fit in every language but Japanese.
@@ -135,6 +143,7 @@ public:
 private:
     void _makeTextBlocks();
     void ShrinkToFit();
+    void ChangeScale(float scaleRatio);
     void DrawDebugFrames(Graphics& g, float dx, float dy) const;
 
     static inline bool pictographVisible_ = true;
@@ -143,6 +152,11 @@ private:
     int64_t beginTime_ = 0;
     int textCheckSize_ = 0;
     bool adjustFontSize_ = false;
+    /// The size in pixels that the text was shrunk to, if it had to be.
+    std::optional<int> fittedFontSize_;
+    /// As they were set; laying out changes `height_` and the font's size.
+    float requestedHeight_ = UNBOUNDED;
+    int requestedFontSize_ = Font::SIZE_SMALL;
 };
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,7 +103,7 @@ private:
     Vector<int> TakeIndexes(int list);
     void LoadLines(JarInflater& jar);
     void LoadImageLine(JarInflater& jar, int line);
-    void LoadSebLine(JarInflater& jar, int line);
+    void LoadSebLine(JarInflater& jar, int line, std::map<std::string, int>& firstLines);
     void LoadSoundLine(int line);
     void MoveToIndexes(int list, Vector<int> indexes);
     void LoadOptionFiles(JarInflater& jar);
