@@ -10,6 +10,7 @@
 
 #include "framework/base/array.h"
 #include "framework/base/bytes.h"
+#include "framework/base/point.h"
 #include "framework/native/string_list.h"
 
 namespace framework {
@@ -115,8 +116,8 @@ private:
     static inline std::optional<std::string> release_;
     static inline std::optional<std::string> packageName_;
     static inline int lastCanvasWidth_ = 0, lastCanvasHeight_ = 0;
-    /// The screen size at the last UpdateAppSize.
-    static inline int seenScreenWidth_ = 0, seenScreenHeight_ = 0;
+    /// As of the last UpdateAppSize.
+    static inline std::optional<Point> windowSize_;
     static inline float scaleRatio_ = 0;
     static inline int scaleRatioReqWidth_ = 0, scaleRatioReqHeight_ = 0;
     static inline int scaleRatioAppWidth_ = 0, scaleRatioAppHeight_ = 0;

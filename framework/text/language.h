@@ -101,6 +101,7 @@ public:
     static inline std::function<void()> translateTableMethod_;
 
 private:
+    /// One lookup through all tables; nothing when they leave the text as it is.
     static std::optional<std::string> _translateText(std::string_view text);
     static const std::string& BuiltInText(const Row& row);
 
