@@ -3,6 +3,9 @@
 from dataclasses import dataclass, field
 from typing import NamedTuple
 
+AUTO = "auto"  # in place of a number: the next free one
+FILE = "file"  # the kind of a piece that is in no index
+
 
 class Cut(NamedTuple):
     """One sprite: the w x h rectangle at (u, v) of a named picture, drawn (x, y) from the origin."""
@@ -44,6 +47,3 @@ class Piece:
 class Artwork:
     pieces: list = field(default_factory=list)
     exports: dict = field(default_factory=dict)
-
-
-FILE = "file"

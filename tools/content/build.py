@@ -65,7 +65,9 @@ def write_changed(outputs):
 
 def build(root, assets, generated):
     sources, stamp = source_state(root), read_stamp(generated / STAMP)
-    if (stamp["sources"], stamp["assets"]) == (sources, str(assets)) and all(map(os.path.exists, stamp["outputs"])):
+    if (stamp["sources"], stamp["assets"]) == (sources, str(assets)) and all(
+        map(os.path.exists, stamp["outputs"])
+    ):
         return 0
     content = compile_content(root)
     if content.problems.errors:
@@ -118,10 +120,20 @@ def main():
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--check", action="store_true", help="check the sources and write nothing")
     mode.add_argument("--look", type=Path, metavar="SOURCE", help="render one art source to a PNG")
-    mode.add_argument("--untranslated", type=Path, nargs="+", metavar="PATH", help="list Japanese C++ literals without English")
-    parser.add_argument("--strict", action="store_true", help="with --check: also fail on what is not made yet")
+    mode.add_argument(
+        "--untranslated",
+        type=Path,
+        nargs="+",
+        metavar="PATH",
+        help="list Japanese C++ literals without English",
+    )
+    parser.add_argument(
+        "--strict", action="store_true", help="with --check: also fail on what is not made yet"
+    )
     parser.add_argument("--output", type=Path, metavar="PNG", help="with --look")
-    parser.add_argument("--only", default="", metavar="TEXT", help="with --look: only names that contain TEXT")
+    parser.add_argument(
+        "--only", default="", metavar="TEXT", help="with --look: only names that contain TEXT"
+    )
     parser.add_argument("--zoom", type=int, default=3, help="with --look")
     options = parser.parse_args()
 

@@ -38,7 +38,9 @@ def write(pieces, path, zoom=3, numbers=None):
 
 def _card(piece, zoom, numbers):
     picture = Image.open(io.BytesIO(piece.value.png))
-    label = f"{numbers.get(piece.name, '')} {piece.name}{' en' * piece.english} {picture.width}x{picture.height}"
+    label = (
+        f"{numbers.get(piece.name, '')} {piece.name}{' en' * piece.english} {picture.width}x{picture.height}"
+    )
     picture = Image.alpha_composite(Image.new("RGBA", picture.size, BACKDROP), picture)
     picture = picture.resize((picture.width * zoom, picture.height * zoom), Image.NEAREST)
     size = max(picture.width, len(label) * LABEL_ADVANCE), picture.height + LABEL_HEIGHT

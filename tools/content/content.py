@@ -2,6 +2,7 @@
 
 import art
 import formats
+import language_templates
 import texts
 from artwork import Piece
 from cache import digest
@@ -34,6 +35,7 @@ class Content:
         self.tables.compile()
         texts.compile_texts(self)
         self._run_hooks("compilers", "compile_content")
+        language_templates.compile_templates(self)
         if (TOOLS / "sound.py").exists():
             self._run_hook(TOOLS / "sound.py", "build_sounds")
         for name in PACKS:
@@ -69,7 +71,9 @@ class Content:
         return self.resources.index("sound").of_kind(SOUND)
 
     def add_sound(self, name, ogg):
-        self.resources.add(Piece("sound", SOUND, name, ogg, self.resources.index("sound").find(SOUND, name).where))
+        self.resources.add(
+            Piece("sound", SOUND, name, ogg, self.resources.index("sound").find(SOUND, name).where)
+        )
 
     def add_entry(self, pack, name, data, english=None):
         """Puts a file into a pack, with another in its place for English if given. Text becomes UTF-8."""
@@ -109,7 +113,9 @@ class Content:
         if len(words) != KEY_WORDS:
             self.problems.error(self.where(path), f"needs {KEY_WORDS} words, has {len(words)}")
         table = ", ".join(f"0x{word:08X}u" for word in words)
-        self._add_header("record_key", "game", [f"inline constexpr unsigned RECORD_KEY_WORDS[] = {{{table}}};"])
+        self._add_header(
+            "record_key", "game", [f"inline constexpr unsigned RECORD_KEY_WORDS[] = {{{table}}};"]
+        )
         return b"".join(word.to_bytes(4, "little") for word in words)
 
     def _add_header(self, name, namespace, lines):

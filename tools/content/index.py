@@ -3,11 +3,11 @@
 import re
 from dataclasses import dataclass
 
+from artwork import AUTO
 from packs import KIND_WORDS
 from problems import ContentError, Where
 from sources import parse_int, read_tsv, unknown
 
-AUTO = "auto"
 COLUMNS = ("kind", "number", "name", "size", "cells", "note")
 
 

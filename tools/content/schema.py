@@ -28,7 +28,17 @@ class Table:
     sparse:    ids may have gaps, as the game files this table's rows by id.
     """
 
-    def __init__(self, file, *columns, separator="\n", required=(), generate=None, check=None, constants="", sparse=False):
+    def __init__(
+        self,
+        file,
+        *columns,
+        separator="\n",
+        required=(),
+        generate=None,
+        check=None,
+        constants="",
+        sparse=False,
+    ):
         self.file = file
         self.columns = [c for column in columns for c in (column if isinstance(column, list) else [column])]
         self.separator = separator

@@ -80,7 +80,9 @@ class Tables:
         for key, wanted in schema.required.items():
             row = self._by_key[name].get(key)
             if row is None:
-                self._problems.error(content.where(files[0]) if files else schema_place, f'needs a row "{key}"')
+                self._problems.error(
+                    content.where(files[0]) if files else schema_place, f'needs a row "{key}"'
+                )
             elif wanted not in (None, row.id):
                 self._problems.error(row.where, f'the game knows "{key}" as row {wanted}, but it is {row.id}')
 

@@ -5,7 +5,10 @@ from problems import ContentError, Where
 from sources import parse_int, unknown
 
 TILE_TABLES = {"school": "mapchip_main", "park": "mapchip_match"}
-POINT_SIZES = {"school": {"move": 2, "facility": 2, "appear": 2, "court": 2}, "park": {"home": 2, "object": 3}}
+POINT_SIZES = {
+    "school": {"move": 2, "facility": 2, "appear": 2, "court": 2},
+    "park": {"home": 2, "object": 3},
+}
 MOVE_POINTS = 8
 
 
