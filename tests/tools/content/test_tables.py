@@ -55,7 +55,8 @@ class TablesTest(ProjectTest):
         self.assertEqual(problems.flaws, ['content/tables/item.tsv:2: name: "バット" has no English'])
 
     def test_message_tables_join_written_and_generated_rows_by_id(self):
-        schema = 'Table("talk.txt", Word("line"), separator="|", generate=lambda content: [{"id": 1, "line": "b"}])'
+        rows = [{"id": 1, "line": "b"}]
+        schema = f'Table("talk.txt", Word("line"), separator="|", generate=lambda content: {rows})'
         self.write("schemas/talk.py", f"from schema import *\nTABLE = {schema}")
         self.write("tables/talk/late.tsv", "id | line\n2 | c\n0 | a")
         self.assertEqual(self.pack("xls")["talk.txt"], b"a|b|c")

@@ -34,7 +34,7 @@ class Rendering:
         self.day, self.lights = self._day.trimmed(), self._lights.trimmed()
 
     def tiles(self, lights=False, origin=(0, 0)):
-        """Per tile, in the order of a facility's footprint (x rising, then y falling): [frame, mirrored frame].
+        """[frame, mirrored frame] per tile, in a footprint's order: x rising, then y falling.
 
         Each pixel belongs to the tile it stands on. `origin` is where the game's position for a tile lies in
         the 60 x 30 box around its diamond: (0, 0) on the school map, (0, 15) in a ball park.

@@ -27,7 +27,7 @@ class Shape:
         return np.array(list(itertools.product(*zip(self.low, self.high))))
 
     def exit(self, origins, direction):
-        """For rays origin + t * direction: the greatest t inside the shape (or MISS), and the normal there."""
+        """Per ray origin + t * direction: the greatest t in the shape (or MISS), and the normal there."""
         raise NotImplementedError
 
 
