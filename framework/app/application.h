@@ -40,7 +40,6 @@ public:
     static std::optional<std::string> GetProperty(const std::string& key);
     static void SetReadyAd(bool ready) { readyAd_ = ready; }
     static bool GetReadyAd() { return readyAd_; }
-    static void CopyDirectory(const std::string& src, const std::string& dst);
 
     // What the game fills in
     /// The first step of start-up: copies the game's settings over the framework's.
@@ -168,7 +167,6 @@ private:
         float scaleRatio;
     };
 
-    static void SetUpCamera();
     void LoadFrameworkPack();
     void RefreshDisplayMetrics(int64_t now);
     void Repaint();
@@ -177,7 +175,7 @@ private:
     void CloseAllForms();
     void ExecuteAsyncConnectMethod();
     void RunTask(std::function<void()> start, bool wait);
-    bool ReportingErrors(const std::function<void()>& work);
+    void ReportingErrors(const std::function<void()>& work);
 
     static inline IApplication* instance_ = nullptr;
     static inline std::optional<std::string> platform_;

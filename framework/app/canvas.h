@@ -175,6 +175,9 @@ public:
     /// Opens an http, https or market address outside the application. Never throws.
     static bool OpenBrowser(const std::string& url);
     static inline int lastOpenBrowserFrame_ = -1;
+    /// Settings: the iOS store's page of an application, up to its id.
+    static inline std::string APP_STORE_URL;
+    static inline std::string APP_STORE_URL_JA;
 
 private:
     Canvas();
@@ -192,7 +195,7 @@ private:
     std::unique_ptr<Graphics> graphicsBuffer_;  ///< the screen target, shared by all frames
     Graphics* graphics_ = nullptr;              ///< the screen target while it is being painted
     int background_ = 0;
-    std::shared_ptr<Font> defaultFont_;
+    std::unique_ptr<Font> defaultFont_;
     SurfaceManagerBase* surfaceManager_ = nullptr;
     std::unique_ptr<PointerInput> pointers_;
     std::optional<float> aspectRatio_;  ///< height per 100 units of width

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/base/vector.h"
+#include "framework/native/string_list.h"
 
 namespace framework {
 
@@ -71,7 +71,7 @@ public:
     static bool IsSimpleChara(char16_t ch);
 
 private:
-    void Answer(const std::optional<std::string>& text, bool decided);
+    void Answer(const std::optional<StringList>& result);
 
     static inline std::shared_ptr<FepPanel> current_;
 

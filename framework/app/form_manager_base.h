@@ -14,12 +14,12 @@
 
 #include "framework/app/app_event.h"
 #include "framework/app/form_base.h"
+#include "framework/base/j_thread.h"
 #include "framework/base/vector.h"
 
 namespace framework {
 
 class Graphics;
-class JThread;
 class SurfaceBase;
 
 class FormManagerBase {
@@ -96,21 +96,32 @@ public:
 
 private:
     friend class ScreenCapture;
-    class CurrentFormScope;
+    class SaveLock;
 
-    bool TakeOut(const FormBase& form);
-    int IndexOf(const FormBase* form) const;
+    /// Makes a form current for as long as one of its hooks runs.
+    class CurrentFormScope {
+    public:
+        CurrentFormScope(FormManagerBase& manager, std::shared_ptr<FormBase> form) : manager_(manager) {
+            manager_.currentForm_ = std::move(form);
+        }
+        ~CurrentFormScope() { manager_.currentForm_.reset(); }
+
+    private:
+        FormManagerBase& manager_;
+    };
+
     void Insert(const FormBase* position, const std::shared_ptr<FormBase>& form, bool before);
     void RestoreGameState(const std::shared_ptr<FormBase>& form);
     void SynchronizationPoint();
 
-    bool _execute();
-    bool RunStep();
+    bool _execute(SaveLock& saveLock);
+    bool RunStep(SaveLock& saveLock);
     void _executeInitAndFinish();
     void ResumeTopForm();
     bool ConfirmTermination();
     bool UpdateTopForm();
     int CountUpdates(const FormBase& form);
+    void PaceFrame();
     void MeasureFrameRate();
     bool EmptyStackIfTerminating();
     void WarnOnce(const FormBase& form, const std::string& text);
@@ -134,11 +145,11 @@ private:
     std::atomic<std::thread::id> thread_;  ///< ran the latest step
 
     std::atomic<bool> capturing_ = false;
-    int captureCount_ = 0;
 
     int64_t endUpdateTime_ = 0;
     std::weak_ptr<FormBase> endUpdateForm_;
     int frameRateBuf_ = 0;  ///< milliseconds carried between steps
+    int64_t oldTime_ = 0;   ///< end of the last frame pacing
     int64_t fpsTime_ = 0;
     int tagFps_ = 0;
     int fps_ = 0;
@@ -146,7 +157,7 @@ private:
 
     bool asyncChange_ = false;
     std::atomic<bool> asyncRunning_ = false;  ///< clearing it publishes asyncException_
-    std::shared_ptr<JThread> asyncThread_;
+    JThread asyncThread_;
     std::exception_ptr asyncException_;
     int64_t asyncBeginTime_ = 0;
 };

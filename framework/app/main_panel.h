@@ -59,6 +59,7 @@ private:
 
     Array<Canvas::SoftLabel, Canvas::SOFT_KEY_COUNT> bkSoftLabels_ = {};
     OnFinishMethod onFinishMethod_;
+    bool blocking_ = false;
 };
 
 }  // namespace framework

@@ -25,7 +25,6 @@ public:
     /// Matches every event type in GetTouchEventId and GetTouchEventKey.
     static constexpr int ANY_TYPE = -1;
 
-    SurfaceBase();
     virtual ~SurfaceBase() = default;
 
     // What a surface provides
@@ -158,7 +157,6 @@ private:
     std::optional<MotionEventRecord> last2_;  ///< latest of an earlier dispatch
     std::vector<MotionEvent> delay_;          ///< received while a dispatch runs
     bool lock_ = false;                       ///< a dispatch is running
-    bool multiTouchEnable_;
     PinchTracker pinch_;
 };
 

@@ -30,6 +30,7 @@ public:
     bool Check(int bit) const { return option != nullptr && (option->flag & bit) != 0; }
     /// A region of higher priority is offered a touch earlier.
     int GetPriority() const;
+    static bool HasLowerPriority(const TouchComponent* a, const TouchComponent* b);
 
     SurfaceBase* surface_ = nullptr;
     int id = -1;  ///< the region's kind

@@ -5,6 +5,9 @@
 #include <atomic>
 #include <memory>
 
+#include "framework/base/vector.h"
+#include "framework/online/game_appli.h"
+
 namespace framework {
 
 class OrvaneBase {
@@ -44,12 +47,15 @@ public:
     static void ExecuteAsyncConnects();
     /// Sets the game clock from the server.
     void ConnectTime();
+    /// The maker's applications, loaded on first use.
+    Vector<GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
 
     std::atomic<int> reserveSave = RESERVE_NONE;
     std::atomic<bool> reserveSaveEnable = true;
 
 protected:
     static inline OrvaneBase* instance_ = nullptr;
+    static inline OrvaneBase* dummy_ = nullptr;
 
     std::atomic<bool> login_ = false;
     bool start_ = false;

@@ -1,0 +1,185 @@
+#include "framework/app/pointer_input.h"
+
+#include <algorithm>
+
+#include "framework/app/application.h"
+#include "framework/app/canvas.h"
+#include "framework/app/measuring_tool.h"
+#include "framework/app/motion_event.h"
+#include "framework/base/j_system.h"
+#include "framework/io/config.h"
+#include "framework/native/display_metrics.h"
+#include "framework/native/orvane_plugin.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+
+namespace framework {
+namespace {
+
+using platform::Input;
+using platform::MouseButton;
+using platform::Screen;
+using platform::TouchPhase;
+
+constexpr int IGNORED_START_FRAMES = 10;
+constexpr int STATUS_BAR_DP = 25;
+/// From this version on the engine's touch positions include the status bar.
+constexpr int STATUS_BAR_ENGINE_VERSION = 540;
+constexpr int FIRST_FINGER_BIT = 0x100;
+constexpr float PINCH_SPREAD = 500;
+constexpr float PINCH_PIXELS_PER_SCROLL = 200;
+constexpr int PINCH_IDLE_MILLIS = 500;
+
+bool HasMouse() {
+    const auto running = platform::Device::GetPlatform();
+    return running != platform::RuntimePlatform::Android && running != platform::RuntimePlatform::IPhone;
+}
+
+/// `position` has the engine's origin, at the bottom left.
+void AddPointer(MotionEvent& evt, int id, PointF position, PointF delta, float deltaTime) {
+    evt.pointerIds.Add(id);
+    evt.pointerPos.Add(static_cast<int>(position.x));
+    evt.pointerPos.Add(Screen::GetHeight() - static_cast<int>(position.y));
+    for (const float value : {delta.x, delta.y, deltaTime}) evt.pointerDelta.Add(value);
+}
+
+int WithFingerBits(int action, const MotionEvent& evt) {
+    for (const int id : evt.pointerIds) action |= FIRST_FINGER_BIT << (id & 31);
+    return action;
+}
+
+}  // namespace
+
+void PointerInput::ReadTouches() {
+    const auto& touches = Input::GetTouches();
+    if (invalidTouch_ || Require(IApplication::GetCurrentApp()).GetTotalFrames() <= IGNORED_START_FRAMES)
+        return;
+
+    // While no finger moves, the first to land or lift stands for the whole touch.
+    const bool anyMoved = std::any_of(touches.begin(), touches.end(), [](const platform::Touch& touch) {
+        return touch.phase == TouchPhase::Moved;
+    });
+    MotionEvent down{MotionEvent::ACTION_DOWN}, moved{MotionEvent::ACTION_MOVE};
+    MotionEvent canceled{MotionEvent::ACTION_CANCEL}, up{MotionEvent::ACTION_UP};
+    MotionEvent otherDown, otherUp;
+    for (const platform::Touch& touch : touches) {
+        MotionEvent stationary;
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                AddFinger(anyMoved || down.GetPointerCount() ? otherDown : down, touch);
+                break;
+            case TouchPhase::Moved: AddFinger(moved, touch); break;
+            case TouchPhase::Stationary: AddFinger(stationary, touch); break;
+            case TouchPhase::Canceled: AddFinger(canceled, touch); break;
+            case TouchPhase::Ended: AddFinger(anyMoved || up.GetPointerCount() ? otherUp : up, touch); break;
+        }
+    }
+    otherDown.action = WithFingerBits(MotionEvent::ACTION_POINTER_DOWN, otherDown);
+    otherUp.action = WithFingerBits(MotionEvent::ACTION_POINTER_UP, otherUp);
+    for (const MotionEvent* evt : {&down, &otherDown, &moved, &canceled, &otherUp, &up}) {
+        if (evt->GetPointerCount() > 0) canvas_.OnTouchEvent(*evt);
+    }
+}
+
+void PointerInput::AddFinger(MotionEvent& evt, const platform::Touch& touch) {
+    PointF position{touch.position.x, touch.position.y};
+    if (OrvanePlugin::GetEngineVersion() >= STATUS_BAR_ENGINE_VERSION && !canvas_.IsFullscreen() &&
+        canvas_.GetStatusBarPosition() == 0) {
+        position.y -= STATUS_BAR_DP * DisplayMetrics::Density();
+    }
+    PointF delta{touch.deltaPosition.x, touch.deltaPosition.y};
+    if (touch.phase == TouchPhase::Began) onTouchPointer_[touch.fingerId] = {};
+    if (const auto last = onTouchPointer_.find(touch.fingerId); last != onTouchPointer_.end()) {
+        if (delta.x * delta.x + delta.y * delta.y < 1) {
+            const PointF step = position - last->second;
+            delta = {step.x * touch.deltaTime, step.y * touch.deltaTime};
+        }
+        last->second = position;
+    }
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+        onTouchPointer_.erase(touch.fingerId);
+    AddPointer(evt, touch.fingerId, position, delta, touch.deltaTime);
+}
+
+void PointerInput::Invalidate() {
+    invalidTouch_ = true;
+    MotionEvent canceled{MotionEvent::ACTION_CANCEL};
+    for (const platform::Touch& touch : Input::GetTouches()) {
+        if (touch.phase != TouchPhase::Canceled) continue;
+        onTouchPointer_.erase(touch.fingerId);
+        AddPointer(canceled, touch.fingerId, {touch.position.x, touch.position.y}, {}, 0);
+    }
+    if (canceled.GetPointerCount() > 0) canvas_.OnTouchEvent(canceled);
+}
+
+void PointerInput::Poll() {
+    if (Input::GetTouchCount() == 0) invalidTouch_ = false;
+    if (!HasMouse() || (Config::DEBUG && MeasuringTool::IsShiftHeld())) return;
+    const platform::PointerPosition position = Input::GetMousePosition();
+    const PointF mouse{position.x, Screen::GetHeight() - position.y};
+    PollLeftButton(mouse);
+    PollRightButton();
+    if (!onMousePosition_ && !onMouseRight_) PollWheel(mouse);
+}
+
+void PointerInput::PollLeftButton(PointF mouse) {
+    if (!Input::GetMouseButton(MouseButton::Left)) {
+        if (std::exchange(onMousePosition_, std::nullopt)) SendMouse(MotionEvent::ACTION_UP, mouse);
+        return;
+    }
+    onMousePinch_.reset();
+    const bool held = onMousePosition_.has_value();
+    if (held) {
+        const PointF step = mouse - *onMousePosition_;
+        if (static_cast<int>(step.x) == 0 && static_cast<int>(step.y) == 0) return;
+    }
+    onMousePosition_ = mouse;
+    SendMouse(held ? MotionEvent::ACTION_MOVE : MotionEvent::ACTION_DOWN, mouse);
+}
+
+void PointerInput::PollRightButton() {
+    const bool held = Input::GetMouseButton(MouseButton::Right);
+    if (held == std::exchange(onMouseRight_, held)) return;
+    constexpr int CODE = static_cast<int>(platform::KeyCode::Keypad4);
+    if (held) {
+        canvas_.OnKeyDown(CODE, KeyEvent(KeyEvent::ACTION_DOWN, CODE));
+    } else {
+        canvas_.OnKeyUp(CODE, KeyEvent(KeyEvent::ACTION_UP, CODE));
+    }
+}
+
+void PointerInput::PollWheel(PointF mouse) {
+    const int64_t now = JSystem::CurrentTimeMillis();
+    const float scroll = Input::GetMouseScroll();
+    if (scroll == 0) {
+        if (!onMousePinch_ || now - onMousePinch_->time < PINCH_IDLE_MILLIS) return;
+        SendPinch(MotionEvent::ACTION_POINTER_2_UP);
+        onMousePinch_.reset();
+        return;
+    }
+    if (!onMousePinch_) {
+        // A region gets a pinch only when both pointers start inside it, so the second stays in the window.
+        const float roomRight = Screen::GetWidth() - 1 - mouse.x;
+        const bool toRight = roomRight >= std::min(PINCH_SPREAD, mouse.x);
+        onMousePinch_ = {mouse, toRight ? 1.0f : -1.0f, std::min(PINCH_SPREAD, toRight ? roomRight : mouse.x),
+                         now};
+        SendMouse(MotionEvent::ACTION_DOWN, mouse);
+        SendPinch(MotionEvent::ACTION_POINTER_2_DOWN);
+    }
+    onMousePinch_->spread = std::max(0.0f, onMousePinch_->spread + scroll * PINCH_PIXELS_PER_SCROLL);
+    onMousePinch_->time = now;
+    SendPinch(MotionEvent::ACTION_MOVE);
+}
+
+void PointerInput::SendMouse(int action, PointF at) {
+    canvas_.OnTouchEvent({action, {0}, {at.x, at.y}, {}, true});
+}
+
+void PointerInput::SendPinch(int action) {
+    const PointF first = onMousePinch_->anchor;
+    const float secondX = first.x + onMousePinch_->direction * onMousePinch_->spread;
+    canvas_.OnTouchEvent({action, {0, 1}, {first.x, first.y, secondX, first.y}, {}, true});
+}
+
+}  // namespace framework

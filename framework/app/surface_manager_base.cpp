@@ -1,0 +1,99 @@
+#include "framework/app/surface_manager_base.h"
+
+#include <algorithm>
+
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "framework/io/config.h"
+
+namespace framework {
+namespace {
+
+constexpr int OVERLAY_OPACITY = 32;
+
+template <class Visit>
+void FromTop(const Vector<SurfaceBase*>& surfaces, Visit visit) {
+    for (int i = surfaces.Size() - 1; i >= 0; --i) visit(*surfaces[i]);
+}
+
+void DrawRegion(Graphics& g, const SurfaceBase& surface, const TouchComponent& c) {
+    const auto scaled = [&](int units) { return static_cast<int>(surface.GetScaleRatio() / 100 * units); };
+    const int left = surface.GetX() + scaled(c.x);
+    const int top = surface.GetY() + scaled(c.y);
+    g.SetColor(Graphics::AQUA);
+    g.SetRenderMode(Graphics::OP_ADD, OVERLAY_OPACITY, 255 - OVERLAY_OPACITY);
+    g.FillRect(left, top, scaled(c.width), scaled(c.height));
+    g.SetRenderMode();
+    g.SetColor(Graphics::RED);
+    g.DrawRect2(left, top, scaled(c.width), scaled(c.height));
+}
+
+}  // namespace
+
+void SurfaceManagerBase::ClearTouchComponent() {
+    FromTop(surfaceList_, [](SurfaceBase& surface) { surface.ClearTouchComponent(); });
+}
+
+void SurfaceManagerBase::BeginTouchRegist(Graphics& g) {
+    TouchOption::ReleasePool();
+    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.BeginTouchRegist(g); });
+}
+
+void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
+    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.EndTouchRegist(g); });
+}
+
+void SurfaceManagerBase::OnReceiveTouchEvent(const MotionEvent& evt) {
+    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnReceiveTouchEvent(evt); });
+}
+
+void SurfaceManagerBase::OnKeyDown(int key) {
+    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnKeyDown(key); });
+}
+
+void SurfaceManagerBase::OnKeyDown(int keyCode, const KeyEvent& evt) {
+    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnKeyDown(keyCode, evt); });
+}
+
+void SurfaceManagerBase::OnKeyUp(int key) {
+    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnKeyUp(key); });
+}
+
+void SurfaceManagerBase::DoEvents() {
+    components_.clear();
+    for (SurfaceBase* surface : surfaceList_) {
+        surface->DoBegin();
+        components_.insert(components_.end(), surface->components_.begin(), surface->components_.end());
+    }
+    // Among equal priorities, the region drawn on top comes first.
+    std::stable_sort(components_.begin(), components_.end(), TouchComponent::HasLowerPriority);
+    for (auto c = components_.rbegin(); c != components_.rend(); ++c) {
+        if (Require((*c)->surface_).DoEvent(**c)) break;
+    }
+    FromTop(surfaceList_, [](SurfaceBase& surface) { surface.DoEnd(); });
+
+    if (Config::DEBUG && !surfaceList_.IsEmpty() && MeasuringTool::IsShiftHeld()) {
+        measuringTool_.Update(*surfaceList_[0], MeasuringTool::ReadMouse(*surfaceList_[0]));
+    } else {
+        measuringTool_.Deselect();
+    }
+}
+
+void SurfaceManagerBase::Draw(Graphics& g) {
+    for (SurfaceBase* surface : surfaceList_) {
+        g.ResetRender();
+        currentSurface_ = surface;
+        const ScopeExit drawn([] { currentSurface_ = nullptr; });
+        surface->OnDraw(g);
+    }
+    if (Config::DEBUG && !surfaceList_.IsEmpty()) measuringTool_.Draw(g, *surfaceList_[0]);
+}
+
+void SurfaceManagerBase::DrawComponents(Graphics& g) {
+    for (const SurfaceBase* surface : surfaceList_) {
+        for (int i = surface->GetComponentLength() - 1; i >= 0; --i)
+            DrawRegion(g, *surface, *surface->GetComponent(i));
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,343 @@
+// SurfaceBase: from pointer events to the TouchEvents of one dispatch.
+#include <algorithm>
+
+#include "framework/app/application.h"
+#include "framework/app/canvas.h"
+#include "framework/app/surface_base.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+
+namespace framework {
+namespace {
+
+/// A finger aims above the point it covers: the offset is TOUCH_OFFSET / OFFSET_UNITS_PER_INCH inch.
+constexpr int TOUCH_OFFSET = -18;
+constexpr int OFFSET_UNITS_PER_INCH = 320;
+/// Lifting nearer than this to the press point is a click; local units.
+constexpr int CLICK_DISTANCE = 15;
+
+template <class List>
+auto* FindKey(List& list, int64_t key) {
+    const auto found = std::find_if(list.begin(), list.end(), [&](auto& point) { return point.key == key; });
+    return found != list.end() ? &*found : nullptr;
+}
+
+bool Contains(const TouchComponent& c, Point p) {
+    return SurfaceBase::CheckHitPointRect(p.x, p.y, c.x, c.y, c.width, c.height);
+}
+
+int GridSteps(float distance, float grid) {
+    return grid > 0 ? static_cast<int>(distance / grid) : 0;
+}
+
+/// The cell at `offset` along one axis of `dragCell`; a merged run of cells counts as one.
+int CellIndex(const Vector<int>& dragCell, int offset, int length, int cells) {
+    int index = 0;
+    if (cells >= 2 && length != 0) index = static_cast<int>(offset / (static_cast<float>(length) / cells));
+    if (dragCell.Size() > TouchOption::CELL_MERGE_LENGTH) {
+        const int mergeStart = dragCell[TouchOption::CELL_MERGE_START];
+        const int mergeLength = dragCell[TouchOption::CELL_MERGE_LENGTH];
+        if (index >= mergeStart + mergeLength) {
+            index += 1 - mergeLength;
+        } else if (index > mergeStart) {
+            index = mergeStart;
+        }
+    }
+    return std::max(0, std::min(index, cells - 1));
+}
+
+Point CellAt(const Vector<int>& cell, Point at) {
+    using enum TouchOption::DragCell;
+    return {CellIndex(cell, at.x - cell[CELL_X], cell[CELL_W], cell[CELL_COLUMNS]),
+            CellIndex(cell, at.y - cell[CELL_Y], cell[CELL_H], cell[CELL_ROWS])};
+}
+
+bool IsPositive(const TouchEvent& evt) {
+    return evt.IsPositive();
+}
+
+}  // namespace
+
+SurfaceBase::TouchPoint::TouchPoint(TouchComponent& region, Point at)
+    : key(region.GetKey()),
+      position{static_cast<float>(at.x), static_cast<float>(at.y)},
+      dragBase(position),
+      component(&region) {}
+
+void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& evt) {
+    if (lock_) {
+        delay_.push_back(evt);
+    } else {
+        Record(evt);
+    }
+}
+
+void SurfaceBase::Record(const MotionEvent& evt) {
+    const int offset = evt.isMousePointer ? 0 : GetTouchOffset();
+    last_ = {evt.action,      evt.GetX(),      evt.GetY() + offset,
+             evt.GetDeltaX(), evt.GetDeltaY(), evt.GetDeltaTime()};
+    if (!start_) start_ = last_;
+    pinch_.Track(evt, offset);
+}
+
+int SurfaceBase::GetTouchOffset() const {
+    const float resolution = Require(IApplication::GetCurrentApp()).GetResolutionScaleRatio();
+    int offset =
+        static_cast<int>(resolution * (TOUCH_OFFSET * platform::Screen::DPI / OFFSET_UNITS_PER_INCH) / 100);
+    const Canvas& canvas = Canvas::GetInstance();
+    if (!canvas.IsFullscreen() && canvas.GetStatusBarPosition() == 0) offset -= canvas.GetStatusBarHeight();
+    return offset;
+}
+
+void SurfaceBase::DoBegin() {
+    lock_ = true;
+    touchEvents_.clear();
+    taskBuffer_.clear();
+    CancelUnregistered(startTouchList_);
+    CancelUnregistered(lastTouchList_);
+    std::stable_sort(components_.begin(), components_.end(), TouchComponent::HasLowerPriority);
+    if (last_) {
+        const Point at = ToLocal(*last_);
+        lastTouchX = at.x;
+        lastTouchY = at.y;
+    }
+}
+
+/// A list is kept whole for as long as one of its regions is still registered.
+void SurfaceBase::CancelUnregistered(TouchList& list) {
+    for (const TouchComponent* c : components_) {
+        if (FindKey(list, c->GetKey())) return;
+    }
+    for (; !list.empty(); list.pop_back()) {
+        touchEvents_.push_back({.type = TouchEvent::TYPE_CANCEL, .component = list.back().component});
+    }
+}
+
+bool SurfaceBase::DoEvent(TouchComponent& c) {
+    if (!last_) return false;
+    const Point at = ToLocal(*last_);
+    if (!Contains(c, at)) return false;
+    const bool pressedOnAnotherKind = last_->action != MotionEvent::ACTION_DOWN &&
+                                      touchDownComponentId_ != NO_COMPONENT && touchDownComponentId_ != c.id;
+    if (c.Check(TouchOption::FLAG_SAME_ID) && pressedOnAnotherKind) return false;
+
+    const size_t firstEvent = taskBuffer_.size();
+    switch (last_->action) {
+        case MotionEvent::ACTION_MOVE: QueueMove(c, at); break;
+        case MotionEvent::ACTION_UP: QueueUp(c, at); break;
+        case MotionEvent::ACTION_DOWN: QueueDown(c, at); break;
+        default: break;
+    }
+    QueuePinch(c, firstEvent);
+    return !c.Check(TouchOption::FLAG_THROUGH);
+}
+
+void SurfaceBase::Queue(int type, TouchComponent& c, Point delta) {
+    if (type == TouchEvent::TYPE_DOWN) touchDownComponentId_ = c.id;
+    taskBuffer_.push_back({.type = type, .dx = delta.x, .dy = delta.y, .component = &c});
+}
+
+/// The touch began since the last dispatch, and inside the region.
+bool SurfaceBase::WentDownOn(const TouchComponent& c) const {
+    return start_->action == MotionEvent::ACTION_DOWN && Contains(c, ToLocal(*start_));
+}
+
+void SurfaceBase::QueueDown(TouchComponent& c, Point at) {
+    if (FindKey(lastTouchList_, c.GetKey())) return;
+    Queue(TouchEvent::TYPE_ENTER, c);
+    if (FindKey(startTouchList_, c.GetKey())) return;
+    Queue(TouchEvent::TYPE_DOWN, c);
+    startTouchList_.emplace_back(c, at);
+}
+
+void SurfaceBase::QueueMove(TouchComponent& c, Point at) {
+    const int64_t key = c.GetKey();
+    if (!FindKey(lastTouchList_, key)) {
+        Queue(TouchEvent::TYPE_ENTER, c);
+        if (!WentDownOn(c)) return;
+        Queue(TouchEvent::TYPE_DOWN, c);
+        Queue(TouchEvent::TYPE_DRAG, c, at - ToLocal(*start_));
+        std::erase_if(startTouchList_, [&](const TouchPoint& point) { return point.key == key; });
+        startTouchList_.emplace_back(c, at);
+    } else if (TouchPoint* pressed = FindKey(startTouchList_, key)) {
+        QueueDrag(c, *pressed, at);
+    } else {
+        Queue(TouchEvent::TYPE_MOVE, c);
+    }
+}
+
+void SurfaceBase::QueueUp(TouchComponent& c, Point at) {
+    if (!FindKey(lastTouchList_, c.GetKey())) {
+        // The region was never held, so DoEnd will not report it as left.
+        const bool tapped = WentDownOn(c);
+        Queue(tapped ? TouchEvent::TYPE_DOWN : TouchEvent::TYPE_ENTER, c);
+        if (tapped) Queue(TouchEvent::TYPE_CLICK, c);
+        Queue(TouchEvent::TYPE_UP, c);
+        Queue(TouchEvent::TYPE_LEAVE, c);
+        if (tapped) Queue(TouchEvent::TYPE_LOST, c);
+        return;
+    }
+    if (TouchPoint* pressed = FindKey(startTouchList_, c.GetKey())) {
+        const float dx = pressed->position.x - at.x;
+        const float dy = pressed->position.y - at.y;
+        if (dx * dx + dy * dy < CLICK_DISTANCE * CLICK_DISTANCE) {
+            Queue(TouchEvent::TYPE_CLICK, c);
+        } else {
+            QueueDrag(c, *pressed, at);
+        }
+    }
+    Queue(TouchEvent::TYPE_UP, c);
+}
+
+void SurfaceBase::QueueDrag(TouchComponent& c, TouchPoint& pressed, Point at) {
+    if (const TouchOption* option = c.option) {
+        const Point steps{GridSteps(at.x - pressed.dragBase.x, option->dragGridW),
+                          GridSteps(at.y - pressed.dragBase.y, option->dragGridH)};
+        if (steps != Point{}) {
+            pressed.dragBase += {steps.x * option->dragGridW, steps.y * option->dragGridH};
+            return Queue(TouchEvent::TYPE_GRID_DRAG, c, steps);
+        }
+        if (!option->dragCell.IsEmpty())
+            return Queue(TouchEvent::TYPE_CELL_DRAG, c, CellAt(option->dragCell, at));
+    }
+    Queue(TouchEvent::TYPE_DRAG, c,
+          {static_cast<int>(at.x - pressed.position.x), static_cast<int>(at.y - pressed.position.y)});
+}
+
+/// Pinch events follow the region's positive events.
+void SurfaceBase::QueuePinch(TouchComponent& c, size_t firstEvent) {
+    if (pinch_.pinchDistance_ == 0) return;
+    for (const Point finger : pinch_.pinchStartPoint_) {
+        if (!Contains(c, ToLocal(finger.x, finger.y))) return;
+    }
+    auto position = std::find_if_not(taskBuffer_.begin() + firstEvent, taskBuffer_.end(), IsPositive);
+    TouchEvent evt{.type = TouchEvent::TYPE_PINCH_START,
+                   .pinchPointBegin_ = pinch_.pinchStartPoint_,
+                   .pinchPointNow_ = Require(pinch_.pinchPointer_),
+                   .component = &c};
+    if (pinch_.pinchStart_) position = taskBuffer_.insert(position, evt) + 1;
+    evt.type = TouchEvent::TYPE_PINCH;
+    evt.pinch = static_cast<int>(pinch_.pinchDistance_ / (scaleRatio_ / 100));
+    taskBuffer_.insert(position, evt);
+    pinch_.pinchDistance_ = 0;
+}
+
+void SurfaceBase::DoEnd() {
+    const size_t cancelCount = touchEvents_.size();
+    if (last_) {
+        QueueLeaves();
+        UpdateHeldRegions();
+        pinch_.pinchStart_ = false;
+        touchEvents_.insert(touchEvents_.end(), taskBuffer_.begin(), taskBuffer_.end());
+    }
+    InsertOnEvents(cancelCount);
+    StampPositions();
+
+    // A handler may look ahead in the list, so an event leaves it before it is delivered.
+    while (!touchEvents_.empty()) {
+        const TouchEvent evt = touchEvents_.front();
+        touchEvents_.erase(touchEvents_.begin());
+        OnTouchEvent(evt);
+    }
+
+    if (last_) last2_ = last_;
+    start_.reset();
+    last_.reset();
+    lock_ = false;
+    for (const MotionEvent& evt : delay_) Record(evt);
+    delay_.clear();
+    ExpireTouchDownId();
+}
+
+void SurfaceBase::QueueLeaves() {
+    for (auto point = lastTouchList_.rbegin(); point != lastTouchList_.rend(); ++point) {
+        const auto latest =
+            std::find_if(taskBuffer_.rbegin(), taskBuffer_.rend(),
+                         [&](const TouchEvent& evt) { return evt.component->GetKey() == point->key; });
+        const bool hasEvent = latest != taskBuffer_.rend();
+        if (hasEvent && latest->IsPositive()) continue;
+        TouchComponent* region =
+            GetComponent(TouchComponent::GetId(point->key), static_cast<int>(point->key));
+        if (!region) continue;
+        const auto leave = taskBuffer_.insert(hasEvent ? latest.base() : taskBuffer_.end(),
+                                              {.type = TouchEvent::TYPE_LEAVE, .component = region});
+        if (FindKey(startTouchList_, point->key)) {
+            taskBuffer_.insert(leave + 1, {.type = TouchEvent::TYPE_LOST, .component = region});
+        }
+    }
+}
+
+void SurfaceBase::UpdateHeldRegions() {
+    touch_ = last_->action == MotionEvent::ACTION_DOWN || last_->action == MotionEvent::ACTION_MOVE;
+    lastTouchList_.clear();
+    for (TouchComponent* c : components_) {
+        const auto holds = [&](const TouchEvent& evt) { return evt.component == c && evt.IsPositive(); };
+        if (touch_ && std::any_of(taskBuffer_.begin(), taskBuffer_.end(), holds)) {
+            lastTouchList_.emplace_back(*c, ToLocal(*last_));
+        }
+    }
+    std::erase_if(startTouchList_,
+                  [&](const TouchPoint& point) { return !FindKey(lastTouchList_, point.key); });
+}
+
+void SurfaceBase::InsertOnEvents(size_t firstEvent) {
+    for (const TouchPoint& point : lastTouchList_) {
+        auto position = std::find_if(touchEvents_.begin() + firstEvent, touchEvents_.end(), IsPositive);
+        if (position != touchEvents_.end()) ++position;
+        touchEvents_.insert(position, {.type = TouchEvent::TYPE_ON, .component = point.component});
+    }
+}
+
+void SurfaceBase::StampPositions() {
+    const auto& record = last_ ? last_ : last2_;
+    if (!record) return;
+    const Point at = ToLocal(*record);
+    const bool timed = record->deltaTime > 0;
+    for (TouchEvent& evt : touchEvents_) {
+        if (evt.type == TouchEvent::TYPE_CANCEL) continue;
+        evt.x = at.x;
+        evt.y = at.y;
+        evt.speedX = timed ? record->deltaX / record->deltaTime : 0;
+        evt.speedY = timed ? record->deltaY / record->deltaTime : 0;
+    }
+}
+
+/// The id outlives the last finger by one dispatch.
+void SurfaceBase::ExpireTouchDownId() {
+    if (delayEraseTouchDownComponentId_) {
+        touchDownComponentId_ = NO_COMPONENT;
+        delayEraseTouchDownComponentId_ = false;
+    } else if (touchDownComponentId_ != NO_COMPONENT && platform::Input::GetTouchCount() == 0 &&
+               !platform::Input::GetMouseButton(platform::MouseButton::Left)) {
+        delayEraseTouchDownComponentId_ = true;
+    }
+}
+
+bool SurfaceBase::CheckTouch(int id, int value) const {
+    return FindKey(lastTouchList_, TouchComponent::GetKey(id, value)) != nullptr;
+}
+
+bool SurfaceBase::CheckFirstTouch(int id, int value) const {
+    return FindKey(startTouchList_, TouchComponent::GetKey(id, value)) != nullptr;
+}
+
+bool SurfaceBase::CheckFirstTouch(int id) const {
+    return std::any_of(startTouchList_.begin(), startTouchList_.end(),
+                       [&](const TouchPoint& point) { return TouchComponent::GetId(point.key) == id; });
+}
+
+const TouchEvent* SurfaceBase::GetTouchEventId(int id, int type) const {
+    for (const TouchEvent& evt : touchEvents_) {
+        if (evt.component->id == id && (type == ANY_TYPE || evt.type == type)) return &evt;
+    }
+    return nullptr;
+}
+
+const TouchEvent* SurfaceBase::GetTouchEventKey(int64_t key, int type) const {
+    for (const TouchEvent& evt : touchEvents_) {
+        if (evt.component->GetKey() == key && (type == ANY_TYPE || evt.type == type)) return &evt;
+    }
+    return nullptr;
+}
+
+}  // namespace framework

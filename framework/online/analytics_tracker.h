@@ -1,0 +1,44 @@
+// Page views, queued on the device and sent to an analytics collector. While no collector is set, the
+// tracker stays off: nothing is recorded and nothing is sent.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "framework/base/vector.h"
+
+namespace framework {
+
+class AnalyticsTracker {
+public:
+    struct AnalyticsData {
+        std::string Url;
+        int Retry = 0;
+        int64_t Date = 0;
+    };
+
+    /// Once per run: restores the saved queue, or on the first run reports where the install came from.
+    static void Setup();
+    /// Starts the sender when hits are queued and none runs.
+    static void DispatchPageView();
+    /// Queues one hit for the page whose path is made of `p`, under the property `id`.
+    static void TrackPageView(bool packageName, const std::string& id, const Vector<std::string>& p);
+
+    /// Setting: the address of the collector's collect endpoint.
+    static inline std::string COLLECTOR_URL;
+
+private:
+    static void Restore(const std::string& saved);
+    static void TrackInstall();
+    /// The sender: sends the hits oldest first until one fails, then clears `sending_`.
+    static void Run();
+
+    static inline std::recursive_mutex lock_;
+    static inline Vector<AnalyticsData> analyticsBuffer_;
+    static inline std::atomic<bool> isSetup_ = false;
+    static inline std::atomic<bool> sending_ = false;
+};
+
+}  // namespace framework
