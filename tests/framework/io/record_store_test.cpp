@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+
+#include "framework/base/exceptions.h"
+#include "framework/io/config.h"
+#include "framework/io/encrypter.h"
+#include "framework/io/record_store.h"
+#include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/scratch_folders.h"
+
+namespace framework {
+namespace {
+
+class Records : public testing::Test {
+protected:
+    void SetUp() override { RecordStore::Setup(); }
+
+    static Bytes Stored(const char* name) {
+        return Storage::Read(Storage::MEDIA_RECORDS, true, name).value();
+    }
+    static void Plant(const char* name, const Bytes& data) {
+        Storage::Write(Storage::MEDIA_RECORDS, true, name, data);
+    }
+
+    ScratchFolders folders_;
+    RecordStore saves_ = RecordStore::OpenRecordStore(0);
+};
+
+TEST_F(Records, AreStoredAsChecksumAndPayloadUnderTheKey) {
+    saves_.WriteRecord(1, Ascii("abc"));
+    EXPECT_EQ(Stored("0001"), Hex("00000000 359a67d0 616263"));
+
+    Encrypter::SetEncryptionKey(Hex("01 00"));
+    saves_.WriteRecord(12, Ascii("abc"));
+    EXPECT_EQ(Stored("0012"), Hex("01000100 349a66d0 606262"));
+    EXPECT_EQ(saves_.ReadRecord(12), Ascii("abc"));
+    EXPECT_EQ(saves_.GetRecordSize(12), 11);
+}
+
+TEST_F(Records, DamageIsDetectedAtEveryByte) {
+    saves_.WriteRecord(0, Ascii("abc"));
+    const Bytes sound = Stored("0000");
+    for (size_t i = 1; i < sound.size(); ++i) {
+        Bytes flipped = sound;
+        flipped[i] ^= 1;
+        for (const Bytes& damaged : {flipped, Bytes(sound.data(), sound.data() + i)}) {
+            Plant("0000", damaged);
+            EXPECT_THROW(saves_.ReadRecord(0), IllegalFileException) << i;
+        }
+    }
+}
+
+TEST_F(Records, AreAddedBehindTheHighestNumber) {
+    EXPECT_EQ(saves_.GetNumRecords(), 0);
+    for (const char* name : {"0000", "0004", "1009"}) Plant(name, {});
+    EXPECT_EQ(saves_.GetRecordSize(5), -1);
+    EXPECT_EQ(saves_.AddRecord(512000), 5);
+    EXPECT_EQ(saves_.GetRecordSize(5), 0);
+    EXPECT_EQ(saves_.ReadRecord(5), Bytes());
+    EXPECT_EQ(saves_.ReadRecord(2), Bytes());
+}
+
+TEST_F(Records, OfTheResourceStoreComeFromAssets) {
+    folders_.AddAsset("a.dat", Ascii("A"));
+    folders_.AddAsset("b.dat", Ascii("B"));
+    RecordStore::SetResourceFiles({"a", "b.dat"});
+    RecordStore::WriteRecord(1, 0, Ascii("ignored"));
+    EXPECT_EQ(RecordStore::ReadRecord(1, 0), Ascii("A"));
+    EXPECT_EQ(RecordStore::ReadRecord(1, 1), Ascii("B"));
+    EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDS, "1000"));
+}
+
+TEST(Storage, FilesAndMemoryBehaveAlike) {
+    const ScratchFolders folders;
+    for (const int media : {Storage::MEDIA_FILES, Storage::MEDIA_HEAP}) {
+        const Storage storage = Storage::Open(media, false).value();
+        EXPECT_EQ(storage.Read("art/a.png"), std::nullopt);
+        EXPECT_EQ(storage.GetSize("art/a.png"), -1);
+        storage.Write("art/a.gif", Ascii("old"));
+        storage.Write("art/a.gif", Ascii("newer"));
+        EXPECT_EQ(storage.Read("art/a.png"), Ascii("newer"));
+        EXPECT_EQ(storage.GetSize("art/a.gif"), 5);
+        EXPECT_EQ(storage.GetFiles(), Vector<std::string>{"art/a.png"});
+    }
+    EXPECT_TRUE(Storage::Exists(Storage::MEDIA_FILES, "art/"));
+}
+
+TEST(Storage, RefusesUnknownMediaAndNamesOutsideItsFolder) {
+    const ScratchFolders folders;
+    EXPECT_FALSE(Storage::Open(5, false));
+    Config::USE_HEAP_STORAGE = false;
+    EXPECT_THROW(Storage::Open(Storage::MEDIA_HEAP, false), IOException);
+    for (const std::string& name : {std::string("lineup/../../rs/0001"), folders.DataFolder() + "/c:x"}) {
+        EXPECT_THROW(Storage::Write(Storage::MEDIA_FILES, false, name, {}), IOException) << name;
+    }
+}
+
+TEST(Storage, ReportsAFailedWrite) {
+    const ScratchFolders folders;
+    Storage::Write(Storage::MEDIA_FILES, false, "file", {});
+    EXPECT_THROW(Storage::Write(Storage::MEDIA_FILES, false, "file/below", {}), IOException);
+}
+
+TEST(Storage, TurnsRefusedAccessIntoAPermissionError) {
+    const ScratchFolders folders;
+    Config::LANGUAGE = Config::LANGUAGE_JAPANESE;
+    std::filesystem::permissions(folders.DataFolder(), std::filesystem::perms::none);
+    // The superuser is never refused.
+    constexpr uid_t NOBODY = 65534;
+    const uid_t user = geteuid();
+    if (user == 0 && seteuid(NOBODY) != 0) GTEST_SKIP() << "cannot drop privileges";
+    EXPECT_THROW(Storage::Write(Storage::MEDIA_FILES, false, "file", {}), NotPermitException);
+    ASSERT_EQ(seteuid(user), 0);
+    std::filesystem::permissions(folders.DataFolder(), std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,34 @@
+// An empty data folder and an empty asset folder for the length of a test.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "framework/base/bytes.h"
+#include "platform/assets.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace framework {
+
+class ScratchFolders {
+public:
+    ScratchFolders() : root_(std::filesystem::temp_directory_path() / "persio-test-XXXXXX") {
+        if (!mkdtemp(root_.data())) throw std::runtime_error("cannot create " + root_);
+        platform::Device::SetDataFolder(DataFolder());
+        platform::Assets::SetFolder(root_ + "/assets");
+    }
+    ~ScratchFolders() { std::filesystem::remove_all(root_); }
+
+    std::string DataFolder() const { return root_ + "/data"; }
+    void AddAsset(const std::string& name, const Bytes& data) const {
+        platform::Files::Write(root_ + "/assets/Data/" + name, data);
+    }
+
+private:
+    std::string root_;
+};
+
+}  // namespace framework
