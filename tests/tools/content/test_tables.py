@@ -48,6 +48,21 @@ class TablesTest(ProjectTest):
                 self.items(rows)
                 self.assertError("content/tables/item.tsv" + error)
 
+    def test_kinds_nest_and_switch(self):
+        self.write("index/common.tsv", "kind | number | name\nimg | 9 | ICON")
+        schema = """
+            from schema import *
+            TABLE = Table(
+                "a.txt", Enum("kind", "plain pictured"),
+                Switch("value", "kind", {"pictured": Img(pack="common")}),
+                List("shelves", List(), length=3, split="/", join="|"), Note("unused"), Const(7),
+                Tuple("place", [Int(), Float(), Int(default=5)]),
+            )
+        """
+        self.write("schemas/a.py", schema)
+        self.write("tables/a.tsv", "kind | value | shelves | place\npictured | ICON | 1 2//3 | 4 0.5")
+        self.assertEqual(self.pack("xls")["a.txt"], b"1\t9\t1&2||3\t7\t4&0.5&5")
+
     def test_a_missing_translation_is_a_flaw_and_not_an_error(self):
         self.items("bat | バット")
         problems = self.compile().problems
