@@ -1,0 +1,39 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/launch.h"
+#include "tests/support/platform/scratch_data_folder.h"
+
+namespace app {
+namespace {
+
+std::optional<int> Parse(std::vector<const char*> arguments, Options& options) {
+    CLI::App commandLine("", "persio");
+    AddGameOptions(commandLine, options);
+    arguments.insert(arguments.begin(), "persio");
+    return ParseCommandLine(commandLine, static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(Options, AreReadOrRefused) {
+    Options options;
+    EXPECT_EQ(Parse({"--size", "800x600", "--lang", "ja"}, options), std::nullopt);
+    EXPECT_EQ(std::tie(options.width, options.height, options.language), std::tuple(800, 600, "ja"));
+    EXPECT_EQ(Parse({"--version"}, options), 0);
+    for (const char* bad :
+         {"--size=800", "--size=800x600x2", "--size=10x10", "--lang=fr", "--assets=/no/such", "--x"}) {
+        EXPECT_EQ(Parse({bad}, options), 2) << bad;
+    }
+}
+
+TEST(Launch, RefusesAnUnusableDataFolderAndMissingContent) {
+    const platform::ScratchDataFolder empty;
+    Options options;
+    options.dataDir = "/dev/null/saves";
+    EXPECT_THROW(OpenPlatform(options, platform::Display::None), std::runtime_error);
+    options.dataDir = options.assetsDir = empty.path;
+    EXPECT_THROW(OpenPlatform(options, platform::Display::None), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,114 @@
+#include "framework/text/language.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/base/exceptions.h"
+#include "framework/base/j_locale.h"
+#include "framework/base/string_ex.h"
+
+namespace framework {
+namespace {
+
+class EnglishTexts : public testing::Test {
+protected:
+    EnglishTexts() { Language::priorityLanguage_ = Language::ENGLISH; }
+};
+
+TEST(Language, IsJapaneseOnlyForJapanOrPlainJapanese) {
+    EXPECT_EQ(Language::Get(JLocale("ja", "JP")), 0);
+    EXPECT_EQ(Language::Get(JLocale("ja", "")), 0);
+    EXPECT_EQ(Language::Get(JLocale("ja", "US")), 1);
+    EXPECT_EQ(Language::Get(JLocale("fr", "JP")), 1);
+}
+
+TEST(Language, NamesKnownCodes) {
+    const struct {
+        const char* code;
+        std::optional<std::string> title;
+    } cases[] = {{"ja-JP", "日本語"},  {"EN-us", "English"}, {"zh-sg", "中文(简体)"}, {"ZH-HK", "中文(繁體)"},
+                 {"zh", "中文(繁體)"}, {"ko-KR", "한국어"},  {"en-gb", {}},           {"fr", {}}};
+    for (const auto& c : cases) EXPECT_EQ(Language::GetTitle(c.code), c.title) << c.code;
+}
+
+TEST_F(EnglishTexts, FindTheirRowHoweverTheyAreWritten) {
+    Language::SetTextTable({{"犬", "dog"},
+                            {"犬", "hound"},
+                            {"猫", "<po=r><si=9>cat"},
+                            {"<co=60,100,200>青</co>", "blue"},
+                            {"<co=FF0000>赤", "red"},
+                            {"<si=2>大", "big"},
+                            {"上<br>下", "up down"},
+                            {"左\\t右", "l\\tr"},
+                            {"1\uFF5E2", "1 to 2"},
+                            {"3\u301C4", "3 to 4"}});
+    const struct {
+        const char *text, *expected;
+    } cases[] = {{"犬", "dog"},
+                 {"犬\b", "犬"},
+                 {"\\5", "¥5"},
+                 {"<co=00FF00>緑", "<co=00ff00>緑"},
+                 {"<co=00Ff00>緑", "<co=00Ff00>緑"},
+                 {"<co=60,100,200>青</co>", "blue"},
+                 {"<co=3c64c8>青</co>", "blue"},
+                 {"<co=3C64C8>青</co>", "blue"},
+                 {"<co=255,0,0>赤</co>", "red"},
+                 {"<co=ff0000>赤</co>", "<co=ff0000>赤</co>"},
+                 {"<si=2>大</si>", "big"},
+                 {"上\n下", "up down"},
+                 {"上\r\n下", "up down"},
+                 {"前\n後", "前\n後"},
+                 {"左\t右", "l\tr"},
+                 {" 犬\t\tはい ", "dog\t\tYes"},
+                 {"<po=c>猫", "<po=c><si=9>cat</si>"},
+                 {"1\u301C2", "1 to 2"},
+                 {"3\uFF5E4", "3\uFF5E4"},
+                 {"ﾆｯｸﾈｰﾑ ", "nickname"},
+                 {"設定します", ""},
+                 {"円", "¥"},
+                 {"<0>さん\nを削除しますか?", "Delete<br><0>?"},
+                 {"閉じる", "Close"},
+                 {"相性", "Compat."}};
+    for (const auto& c : cases) EXPECT_EQ(Language::TranslateText(c.text, true), c.expected) << c.text;
+    EXPECT_EQ(Language::TranslateText("犬\t猫", false), "犬\t猫");
+    EXPECT_EQ(Language::TranslateSoftLabel("閉じる"), "Close up");
+    EXPECT_EQ(Language::LT("<0>と<1>", "犬\tはい"), "dogとYes");
+    EXPECT_EQ(Language::LT("<0>月"), "Mn <0>");
+}
+
+TEST_F(EnglishTexts, APacksTextWinsWhereItHasOne) {
+    Language::BUILTIN_SOFTLABEL_TABLE()[2].Add("Zurück");
+    EXPECT_EQ(Language::TranslateText("戻る"), "Back");
+    Language::langPackLoaded_ = true;
+    EXPECT_EQ(Language::TranslateText("戻る"), "Zurück");
+    EXPECT_EQ(Language::TranslateText("はい"), "Yes");
+}
+
+TEST_F(EnglishTexts, NoBuiltInTextStaysJapanese) {
+    for (const auto& table : {Language::BUILTIN_TRANSLATE_TABLE(), Language::BUILTIN_SOFTLABEL_TABLE()}) {
+        for (const auto& row : table) {
+            for (const char16_t c : StringEx::ToUtf16(Language::TranslateText(row[0]))) {
+                ASSERT_FALSE((c >= 0x3040 && c <= 0x9FFF) || (c >= 0xFF66 && c <= 0xFF9F)) << row[0];
+            }
+        }
+    }
+}
+
+TEST_F(EnglishTexts, ARowWithoutATranslationIsRefused) {
+    EXPECT_THROW(Language::SetTextTable({{"犬", "dog"}, {"猫"}}), ArgumentException);
+    EXPECT_EQ(Language::TranslateText("犬"), "犬");
+}
+
+TEST(Language, InJapaneseOnlyTheGamesTablesApply) {
+    Language::priorityLanguage_ = Language::JAPANESE;
+    Language::SetSoftLabelTable({{"戻る", "もどる"}});
+    EXPECT_EQ(Language::TranslateText("戻る"), "もどる");
+    EXPECT_EQ(Language::TranslateText("はい"), "はい");
+}
+
+TEST(Language, ClosesOpenTagsInTheOrderTheyWereOpened) {
+    EXPECT_EQ(Language::AdjustMacroScope("</si><co=1><st=1><si=2>a</st>"),
+              "</si><co=1><st=1><si=2>a</st></co></si>");
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/overlay.h"
+#include "platform/plugin.h"
+#include "platform/screen.h"
+
+namespace platform {
+namespace {
+
+void Press(KeyCode key) {
+    Input::InjectKey(key, true);
+    Input::InjectKey(key, false);
+}
+
+void Click(const std::string& caption) {
+    for (const OverlayText& text : Overlay::GetTexts()) {
+        if (!text.isButton || text.text != caption) continue;
+        Input::InjectMouseMove(text.x + text.width / 2, text.y + text.height / 2);
+        Input::InjectMouseButton(MouseButton::Left, true);
+        return Input::InjectMouseButton(MouseButton::Left, false);
+    }
+    ADD_FAILURE() << "no button " << caption;
+    Engine::Quit();
+}
+
+class Dialogs : public testing::Test {
+protected:
+    Dialogs() {
+        Clock::UseVirtual(0);
+        Engine::Open({.display = Display::None});
+    }
+
+    Plugin& plugin_ = Plugin::Get();
+};
+
+TEST_F(Dialogs, AnswerWithTheCodeOfTheButton) {
+    const struct {
+        int type;
+        std::optional<std::string> buttons;
+        std::function<void()> player;
+        int answer;
+    } cases[] = {
+        {0, {}, [] { Press(KeyCode::Escape); }, 1},
+        {3, {}, [] { Press(KeyCode::Return); }, 4},
+        {3, {}, [] { Press(KeyCode::Escape); }, 8},
+        {3, {}, [] { Press(KeyCode::RightArrow), Press(KeyCode::Space); }, 8},
+        {3, "Share,Keep", [] { Click("Share"); }, 4},
+        {4, {}, [] { Click("No"); }, 8},
+        {4, {}, [] { Click("Cancel"); }, 2},
+        {3, {}, Engine::Quit, 8},
+    };
+    for (const auto& c : cases) {
+        Engine::SetFrameHook(c.player);
+        EXPECT_EQ(plugin_.ShowDialog(c.type, "Title", "Sure?", c.buttons), c.answer) << &c - cases;
+        EXPECT_FALSE(Overlay::IsPanelOpen());
+    }
+}
+
+TEST_F(Dialogs, KeepTheirButtonsOnScreenHoweverLongTheText) {
+    Screen::OnWindowResized(240, 240);
+    Overlay::Open({.title = "Error", .message = std::string(3000, 'x'), .buttons = {"Yes", "No", "Cancel"}});
+    for (const OverlayText& text : Overlay::GetTexts()) {
+        EXPECT_TRUE(text.x >= 0 && text.y >= 0 && text.x + text.width <= 240 && text.y + text.height <= 240);
+    }
+}
+
+TEST_F(Dialogs, TheTextPanelEditsByCharactersAndLeavesKeysToTheInputMethod) {
+    plugin_.StartInputPanel({"Name", "山田", 2, "OK", "Back", 4});
+    Press(KeyCode::Backspace);
+    Input::Inject({.type = InputEvent::Type::Composition, .text = "もと"});
+    Press(KeyCode::Return);
+    Overlay::Update();
+    EXPECT_FALSE(plugin_.IsInputPanelFinish());
+
+    Input::Inject({.type = InputEvent::Type::Text, .text = "本"});
+    Press(KeyCode::Home);
+    Input::Inject({.type = InputEvent::Type::Text, .text = "a\n,bc"});
+    Press(KeyCode::Return);
+    Overlay::Update();
+    EXPECT_EQ(plugin_.GetInputPanelResult(), "|1|,|a\\,山本|");
+
+    Engine::SetFrameHook([] { Click("Back"); });
+    EXPECT_EQ(plugin_.ShowInputPanel({"Name", "x", 2, "OK", "Back", 4}), ",|x|");
+}
+
+TEST_F(Dialogs, TheLanguagePanelAnswersAnIndexOrAPackAction) {
+    const struct {
+        const char *choice, *result;
+    } cases[] = {{"English", "|1|,"},
+                 {"Back", ","},
+                 {"About language packs", "|-3|,"},
+                 {"Make a pack from Japanese", "|-2|,|ja|"},
+                 {"Download a language pack", "|-1|,|http://pack|"}};
+    for (const auto& c : cases) {
+        plugin_.StartLanguagePanel({"日本語", "English"}, 0, "", 0);
+        EXPECT_FALSE(plugin_.IsLanguagePanelFinish());
+        Click(c.choice);
+        Overlay::Update();
+        if (!plugin_.IsLanguagePanelFinish()) Overlay::TypeAndConfirm("http://pack");
+        EXPECT_TRUE(plugin_.IsLanguagePanelFinish());
+        EXPECT_EQ(plugin_.GetLanguagePanelResult(), c.result);
+    }
+}
+
+TEST_F(Dialogs, AToastGoesByItself) {
+    plugin_.ShowToast("Saved", 0);
+    EXPECT_EQ(Overlay::GetTexts().at(0).text, "Saved");
+    Clock::Advance(2000);
+    Overlay::Update();
+    EXPECT_FALSE(Overlay::HasContent());
+}
+
+}  // namespace
+}  // namespace platform

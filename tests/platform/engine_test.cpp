@@ -1,0 +1,106 @@
+#include "platform/engine.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/threads.h"
+
+namespace platform {
+namespace {
+
+struct Recorder : Application {
+    void EngineAwake() override { log += "awake "; }
+    void EngineStart() override { log += "start "; }
+    void EngineUpdate() override { log += "update "; }
+    void EngineLateUpdate() override { log += "late "; }
+    void EnginePreRender() override { log += "pre "; }
+    void EngineGui(GuiEvent) override { log += "gui "; }
+    void EngineQuit() override { log += "quit"; }
+    void EngineServeWorkers() override { ++served; }
+
+    std::string log;
+    std::atomic<int> served = 0;
+};
+
+class EngineTest : public testing::Test {
+protected:
+    void Start(bool virtualClock) {
+        if (virtualClock) Clock::UseVirtual(1);
+        Engine::Open({.display = Display::None});
+        Engine::Start(app_);
+    }
+
+    /// A worker that needs the main thread many times over, as a loader does.
+    void StartLoader() {
+        Threads::Start([this] {
+            for (int i = 1; i <= 20; ++i) Threads::AwaitMainThread([&] { return app_.served >= i; });
+            loaded_ = true;
+        });
+    }
+
+    Recorder app_;
+    std::atomic<bool> loaded_ = false;
+};
+
+TEST_F(EngineTest, CallsTheHooksInOrderAndStepsTasksUntilTheyEnd) {
+    Start(true);
+    Engine::StartTask([this, steps = 0]() mutable {
+        app_.log += "task ";
+        return ++steps < 2;
+    });
+    EXPECT_TRUE(Engine::Step());
+    Engine::SetFrameHook(Engine::Quit);
+    EXPECT_FALSE(Engine::Step());
+    Engine::Stop();
+    EXPECT_EQ(app_.log, "awake start task update task late pre gui update late pre gui quit");
+}
+
+TEST_F(EngineTest, AnExceptionInATaskOrAWorkerIsAFault) {
+    Start(true);
+    Engine::StartTask([]() -> bool { throw std::runtime_error("task"); });
+    Threads::Start([] { throw std::runtime_error("worker"); });
+    EXPECT_TRUE(Engine::Step());
+    EXPECT_EQ(ReportedFaults().size(), 2u);
+}
+
+TEST_F(EngineTest, VirtualTimeStandsStillWhileAWorkerWorks) {
+    Start(true);
+    Threads::Start([] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+    StartLoader();
+    Engine::Step();
+    EXPECT_TRUE(loaded_);
+    EXPECT_EQ(Threads::GetWorkerCount(), 0);
+    EXPECT_EQ(Clock::UptimeMillis(), 50);
+}
+
+TEST_F(EngineTest, SleepingWorkersWakeByVirtualTimeAndNeverAfterTheEnd) {
+    Start(true);
+    static std::string order;
+    for (const int millis : {100, 50}) {
+        Threads::Start([millis] {
+            for (;; Threads::Sleep(millis)) order += millis == 100 ? 'a' : 'b';
+        });
+    }
+    for (int i = 0; i < 3; ++i) Engine::Step();
+    Engine::Stop();
+    Threads::Sleep(1000);
+    EXPECT_EQ(order, "abbab");
+}
+
+TEST_F(EngineTest, RealFramesKeepTheirRateAndServeWorkersInBetween) {
+    Start(false);
+    Engine::SetTargetFrameRate(10);
+    StartLoader();
+    const int64_t start = Clock::UptimeMillis();
+    while (!loaded_ || Engine::GetFrameCount() < 4) Engine::Step();
+    EXPECT_GE(Clock::UptimeMillis() - start, 290);
+    EXPECT_LT(Engine::GetFrameCount(), 20);
+}
+
+}  // namespace
+}  // namespace platform

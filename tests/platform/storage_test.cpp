@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/assets.h"
+#include "platform/plugin.h"
+#include "platform/preferences.h"
+#include "tests/support/platform/scratch_data_folder.h"
+
+namespace platform {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using testing::ElementsAre;
+
+class Storage : public testing::Test {
+protected:
+    ScratchDataFolder folder_;
+};
+
+TEST_F(Storage, AFailedWriteIsReportedAndKeepsTheOldValue) {
+    BytePreferences::Put("00001", Bytes{1, 2, 3});
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk{100, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    EXPECT_THROW(BytePreferences::Put("00001", Bytes(1000)), FileError);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(Files::Read(folder_.path + "/preferences/00001"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(Storage, WhatACrashLeftBehindIsNoKey) {
+    BytePreferences::Put("00001", {});
+    Files::Append(folder_.path + "/preferences/.unfinished-abc123", Bytes{1});
+    EXPECT_THAT(BytePreferences::GetKeys(), ElementsAre("00001"));
+    EXPECT_EQ(BytePreferences::Get("00001"), Bytes());
+    EXPECT_EQ(BytePreferences::Get("00002"), std::nullopt);
+}
+
+TEST_F(Storage, AnyKeyStaysInsideTheStore) {
+    const std::vector<std::string> keys{"", "..", "../save", "a/b", "100%41", "名前"};
+    for (const auto& key : keys) BytePreferences::Put(key, Bytes(key.begin(), key.end()));
+    EXPECT_THAT(BytePreferences::GetKeys(), testing::UnorderedElementsAreArray(keys));
+    for (const auto& key : keys) EXPECT_EQ(BytePreferences::Get(key), Bytes(key.begin(), key.end()));
+    EXPECT_THAT(Files::List(folder_.path), testing::IsEmpty());
+}
+
+TEST_F(Storage, TypedPreferencesAreApartFromSavesAndKeepTheirType) {
+    Preferences::SetInt("count", -7);
+    Preferences::SetString("list", "a\nb");
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetString("list"), "a\nb");
+    EXPECT_EQ(Preferences::GetInt("list", 5), 5);
+    EXPECT_THAT(BytePreferences::GetKeys(), testing::IsEmpty());
+    Preferences::DeleteKey("count");
+    EXPECT_FALSE(Preferences::HasKey("count"));
+}
+
+TEST_F(Storage, AssetsAndCapturesCannotLeaveTheirFolders) {
+    Files::Write(folder_.path + "/assets/snd/hit.ogg", Bytes{1});
+    Files::Write(folder_.path + "/secret", Bytes{2});
+    Assets::SetFolder(folder_.path + "/assets");
+    EXPECT_EQ(Assets::Find("snd/hit"), folder_.path + "/assets/snd/hit.ogg");
+    EXPECT_EQ(Assets::Read("../secret"), std::nullopt);
+    EXPECT_EQ(Assets::Read("snd"), std::nullopt);
+    EXPECT_FALSE(Plugin::Get().SaveToSd("../secret", Bytes{3}));
+    EXPECT_TRUE(Plugin::Get().SaveToSd("shot.png", Bytes{3}));
+    EXPECT_EQ(Files::Read(folder_.path + "/sd/shot.png"), Bytes{3});
+}
+
+}  // namespace
+}  // namespace platform
