@@ -11,10 +11,10 @@ ARGUMENT_COUNT = 100
 
 
 class Month(Enum):
-    """A month by its name, counted from `january`: conditions count from 1, the calendar from 0."""
+    """A month by its name; January is 1."""
 
-    def __init__(self, name=None, january=1, default=None):
-        super().__init__(name, {month: january + i for i, month in enumerate(MONTH_NAMES)}, default)
+    def __init__(self, name=None, default=None):
+        super().__init__(name, {month: number for number, month in enumerate(MONTH_NAMES, 1)}, default)
 
 
 class Optional:
@@ -111,7 +111,7 @@ COMMANDS = {
     "wait": (8, COUNT),
     "flag_on": (9, COUNT),
     "flag_off": (10, COUNT),
-    "enter": (11, TOURNAMENT, Month(january=0), HOUR),
+    "enter": (11, TOURNAMENT, Month(), HOUR),
     "joining_ceremony": (12,),
     "open_menu": (13, MENU),
     "fade_in": (14,),
