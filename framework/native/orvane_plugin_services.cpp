@@ -42,7 +42,8 @@ void SaveInEditor(const std::string& folder, const std::string& file, ByteView d
 }  // namespace
 
 void OrvanePlugin::PutPreference(const std::string& key, ByteView data) {
-    TellPlugin(&Plugin::PutPreference, key, data);
+    // On the calling thread: it may hold a lock that the UI thread is waiting for.
+    if (HasPlugin()) ThePlugin().PutPreference(key, data);
 }
 
 std::optional<Bytes> OrvanePlugin::GetPreference(const std::string& key) {

@@ -58,7 +58,11 @@ public:
     AppData();
     ~AppData();
     static AppData& GetInstance();
+    /// Makes the instance without running Init, for tools and tests that need no screens.
+    static AppData& CreateBare();
     void Init();
+    /// The part of Init that binds the record stores and the packaged assets.
+    static void InitStorage();
     static void Setting();
     static void Set_daySeconde(int day_second);
     void SetResourceManager(int rsId, std::unique_ptr<ResourceManager> res);
@@ -107,9 +111,18 @@ public:
     bool LoadSystem();
     /// False when the record could not be written.
     bool SaveSystem();
+    /// Describes `game` as the manual or automatic save of `slot`, for the title screen's list.
+    void SetSlotSummary(int slot, bool isAuto, const Property& game);
+    /// Describes every readable game save anew; the saves themselves are left alone.
+    void RebuildSlotSummaries();
+    /// Appends to the log that the save-transfer screen sends; the caller writes the system save.
     void AddErrorLog(const std::string& text);
 
     // Game saves; saving and loading throw on failure: game_save.cpp
+    /// The record of a game that has just begun, without its blocks.
+    static Property DefaultGameSave();
+    /// Throws unless `record` is a game save. The blocks are not looked into.
+    static Property ParseGameSave(ByteView record);
     void NewGame(int slot, const std::string& name);
     void NewData();
     void SaveGame(bool isAuto);

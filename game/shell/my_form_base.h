@@ -15,6 +15,8 @@ namespace game {
 class MyFormBase : public FormBase {
 public:
     static constexpr int TITLE_HEIGHT = 18;
+    /// Sound levels run from 0 to 5.
+    static constexpr int VOLUME_PER_LEVEL = 51;
     static constexpr int WNDFLAG_LEFT_ARW = 1;
     static constexpr int WNDFLAG_RIGHT_ARW = 2;
     static constexpr int WNDFLAG_BOX = 4;
@@ -72,6 +74,13 @@ public:
     static std::string Comma(int64_t value) { return Unit(value, true); }
     static std::string Format(int v, int len);
     static std::string YEN(const std::string& text, int64_t value, bool comma = true);
+
+    /// Steps a frame counter, which wraps to 0 instead of overflowing.
+    static void Advance(int& counter) { counter = (counter + 1) % INT32_MAX; }
+    /// Sets the volume and the mute switch of a SoundBase::TYPE_ from a sound level.
+    static void ApplySoundLevel(int soundType, int level);
+    /// Draws the buttons of the soft keys that have a label.
+    static void DrawSoftKeys(Graphics& g);
 
     /// Only one size is remembered, so the pair does not nest.
     static void PushFontSize(Graphics& g, int size);

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "framework/base/bytes.h"
 #include "game/forward.h"
 
 namespace game {
@@ -36,6 +38,8 @@ public:
     /// Once a frame, with the product id.
     virtual void Update(int /*gameId*/) {}
     virtual void OnRecordStoreCreated() {}
+    /// The maker-service object's state for the system save; nothing keeps what is stored. Any thread.
+    virtual std::optional<Bytes> WriteServiceState() { return std::nullopt; }
     virtual void LogWarning(const std::string& /*message*/) {}
     /// Hands the quit to the SDK, which ends the application once the player has confirmed.
     virtual void DoSDKCallQuit() {}

@@ -169,6 +169,29 @@ struct SaveLayout {
     static constexpr int SAVEB_GAME_DELAY_EVENTS = 24;
     static constexpr int SAVEB_DATA_FACEIMG = 25;
     static constexpr int SAVEB_END = 26;
+
+    // Each of the two slots has a manual and an automatic save, which the system save describes.
+    static constexpr int SLOT_NUM = 2;
+    static constexpr int NO_SAVE_DATE = -1;
+    /// A date is year x 10000 + month x 100 + week, all counted from 0.
+    static constexpr int DATE_YEAR = 10000;
+    static constexpr int DATE_MONTH = 100;
+    static constexpr const char* NO_RECORD_NAME = "記録がありません";
+
+    struct SavePlace {
+        int record;  ///< In RS_SYSTEM.
+        int date;    ///< In the system save's integers.
+        int name;    ///< In its texts.
+        int money;   ///< In its texts.
+    };
+    static constexpr SavePlace PlaceOf(int slot, bool isAuto) {
+        if (isAuto) {
+            return {RSSYS_AUTO1 + slot, SYSSAVEI_AUTO1_DATE + slot, SYSSAVES_AUTO1_NAME + slot,
+                    SYSSAVES_AUTO1_MONEY + slot};
+        }
+        return {RSSYS_SAVE1 + slot, SYSSAVEI_SAVE1_DATE + slot, SYSSAVES_SAVE1_NAME + slot,
+                SYSSAVES_SAVE1_MONEY + slot};
+    }
 };
 
 }  // namespace game

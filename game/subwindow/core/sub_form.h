@@ -608,6 +608,8 @@ public:
     int value3_ = 0;
     /// Updates to let pass before the window starts.
     int wait_ = 0;
+    /// Touches are ignored for half a second from this time, in milliseconds; 0 for never.
+    int64_t touchInvalidTime_ = 0;
     /// Tells an opener's dialogs apart.
     int dialogId_ = -1;
     int reportId_ = 0;

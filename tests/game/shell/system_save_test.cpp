@@ -1,0 +1,67 @@
+#include "framework/base/exceptions.h"
+#include "framework/io/record_store.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using SystemSave = GameTest;
+
+TEST_F(SystemSave, IsAbsentOnAFirstStartAndAfterAnInterruptedOne) {
+    EXPECT_FALSE(apdat.LoadSystem());
+    RecordStore::OpenRecordStore(AppData::RS_SYSTEM).AddRecord(AppData::RSSYS_SIZE_SYSSAME);
+    EXPECT_FALSE(apdat.LoadSystem());
+}
+
+TEST_F(SystemSave, AnOlderShorterRecordKeepsTheDefaultsOfWhatItLacks) {
+    apdat.sysSave_.ints.SetSize(20);
+    apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL] = 5;
+    ASSERT_TRUE(apdat.SaveSystem());
+
+    ASSERT_TRUE(apdat.LoadSystem());
+    const Vector<int> expected = {100, 0, 0, 0, 5, 3, 0, -1, -1, 0, 0,  0,  0, 0, 0, 0, 0, 0,
+                                  1,   2, 3, 4, 5, 6, 7, 8,  0,  0, -1, -1, 0, 0, 1, 0, 0, 0};
+    EXPECT_EQ(apdat.sysSave_.ints, expected);
+}
+
+TEST_F(SystemSave, ADamagedRecordIsRefused) {
+    apdat.SaveSystem();
+    Bytes stored = platform::BytePreferences::Get("0000").value();
+    stored[20] ^= 1;
+    platform::BytePreferences::Put("0000", stored);
+    EXPECT_THROW(apdat.LoadSystem(), IllegalFileException);
+}
+
+TEST_F(SystemSave, AFailedWriteIsReported) {
+    platform::Files::CreateFolder(dataFolder + "/preferences/0000");
+    EXPECT_FALSE(apdat.SaveSystem());
+}
+
+TEST_F(SystemSave, SummariesAreRebuiltFromTheReadableGameSavesOnly) {
+    SetDate(2, 7, 1);
+    apdat.Save().strs[AppData::SAVES_NAME] = "Hilltop";
+    apdat.Save().bins[AppData::SAVEB_GAME_USERDATA] = Bytes{1};
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_AUTO2, apdat.Save().ToByteArray());
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, apdat.sysSave_.ToByteArray());
+    platform::BytePreferences::Put("0002", Bytes(40, 7));
+
+    apdat.RebuildSlotSummaries();
+
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_AUTO2_DATE], 20701);
+    EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_AUTO2_NAME], "Hilltop");
+    EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_AUTO2_MONEY], "7000");
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], -1);
+    EXPECT_EQ(platform::BytePreferences::Get("0002"), Bytes(40, 7));
+}
+
+TEST_F(SystemSave, TheErrorLogKeepsItsLastCharacters) {
+    apdat.AddErrorLog("old" + std::string(1022, 'x'));
+    apdat.AddErrorLog("失敗");
+    EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_ERROR], std::string(1022, 'x') + "失敗");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "tests/support/game/game_fixture.h"
+
+#include <cstdlib>
+
+#include "framework/io/jar_inflater.h"
+#include "framework/io/record_store.h"
+#include "framework/io/resource_manager.h"
+#include "framework/native/orvane_plugin.h"
+#include "framework/text/language.h"
+#include "game/shell/master_data.h"
+#include "game/shell/my_config.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace game {
+
+namespace {
+
+std::string MakeDataFolder() {
+    std::string path = testing::TempDir() + "persio-game-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
+    return path;
+}
+
+}  // namespace
+
+GameTest::GameTest() : dataFolder(MakeDataFolder()), apdat(AppData::CreateBare()) {
+    platform::Clock::UseVirtual(1);
+    platform::Device::SetDataFolder(dataFolder);
+    platform::Device::SetLocale({"ja", "JP"});
+    Config::Create<MyConfig>();
+    OrvanePlugin::Init(Language::JAPANESE, false);
+    AppData::InitStorage();
+    AppData::Setting();
+    apdat.InitSystemSaveData();
+    apdat.save_ = AppData::DefaultGameSave();
+}
+
+GameTest::~GameTest() {
+    platform::Files::RemoveFolder(dataFolder);
+}
+
+void GameTest::LoadShippedTables() {
+    LoadMasterTables(apdat, JarInflater(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS)),
+                     [] {});
+    LinkMasterTables();
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+}
+
+void GameTest::LoadShippedPack(int rsId) {
+    auto pack = std::make_unique<ResourceManager>();
+    pack->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, rsId));
+    apdat.SetResourceManager(rsId, std::move(pack));
+}
+
+void GameTest::SetDate(int year, int month, int week) {
+    apdat.Save().ints[AppData::SAVEI_YEAR] = year;
+    apdat.Save().ints[AppData::SAVEI_MONTH] = month;
+    apdat.Save().ints[AppData::SAVEI_WEEK] = week;
+}
+
+}  // namespace game

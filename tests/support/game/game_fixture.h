@@ -1,0 +1,49 @@
+// The fixture of the game's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "game/shell/app_data.h"
+
+namespace game {
+
+/// A game without screens: the product's settings in Japanese, the virtual clock, an empty data folder, and
+/// an AppData with empty tables, the default system save and a game in April of its first year with 7,000 in
+/// hand. There are no forms, surfaces or camera. Singletons last for the process, so each test needs its own.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Appends a blank row whose id is its position.
+    template <typename Row>
+    static Row& AddRow(Table<Row>& table) {
+        table.Add(std::make_unique<Row>());
+        Row& row = table[table.Size() - 1];
+        row.id_ = table.Size() - 1;
+        return row;
+    }
+    /// Appends rows parsed from tab-separated lines.
+    template <typename Row>
+    static void AddRows(Table<Row>& table, std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines) table.Add(std::make_unique<Row>(line));
+    }
+
+    /// Loads and links the tables that the game ships with.
+    void LoadShippedTables();
+    /// Loads one shipped pack, given as an AppData::RSRES_ number.
+    void LoadShippedPack(int rsId);
+
+    /// `month` counts from 0 for January.
+    void SetDate(int year, int month, int week = 0);
+    int64_t& Money() { return apdat.Save().lngs[AppData::SAVEL_MONEY]; }
+
+    const std::string dataFolder;
+    AppData& apdat;
+};
+
+}  // namespace game
