@@ -207,8 +207,8 @@ bool AppData::Push(std::shared_ptr<FormBase> form) {
 bool AppData::RemoveAllMenuForms() {
     FormManager& forms = FormManager::GetInstance();
     for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
-        const auto window = std::dynamic_pointer_cast<SubForm>(forms.GetForm(i));
-        if (window && window->IsMenu()) forms.Pop(window.get());
+        const auto form = forms.GetForm(i);
+        if (form->GetId() == FORMID_SUB && static_cast<SubForm&>(*form).IsMenu()) forms.Pop(form);
     }
     return true;
 }

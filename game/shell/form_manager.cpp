@@ -28,7 +28,8 @@ void FormManager::PreUpdate() {
     const auto top = GetTopForm();
     if (!top) return;
 
-    if (const auto window = std::dynamic_pointer_cast<SubForm>(top)) {
+    if (top->GetId() == AppConstants::FORMID_SUB) {
+        const auto window = std::static_pointer_cast<SubForm>(top);
         const bool isTalk =
             window->type_ == SubForm::TYPE_TALK || window->type_ == SubForm::TYPE_TALK_ALLDISP;
         if (isTalk && lastTopFormId_ == AppConstants::FORMID_SUB && window->type_ == lastTopFormType_ &&

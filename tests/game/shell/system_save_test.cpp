@@ -35,7 +35,7 @@ TEST_F(SystemSave, ADamagedRecordIsRefused) {
 }
 
 TEST_F(SystemSave, AFailedWriteIsReported) {
-    platform::Files::CreateFolder(dataFolder + "/preferences/0000");
+    platform::Files::CreateFolder(dataFolder.path + "/preferences/0000");
     EXPECT_FALSE(apdat.SaveSystem());
 }
 

@@ -1,7 +1,5 @@
 #include "tests/support/game/game_fixture.h"
 
-#include <cstdlib>
-
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
@@ -11,23 +9,11 @@
 #include "game/shell/my_config.h"
 #include "platform/clock.h"
 #include "platform/device.h"
-#include "platform/files.h"
 
 namespace game {
 
-namespace {
-
-std::string MakeDataFolder() {
-    std::string path = testing::TempDir() + "persio-game-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
-    return path;
-}
-
-}  // namespace
-
-GameTest::GameTest() : dataFolder(MakeDataFolder()), apdat(AppData::CreateBare()) {
+GameTest::GameTest() : apdat(AppData::CreateBare()) {
     platform::Clock::UseVirtual(1);
-    platform::Device::SetDataFolder(dataFolder);
     platform::Device::SetLocale({"ja", "JP"});
     Config::Create<MyConfig>();
     OrvanePlugin::Init(Language::JAPANESE, false);
@@ -35,10 +21,6 @@ GameTest::GameTest() : dataFolder(MakeDataFolder()), apdat(AppData::CreateBare()
     AppData::Setting();
     apdat.InitSystemSaveData();
     apdat.save_ = AppData::DefaultGameSave();
-}
-
-GameTest::~GameTest() {
-    platform::Files::RemoveFolder(dataFolder);
 }
 
 void GameTest::LoadShippedTables() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/shell/app_data.h"
+#include "tests/support/platform/scratch_data_folder.h"
 
 namespace game {
 
@@ -17,7 +18,6 @@ namespace game {
 class GameTest : public testing::Test {
 protected:
     GameTest();
-    ~GameTest() override;
 
     /// Appends a blank row whose id is its position.
     template <typename Row>
@@ -42,7 +42,7 @@ protected:
     void SetDate(int year, int month, int week = 0);
     int64_t& Money() { return apdat.Save().lngs[AppData::SAVEL_MONEY]; }
 
-    const std::string dataFolder;
+    const platform::ScratchDataFolder dataFolder;
     AppData& apdat;
 };
 
