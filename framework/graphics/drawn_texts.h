@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/point.h"
 #include "framework/graphics/rectangle.h"
+#include "platform/gpu/typeface.h"
 
 namespace framework {
 
@@ -17,14 +19,15 @@ struct DrawnText {
 class DrawnTexts {
 public:
     /// Nothing is recorded until this is switched on.
-    static void SetEnabled(bool enabled);
+    static void SetEnabled(bool enable);
     /// The texts of the last repaint in drawing order. Outlines and shadows are not listed apart, nor is a
     /// text that is clipped away.
     static const std::vector<DrawnText>& LastFrame();
 
     static void BeginFrame();
-    /// Notes one label; `box` and `clip` are in screen pixels.
-    static void Add(const std::string& text, const RectangleF& box, const Rectangle& clip);
+    /// Notes one label; `at` and `clip` are in screen pixels.
+    static void Add(const std::string& text, PointF at, const platform::TextStyle& style,
+                    const Rectangle& clip);
 };
 
 /// Makes one text of all the labels drawn while it lives: the runs and lines of a laid-out text.

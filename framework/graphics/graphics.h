@@ -399,7 +399,7 @@ private:
         PointF Position;
         std::string Text;
         platform::TextStyle Style;
-        Rectangle Clip;
+        platform::Rect Clip;
     };
     struct GrayscaleImage {
         std::weak_ptr<framework::Image> Source;
@@ -420,11 +420,15 @@ private:
     void EmitShape(const char* name, const Shape& shape);
     void WriteClipMesh();
     void WriteClipAtOnce();
+    /// The clip of the open GUI group, in target pixels.
+    platform::Rect GuiGroupArea() const;
+    void BeginMeshes();
     void DrawQueuedLabels();
 
     bool ApplyImageClip(const Image& image, platform::Rect& dst, int& sx, int& sy, float& swidth,
                         float& sheight) const;
     void DrawPieces(Image& image, const platform::Rect& dst, int sx, int sy, float swidth, float sheight);
+    static void MarkDrawn(Image& image, int area);
     Image& GrayscaleCopy(Image& image, Image& sheet, const platform::Rect& source, PointF inSheet);
     void DrawQuad(Image& image, Image& sheet, const platform::Rect& dst, const platform::Rect& source);
     void DrawQuadInPasses(Image& image, Image& sheet, const RectangleF& quad);

@@ -46,9 +46,6 @@ public:
     bool SetPass(int pass = 0);
     void Dispose() { material_.reset(); }
 
-    /// How the draw-call tally names this material.
-    std::string Describe() const;
-
     Key key_;
     /// The shader ignores vertex colours.
     bool UntiColor = false;

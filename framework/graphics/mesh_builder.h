@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     /// Opens a primitive; vertices and then indices follow.
     void ReadyAddition();
     void CheckAndExpandGroup();
-    void CheckAndExpand(int add);
+
     void AddVertex(float x, float y, float z, float u, float v, const platform::Color& color);
     void AddVertex(float x, float y, float z, const platform::Color& color) {
         AddVertex(x, y, z, 0, 0, color);

@@ -17,6 +17,8 @@ class Offscreen;
 class MeshManager {
 public:
     static constexpr int DEPTH_MAX = 1500000;
+    /// A depth buffer of up to this many bits needs coarse steps.
+    static constexpr int LOW_DEPTH_BITS = 16;
 
     /// One entry of the draw list.
     struct LayerMesh {

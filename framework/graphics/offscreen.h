@@ -12,7 +12,8 @@
 
 namespace platform {
 class Camera;
-}
+class RenderTexture;
+}  // namespace platform
 
 namespace framework {
 
@@ -97,8 +98,7 @@ private:
     Offscreen() = default;
     static std::shared_ptr<Offscreen> Make(int cameraDepth);
     bool IsLive() const { return image_ && !dispose_; }
-    void Reallocate(int width, int height, framework::Image::Format format,
-                    framework::Image::Filter filterMode);
+    void Reallocate(std::shared_ptr<platform::RenderTexture> texture);
     void CheckLayout(bool force);
     void OnDestroy();
 

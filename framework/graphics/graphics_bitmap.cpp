@@ -1,0 +1,195 @@
+// One textured quad. The "sheet" is the image whose texture is sampled: the drawn image itself, its atlas, or
+// a grey copy.
+#include <algorithm>
+
+#include "framework/base/log.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/image.h"
+#include "framework/graphics/image_atlas.h"
+#include "framework/graphics/material.h"
+#include "framework/graphics/mesh_manager.h"
+#include "framework/graphics/render_pass.h"
+#include "platform/gpu/renderer.h"
+
+namespace framework {
+
+using platform::Rect;
+
+namespace {
+
+constexpr int GRAYSCALE_EXPIRY = 20;
+/// In texels; they keep the neighbours in a sheet from showing at the edges.
+constexpr float LEADING_INSET = 0.005f;
+constexpr float TRAILING_INSET = 0.01f;
+
+/// Keeps one axis of a source inside the sheet.
+void Clamp(float& start, float& length, int limit) {
+    if (start < 0) {
+        length += start;
+        start = 0;
+    }
+    if (start + length > limit) length = limit - start;
+}
+
+/// Nothing when the source lies outside the sheet.
+std::optional<RectangleF> TextureRectOf(const Image& sheet, Rect source) {
+    Clamp(source.x, source.width, sheet.GetWidth());
+    Clamp(source.y, source.height, sheet.GetHeight());
+    if (!(source.width > 0 && source.height > 0)) return std::nullopt;
+    const RectangleF inset(source.x + LEADING_INSET, source.y + LEADING_INSET,
+                           source.x + source.width - TRAILING_INSET,
+                           source.y + source.height - TRAILING_INSET);
+    const float width = sheet.GetImage()->Width();
+    const float height = sheet.GetImage()->Height();
+    const float left = inset.left / width;
+    const float low = (height - inset.Height() - inset.top) / height;
+    return RectangleF(left, low, left + inset.Width() / width, low + inset.Height() / height);
+}
+
+void AddQuad(MeshBuilder& mesh, const Graphics::Quad& corners, const RectangleF& uv,
+             const platform::Color& color) {
+    mesh.AddQuad(corners, uv.left, uv.top, uv.Width(), uv.Height(), color);
+}
+
+void DrawQuadAtOnce(const Graphics::Quad& corners, const RectangleF& uv, const platform::Color& color) {
+    const auto stored = platform::Color32::From(color);
+    const platform::Vertex vertices[] = {{corners[0], {uv.left, uv.bottom}, stored},
+                                         {corners[1], {uv.right, uv.bottom}, stored},
+                                         {corners[2], {uv.right, uv.top}, stored},
+                                         {corners[3], {uv.left, uv.top}, stored}};
+    platform::Renderer::DrawTriangles(vertices, platform::QUAD_INDICES);
+}
+
+bool HasPixels(const Image& image) {
+    return dynamic_cast<platform::Texture2D*>(image.GetImage().get()) != nullptr;
+}
+
+/// What lies outside the sheet stays clear.
+std::shared_ptr<Image> MakeGrayscale(const Image& sheet, int x, int y, int width, int height) {
+    auto copy = Image::CreateImage(width, height, Image::Format::ARGB32, Image::Filter::Default);
+    const Rectangle inside(std::max(x, 0), std::max(y, 0), std::min(x + width, sheet.GetWidth()),
+                           std::min(y + height, sheet.GetHeight()));
+    if (inside.Width() > 0 && inside.Height() > 0) {
+        std::vector<platform::Color> pixels;
+        sheet.GetPixels(inside.left, inside.top, inside.Width(), inside.Height(), pixels);
+        for (platform::Color& pixel : pixels) pixel.r = pixel.g = pixel.b = (pixel.r + pixel.g + pixel.b) / 3;
+        copy->SetPixels(inside.left - x, inside.top - y, inside.Width(), inside.Height(), pixels);
+    }
+    copy->SetExpiration(true, GRAYSCALE_EXPIRY);
+    return copy;
+}
+
+}  // namespace
+
+void Graphics::_drawBitmap(Image& image, float dx, float dy, float width, float height, float sx, float sy,
+                           float swidth, float sheight) {
+    image.CheckUse();
+    const float scaleX =
+        image.standardWidth_ > 0 ? static_cast<float>(image.width_) / image.standardWidth_ : 1;
+    const float scaleY =
+        image.standardHeight_ > 0 ? static_cast<float>(image.height_) / image.standardHeight_ : 1;
+    const Rect inImage{sx * scaleX, sy * scaleY, swidth * scaleX, sheight * scaleY};
+
+    Image* sheet = &image;
+    Rect source = inImage;
+    if (const AtlasRegion* region = image.atlasRegion_; region && region->IsValid()) {
+        sheet = &Require(region->Atlas->GetImage());
+        sheet->SetAlphaType(image.GetAlphaType());
+        source.x += region->X;
+        source.y += region->Y;
+    }
+    if (blendMode_ == BLEND_GRAYSCALE && HasPixels(*sheet) && source.width > 0 && source.height > 0) {
+        sheet = &GrayscaleCopy(image, *sheet, inImage, {source.x, source.y});
+        source.x = source.y = 0;
+    }
+    if (!sheet->GetImage()) return;
+
+    std::optional<RenderQueueScope> queued;
+    if (image.renderQueue_ != 0) queued.emplace(*this, renderQueue_ + image.renderQueue_);
+    const RenderMatrixScope placed(*this, dx, dy);
+    const Rect dst{dx, dy, width, height};
+    if (isGUI_) ReplayTouches(image, dst, source);
+    DrawQuad(image, *sheet, dst, source);
+    if (isGUI_ && source.width > 0 && source.height > 0) {
+        ReplayTexts(image, dst, source);
+        ReplayBalloons(image, dst, source);
+    }
+    MarkDrawn(image, static_cast<int>(source.width * source.height));
+}
+
+Image& Graphics::GrayscaleCopy(Image& image, Image& sheet, const Rect& source, PointF inSheet) {
+    const auto whole = [](float value) { return static_cast<int>(value + 0.1f); };
+    const int x = whole(source.x), y = whole(source.y), width = whole(source.width),
+              height = whole(source.height);
+    std::erase_if(grayscaleImages_, [](const GrayscaleImage& entry) { return entry.Image->IsDisposed(); });
+    for (const GrayscaleImage& entry : grayscaleImages_) {
+        if (entry.X == x && entry.Y == y && entry.Width == width && entry.Height == height &&
+            entry.Source.lock().get() == &image) {
+            return *entry.Image;
+        }
+    }
+    grayscaleImages_.push_back({image.weak_from_this(),
+                                MakeGrayscale(sheet, whole(inSheet.x), whole(inSheet.y), width, height), x, y,
+                                width, height});
+    return *grayscaleImages_.back().Image;
+}
+
+void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect& source) {
+    RenderCache& cache = renderCache_;
+    const int alphaType = sheet.GetAlphaType();
+    const bool reuse = !cache.Empty && cache.AlphaType == alphaType && cache.Image.lock().get() == &sheet;
+    cache.AlphaType = alphaType;
+    cache.Empty = !reuse;
+    if (!reuse || cache.Source != source) {
+        const auto textureRect = TextureRectOf(sheet, source);
+        cache.Source = source;
+        cache.Valid = textureRect.has_value();
+        cache.SourceRect = textureRect.value_or(RectangleF());
+    }
+    if (!cache.Valid) return;
+
+    const float grow = imageExpand_ / 2;
+    const RectangleF quad(dst.x - grow, dst.y - grow, dst.x + dst.width + grow, dst.y + dst.height + grow);
+    const bool plain = renderIsReplace_ && (blendMode_ == BLEND_NONE || blendMode_ == BLEND_GRAYSCALE) &&
+                       localMatrixStack_.empty() && !setFigureClip_;
+    if (IsRenderGUIMode() && plain) {
+        UpdateGUIGroup();
+        const Rect group = GuiGroupArea();
+        platform::Renderer::DrawTexture(GetTransRect(quad).ToRect(), *sheet.GetImage(),
+                                        cache.SourceRect.ToRect(),
+                                        image.GetAlphaType() != Image::ALPHATYPE_OPAQUE, &group);
+        if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(&image, 1);
+    } else if (!IsRenderGUIMode() && reuse) {
+        const Quad corners = GetTransRectGL(quad);
+        for (int i = 0; i < cache.Count; ++i)
+            AddQuad(*cache.Meshes[i], corners, cache.SourceRect, cache.Colors[i]);
+    } else {
+        DrawQuadInPasses(image, sheet, quad);
+    }
+}
+
+void Graphics::DrawQuadInPasses(Image& image, Image& sheet, const RectangleF& quad) {
+    UpdateGLClip();
+    RenderCache& cache = renderCache_;
+    const Quad corners = GetTransRectGL(quad);
+    const RenderPlan plan = GetRenderPass(sheet);
+    for (int i = 0; i < plan.Size(); ++i) {
+        const ActivePass pass(plan[i], ActivePass::IMAGE);
+        Material& material = MaterialManager::GetInstance().GetMaterial(*this, &sheet, pass.Color().a, false,
+                                                                        plan[i].opaqueTransOrder_);
+        if (IsRenderGUIMode()) {
+            if (material.SetPass()) DrawQuadAtOnce(corners, cache.SourceRect, pass.Color());
+            if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(&image, 1);
+        } else {
+            cache.Colors[i] = pass.Color();
+            cache.Meshes[i] = &GetMeshManager().GetMeshBuilder(material);
+            AddQuad(*cache.Meshes[i], corners, cache.SourceRect, pass.Color());
+        }
+    }
+    // The cached meshes sample the sheet, so they serve any picture of the same atlas.
+    cache.Image = sheet.weak_from_this();
+    cache.Count = plan.Size();
+    cache.Empty = false;
+}
+
+}  // namespace framework

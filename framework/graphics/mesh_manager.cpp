@@ -1,0 +1,218 @@
+#include "framework/graphics/mesh_manager.h"
+
+#include <algorithm>
+
+#include "framework/app/application.h"
+#include "framework/app/form_manager_base.h"
+#include "framework/base/log.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/material.h"
+#include "framework/graphics/offscreen.h"
+#include "platform/gpu/renderer.h"
+
+namespace framework {
+namespace {
+
+/// Far above any render queue.
+constexpr int QUEUES_PER_LAYER = 100000;
+constexpr int EMPTY_FRAME_LIMIT = 100;
+/// Where `SetDepth(0, false)` lies.
+constexpr int MIDDLE_DEPTH = MeshManager::DEPTH_MAX / 2;
+/// Where the farthest depth lies on the screen: just in front of a cleared depth buffer.
+constexpr float SCREEN_DEPTH_RANGE = -99.9f;
+
+constinit std::vector<platform::Vertex> screenVertices;
+
+bool IsMainWindowOnTop() {
+    IApplication* app = IApplication::GetCurrentApp();
+    const FormManagerBase* forms = app ? app->GetFormManager() : nullptr;
+    const auto top = forms ? forms->GetTopForm() : nullptr;
+    return top && top->CheckMainWindow();
+}
+
+bool IsBroken(const Material& material) {
+    return material.IsDisposed() || material.HasLostImage();
+}
+
+}  // namespace
+
+MeshManager::LayerMesh::LayerMesh(std::shared_ptr<framework::Material> material, MeshBuilder::Layer& layer)
+    : Material(std::move(material)),
+      Layer(&layer),
+      Queue(Material->RenderQueue() + layer.layer * QUEUES_PER_LAYER) {}
+
+MeshManager::MeshManager(Graphics& g, Offscreen* offscreen, bool dynamic)
+    : graphics_(g),
+      dynamic_(dynamic),
+      offscreen_(offscreen),
+      isLowDepth_(g.GetDepthBits() <= LOW_DEPTH_BITS) {}
+
+MeshManager::MeshManager(const MeshManager& other)
+    : graphics_(other.graphics_),
+      dynamic_(other.dynamic_),
+      offscreen_(other.offscreen_),
+      isLowDepth_(other.isLowDepth_) {}
+
+MeshBuilder& MeshManager::GetMeshBuilder(Material& material) {
+    if (const auto found = meshList_.find(&material); found != meshList_.end()) return *found->second;
+    const auto place =
+        std::ranges::lower_bound(sortedMeshList_, material.RenderQueue(), {},
+                                 [](const Batch& batch) { return batch.material->RenderQueue(); });
+    const auto added = sortedMeshList_.insert(
+        place, {material.shared_from_this(), std::make_unique<MeshBuilder>(*this, !material.UntiColor)});
+    return *(meshList_[&material] = added->builder.get());
+}
+
+template <typename Predicate>
+void MeshManager::RemoveBatches(Predicate doomed) {
+    std::erase_if(sortedMeshList_, [&](const Batch& batch) {
+        if (!doomed(batch)) return false;
+        std::erase_if(layerMeshes_, [&](const LayerMesh& entry) { return entry.Material == batch.material; });
+        meshList_.erase(batch.material.get());
+        // The cache points at builders.
+        graphics_.renderCache_.Reset();
+        return true;
+    });
+}
+
+void MeshManager::RemoveInvalidMeshes() {
+    RemoveBatches([](const Batch& batch) { return IsBroken(*batch.material); });
+}
+
+bool MeshManager::CheckBrokenMesh() const {
+    return std::ranges::any_of(sortedMeshList_, [](const Batch& batch) { return IsBroken(*batch.material); });
+}
+
+void MeshManager::Clear() {
+    RemoveBatches([](const Batch&) { return true; });
+}
+
+void MeshManager::BeginMesh() {
+    RemoveInvalidMeshes();
+    for (const Batch& batch : sortedMeshList_) batch.builder->Reset();
+    for (const auto& record : meshRecordList_) record->Dispose();
+    meshRecordList_.clear();
+    CurrentDepth = MeshBuilder::Layer::DEPTH_MAX;
+    CurrentDepthLayer = 0;
+}
+
+void MeshManager::EndMesh() {
+    // A window on top may hide the scene for long; its builders are wanted again when the window closes.
+    if (IsMainWindowOnTop()) {
+        for (const Batch& batch : sortedMeshList_) {
+            MeshBuilder& builder = *batch.builder;
+            builder.emptyFrames = builder.GetTriangleCount() > 0 ? 0 : builder.emptyFrames + 1;
+        }
+        RemoveBatches([](const Batch& batch) { return batch.builder->emptyFrames >= EMPTY_FRAME_LIMIT; });
+    }
+    UpdateLayerMeshes();
+}
+
+void MeshManager::UpdateLayerMeshes() {
+    BuildDrawList(false);
+}
+
+void MeshManager::EndAlterRender() {
+    BuildDrawList(true);
+}
+
+void MeshManager::BuildDrawList(bool changedOnly) {
+    AlterStaticMesh = false;
+    layerMeshes_.clear();
+    bool severalLayers = false;
+    for (const Batch& batch : sortedMeshList_) {
+        for (MeshBuilder::Layer& layer : batch.builder->layers) {
+            for (MeshBuilder::Group& group : layer.groups) {
+                if (changedOnly && !group.change) continue;
+                if (changedOnly) group.UpdateRemoveMesh(meshRecordList_);
+                if (offscreen_) batch.builder->ConvertMesh(group);
+            }
+            if (layer.GetIndexCount() == 0) continue;
+            layerMeshes_.emplace_back(batch.material, layer);
+            severalLayers |= layer.layer != layerMeshes_.front().Layer->layer;
+        }
+    }
+    if (severalLayers) QuickSort(layerMeshes_, 0, static_cast<int>(layerMeshes_.size()) - 1);
+}
+
+void MeshManager::ClearChangeMarks() {
+    for (const Batch& batch : sortedMeshList_) {
+        for (MeshBuilder::Layer& layer : batch.builder->layers) {
+            for (MeshBuilder::Group& group : layer.groups) group.change = false;
+        }
+    }
+}
+
+template <typename DrawGroup>
+void MeshManager::ForEachDrawnGroup(DrawGroup draw) {
+    const LayerMesh* previous = nullptr;
+    for (const LayerMesh& entry : layerMeshes_) {
+        if (previous && previous->Layer->layer != entry.Layer->layer)
+            graphics_.GLClear(true, false, false, -1);
+        previous = &entry;
+        if (!entry.Material->SetPass()) continue;
+        for (MeshBuilder::Group& group : entry.Layer->groups) {
+            if (group.IndexCount() == 0) continue;
+            draw(group);
+            if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(entry.Material.get(), 1);
+        }
+    }
+}
+
+void MeshManager::RenderMesh(const platform::Matrix4& matrix) {
+    if (!offscreen_) {
+        RenderMeshGL();
+        return;
+    }
+    ForEachDrawnGroup([&](MeshBuilder::Group& group) { platform::Renderer::DrawMesh(group.mesh, matrix); });
+}
+
+void MeshManager::RenderMeshGL() {
+    ForEachDrawnGroup([](const MeshBuilder::Group& group) {
+        screenVertices = group.verticies;
+        for (platform::Vertex& vertex : screenVertices) {
+            vertex.position.z = vertex.position.z * SCREEN_DEPTH_RANGE / DEPTH_MAX;
+        }
+        platform::Renderer::DrawTriangles(screenVertices, group.indicies);
+    });
+}
+
+void MeshManager::SetDepth(int depth, bool back) {
+    if (back) depth += GetDepthBack();
+    if (isLowDepth_) depth = static_cast<int>(depth * Offscreen::lowDepthScaling_);
+    CurrentDepth = MIDDLE_DEPTH - depth;
+}
+
+int MeshManager::GetDepthBack() const {
+    return isLowDepth_ ? static_cast<int>(-MIDDLE_DEPTH / Offscreen::lowDepthScaling_) : -MIDDLE_DEPTH;
+}
+
+void MeshManager::QuickSort(std::vector<LayerMesh>& list, int i, int j) {
+    while (i < j) {
+        const int pivot = Pivot(list, i, j);
+        if (pivot == -1) return;
+        const int split = Partition(list, i, j, list[pivot].Queue);
+        QuickSort(list, i, split - 1);
+        i = split;
+    }
+}
+
+int MeshManager::Pivot(const std::vector<LayerMesh>& list, int i, int j) {
+    for (int k = i + 1; k <= j; ++k) {
+        if (list[k].Queue != list[i].Queue) return list[k].Queue > list[i].Queue ? k : i;
+    }
+    return -1;
+}
+
+int MeshManager::Partition(std::vector<LayerMesh>& list, int i, int j, int x) {
+    int left = i;
+    int right = j;
+    while (true) {
+        while (left <= j && list[left].Queue < x) ++left;
+        while (right >= i && list[right].Queue >= x) --right;
+        if (right < left) return left;
+        std::swap(list[left++], list[right--]);
+    }
+}
+
+}  // namespace framework
