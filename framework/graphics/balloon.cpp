@@ -306,11 +306,4 @@ void Balloon::DrawRepeat(Graphics& g, float x, float y, int width, int height, c
     }
 }
 
-void Graphics::MaskBalloon(int x, int y, int width, int height) {
-    if (IsGUI() || !render_) return;
-    for (const Image::BalloonRenderTask& task : render_->balloonRenderTasks_) {
-        task.Balloon->AddMask(x, y, width, height);
-    }
-}
-
 }  // namespace framework
