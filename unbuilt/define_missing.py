@@ -26,12 +26,14 @@ def demangle(names):
 
 
 def void_function_names():
-    """The names that every header declares with no result."""
+    """The names, bare and as Class::name, that are only ever declared with no result."""
     void, other = set(), set()
     for folder in ("platform", "framework", "game", "online"):
         for header in (ROOT / folder).rglob("*.h"):
-            for result, name in re.findall(r"([\w>*&]+) ([A-Z]\w*)\(", header.read_text()):
-                (void if result == "void" else other).add(name)
+            for part in re.split(r"^(?:class|struct) ", header.read_text(), flags=re.M):
+                owner = re.match(r"\w*", part).group()
+                for result, name in re.findall(r"([\w>*&]+) ([A-Z]\w*)\(", part):
+                    (void if result == "void" else other).update({name, f"{owner}::{name}"})
     return void - other
 
 
@@ -45,7 +47,9 @@ def main():
         if "(" not in signature:
             continue
         name = signature.split("(")[0]
-        then = "" if name.split("::")[-1] in void else f'throw std::logic_error("{name} is not built yet");'
+        scopes = name.split("::")
+        returns = scopes[-1] in void or "::".join(scopes[-2:]) in void
+        then = "" if returns else f'throw std::logic_error("{name} is not built yet");'
         lines.append(f'__attribute__((weak)) void Unbuilt{number}() asm("{symbol}");')
         lines.append(f'void Unbuilt{number}() {{ platform::ReportFault("not built yet: {name}"); {then} }}')
         names.append(signature + "\n")
