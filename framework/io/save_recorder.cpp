@@ -6,6 +6,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/base/require.h"
+#include "framework/base/scope_exit.h"
 #include "framework/online/orvane_base.h"
 
 namespace framework {
@@ -15,17 +16,6 @@ namespace {
 constexpr int LOCK_POLL_MILLIS = 10;
 constexpr int CANCEL_POLL_MILLIS = 1;
 constexpr int NO_TIME_LIMIT = 0;
-
-class SaveLockScope {
-public:
-    explicit SaveLockScope(SaveRecorder& recorder) : recorder_(recorder) { recorder_.Lock(); }
-    ~SaveLockScope() { recorder_.Unlock(); }
-    SaveLockScope(const SaveLockScope&) = delete;
-    SaveLockScope& operator=(const SaveLockScope&) = delete;
-
-private:
-    SaveRecorder& recorder_;
-};
 
 }  // namespace
 
@@ -42,7 +32,8 @@ void SaveRecorder::SaveGame(bool automatic, bool immediate) {
 }
 
 void SaveRecorder::SaveNow(bool automatic) {
-    const SaveLockScope lock(*this);
+    Lock();
+    const ScopeExit unlock([this] { Unlock(); });
     if (!automatic) CancelAutoSave();
     OrvaneBase& service = OrvaneBase::GetInstance();
     service.OnSaveGameBegin();

@@ -6,7 +6,9 @@
 #include "framework/io/config.h"
 #include "framework/io/encrypter.h"
 #include "framework/io/record_store.h"
+#include "platform/preferences.h"
 #include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/idle_application.h"
 #include "tests/support/framework/scratch_folders.h"
 
 namespace framework {
@@ -61,6 +63,17 @@ TEST_F(Records, AreAddedBehindTheHighestNumber) {
     EXPECT_EQ(saves_.ReadRecord(2), Bytes());
 }
 
+TEST_F(Records, LiveInThePreferencesOutsideTheEditor) {
+    const IdleApplication app;
+    RecordStore::SetPreferenceMode(true);
+    EXPECT_EQ(saves_.AddRecord(0), 0);
+    saves_.WriteRecord(1, Ascii("abc"));
+    EXPECT_EQ(platform::BytePreferences::Get("0001"), Hex("00000000 359a67d0 616263"));
+    EXPECT_EQ(saves_.ReadRecord(1), Ascii("abc"));
+    EXPECT_EQ(saves_.GetNumRecords(), 2);
+    EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDS, "0001"));
+}
+
 TEST_F(Records, OfTheResourceStoreComeFromAssets) {
     folders_.AddAsset("a.dat", Ascii("A"));
     folders_.AddAsset("b.dat", Ascii("B"));
@@ -109,7 +122,7 @@ TEST(Storage, TurnsRefusedAccessIntoAPermissionError) {
     // The superuser is never refused.
     constexpr uid_t NOBODY = 65534;
     const uid_t user = geteuid();
-    if (user == 0 && seteuid(NOBODY) != 0) GTEST_SKIP() << "cannot drop privileges";
+    ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
     EXPECT_THROW(Storage::Write(Storage::MEDIA_FILES, false, "file", {}), NotPermitException);
     ASSERT_EQ(seteuid(user), 0);
     std::filesystem::permissions(folders.DataFolder(), std::filesystem::perms::owner_all);
