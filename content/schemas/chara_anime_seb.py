@@ -1,0 +1,14 @@
+"""The figure's animations. content/art/shared/figure/motions.py lists them."""
+
+from schema import *
+
+TABLE = Table(
+    "charaAnimeSebData.txt",
+    Id(),
+    Word("name"),
+    Seb("sheet", "rodovovi_body"),
+    List("ends"),
+    Enum("facings", "eight four one up_down six_not_up_down six_not_left_right"),
+    Flags("flags", "init throw left_hand high_touch_run swing"),
+    generate=lambda content: content.exports.get("figure_motions", []),
+)
