@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-OWN_FUNCTION = re.compile(r"_ZNK?(8platform|9framework|4game|6online)")
+OWN_FUNCTION = re.compile(r"_ZNK?(8platform|9framework|4game|6online|5drive)")
 
 
 def symbols(option, archives):

@@ -96,8 +96,12 @@ void IApplication::EngineAwake() {
         LoadFrameworkPack();
 
         OnCreate();
-        Language::Init();
+        InitLanguage();
     });
+}
+
+void IApplication::InitLanguage() {
+    Language::Init();
 }
 
 /// The framework runs without its pack, only with no balloon frame and no loading mark.

@@ -45,6 +45,8 @@ public:
     /// The first step of start-up: copies the game's settings over the framework's.
     virtual void CreateConfig() {}
     virtual void OnCreate() {}
+    /// The last step of start-up; by default it restores the chosen language pack.
+    virtual void InitLanguage();
     virtual void OnStart() {}
     /// Focus gained.
     virtual void OnRestart() {}

@@ -331,6 +331,7 @@ constexpr BuiltInRow SENTENCES[] = {
     {"(C)オルヴェイン / オルヴェインパーク", "(C) Orvane / Orvane Park"},
 
     // Dialogs of the application frame
+    {"セーブに失敗しました。", "Couldn't save the game."},
     {"アプリを再起動してください。", "Please restart the game."},
     {"<0>文字以内にして下さい", "Enter up to <0> characters."},
     {"エラー", "Error"},

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "framework/app/data_path.h"
+#include "framework/base/j_thread.h"
+#include "framework/graphics/offscreen.h"
+#include "platform/files.h"
+#include "platform/gpu/bitmap.h"
+#include "platform/overlay.h"
+#include "tests/support/framework/test_app.h"
+
+namespace framework {
+namespace {
+
+using platform::Device;
+using platform::Files;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+TEST(Application, QuitsWhenNoFormIsLeftAndSendsExitOnce) {
+    TestApp app;
+    app.Start();
+    app.forms.RemoveAllForms();
+    app.Terminate();
+    EXPECT_FALSE(app.Step());
+    EXPECT_THAT(app.root->events, ElementsAre(AppEventType::Exit));
+}
+
+TEST(Application, GivesABrowserOpenedInTheLastFrameTimeToStart) {
+    TestApp app;
+    app.Start();
+    app.root->onUpdate = [&] {
+        Canvas::OpenBrowser("https://example.org/");
+        app.root->Pop();
+    };
+    EXPECT_TRUE(app.Step(3));
+    EXPECT_FALSE(app.Step());
+}
+
+TEST(Application, OpensOnlyPagesAndNamesTheLanguageInTheirQuery) {
+    TestApp app;
+    app.Start();
+    std::string opened;
+    Device::SetUrlOpener([&](const std::string& url) { opened = url; });
+    const struct {
+        std::string url, expected;
+    } cases[] = {
+        {"http://a.example/p", "http://a.example/p?_lh=ja-JP"},
+        {"https://a.example/p?q=1#x#y", "https://a.example/p?q=1#x&_lh=ja-JP#y"},
+        {"market://details?id=a.b", "market://details?id=a.b&_lh=ja-JP"},
+        {"file:///etc/passwd", ""},
+        {"--help", ""},
+        {"https://a.example/\nx", ""},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        EXPECT_EQ(Canvas::OpenBrowser(c.url), !c.expected.empty()) << c.url;
+        EXPECT_EQ(opened, c.expected);
+    }
+}
+
+TEST(Application, UpdatesNothingWithoutTheFocus) {
+    TestApp app;
+    app.Start();
+    app.EngineFocus(false);
+    app.Step(2);
+    EXPECT_EQ(app.root->updates, 1);
+    app.EngineFocus(true);
+    app.Step();
+    EXPECT_EQ(app.root->updates, 2);
+}
+
+TEST(Application, AWaitingWorkerGetsTheResultOrTheExceptionOfItsTask) {
+    TestApp app;
+    app.Start();
+    const auto fail = [] { throw std::out_of_range("no"); };
+    EXPECT_NO_THROW(app.RunOnUiThread(fail, false));
+    EXPECT_THROW(app.RunOnUiThread(fail, true), std::out_of_range);
+
+    std::atomic<bool> done = false;
+    JThread([&] {
+        EXPECT_TRUE(app.RunOnUiThread([&] { return app.CheckUiThread(); }, true));
+        EXPECT_NO_THROW(app.RunOnUiThread(fail, false));
+        EXPECT_THROW(app.RunOnUiThread(fail, true), std::out_of_range);
+        done = true;
+    }).Start();
+    EXPECT_TRUE(app.Wait([&] { return done.load(); }, 10, 1000));
+    EXPECT_FALSE(app.Wait([] { return false; }, 0, 100));
+}
+
+TEST(Application, SkipsTenRepaintsAfterAChangeOfResolution) {
+    TestApp app;
+    app.Start();
+    app.SetResolutionScaleRatio(app.GetHalfResolutionScaleRatio());
+    EXPECT_EQ(app.GetHeight(), 240);
+    EXPECT_EQ(app.GetHeight2(), 480);
+    app.Step(11);
+    EXPECT_EQ(app.root->draws, 2);
+}
+
+TEST(Application, FindsTheFullDepthBufferOfARealGpu) {
+    TestApp app("ja_JP", platform::Display::Offscreen);
+    app.Start();
+    EXPECT_EQ(Offscreen::GetDepthBits(), 24);
+}
+
+TEST(Application, MovesItsDataIntoTheSyncedFolderOnIos) {
+    const ScratchFolders folders;
+    Device::SetPlatform(platform::RuntimePlatform::IPhone);
+    Config::ICLOUD = true;
+    const std::string local = Device::GetCacheFolder();
+    Files::Write(local + "/saves/1", Bytes{7});
+    const std::string path = ChooseDataPath();
+    EXPECT_EQ(Files::Read(path + "/saves/1"), Bytes{7});
+    EXPECT_FALSE(Files::FolderExists(local));
+}
+
+class Capture : public testing::Test {
+protected:
+    void Run(Vector<std::string> table) {
+        app.root->onDraw = [](Graphics& g) {
+            g.SetColor(Graphics::RED);
+            g.FillRect(0, 0, 480, 240);
+        };
+        app.Start();
+        app.forms.Capture(
+            &app.surface, std::move(table), [&](const auto& saved) { files = saved; }, false, true);
+        for (int i = 0; i < 100 && app.forms.IsCapturing(); ++i) app.Step();
+        EXPECT_FALSE(app.forms.IsPause());
+        EXPECT_EQ(Canvas::GetInstance().GetHeight(), TestApp::HEIGHT);
+    }
+    platform::Bitmap Picture(int index) {
+        const std::string folder = Device::GetDataFolder() + "/sd/";
+        return platform::DecodeImage(Files::Read(folder + Files::List(folder).at(index)).value());
+    }
+
+    TestApp app{"ja_JP", platform::Display::Offscreen};
+    Vector<std::string> files;
+};
+
+TEST_F(Capture, PadsEachShotToItsShapeWhileUpdatesArePaused) {
+    Run({",_a", "100:100, _b"});
+    EXPECT_THAT(files, ElementsAre(EndsWith("_a.png"), EndsWith("_b.png")));
+    EXPECT_EQ(app.root->updates, 1);
+    const auto square = Picture(1);
+    EXPECT_EQ(square.height, 100);
+    EXPECT_EQ(square.At(50, 25).r, 255);
+    EXPECT_EQ(square.At(50, 75).r, 0);
+    EXPECT_EQ(Picture(0).width, 480);
+    EXPECT_EQ(Picture(0).height, 239);
+}
+
+TEST_F(Capture, AMalformedEntryEndsTheSeriesWithAToast) {
+    Run({"wide,_a", "100:100,_b"});
+    EXPECT_TRUE(files.IsEmpty());
+    EXPECT_EQ(platform::Overlay::GetTexts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/framework/test_app.h"
+
+namespace framework {
+namespace {
+
+using platform::Input;
+using platform::InputEvent;
+using platform::KeyCode;
+using testing::ElementsAre;
+
+class CanvasInput : public testing::Test {
+protected:
+    void SetUp() override {
+        app.root->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(1, 0, 0, 480, 240, 0, nullptr); };
+        app.surface.onTouch = [&](const TouchEvent& evt) { touches.push_back(evt); };
+        app.Start();
+    }
+    /// One character per step: '#' where `query` holds.
+    std::string Trace(int steps, const std::function<bool(Canvas&)>& query) {
+        std::string trace;
+        app.root->onUpdate = [&] { trace += query(Canvas::GetInstance()) ? '#' : '.'; };
+        app.Step(steps);
+        app.root->onUpdate = [] {};
+        return trace;
+    }
+    std::vector<int> Of(int type, int TouchEvent::*field) const {
+        std::vector<int> values;
+        for (const TouchEvent& evt : touches) {
+            if (evt.type == type) values.push_back(evt.*field);
+        }
+        return values;
+    }
+
+    TestApp app;
+    std::vector<TouchEvent> touches;
+};
+
+TEST_F(CanvasInput, AHeldKeyPulsesOnceAndRepeatsOnlyWhileAlone) {
+    const auto repeats = [](Canvas& c) { return c.CheckKeyRepeat(Canvas::KEY_DOWN); };
+    Input::InjectKey(KeyCode::DownArrow, true);
+    EXPECT_EQ(Trace(13, repeats), "#.........###");
+    Input::InjectKey(KeyCode::Z, true);
+    EXPECT_EQ(Trace(3,
+                    [](Canvas& c) {
+                        return c.CheckKeyPulse(Canvas::KEY_SELECT) && !c.CheckKeyPulse(Canvas::KEY_SELECT);
+                    }),
+              "#..");
+    EXPECT_EQ(Trace(2, repeats), "..");
+}
+
+TEST_F(CanvasInput, VirtualPressesLastAsLongAsTheirKind) {
+    Canvas& canvas = Canvas::GetInstance();
+    const auto anyHeld = [](Canvas& c) { return c.CheckKeyState(~0); };
+    canvas.KeyClick(Canvas::KEY_SELECT);
+    EXPECT_EQ(Trace(2, anyHeld), "#.");
+    canvas.KeyDown(Canvas::KEY_SOFT1, true);
+    EXPECT_EQ(Trace(2, anyHeld), "#.");
+    canvas.KeyDown(Canvas::KEY_LEFT, false);
+    EXPECT_EQ(Trace(1, [](Canvas& c) { return c.CheckKeyPulse(Canvas::KEY_LEFT); }), ".");
+    EXPECT_EQ(Trace(2, anyHeld), "##");
+    canvas.KeyUp(Canvas::KEY_LEFT);
+    EXPECT_EQ(Trace(1, anyHeld), ".");
+}
+
+TEST_F(CanvasInput, EscapePressesTheSoftKeyThatSaysBack) {
+    const struct {
+        std::string left, right, third;
+        int key;
+    } cases[] = {{"", "戻る", "", Canvas::KEY_SOFT2},
+                 {"BACK", "", "", Canvas::KEY_SOFT1},
+                 {"", "", "Back", Canvas::KEY_SOFT3}};
+    for (const auto& c : cases) {
+        app.root->SetSoftLabel(c.left, c.right, c.third);
+        app.Step();
+        Input::InjectKey(KeyCode::Escape, true);
+        Input::InjectKey(KeyCode::Escape, false);
+        EXPECT_EQ(Trace(3, [&](Canvas& canvas) { return canvas.CheckKeyState(c.key); }), "#..") << c.key;
+    }
+}
+
+TEST_F(CanvasInput, AClickBetweenTwoFramesReachesTheRegionInLocalUnits) {
+    Input::InjectMouseMove(101, 60);
+    Input::InjectMouseButton(platform::MouseButton::Left, true);
+    Input::InjectMouseButton(platform::MouseButton::Left, false);
+    app.Step(3);
+    EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::x), ElementsAre(50));
+    EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::y), ElementsAre(30));
+}
+
+TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
+    for (const float x : {10.0f, 480.0f, 950.0f}) {
+        touches.clear();
+        Input::InjectMouseMove(x, 100);
+        Input::InjectWheel(2);
+        app.Step(15);
+        EXPECT_THAT(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch), ElementsAre(20)) << x;
+        EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::x), ElementsAre());
+        EXPECT_FALSE(app.surface.IsTouch());
+    }
+}
+
+TEST_F(CanvasInput, FingersCountOnlyAfterStartUpAndNotAcrossAChangeOfScreen) {
+    const auto tapClicks = [&](const std::function<void()>& whileDown) {
+        touches.clear();
+        Input::Inject({.type = InputEvent::Type::FingerDown, .x = 100, .y = 200});
+        app.Step();
+        whileDown();
+        Input::Inject({.type = InputEvent::Type::FingerUp, .x = 100, .y = 200});
+        app.Step(3);
+        return !Of(TouchEvent::TYPE_CLICK, &TouchEvent::x).empty();
+    };
+    EXPECT_FALSE(tapClicks([] {}));
+    app.Step(10);
+    EXPECT_TRUE(tapClicks([] {}));
+    EXPECT_FALSE(tapClicks([] { Canvas::GetInstance().ClearKeyBuffer(); }));
+}
+
+}  // namespace
+}  // namespace framework

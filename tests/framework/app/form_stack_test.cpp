@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "framework/base/j_thread.h"
+#include "framework/io/save_recorder.h"
+#include "framework/online/orvane_base.h"
+#include "platform/fault.h"
+#include "platform/overlay.h"
+#include "tests/support/framework/test_app.h"
+
+namespace framework {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FormStack : public testing::Test {
+protected:
+    void SetUp() override { app.Start(); }
+
+    std::shared_ptr<TestForm> Pushed(int id) {
+        auto form = std::make_shared<TestForm>(id);
+        forms.Push(form);
+        return form;
+    }
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const auto& form : forms.formStack_) ids.push_back(form->GetId());
+        return ids;
+    }
+    std::vector<int> UpdatesPerStep(int steps) {
+        std::vector<int> counts;
+        for (int i = 0; i < steps; ++i) {
+            app.root->updates = 0;
+            app.Step();
+            counts.push_back(app.root->updates);
+        }
+        return counts;
+    }
+
+    TestApp app;
+    FormManagerBase& forms = app.forms;
+};
+
+TEST_F(FormStack, PushPlacesAFormRelativeToALivePosition) {
+    const auto one = Pushed(1);
+    const auto two = Pushed(2);
+    forms.Push(one.get(), std::make_shared<TestForm>(3));
+    EXPECT_THAT(Ids(), ElementsAre(0, 1, 2, 3)) << "a new position counts as none";
+    app.Step();
+    forms.Push(one.get(), std::make_shared<TestForm>(4));
+    forms.Push(two.get(), std::make_shared<TestForm>(5), true);
+    forms.Push(nullptr, std::make_shared<TestForm>(6), true);
+    forms.Push(one);
+    app.Step();
+    EXPECT_THAT(Ids(), ElementsAre(6, 0, 4, 5, 2, 3, 1));
+    EXPECT_EQ(one->inits, 1) << "a moved form is not restarted";
+}
+
+TEST_F(FormStack, OnlyTheTopFormIsUpdatedAndOnlyMainWindowsShowBelowIt) {
+    const auto middle = Pushed(1);
+    middle->mainWindow = false;
+    const auto top = Pushed(2);
+    app.Step(3);
+    EXPECT_EQ(app.root->updates, 1);
+    EXPECT_EQ(app.root->draws, 4);
+    EXPECT_EQ(middle->updates, 0);
+    EXPECT_EQ(middle->draws, 1) << "only in the full redraw after the push";
+    EXPECT_EQ(top->updates, 3);
+    EXPECT_EQ(top->continuousUpdate_, 3);
+}
+
+TEST_F(FormStack, AFormThatPopsItselfUncoversTheOneBelowInTheSameStep) {
+    app.root->SetSoftLabel("Save", "Menu");
+    const auto top = Pushed(1);
+    top->onUpdate = [&] { top->Pop(); };
+    app.Step();
+    EXPECT_THAT(Ids(), ElementsAre(0));
+    EXPECT_EQ(top->finishes, 1);
+    EXPECT_EQ(app.root->updates, 2);
+    EXPECT_EQ(Canvas::GetInstance().GetSoftLabelR(), "Menu");
+}
+
+TEST_F(FormStack, ChangingKeepsADeeperFormButRestartsTheRunningOne) {
+    const auto top = Pushed(1);
+    top->onUpdate = [&] { forms.ChangeCurrentForm(app.root); };
+    app.Step();
+    EXPECT_THAT(Ids(), ElementsAre(0));
+    EXPECT_EQ(app.root->inits, 1);
+
+    app.root->onUpdate = [&] {
+        if (app.root->inits == 1) forms.ChangeCurrentForm(app.root);
+    };
+    app.Step();
+    EXPECT_EQ(app.root->inits, 2);
+    EXPECT_EQ(app.root->finishes, 0);
+}
+
+TEST_F(FormStack, AnInitThatDeclinesIsAskedAgainAndWarnedAboutOnce) {
+    const auto slow = Pushed(1);
+    slow->onInit = [&] { return slow->inits > 3; };
+    app.Step();
+    EXPECT_EQ(slow->updates + slow->draws, 0);
+    app.Step();
+    EXPECT_EQ(slow->updates, 1);
+    const auto toasts = platform::Overlay::GetTexts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_THAT(toasts[0].text, HasSubstr("TestForm の Init() で false"));
+}
+
+TEST_F(FormStack, AFormsOwnUpdateRateCarriesTheRemainder) {
+    const struct {
+        int rate;
+        std::vector<int> counts;
+    } cases[] = {{30, {1, 2, 1, 2}}, {20, {1, 1, 1, 1}}, {40, {3, 3, 3, 3}}, {10, {1, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        forms.Deactivate();
+        app.root->updateFrameRate_ = c.rate;
+        EXPECT_EQ(UpdatesPerStep(4), c.counts) << c.rate;
+    }
+}
+
+TEST_F(FormStack, FrameSkipCatchesUpOnAtMostOneFrame) {
+    app.root->frameSkip_ = true;
+    const struct { int gap, updates; } cases[] = {{75, 1}, {96, 2}, {999, 2}, {1000, 1}};
+    for (const auto& c : cases) {
+        platform::Clock::Advance(c.gap - platform::Clock::VIRTUAL_FRAME_MILLIS);
+        EXPECT_THAT(UpdatesPerStep(1), ElementsAre(c.updates)) << c.gap;
+    }
+}
+
+TEST_F(FormStack, AnExceptionWhileDrawingIsAFaultButPlayGoesOn) {
+    app.root->onDraw = [](Graphics&) { throw std::runtime_error("smudge"); };
+    const auto above = Pushed(1);
+    EXPECT_TRUE(app.Step(2));
+    EXPECT_EQ(above->draws, 0);
+    EXPECT_THAT(platform::ReportedFaults(), ElementsAre(HasSubstr("smudge")));
+}
+
+TEST_F(FormStack, AnAsynchronousChangeStartsTheFormOnAWorker) {
+    const auto next = std::make_shared<TestForm>(1);
+    next->onInit = [&] {
+        EXPECT_FALSE(app.CheckUiThread());
+        JThread::Sleep(200);
+        return true;
+    };
+    forms.ChangeCurrentForm(next, true);
+    app.Step(2);
+    EXPECT_EQ(forms.GetTargetFps(), 120);
+    EXPECT_EQ(next->updates + next->draws, 0);
+    app.Step(5);
+    EXPECT_THAT(Ids(), ElementsAre(1));
+    EXPECT_GT(next->updates, 0);
+    EXPECT_THAT(platform::ReportedFaults(), ElementsAre());
+}
+
+TEST_F(FormStack, AWorkerMayChangeTheFormWhileTheStepIsParked) {
+    JThread([&] { forms.ChangeCurrentForm(std::make_shared<TestForm>(1)); }).Start();
+    app.Step(3);
+    EXPECT_THAT(Ids(), ElementsAre(1));
+}
+
+TEST_F(FormStack, AGameSaveReservedInAnUpdateIsWrittenAtTheEndOfTheStep) {
+    struct Recorder : SaveRecorder {
+        void OnSaveGame(bool) override { ++saves; }
+        int saves = 0;
+    } recorder;
+    SaveRecorder::objectInstance_ = &recorder;
+    app.root->onUpdate = [&] {
+        recorder.SaveGame(true, false);
+        EXPECT_EQ(recorder.saves, 0);
+    };
+    app.Step();
+    EXPECT_EQ(recorder.saves, 1);
+}
+
+TEST_F(FormStack, AServiceSaveThatFailsThreeTimesIsShownToThePlayer) {
+    static struct Service : OrvaneBase {
+        Service() { instance_ = this; }
+        void Save() override { FAIL() << "the reservation was lowered"; }
+        void SaveAll() override { ++attempts, throw std::runtime_error("disk full"); }
+        int attempts = 0;
+    } service;
+    service.SetReserveSave(true);
+    service.SetReserveSave(false);
+    EXPECT_TRUE(app.Step(2));
+    EXPECT_EQ(service.attempts, 3);
+    EXPECT_EQ(platform::Overlay::GetTexts().at(0).text, "セーブに失敗しました。");
+}
+
+}  // namespace
+}  // namespace framework

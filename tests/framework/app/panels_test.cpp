@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "framework/app/dialog.h"
+#include "framework/app/main_panel.h"
+#include "platform/overlay.h"
+#include "platform/plugin.h"
+#include "tests/support/framework/test_app.h"
+
+namespace framework {
+namespace {
+
+using platform::Overlay;
+using testing::ElementsAre;
+
+/// Answers dialogs at once; text panels stay the desktop's own.
+struct DialogLog : platform::Plugin {
+    static DialogLog& Installed() {
+        Install(std::make_unique<DialogLog>());
+        return static_cast<DialogLog&>(Get());
+    }
+    int ShowDialog(int, const std::string&, const std::string& message,
+                   const std::optional<std::string>& captions) override {
+        messages.push_back(message);
+        buttons = captions;
+        return answer;
+    }
+
+    std::vector<std::string> messages;
+    std::optional<std::string> buttons;
+    int answer = BUTTON_OK;
+};
+
+TEST(Dialog, OpensItsLinkOnlyOnAPositiveAnswer) {
+    DialogLog& dialogs = DialogLog::Installed();
+    TestApp app;
+    app.Start();
+    int opened = 0;
+    platform::Device::SetUrlOpener([&](const std::string&) { ++opened; });
+    Dialog dialog(Dialog::DIALOG_YESNO, "");
+    dialog.SetText("one<br>two\thttps://example.org/");
+    dialog.SetButtons({"Go", "Stay"});
+    for (const int answer : {DialogLog::BUTTON_NO, DialogLog::BUTTON_CANCEL, DialogLog::BUTTON_YES}) {
+        dialogs.answer = answer;
+        EXPECT_EQ(dialog.Show(), answer);
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(dialogs.messages.back(), "one\ntwo");
+    EXPECT_EQ(dialogs.buttons, "Go,Stay");
+}
+
+class NamePanel : public testing::Test {
+protected:
+    void Open(const std::string& defaultText, int inputMode = TextBox::MODE_TEXT) {
+        results.clear();
+        std::make_shared<MainPanel>("Name", defaultText, 12, inputMode)
+            ->Show(Canvas::GetInstance(), [&](const auto& result) { results.push_back(result); });
+    }
+
+    DialogLog& dialogs = DialogLog::Installed();
+    std::vector<std::optional<std::string>> results;
+};
+
+TEST_F(NamePanel, ExplainsARefusalAndOpensAgain) {
+    TestApp app;
+    app.Start();
+    app.root->SetSoftLabel("Save", "Menu");
+    app.Step();
+    Open("");
+    const struct {
+        const char *typed, *message;
+    } cases[] = {{"あいうえおかき", "全角6文字以内にして下さい"},
+                 {"a<b", "システムの都合上 / | < > は使えません"},
+                 {"<';", "システムの都合上 '; は使えません"},
+                 {" \u3000", "名前を入力して下さい"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Overlay::TypeAndConfirm(c.typed));
+        app.Step();
+        EXPECT_THAT(std::exchange(dialogs.messages, {}), ElementsAre(c.message));
+    }
+    EXPECT_EQ(app.root->updates, 2) << "the form stands still meanwhile";
+    app.Press(platform::KeyCode::Escape);
+    EXPECT_THAT(results, ElementsAre(std::nullopt));
+    EXPECT_EQ(Canvas::GetInstance().GetSoftLabelR(), "Menu");
+}
+
+TEST_F(NamePanel, MarksOnlyAChangedFreeText) {
+    TestApp app;
+    app.Start();
+    const struct {
+        const char* defaultText;
+        int mode;
+        const char *typed, *result;
+    } cases[] = {{"ken", 2, "あいうｱｲｳabc", "あいうｱｲｳabc\b"},
+                 {"ken", 2, "ken", "ken"},
+                 {"ken\b", 2, "ken", "ken\b"},
+                 {"ken", 1, " 123 ", "123"}};
+    for (const auto& c : cases) {
+        Open(c.defaultText, c.mode);
+        Overlay::TypeAndConfirm(c.typed);
+        app.Step();
+        EXPECT_THAT(results, ElementsAre(c.result));
+    }
+}
+
+TEST_F(NamePanel, InEnglishAnUnchangedCutDefaultComesBackWhole) {
+    TestApp app("en_US");
+    app.Start();
+    Open(std::string(20, 'w'));
+    Overlay::TypeAndConfirm(std::string(12, 'w'));
+    app.Step();
+    EXPECT_THAT(results, ElementsAre(std::string(20, 'w')));
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,169 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/framework/test_app.h"
+
+namespace framework {
+namespace {
+
+constexpr int DOWN = MotionEvent::ACTION_DOWN;
+constexpr int MOVE = MotionEvent::ACTION_MOVE;
+constexpr int UP = MotionEvent::ACTION_UP;
+
+struct Pointer {
+    int action;
+    float x, y = 5;
+};
+
+/// Region ids are letters, so that a dispatch reads "A.ENTER A.ON".
+class TouchRecognition : public testing::Test, public SurfaceManagerBase {
+protected:
+    void SetUp() override {
+        Config::DEBUG = false;
+        surfaceList_.Add(&surface);
+        surface.onTouch = [&](const TouchEvent& evt) {
+            const std::string text = evt.ToString();
+            const size_t name = text.find('_') + 1;
+            log += fmt::format(" {:c}.{}", evt.component->id, text.substr(name, text.find(' ') - name));
+            if (evt.dx != 0 || evt.dy != 0) log += fmt::format("({},{})", evt.dx, evt.dy);
+        };
+    }
+    void AdjustSurfaceLayout() override {}
+
+    void Add(char id, int x, int width, TouchOption* option = nullptr) {
+        surface.AddTouchComponent(id, x, 0, width, 200, 0, option);
+    }
+    /// One draw pass, the pointer events, and one dispatch.
+    std::string Dispatch(const std::vector<Pointer>& pointers) {
+        ClearTouchComponent();
+        BeginTouchRegist(g);
+        regions();
+        EndTouchRegist(g);
+        for (const Pointer& p : pointers) OnReceiveTouchEvent({p.action, {0}, {p.x, p.y}, {}, true});
+        log.clear();
+        DoEvents();
+        return log.erase(0, 1);
+    }
+
+    Graphics g;
+    TestSurface surface;
+    std::function<void()> regions = [this] { Add('A', 0, 100); };
+    std::string log;
+};
+
+TEST_F(TouchRecognition, GesturesGiveTheirEventsInOrder) {
+    const struct {
+        std::vector<Pointer> pointers;
+        const char* events;
+    } dispatches[] = {
+        {{{DOWN, 10}}, "A.ENTER A.ON A.DOWN"},
+        {{}, "A.ON"},
+        {{{UP, 24}}, "A.CLICK A.UP A.LEAVE A.LOST"},
+
+        {{{DOWN, 10}}, "A.ENTER A.ON A.DOWN"},
+        {{{MOVE, 40}}, "A.DRAG(30,0) A.ON"},
+        {{{UP, 25}}, "A.DRAG(15,0) A.UP A.LEAVE A.LOST"},
+
+        {{{DOWN, 10}, {UP, 10}}, "A.DOWN A.CLICK A.UP A.LEAVE A.LOST"},
+
+        {{{DOWN, 10}, {MOVE, 13}}, "A.ENTER A.ON A.DOWN A.DRAG(3,0)"},
+        {{{MOVE, 100}}, "A.LEAVE A.LOST"},
+        {{{MOVE, 99}}, "A.ENTER A.ON"},
+        {{{MOVE, 90}}, "A.MOVE A.ON"},
+        {{{UP, 90}}, "A.UP A.LEAVE"},
+
+        {{{DOWN, 10}}, "A.ENTER A.ON A.DOWN"},
+        {{{MotionEvent::ACTION_POINTER_2_DOWN, 10}}, "A.LEAVE A.LOST"},
+        {{}, ""},
+    };
+    for (const auto& d : dispatches) EXPECT_EQ(Dispatch(d.pointers), d.events) << &d - dispatches;
+}
+
+TEST_F(TouchRecognition, AHeldRegionKeepsItsIdentityWhenThePoolIsReused) {
+    Dispatch({{DOWN, 10}});
+    regions = [this] { Add('B', 100, 100); };
+    EXPECT_EQ(Dispatch({}), "A.CANCEL A.CANCEL");
+    EXPECT_FALSE(surface.CheckFirstTouch('A'));
+}
+
+TEST_F(TouchRecognition, TheTopRegionTakesTheTouchUnlessItsFlagsSayOtherwise) {
+    const struct {
+        int flag;
+        const char* events;
+    } cases[] = {{0, "B.ENTER B.UP B.LEAVE"},
+                 {TouchOption::FLAG_MIN_PRIORITY, "A.ENTER A.UP A.LEAVE"},
+                 {TouchOption::FLAG_THROUGH, "B.ENTER B.UP B.LEAVE A.ENTER A.UP A.LEAVE"}};
+    for (const auto& c : cases) {
+        regions = [&] { Add('A', 0, 100), Add('B', 0, 100, TouchOption::Create(c.flag)); };
+        EXPECT_EQ(Dispatch({{UP, 10}}), c.events);
+    }
+}
+
+TEST_F(TouchRecognition, SlidingEntersTheNextRegionUnlessItWantsItsOwnKind) {
+    regions = [this] {
+        Add('A', 0, 50), Add('B', 50, 50), Add('C', 100, 50, TouchOption::Create(TouchOption::FLAG_SAME_ID));
+    };
+    // The pressed kind is remembered only while the engine reports the button as held.
+    platform::Input::InjectMouseButton(platform::MouseButton::Left, true);
+    platform::Input::Sample(0);
+    Dispatch({{DOWN, 10}});
+    EXPECT_EQ(Dispatch({{MOVE, 60}}), "B.ENTER B.ON A.LEAVE A.LOST");
+    EXPECT_EQ(Dispatch({{MOVE, 110}}), "B.LEAVE");
+}
+
+TEST_F(TouchRecognition, AGridDragCountsWholeSteps) {
+    regions = [this] { Add('A', -50, 150, TouchOption::Drag(10, 0)); };
+    Dispatch({{DOWN, 0}});
+    EXPECT_EQ(Dispatch({{MOVE, 25}}), "A.GRID_DRAG(2,0) A.ON");
+    EXPECT_EQ(Dispatch({{MOVE, 29}}), "A.DRAG(29,0) A.ON");
+    EXPECT_EQ(Dispatch({{MOVE, 31}}), "A.GRID_DRAG(1,0) A.ON");
+    EXPECT_EQ(Dispatch({{MOVE, 15}}), "A.GRID_DRAG(-1,0) A.ON");
+}
+
+TEST_F(TouchRecognition, ACellDragCountsAMergedRunAsOneCell) {
+    regions = [this] {
+        TouchOption* option = TouchOption::Create();
+        option->dragCell = {0, 0, 10, 100, 1, 10, 4, 3};
+        Add('A', 0, 100, option);
+    };
+    Dispatch({{DOWN, 5}});
+    const struct {
+        float y;
+        int row;
+    } cases[] = {{35, 3}, {45, 4}, {65, 4}, {75, 5}, {95, 7}, {190, 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Dispatch({{MOVE, 5, c.y}}), fmt::format("A.CELL_DRAG(0,{}) A.ON", c.row));
+}
+
+TEST_F(TouchRecognition, AHandlerSeesAheadAndItsOwnPointerEventsWait) {
+    std::vector<bool> upAhead;
+    surface.onTouch = [&](const TouchEvent& evt) {
+        upAhead.push_back(surface.GetTouchEventId('A', TouchEvent::TYPE_UP) != nullptr);
+        if (evt.type == TouchEvent::TYPE_CLICK) OnReceiveTouchEvent({DOWN, {0}, {20, 5}, {}, true});
+    };
+    Dispatch({{DOWN, 10}, {UP, 10}});
+    EXPECT_EQ(upAhead, (std::vector{true, true, false, false, false}));
+    EXPECT_FALSE(surface.IsTouch());
+    Dispatch({});
+    EXPECT_TRUE(surface.CheckFirstTouch('A', 0));
+}
+
+TEST(MeasuringTool, DrawsResizesAndDeletesARectangle) {
+    TestSurface surface;
+    surface.SetSize(100, 100);
+    MeasuringTool tool;
+    const auto drag = [&](PointF from, PointF to) {
+        tool.Update(surface, {from, true});
+        tool.Update(surface, {to, true});
+        tool.Update(surface, {to});
+        const auto r = MeasuringTool::GetPaintRect(tool.paintRects_.LastElement());
+        return std::vector{r.left, r.top, r.width, r.height};
+    };
+    EXPECT_EQ(drag({10, 20}, {150, 50}), (std::vector{10, 20, 90, 30}));
+    EXPECT_EQ(drag({12, 52}, {30, 80}), (std::vector{30, 20, 70, 60})) << "by its bottom-left corner";
+    tool.Update(surface, {.position = {}, .right = true});
+    EXPECT_TRUE(tool.paintRects_.IsEmpty());
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,45 @@
+// The commands that report what is on the screen.
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/gpu/gpu.h"
+#include "tools/drive/commands.h"
+
+namespace drive {
+namespace {
+
+Json WithBox(Json entry, const Box& box) {
+    entry["x"] = std::lround(box.x);
+    entry["y"] = std::lround(box.y);
+    entry["w"] = std::lround(box.width);
+    entry["h"] = std::lround(box.height);
+    return entry;
+}
+
+void ReportScreen(Json& reply) {
+    Json texts = Json::array();
+    for (const Text& text : VisibleTexts()) texts.push_back(WithBox({{"text", text.text}}, text.box));
+    Json regions = Json::array();
+    for (const Region& region : TappableRegions()) {
+        regions.push_back(WithBox({{"id", region.id}, {"value", region.value}}, region.box));
+    }
+    reply["texts"] = std::move(texts);
+    reply["regions"] = std::move(regions);
+}
+
+}  // namespace
+
+Task<> Look(Call& call) {
+    ReportGame(call.reply);
+    ReportScreen(call.reply);
+    co_return;
+}
+
+Task<> Shot(Call& call) {
+    if (!platform::Gpu::IsRasterising()) throw CommandError("there is no picture with --no-gpu");
+    platform::Files::Write(call.Text(), platform::EncodePng(platform::Gpu::ReadScreen()));
+    co_return;
+}
+
+}  // namespace drive
