@@ -14,6 +14,7 @@ class Pack(NamedTuple):
     namespace: str = "game"
     enciphered: bool = True
     animation_infix: str = "SEB_"
+    image_options: str = ""  # given to every picture in the pack's list
 
     def constant(self, kind, name):
         infix = self.animation_infix if kind == ANIMATION else kind.upper() + "_"
@@ -23,8 +24,9 @@ class Pack(NamedTuple):
 PACKS = {
     pack.name: pack
     for pack in (
-        # Opened before the game has set its key.
-        Pack("orvanelib", "RESLIB", namespace="framework", enciphered=False),
+        # Opened before the game has set its key. Its pictures expire when undrawn, and only those
+        # that keep their file ("bin") can come back.
+        Pack("orvanelib", "RESLIB", namespace="framework", enciphered=False, image_options="bin"),
         Pack("load", "RESLOAD"),
         Pack("title", "RESTITLE", 20),
         Pack("common", "RESCOM", 200),

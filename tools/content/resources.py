@@ -64,7 +64,8 @@ class Resources:
             file = entry.file_stem + EXTENSIONS[kind]
             with self.problems.at(piece.where, f'{kind} "{name}"'):
                 files[folder + file] = self._encode(piece, entry)
-                listed[kind][entry.number] = f"{file},{piece.options}" if piece.options else file
+                shared = self.indexes[pack].pack.image_options if kind == IMAGE else ""
+                listed[kind][entry.number] = ",".join(filter(None, (file, shared, piece.options)))
         for kind, lines in listed.items():
             if pack in self.indexes and (slots := self.indexes[pack].slots(kind)):
                 files[LIST_FILES[kind]] = formats.list_file(lines, slots)

@@ -1,0 +1,91 @@
+#include "framework/io/sound_player.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/base/bytes.h"
+#include "framework/io/config.h"
+#include "framework/io/sound_ogg.h"
+#include "platform/clock.h"
+#include "platform/fault.h"
+
+namespace framework {
+namespace {
+
+class Sounds : public testing::Test {
+protected:
+    Sounds() {
+        platform::Clock::UseVirtual(1);
+        Config::EDITOR = false;
+    }
+
+    /// Plays a new sound of one second.
+    SoundBase& Play(int type, int loop = SoundBase::LOOP_NONE) {
+        sounds.Add(
+            std::make_shared<SoundOGG>(std::make_shared<platform::AudioClip>(Bytes(), 1000), type, loop));
+        player.Play(*sounds.LastElement());
+        return *sounds.LastElement();
+    }
+
+    /// One character per sound so far: '*' playing, '-' not.
+    std::string States() const {
+        std::string states;
+        for (const auto& sound : sounds) states += sound->GetState() == SoundBase::PLAYING ? '*' : '-';
+        return states;
+    }
+
+    float VolumeOf(const SoundBase& sound) { return Require(player.GetAudioSource(sound)).GetVolume(); }
+
+    SoundPlayer& player = SoundPlayer::GetInstance();
+    Vector<std::shared_ptr<SoundOGG>> sounds;
+};
+
+TEST_F(Sounds, AnEffectRestartsWhilePlayingAndIsPausedOnceOver) {
+    SoundBase& effect = Play(SoundBase::TYPE_EFFECT);
+    Play(SoundBase::TYPE_MUSIC, SoundBase::LOOP_ENDLESS);
+    platform::Clock::Advance(600);
+    player.Play(effect);
+    platform::Clock::Advance(600);
+    EXPECT_EQ(States(), "**");
+    platform::Clock::Advance(600);
+    EXPECT_EQ(effect.GetState(), SoundBase::PAUSED);
+    EXPECT_EQ(States(), "-*");
+}
+
+TEST_F(Sounds, TheLeastImportantSoundGivesUpItsChannel) {
+    for (const int type : {SoundBase::TYPE_MUSIC, SoundBase::TYPE_EFFECT, SoundBase::TYPE_MUSIC,
+                           SoundBase::TYPE_MUSIC, SoundBase::TYPE_EFFECT}) {
+        Play(type);
+    }
+    EXPECT_EQ(States(), "*-***");
+    Play(SoundBase::TYPE_MUSIC);
+    Play(SoundBase::TYPE_EFFECT);
+    EXPECT_EQ(States(), "*-**-*-");
+    Play(SoundBase::TYPE_MUSIC, SoundBase::LOOP_ENDLESS);
+    EXPECT_EQ(States(), "--**-*-*");
+}
+
+TEST_F(Sounds, OnlyLoopsFollowVolumeAndMute) {
+    player.SetMute(SoundBase::TYPE_MUSIC, true);
+    player.SetMute(SoundBase::TYPE_EFFECT, true);
+    const SoundBase& loop = Play(SoundBase::TYPE_MUSIC, SoundBase::LOOP_ENDLESS);
+    const SoundBase& jingle = Play(SoundBase::TYPE_MUSIC);
+    Play(SoundBase::TYPE_EFFECT);
+    EXPECT_EQ(States(), "**-");
+    EXPECT_EQ(VolumeOf(loop), 0);
+
+    player.SetMute(SoundBase::TYPE_MUSIC, false);
+    player.SetVolume(SoundBase::TYPE_MUSIC, 51);
+    EXPECT_FLOAT_EQ(VolumeOf(loop), 0.2f);
+    EXPECT_EQ(VolumeOf(jingle), 0);
+}
+
+TEST_F(Sounds, AMissingFileIsAFaultAndTakesNoChannel) {
+    const auto sound = SoundOGG::Load("nowhere.ogg");
+    player.Play(*sound);
+    EXPECT_EQ(sound->GetState(), SoundBase::NO_DATA);
+    EXPECT_FALSE(player.GetAudioSource(*sound));
+    EXPECT_EQ(platform::ReportedFaults().size(), 1u);
+}
+
+}  // namespace
+}  // namespace framework
