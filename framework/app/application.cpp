@@ -111,6 +111,7 @@ void IApplication::LoadFrameworkPack() {
         if (!bytes) throw IOException("the file is missing");
         auto pack = std::make_unique<ResourceManager>();
         pack->Load(*bytes);
+        // The pack lists its pictures as "bin", so that an expired one can be decoded again.
         for (const auto& image : pack->img) {
             if (image) image->SetExpiration(true, PACK_IMAGE_EXPIRY_PASSES);
         }

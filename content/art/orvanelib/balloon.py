@@ -35,7 +35,7 @@ TAIL = grid(
 )
 
 
-@sheet("BALLOON")
+@sheet("BALLOON", options="bin")
 def balloon():
     whole = NinePatch(FRAME, 4, 4, 4, 4)(2 * CORNER_WIDTH + 16, 2 * CORNER_HEIGHT + 8)
     return [*NinePatch(whole, CORNER_WIDTH, CORNER_HEIGHT).pieces(), TAIL]

@@ -23,19 +23,19 @@ GLOBE = grid(
 )
 
 
-@sheet("LANGUAGE_BUTTON")
+@sheet("LANGUAGE_BUTTON", options="bin")
 def language_button():
     canvas = button(26, 26).paste_centred(GLOBE.outlined(BLUE[0]), dy=-4)
     return [canvas.paste_centred(lettering("LANG", font=SMALL), dy=6).scaled(2).centred()]
 
 
-@sheet("WAIT_BACK")
+@sheet("WAIT_BACK", options="bin")
 def wait_back():
     canvas = Canvas(56, 56).rect(0, 0, 56, 56, INK[0].alpha(200), radius=8)
     return [canvas.paste_centred(baseball(18)).scaled(2).centred()]
 
 
-@sheet("WAIT_SPINNER", options="bi")
+@sheet("WAIT_SPINNER", options="bin,bi")
 def wait_spinner():
     canvas = Canvas(96, 96)
     for dot in range(SPINNER_DOTS):

@@ -3,6 +3,7 @@
 #include "framework/app/data_path.h"
 #include "framework/base/j_thread.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/io/resource_manager.h"
 #include "platform/files.h"
 #include "platform/gpu/bitmap.h"
 #include "platform/overlay.h"
@@ -101,6 +102,19 @@ TEST(Application, FindsTheFullDepthBufferOfARealGpu) {
     TestApp app("ja_JP", platform::Display::Offscreen);
     app.Start();
     EXPECT_EQ(Offscreen::GetDepthBits(), 24);
+}
+
+// A picture that was listed without the "bin" option would be gone for good once it had expired.
+TEST(Application, ThePicturesOfItsPackComeBackAfterGoingUndrawn) {
+    TestApp app;
+    platform::Assets::SetFolder("");
+    app.Start();
+    app.Step(50);
+    for (const auto& image : Require(app.GetResource()).img) {
+        if (!image) continue;
+        image->CheckUse();
+        EXPECT_NE(image->GetImage(), nullptr) << image->GetName();
+    }
 }
 
 TEST(Application, MovesItsDataIntoTheSyncedFolderOnIos) {
