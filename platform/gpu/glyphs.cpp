@@ -26,6 +26,7 @@ constexpr const char* NOTO_SANS_CJK = "/usr/share/fonts/opentype/noto/NotoSansCJ
 /// By FontFace.
 constexpr FontFile FONT_FILES[] = {
     {"/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf", 0},
+    {"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", 0},
     {NOTO_SANS_CJK, 0},
     {NOTO_SANS_CJK, 1},
     {NOTO_SANS_CJK, 2},
@@ -75,6 +76,10 @@ private:
     }
 
     Character Search(const Typeface& typeface, char32_t code) {
+        // Tables and meters are laid out for digits half an em wide.
+        if (code >= '0' && code <= '9' && Face(FACE_GOTHIC_FIXED)) {
+            return Measure({FACE_GOTHIC_FIXED, FT_Get_Char_Index(Face(FACE_GOTHIC_FIXED), code)});
+        }
         std::optional<GlyphId> missing;
         for (const int face : typeface.Faces()) {
             if (!Face(face)) continue;

@@ -10,7 +10,14 @@
 namespace platform {
 
 /// The font files, as the indexes that a Typeface lists.
-enum FontFace { FACE_GOTHIC, FACE_CJK_JAPANESE, FACE_CJK_KOREAN, FACE_CJK_SIMPLIFIED, FACE_CJK_TRADITIONAL };
+enum FontFace {
+    FACE_GOTHIC,
+    FACE_GOTHIC_FIXED,
+    FACE_CJK_JAPANESE,
+    FACE_CJK_KOREAN,
+    FACE_CJK_SIMPLIFIED,
+    FACE_CJK_TRADITIONAL
+};
 
 struct GlyphId {
     int face = FACE_GOTHIC;

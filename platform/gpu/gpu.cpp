@@ -17,7 +17,9 @@ namespace {
 /// With a range of 2^21, the smallest step that a float can make near 1,500,000 is one step of a 24-bit
 /// buffer.
 constexpr float TEXTURE_DEPTH_RANGE = 1 << 21;
-constexpr float TEXTURE_NEAR_Z = -(1 << 18);
+/// Puts the depths in use, 2^19 and above, in the far half of the range: in the near half rounding merges
+/// neighbouring steps.
+constexpr float TEXTURE_NEAR_Z = -(1 << 19);
 
 struct State {
     /// Null while nothing is rasterised.

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/image.h"
+#include "framework/graphics/material.h"
+#include "framework/graphics/mesh_manager.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/graphics/shader_builder.h"
+#include "platform/threads.h"
+
+namespace framework {
+namespace {
+
+using G = Graphics;
+
+TEST(Matrix, ConcatenatesInBothOrdersAndAboutPivots) {
+    const struct {
+        Matrix matrix;
+        PointF from, to;
+    } cases[] = {{Matrix::ScaleTemporary(2, 2, 10, 10), {11, 10}, {12, 10}},
+                 {Matrix().PreScale(2, 3, 0, 5), {1, 6}, {2, 8}},
+                 {Matrix::RotateTemporary(90, 5, 5), {6, 5}, {5, 6}},
+                 {Matrix::TranslateTemporary(5, 0).PostScale(2, 2), {0, 0}, {10, 0}},
+                 {Matrix::TranslateTemporary(5, 0).PreScale(2, 2), {0, 0}, {5, 0}},
+                 {Matrix::ScaleTemporary(2, 2).PreConcat(Matrix::TranslateTemporary(1, 2)), {0, 0}, {2, 4}}};
+    for (auto c : cases) {
+        c.matrix.MapPoints(c.from.x, c.from.y);
+        EXPECT_NEAR(c.from.x, c.to.x, 1e-5);
+        EXPECT_NEAR(c.from.y, c.to.y, 1e-5);
+    }
+    Matrix matrix;
+    EXPECT_THROW(matrix.PostScale(NAN, 1, 3, 3), std::invalid_argument);
+    EXPECT_TRUE(matrix.IsIdentity());
+}
+
+class DrawingState : public testing::Test {
+protected:
+    static std::shared_ptr<Image> Blank(int alphaType = Image::ALPHATYPE_OPAQUE) {
+        platform::Threads::SetMainThread();
+        auto image = Image::CreateImage(64, 64);
+        image->SetAlphaType(alphaType);
+        return image;
+    }
+
+    DrawingState() { g_.ResetRender(); }
+
+    Material& MaterialOf(Image* image, float alpha = 1, int order = -1) {
+        return MaterialManager::GetInstance().GetMaterial(g_, image, alpha, false, order);
+    }
+
+    std::shared_ptr<Image> target_ = Blank();
+    Graphics g_{target_};
+};
+
+TEST_F(DrawingState, ColoursClampAndAnchorsPreferTheCentre) {
+    EXPECT_EQ(G::GetColorOfRGB(300, -5, 128), static_cast<int>(0xFFFF0080));
+    EXPECT_EQ(G::ColorToArgb({1, 0.5f, 0, 1}), static_cast<int>(0xFFFF7F00));
+    EXPECT_EQ(G::GetAnchorPosition(100, 50, 31, 11, G::ANCHOR_CENTER | G::ANCHOR_RIGHT | G::ANCHOR_BOTTOM),
+              (Point{85, 39}));
+}
+
+TEST_F(DrawingState, ResetForgetsWhatWasPushedAndSparePopsDoNothing) {
+    g_.PushOrigin(5, 5, true);
+    g_.PushOrigin(5, 5, true);
+    g_.PushMatrix(Matrix::ScaleTemporary(2, 2));
+    g_.PushFont(30);
+    g_.PushFont(8);
+    g_.ClipRect(0, 0, 4, 4, true);
+    g_.ClipRect(0, 0, 2, 2, true);
+    EXPECT_EQ(g_.GetClip(), (Array{10, 10, 4, 4}));
+    EXPECT_THROW(g_.PushBlendMode(4, 0), std::invalid_argument);
+
+    g_.ResetRender();
+    g_.PopOrigin();
+    g_.PopMatrix();
+    g_.PopFont();
+    g_.PopClip();
+    g_.PopBlendMode();
+    EXPECT_EQ(g_.GetTransPoint(1, 2), (PointF{1, 2}));
+    EXPECT_EQ(g_.GetClip(), (Array{0, 0, 64, 64}));
+    EXPECT_EQ(g_.GetFont().GetHeight(), 12);
+}
+
+TEST_F(DrawingState, StateChoosesShaderAndQueue) {
+    constexpr int NO_IMAGE = -1;
+    const struct {
+        int alphaType, op, src, dst;
+        float alpha;
+        int order;
+        const char* name;
+        int queue;
+    } cases[] = {
+        {NO_IMAGE, G::OP_REPL, 255, 0, 1, -1, "Orvane/Shape", 2000},
+        {Image::ALPHATYPE_OPAQUE, G::OP_ADD, 255, 0, 1, -1, "Orvane/Unc/Texture-Opaque", 2000},
+        {Image::ALPHATYPE_OPAQUE, G::OP_REPL, 255, 0, 0.005f, -1, "Orvane/Texture-Alpha", 2450},
+        {Image::ALPHATYPE_OPAQUE, G::OP_REPL, 255, 0, 0.5f, -1, "Orvane/Texture-Trans", 3000},
+        {Image::ALPHATYPE_OPATRANS, G::OP_REPL, 200, 0, 1, 1, "Orvane/Texture-AlphaOT1", 2450},
+        {Image::ALPHATYPE_OPAQUE, G::OP_ADD, 128, 127, 0.5f, -1, "Orvane/Texture-Add0-Trans", 3000},
+        {NO_IMAGE, G::OP_SUB, 0, 100, 0.6f, -1, "Orvane/Shape-Sub2-Trans", 2999},
+    };
+    for (const auto& c : cases) {
+        const auto image = c.alphaType == NO_IMAGE ? nullptr : Blank(c.alphaType);
+        g_.SetRenderMode(c.op, c.src, c.dst);
+        const Material& material = MaterialOf(image.get(), c.alpha, c.order);
+        EXPECT_EQ(material.GetShader().Name(), c.name);
+        EXPECT_EQ(material.RenderQueue(), c.queue) << c.name;
+    }
+    EXPECT_EQ(ShaderBuilder::GetName(26), "Orvane/Mask/Texture");
+    EXPECT_EQ(MaterialManager::GetInstance().GetMaterial(g_, true, false, true).GetShader().Name(),
+              "Orvane/Clear/DepthStencil");
+}
+
+TEST_F(DrawingState, MaterialsAreSharedPerImageBlendColourAndQueueAndDieWithTheImage) {
+    auto image = Blank();
+    const auto plain = MaterialOf(image.get()).shared_from_this();
+    EXPECT_EQ(&MaterialOf(image.get()), plain.get());
+    EXPECT_NE(&MaterialOf(target_.get()), plain.get());
+    EXPECT_EQ(&MaterialManager::GetInstance().GetMaterial(*plain, target_.get()), &MaterialOf(target_.get()));
+
+    g_.SetBlendMode(G::BLEND_COLOR, 0x10000001);
+    const Material& tinted = MaterialOf(image.get());
+    g_.SetBlendMode(G::BLEND_COLOR, 0x10000002);
+    EXPECT_NE(&MaterialOf(image.get()), &tinted);
+    g_.SetRenderQueue(-2);
+    EXPECT_EQ(MaterialOf(image.get()).RenderQueue(), 1998);
+
+    image.reset();
+    EXPECT_TRUE(plain->HasLostImage());
+}
+
+TEST_F(DrawingState, DrawListGoesByLayerThenQueueThenNewestFirst) {
+    MeshManager& meshes = g_.GetMeshManager();
+    const Array images{Blank(), Blank(), Blank(Image::ALPHATYPE_TRANSPARENT)};
+    const auto order = [&] {
+        meshes.EndMesh();
+        std::string letters;
+        for (const auto& entry : meshes.layerMeshes_) {
+            letters += static_cast<char>(
+                'a' + (std::ranges::find(images, entry.Material->GetImage()) - images.begin()));
+        }
+        return letters;
+    };
+    meshes.BeginMesh();
+    for (const int i : {2, 0, 1}) g_.DrawImage(images[i], 0, 0);
+    EXPECT_EQ(order(), "bac");
+
+    meshes.BeginMesh();
+    g_.DrawImage(images[2], 0, 0);
+    meshes.CurrentDepthLayer = 1;
+    g_.DrawImage(images[0], 0, 0);
+    EXPECT_EQ(order(), "ca");
+}
+
+TEST_F(DrawingState, LowDepthScalingKeepsTheBackAtTheBack) {
+    Offscreen::SetLowDepthScaling(0.5f);
+    MeshManager& meshes = g_.GetMeshManager();
+    meshes.SetDepth(100, false);
+    EXPECT_EQ(meshes.CurrentDepth, 749950);
+    meshes.SetDepth(100, true);
+    EXPECT_EQ(meshes.CurrentDepth, 1499950);
+}
+
+TEST_F(DrawingState, RemovingAPrimitiveRenumbersVerticesAndRecords) {
+    MeshManager& meshes = g_.GetMeshManager();
+    const auto record = std::make_shared<MeshRecord>();
+    meshes.meshRecordList_.push_back(record);
+    g_.FillRect(0, 0, 1, 1);
+    meshes.meshRecord_ = record.get();
+    g_.FillRect(7, 0, 1, 1);
+
+    MeshBuilder::Group& group = *record->entries.at(0).group;
+    group.removeIndicies = {5, 4, 3, 2, 1, 0};
+    meshes.EndAlterRender();
+    EXPECT_EQ(group.indicies, (std::vector<platform::Index>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(group.verticies.at(0).position.x, 7);
+    EXPECT_EQ(record->entries[0].start, 0);
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,153 @@
+#include "framework/graphics/mesh_manager.h"
+#include "framework/io/config.h"
+#include "platform/fault.h"
+#include "tests/support/framework/gl_screen.h"
+
+namespace framework {
+namespace {
+
+using G = Graphics;
+using Rows = std::vector<std::string>;
+
+class OffscreenTest : public GlScreenTest {
+protected:
+    void Create(Offscreen::RenderMethod dynamic, Offscreen::RenderMethod statics = nullptr) {
+        target_ = Offscreen::CreateOffscreen(
+            std::move(dynamic), std::move(statics),
+            [this](int& w, int& h, auto&, auto&) {
+                w = layout_.x;
+                h = layout_.y;
+            },
+            0);
+    }
+
+    void Frame() {
+        Paint([&](G& g) {
+            if (target_->Image()) g.DrawImage(target_->Image(), 0, 0);
+        });
+    }
+
+    Point layout_{20, 20};
+    std::shared_ptr<Offscreen> target_;
+};
+
+TEST_F(OffscreenTest, StaticLayerIsKeptScrolledAndSortedWithFiguresByDepth) {
+    const auto building = Picture({"RRRR"});
+    const auto figure = Picture({"G."});
+    int builds = 0;
+    int scroll = 0;
+    Create(
+        [&](G& g, Offscreen& offscreen) {
+            offscreen.Clear(0, 0, 0, 0);
+            offscreen.SetStaticsTransform(scroll, 1, 0, 1, 1);
+            for (const auto& [x, depth] : {std::pair{1, 99}, {2, 101}}) {
+                g.GetMeshManager().SetDepth(depth, false);
+                g.DrawImage(figure, x, 1);
+            }
+            return true;
+        },
+        [&](G& g, Offscreen&) {
+            ++builds;
+            g.GetMeshManager().SetDepth(100, false);
+            g.DrawImage(building, 0, 0);
+            return true;
+        });
+    Frame();
+    EXPECT_EQ(Letters(6, 2), (Rows{"......", "RRGR.."}));
+
+    scroll = 2;
+    layout_ = {100, 100};
+    Frame();
+    EXPECT_EQ(Letters(6, 2), (Rows{"......", ".GGRRR"}));
+    EXPECT_EQ(builds, 1);
+
+    building->Dispose();
+    Frame();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(Letters(6, 2), (Rows{"......", ".GG..."}));
+}
+
+TEST_F(OffscreenTest, StaticMeshesCanBeAddedToAndPlacedApart) {
+    const auto dot = [](G& g, int color, int x) {
+        g.SetColor(color);
+        g.FillRect(x, 0, 1, 1);
+        return true;
+    };
+    Create(
+        [&](G&, Offscreen& offscreen) {
+            offscreen.RenderAlterStatics([&](G& g, Offscreen&) { return dot(g, G::LIME, 1); });
+            offscreen.RenderMultiStatics(2, [&](G& g, Offscreen&, int) { return dot(g, G::BLUE, 0); });
+            offscreen.SetMultiStaticsTransform(2, 3, 0, 0, 2, 1);
+            return true;
+        },
+        [&](G& g, Offscreen&) { return dot(g, G::RED, 0); });
+    Frame();
+    EXPECT_EQ(Letters(6, 1), Rows{"RG.BB."});
+}
+
+TEST_F(OffscreenTest, DecliningKeepsPictureTextsAndImages) {
+    const auto image = Picture({"B"});
+    Create([&](G& g, Offscreen& offscreen) {
+        if (!offscreen.IsEmpty()) return false;
+        g.DrawImage(image, 0, 0);
+        g.DrawString("kept", 9, 9);
+        return true;
+    });
+    Frame();
+    Config::checkCount_ = 77;
+    Frame();
+    EXPECT_EQ(At(0, 0), 0x0000FF);
+    EXPECT_EQ(target_->Image()->textRenderTasks_.Size(), 1);
+    EXPECT_EQ(image->checkCount_, 77);
+}
+
+TEST_F(OffscreenTest, TextureFollowsTheLayoutInPowersOfTwo) {
+    Create(nullptr);
+    EXPECT_EQ(target_->GetWidth(), 32);
+    EXPECT_FALSE(target_->Resize(32, 1, Image::Format::RGB24, Image::Filter::Bilinear, false));
+    EXPECT_EQ(target_->Image()->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
+    layout_ = {240, 280};
+    Frame();
+    EXPECT_EQ((Point{target_->GetWidth(), target_->GetHeight()}), (Point{256, 512}));
+    Offscreen::DisposeAll();
+    EXPECT_FALSE(target_->Resize(999, 999, Image::Format::Default, Image::Filter::Default, true));
+}
+
+TEST_F(OffscreenTest, AFailingPassIsAFaultAndDisposingInsideOneIsSafe) {
+    int passes = 0;
+    Create([&](G& g, Offscreen& offscreen) {
+        if (++passes == 1) throw std::runtime_error("no bat");
+        offscreen.Dispose();
+        g.FillRect(0, 0, 1, 1);
+        return true;
+    });
+    Frame();
+    EXPECT_FALSE(Offscreen::IsRendering());
+    EXPECT_NE(platform::ReportedFaults().back().find("no bat"), std::string::npos);
+    Frame();
+    Frame();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(target_->Image(), nullptr);
+}
+
+TEST_F(OffscreenTest, OneShotRenderTellsNeighbouringDepthsApart) {
+    constexpr int ROWS = 60;
+    const Array stripes{Picture({"R"}), Picture({"G"})};
+    const auto result = Image::CreateImage(100, ROWS);
+    for (const int depth : {-749000, 0, 5000, 200000}) {
+        Offscreen::Render(*result, [&](G& g, Offscreen&) {
+            g.GetMeshManager().SetDepth(depth, false);
+            for (int y = 0; y < ROWS; ++y) g.DrawScaledImage(stripes[y % 2], 0, y, 100, ROWS, 0, 0, 1, 1);
+            return true;
+        });
+        std::string column, expected;
+        for (int y = 0; y < ROWS; ++y) {
+            column += result->GetPixel(50, y).r > 0 ? 'R' : result->GetPixel(50, y).g > 0 ? 'G' : '.';
+            expected += y % 2 ? 'G' : 'R';
+        }
+        EXPECT_EQ(column, expected) << depth;
+    }
+}
+
+}  // namespace
+}  // namespace framework

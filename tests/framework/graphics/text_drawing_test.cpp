@@ -1,0 +1,127 @@
+#include "framework/graphics/drawn_texts.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/text_format.h"
+#include "framework/text/language.h"
+#include "tests/support/framework/gl_screen.h"
+
+namespace framework {
+namespace {
+
+using G = Graphics;
+
+class TextDrawing : public GlScreenTest {
+protected:
+    TextDrawing() { Language::priorityLanguage_ = Language::language_ = Language::JAPANESE; }
+
+    /// The ink of a text drawn in white.
+    Rectangle InkOf(const Painter& draw) {
+        Paint([&](G& g) {
+            g.SetColor(G::WHITE);
+            draw(g);
+        });
+        return Ink();
+    }
+};
+
+void ExpectNear(const Rectangle& actual, const Rectangle& expected, int slack) {
+    EXPECT_NEAR(actual.left, expected.left, slack);
+    EXPECT_NEAR(actual.top, expected.top, slack);
+    EXPECT_NEAR(actual.right, expected.right, slack);
+    EXPECT_NEAR(actual.bottom, expected.bottom, slack);
+}
+
+TEST_F(TextDrawing, AnchorsAndScalePlaceTheCell) {
+    const struct {
+        int anchor;
+        float scale;
+        Rectangle cell;
+    } cases[] = {{G::ANCHOR_DEFAULT, 100, {60, 50, 84, 62}},
+                 {G::ANCHOR_CENTER | G::ANCHOR_BOTTOM, 100, {48, 38, 72, 50}},
+                 {G::ANCHOR_RIGHT | G::ANCHOR_MIDDLE, 200, {72, 88, 120, 112}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        const Rectangle ink = InkOf([&](G& g) {
+            g.Scale(c.scale);
+            g.DrawString("龍龍", 60, 50, c.anchor);
+        });
+        ExpectNear(ink, c.cell, 2);
+    }
+}
+
+TEST_F(TextDrawing, BatchedLabelsComeAfterShapesEachInItsClip) {
+    const Rectangle ink = InkOf([](G& g) {
+        const BatchScope batch(g);
+        {
+            const ClipScope clip(g, 14, 12, 10, 6);
+            g.DrawString("龍龍", 10, 10);
+        }
+        g.SetColor(G::BLACK);
+        g.FillRect(0, 0, 99, 99);
+    });
+    EXPECT_EQ(ink, Rectangle(14, 12, 24, 18));
+}
+
+TEST_F(TextDrawing, OutlineSurroundsEvenlyAndRenderModeDims) {
+    const Rectangle plain = InkOf([](G& g) { g.DrawString("■", 10, 10); });
+    G::SetOutlineWidth(0.5f);
+    const Rectangle outlined = InkOf([](G& g) {
+        g.DrawStringBold("■", 10, 10, G::RED);
+        EXPECT_EQ(g.GetColor(), G::WHITE);
+    });
+    EXPECT_EQ(outlined, Rectangle(plain.left - 1, plain.top - 1, plain.right + 1, plain.bottom + 1));
+    EXPECT_EQ(At(16, 16), 0xFFFFFF);
+
+    InkOf([](G& g) {
+        g.SetRenderMode(G::OP_ADD, 128);
+        g.DrawString("■", 10, 10);
+    });
+    EXPECT_TRUE(Shows(16, 16, 0x808080));
+}
+
+TEST_F(TextDrawing, FormatAppliesOnlyOutsideJapaneseAndIsUndone) {
+    const auto draw = [](G& g) {
+        g.DrawString(TextFormat::Create("24,+30,5"), "龍", 10, 50);
+        EXPECT_EQ(g.GetFont().GetHeight(), 12);
+    };
+    ExpectNear(InkOf(draw), {10, 50, 22, 62}, 2);
+    Language::priorityLanguage_ = Language::language_ = Language::ENGLISH;
+    ExpectNear(InkOf(draw), {40, 5, 64, 29}, 2);
+}
+
+TEST_F(TextDrawing, TextInAnOffscreenIsReplayedAtTheScreensScale) {
+    const auto target = Offscreen::CreateOffscreen(
+        [](G& g, Offscreen& offscreen) {
+            offscreen.SetDynamicsTransform(5, 7, 0, 1, 1);
+            g.SetColor(G::WHITE);
+            g.DrawString("龍", 10, 20);
+            return true;
+        },
+        nullptr, [](int& w, int& h, auto&, auto&) { w = h = 64; }, 0);
+    const auto show = [&](G& g) { g.DrawScaledImage(target->Image(), 100, 0, 128, 128, 0, 0, 64, 64); };
+    ExpectNear(InkOf(show), {130, 54, 154, 78}, 2);
+    InkOf(show);
+    EXPECT_EQ(target->Image()->textRenderTasks_.Size(), 1);
+}
+
+TEST_F(TextDrawing, RecordListsEachVisibleTextOnceAndWhole) {
+    DrawnTexts::SetEnabled(true);
+    G::SetAutoTextLayout(true);
+    InkOf([](G& g) { g.DrawString("last frame", 0, 0); });
+    InkOf([](G& g) {
+        g.DrawStringBold("Yes", 20, 30, G::RED);
+        g.DrawStringBold("Hit <co=FF0000>it</co><br>far", 20, 60, G::BLUE);
+        g.DrawString(1, 20, 100);
+        g.DrawString(1, 26, 100);
+        const ClipScope clip(g, 0, 0, 10, 10);
+        g.DrawString("hidden", 50, 50);
+    });
+    std::vector<std::string> texts;
+    for (const DrawnText& drawn : DrawnTexts::LastFrame()) texts.push_back(drawn.text);
+    ASSERT_EQ(texts, (std::vector<std::string>{"Yes", "Hit it far", "1", "1"}));
+    EXPECT_EQ(DrawnTexts::LastFrame()[0].x, 20);
+    EXPECT_EQ(DrawnTexts::LastFrame()[0].y, 30);
+    EXPECT_EQ(DrawnTexts::LastFrame()[1].height, 24);
+}
+
+}  // namespace
+}  // namespace framework

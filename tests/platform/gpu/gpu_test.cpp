@@ -1,0 +1,103 @@
+#include "platform/gpu/gpu.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/gpu/renderer.h"
+
+namespace platform {
+namespace {
+
+constexpr Color RED = {1, 0, 0, 1};
+constexpr Color BLUE = {0, 0, 1, 1};
+
+TEST(Texture, SurvivesAPngWithItsRowsFromTheBottom) {
+    Texture2D texture(2, 3);
+    texture.SetPixel(1, 0, {1, 0, 0, 0.2f});
+    const auto png = texture.EncodeToPng();
+    EXPECT_EQ(DecodeImage(png).At(1, 2).ToArgb(), 0x33FF0000u);
+
+    Texture2D opaque(1, 1, TextureFormat::RGB24);
+    opaque.LoadImage(png);
+    EXPECT_EQ(opaque.GetPixel(1, 0), RED);
+    EXPECT_THROW(opaque.GetPixels(1, 1, 2, 1), std::out_of_range);
+    EXPECT_THROW(opaque.LoadImage(std::span(png).first(40)), std::runtime_error);
+    EXPECT_EQ(opaque.Height(), 3);
+}
+
+TEST(Typeface, MeasuresEveryScriptInProportionToTheSize) {
+    const auto width = [](const char* text, int size) { return MeasureText(text, {.fontSize = size}).x; };
+    EXPECT_FLOAT_EQ(width("野球10", 12), 36);
+    EXPECT_FLOAT_EQ(width("ｱ¥─", 36), 3 * width("ｱ¥─", 12));
+    EXPECT_FLOAT_EQ(width("a b ", 12), width("a.b.", 12));
+    EXPECT_FLOAT_EQ(width("a\n野球\b", 12), 24);
+    EXPECT_NEAR(width("한语", 12), 24, 1.5);
+    EXPECT_GT(width("\xE3\x81", 12), 0);
+}
+
+class GlScreen : public testing::Test {
+protected:
+    GlScreen() { Engine::Open({.width = 200, .height = 200, .display = Display::Offscreen, .sound = false}); }
+    ~GlScreen() override { Engine::Close(); }
+
+    static Color At(int x, int y) { return Gpu::ReadScreen().At(x, y).ToColor(); }
+};
+
+TEST_F(GlScreen, OverlayLeavesThePictureBeneathUntouched) {
+    Gpu::FillRect({0, 0, 200, 10}, RED);
+    for (const float x : {0.0f, 5.0f}) {
+        Gpu::BeginOverlay();
+        Gpu::FillRect({x, 0, 5, 5}, BLUE);
+        Gpu::Present(200, 200);
+    }
+    EXPECT_EQ(At(0, 0), RED);
+    EXPECT_EQ(At(5, 0), BLUE);
+    Gpu::BeginFrame(200, 200);
+    EXPECT_EQ(At(5, 0), RED);
+}
+
+TEST_F(GlScreen, ADrawKeepsThePixelsItsTextureHadThen) {
+    auto texture = std::make_unique<Texture2D>(1, 1);
+    float x = 0;
+    for (const Color& color : {RED, BLUE}) {
+        texture->SetPixel(0, 0, color);
+        texture->Apply();
+        Renderer::DrawTexture({x++, 0, 1, 1}, *texture, {0, 0, 1, 1}, false, nullptr);
+    }
+    texture.reset();
+    EXPECT_EQ(At(0, 0), RED);
+    EXPECT_EQ(At(1, 0), BLUE);
+}
+
+TEST_F(GlScreen, StencilHoldsMoreThanOneRectangle) {
+    const Shader mark("color-write off\nstencil write 1\nfragment\ncolor = vec4(1.0);\n");
+    const Shader fill("stencil inside\nfragment\ncolor = vec4(1.0, 0.0, 0.0, 1.0);\n");
+    const auto column = [](const Shader& shader, float left, float right) {
+        const Vertex corners[] = {{{left, 0, 0}, {}, {}},
+                                  {{right, 0, 0}, {}, {}},
+                                  {{right, 200, 0}, {}, {}},
+                                  {{left, 200, 0}, {}, {}}};
+        Renderer::SetPass({.shader = &shader, .mainTexture = {}});
+        Renderer::DrawTriangles(corners, QUAD_INDICES);
+    };
+    column(mark, 0, 1);
+    column(mark, 2, 3);
+    column(fill, 0, 200);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(At(x, 0) == RED, x % 2 == 0) << x;
+}
+
+TEST_F(GlScreen, LabelsSurviveTheGlyphSheetStartingAgain) {
+    const TextStyle style = {.fontSize = 40, .textColor = RED};
+    Gpu::DrawLabel(0, 0, "野球", style);
+    const Bitmap expected = Gpu::ReadScreen();
+
+    Gpu::FillRect({0, 0, 200, 200}, {0, 0, 0, 1});
+    Gpu::DrawLabel(0, 0, "野", style);
+    for (int size = 300; size < 330; ++size) Gpu::DrawLabel(999, 999, "龍", {.fontSize = size});
+    Gpu::DrawLabel(40, 0, "球", style);
+    EXPECT_TRUE(Gpu::ReadScreen().pixels == expected.pixels);
+    EXPECT_NE(std::ranges::find(expected.pixels, Color32::From(RED)), expected.pixels.end());
+}
+
+}  // namespace
+}  // namespace platform
