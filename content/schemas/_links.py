@@ -30,3 +30,16 @@ class EventLink(Link):
 
     def look_up(self, text, content):
         return FIXED_EVENTS[text] if text in FIXED_EVENTS else super().look_up(text, content)
+
+
+def Icon(name, sheet, column="key"):
+    """The cell of a sheet that its art source, which exports the list `sheet`, draws for the row."""
+
+    def cell(row, content):
+        return Enum(values=content.exports.get(sheet, [])).parse(row[column], row, content)
+
+    return Derived(name, cell)
+
+
+def rows_if_any(table, content):
+    return content.tables.rows(table) if table in content.tables.schemas else []

@@ -10,3 +10,6 @@ MENUS = """
     tournament dormitory build activity sponsor office shop training line_up facility_item corners
     player_item recommended_line_up formations
 """.split()
+ITEM_TYPES = """
+    sweets fruit snack meal drink goods1 goods2 goods3 goods4 gear1 gear2 gear3 other
+""".split()

@@ -3,6 +3,7 @@ school-point levels and fame rewards gather their presents and shop lists from t
 
 from typing import NamedTuple
 
+from _links import rows_if_any
 from _terms import COST_TYPES, POINTS
 from schema import *
 
@@ -53,9 +54,8 @@ def read_source(text, content):
 
 def unlocked_by(source, table, content):
     """The rows of `table` whose `unlock` cell names `source`."""
-    rows = content.tables.rows(table) if table in content.tables.schemas else []
     written = f"{source.way} {source.point} {source.step}".split()
-    return [row for row in rows if row["unlock"].split() == written]
+    return [row for row in rows_if_any(table, content) if row["unlock"].split() == written]
 
 
 def presents(point, step, content):

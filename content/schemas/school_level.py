@@ -21,7 +21,7 @@ def shop(point):
 
 
 def check(row, content):
-    if row.id and row.values["points"] <= content.tables.rows("school_level")[row.id - 1].values["points"]:
+    if row.id > 1 and row.values["points"] <= content.tables.rows("school_level")[row.id - 1].values["points"]:
         raise ContentError("needs more points than the level before")
 
 
