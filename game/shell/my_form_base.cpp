@@ -14,6 +14,7 @@
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
+#include "game/shell/touch_value_kind.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
@@ -24,7 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr int VALUE_KIND_MASK = ~0xFFFF;
 constexpr int KEY_ID_MASK = 31;
 
 /// Where a centred window's coordinates are measured from, and how far above that it is drawn.

@@ -10,6 +10,8 @@ namespace game {
 class RankForm : public MyFormBase {
 public:
     static constexpr int STATE_TOP = 0;
+    static constexpr int PAGE_SCORE = 0;
+    static constexpr int PAGE_MONEY = 1;
 
     RankForm();
 
@@ -23,9 +25,17 @@ public:
     void SetTouchValue(int type, int value) override;
     std::string ToString() const override;
 
+    /// False while the page's school name is still the placeholder.
+    static bool HasRecord(int page);
+
 private:
+    void DrawBody(Graphics& g);
+    void DrawTeam(Graphics& g);
+    void DrawSchool(Graphics& g);
+    void DrawValue(Graphics& g);
+
     int state_ = STATE_TOP;
-    int page_ = 0;  ///< 0 the score, 1 the money.
+    int page_ = PAGE_SCORE;
     int frame_ = 0;
 };
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/shell/my_form_base.h"
 
 namespace game {
 
-/// The title screen with its save slots.
+class MainPanel;
+
+/// The title screen with its save slots. One object serves the whole run.
 class TitleForm : public MyFormBase {
 public:
     static constexpr int STATE_MENU = 0;
@@ -14,26 +17,76 @@ public:
     static constexpr int DIALOG_SAVEMENU = 100;
     static constexpr int DIALOG_CHCONTINUE = 101;
 
-    TitleForm();
+    static constexpr int MENU_START = 0;
+    static constexpr int MENU_HIGHSCORE = 1;
+    /// The rows of the save-slot window.
+    static constexpr int SAVETYPE_AUTO = 0;
+    static constexpr int SAVETYPE_MANUAL = 1;
 
+    // What it does: title_form.cpp
+    TitleForm();
     bool Init() override;
     bool Update() override;
-    void Draw(Graphics& g) override;
     bool Finish() override;
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
     std::string ToString() const override;
+    void ChangeState(int state);
+    void ContinueGame();
+    /// With `chContinue`, first asks whether to carry a finished game's data over.
+    void NewGame(bool chContinue);
+    void Use_continueGameData();
+    /// Opens a name panel and returns at once; an accepted name arrives in enteredName_.
+    void SetName(const std::string& firstName, const std::string& defaultName, int maxLength, FormBase& form);
 
+    // What it shows: title_drawing.cpp
+    void Draw(Graphics& g) override;
     /// The stadium backdrop, which the victory screen also uses.
     void Draw_titleBack(Graphics& g);
     static void Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page, int pageMax);
+    /// How far the logo is below its hiding place at that frame.
+    static int LogoDrop(int titleFrame);
 
     int state_ = STATE_MENU;
+    int selMenu_ = MENU_START;
     int selectSave_ = 0;  ///< The slot, 0 or 1.
+    int selectSaveType_ = SAVETYPE_MANUAL;
     int setGameMode_ = 0;
     bool isUse_continueGameData_ = false;  ///< The next new game takes the carry-over.
     std::string newGameName_;
+    std::string enteredName_;
+
+private:
+    bool IsEmptySave(int saveType) const;
+    void LoadPictures();
+    void StartMusic();
+    void SkipTitle();
+    void StartNewGame();
+    bool UpdateMenu();
+    bool AskToQuit();
+    bool OpenHighScores();
+    void FetchSave();
+    bool UpdateSaveSlot();
+    void TakeSlotAnswer(const SubForm& answered);
+    bool ChooseSave();
+    bool RefuseBannedWord(const std::string& text);
+
+    void DrawBody(Graphics& g);
+    void DrawLogo(Graphics& g);
+    void DrawMenu(Graphics& g);
+    void Draw_saveSlot(Graphics& g);
+    void DrawSaveRow(Graphics& g, int saveType, int top);
+    void DrawStoredSave(Graphics& g, int saveType, int top);
+    void DrawDebugBanner(Graphics& g);
+
+    /// Once off, the site key stays off for the run.
+    static inline bool siteKeyHidden_ = false;
+    std::shared_ptr<SubForm> newGame_form;
+    std::shared_ptr<MainPanel> namePanel_;
+    int titleFrame_ = 0;  ///< Never reset, so the logo slides in once a run.
+    int frame_ = 0;
+    std::string buildTimeStr_;
 };
 
 }  // namespace game

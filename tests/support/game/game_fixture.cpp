@@ -3,12 +3,11 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
-#include "framework/native/orvane_plugin.h"
-#include "framework/text/language.h"
 #include "game/shell/master_data.h"
 #include "game/shell/my_config.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "tests/support/framework/idle_application.h"
 
 namespace game {
 
@@ -16,7 +15,7 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     platform::Clock::UseVirtual(1);
     platform::Device::SetLocale({"ja", "JP"});
     Config::Create<MyConfig>();
-    OrvanePlugin::Init(Language::JAPANESE, false);
+    application_ = std::make_shared<IdleApplication>();
     AppData::InitStorage();
     AppData::Setting();
     apdat.InitSystemSaveData();

@@ -44,6 +44,10 @@ protected:
 
     const platform::ScratchDataFolder dataFolder;
     AppData& apdat;
+
+private:
+    /// Runs no frames; it makes the test's thread the UI thread, which keys and the form stack need.
+    std::shared_ptr<IApplication> application_;
 };
 
 }  // namespace game

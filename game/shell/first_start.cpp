@@ -1,0 +1,73 @@
+// BootForm: getting a system save, whatever state the device is in.
+#include "framework/base/byte_array_input_stream.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/log.h"
+#include "framework/io/config.h"
+#include "framework/io/record_store.h"
+#include "framework/io/stream_util.h"
+#include "game/shell/app_data.h"
+#include "game/shell/boot_form.h"
+#include "game/shell/online_layer.h"
+
+namespace game {
+
+namespace {
+
+constexpr int CURRENCY_YEN = 0;
+constexpr int CURRENCY_GOLD = 1;
+
+void AddMissingRecords() {
+    const RecordStore store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    for (int record = store.GetNumRecords(); record <= AppData::RSSYS_AUTO2; ++record) {
+        store.AddRecord(record == AppData::RSSYS_SYSSAVE ? AppData::RSSYS_SIZE_SYSSAME
+                                                         : AppData::RSSYS_SIZE_SAVE1);
+    }
+}
+
+/// A debug build may ship with a game for the first slot, if that is free.
+void ImportPackagedSave(AppData& apdat) {
+    constexpr int HEADER_SIZE = 7;
+    if (apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE1_DATE] != AppData::NO_SAVE_DATE) return;
+    try {
+        auto file = Storage::Read(Storage::MEDIA_ASSETS, false, "save.bin");
+        if (!file) return;
+        ByteArrayInputStream stream(std::move(*file));
+        StreamUtil::Read(stream, HEADER_SIZE);
+        const Bytes record = StreamUtil::Read(stream, true).value_or(Bytes());
+        const Property game = AppData::ParseGameSave(record);
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, record);
+        apdat.SetSlotSummary(0, false, game);
+        apdat.SaveSystem();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+    }
+}
+
+}  // namespace
+
+bool BootForm::OpenSystemSave() {
+    bool damaged = false;
+    try {
+        if (AppData::GetInstance().LoadSystem()) return true;
+    } catch (const IOException& e) {
+        Log::DebugLog(Log::GetThrowableLog("the system save is damaged; starting from the defaults", e));
+        damaged = true;
+    }
+    InitApp();
+    return !damaged;
+}
+
+void BootForm::InitApp() {
+    RecordStore::CreateRecordStore();
+    OnlineLayer::GetInstance().OnRecordStoreCreated();
+    AddMissingRecords();
+
+    AppData& apdat = AppData::GetInstance();
+    apdat.InitSystemSaveData();
+    apdat.sysSave_.ints[AppData::SYSSAVEI_CURRENCY] = Jp() ? CURRENCY_YEN : CURRENCY_GOLD;
+    apdat.RebuildSlotSummaries();
+    apdat.SaveSystem();
+    if (Config::DEBUG) ImportPackagedSave(apdat);
+}
+
+}  // namespace game

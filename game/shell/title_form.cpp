@@ -1,0 +1,380 @@
+// TitleForm: the menu, the save slots and the start of a game.
+#include "game/shell/title_form.h"
+
+#include <fmt/format.h>
+
+#include "framework/app/application.h"
+#include "framework/app/canvas.h"
+#include "framework/app/dialog.h"
+#include "framework/base/log.h"
+#include "framework/graphics/seb.h"
+#include "framework/io/record_store.h"
+#include "framework/io/resource_manager.h"
+#include "framework/io/sound_base.h"
+#include "framework/online/http.h"
+#include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
+#include "game/shell/lib.h"
+#include "game/shell/main_panel.h"
+#include "game/shell/my_config.h"
+#include "game/shell/online_layer.h"
+#include "game/shell/rank_form.h"
+#include "game/shell/touch_value_kind.h"
+#include "game/state/club/streaming_data.h"
+#include "game/state/club/user_data.h"
+#include "game/state/players/player_data.h"
+#include "game/state/tournaments/team_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
+#include "game/ui/rodovovi_form.h"
+#include "resources/common.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* YES_NO = "はい\tいいえ";
+constexpr int ANSWER_YES = 0;
+// A dialog's value1_
+constexpr int TAG_QUIT = 0;
+constexpr int TAG_CARRY_OVER = 2;
+
+/// Where the save menu opens, in the centred square.
+constexpr Point SAVE_MENU{136, 157};
+
+/// Every choice on this screen is between two things, so both arrow keys do the same.
+void ToggleOn(const Canvas& canvas, int key, int otherKey, int& choice) {
+    if (canvas.CheckKeyRepeat(key) != canvas.CheckKeyRepeat(otherKey)) choice = 1 - choice;
+}
+
+void ShowNativeMessage(const std::string& title, const std::string& text) {
+    Dialog dialog(Dialog::DIALOG_INFO, title);
+    dialog.SetText(text);
+    dialog.Show();
+}
+
+}  // namespace
+
+TitleForm::TitleForm() : MyFormBase(AppData::FORMID_TITLE) {}
+
+bool TitleForm::Init() {
+    MyFormBase::Init();
+    canvas_->SetBackground(AppData::COLOR_WHITE);
+    canvas_->DecideKeyState();
+    LoadPictures();
+
+    newGameName_ = LT("すこやか学園");
+    ChangeState(STATE_MENU);
+    selMenu_ = MENU_START;
+    selectSave_ =
+        AppData::Clamp(apdat_->sysSave_.ints[AppData::SYSSAVEI_CURRENT_SAVE], 0, AppData::SLOT_NUM - 1);
+    selectSaveType_ = SAVETYPE_MANUAL;
+
+    StartMusic();
+    app_->ResetOrientation();
+    canvas_->SetLinearFilterEnable(false);
+    if (MyConfig::DEBUG_GAMEMODE_TITLE_THROUGH) {
+        SkipTitle();
+    } else if (MyConfig::DEBUG_CMD) {
+        buildTimeStr_ = Lib::FormatDateString(Lib::GetApkBuildTime());
+    }
+    return true;
+}
+
+void TitleForm::LoadPictures() {
+    if (apdat_->resTitle_) apdat_->resTitle_->Dispose();
+    apdat_->resTitle_ = std::make_unique<ResourceManager>();
+    apdat_->resTitle_->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_TITLE));
+}
+
+void TitleForm::StartMusic() {
+    int& music = apdat_->sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL];
+    int& effects = apdat_->sysSave_.ints[AppData::SYSSAVEI_SE_LEVEL];
+    if (MyConfig::DEBUG_CHMODE_SYSTEM_SOUND_VOLUME_BGM != -1)
+        music = MyConfig::DEBUG_CHMODE_SYSTEM_SOUND_VOLUME_BGM;
+    if (MyConfig::DEBUG_CHMODE_SYSTEM_SOUND_VOLUME_SE != -1)
+        effects = MyConfig::DEBUG_CHMODE_SYSTEM_SOUND_VOLUME_SE;
+    ApplySoundLevel(SoundBase::TYPE_MUSIC, music);
+    ApplySoundLevel(SoundBase::TYPE_EFFECT, effects);
+
+    Require(Require(apdat_->resSound_).GetSound(RESSOUND_SND_BGM_TITLE_MAE)).SetLoop(SoundBase::LOOP_NONE);
+    apdat_->PlayBgm(RESSOUND_SND_BGM_TITLE_MAE);
+}
+
+void TitleForm::SkipTitle() {
+    MyConfig::DEBUG_GAMEMODE_TITLE_THROUGH = false;
+    apdat_->NewGame(selectSave_, apdat_->teamData_[0].Get_name());
+    const int slot = MyConfig::DEBUG_GAMEMODE_TITLE_THROUGH_LOAD_SAVESLOT;
+    if (slot != -1) apdat_->LoadGame(slot, false);
+    formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
+}
+
+bool TitleForm::Finish() {
+    AppData& apdat = AppData::GetInstance();
+    if (apdat.resTitle_) apdat.resTitle_->Dispose();
+    apdat.resTitle_.reset();
+    return true;
+}
+
+void TitleForm::ChangeState(int state) {
+    const OnlineLayer::Options options = OnlineLayer::GetInstance().GetOptions();
+    if (options.ISForShenHe || !options.isOpenSite) siteKeyHidden_ = true;
+
+    const int left = state == STATE_MENU && !siteKeyHidden_ ? AppData::SOFT_SITE : AppData::SOFT_NONE;
+    const int right = state == STATE_MENU ? AppData::SOFT_END : AppData::SOFT_MODORU;
+    SetSoftLabel(AppData::softLabels_[left], AppData::softLabels_[right]);
+    state_ = state;
+}
+
+bool TitleForm::Update() {
+    const SoundBase& intro = Require(Require(apdat_->resSound_).GetSound(RESSOUND_SND_BGM_TITLE_MAE));
+    if (intro.GetState() == SoundBase::PAUSED) apdat_->PlayBgm(RESSOUND_SND_BGM_TITLE_USHIRO);
+
+    if (const auto setUp = std::exchange(newGame_form, nullptr); setUp && setUp->result_ == 0) {
+        StartNewGame();
+        return true;
+    }
+
+    MyFormBase::Update();
+    ++frame_;
+    titleFrame_ = std::min(titleFrame_ + 1, INT32_MAX - 1);
+    if (Seb* finger = Require(apdat_->resCom_).GetSeb(RESCOM_SEB_FINGER_L)) finger->Frame();
+    return state_ == STATE_MENU ? UpdateMenu() : UpdateSaveSlot();
+}
+
+void TitleForm::StartNewGame() {
+    UserData& udat = UserData::GetInstance();
+    apdat_->NewGame(selectSave_, newGameName_);
+    udat.paramI_[UserData::PARAMI_FLAG] &= ~UserData::FLAG_CONTINUE_GAMEPLAY;
+    if (isUse_continueGameData_) {
+        udat.Reflect_continueGameData(UserData::CONTINUEGAMEDATA_ALL);
+        udat.paramI_[UserData::PARAMI_FLAG] |= UserData::FLAG_CONTINUE_GAMEPLAY;
+    }
+    SubForm::Proc_newGame_refrectInfo();
+    apdat_->Save().ints[AppData::SAVEI_CLEARNUM] = apdat_->sysSave_.ints[AppData::SYSSAVEI_CLEARNUM];
+    formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
+}
+
+bool TitleForm::UpdateMenu() {
+    ToggleOn(*canvas_, Canvas::KEY_UP, Canvas::KEY_DOWN, selMenu_);
+
+    const auto answered = std::exchange(dialog_, nullptr);
+    if (answered && answered->value1_ == TAG_QUIT && answered->result_ == ANSWER_YES) {
+        return formMan_->RemoveAllForms();
+    }
+    if (apdat_->IsPushSoftLabel(AppData::SOFT_END)) return AskToQuit();
+    if (apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
+        const OnlineLayer::Options options = OnlineLayer::GetInstance().GetOptions();
+        if (options.isOpenSite) Canvas::OpenBrowser(options.URL_SITE);
+    }
+
+    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+        if (selMenu_ == MENU_HIGHSCORE) return OpenHighScores();
+        ChangeState(STATE_SAVESLOT);
+    } else if (MyConfig::DEBUG && Config::DEBUG_CMD_DEV && !Config::PTW &&
+               canvas_->CheckKeyPulse(Canvas::KEY_1)) {
+        FetchSave();
+    }
+    return true;
+}
+
+bool TitleForm::AskToQuit() {
+    OnlineLayer& online = OnlineLayer::GetInstance();
+    if (online.GetOptions().B_NeedCallSDKQuit) {
+        online.DoSDKCallQuit();
+        return false;
+    }
+    Push(LT("ゲームを終了します"), LT(YES_NO));
+    dialog_->value1_ = TAG_QUIT;
+    return true;
+}
+
+bool TitleForm::OpenHighScores() {
+    for (int slot = 0; MyConfig::DEBUG_CMD && slot < AppData::SLOT_NUM; ++slot) {
+        try {
+            apdat_->LoadGame_monthPlayData(slot, false);
+            UserData::GetInstance().LogOut_monthPlayData(slot);
+        } catch (const std::exception& e) {
+            Log::Info(e);
+        }
+    }
+    return Push(std::make_shared<RankForm>());
+}
+
+/// For developers: replaces the current slot's manual save with the one at the support address.
+void TitleForm::FetchSave() {
+    constexpr int FIRST_APRIL = 300;
+    try {
+        const std::string url =
+            fmt::format("{}&ver={}&load=save.bin", Config::URL_SP, AppData::APPLI_VERSION);
+        const Bytes record = Http::Connect(url, std::nullopt, false);
+        AppData::ParseGameSave(record);
+
+        const AppData::SavePlace place = AppData::PlaceOf(AppData::currentSaveSlot_, false);
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, place.record, record);
+        apdat_->sysSave_.ints[place.date] = FIRST_APRIL;
+        apdat_->sysSave_.strs[place.money] = "120";
+        apdat_->sysSave_.strs[place.name] = LT("[受信データ]");
+        apdat_->SaveSystem();
+        ShowNativeMessage(LT("完了"), LT("セーブデータの上書き完了"));
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        ShowNativeMessage(LT("エラー"), LT("通信失敗"));
+    }
+}
+
+bool TitleForm::IsEmptySave(int saveType) const {
+    return apdat_->sysSave_.ints[AppData::PlaceOf(selectSave_, saveType == SAVETYPE_AUTO).date] ==
+           AppData::NO_SAVE_DATE;
+}
+
+bool TitleForm::UpdateSaveSlot() {
+    // The answer is about the save that was selected when the question was asked.
+    if (const auto answered = std::exchange(dialog_, nullptr)) {
+        TakeSlotAnswer(*answered);
+        return false;
+    }
+
+    ToggleOn(*canvas_, Canvas::KEY_LEFT, Canvas::KEY_RIGHT, selectSave_);
+    ToggleOn(*canvas_, Canvas::KEY_UP, Canvas::KEY_DOWN, selectSaveType_);
+    if (selectSaveType_ == SAVETYPE_AUTO && IsEmptySave(SAVETYPE_AUTO)) selectSaveType_ = SAVETYPE_MANUAL;
+
+    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) return ChooseSave();
+    if (apdat_->IsPushSoftLabel(AppData::SOFT_MODORU)) ChangeState(STATE_MENU);
+    return true;
+}
+
+void TitleForm::TakeSlotAnswer(const SubForm& answered) {
+    if (answered.dialogId_ == DIALOG_CHCONTINUE) {
+        isUse_continueGameData_ = false;
+        if (answered.result_ == ANSWER_YES) Use_continueGameData();
+        NewGame(false);
+    } else if (answered.dialogId_ == DIALOG_SAVEMENU) {
+        if (answered.result_ == SubForm::MENU_CONTINUE) ContinueGame();
+        if (answered.result_ == SubForm::MENU_NEWGAME) NewGame(true);
+        if (answered.result_ == SubForm::MENU_DELETE) {
+            const AppData::SavePlace place = AppData::PlaceOf(selectSave_, selectSaveType_ == SAVETYPE_AUTO);
+            apdat_->sysSave_.ints[place.date] = AppData::NO_SAVE_DATE;
+            apdat_->SaveSystem();
+        }
+    }
+}
+
+bool TitleForm::ChooseSave() {
+    if (IsEmptySave(selectSaveType_)) {
+        NewGame(true);
+        return true;
+    }
+    if (selectSaveType_ == SAVETYPE_AUTO) {
+        ContinueGame();
+        return true;
+    }
+    dialog_ = std::make_shared<SubForm>(SubForm::TYPE_SAVE_MENU,
+                                        (view_->GetGameWidth() - IApplication::BASE_SIZE) / 2 + SAVE_MENU.x,
+                                        (view_->GetGameHeight() - IApplication::BASE_SIZE) / 2 + SAVE_MENU.y);
+    dialog_->value1_ = selectSave_;
+    dialog_->dialogId_ = DIALOG_SAVEMENU;
+    return Push(dialog_);
+}
+
+void TitleForm::ContinueGame() {
+    if (IsEmptySave(selectSaveType_)) {
+        formMan_->Push(SubForm::MakeDialog(LT("セーブデータがありません")));
+        return;
+    }
+    canvas_->SetSoftLabel("", "");
+    canvas_->UpdateSoftLabel();
+    try {
+        apdat_->LoadGame(selectSave_, selectSaveType_ == SAVETYPE_AUTO);
+        formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
+    } catch (const std::exception& e) {
+        apdat_->save_.reset();
+        Log::DebugLog(Log::GetThrowableLog("could not load the game", e));
+        formMan_->Push(SubForm::MakeDialog(LT("ロードに失敗しました")));
+    }
+}
+
+void TitleForm::NewGame(bool chContinue) {
+    if (chContinue && apdat_->sysSave_.ints[AppData::SYSSAVEI_ENDING] == 1 && !isUse_continueGameData_) {
+        Push(LT("引き継ぎデータを利用しますか"), LT(YES_NO));
+        dialog_->value1_ = TAG_CARRY_OVER;
+        dialog_->dialogId_ = DIALOG_CHCONTINUE;
+        return;
+    }
+    newGame_form = std::make_shared<SubForm>(SubForm::TYPE_NEWGAME_TOP);
+    Push(newGame_form);
+}
+
+void TitleForm::Use_continueGameData() {
+    isUse_continueGameData_ = true;
+    UserData& udat = UserData::GetInstance();
+    udat.Set_captainData(Require(apdat_->playerData_.FirstWithFlag(PlayerData::FLAG_INIT_CAPTAINDATA)).id_);
+    PlayerData& hero = udat.Get_heroData();
+    hero.NewGame();
+    for (const int block :
+         {UserData::CONTINUEGAMEDATA_PLAYER_PARAM, UserData::CONTINUEGAMEDATA_FACE_DISCOVER,
+          UserData::CONTINUEGAMEDATA_PERSONALITY_DISCOVER, UserData::CONTINUEGAMEDATA_INT_VALUE}) {
+        udat.Reflect_continueGameData(block);
+    }
+
+    auto& choices = SubForm::workI_newGameCreate_;
+    choices[SubForm::WORKI_NEWGAME_CREATE_FACEDATAID] = hero.paramI_[PlayerData::PARAMI_IMG_FACEIMG_DATAID];
+    choices[SubForm::WORKI_NEWGAME_CREATE_PERSONALITYDATAID] =
+        hero.paramI_[PlayerData::PARAMI_PERSONALITYDATAID];
+    choices[SubForm::WORKI_NEWGAME_CREATE_CHANG_NAME2] = 1;
+    std::fill(choices.begin() + SubForm::WORKI_NEWGAME_CREATE_PARAM00, choices.end(), 0);
+    hero.Update_paramStatus();
+}
+
+bool TitleForm::RefuseBannedWord(const std::string& text) {
+    return StreamingData::GetInstance().CheckIfHaveBanWord(text) && Push(LT("不可使用禁用词，请重试"));
+}
+
+void TitleForm::SetName(const std::string& firstName, const std::string& defaultName, int maxLength,
+                        FormBase& form) {
+    if (RefuseBannedWord(firstName) || RefuseBannedWord(defaultName)) return;
+
+    const std::string left = form.GetLeftSoftLabel();
+    const std::string right = form.GetRightSoftLabel();
+    form.SetSoftLabel("", "");
+    canvas_->UpdateSoftLabel();
+    namePanel_ = std::make_shared<game::MainPanel>(firstName, defaultName, maxLength);
+    namePanel_->Show(*canvas_, [this](const std::optional<std::string>& name) {
+        if (name && !RefuseBannedWord(*name)) enteredName_ = *name;
+    });
+    form.SetSoftLabel(left, right);
+}
+
+int TitleForm::GetTouchValue(int type, int index) {
+    switch (type & VALUE_KIND_MASK) {
+        case GameView::VALUE_SELECT: return state_ == STATE_SAVESLOT ? selectSaveType_ : 0;
+        case GameView::VALUE_SELMENU: return selMenu_;
+        case GameView::VALUE_PAGE:
+        case GameView::VALUE_VALUE1:
+        case GameView::VALUE_VALUE2: return selectSave_;
+        default: return MyFormBase::GetTouchValue(type, index);
+    }
+}
+
+void TitleForm::SetTouchValue(int type, int value) {
+    switch (type & VALUE_KIND_MASK) {
+        case GameView::VALUE_SELECT:
+            if (state_ == STATE_SAVESLOT) selectSaveType_ = value;
+            break;
+        case GameView::VALUE_SELMENU: selMenu_ = value; break;
+        case GameView::VALUE_PAGE:
+        case GameView::VALUE_VALUE1:
+        case GameView::VALUE_VALUE2: selectSave_ = value; break;
+        default: MyFormBase::SetTouchValue(type, value);
+    }
+}
+
+bool TitleForm::OnTouchEvent(const TouchEvent& e) {
+    return OnlineLayer::GetInstance().OnLanguageButtonTouch(e);
+}
+
+std::string TitleForm::ToString() const {
+    return "TitleForm:" + std::to_string(state_);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Keeps the GameView::VALUE_ kind of a touch value, and drops its index.
+constexpr int VALUE_KIND_MASK = ~0xFFFF;
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "framework/app/canvas.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_string.h"
+#include "framework/io/config.h"
+#include "framework/io/record_store.h"
+#include "framework/io/resource_manager.h"
+#include "game/shell/settings.h"
+#include "game/state/club/event_data.h"
+#include "platform/preferences.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using AppDataQueries = GameTest;
+
+TEST_F(AppDataQueries, SeasonsAndSemestersFollowTheMonth) {
+    const int seasons[] = {3, 3, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3};
+    const int semesters[] = {2, 2, 2, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    for (int month = 0; month < 12; ++month) {
+        SetDate(1, month);
+        EXPECT_EQ(apdat.GetSeason(), seasons[month]) << month;
+        EXPECT_EQ(apdat.Get_semesterIndex(), semesters[month]) << month;
+    }
+    apdat.save_.reset();
+    EXPECT_EQ(apdat.GetSeason(), AppData::SEASON_SPRING);
+}
+
+TEST_F(AppDataQueries, AMonthTakesFourThousandFrames) {
+    EXPECT_EQ(AppData::FRAME_TIME1 * 4000, 432000);
+}
+
+TEST_F(AppDataQueries, EventsStandAtTheirIdsAndTheLaterOfTwoWins) {
+    const auto events = [](std::initializer_list<int> ids) {
+        Vector<std::unique_ptr<EventData>> list;
+        for (const int id : ids) {
+            list.Add(std::make_unique<EventData>());
+            list.LastElement()->id_ = id;
+            list.LastElement()->flag_ = list.Size();
+        }
+        return AppData::AdjustDataList(std::move(list));
+    };
+    const Table<EventData> table = events({5, 2, 0, 2});
+    EXPECT_EQ(table.Size(), 6);
+    EXPECT_EQ(table.Find(1), nullptr);
+    EXPECT_EQ(table[2].flag_, 4);
+    EXPECT_EQ(events({}).Size(), 1);
+    EXPECT_THROW(events({-1}), std::out_of_range);
+}
+
+TEST_F(AppDataQueries, ASoftKeyAnswersOnceAndOnlyForItsOwnLabel) {
+    Canvas& canvas = Canvas::GetInstance();
+    canvas.SetSoftLabel("", "戻る");
+    canvas.UpdateSoftLabel();
+    canvas.KeyClick(Canvas::KEY_SOFT2);
+    canvas.DecideKeyState();
+    EXPECT_FALSE(apdat.IsPushSoftLabel(AppData::SOFT_END));
+    EXPECT_TRUE(apdat.IsPushSoftLabel(AppData::SOFT_MODORU));
+    EXPECT_FALSE(apdat.IsPushSoftLabel(AppData::SOFT_MODORU));
+}
+
+TEST_F(AppDataQueries, APackWithoutASlotIsRefused) {
+    EXPECT_THROW(apdat.SetResourceManager(AppData::RSRES_TITLE, nullptr), Exception);
+    EXPECT_EQ(apdat.GetResourceManager(AppData::RSRES_TITLE), nullptr);
+}
+
+TEST_F(AppDataQueries, RegistrationIsAnsweredLocallyWhileSwitchedOff) {
+    EXPECT_EQ(JString::New(apdat.CgiRegist("-1", "0")), "1<br>100");
+    Config::PORTAL_SITE_ID = "AB12";
+    EXPECT_EQ(apdat.CgiRegistURL("-1", std::nullopt), "regist.php?uid=1&sid=AB12&pid=107&ver=100&cm=-1");
+}
+
+TEST_F(AppDataQueries, ThereIsNoUserIdUntilOneIsStored) {
+    EXPECT_EQ(apdat.GetNetUserId(), std::nullopt);
+    apdat.sysSave_.strs[AppData::SYSSAVES_USER_ID] = "abc";
+    EXPECT_EQ(apdat.GetNetUserId(), "abc");
+}
+
+TEST_F(AppDataQueries, TheRecordKeyCanBeReplacedByASetting) {
+    platform::Preferences::SetString("RECORD_KEY", "04030201 0 0 0 0 0 0 0 0 0 FF000000");
+    Bytes expected(44);
+    std::copy_n(Bytes{1, 2, 3, 4}.begin(), 4, expected.begin());
+    expected.back() = 0xFF;
+    EXPECT_EQ(Settings::RecordKey(), expected);
+
+    platform::Preferences::SetString("RECORD_KEY", "1 2");
+    EXPECT_THROW(Settings::RecordKey(), FormatException);
+}
+
+}  // namespace
+}  // namespace game

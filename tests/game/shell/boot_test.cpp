@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "framework/graphics/text_layout.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/record_store.h"
+#include "framework/text/language.h"
+#include "game/shell/boot_form.h"
+#include "game/shell/master_data.h"
+#include "game/shell/pictographs.h"
+#include "game/shell/thread_pool.h"
+#include "platform/preferences.h"
+#include "platform/threads.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using Boot = GameTest;
+using platform::BytePreferences;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Boot, TheFirstStartWritesTheSystemSaveAndFourEmptySlots) {
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    EXPECT_TRUE(BootForm::OpenSystemSave());
+    EXPECT_THAT(BytePreferences::GetKeys(),
+                testing::UnorderedElementsAre("0000", "0001", "0002", "0003", "0004"));
+    EXPECT_EQ(BytePreferences::Get("0004"), Bytes());
+    ASSERT_TRUE(apdat.LoadSystem());
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_CURRENCY], 1);
+}
+
+TEST_F(Boot, ADamagedSystemSaveIsReplacedAndStillListsTheGames) {
+    BootForm::OpenSystemSave();
+    apdat.Save().bins[AppData::SAVEB_GAME_USERDATA] = Bytes{1};
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2, apdat.Save().ToByteArray());
+    const auto game = BytePreferences::Get("0002");
+    BytePreferences::Put("0000", Bytes(30, 1));
+
+    EXPECT_FALSE(BootForm::OpenSystemSave());
+
+    EXPECT_TRUE(BootForm::OpenSystemSave());
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], 300);
+    EXPECT_EQ(BytePreferences::Get("0002"), game);
+    EXPECT_EQ(BytePreferences::GetKeys().size(), 5u);
+}
+
+TEST_F(Boot, TheRingFillsInSixSteps) {
+    const struct {
+        int count, total, lit;
+    } cases[] = {{0, 53, 0},  {8, 53, 0},  {9, 53, 1}, {52, 53, 5},
+                 {53, 53, 6}, {70, 53, 6}, {3, 0, 0},  {-20, 53, 0}};
+    for (const auto& c : cases) EXPECT_EQ(BootForm::LitSteps(c.count, c.total), c.lit) << c.count;
+}
+
+TEST_F(Boot, AMissingTableIsNamed) {
+    const JarInflater empty(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_TEST));
+    EXPECT_THAT([&] { LoadMasterTables(apdat, empty, [] {}); },
+                ThrowsMessage<std::exception>(HasSubstr("mapchip_rodovoviMatch.txt")));
+}
+
+TEST_F(Boot, ThePoolFinishesItsWorkInOrderAndThenReportsTheFirstFailure) {
+    std::string done;
+    ThreadPool::QueueThread([&] { done += "a"; });
+    ThreadPool::QueueThread([] { throw std::runtime_error("first"); });
+    ThreadPool::QueueThread([] { throw std::runtime_error("second"); });
+    ThreadPool::QueueThread([&] { done += "b"; });
+    const auto wait = [] {
+        while (ThreadPool::IsWork()) platform::Threads::Sleep(1);
+    };
+    EXPECT_THAT(wait, ThrowsMessage<std::runtime_error>("first"));
+    EXPECT_EQ(done, "ab");
+}
+
+TEST_F(Boot, TheShippedPacksHoldEveryPictograph) {
+    LoadShippedPack(AppData::RSRES_RODOVOVI);
+    LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+    RegisterPictographs(apdat);
+    for (const char* key :
+         {"rp00", "rp33", "pp17", "assist", "money01", "season16_03", "semester_02", "ppFace2"}) {
+        EXPECT_NE(TextLayout::GetPictograph(key), nullptr) << key;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/shell/my_form_base.h"
+
+#include "framework/base/exceptions.h"
+#include "framework/io/config.h"
+#include "framework/io/sound_player.h"
+#include "framework/text/language.h"
+#include "game/ui/touch_ids.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using FormHelpers = GameTest;
+
+TEST_F(FormHelpers, CommasGroupTheDigitsButNeverFollowTheSign) {
+    const struct {
+        int64_t value;
+        const char* text;
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1234567, "1,234,567"},
+                 {-100, "-100"},
+                 {-1000, "-1,000"},
+                 {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& c : cases) EXPECT_EQ(MyFormBase::Comma(c.value), c.text);
+}
+
+TEST_F(FormHelpers, MoneyHasItsUnitByLanguage) {
+    EXPECT_EQ(MyFormBase::YEN("円", 1200), "1,200円");
+    EXPECT_EQ(MyFormBase::YEN("円", 1200, false), "1200円");
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    EXPECT_EQ(MyFormBase::YEN("円", 1200, false), "1,200Ｇ");
+}
+
+TEST_F(FormHelpers, OnlyLT2DropsEmptyArguments) {
+    EXPECT_EQ(MyFormBase::LT("<0>,<1>,<2>", "A\t\tB"), "A,,B");
+    EXPECT_EQ(MyFormBase::LT2("<0>,<1>,<2>", "A\t\tB"), "A,B,<2>");
+}
+
+TEST_F(FormHelpers, TheMusicLevelSetsTheVolumeAndZeroMutes) {
+    MyFormBase form(AppData::FORMID_DEBUG);
+    const SoundPlayer& player = SoundPlayer::GetInstance();
+    form.SetTouchValue(TouchIds::VALUE_BGM_VOLUME | 9, 5);
+    EXPECT_EQ(form.GetTouchValue(TouchIds::VALUE_BGM_VOLUME, 0), 5);
+    EXPECT_EQ(player.volume_[SoundBase::TYPE_MUSIC], 255);
+    EXPECT_FALSE(player.mute_[SoundBase::TYPE_MUSIC]);
+    form.SetTouchValue(TouchIds::VALUE_BGM_VOLUME, 0);
+    EXPECT_TRUE(player.mute_[SoundBase::TYPE_MUSIC]);
+}
+
+TEST_F(FormHelpers, AForeignTouchValueIsRefusedOnlyByStrictBuilds) {
+    MyFormBase form(AppData::FORMID_DEBUG);
+    EXPECT_EQ(form.GetTouchValue(TouchIds::VALUE_SELMENU, 0), 0);
+    Config::PRINT = true;
+    EXPECT_THROW(form.GetTouchValue(TouchIds::VALUE_SELMENU, 0), ArgumentException);
+    EXPECT_THROW(form.SetTouchValue(TouchIds::VALUE_SELMENU, 0), ArgumentException);
+    EXPECT_NO_THROW(form.SetTouchValue(TouchIds::VALUE_EDIT_FTYPE, 0));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/shell/title_form.h"
+
+#include "framework/text/language.h"
+#include "game/shell/rank_form.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using Title = GameTest;
+
+TEST_F(Title, TheLogoSlidesInAndThenHops) {
+    const struct {
+        int frame, drop;
+    } cases[] = {{10, 0},   {31, 78},  {52, 157}, {70, 157}, {78, 157},
+                 {79, 154}, {84, 147}, {89, 154}, {90, 157}, {123, 154}};
+    for (const auto& c : cases) EXPECT_EQ(TitleForm::LogoDrop(c.frame), c.drop) << c.frame;
+}
+
+TEST_F(Title, AFreshInstallHasNoHighScoreInEnglishEither) {
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Language::LoadTranslateTable();
+    ASSERT_NE(MyFormBase::LT(AppData::NO_RECORD_NAME), AppData::NO_RECORD_NAME);
+    apdat.sysSave_.strs[AppData::SYSSAVES_MONEY_HIGHSCORE_NAME] = "Hilltop";
+    EXPECT_FALSE(RankForm::HasRecord(RankForm::PAGE_SCORE));
+    EXPECT_TRUE(RankForm::HasRecord(RankForm::PAGE_MONEY));
+}
+
+}  // namespace
+}  // namespace game
