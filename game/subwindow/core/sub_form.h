@@ -12,6 +12,7 @@
 #include "framework/base/array.h"
 #include "framework/base/point.h"
 #include "framework/base/vector.h"
+#include "framework/graphics/rectangle.h"
 #include "game/forward.h"
 #include "game/shell/my_form_base.h"
 
@@ -677,6 +678,10 @@ public:
     /// How far the window has got, for error reports.
     std::string err_method;
     int err_line = 0;
+    // Where the last touch on the map behind the window went down.
+    bool touchDragCamera_ = false;
+    static inline Point touch_startDragPos{};
+    static inline Point touch_startDragSPosCenter{};
 
     // ---- Life cycle and dispatch: sub_form.cpp ----
 
@@ -724,18 +729,36 @@ public:
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
-    /// Shows the soft-key labels of the window's type.
-    void SetSoftlabel();
     void ScrollControl(int num, int showMax);
     void ScrollUpdate(int num, int showMax);
     void ScrollUpdate(int num, int showMax, int value);
+    void OnTouchCamera(const TouchEvent& e);
+    /// Moves the cursor and centres the camera on it, both within the camera's limits.
+    static void SetCameraPosition(int x, int y);
+    static void SetCursorPosition(int x, int y);
+
+    // ---- Soft keys: soft_keys.cpp ----
+
+    /// The left key, the right key, and the raised key above the left one.
+    static constexpr int SOFTKEY_LEFT = 0;
+    static constexpr int SOFTKEY_RIGHT = 1;
+    static constexpr int SOFTKEY_RAISED = 2;
+
+    /// Shows the soft-key labels of the window's type.
+    void SetSoftlabel();
     static void Draw_softLabel(Graphics& g, int softLabelIndex, const std::string& str, int type);
 
-    // ---- The drawing pass and backdrops: sub_form_draw.cpp ----
+    // ---- The drawing pass: sub_form_draw.cpp ----
 
     void Draw(Graphics& g) override;
     bool IsDrawWindow() const;
     bool IsTopForm_subFormType() const;
+
+    // ---- Backdrops and panels: backdrops.cpp ----
+
+    static constexpr int SUBWINDOWBACK_EDIT = 0;
+    static constexpr int SUBWINDOWBACK_RESULT = 1;
+
     static void Init_subWindowBack(int subWindowBackId);
     static void Finish_subWindowBack();
     static void Draw_subWindowBack(Graphics& g, int backType);
@@ -829,9 +852,23 @@ public:
     static void Draw_btmMsg_touch(Graphics& g, const std::string& str, int dx, int dy, bool flgSelect,
                                   bool flgCursor, int touchSelectIndex);
     static void Draw_btmMsg_touch(Graphics& g, const std::string& str, int dx, int dy, bool flgSelect,
-                                  int cursor, int color, int touchSelectIndex, const TouchOption* tp);
+                                  int cursor, int color, int touchSelectIndex, TouchOption* tp);
     static void Draw_btmMsg_touch_cursorRight(Graphics& g, const std::string& str, int dx, int dy,
                                               bool flgSelect, bool flgCursor, int touchSelectIndex);
+
+    // ---- Command labels, which answer with their rectangle: window_commands.cpp ----
+
+    Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, bool active, bool cursor);
+    Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, int anchor, bool active,
+                          bool cursor);
+    Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, int anchor, bool active,
+                          int margin, bool cursor);
+    Rectangle DrawCommand(Graphics& g, const TextFormat* tf, const std::string& str, int x, int y, int anchor,
+                          bool active, int margin, bool cursor);
+    Rectangle DrawCommand_fixedWidth(Graphics& g, const std::string& str, int x, int y, int w, int anchor,
+                                     bool active, bool cursor);
+    Rectangle DrawCommand_fixedWidth(Graphics& g, const TextFormat* tf, const std::string& str, int x, int y,
+                                     int w, int anchor, bool active, bool cursor);
 
     // ---- Cursors and arrows: cursors.cpp ----
 
@@ -888,6 +925,10 @@ public:
     static void Proc_newGame_refrectInfo();
 
 private:
+    void _draw(Graphics& g);
+    bool IsShown() const;
+    void DrawSoftKeys(Graphics& g) const;
+
     std::unique_ptr<SubScreen> screen_;
 };
 

@@ -38,6 +38,13 @@ public:
     virtual int* TouchCell(int /*kind*/) { return nullptr; }
 
 protected:
+    /// The decide key went down, or a tap stood in for it. True once per press.
+    bool DecidePressed() const;
+    /// The soft key labelled "back" went down, or the back key did.
+    bool BackPressed() const;
+    /// Keeps the forms under this window on the screen for the next repaint.
+    static void DrawAllForms();
+
     /// Owns this screen.
     SubForm& form_;
     AppData& apdat_;
@@ -64,7 +71,7 @@ Vector<ScreenRow> PlayerScreens();
 Vector<ScreenRow> FacilityScreens();
 Vector<ScreenRow> SchoolScreens();
 
-/// The screen of the form's type. Throws when no family has a row for it.
+/// The screen of the form's type. A type without a row is reported as a fault, and its window closes.
 std::unique_ptr<SubScreen> MakeScreen(SubForm& form);
 
 }  // namespace game

@@ -1,0 +1,63 @@
+#include "game/subwindow/core/button_menu.h"
+
+#include "framework/app/canvas.h"
+#include "framework/text/language.h"
+#include "game/shell/app_data.h"
+#include "game/state/club/user_data.h"
+#include "game/subwindow/core/window_kit.h"
+#include "game/ui/game_view.h"
+#include "game/ui/touch_effect.h"
+#include "resources/rodovovi.h"
+
+namespace game {
+namespace {
+
+constexpr int PANEL_WIDTH = 197;
+constexpr int COLUMNS = 2;
+constexpr Point FIRST_BUTTON{7, 13};
+constexpr Point BUTTON_PITCH{96, 31};
+constexpr Point BUTTON_SIZE{87, 25};
+
+void DrawButton(Graphics& g, const ButtonMenu::Button& button, int x, int y, bool selected) {
+    window_kit::DrawSprite(g, window_kit::GamePack(), RESRODOVOVI_SEB_MENU_PLATE, RESRODOVOVI_IMG_MENU_PLATE,
+                           selected, x, y);
+    UserData::Draw_touchButton(g, x, y, BUTTON_SIZE.x, BUTTON_SIZE.y,
+                               TouchEffect::IMGTOUCHRESOURCEID_RODOVOVI, RESRODOVOVI_IMG_MENU_PLATE,
+                               RESRODOVOVI_SEB_MENU_PLATE, selected, GameView::ID_TOUCH_BUTTON,
+                               GameView::VALUE_SELECT | button.id, g.GetOriginX(), g.GetOriginY());
+    g.SetColor(AppData::COLOR_WHITE);
+    g.DrawStringBold(SubForm::LT(button.caption), x + BUTTON_SIZE.x / 2, y + 6, OpaqueColor(0, 80, 107),
+                     Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace
+
+void ButtonMenu::Update() {
+    DrawAllForms();
+    if (canvas_.CheckKeyRepeat(Canvas::KEY_SELECT)) {
+        Choose(form_.select_);
+    } else if (BackPressed()) {
+        form_.Pop();
+    }
+}
+
+void ButtonMenu::Open(int type) {
+    form_.Push(std::make_shared<SubForm>(type));
+}
+
+void ButtonMenu::DrawButtons(Graphics& g, const Panel& panel, Span<Button> buttons) {
+    const int left = view_.GetGameWidth() / 2 - PANEL_WIDTH / 2;
+    const int top = view_.GetGameHeight() / 2 + panel.top;
+    const bool chinese = Language::GetLanguageCode() == "zh-CN";
+    UserData::Draw_menuBack(g, left, top, PANEL_WIDTH, chinese ? panel.chineseHeight : panel.height);
+
+    for (int i = 0; i < buttons.Size(); ++i) {
+        const int x = left + FIRST_BUTTON.x + i % COLUMNS * BUTTON_PITCH.x;
+        const int y = top + FIRST_BUTTON.y + i / COLUMNS * BUTTON_PITCH.y;
+        const bool selected = buttons[i].id == form_.select_;
+        DrawButton(g, buttons[i], x, y, selected);
+        if (selected) SubForm::Draw_cursor(g, x, y + 12, form_.frame_);
+    }
+}
+
+}  // namespace game

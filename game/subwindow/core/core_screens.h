@@ -1,0 +1,28 @@
+#pragma once
+// The system windows. Each is defined in the file of its name.
+
+#include <memory>
+
+#include "game/subwindow/core/sub_screen.h"
+
+namespace game {
+
+std::unique_ptr<SubScreen> MakeTalkScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeDialogScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeSaveScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeNewsScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeReportScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeEventScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeMatchEventScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeMainMenuScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeSubMenuScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeSaveMenuScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeMatchMenuScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeSchoolMenuScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeConfigScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeManualScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeClearPointScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeFadeScreen(SubForm& form);
+std::unique_ptr<SubScreen> MakeCueScreen(SubForm& form);
+
+}  // namespace game

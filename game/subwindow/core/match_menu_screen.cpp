@@ -1,0 +1,58 @@
+// The menu over a match, live or as a digest.
+
+#include "game/match/game_manager.h"
+#include "game/shell/app_data.h"
+#include "game/subwindow/core/button_menu.h"
+#include "game/subwindow/core/core_screens.h"
+#include "game/subwindow/core/window_kit.h"
+
+namespace game {
+namespace {
+
+enum { MATCHMENUIDX_DIGEST, MATCHMENUIDX_TACTICS, MATCHMENUIDX_MANUAL, MATCHMENUIDX_SYSTEM };
+
+class MatchMenuScreen : public ButtonMenu {
+public:
+    using ButtonMenu::ButtonMenu;
+
+    void Draw(Graphics& g) override {
+        const Button buttons[] = {
+            {MATCHMENUIDX_DIGEST, IsDigest() ? "じっくり観戦" : "ﾀﾞｲｼﾞｪｽﾄ観戦"},
+            {MATCHMENUIDX_TACTICS, "編成"},
+            {MATCHMENUIDX_MANUAL, "遊び方"},
+            {MATCHMENUIDX_SYSTEM, "設定変更"},
+        };
+        window_kit::FillView(g, Graphics::GetColorOfRGB(255, 255, 255, 127));
+        DrawButtons(g, {.top = -41, .height = 82, .chineseHeight = 106}, buttons);
+    }
+
+private:
+    bool IsDigest() const { return form_.type_ == SubForm::TYPE_MATCH_MENU_DIGEST; }
+
+    void Choose(int id) override {
+        switch (id) {
+            case MATCHMENUIDX_DIGEST: return SwitchWatchMode();
+            case MATCHMENUIDX_TACTICS: return Open(SubForm::TYPE_PLAYER_EDIT_FROM_MATCH);
+            case MATCHMENUIDX_MANUAL: return Open(SubForm::TYPE_MANUAL);
+            case MATCHMENUIDX_SYSTEM: return Open(SubForm::TYPE_CONFIG);
+        }
+    }
+
+    void SwitchWatchMode() {
+        GameManager& match = GameManager::GetInstance();
+        if (!IsDigest() && match.Is_watchModeFullOnly()) {
+            apdat_.ExecEvent(AppData::EVENT_INIT_SUBWINDOW_WATCHMODE_FULL);
+            return;
+        }
+        match.Proc_moveScene(IsDigest());
+        form_.Pop();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SubScreen> MakeMatchMenuScreen(SubForm& form) {
+    return std::make_unique<MatchMenuScreen>(form);
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+// Where a window is drawn, and whether it shows at all under other forms.
+
+#include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
+#include "game/subwindow/core/sub_screen.h"
+#include "game/subwindow/core/window_kit.h"
+#include "game/subwindow/core/window_traits.h"
+#include "game/ui/game_view.h"
+#include "game/ui/rodovovi_form.h"
+
+namespace game {
+namespace {
+
+using namespace window_kit;
+
+Point OriginOf(const SubForm& form) {
+    const int spareW = GameView::GetInstance().GetGameWidth() - LAYOUT_SIZE;
+    const int spareH = GameView::GetInstance().GetGameHeight() - LAYOUT_SIZE;
+    if ((spareW <= 0 && spareH <= 0) || form.IsMenu() || WindowTraits::Of(form.type_).fullView) {
+        return {form.x_, form.y_};
+    }
+    return {form.x_ + spareW / 2, form.y_ + spareH / 2 - RodovoviForm::TOPBAR_H / 2};
+}
+
+/// The line-up editor stays visible behind whatever is opened over it.
+void DrawLineUpUnderlay(Graphics& g) {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = 0; i < forms.GetFormsNum(); ++i) {
+        const auto window = AsWindow(forms.GetForm(i));
+        if (!window || !IsLineUpEditorType(window->type_) || !window->GetScreen()) continue;
+        const OriginScope origin(g, 0, 0, false);
+        window->GetScreen()->Draw(g);
+        return;
+    }
+}
+
+struct OriginReset {
+    Graphics& g;
+    ~OriginReset() { g.SetOrigin(0, 0); }
+};
+
+}  // namespace
+
+void SubForm::Draw(Graphics& g) {
+    {
+        const OriginReset reset{g};
+        const Point origin = OriginOf(*this);
+        g.SetOrigin(origin.x, origin.y);
+        _draw(g);
+        DrawEffect(g);
+    }
+    DrawSoftKeys(g);
+}
+
+void SubForm::_draw(Graphics& g) {
+    if (!IsLineUpEditorType(type_)) DrawLineUpUnderlay(g);
+    err_method = "_draw()";
+    if (wait_ <= 0 && IsShown()) Require(screen_).Draw(g);
+}
+
+bool SubForm::IsShown() const {
+    if (IsDrawWindow() || AppData::GetInstance().IsTopForm(this)) return true;
+    const auto top = TopWindow();
+    return IsMenu() && (!top || top->IsMenu());
+}
+
+bool SubForm::IsDrawWindow() const {
+    const auto top = TopWindow();
+    switch (type_) {
+        case TYPE_TOURNAMENT_LIST:
+        case TYPE_TOURNAMENT_LIST_AREA:
+        case TYPE_TRAINING_TOP:
+        case TYPE_ITEM_SELECT:
+        case TYPE_PRACTICE_POLICY: return top && (top->type_ == TYPE_TALK || top->type_ == TYPE_WAIT);
+        case TYPE_FADE_OUT:
+        case TYPE_TOMATCH_02_MATCH:
+        case TYPE_TOMATCH_03_SELECTMODE:
+        case TYPE_FINISHMATCH_02_BONUS:
+        case TYPE_SCENETRANSITION_DIGEST_TO_MAIN: return true;
+        default: return IsPlayerListType(type_) && top && top->type_ == TYPE_SORT;
+    }
+}
+
+bool SubForm::IsTopForm_subFormType() const {
+    const auto top = TopWindow();
+    return top && top->type_ == type_;
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/subwindow/core/vertical_menu.h"
+
+#include <algorithm>
+
+#include "framework/app/canvas.h"
+#include "game/shell/app_data.h"
+#include "game/subwindow/core/window_kit.h"
+#include "game/ui/game_view.h"
+#include "resources/common.h"
+#include "resources/rodovovi.h"
+
+namespace game {
+namespace {
+
+using namespace window_kit;
+
+constexpr int OPENING_TIME = 4;
+constexpr int PLATE_WIDTH = 85;
+constexpr int LOWEST_BOTTOM = 235;
+
+void DrawLabel(Graphics& g, const std::string& label, int y, bool selected) {
+    const bool japanese = SubForm::Jp();
+    const FontScope font(g, japanese ? 12 : 10);
+    g.SetColor(selected ? AppData::COLOR_MAINMENU_SELECT : AppData::COLOR_MAINMENU_NOTSELECT);
+    g.DrawStringBold(label, japanese ? 46 : 44, japanese ? y - 8 : y - 7,
+                     selected ? AppData::COLOR_MAINMENU_SELECT2 : AppData::COLOR_MAINMENU_NOTSELECT2,
+                     Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace
+
+std::optional<int> VerticalMenu::FrameMenu() {
+    const bool opened = form_.frame_ + 1 > OPENING_TIME;
+    form_.frame_ = std::min(form_.frame_ + 1, OPENING_TIME);
+    DrawAllForms();
+
+    if (const int count = menus_.Size(); count > 0) {
+        if (canvas_.CheckKeyRepeat(Canvas::KEY_UP)) form_.select_ = (form_.select_ + count - 1) % count;
+        if (canvas_.CheckKeyRepeat(Canvas::KEY_DOWN)) form_.select_ = (form_.select_ + 1) % count;
+        if (WantsDecide(opened)) {
+            form_.frame_ = OPENING_TIME;
+            return menus_[form_.select_];
+        }
+    }
+    if (WantsClose()) {
+        form_.result_ = -1;
+        form_.Pop();
+    }
+    return {};
+}
+
+int VerticalMenu::Top(const Graphics& g) const {
+    return std::min(0, LOWEST_BOTTOM - menus_.Size() * Pitch() - g.GetOriginY());
+}
+
+void VerticalMenu::Draw(Graphics& g) {
+    const int top = Top(g);
+    for (int i = 0; i < menus_.Size(); ++i) {
+        const int y = top + 15 + i * Pitch();
+        DrawEntry(g, i, y);
+        if (i == form_.select_ && apdat_.IsTopForm(&form_)) DrawCursor(g, y);
+    }
+    // A tap beside the menu acts as the back key.
+    GameView::AddTouch(GameView::ID_KEYCLICK, GameView::KEYID_SOFT2,
+                       TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+void VerticalMenu::DrawEntry(Graphics& g, int index, int y) {
+    const int menuId = menus_[index];
+    const bool selected = index == form_.select_;
+    DrawSprite(g, GamePack(), RESRODOVOVI_SEB_MENU_PLATE, RESRODOVOVI_IMG_MENU_PLATE, selected, 0, y - 14);
+    SubForm::Draw_menuAbleValue(g, 24, y - 16, menuId);
+    GameView::AddTouch(g, GameView::ID_SUBMENU, 0, y - 13, PLATE_WIDTH, Pitch(),
+                       GameView::VALUE_SELECT | index);
+    DrawLabel(g, SubForm::LT(SubForm::MENU_STR[menuId]), y, selected);
+    if (SubForm::Is_menuNewMark(menuId)) SubForm::Draw_newMark(g, 71, y - 13);
+}
+
+void VerticalMenu::DrawCursor(Graphics& g, int y) {
+    CommonPack().DrawSeb(g, PLATE_WIDTH + 2, y, RESCOM_SEB_FINGER_L);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// What it takes to stand a student or a rival in a window with Player::Draw_subWindow.
+
+#include "game/shell/app_data.h"
+#include "game/state/players/player_data.h"
+#include "game/ui/chara_anime_data.h"
+#include "game/world/player.h"
+
+namespace game::window_kit {
+
+constexpr int FIGURE_WITHOUT_GEAR = Player::FLAG_NOTDISP_GLOVE | Player::FLAG_NOTDISP_HELMET;
+
+/// One direction of a CHARAANIME_OFFSETID_ family.
+inline const CharaAnimeData& FigureAnimation(int family, int direction = 0) {
+    return AppData::GetInstance()
+        .charaAnimeData_[Require(CharaAnimeData::Get_charaAnimeData(family)).id_ + direction];
+}
+
+/// Keeps the windows' stand-in figure in a school's uniform while it lives.
+class TeamFigure {
+public:
+    explicit TeamFigure(const TeamData& team) : figure_(Require(PlayerData::data_subWindowCharaData)) {
+        figure_.Push_teamDataImg(team, 0);
+    }
+    ~TeamFigure() { figure_.Back_teamDataImg(); }
+    TeamFigure(const TeamFigure&) = delete;
+    TeamFigure& operator=(const TeamFigure&) = delete;
+
+    PlayerData& Get() const { return figure_; }
+
+private:
+    PlayerData& figure_;
+};
+
+}  // namespace game::window_kit

@@ -1,0 +1,82 @@
+#include "game/subwindow/core/window_kit.h"
+
+#include "framework/base/string_util.h"
+#include "framework/text/language.h"
+#include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
+#include "game/ui/game_view.h"
+
+namespace game::window_kit {
+
+ResourceManager& CommonPack() {
+    return Require(AppData::GetInstance().resCom_);
+}
+
+ResourceManager& GamePack() {
+    return Require(AppData::GetInstance().resRodovovi_);
+}
+
+ResourceManager& GameCommonPack() {
+    return Require(AppData::GetInstance().resRodovoviCom_);
+}
+
+ResourceManager& DigestPack() {
+    return Require(AppData::GetInstance().resRodovoviDigest_);
+}
+
+ResourceManager& EventPack() {
+    return Require(AppData::GetInstance().resRodovoviEvent_);
+}
+
+void DrawPicture(Graphics& g, const ResourceManager& pack, int img, int x, int y) {
+    g.DrawImage(pack.GetImage(img), x, y);
+}
+
+void DrawPictureCentered(Graphics& g, const ResourceManager& pack, int img, int x, int y) {
+    if (Image* image = pack.GetImage(img)) g.DrawImage(image, x - image->GetWidth() / 2, y);
+}
+
+void DrawSprite(Graphics& g, const ResourceManager& pack, int seb, int img, int frame, int x, int y) {
+    AppData::GetInstance().DrawSeb(g, x, y, pack.GetSeb(seb), pack.GetImage(img), frame);
+}
+
+void FillView(Graphics& g, int color) {
+    const GameView& view = GameView::GetInstance();
+    const OriginScope origin(g, 0, 0, false);
+    g.SetColor(color);
+    g.FillRect(0, 0, view.GetGameWidth(), view.GetGameHeight());
+    g.SetColor(AppData::COLOR_BLACK);
+}
+
+void AddTapToDecide() {
+    GameView::AddTouch(GameView::ID_DLGCMD, *TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+std::shared_ptr<SubForm> AsWindow(const std::shared_ptr<FormBase>& form) {
+    return std::dynamic_pointer_cast<SubForm>(form);
+}
+
+std::shared_ptr<SubForm> TopWindow() {
+    return AsWindow(FormManager::GetInstance().GetTopForm());
+}
+
+std::string FillPlaceholders(const std::string& text, const SubForm::TextArgs& args) {
+    if (!args) return text;
+    const Vector<std::string> parts = StringUtil::Split(*args, "\t", false);
+    const auto placeholder = [](int index) { return "<" + std::to_string(index) + ">"; };
+
+    std::string filled;
+    for (size_t at = 0; at < text.size();) {
+        int index = text[at] == '<' ? parts.Size() - 1 : -1;
+        while (index >= 0 && !std::string_view(text).substr(at).starts_with(placeholder(index))) --index;
+        if (index < 0) {
+            filled += text[at++];
+        } else {
+            filled += Language::TranslateText(parts[index], false);
+            at += placeholder(index).size();
+        }
+    }
+    return filled;
+}
+
+}  // namespace game::window_kit

@@ -1,0 +1,43 @@
+#pragma once
+// Shorthands for what nearly every window does: draw from a pack, cover the view, look at the form stack.
+
+#include <memory>
+#include <string>
+
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/io/resource_manager.h"
+#include "game/subwindow/core/sub_form.h"
+
+namespace game::window_kit {
+
+/// Windows are laid out for a square of this side, which is centred on a larger view.
+constexpr int LAYOUT_SIZE = 240;
+constexpr int CENTER_X = LAYOUT_SIZE / 2;
+
+ResourceManager& CommonPack();      ///< RESCOM_
+ResourceManager& GamePack();        ///< RESRODOVOVI_
+ResourceManager& GameCommonPack();  ///< RESRODOVOVICOM_
+ResourceManager& DigestPack();      ///< RESRODOVOVIDIGEST_
+ResourceManager& EventPack();       ///< RESRODOVOVIEVENT_
+
+void DrawPicture(Graphics& g, const ResourceManager& pack, int img, int x, int y);
+/// `x` is the middle of the picture, `y` its top.
+void DrawPictureCentered(Graphics& g, const ResourceManager& pack, int img, int x, int y);
+/// One frame of an animation, cut from the given picture.
+void DrawSprite(Graphics& g, const ResourceManager& pack, int seb, int img, int frame, int x, int y);
+/// Fills the whole game view wherever the origin is, and leaves the colour black.
+void FillView(Graphics& g, int color);
+
+/// Makes a tap that no other region takes press the decide key.
+void AddTapToDecide();
+
+/// Null when the form is no SubForm.
+std::shared_ptr<SubForm> AsWindow(const std::shared_ptr<FormBase>& form);
+/// Null when the top form is no SubForm.
+std::shared_ptr<SubForm> TopWindow();
+
+/// Fills <0>, <1>... with the translated arguments in one pass, so that nothing in a name that the player
+/// typed is taken for a placeholder.
+std::string FillPlaceholders(const std::string& text, const SubForm::TextArgs& args);
+
+}  // namespace game::window_kit

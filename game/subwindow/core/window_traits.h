@@ -1,0 +1,22 @@
+#pragma once
+// What is fixed about each type of window: its soft keys and its place on the view.
+
+#include "game/shell/app_constants.h"
+
+namespace game {
+
+struct WindowTraits {
+    int leftSoftLabel = AppConstants::SOFT_NONE;
+    int rightSoftLabel = AppConstants::SOFT_NONE;
+    /// Lays itself out over the whole view, so it is not centred.
+    bool fullView = false;
+
+    /// A number that is no type has no soft keys.
+    static WindowTraits Of(int type);
+};
+
+/// The windows that list the club's members, and can be sorted.
+bool IsPlayerListType(int type);
+bool IsLineUpEditorType(int type);
+
+}  // namespace game
