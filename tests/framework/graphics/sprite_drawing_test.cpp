@@ -1,0 +1,193 @@
+// Animations, laid-out texts and balloons, checked on the pixels that they leave.
+#include "framework/graphics/balloon.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/seb.h"
+#include "framework/graphics/text_layout.h"
+#include "framework/io/config.h"
+#include "framework/io/resource_manager.h"
+#include "framework/text/language.h"
+#include "platform/fault.h"
+#include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/gl_screen.h"
+#include "tests/support/framework/resource_files.h"
+
+namespace framework {
+namespace {
+
+using test::SebFile;
+
+class SpriteDrawing : public GlScreenTest {
+protected:
+    /// A pack with a balloon of white 8 x 8 tiles and a red tail of 10 x 6.
+    SpriteDrawing() {
+        Language::language_ = Language::ENGLISH;
+        std::vector<test::SebKey> parts;
+        for (int part = 0; part < 9; ++part) parts.push_back({.frame = part, .w = 8, .h = 8});
+        parts.push_back({.frame = 9, .tex = 1, .w = 10, .h = 6});
+        pack.Load(test::PackFile({{"img.inf", Ascii("tile.png\ntail.png")},
+                                  {"seb.inf", Ascii("balloon.seb")},
+                                  {"tile.png", test::PngFile(8, 8)},
+                                  {"tail.png", test::PngFile(10, 6, {0xFFFF0000})},
+                                  {"balloon.seb", SebFile(10, {parts})}}));
+    }
+
+    Balloon MakeBalloon(const std::string& text = "") {
+        Balloon balloon(text, Graphics::BLUE);
+        balloon.Seb = pack.seb[0];
+        return balloon;
+    }
+
+    Rectangle InkOf(Balloon& balloon) {
+        Paint([&](Graphics& g) { balloon.Draw(g, 100, 100); });
+        return Ink();
+    }
+
+    Rectangle InkOf(TextLayout& layout) {
+        Paint([&](Graphics& g) { layout.Draw(g, 10, 10); });
+        return Ink();
+    }
+
+    ResourceManager pack;
+};
+
+TEST_F(SpriteDrawing, LayersStackMirrorAndFollowALocalMatrix) {
+    const ImageArray images = {Picture({"RG"})};
+    Seb seb(SebFile(
+        1, {{{.tex = Seb::TEXID_FRECT, .x = -2, .w = 4, .h = 1, .color = 0xFF0000FF}}, {{.w = 2, .h = 1}}}));
+    const auto row = [&](const Matrix* local) {
+        Paint([&](Graphics& g) {
+            if (local) g.PushMatrix(local);
+            seb.Draw(g, 4, 0, images);
+        });
+        return Letters(8, 1)[0];
+    };
+    const Matrix doubled = Matrix::ScaleTemporary(2, 1);
+    EXPECT_EQ(row(nullptr), "..BBRG..");
+    EXPECT_EQ(row(&doubled), "BBBBRRGG");
+    seb.Reverse(true, false);
+    EXPECT_EQ(row(nullptr), "..GRBB..");
+}
+
+TEST_F(SpriteDrawing, BlendsMixWithTheBackground) {
+    const struct {
+        int blend, fade, shown;
+    } cases[] = {{Seb::BLEND_TRANSLUCENT, 255, 0x808080},
+                 {Seb::BLEND_ADD, 255, 0xC0C0C0},
+                 {Seb::BLEND_ADD, 128, 0xA0A0A0},
+                 {Seb::BLEND_SUBTRACT, 255, 0x404040}};
+    for (const auto& c : cases) {
+        const Seb seb(
+            SebFile(1, {{{.tex = Seb::TEXID_FRECT, .w = 1, .h = 1, .blend = c.blend, .color = 0x80808080}}}));
+        Paint([&](Graphics& g) {
+            g.SetColor(Graphics::GRAY);
+            g.FillRect(0, 0, 1, 1);
+            g.SetRenderMode(Graphics::OP_REPL, c.fade, 0);
+            seb.Draw(g, 0, 0, {});
+            EXPECT_EQ(g.GetRenderModeOperator(), Graphics::OP_REPL);
+        });
+        EXPECT_TRUE(Shows(0, 0, c.shown)) << c.blend << " " << c.fade;
+    }
+}
+
+TEST_F(SpriteDrawing, AMissingPictureOrAnimationIsAFault) {
+    platform::ClearFaults();
+    Paint([&](Graphics& g) {
+        pack.seb[0]->DrawFrame(g, 0, 0, {pack.img[0]}, 9);
+        pack.DrawSeb(g, 0, 0, 7);
+    });
+    EXPECT_EQ(platform::ReportedFaults().size(), 2u);
+}
+
+TEST_F(SpriteDrawing, ATextAppearsAsItIsTypedAndBlinks) {
+    TextLayout::AddPictograph("tail", pack.seb[0], 9, 1, 0, 0, 0);
+    TextLayout layout;
+    layout.SetColor(Graphics::WHITE);
+    layout.SetText("<pic=tail><br><bl=1>H");
+    const Rectangle pictograph(10, 10, 20, 16);
+    EXPECT_EQ(InkOf(layout), Rectangle());
+    layout.pos_ = 1000;
+    EXPECT_EQ(InkOf(layout), pictograph);
+    layout.Flush();
+    EXPECT_NEAR(InkOf(layout).bottom, 33, 2);
+    layout.Frame();
+    EXPECT_EQ(InkOf(layout), pictograph);
+}
+
+TEST_F(SpriteDrawing, ATextStaysInsideItsBox) {
+    Paint([](Graphics& g) {
+        g.SetColor(Graphics::WHITE);
+        g.DrawText("A rather long line of text", 10, 10, 80, Graphics::ANCHOR_LEFT);
+    });
+    EXPECT_NEAR(Ink().right, 80, 10) << "shrunk, not clipped";
+
+    TextLayout clipped(false, true);
+    clipped.SetColor(Graphics::WHITE);
+    clipped.SetSize(50, 14);
+    clipped.SetText("H<br>H");
+    clipped.Flush();
+    EXPECT_EQ(InkOf(clipped).bottom, 10 + 14 + 2);
+
+    TextLayout shrunk;
+    shrunk.SetSize(50, 16);
+    shrunk.SetGraphicsScale(300);
+    shrunk.SetText("H<br>H");
+    InkOf(shrunk);
+    EXPECT_EQ(shrunk.GetRenderingFontSize(), 8) << "also after a change of scale";
+}
+
+TEST_F(SpriteDrawing, ABalloonStandsCentredAndWidensWithItsText) {
+    Balloon balloon = MakeBalloon();
+    EXPECT_EQ(InkOf(balloon), Rectangle(91, 82, 107, 100));
+    EXPECT_EQ(At(95, 94), 0xFF0000);
+    EXPECT_EQ(At(94, 97), 0xFFFFFF);
+    EXPECT_EQ(At(94, 98), 0);
+
+    balloon.SetText("Play ball!");
+    Font font;
+    font.SetSize(9);
+    const int body = (font.StringWidth("Play ball!") - 3) & ~1;
+    EXPECT_EQ(InkOf(balloon), Rectangle(91 - body / 2, 82, 107 + body / 2, 100));
+
+    balloon.SetText("");
+    RectangleF space;
+    balloon.SetSpace(10, 0, 3, 0,
+                     [&](Graphics&, float, const RectangleF& left, const RectangleF&) { space = left; });
+    EXPECT_EQ(InkOf(balloon), Rectangle(86, 79, 112, 100));
+    EXPECT_EQ(At(96, 88), 0xFFFFFF) << "the centre is filled";
+    EXPECT_EQ(space, RectangleF(-6, -17, 4, -5));
+}
+
+TEST_F(SpriteDrawing, AMaskCutsOneSideOffABalloonOrHidesIt) {
+    const struct {
+        Rectangle mask, shown;
+    } cases[] = {{{0, 0, 240, 70}, {91, 82, 107, 100}},   {{0, 0, 240, 90}, {91, 90, 107, 100}},
+                 {{0, 90, 240, 240}, {91, 82, 107, 90}},  {{100, 0, 240, 240}, {91, 82, 100, 100}},
+                 {{0, 0, 100, 240}, {100, 82, 107, 100}}, {{0, 0, 100, 90}, {}}};
+    for (const auto& c : cases) {
+        Balloon balloon = MakeBalloon();
+        balloon.AddMask(c.mask.left, c.mask.top, c.mask.Width(), c.mask.Height());
+        EXPECT_EQ(InkOf(balloon), c.shown);
+    }
+}
+
+TEST_F(SpriteDrawing, ABalloonOnAnImageAppearsWhenTheImageIsDrawn) {
+    const auto image = Image::CreateImage(200, 200, Image::Format::ARGB32);
+    const auto target = image->GetGraphics();
+    target->ResetRender();
+    MakeBalloon().Draw(*target, 100, 100);
+    target->MaskBalloon(0, 0, 200, 90);
+    Paint([&](Graphics& g) { g.DrawImage(image, 0, 0); });
+    EXPECT_EQ(Ink(), Rectangle(91, 90, 107, 100));
+}
+
+TEST_F(SpriteDrawing, TheShippedBalloonComesBackAfterExpiring) {
+    Balloon balloon("", Graphics::BLUE);
+    const Rectangle first = InkOf(balloon);
+    ASSERT_GT(first.Width(), 0);
+    Config::checkCount_ += 1000;
+    Image::UnuseExpirationImages();
+    EXPECT_EQ(InkOf(balloon), first);
+}
+
+}  // namespace
+}  // namespace framework
