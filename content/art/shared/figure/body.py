@@ -161,8 +161,8 @@ def _add_leg(scene, trunk, side, foot, skirt):
     knee = (top + foot) / 2 + trunk.front * slack * 0.8
     scene.rod(top, knee - UP * 0.3, 1.1 if skirt else 1.5, HAND if skirt else TROUSERS, limb=2 + side)
     scene.rod(knee, foot, 1.1, SOCK, limb=2 + side)
-    sole = foot - UP * 0.7
-    scene.rod(sole, sole + trunk.front * 0.9, 1.05, SHOE, limb=2 + side)
+    sole = foot - UP * 0.55
+    scene.rod(sole, sole + trunk.front * 0.9, 1.2, SHOE, limb=2 + side)
 
 
 def _add_arm(scene, trunk, side, hand):

@@ -86,7 +86,7 @@ FACES = {
 
 UMPIRE_FACES = [
     Face("crew", CHARCOAL, "bold", "firm"),
-    Face("crew", BROWN, "narrow", "moustache"),
+    Face("crew", BROWN, "dot", "small", "beard"),
     Face("buzz", BLACK, "keen", "small", skin=TANNED),
     Face("parted", GREY, "dot", "firm", "glasses", INK),
 ]

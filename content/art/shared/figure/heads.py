@@ -129,6 +129,7 @@ MOUTHS = {
     "smirk": "...m\n.mm.\n....",
     "lips": "....\n.pp.\n....",
     "moustache": "bbbb\nb..b\n....",
+    "shout": "....\n.oo.\n.rr.",
 }
 LAUGH = ".oo.\n.rr.\n...."
 EXPRESSION_MOUTHS = {

@@ -80,10 +80,10 @@ STANCE = gripping((3.6, -4.6, 6.6), (0.1, -0.62, 1))
 WAGGLE = gripping((3.6, -4.6, 6), (0.1, -0.9, 1), nod=(0, 0, -1))
 LOAD = gripping((3, -5.4, 7), (0, -1, 0.45), left_foot=(0, 1.6, 3), hip=(0, -1, 4.5), twist=-100)
 OPEN = {"right_foot": (0, -3.4, 1.2), "left_foot": (0, 4, 1), "hip": (0, 0.4, 4)}
-CONTACT = gripping((4, 3, 5.6), (1, 0.7, -0.15), twist=-40, **OPEN)
+CONTACT = gripping((4, 3, 5.6), (0.8, 1, -0.1), twist=-40, **OPEN)
 EXTEND = gripping((1.5, 5.5, 7), (0, 1, 0.5), twist=5, look=0, **OPEN)
-FINISH = gripping((-4, -4, 8), (-0.55, -1, 0.8), twist=45, look=0, **OPEN)
-ADMIRE = FINISH.but(right_hand=(6, 4, 9), bat=(-0.3, -1, 1), left_hand=(-5, -3, 9), twist=20)
+FINISH = gripping((-1.5, -5.5, 8), (0.6, -1, 0.65), twist=45, look=0, **OPEN)
+ADMIRE = FINISH.but(right_hand=(6, 4, 9), bat=(-1, 0.3, 1), left_hand=(-6, 4, 8), twist=20)
 SPUN = gripping((-4, -3, 6), (0.5, -1, 0), twist=110, look=2, left_foot=(0, 1, 1), face="SURPRISE")
 STAGGER = SPUN.but(twist=200, look=4, right_foot=(-1, -4, 3), bat=(1, -0.2, -0.1), spine=(0, 1, 3.8))
 SEATED = Pose(

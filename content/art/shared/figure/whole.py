@@ -15,7 +15,8 @@ def figure(face, outfit, pose, facing, expression=None, hat=None, held=None):
     if rendering.over_head:
         layers.reverse()
     if held:
-        layers += [(held, hand) for hand in rendering.hands]
+        in_hands = [(held, hand) for hand in rendering.hands]
+        layers = layers + in_hands if rendering.over_head else in_hands + layers
     canvas = Canvas(*SIZE)
     for picture, (x, y) in layers:
         canvas.paste(picture, FEET[0] + x, FEET[1] + y)
