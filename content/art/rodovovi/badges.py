@@ -1,0 +1,104 @@
+"""Plates and badges that say what a player or a school is."""
+
+from kit import *
+from shared.motifs import icons
+from shared.trophies import cup
+
+# Colour; short Japanese and English; long Japanese and English.
+POSITIONS = (
+    (RED, "投", "P", "投手", "PITCHER"), (SKY, "捕", "C", "捕手", "CATCHER"),
+    (ORANGE, "一", "1B", "一塁", "FIRST"), (ORANGE, "二", "2B", "二塁", "SECOND"),
+    (ORANGE, "三", "3B", "三塁", "THIRD"), (ORANGE, "遊", "SS", "遊撃", "SHORT"),
+    (PINE, "左", "LF", "左翼", "LEFT"), (PINE, "中", "CF", "中堅", "CENTER"), (PINE, "右", "RF", "右翼", "RIGHT"),
+)  # fmt: skip
+SUBSTITUTES = ((PURPLE, "打", "PH"), (PURPLE, "走", "PR"), (STONE, "控", "SB"), (STONE, "-", "-"))
+
+# By area id.
+AREAS = (
+    (SKY, "北野", "NORTH"), (PURPLE, "白山", "PEAKS"), (RED, "中央", "METRO"), (PINE, "山里", "HILLS"),
+    (ORANGE, "古川", "RIVER"), (BLUE, "入江", "BAY"), (GRASS, "西原", "WEST"), (PINK, "南島", "ISLES"),
+    (WOOD, "全国", "JAPAN"), (INK, "世界", "WORLD"), (STONE, "地元", "HOME"), (STONE, "他", "OTHER"),
+)  # fmt: skip
+
+YEAR_KANJI = ".#.....\n.######\n#..#...\n.#####.\n.#.#...\n#######\n...#..."
+METALS = (ORANGE, WHITE, GOLD)
+
+
+def dark_plate(width, height, ramp):
+    """Deep enough in colour for white letters."""
+    return plate(width, height, ramp).swapped({ramp[2]: ramp[1], ramp[3]: ramp[2]})
+
+
+def labelled(width, height, ramp, text, font):
+    return dark_plate(width, height, ramp).paste_centred(lettering(text, font=font))
+
+
+@sheet("ICON_DEFFENCE")
+def positions(lang):
+    rows = [row[:3] for row in POSITIONS] + list(SUBSTITUTES)
+    return [labelled(15, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, REGULAR))) for ramp, ja, en in rows]
+
+
+@sheet("ICON_DEFFENCE_LONG")
+def position_names(lang):
+    rows = [(ramp, ja, en) for ramp, _, _, ja, en in POSITIONS] + [(STONE, "控え", "BENCH")]
+    return [labelled(31, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in rows]
+
+
+@image("ICON_AREA")
+def areas(lang):
+    plates = [labelled(28, 16, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in AREAS]
+    plates[2], plates[3] = plates[3], plates[2]  # as the game looks them up
+    return row_of(plates, columns=1)
+
+
+@sheet("SCHOOLYEAR")
+def school_years(lang):
+    def badge(year, ramp):
+        unit = mask(YEAR_KANJI, WHITE[3]) if lang == "ja" else lettering(("ST", "ND", "RD")[year], font=SMALL)
+        return dark_plate(19, 11, ramp).paste_centred(lettering(str(year + 1)), -4).paste(unit, 9, 9 - unit.height)
+
+    return [badge(year, ramp) for ramp in (RED, PINE, BLUE) for year in range(3)]
+
+
+@sheet("EDIT_ORDER_ARM")
+def hands():
+    (hand,) = icons("""
+        ..s.s.s.
+        ..s.s.s.
+        s.sssss.
+        sssssss.
+        .sssssS.
+        ..ssSS..
+    """)
+    return [dark_plate(29, 13, ramp).paste(side.at(0, 0), 4, 3) for ramp, side in ((BLUE, hand), (RED, hand.flipped()))]
+
+
+@image("PRACTICEPOLICY_METER")
+def practice_meter():
+    canvas = Canvas(30, 18)
+    for n, ramp in enumerate((ORANGE, RED, SKY, GRASS, GOLD)):
+        canvas.paste(plate(5, 9, INK), 6 * n, 0).paste(plate(5, 9, ramp), 6 * n, 9)
+    return canvas
+
+
+@sheet("ICON_TROPHY")
+def trophy_states():
+    """Never entered, entered, then third, second and first."""
+    flag = Canvas(11, 12).rect(1, 0, 1, 12, WOOD[2]).polygon([(2, 0), (11, 3.5), (2, 7.5)], SKY[2]).bevelled().outlined()
+    unwon = cup(11, STONE).silhouette(STONE[2].alpha(150))
+    return [Canvas(13, 15).paste_centred(state) for state in (unwon, flag, *(cup(11, metal) for metal in METALS))]
+
+
+@image("ICON_MEDAL")
+def medals():
+    def medal(metal):
+        return Canvas(12, 12).line(3, 0, 5, 4, RED[2], 2).line(9, 0, 7, 4, BLUE[2], 2).ball(2, 4, 8, 8, metal).outlined()
+
+    return row_of([medal(metal) for metal in METALS])
+
+
+add_sheet("ICON_TROPHY2", [cup(25, metal).standing() for metal in METALS])
+add_image("EDIT_CATEGORYBACK00", dark_plate(59, 15, BLUE))
+add_image("ICON_WINLOSE", row_of([dark_plate(28, 13, ramp) for ramp in (RED, BLUE)], columns=1))
+add_image("BATTINGORDER_BACK", dark_plate(11, 13, PURPLE), pack="rodovovi_digest")
