@@ -48,6 +48,7 @@ private:
             form_.text_ = SubForm::LT("セーブに失敗しました【<0>】<1>",
                                       std::to_string(apdat_.saveLine_) + "\t" + reason);
             apdat_.AddErrorLog(reason + ":" + form_.text_);
+            apdat_.SaveSystem();
         }
     }
 

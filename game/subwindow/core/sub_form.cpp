@@ -2,7 +2,6 @@
 
 #include "game/subwindow/core/sub_form.h"
 
-#include <limits>
 #include <utility>
 
 #include "framework/app/canvas.h"
@@ -18,10 +17,6 @@
 
 namespace game {
 namespace {
-
-void Count(int& counter) {
-    counter = (counter + 1) % std::numeric_limits<int>::max();
-}
 
 void AnimateFingers() {
     for (const int finger : {RESCOM_SEB_FINGER_L, RESCOM_SEB_FINGER_R, RESCOM_SEB_FINGER_D}) {
@@ -77,11 +72,11 @@ bool SubForm::Update() {
         if (--wait_ > 0) return true;
     }
 
-    Count(loopCounter_);
+    Advance(loopCounter_);
     if (jingle_ != -1) AppData::GetInstance().PlayJingle(std::exchange(jingle_, -1));
     err_method = "update()";
-    Count(frame_);
-    Count(frame2_);
+    Advance(frame_);
+    Advance(frame2_);
     UserData::GetInstance().Update_isMatchForm();
     UserData::GetInstance().Update_isInclude_playerEdit();
     UpdateEffect();

@@ -5,6 +5,7 @@
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
 #include "game/shell/app_data.h"
+#include "game/shell/touch_value_kind.h"
 #include "game/subwindow/core/sub_screen.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/game_view.h"
@@ -18,7 +19,7 @@ constexpr int BUILD_TAB_NUM = 5;
 constexpr int ARROW_ECHO_SPEED = 10;
 
 int KindOf(int touchValue) {
-    return touchValue & ~0xFFFF;
+    return touchValue & VALUE_KIND_MASK;
 }
 
 /// The member that a kind of touch value reads and sets; null when the window has none.

@@ -3,6 +3,7 @@
 
 #include "framework/app/canvas.h"
 #include "framework/base/j_integer.h"
+#include "framework/base/j_system.h"
 #include "framework/base/string_util.h"
 #include "framework/graphics/text_layout.h"
 #include "game/shell/app_data.h"
@@ -22,6 +23,7 @@ enum TalkField { SPEAKER_KIND, SPEAKER_INDEX, ACTING, NEXT_RECORD, FIRST_PAGE };
 
 constexpr int NO_RECORD = -1;
 constexpr int CORNER_FRAME_TAIL = 4;
+constexpr int TAP_GUARD_MS = 500;
 
 Vector<std::string> FieldsOf(const std::string& record, const SubForm::TextArgs& arg) {
     Vector<std::string> fields = StringUtil::Split(record, "\t");
@@ -88,10 +90,15 @@ public:
         textLay_.SetColor(AppData::COLOR_BLACK);
         textLay_.Draw(g, 36, 100);
         DrawTalkSpeaker(g, form_);
-        AddTapToDecide();
+        if (TakesTaps()) AddTapToDecide();
     }
 
 private:
+    bool TakesTaps() const {
+        return form_.touchInvalidTime_ == 0 ||
+               JSystem::CurrentTimeMillis() - form_.touchInvalidTime_ >= TAP_GUARD_MS;
+    }
+
     /// A record may have no pages at all.
     std::string PageText() const { return textIdx_ < form_.textAry_.Size() ? form_.textAry_[textIdx_] : ""; }
 

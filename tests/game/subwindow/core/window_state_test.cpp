@@ -1,0 +1,74 @@
+// Scrolling, touch values, effects and the final score: the parts of a window that need no screen.
+
+#include "game/subwindow/core/clear_points.h"
+#include "game/subwindow/core/event_scene.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using WindowState = GameTest;
+
+TEST_F(WindowState, ScrollingKeepsTheCursorInSightAndTheListFull) {
+    const struct {
+        int rows, first, cursor, expected;
+    } cases[] = {{10, 0, 9, 6}, {10, 5, 2, 2}, {10, 3, 6, 3}, {3, 2, 2, 0}, {0, 2, 0, 2}};
+    for (const auto& c : cases) {
+        SubForm list;
+        list.scrollValue_ = c.first;
+        list.ScrollUpdate(c.rows, 4, c.cursor);
+        EXPECT_EQ(list.scrollValue_, c.expected) << c.rows << " rows, cursor " << c.cursor;
+    }
+}
+
+TEST_F(WindowState, TouchValuesGoByTheirKindAlone) {
+    SubForm form;
+    form.SetTouchValue(GameView::VALUE_PAGE | 9, 5);
+    EXPECT_EQ(form.GetTouchValue(GameView::VALUE_BUILDCATEGORY, 0), 5);
+    form.SetTouchValue(GameView::VALUE_GAMESPEED, 1);
+    EXPECT_EQ(apdat.Save().ints[AppData::SAVEI_GAME_SPEED], 1);
+}
+
+TEST_F(WindowState, AFlyingIconLivesForItsWaitAndItsFlight) {
+    SubForm::AddEffectIconMove(AppData::EFID_SUBWINDOW_ICON_MOVE, 0, 0, 9, 9, SubForm::ICON_MONEY, 0, 4, 50,
+                               0);
+    int updates = 0;
+    for (; !SubForm::effect_.IsEmpty() && updates < 99; ++updates) SubForm::UpdateEffect();
+    EXPECT_EQ(updates, 54);
+}
+
+TEST_F(WindowState, ItemTicksCountDownToZeroAndNoFurther) {
+    SubForm::itemUseNum_ = 2;
+    for (int i = 0; i < 3; ++i) SubForm::AddEffectAnime(AppData::EFID_SUBWINDOW_SUB_ITEMUSENUM, 0, 0, 0, 0);
+    SubForm::UpdateEffect();
+    SubForm::UpdateEffect();
+    EXPECT_EQ(SubForm::effect_.Size(), 1) << "the one after an ended effect sits an update out";
+    SubForm::UpdateEffect();
+    EXPECT_TRUE(SubForm::effect_.IsEmpty());
+    EXPECT_EQ(SubForm::itemUseNum_, 0);
+}
+
+TEST(EventCharacters, JumpAndDroopThroughTheirMarks) {
+    const struct {
+        int frame, offset;
+    } glad[] = {{-3, -13}, {20, 0}, {30, -3}, {99, 0}}, sad[] = {{0, -3}, {19, -10}, {38, -4}, {99, -6}};
+    for (const auto& c : glad)
+        EXPECT_EQ(EventScene::GetAnimeEventYorokobiJumpY(c.frame), c.offset) << c.frame;
+    for (const auto& c : sad)
+        EXPECT_EQ(EventScene::GetAnimeEventKanashimiJumpY(c.frame), c.offset) << c.frame;
+}
+
+TEST(ClearPoints, EachFurtherClearAddsAFifth) {
+    // 1000 + 200 + 5 * 30 + 2000 * 2 + 100 * (1 + 2 + 3 + 4) = 6350
+    const struct { int clears, rows, bonus; } cases[] = {{1, 8, 0}, {2, 9, 1270}, {3, 9, 2540}};
+    for (const auto& c : cases) {
+        const ClearPoints points({1000, 200, 30, 2, 1, 2, 3, 4, c.clears});
+        EXPECT_EQ(points.Size(), c.rows);
+        EXPECT_EQ(points[ClearPoints::CPOINT_P08_ROUND_PLAY].points, c.bonus);
+    }
+}
+
+}  // namespace
+}  // namespace game
