@@ -202,6 +202,14 @@ public:
     void Init(int tenantDataId = 0, Point baseAddress = {});
     void ChangeState(int state);
     TenantData* GetTenantData() const;
+    /// The type of a facility that must have one.
+    TenantData& GetType() const;
+    int GetUId() const { return param_.ints[PARAMI_UID]; }
+    int GetInversion() const { return param_.ints[PARAMI_INVERSION]; }
+    bool IsState(int state) const { return param_.ints[PARAMI_STATE] == state; }
+    bool IsInUse() const { return param_.ints[PARAMI_TENANTUSE_STATE] != TENANTUSE_ANIME_00_NONE; }
+    /// The screen position above the roof, where marks and effects appear.
+    Point GetPictureSpos() const;
     static int GetTenantUId();
     static int GetDormitoryTenantUId();
     std::shared_ptr<TArea> GetTArea() const { return tArea_.lock(); }
