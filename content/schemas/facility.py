@@ -40,9 +40,9 @@ USES = {"none": 0, "enter": 1, "stop": 2, "school": 3}
 KINDS = {
     "road": ("road", "none", "buildable", ""),
     "school": ("tenant", "school", "", "school ground"),
-    "gate": ("fixed", "none", "gate needs_no_route", "ground"),
+    "gate": ("fixed", "none", "gate needs_no_route", ""),
     "field": ("tenant", "enter", "buildable construction piece practice_ground", ""),
-    "dormitory": ("tenant", "enter", "buildable construction mirrors piece dormitory", "ground"),
+    "dormitory": ("tenant", "enter", "buildable construction piece dormitory", "ground"),
     "ornament": ("tenant", "stop", "buildable mirrors info needs_no_route", "ground"),
     "building": ("tenant", "enter", "buildable construction mirrors info fee", "ground"),
 }
