@@ -16,6 +16,25 @@ public:
     int state_ = 0;
     int stateCnt_ = 0;
     bool new_ = false;  ///< Became available and the player has not looked at it yet.
+
+protected:
+    static constexpr int STATE_CLOSED = 0;
+    static constexpr int STATE_OPEN = 1;
+
+    /// Closes the row and takes its new mark off.
+    void ResetState() {
+        state_ = STATE_CLOSED;
+        new_ = false;
+    }
+    void EnterState(int state) {
+        state_ = state;
+        stateCnt_ = 0;
+    }
+    /// Like EnterState, and a closed row that opens gets the new mark.
+    void EnterStateMarkingNew(int state) {
+        if (state == STATE_OPEN && state_ == STATE_CLOSED) new_ = true;
+        EnterState(state);
+    }
 };
 
 }  // namespace game

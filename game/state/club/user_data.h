@@ -88,11 +88,14 @@ public:
     void SubResearchPoint(int researchId, int sub);
     int Get_topResearchPointId() const;
 
-    // Club income and the month report: club/club_income.cpp, club/month_report.cpp
+    // Club income and its reports: club/club_income.cpp, club/month_report.cpp
     int Get_clubIncome() const { return paramI_[PARAMI_CLUBINCOME_TOTAL]; }
     void Update_clubIncome();
     void Add_clubIncocme(int add);
     void Set_clubIncome_initValue();
+    void Update_semesterReportValue();
+    void Set_semesterReport_sponsor(const SponsorData* sponsorData);
+    int Get_semesterReport_sponsorDataId() const { return paramI_[PARAMI_SEMESTERREPORT_DISP_SPONSOR]; }
     void Set_monthReport();
     void Change_monthReportState(int nextState);
     void Draw_monthReport(Graphics& g);
@@ -111,9 +114,6 @@ public:
     void Regist_actClubActivityDataList(ClubActivityData& clubActivityData);
     void Clear_actClubActivityDataList();
     bool Is_summerVacation() const;
-    void Update_semesterReportValue();
-    void Set_semesterReport_sponsor(const SponsorData* sponsorData);
-    int Get_semesterReport_sponsorDataId() const { return paramI_[PARAMI_SEMESTERREPORT_DISP_SPONSOR]; }
 
     // Carry-over into a new game: club/carry_over.cpp
     void Set_continueGameData();

@@ -1,0 +1,179 @@
+#include "game/state/club/tutorial_data.h"
+
+#include <algorithm>
+
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/io/resource_manager.h"
+#include "game/shell/app_data.h"
+#include "game/state/club/save_fields.h"
+#include "game/state/club/table_line.h"
+#include "game/state/club/user_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/world/player.h"
+#include "resources/common.h"
+#include "resources/rodovovi.h"
+#include "resources/sound.h"
+
+namespace game {
+namespace {
+
+constexpr int SLIDE_OUT_START = TutorialData::TUTORIAL_POPUP_DISAPPEAR_ANIME[0];
+constexpr int SLIDE_OUT_END = TutorialData::TUTORIAL_POPUP_DISAPPEAR_ANIME[1];
+constexpr int POPUP_TOP = RodovoviForm::TOPBAR_H + 16;
+constexpr int ASSIST_REWARD = 1;
+
+constexpr int FONT_SIZE = 10;
+constexpr int TEXT_COLOR = OpaqueColor(0, 15, 115);
+constexpr int FRAME_HEIGHT = 19;
+constexpr int SPARKLE_FRAMES = 3;
+constexpr int SPARKLE_FRAME_TIME = 3;
+
+bool IsUnderWay(const TutorialData& step) {
+    const int state = step.paramI_[TutorialData::PARAMI_STATE];
+    return state == TutorialData::STATE_DISP || state == TutorialData::STATE_DISAPPEAR;
+}
+
+/// Puts the hint `progress` of `time` frames along its way in from the right edge.
+void Slide(TutorialData& step, int progress, int time) {
+    const int shown = TutorialData::TUTORIAL_POPUP_WIDTH * std::clamp(progress, 0, time) / time;
+    step.paramI_[TutorialData::PARAMI_PX] = GameView::GetInstance().GetGameWidth() - shown;
+    step.paramI_[TutorialData::PARAMI_PY] = POPUP_TOP;
+}
+
+void AwaitDiscovery(TutorialData& step) {
+    const AppData& apdat = AppData::GetInstance();
+    if (!apdat.CheckTermScript(step.termsScript_discover_)) return;
+    step.ChangeState(TutorialData::STATE_DISP);
+    step.paramI_[TutorialData::PARAMI_STATECNT] = -step.delayTime_;
+    Slide(step, 0, TutorialData::TUTORIAL_POPUP_MOVETIME);
+    // A player who has already done it needs no hint.
+    if (apdat.CheckTermScript(step.termsScript_finish_)) step.ChangeState(TutorialData::STATE_FINISH);
+}
+
+void AwaitGoal(TutorialData& step, int count) {
+    AppData& apdat = AppData::GetInstance();
+    Slide(step, count, TutorialData::TUTORIAL_POPUP_MOVETIME);
+    if (count == 1) apdat.PlaySe(RESSOUND_SND_SE_DECIDE);
+    if (!apdat.CheckTermScript(step.termsScript_finish_)) return;
+    step.ChangeState(TutorialData::STATE_DISAPPEAR);
+    apdat.PlaySe(RESSOUND_SND_SE_KIRAN2);
+    UserData::GetInstance().Add_teamParam(UserData::TEAMPARAMID_ASSIST, ASSIST_REWARD);
+}
+
+void Leave(TutorialData& step, int count) {
+    Slide(step, SLIDE_OUT_END - count, SLIDE_OUT_END - SLIDE_OUT_START);
+    if (count >= SLIDE_OUT_END) step.ChangeState(TutorialData::STATE_FINISH);
+}
+
+void DrawHint(Graphics& g, const std::string& text, int x, int y) {
+    AppData& apdat = AppData::GetInstance();
+    const FontScope font(g, FONT_SIZE);
+    const int width = g.StringWidth(text);
+    apdat.Draw_extendImg_yoko(g, Require(apdat.resRodovovi_).GetImage(RESRODOVOVI_IMG_TUTORIAL_FRAME),
+                              x - width + 210, y + 3, width + 39, FRAME_HEIGHT, {0, 0, 16, 17},
+                              {16, 0, 138, 17}, {154, 0, 6, 17});
+    g.SetColor(TEXT_COLOR);
+    g.DrawString(text, x - width + 230, y + 7, Graphics::ANCHOR_LEFT);
+}
+
+/// The manager looks out of the frame's right end.
+void DrawManager(Graphics& g, int x, int y, bool cheers) {
+    const ClipScope clip(g, x + 220, y - 1, 40, FRAME_HEIGHT);
+    UserData& udat = UserData::GetInstance();
+    if (cheers) {
+        udat.Draw_manager(g, x + 238, y + 23, Player::DIRECT_DOWN_LEFT, Player::SEB_CHARA_CHEER, 1,
+                          Player::FLAG_FACE_GLAD);
+    } else {
+        udat.Draw_manager(g, x + 238, y + 22, Player::DIRECT_DOWN_LEFT, Player::SEB_CHARA_WALK, 0, 0);
+    }
+}
+
+void DrawReward(Graphics& g, int x, int y, int count) {
+    SubForm::Draw_icon(g, x + 233, y - 3, SubForm::ICON_ASSIST_MEGAPHONE, 0);
+    const int frame = count / SPARKLE_FRAME_TIME;
+    if (frame >= SPARKLE_FRAMES) return;
+    AppData& apdat = AppData::GetInstance();
+    const ResourceManager& common = Require(apdat.resCom_);
+    apdat.DrawSeb(g, x + 237, y + 11, common.GetSeb(RESCOM_SEB_EFFECT01),
+                  common.GetImage(RESCOM_IMG_EFFECT01), frame);
+}
+
+}  // namespace
+
+TutorialData::TutorialData(const std::string& src) {
+    Load(src);
+}
+
+void TutorialData::Load(const std::string& src) {
+    TableLine line(src);
+    id_ = line.NextInt();
+    explain_ = line.NextText();
+    termsScript_discover_ = line.NextScript();
+    termsScript_finish_ = line.NextScript();
+    delayTime_ = line.NextInt();
+    saveDataVer_ = line.NextInt();
+    flag_ = line.NextInt();
+}
+
+void TutorialData::Init() {
+    paramI_ = {};
+}
+
+void TutorialData::NewGame() {
+    Init();
+}
+
+void TutorialData::ChangeState(int state) {
+    paramI_[PARAMI_STATE] = state;
+    paramI_[PARAMI_STATECNT] = 0;
+}
+
+void TutorialData::Serialize(OutputStream& os) const {
+    WriteInts(os, paramI_);
+}
+
+void TutorialData::Deserialize(InputStream& is) {
+    ReadInts(is, paramI_);
+}
+
+void TutorialData::Update_tutorial() {
+    for (TutorialData& step : AppData::GetInstance().tutorialData_) {
+        if (step.Check(FLAG_NOTUSE)) continue;
+        const int count = ++step.paramI_[PARAMI_STATECNT];
+        switch (step.paramI_[PARAMI_STATE]) {
+            case STATE_NONE: AwaitDiscovery(step); break;
+            case STATE_DISP: AwaitGoal(step, count); break;
+            case STATE_DISAPPEAR: Leave(step, count); break;
+            default: break;
+        }
+        if (IsUnderWay(step)) return;
+    }
+}
+
+bool TutorialData::IsExist_tutorial() {
+    for (const TutorialData& step : AppData::GetInstance().tutorialData_) {
+        if (IsUnderWay(step) && step.paramI_[PARAMI_STATECNT] >= 0) return true;
+    }
+    return false;
+}
+
+void TutorialData::Draw_tutorialAll(Graphics& g) {
+    for (TutorialData& step : AppData::GetInstance().tutorialData_) {
+        if (!IsUnderWay(step)) continue;
+        step.Draw_tutorial(g);
+        return;
+    }
+}
+
+void TutorialData::Draw_tutorial(Graphics& g) {
+    const int x = paramI_[PARAMI_PX];
+    const int y = paramI_[PARAMI_PY];
+    const bool isDone = paramI_[PARAMI_STATE] == STATE_DISAPPEAR;
+    DrawHint(g, explain_, x, y);
+    DrawManager(g, x, y, isDone);
+    if (isDone) DrawReward(g, x, y, paramI_[PARAMI_STATECNT]);
+}
+
+}  // namespace game

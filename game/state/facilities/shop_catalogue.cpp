@@ -1,0 +1,172 @@
+// SubForm: what the association shop offers. The catalogue is worked out anew whenever it is asked for.
+
+#include <algorithm>
+
+#include "framework/io/bit_util.h"
+#include "game/shell/app_data.h"
+#include "game/state/club/name_value_bonus_data.h"
+#include "game/state/club/sponsor_data.h"
+#include "game/state/club/user_data.h"
+#include "game/state/facilities/item_data.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
+#include "game/state/facilities/tenant_data.h"
+#include "game/state/players/club_activity_data.h"
+#include "game/state/players/training_data.h"
+#include "game/state/tournaments/tournament_data.h"
+#include "game/subwindow/core/sub_form.h"
+
+namespace game {
+namespace {
+
+using Offer = SubForm::ShopAssociationRow;
+using Catalogue = Vector<Offer>;
+
+constexpr int FIRST_SPONSOR_SEMESTER = 4;
+
+/// The table row behind an offer.
+struct Goods {
+    const BaseData* row = nullptr;
+    int* newMark = nullptr;  ///< Null for goods that carry no mark.
+};
+
+template <typename Row>
+Goods GoodsOf(Row& row) {
+    return {&row, &row.paramI_[Row::PARAMI_SHOPASSOCIATION_NEWMARKINFO]};
+}
+
+Goods Find(const Offer& offer) {
+    const AppData& apdat = AppData::GetInstance();
+    const int id = offer.objDataId;
+    switch (offer.objType) {
+        case SubForm::ASSOCIATIONSHOP_OBJTYPE_TOURNAMENT: return GoodsOf(apdat.tournamentData_[id]);
+        case SubForm::ASSOCIATIONSHOP_OBJTYPE_SPONSOR: return GoodsOf(apdat.sponsorData_[id]);
+        case SubForm::ASSOCIATIONSHOP_OBJTYPE_TENANT: {
+            // A facility that is owned by the piece keeps its stock in the mark's slot.
+            TenantData& type = apdat.tenantData_[id];
+            return type.Check(TenantData::FLAG_BUILD_PIECE) ? Goods{&type} : GoodsOf(type);
+        }
+        case SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY: return GoodsOf(apdat.clubActivityData_[id]);
+        case SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM: return GoodsOf(apdat.itemData_[id]);
+        case SubForm::ASSOCIATIONSHOP_OBJTYPE_TRAINING: return GoodsOf(apdat.trainingData_[id]);
+        default: return {};
+    }
+}
+
+/// Items can be bought again and again.
+bool IsAcquired(const Offer& offer) {
+    const BaseData* row = Find(offer).row;
+    return row && row->state_ != 0 && offer.objType != SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM;
+}
+
+void AddUnlessListed(Catalogue& catalogue, int objType, int id) {
+    const auto isSame = [&](const Offer& offer) { return offer.objType == objType && offer.objDataId == id; };
+    if (std::ranges::none_of(catalogue, isSame)) catalogue.Add({objType, id});
+}
+
+void AddLineUpMenus(Catalogue& catalogue) {
+    const UserData& udat = UserData::GetInstance();
+    if (!udat.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND)) {
+        catalogue.Add(
+            {SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE, SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_RECOMMAND});
+    }
+    if (!udat.Is_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION)) {
+        catalogue.Add(
+            {SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE, SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_FORMATION});
+    }
+}
+
+bool IsReached(const SchoolPointLvUpData& level, int kind) {
+    return level.Check(SchoolPointLvUpData::FLAG_NOTCHECK_LVUP) ||
+           BitUtil::Check(level.paramI_[SchoolPointLvUpData::PARAMI_FLAG],
+                          SchoolPointLvUpData::FLAG_ACT_STUDY << kind);
+}
+
+/// Offers come by level, but facilities and activities are first grouped by their school point.
+void AddSchoolLevelOffers(Catalogue& catalogue, int objType) {
+    const Table<SchoolPointLvUpData>& levels = AppData::GetInstance().schoolPointLvUpData_;
+    Catalogue offers;
+    for (int level = 0; level < levels.Size(); ++level) {
+        for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind) {
+            if (!IsReached(levels[level], kind)) continue;
+            for (const int id : levels[level].shopObjDatas_[kind][objType])
+                offers.Add({objType, id, kind, level});
+        }
+    }
+    if (objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_TENANT ||
+        objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY) {
+        std::ranges::stable_sort(offers, {}, &Offer::schoolLvRpId);
+    }
+    for (const Offer& offer : offers) catalogue.Add(offer);
+}
+
+void AddFameOffers(Catalogue& catalogue, int objType) {
+    for (const NameValueBonusData& reward : AppData::GetInstance().nameValueBonusData_) {
+        const bool isGranted = BitUtil::Check(reward.paramI_[NameValueBonusData::PARAMI_FLAG],
+                                              NameValueBonusData::FLAG_ACT_LVUP);
+        if (!isGranted || reward.Check(NameValueBonusData::FLAG_NOT_ASSOCIATIONSHOP)) continue;
+        for (const int id : reward.shopObjDatas_[objType]) catalogue.Add({objType, id});
+    }
+}
+
+void AddInterestedSponsors(Catalogue& catalogue) {
+    if (UserData::GetInstance().paramI_[UserData::PARAMI_SEMESTER_NUM] < FIRST_SPONSOR_SEMESTER) return;
+    const AppData& apdat = AppData::GetInstance();
+    for (const SponsorData& sponsor : apdat.sponsorData_) {
+        if (sponsor.IsFinded() || !apdat.CheckTermScript(sponsor.termsScript_)) continue;
+        AddUnlessListed(catalogue, SubForm::ASSOCIATIONSHOP_OBJTYPE_SPONSOR, sponsor.id_);
+    }
+}
+
+void AddAvailableActivities(Catalogue& catalogue) {
+    const AppData& apdat = AppData::GetInstance();
+    for (const ClubActivityData& activity : apdat.clubActivityData_) {
+        const bool isForSale = activity.listUpType_ != ClubActivityData::LISTUPTYPE_MANAGER &&
+                               activity.procType_ != ClubActivityData::PROCTYPE_ONETIMEONLY &&
+                               activity.state_ == ClubActivityData::STATE_UNFINDED;
+        if (!isForSale || !apdat.CheckTermScript(activity.termsScript_)) continue;
+        AddUnlessListed(catalogue, SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY, activity.id_);
+    }
+}
+
+void MoveNewMarks(int from, int to) {
+    for (const Offer& offer : SubForm::Get_shopAssociationList()) {
+        int* mark = Find(offer).newMark;
+        if (mark && *mark == from) *mark = to;
+    }
+}
+
+}  // namespace
+
+Vector<SubForm::ShopAssociationRow> SubForm::Get_shopAssociationList() {
+    Catalogue catalogue;
+    AddLineUpMenus(catalogue);
+    for (int objType = 0; objType < ASSOCIATIONSHOP_OBJTYPE_MAX; ++objType) {
+        AddSchoolLevelOffers(catalogue, objType);
+        AddFameOffers(catalogue, objType);
+        if (objType == ASSOCIATIONSHOP_OBJTYPE_SPONSOR) AddInterestedSponsors(catalogue);
+        if (objType == ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY) AddAvailableActivities(catalogue);
+    }
+    catalogue.RemoveIf(IsAcquired);
+    return catalogue;
+}
+
+bool SubForm::IsNew_shopAssociationListAry(const ShopAssociationRow& row) {
+    const int* mark = Find(row).newMark;
+    return mark && *mark == SHOPASSOCIATION_NEWMARK_STATE_LISTUP_NEW;
+}
+
+bool SubForm::IsExistNew_shopAssociationList() {
+    const UserData& udat = UserData::GetInstance();
+    return udat.Is_menuOpenFlag(UserData::MENUOPENID_05_SCHOOL_OFFICE) && udat.Is_associationShop_open() &&
+           std::ranges::any_of(Get_shopAssociationList(), IsNew_shopAssociationListAry);
+}
+
+void SubForm::Update_shopAssociationNewMarkInfo(int updateType) {
+    if (updateType == SHOPASSOCIATION_NEWMARK_UPDATETYPE_TO_LISTUPNEW) {
+        MoveNewMarks(SHOPASSOCIATION_NEWMARK_STATE_NOT_LISTUP, SHOPASSOCIATION_NEWMARK_STATE_LISTUP_NEW);
+    } else if (updateType == SHOPASSOCIATION_NEWMARK_UPDATETYPE_TO_LISTUP) {
+        MoveNewMarks(SHOPASSOCIATION_NEWMARK_STATE_LISTUP_NEW, SHOPASSOCIATION_NEWMARK_STATE_LISTUP);
+    }
+}
+
+}  // namespace game
