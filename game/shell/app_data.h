@@ -234,6 +234,8 @@ public:
     static constexpr int NUMFRAME_PLUS = 14;
     static constexpr int NUMFRAME_MINUS = 15;
     static constexpr int NUMFRAME_MULTI = 16;
+    /// The mark of what costs nothing; only NUMBER05 has it.
+    static constexpr int NUMFRAME_FREE = 17;
     static int GetFig(int64_t value);
     static std::string CommaSeparate(int64_t value);
     void DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y);

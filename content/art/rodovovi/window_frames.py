@@ -81,5 +81,4 @@ def select_button():
         canvas.rect(1, 1, 71, 18, ramp[1], radius=4).rect(1, 1, 71, 16, rim, radius=4)
         return canvas.rect(2, 2, 69, 15, ramp[2], radius=3).rect(4, 3, 1, 2, WHITE[3]).dot(3, 4, WHITE[3])
 
-
     return row_of([body(BLUE, BLUE[3]), body(ORANGE, GOLD[3])], columns=1)

@@ -21,7 +21,7 @@
 
 namespace framework {
 
-class GlScreenTest : public testing::Test {
+class GlScreenTest : public virtual testing::Test {
 protected:
     using Painter = std::function<void(Graphics&)>;
     static constexpr int SIZE = 240;

@@ -15,7 +15,7 @@ namespace game {
 /// A game without screens: the product's settings in Japanese, the virtual clock, an empty data folder, and
 /// an AppData with empty tables, the default system save and a game in April of its first year with 7,000 in
 /// hand. There are no forms, surfaces or camera. Singletons last for the process, so each test needs its own.
-class GameTest : public testing::Test {
+class GameTest : public virtual testing::Test {
 protected:
     GameTest();
 

@@ -1,0 +1,151 @@
+// Numbers, meters, frames and the scene, judged by the pixels that the shipped pictures leave.
+#include <set>
+
+#include "game/state/club/user_data.h"
+#include "resources/rodovovi.h"
+#include "resources/rodovovi_com.h"
+#include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+/// Its cells are 8 pixels wide.
+constexpr int DIGITS = RESRODOVOVICOM_SEB_NUMBER05;
+
+class Widgets : public GlScreenTest, public GameTest {
+protected:
+    Widgets() {
+        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM}) {
+            LoadShippedPack(pack);
+        }
+    }
+
+    /// The columns that a drawing covers, the last not included.
+    std::pair<int, int> Columns(const Painter& paint) {
+        Paint(paint);
+        return {Ink().left, Ink().right};
+    }
+
+    std::vector<int> Pixels(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int i = 0; i < SIZE * 40; ++i) pixels.push_back(At(i % SIZE, i / SIZE));
+        return pixels;
+    }
+};
+
+TEST(CommaSeparate, GroupsDigitsInThrees) {
+    const std::pair<int64_t, std::string> cases[] = {{0, "0"},
+                                                     {-100, "-100"},
+                                                     {1000, "1,000"},
+                                                     {-1234567, "-1,234,567"},
+                                                     {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(AppData::CommaSeparate(value), text);
+}
+
+TEST_F(Widgets, NumbersAreAlignedByTheirAnchor) {
+    const struct {
+        int anchor, left;
+    } cases[] = {{Graphics::ANCHOR_LEFT, 100}, {Graphics::ANCHOR_CENTER, 87}, {Graphics::ANCHOR_RIGHT, 74}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Columns([&](Graphics& g) { apdat.DrawNumImage(g, DIGITS, 305, 100, 10, 1, c.anchor); }),
+                  std::pair(c.left, c.left + 26));
+        EXPECT_EQ(
+            Columns([&](Graphics& g) { apdat.DrawNumImageComma(g, DIGITS, 305, 100, 10, 1, 3, c.anchor); }),
+            std::pair(c.left, c.left + 26));
+    }
+    EXPECT_EQ(Columns([&](Graphics& g) { apdat.DrawNumImageComma(g, DIGITS, 2000, 100, 10, 0, 3, 4); }),
+              std::pair(65, 100));
+}
+
+TEST_F(Widgets, ADebtIsDrawnWithItsMinusSign) {
+    const auto withSignByHand =
+        Pixels([&](Graphics& g) { apdat.DrawNumImage(g, DIGITS, "?", 250, "", 59, 10, 0, 1); });
+    EXPECT_EQ(Pixels([&](Graphics& g) { apdat.DrawNumImage(g, DIGITS, -250, 59, 10); }), withSignByHand);
+    EXPECT_EQ(Pixels([&](Graphics& g) { apdat.DrawNumImageComma(g, DIGITS, -250, 59, 10, 0, 0, 1); }),
+              withSignByHand);
+    EXPECT_EQ(Columns([&](Graphics& g) {
+                  apdat.Draw_money(g, 100, 10, -250, DIGITS, Graphics::ANCHOR_RIGHT);
+              }).first,
+              59);
+}
+
+TEST_F(Widgets, AMeterFillsInProportionAndNeverBeyondItsEnds) {
+    const struct {
+        int type, value;
+        Point size;
+    } cases[] = {{UserData::METERTYPE_PLAYERSTATUS, -1, {0, 0}},
+                 {UserData::METERTYPE_PLAYERSTATUS, 150, {30, 6}},
+                 {UserData::METERTYPE_PLAYERSTATUS2, 1, {1, 6}},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 35, {10, 7}},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 99, {10, 20}},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 100, {10, 21}},
+                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 1, {1, 6}},
+                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 100, {39, 6}},
+                 {UserData::METERTYPE_ASSISTBAR, 500, {82, 11}},
+                 {UserData::METERTYPE_TRAINING_UP, 2, {6, 5}},
+                 {UserData::METERTYPE_TRAINING_UP, 6, {0, 0}},
+                 {UserData::METERTYPE_STUDY_LONG, 75, {37, 3}}};
+    for (const auto& c : cases) {
+        const auto empty = Pixels([&](Graphics& g) { UserData::Draw_meter(g, 5, 5, c.type, 0); });
+        const auto filled = Pixels([&](Graphics& g) { UserData::Draw_meter(g, 5, 5, c.type, c.value); });
+        std::set<int> columns, rows;
+        for (size_t i = 0; i < empty.size(); ++i) {
+            if (empty[i] == filled[i]) continue;
+            columns.insert(i % SIZE);
+            rows.insert(i / SIZE);
+        }
+        EXPECT_EQ(std::ssize(columns), c.size.x) << "style " << c.type << " at " << c.value;
+        EXPECT_EQ(std::ssize(rows), c.size.y) << "style " << c.type << " at " << c.value;
+    }
+}
+
+TEST_F(Widgets, StretchingRepeatsTheMiddleAndCutsItsLastPiece) {
+    const auto skin = Picture({"RGBW", "WBGR", "BBRR", "GGWW"});
+    Paint([&](Graphics& g) {
+        apdat.Draw_extendImg_tateYoko(g, skin, 0, 0, 5, 5, {0, 0, 1, 0}, {1, 0, 2, 0}, {3, 0, 1, 0},
+                                      {0, 0, 0, 1}, {0, 1, 0, 2}, {0, 3, 0, 1});
+    });
+    EXPECT_EQ(Letters(6, 6),
+              (std::vector<std::string>{"RGBGW.", "WBGBR.", "BBRBR.", "WBGBR.", "GGWGW.", "......"}));
+}
+
+TEST_F(Widgets, AWindowIsCentredBelowTheTopBarUnlessItIsTooTall) {
+    const struct {
+        int width, height;
+        bool chHeight;
+        int top;
+    } cases[] = {{180, 216, true, 23}, {240, 217, true, 12}, {200, 217, false, 23}};
+    for (const auto& c : cases) {
+        Paint([&](Graphics& g) { apdat.DrawWindow(g, c.width, c.height, 0, "設定", 0, c.chHeight); });
+        EXPECT_EQ(Ink(), Rectangle(120 - c.width / 2, c.top, 120 + c.width / 2, c.top + c.height));
+    }
+}
+
+TEST_F(Widgets, MovingBordersCloseAndStayTwoPixelsThick) {
+    UserData club;
+    const Painter borders[] = {[&](Graphics& g) { club.Draw_lightRect(g, 0, 0, 21, 13, 7, 3); },
+                               [&](Graphics& g) { club.Draw_colorRect(g, 0, 0, 7, 20, 12); }};
+    for (const Painter& border : borders) {
+        Paint(border);
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 23; ++x) {
+                const bool onBorder = x < 21 && y < 13 && (x < 2 || x >= 19 || y < 2 || y >= 11);
+                EXPECT_EQ(At(x, y) != 0, onBorder) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(Widgets, TheSceneDrawsOnlyTheKindsAskedFor) {
+    apdat.InsertGameObject(AppData::GOBJTYPE_RODOVOVI, 0, 1, RESRODOVOVI_IMG_METER_TRAINING_FRAME, -1, 0, 10,
+                           10, 0, 100);
+    apdat.InsertGameObject(AppData::GOBJTYPE_MAPCHIP_OUTLINE, 0, 2, 0, 0, 0, 100, 10, 0, 100);
+    EXPECT_EQ(Columns([&](Graphics& g) { apdat.DrawZSortObjects(g, 0, 1 << AppData::GOBJTYPE_RODOVOVI); }),
+              std::pair(10, 60));
+    EXPECT_GE(Columns([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); }).second, 160);
+}
+
+}  // namespace
+}  // namespace game
