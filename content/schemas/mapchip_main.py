@@ -2,7 +2,7 @@
 
 Rows follow the written ones for the other seasons of each `seasonal` tile (<key>_summer...), and for the
 tiles that art/rodovovi_mapchipMain/facilities.py cuts from the facilities (<facility>_0, <facility>_1...).
-Saves hold these ids, so add to the end.
+Saves hold these ids, so a new or moved row makes older saves show the wrong tiles.
 """
 
 from schema import *
@@ -21,6 +21,7 @@ FLAGS = {
     "outside": 16384,
     "under_first_buildings": 32768,
 }
+ONE_ROW_FLAGS = ("base", "outside_base", "plain", "under_first_buildings")
 SPECIALS = {
     "south_gate": 2,
     "on_pavement": 4,
@@ -73,7 +74,8 @@ def season_rows(content):
     keys = {row["key"] for row in written}
     for row in written:
         if is_seasonal(row) and split_season(row["key"])[1] == 0:
-            cells = {name: row[name] for name in ("flags", "special", "kerb", "cost")}
+            cells = {name: row[name] for name in ("special", "kerb", "cost")}
+            cells["flags"] = [flag for flag in row["flags"].split() if flag not in ONE_ROW_FLAGS]
             yield from (
                 {**cells, "key": row["key"] + s} for s in SEASON_SUFFIXES if row["key"] + s not in keys
             )

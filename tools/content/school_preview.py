@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws a school map of content/maps the way the game lays it out, without building the game."""
+"""Draws the tiles of a school map in content/maps as the game lays them out, without kerbs or fences."""
 
 import argparse
 import io
@@ -12,7 +12,7 @@ from build import ROOT, compile_content, report
 SEASONS = {"spring": "", "summer": "_summer", "autumn": "_autumn", "winter": "_winter"}
 GROUND_DEPTH, STANDING_DEPTH = 15, 415
 MARGIN = 90
-DAY_SKY, NIGHT_SKY, NIGHT_LIGHT = (47, 183, 255), (0, 11, 91), 100
+DAY_SKY, NIGHT_SKY, NIGHT_LIGHT = (47, 183, 255), (0, 11, 91), (100, 100, 100)
 TILES = "rodovovi_mapchipMain"
 
 
@@ -57,8 +57,9 @@ class Preview:
         flags = row["flags"].split()
         depth = raised + (GROUND_DEPTH if under or "ground" in flags else STANDING_DEPTH)
         self._add(place, depth, TILES, (key + SEASONS[self.season] * ("seasonal" in flags)).upper())
-        if "on_plain" in row["special"].split():
-            self._tile(place, "plain", under=True)
+        for ground in ("plain", "pavement"):
+            if f"on_{ground}" in row["special"].split():
+                self._tile(place, ground, under=True)
         if row.values["light_frame"] >= 0:
             self._add(place, depth + 1, "rodovovi", "TENANTLIGHT", row.values["light_frame"], glows=True)
 
@@ -79,7 +80,7 @@ class Preview:
                     ImageChops.add(picture.crop((left, top, left + cut.w, top + cut.h)), piece), piece, piece
                 )
             elif night:
-                piece = ImageChops.multiply(piece, Image.new("RGBA", piece.size, (NIGHT_LIGHT,) * 3))
+                piece = ImageChops.multiply(piece, Image.new("RGBA", piece.size, NIGHT_LIGHT))
             picture.alpha_composite(piece, (left, top))
 
 

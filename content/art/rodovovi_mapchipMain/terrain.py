@@ -19,10 +19,10 @@ def paved(paint):
 
 
 def herringbone(s):
-    column, row = s.x // 3, s.y // 3
+    column, row = s.x // 5, s.y // 5
     turn = (column - row) % 4
-    joint = (s.x % 3 == 0) & (turn != 1) | (s.y % 3 == 0) & (turn != 2)
-    return np.where(joint, RED[1], np.where(turn < 2, RED[3], RED[2]))
+    joint = (s.x % 5 == 0) & (turn != 1) | (s.y % 5 == 0) & (turn != 2)
+    return np.where(joint, SKIN[2], np.where(turn < 2, RED[3], SKIN[1]))
 
 
 def slabs(colour, joint, size):

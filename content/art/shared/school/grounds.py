@@ -95,8 +95,8 @@ def cherry_tree():
 
 
 def flower_bed():
-    model = Model().box(5, 5, 0, 20, 20, 2, WOOD[1]).rim(3, 3, 0, 24, 24, 3, bricks(ORANGE, 5, 3))
-    return tulips(model, [(x, y) for x in (8, 13, 18, 23) for y in (8, 15, 22)], (RED, GOLD, PINK), 2)
+    model = Model().box(5, 5, 0, 20, 20, 3, speckled(PINE, 0.4)).rim(3, 3, 0, 24, 24, 3, bricks(SAND, 5, 3))
+    return tulips(model, [(x, y) for x in (8, 15, 22) for y in (8, 15, 22)], (RED, GOLD, PINK), 3)
 
 
 def plinth():
@@ -109,26 +109,27 @@ def plinth():
 def founder_statue():
     reader = prop(
         """
-        .....PPPPP
-        ....PPPPPPP
-        ....PPPPPPP
-        ....P#PP#PP
-        ....PPPPPPP
-        .....ppppP
-        YY.YY.PPPPP
-        YYyYYPPPPPPP
-        YYyYYPPPpPPP
-        .PPPPPPpPPPP
-        ....ppPPPPP
-        .....PPPPPP
-        ....PPPPPPPP
-        ....PPPPPPPP
-        .....PP..PP
-        .....PP..PP
-        ....PPP.PPP
+        ......nnnnn
+        .....nnnnnnn
+        .....NNNNNnn
+        .....#NN#NNn
+        .....NNNNNN
+        ......NNNN
+        AA.AA..NNNN
+        AAaAA.NNNNNN
+        AAaAANNNNnNN
+        .NNNNNNNnNNN
+        .....nnnNNNN
+        ......NNNNNN
+        ......nnnnnn
+        ......NNNNNN
+        ......NN..NN
+        ......NN..NN
+        ......NN..NN
+        .....NNN.NNN
         """
     )
-    return plinth().sprite(reader, 15, 14, 13)
+    return plinth().sprite(reader, 15, 14, 14)
 
 
 def baseball_monument():

@@ -22,7 +22,7 @@ class Season(NamedTuple):
 SEASONS = [
     Season("", (GRASS[2], GRASS[3], PINK[3]), (GRASS[1], GRASS[2], GOLD[3]), GRASS, BLOSSOM, GRASS),
     Season("_summer", (PINE[3], GRASS[2], GRASS[3]), (PINE[2], GRASS[1], WHITE[2]), PINE, GRASS, PINE),
-    Season("_autumn", (GRASS[3], SAND[2], ORANGE[2]), (SAND[1], GRASS[2], RED[2]), ORANGE, RED, GOLD),
+    Season("_autumn", (GRASS[3], SAND[2], ORANGE[2]), (SAND[1], SAND[2], ORANGE[2]), ORANGE, RED, GOLD),
     Season("_winter", (WHITE[2], WHITE[3], WHITE[1]), (WHITE[1], WHITE[2], WHITE[3]), SNOW, SNOW, SNOW, True),
 ]
 
@@ -85,14 +85,14 @@ def shrubs(season):
 
 def bamboo(season):
     model = Model()
-    spray = drawing("GG...GG\n.GGPGG\nPP.P.PP\n..P.P")
+    spray = drawing("..GGG.GGG\nGGGGGGGGGGG\n...GGPGG\n..GG...GG").bevelled()
     spray = spray.swapped({GRASS: WHITE}) if season.snowy else spray
-    for n, (x, y) in enumerate(((6, 8), (8, 22), (16, 14), (23, 6), (24, 23))):
+    for n, (x, y) in enumerate(((6, 7), (11, 21), (22, 16), (18, 4))):
         h = 30 + int(noise(n, 5) * 14)
-        model.cylinder(x, y, 0, 0.9, h, planks(GRASS, 6))
-        for level in range(3):
+        model.box(x - 1, y - 1, 0, 1.5, 1.5, h, stripes(GRASS[3], GRASS[2], 4, "z"))
+        for level in range(2):
             side = (-1.5, 1.5)[(n + level) % 2]
-            model.sprite(spray.outlined(), x + side + 1, y + side - 1, h - 3 - level * 6)
+            model.sprite(spray.outlined(), x + side + 1, y + side - 1, h - 3 - level * 8)
     return model
 
 

@@ -69,7 +69,7 @@ def post(model, x, y, h, paint=STONE, z=0, width=1):
 
 
 def flower(ramp):
-    return grid("3.2\n322\n121\n.g.\ngg.\n.g.", {"0123": ramp, "g": PINE[1]})
+    return grid("3.3.2\n33222\n32221\n.211.\ng.g.g\n.ggg.", {"0123": ramp, "g": GRASS[3]})
 
 
 def tulips(model, spots, ramps, z=0):

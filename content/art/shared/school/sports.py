@@ -49,8 +49,8 @@ def pit(model, ramp=SAND, base=2):
 def pull_up_bars():
     model = pit(Model())
     for x, h, ramp in ((4, 22, RED), (15, 30, GOLD), (26, 30, BLUE)):
-        model.cylinder(x, 18, 0, 1.1, h + 1, ramp)
-    return model.rod((4, 18, 21), (15, 18, 21), 0.6, STONE).rod((15, 18, 29), (26, 18, 29), 0.6, STONE)
+        post(model, x, 18, h + 1, ramp)
+    return model.box(4, 18, 20, 11, 0.5, 1, WHITE).box(15, 18, 28, 11, 0.5, 1, WHITE)
 
 
 def shower():
