@@ -172,7 +172,7 @@ public:
     int errFunc_ = 0;
     int errLine_ = 0;
     std::shared_ptr<SubForm> menu_;
-    /// The MAINMENU_ region that was touched last.
+    /// The MAINMENU_ region being touched; MAINMENU_00_MATCH for none.
     int mainMenu_ = 0;
     CommandQueue script_;
     int topBar_colon_notDispCnt_ = 0;
@@ -199,7 +199,7 @@ public:
     bool termScriptParam_exist_buildAble_tenant_ = false;
     bool termScriptParam_exist_associationShop_list_ = false;
 
-    // ---- States and the frame step: rodovovi_form.cpp ----
+    // ---- States and the frame step: mainscreen/rodovovi_form.cpp ----
 
     RodovoviForm();
     void Setting();
@@ -212,8 +212,10 @@ public:
     std::string ToString() const override;
     void ChangeState(int state);
     void ChangeStep(int step);
+    /// One frame step. True when something took over the screen, which ends the frame.
+    bool _update();
 
-    // ---- Events and the command queue: school_events.cpp ----
+    // ---- Events and the command queue: mainscreen/school_events.cpp ----
 
     /// True when an event was started.
     bool Update_chEvent();
@@ -227,7 +229,7 @@ public:
     void ClearScript();
     void Script();
 
-    // ---- The clock: game_clock.cpp ----
+    // ---- The clock: mainscreen/game_clock.cpp ----
 
     /// The time units that this frame step would add.
     int GetProgressTime() const;
@@ -246,13 +248,13 @@ public:
     void Set_initTime(int hour);
     void UpdateTimeDay(int addTime);
 
-    // ---- Hours, months and years: calendar_steps.cpp ----
+    // ---- Hours, months and years: mainscreen/calendar_steps.cpp, monthly_steps.cpp ----
 
     /// The time units that the clock really moves: 0 while it waits for the gate to close.
     int Proc_hourUpdate(int addTime);
     void ProgressTime(int addTime);
 
-    // ---- Build mode: build_mode.cpp ----
+    // ---- Build mode: mainscreen/build_mode.cpp, build_marks.cpp ----
 
     void Update_build();
     bool ChBuild_all(Point address, const TenantData& tenantData, int tenantBuildMode, bool updateHelpMsg);
@@ -267,14 +269,14 @@ public:
     void Draw_buildObj(Graphics& g);
     void Draw_buildAroundBonusRect(Graphics& g, Point address, const TenantData& tenantData);
 
-    // ---- Site extension: site_extension.cpp ----
+    // ---- Site extension: mainscreen/site_extension.cpp ----
 
     /// One frame step of STATE_EXTEND.
     void Update_extend();
     void Set_extendParam();
     void Proc_extend(const ExtendData& extendData, bool isEffect);
 
-    // ---- Zoom and camera drag: school_camera.cpp ----
+    // ---- Zoom and camera drag: mainscreen/school_camera.cpp ----
 
     int GetGameWidth() const;
     int GetGameHeight() const;
@@ -286,7 +288,7 @@ public:
     void SetCameraPosition(int x, int y);
     void Proc_windowClick();
 
-    // ---- Picks, menus and soft keys: school_input.cpp ----
+    // ---- Picks, menus and soft keys: mainscreen/school_input.cpp ----
 
     /// True when the frame step must end here.
     bool Update_main();
@@ -294,7 +296,7 @@ public:
     void Proc_pushSoftKey2(int softKeyIndex);
     Vector<int> Get_menuIdList() const;
 
-    // ---- Rendering the map: school_draw.cpp ----
+    // ---- Rendering the map: mainscreen/school_draw.cpp ----
 
     void Draw(Graphics& g) override;
     /// Asks for the static layer to be painted again.
@@ -307,7 +309,7 @@ public:
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     bool StaticRender(Graphics& g, Offscreen& offscreen);
 
-    // ---- The top bar: top_bar.cpp ----
+    // ---- The top bar: mainscreen/top_bar.cpp ----
 
     void Draw_topBar(Graphics& g, bool isDigest);
     void Draw_rightTopInfo(Graphics& g);
@@ -315,13 +317,13 @@ public:
     static void Start_dispOnlyResearchPoint();
     static void End_dispOnlyResearchPoint();
 
-    // ---- The school-status panel: status_panel.cpp ----
+    // ---- The school-status panel: mainscreen/status_panel.cpp ----
 
     /// `cnt` counts the frames since the panel appeared.
     void Draw_rightBtmInfo_build(Graphics& g, int cnt, bool draw_upEffect, bool disp_nowValue);
     void Draw_rightBtmInfo(Graphics& g, int cnt) { Draw_rightBtmInfo_build(g, cnt, false, true); }
 
-    // ---- The bottom bar and the menu column: bottom_bar.cpp ----
+    // ---- The bottom bar and the menu column: mainscreen/bottom_bar.cpp, menu_buttons.cpp ----
 
     void Draw_btmBar(Graphics& g);
     void Draw_menuListMini(Graphics& g);
@@ -330,6 +332,20 @@ public:
     int Get_mainMenuIconOy(int index) const;
 
 private:
+    /// Moves the view one step towards a screen position; true on arrival.
+    static bool GlideCamera(Point goal);
+    /// False when what the camera was to go to has gone.
+    bool Update_cameraMove();
+    void Update_lateState();
+    void AdvanceClock();
+    void OnCameraDown(const TouchEvent& e);
+    void OnCameraDrag(const TouchEvent& e);
+    void OnCameraTap(const TouchEvent& e);
+    void OnCameraPinch(const TouchEvent& e);
+
+    /// This frame's keys have been acted on, so its second step leaves them alone.
+    bool keysHandled_ = false;
+
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;
 
@@ -347,7 +363,6 @@ private:
     bool touchDragCamera_ = false;
     /// The latest drag steps, newest first.
     Vector<Point> touchCameraPoint_;
-    Point touch_posAddress{};
     Point touch_posAddress_old{};
     Point touch_startDragPos{};
     Point touch_startDragSPosCenter{};

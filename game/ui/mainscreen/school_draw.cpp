@@ -1,0 +1,311 @@
+// The repaint of the school screen. The map is rendered off screen, in a static layer that is recorded once
+// and moved with the camera and a dynamic one that is drawn every frame, and is then scaled to the zoom.
+#include "framework/app/application.h"
+#include "framework/base/graph.h"
+#include "framework/base/log.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/offscreen.h"
+#include "game/shell/form_manager.h"
+#include "game/shell/my_config.h"
+#include "game/state/club/user_data.h"
+#include "game/state/facilities/tenant_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/mainscreen/screen_parts.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/world/game_util.h"
+#include "game/world/school/school_manager.h"
+
+namespace game {
+namespace {
+
+using namespace mainscreen;
+
+constexpr int ERRFUNC_DRAW = 2;
+constexpr int ERRFUNC_DRAWN = -1;
+constexpr int ERRLINE_DRAW_BODY = 10;
+constexpr int STATIC_RENDERS_PER_REQUEST = 2;
+/// The off-screen picture is large enough for this zoom, in percent.
+constexpr int SMALLEST_SCALE = 60;
+constexpr float LOW_DEPTH_RANGE = 1024;
+constexpr int SCENE_LIST = 0;
+constexpr int DAYLIGHT = 255;
+
+struct Scenery {
+    int sky;
+    int clouds, hills, town;
+};
+constexpr Scenery DAY{OpaqueColor(47, 183, 255), RESRODOVOVI_IMG_BACKGROUND_SKY,
+                      RESRODOVOVI_IMG_BACKGROUND_FAR, RESRODOVOVI_IMG_BACKGROUND_NEAR};
+constexpr Scenery NIGHT{OpaqueColor(0, 11, 91), RESRODOVOVI_IMG_BACKGROUND_SKY_NIGHT,
+                        RESRODOVOVI_IMG_BACKGROUND_FAR_NIGHT, RESRODOVOVI_IMG_BACKGROUND_NEAR_NIGHT};
+
+/// Night falls once the light is half-way to its darkest.
+bool IsNight(const UserData& udat) {
+    int darkest = DAYLIGHT;
+    for (const auto& phase : RodovoviForm::DAYTIME_DATA) {
+        darkest = std::min(darkest, phase[RodovoviForm::DAYTIMEPARAMIDX_ALPHA]);
+    }
+    const int light = udat.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_COMMON);
+    return GameUtil::RateConvert(light, DAYLIGHT, darkest, 0, 100, true) >= 50;
+}
+
+/// How far a strip of scenery has risen, up to `most`, as the camera goes from the map's foot to its middle.
+int Parallax(int most) {
+    const auto& tiles = MapMain::MAPCHIP_SPOS;
+    const int foot = tiles.FirstElement().LastElement().y;
+    const int way = (tiles.LastElement().FirstElement().y - foot) / 2;
+    if (way == 0) return 0;
+    return std::clamp(most * (static_cast<int>(GameCamera::camera_pos.y_) - foot) / way, 0, most);
+}
+
+void DrawStrip(Graphics& g, int image, int baseline, int viewWidth) {
+    Image& strip = Require(Pictures().GetImage(image));
+    for (int x = 0; x <= viewWidth; x += strip.GetWidth())
+        g.DrawImage(strip, x, baseline - strip.GetHeight());
+}
+
+bool IsWindow(const std::shared_ptr<FormBase>& form, int type) {
+    return form && form->GetId() == SubForm::FORM_ID && static_cast<const SubForm&>(*form).type_ == type;
+}
+
+bool IsCoveredByLineUpEditor() {
+    return std::ranges::any_of(FormManager::GetInstance().formStack_,
+                               [](const auto& form) { return IsWindow(form, SubForm::TYPE_PLAYER_EDIT); });
+}
+
+bool IsMapHeld() {
+    return GameView::GetInstance().CheckFirstTouch(GameView::ID_CAMERA);
+}
+
+bool IsDraggingBuildCursor(const RodovoviForm& form) {
+    return form.state_ == RodovoviForm::STATE_BUILD && IsMapHeld() && !form.isBuildTrack_ &&
+           form.touchBuildDrag_;
+}
+
+void DrawScene(AppData& apdat, Graphics& g) {
+    apdat.zsort(SCENE_LIST);
+    apdat.DrawZSortObjects(g, SCENE_LIST);
+}
+
+/// Brackets around the cursor's tile, which fade once the drag has lasted a second.
+void DrawDragCorners(Graphics& g, int dragFrames) {
+    constexpr int STEADY_FRAMES = 20, FADE_FRAMES = 20, OPAQUE = 255;
+    constexpr Array<Point, 4> CORNERS = {{90, -15}, {90, 45}, {-30, 45}, {-32, -22}};
+    if (!MapMain::IsInMap(GameCamera::camera_address)) return;
+    const int alpha = dragFrames <= STEADY_FRAMES
+                          ? OPAQUE
+                          : Graph::Easing(OPAQUE, 0, FADE_FRAMES, dragFrames - STEADY_FRAMES, 0);
+    if (alpha < 1) return;
+    const RenderModeScope fading(g, Graphics::OP_ADD, alpha);
+    const Point tile = ViewPositionOf(GameCamera::camera_address);
+    for (int frame = 0; frame < CORNERS.Size(); ++frame) {
+        const Point at = tile + CORNERS[frame];
+        CommonPictures().DrawSeb(g, at.x, at.y, RESRODOVOVICOM_SEB_DRAG_CORNER, frame);
+    }
+}
+
+/// A band and an arrow on each edge of the view that the dragging finger is near.
+void DrawEdgeScroll(Graphics& g, int w, int h) {
+    constexpr int EDGE = 23, OWN_SIZE = -1;
+    const GameView& view = GameView::GetInstance();
+    const struct {
+        bool near;
+        Point band, size, arrow;
+    } edges[] = {
+        {view.lastTouchY <= EDGE, {0, 0}, {w, OWN_SIZE}, {w / 2, 0}},
+        {view.lastTouchX >= w - EDGE, {w, 0}, {OWN_SIZE, h}, {w, h / 2}},
+        {view.lastTouchY >= h - EDGE, {0, h}, {w, OWN_SIZE}, {w / 2, h}},
+        {view.lastTouchX <= EDGE, {0, 0}, {OWN_SIZE, h}, {0, h / 2}},
+    };
+    const ClipScope clip(g, 0, 0, w, h);
+    for (int frame = 0; const auto& edge : edges) {
+        if (edge.near) {
+            AppData::GetInstance().DrawSebScale(g, edge.band.x, edge.band.y,
+                                                CommonPictures().GetSeb(RESRODOVOVICOM_SEB_EDGE_BAND), frame,
+                                                edge.size.x, edge.size.y);
+            CommonPictures().DrawSeb(g, edge.arrow.x, edge.arrow.y, RESRODOVOVICOM_SEB_EDGE_ARROW, frame);
+        }
+        ++frame;
+    }
+}
+
+/// The tint that the developer's menu mixes.
+void DrawTestLight(Graphics& g, const RodovoviForm& form) {
+    const auto& light = form.timeEffect_;
+    const RenderModeScope mode(
+        g, light[RodovoviForm::TIMEEFFECT_RENDER] == 0 ? Graphics::OP_ADD : Graphics::OP_SUB,
+        light[RodovoviForm::TIMEEFFECT_SRC_RATIO], light[RodovoviForm::TIMEEFFECT_DST_RATIO]);
+    g.SetColor(light[RodovoviForm::TIMEEFFECT_R], light[RodovoviForm::TIMEEFFECT_G],
+               light[RodovoviForm::TIMEEFFECT_B], light[RodovoviForm::TIMEEFFECT_ALPHA]);
+    g.FillRect(0, 0, RodovoviForm::VIEW_W, RodovoviForm::VIEW_H);
+}
+
+void DrawBars(Graphics& g, RodovoviForm& form) {
+    const BatchScope batch(g);
+    form.Draw_topBar(g, false);
+    form.Draw_btmBar(g);
+    form.Draw_menuListMini(g);
+    form.Draw_rightTopInfo(g);
+    if (form.state_ == RodovoviForm::STATE_BUILD) form.Draw_rightBtmInfo_build(g, form.frame_, true, false);
+    form.udat_->Draw_monthReport(g);
+    form.Draw_btmMenu(g);
+}
+
+void DrawOverlays(Graphics& g, RodovoviForm& form) {
+    constexpr int HELP_LINE_HEIGHT = 20;
+    const BatchScope batch(g);
+    AppData& apdat = *form.apdat_;
+    const int w = RodovoviForm::VIEW_W;
+    const int h = RodovoviForm::VIEW_H;
+    const int barTop = form.GetOyBtmBar(RodovoviForm::BTMBAR_TYPE_POPUP);
+
+    if (form.state_ == RodovoviForm::STATE_BUILD && form.IsTopForm()) {
+        apdat.Draw_helpMessage(g, TenantData::tbmode_helpMsg, (w - AppData::POPUPMSG_WIDTH) / 2,
+                               barTop - HELP_LINE_HEIGHT, UserData::PUP_C_HISHO, -1);
+    }
+    if (IsDraggingBuildCursor(form)) {
+        ++form.touchBuildDragFrame_;
+        DrawEdgeScroll(g, w, h);
+    }
+    if (form.state_ == RodovoviForm::STATE_MAIN && form.IsTopForm()) apdat.Draw_popupMessage(g, barTop);
+    if (form.state_ != RodovoviForm::STATE_EXTEND) GameCamera::GetInstance().DrawCursor(g);
+    if (form.state_ == RodovoviForm::STATE_BACK) SubForm::Draw_fadeOutImg(g, 0, 0, w, h);
+
+    const auto top = FormManager::GetInstance().GetTopForm();
+    if (IsWindow(top, SubForm::TYPE_MATCH_MENU) || IsWindow(top, SubForm::TYPE_MATCH_MENU_DIGEST)) {
+        const auto& veil = RodovoviForm::MENU_BACK;
+        g.SetColor(veil[0], veil[1], veil[2], veil[3]);
+        g.FillRect(0, 0, w, h + RodovoviForm::BOTTOM_INFO_BAR);
+        g.SetColor(AppData::COLOR_BLACK);
+    }
+}
+
+/// Every button wins over the map, but a drag that has begun keeps the touch wherever the finger goes.
+void AddMapRegion(Graphics& g) {
+    constexpr int REACH = 1000;
+    if (IsMapHeld()) {
+        const int flags = TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT;
+        GameView::AddTouch(g, GameView::ID_CAMERA, -REACH, -REACH, 2 * REACH, 2 * REACH, 0,
+                           TouchOption::Drag(1, 1, flags));
+    } else {
+        GameView::AddTouch(g, GameView::ID_CAMERA, 0, 0, RodovoviForm::VIEW_W, RodovoviForm::VIEW_H, 0,
+                           TouchOption::Drag(1, 1, TouchOption::FLAG_MIN_PRIORITY));
+    }
+}
+
+}  // namespace
+
+void RodovoviForm::SetAllDraw() {
+    isUpdateStaticRender = true;
+    updateStaticRenderNum = STATIC_RENDERS_PER_REQUEST;
+}
+
+void RodovoviForm::Draw(Graphics& g) {
+    VIEW_W = view_->GetGameWidth();
+    VIEW_H = view_->GetGameHeight();
+    errFunc_ = ERRFUNC_DRAW;
+    errLine_ = 0;
+    // The window may have grown too wide for the zoom.
+    SetScale(scale_);
+    try {
+        _draw(g);
+        if (udat_->Is_windowEffect_fade()) SubForm::Draw_fadeOutImg(g, 0, 0, VIEW_W, VIEW_H, true);
+    } catch (const std::exception& error) {
+        Log::Info(error);
+        throw;
+    }
+    errFunc_ = ERRFUNC_DRAWN;
+}
+
+void RodovoviForm::_draw(Graphics& g) {
+    if (IsCoveredByLineUpEditor()) return;
+    GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
+    errLine_ = ERRLINE_DRAW_BODY;
+    Draw_backGround(g);
+    g.DrawScaledImage(Require(offscreen_).Image(), 0, 0, VIEW_W, VIEW_H, 0, 0, GetGameWidth(),
+                      GetGameHeight());
+    GameView::AddDelayTouches(g);
+    if (MyConfig::DEBUG_CHMODE_SCHOOL_TEST_LIGHT) DrawTestLight(g, *this);
+    DrawBars(g, *this);
+    DrawOverlays(g, *this);
+    if (state_ == STATE_MAIN || state_ == STATE_BUILD) AddMapRegion(g);
+}
+
+void RodovoviForm::Draw_backGround(Graphics& g) {
+    constexpr int SUNK = 5, HILLS_RISE = 3, TOWN_RISE = 5;
+    const int w = view_->GetGameWidth();
+    const int h = view_->GetGameHeight();
+    const Scenery& scenery = IsNight(*udat_) ? NIGHT : DAY;
+    const BatchScope batch(g);
+    const ClipScope clip(g, 0, 0, w, h);
+    g.SetColor(scenery.sky);
+    g.FillRect(0, 0, w, h);
+    DrawStrip(g, scenery.clouds, h, w);
+    DrawStrip(g, scenery.hills, h + SUNK - Parallax(HILLS_RISE), w);
+    DrawStrip(g, scenery.town, h + SUNK - Parallax(TOWN_RISE), w);
+}
+
+void RodovoviForm::InitOffscreen() {
+    if (offscreen_) return;
+    if (MyConfig::DEBUG_CHECK_CH_GRAPHICS_ELEMENT) SetRenderTextureFormat(Image::Format::ARGB32);
+    const auto create = [this] {
+        offscreen_ = Offscreen::CreateOffscreen(std::bind_front(&RodovoviForm::DynamicRender, this),
+                                                std::bind_front(&RodovoviForm::StaticRender, this),
+                                                std::bind_front(&RodovoviForm::GetLayoutMethod, this), 0);
+    };
+    Require(IApplication::GetCurrentApp()).RunOnUiThread(create, true);
+}
+
+/// The renderer takes every format, so none has to fall back.
+void RodovoviForm::SetRenderTextureFormat(Image::Format format) {
+    offscreenImageFormat_ = format;
+}
+
+void RodovoviForm::GetLayoutMethod(int& width, int& height, Image::Format& format,
+                                   Image::Filter& filterMode) {
+    const GameView& view = GameView::GetInstance();
+    width = view.GetGameWidth() * 100 / SMALLEST_SCALE + 1;
+    height = view.GetGameHeight() * 100 / SMALLEST_SCALE + 1;
+    format = MyConfig::DEBUG_CHECK_CH_GRAPHICS_ELEMENT ? offscreenImageFormat_ : Image::Format::ARGB32;
+    filterMode = Image::Filter::Point;
+}
+
+bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
+    if (!offscreen.IsEmpty() && !Active()) return false;
+    offscreen.Clear(0, 0, 0, 0);
+    g.SetClipEnable(false);
+    offscreen.SetStaticsTransform(-static_cast<int>(GameCamera::camera_pos.x_),
+                                  static_cast<int>(GameCamera::camera_pos.y_), 0, 1, 1);
+    if (MyConfig::DEBUG_CHECK_DEPTHTEST) Offscreen::SetLowDepthScaling(LOW_DEPTH_RANGE / AppData::ZSCALE);
+    if (isUpdateStaticRender) {
+        isUpdateStaticRender = --updateStaticRenderNum > 0;
+        offscreen.RenderStatics();
+    }
+
+    apdat_->ClearZSortObjects();
+    schoolManager_->Draw_insert(g, false);
+    DrawScene(*apdat_, g);
+    apdat_->DrawEffect(g);
+    if (state_ == STATE_MAIN) {
+        Require(apdat_->mapMain_).Draw_tenantAround(g);
+        udat_->Draw_extendArea(g, GameCamera::camera_address);
+    }
+    if (state_ == STATE_BUILD) Draw_buildObj(g);
+    if (IsDraggingBuildCursor(*this)) DrawDragCorners(g, touchBuildDragFrame_);
+    return true;
+}
+
+bool RodovoviForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+    if (!offscreen.IsEmpty() && !Active()) return false;
+    GameCamera::staticRender_cameraPos_ = std::exchange(GameCamera::camera_pos, {});
+    const ScopeExit restoreCamera([] { GameCamera::camera_pos = GameCamera::staticRender_cameraPos_; });
+    GAME_VIEW_W = GetGameWidth();
+    GAME_VIEW_H = GetGameHeight();
+    GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
+    apdat_->ClearZSortObjects();
+    Require(apdat_->mapMain_).Draw(g, false);
+    DrawScene(*apdat_, g);
+    return true;
+}
+
+}  // namespace game
