@@ -36,6 +36,17 @@ public:
         return last;
     }
 
+    bool HasNewMark() const {
+        for (const Row& row : *this) {
+            if (row.new_) return true;
+        }
+        return false;
+    }
+
+    void RemoveNewMarks() const {
+        for (Row& row : *this) row.new_ = false;
+    }
+
     /// A null row leaves a gap; only the event table has gaps.
     void Add(std::unique_ptr<Row> row) { rows_.Add(std::move(row)); }
     void Clear() { rows_.Clear(); }

@@ -144,6 +144,8 @@ public:
     void Set_startMember(PlayerData* playerData, int deffenceId, int order);
     PlayerData* Get_playerData_deffenceId(int deffenceId) const;
     PlayerData* Get_playerData_order(int order) const;
+    /// -1 when all nine are filled.
+    static int FirstEmptyPlace(const StartMembers& places);
     void Replenish_matchStartMember();
     void Save_startMemberList();
     void Back_startMemberList();

@@ -25,6 +25,7 @@ struct PlayerConstants {
     static constexpr int GENDER_MAN = 0;
     static constexpr int GENDER_WOMAN = 1;
     static constexpr Array<const char*, 2> GENDER_STR = {"男性", "女性"};
+    static constexpr int SCHOOLYEAR_MAX = 3;
     static constexpr int INITPARAM_SCHOOL_YEAR = 0;
     static constexpr int INITPARAM_APPEAR_YEAR = 1;
     static constexpr int INITMEMBERPARAM_DEFFENCE = 0;
@@ -111,6 +112,8 @@ struct PlayerConstants {
     static constexpr int PARAM_STATUS_MAX = 8;
     static constexpr int PARAM_STATUS_ALL = 99;
     static constexpr int PARAMSTATUS_MAXVALUE = 9999;
+    /// The top of the scale that evaluations are measured on.
+    static constexpr int EVA_MAX = 1000;
     static constexpr Array<const char*, 8> PARAM_STATUS_NAME = {"体力", "打撃",   "長打",   "走力",
                                                                 "球速", "ｺﾝﾄﾛｰﾙ", "変化球", "かしこさ"};
     static constexpr auto PARAM_STATUS_NAME_SHORT = PARAM_STATUS_NAME;

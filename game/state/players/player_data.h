@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "framework/base/array.h"
 #include "framework/base/vector.h"
@@ -35,6 +36,7 @@ public:
     void Load(const std::string& src);
     static void Setting();
     void Init();
+    /// Puts the row back to the table's values, names and outfit included.
     void NewGame();
     void ChangeState(int state);
     void ChangeAppearState(int appearState);
@@ -89,6 +91,7 @@ public:
     int Get_paramStatus(int paramStatusId) const;
     void Add_paramStatus(int paramStatusId, int add);
     static int Convert_paramToEva(int param);
+    static int Convert_lvToEva(int lv);
     int Get_evaParamStatus(int paramStatusId) const;
     int Get_evaParamStatus_batter() const;
     int Get_evaParamStatus_pitcher() const;
@@ -117,6 +120,8 @@ public:
     int Get_deffence_specialInfo(int lvParamIndex) const;
     void Proc_deffenceExperience(int lvParamId);
     bool Is_deffenceExperience(int lvParamId) const;
+    /// Where the student stands among `places`, or -1.
+    int PlaceIn(Span<PlayerData*> places) const;
     /// -1 when not in the line-up; likewise Get_order.
     int Get_deffenceId() const;
     bool Is_deffencePitcher() const;
@@ -296,7 +301,8 @@ public:
     Array<int, DIGESTP_MAX> digestP_{};
     Params paramStatus_{};
     Params paramStatus_add_{};
-    Array<int, SKILLSLOT_NUM> skillSlot_{};
+    Array<int, SKILLSLOT_NUM> skillSlot_ = {SKILLSLOT_NONE, SKILLSLOT_NONE, SKILLSLOT_NONE, SKILLSLOT_NONE,
+                                            SKILLSLOT_NONE};
     Params paramStatus_init_{};
     Params paramStatus_max_{};
     Array<int, TrainingData::TRAINING_CATEGORY_MAX> trainingCategoryActNum_{};
@@ -310,6 +316,15 @@ public:
     std::string testComment_;  ///< Chosen by Set_testResult.
     int value1_ = 0;           ///< Sort key.
     bool is_battingSccess_ = false;
+
+private:
+    /// The table columns that change in play: names, gender, outfit and starting place.
+    using TableValues = std::tuple<std::string, std::string, int, int, int, int, int, int, Vector<int>>;
+
+    void RememberTableValues();
+    void RestoreTableValues();
+
+    std::optional<TableValues> tableValues_;
 };
 
 }  // namespace game

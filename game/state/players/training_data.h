@@ -22,6 +22,8 @@ public:
     static constexpr int PARAMI_MAX = 1;
     static constexpr int TRAINING_CATEGORY_MAX = 30;
     static constexpr int TRAINING_LVUPNUM_INFINITY = -1;
+    /// Added to a level index to tell it from a parameter id.
+    static constexpr int PARAMID_LV = 100;
     static constexpr Array<int, 5> TADDPARAM = {3, 8, 14, 19, 25};
 
     // Cost kinds of the design sheet; costType_ itself is a UserData::COSTYTPE_ value.
@@ -73,7 +75,7 @@ public:
     static void RemoveNew();
 
     int GetCost() const { return cost_; }
-    /// The id of the n-th thing raised: a parameter id, or 100 plus a level index; -1 past the last.
+    /// The id of the n-th thing raised: a parameter id, or PARAMID_LV plus a level index; -1 past the last.
     int Get_training_paramId(int upParamIndex) const;
     int Get_training_upParamNum() const;
     int Get_training_paramUpValue(int paramType, int paramId, const PlayerData* playerData, bool aura) const;
