@@ -5,8 +5,8 @@
 #include "framework/base/log.h"
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
+#include "framework/io/asset_reader.h"
 #include "game/shell/online_layer.h"
-#include "platform/assets.h"
 
 namespace game {
 namespace {
@@ -18,7 +18,7 @@ constinit StreamingData* instance = nullptr;
 /// A missing file reads as an empty one, so that every name passes.
 std::string ReadWordFile() {
     const bool isReviewBuild = OnlineLayer::GetInstance().GetOptions().ISForShenHe;
-    const auto bytes = platform::Assets::Read(isReviewBuild ? "banwordstishen.txt" : "banwords.txt");
+    const auto bytes = AssetReader::GetData(isReviewBuild ? "banwordstishen.txt" : "banwords.txt");
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 

@@ -1,0 +1,73 @@
+#include "game/state/club/association_comment_data.h"
+#include "game/state/club/user_data.h"
+#include "game/state/players/player_data.h"
+#include "game/state/tournaments/tournament_data.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using Comment = AssociationCommentData;
+
+class PrincipalComment : public GameTest {
+protected:
+    Comment& Add(int type, int weight, Script terms = {}) {
+        Comment& comment = AddRow(apdat.associationCommentData_);
+        comment.type_ = type;
+        comment.selectRate_ = weight;
+        comment.termsScript_ = std::move(terms);
+        return comment;
+    }
+};
+
+TEST_F(PrincipalComment, ATypeWeighsAsMuchAsItsLikeliestRow) {
+    Add(Comment::ASSOCIATIONCOMMENT_TYPE_CHAT, 10);
+    Add(Comment::ASSOCIATIONCOMMENT_TYPE_CHAT, 30);
+    Add(Comment::ASSOCIATIONCOMMENT_TYPE_QUESTION, 50);
+    Add(Comment::ASSOCIATIONCOMMENT_TYPE_QUESTION, 900, {{0, 1, 8000}});
+    Array<int, 4> drawn;
+    for (int i = 0; i < 6400; ++i) ++drawn[Comment::Get_associationCommentData()->id_];
+    EXPECT_NEAR(drawn[0], 600, 90);
+    EXPECT_NEAR(drawn[1], 1800, 140);
+    EXPECT_NEAR(drawn[2], 4000, 150);
+    EXPECT_EQ(drawn[3], 0);
+}
+
+TEST_F(PrincipalComment, AVictoryIsPraisedOnceOrUntilTheSemesterEnds) {
+    AddRow(apdat.tournamentData_);
+    const TournamentData& cup = AddRow(apdat.tournamentData_);
+    Comment& praise = Add(Comment::ASSOCIATIONCOMMENT_TYPE_TOURNAMENT_VICTORY, 10, {{0, 17, 1}});
+    apdat.tournamentData_[1].paramI_[TournamentData::PARAMI_VICTORY_NUM] = 1;
+    Comment::Proc_update_tournamentVictoryComment(apdat.tournamentData_[0]);
+    EXPECT_EQ(Comment::Get_associationCommentData(), nullptr);
+
+    praise.flag_ = Comment::FLAG_TERM_SEMESTER_ONEACT;
+    Comment::Proc_update_tournamentVictoryComment(cup);
+    EXPECT_EQ(Comment::Get_associationCommentData(), &praise);
+    EXPECT_EQ(Comment::Get_associationCommentData(), nullptr);
+
+    praise.flag_ = Comment::FLAG_TERM_SEMESTER;
+    Comment::Proc_update_tournamentVictoryComment(cup);
+    Comment::Get_associationCommentData();
+    EXPECT_EQ(Comment::Get_associationCommentData(), &praise);
+    Comment::Proc_update_semester();
+    EXPECT_EQ(Comment::Get_associationCommentData(), nullptr);
+}
+
+TEST_F(PrincipalComment, NeverNamesAnEmptyBattingPlace) {
+    PlayerData& batter = AddRow(apdat.playerData_);
+    batter.name1_ = "森";
+    UserData::GetInstance().startMemberData_order_[6] = &batter;
+    Comment& remark = Add(Comment::ASSOCIATIONCOMMENT_TYPE_PLAYER, 1);
+    remark.msg_ = "<0>!";
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(remark.Get_msg(), batter.GetFullName() + "!");
+}
+
+TEST_F(PrincipalComment, HasNoTextWithNobodyToName) {
+    EXPECT_EQ(Add(Comment::ASSOCIATIONCOMMENT_TYPE_PLAYER, 1).Get_msg(), std::nullopt);
+    EXPECT_EQ(Add(Comment::ASSOCIATIONCOMMENT_TYPE_TOURNAMENT_VICTORY, 1).Get_msg(), std::nullopt);
+}
+
+}  // namespace
+
+}  // namespace game

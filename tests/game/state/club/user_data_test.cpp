@@ -1,0 +1,163 @@
+#include "game/state/club/user_data.h"
+#include "game/state/club/event_data.h"
+#include "game/state/players/manager_data.h"
+#include "game/state/players/player_data.h"
+#include "game/state/tournaments/area_data.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+class Club : public GameTest {
+protected:
+    int Shortfalls(int costType) { return udat.paramI_[UserData::PARAMI_NOTENOUGH_COST_MONEY + costType]; }
+
+    UserData& udat = UserData::GetInstance();
+};
+
+TEST_F(Club, PaysMoneyOnlyWhenItCanAndIsToldTo) {
+    const struct {
+        int money, cost;
+        bool pay, affordable;
+        int left;
+    } cases[] = {{-5, 0, true, true, -5},
+                 {499, 500, true, false, 499},
+                 {500, 500, false, true, 500},
+                 {500, 500, true, true, 0}};
+    for (const auto& c : cases) {
+        udat.Init();
+        Money() = c.money;
+        EXPECT_EQ(udat.CheckPay_costType_value(UserData::COSTYTPE_MONEY, c.cost, false, c.pay,
+                                               UserData::RECORD_ID_SHOP),
+                  c.affordable);
+        EXPECT_EQ(Money(), c.left);
+        EXPECT_EQ(udat.records_[3][UserData::RECORD_ID_SHOP].expense, c.money - c.left);
+        EXPECT_EQ(Shortfalls(UserData::COSTYTPE_MONEY), c.affordable ? 0 : 1);
+    }
+}
+
+TEST_F(Club, PaysPointsOfTheRightKindAndExplainsAShortfall) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_NOT_RP_NATURE) AddRow(apdat.eventData_);
+    apdat.eventNum_.SetSize(apdat.eventData_.Size());
+    udat.researchPoint_ = {0, 10, 9, 0};
+
+    EXPECT_TRUE(udat.CheckPay_costType_value(UserData::COSTYTPE_RP_SPORTS, 10, true, true, 0));
+    EXPECT_FALSE(udat.CheckPay_costType_value(UserData::COSTYTPE_RP_PLAY, 10, false, true, 0));
+    EXPECT_FALSE(udat.CheckPay_costType_value(UserData::COSTYTPE_RP_PLAY, 10, true, true, 0));
+    EXPECT_FALSE(udat.CheckPay_costType_value(5, 0, true, true, 0));
+    EXPECT_EQ(udat.researchPoint_, (Array{0, 0, 9, 0}));
+    EXPECT_EQ(Shortfalls(UserData::COSTYTPE_RP_PLAY), 2);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOT_RP_PLAY], 1);
+}
+
+TEST_F(Club, PointsAndFansStayInRange) {
+    udat.AddResearchPoint(2, 1000);
+    EXPECT_EQ(udat.researchPoint_[2], 999);
+    udat.SubResearchPoint(2, 2000);
+    EXPECT_EQ(udat.researchPoint_[2], 0);
+
+    const struct { int add, fans; } steps[] = {{30, 30}, {-50, 0}, {INT32_MAX, INT32_MAX}, {1, INT32_MAX}};
+    for (const auto& step : steps) {
+        udat.Add_teamParam(UserData::TEAMPARAMID_FAN, step.add);
+        EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_FAN), step.fans);
+    }
+}
+
+TEST_F(Club, FameStaysMostlyWhereItWasEarned) {
+    AreaData::data_allArea = &AddRow(apdat.areaData_);
+    const struct {
+        int add;
+        std::optional<int> area;
+        int local, country;
+    } cases[] = {{10, 3, 8, 2}, {1, 3, 1, 0}, {-5, 3, 0, 0}, {-5, {}, 0, -5}};
+    for (const auto& c : cases) {
+        udat.Init();
+        udat.Add_teamParam(UserData::TEAMPARAMID_NAMEVALUE, c.add, c.area);
+        EXPECT_EQ(udat.nameValueArea_, (Array<int, 12>{c.country, 0, 0, c.local})) << c.add;
+    }
+    udat.nameValueArea_ = {60, 0, 0, 40};
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_NAMEVALUE), 100);
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_NAMEVALUE, 3), 50);
+}
+
+TEST_F(Club, AMenuOpensOnceWithItsOwnPopup) {
+    const struct {
+        int menu, bits, popup;
+    } cases[] = {{0, 3, UserData::POPUPID_ADD_MENU},
+                 {9, 3 << 18, -1},
+                 {13, 3 << 26, UserData::POPUPID_ADD_EDITCOMMAND}};
+    for (const auto& c : cases) {
+        udat.Init();
+        apdat.ClearPopupMessages();
+        udat.Open_menu(c.menu, true, true);
+        EXPECT_EQ(udat.paramI_[UserData::PARAMI_MENUOPENFLAG], c.bits);
+
+        udat.Off_menuOpenFlag(c.menu, true);
+        udat.Open_menu(c.menu, true, true);
+        EXPECT_FALSE(udat.Is_menuOpenFlag(c.menu, true));
+        ASSERT_EQ(apdat.popupMessages_.Size(), c.popup < 0 ? 0 : 1);
+        if (c.popup >= 0) EXPECT_EQ(apdat.popupMessages_[0].id, c.popup);
+    }
+}
+
+TEST_F(Club, OpeningAMenuPreparesWhatItNeeds) {
+    udat.paramI_[UserData::PARAMI_NOTENOUGH_COST_MONEY] = udat.paramI_[UserData::PARAMI_NOTENOUGH_COST_RP03] =
+        4;
+    udat.Open_menu(UserData::MENUOPENID_02_SCHOOL_BUILD, false, false);
+    EXPECT_EQ(Shortfalls(UserData::COSTYTPE_MONEY) + Shortfalls(UserData::COSTYTPE_RP_NATURE), 0);
+
+    udat.Open_menu(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, false, false);
+    const int* weights = &udat.paramI_[UserData::PARAMI_FORMATION_W_BATTING_A];
+    EXPECT_EQ(std::vector(weights, weights + 9), (std::vector{0, 1, 2, 0, 1, 2, 2, 1, 0}));
+}
+
+TEST_F(Club, FollowsTheSchoolCalendar) {
+    constexpr Array SEMESTERS{3, 3, 3, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+    for (int month = 0; month < 12; ++month) {
+        SetDate(0, month);
+        EXPECT_EQ(udat.Get_semesterNumber(), SEMESTERS[month]) << month;
+        EXPECT_EQ(udat.Is_summerVacation(), month == 7) << month;
+    }
+    SetDate(0, 7);
+    udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_11_RESULT_T_SU2] =
+        UserData::TOURNAMENTJOININFO_RESULT_VICTORY;
+    EXPECT_FALSE(udat.Is_summerVacation());
+}
+
+TEST_F(Club, MembersMoveUpToTheThirdYearAndTheManagerBeyond) {
+    for (const int year : {1, 3}) {
+        udat.playerDataList_.Add(&AddRow(apdat.playerData_));
+        udat.playerDataList_.LastElement()->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = year;
+    }
+    ManagerData& manager = AddRow(apdat.managerData_);
+    manager.paramI_[ManagerData::PARAMI_SCHOOLYEAR] = 3;
+    udat.Add_schoolYear();
+    EXPECT_EQ(apdat.playerData_[0].paramI_[PlayerData::PARAMI_SCHOOLYEAR], 2);
+    EXPECT_EQ(apdat.playerData_[1].paramI_[PlayerData::PARAMI_SCHOOLYEAR], 3);
+    EXPECT_EQ(manager.paramI_[ManagerData::PARAMI_SCHOOLYEAR], 4);
+    EXPECT_EQ(apdat.popupMessages_.LastElement().id, UserData::POPUPID_ADD_SCHOOLYEAR);
+}
+
+TEST_F(Club, BadgeColoursMoveUpWithTheirYear) {
+    int* badges = &udat.paramI_[UserData::PARAMI_YEAROFFINFO1];
+    std::ranges::copy(Array{0, 1, 2}, badges);
+    udat.Proc_rotate_yearOffInfo();
+    EXPECT_EQ(std::vector(badges, badges + 3), (std::vector{2, 0, 1}));
+}
+
+TEST_F(Club, TheMonthReportShowsThisMonthAndTheChangeSinceTheLast) {
+    udat.Add_teamParam(UserData::TEAMPARAMID_FAN, 30);
+    apdat.AddMoney(5000, UserData::RECORD_ID_CLUBINCOME);
+    udat.Set_monthReport();
+
+    SetDate(0, 4);
+    udat.Add_teamParam(UserData::TEAMPARAMID_FAN, 12);
+    apdat.AddMoney(100, UserData::RECORD_ID_CLUBINCOME);
+    apdat.SubMoney(250, UserData::RECORD_ID_TENANT);
+    udat.Set_monthReport();
+    EXPECT_EQ(udat.monthReport_, (Array{0, 0, 100, 250, -150, 42, 0, 0, 12, 0, 0}));
+}
+
+}  // namespace
+
+}  // namespace game
