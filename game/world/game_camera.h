@@ -111,6 +111,9 @@ public:
     static void SetDrawCenter(int viewX, int viewY, int viewW, int viewH);
     static void SetMapPosData();
     void SetMapMainBasePos();
+    /// Sets camera_spos and camera_gpos to the point under the camera. With the camera at the origin, as for
+    /// a static picture, this calls off a glide.
+    static void RecordViewCentre();
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
     void SerializeMatchData(OutputStream& os) const;
@@ -118,6 +121,8 @@ public:
 
     // ---- Conversions: game_camera_convert.cpp ----
 
+    /// The whole pixel of a screen position.
+    static Point ToPixel(const Vector3D& screen_pos);
     static Point ConvertGlobalToScreen(const Vector3D& global_pos);
     static Vector3D ConvertScreenToGlobal(Point screen_pos);
     static Vector3D ConvertScreenToGlobal(const Vector3D& screen_pos);
@@ -150,7 +155,9 @@ public:
     static Point ConvertAddressToCamera(int xi, int yi);
     /// A point of the digest's small field, relative to GameManager::DIGEST_OFFPOS.
     static Point ConvertGlobalToCamera_digest(const Vector3D& global_pos);
+    // The same projection for tiles of WM_MAP_STEP_SW x WM_MAP_STEP_SH pixels.
     static Vector3D ConvertScreenToGlobal_wm(Point screen_pos);
+    static Point ConvertGlobalToScreen_wm(const Vector3D& global_pos);
 
     // ---- Movement, limits and cursor: game_camera_move.cpp ----
 

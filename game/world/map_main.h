@@ -81,9 +81,10 @@ public:
     /// Throws outside the map.
     static MapchipMain& GetMapchip(Point address);
 
+    /// Has the school screen, if there is one, paint its static picture of the map again.
+    static void RequestStaticRedraw();
     static void UpdateMapGround();
     static void Update_seasonMapchip();
-    static void Update_roadEdgeFlag();
     static void Proc_updateInSchoolInfo();
     /// The refresh that ends every change of the map. `buildTenant` is the facility just built, or null.
     static void Update_mapchipBaseInfo(bool effect, Tenant* buildTenant);
@@ -92,6 +93,9 @@ public:
 
     void Draw(Graphics& g, bool isStaticRender);
     void Draw_tenantAround(Graphics& g);
+
+    // ---- Kerbs: map_main_kerbs.cpp ----
+    static void Update_roadEdgeFlag();
     static void Draw_roadEdge(Graphics& g, int ox, int oy, int dataId, const MapchipMain& mapchipMain);
     static RoadEdge Get_roadEdge_aroundAry(int baseIndex, bool left_short, bool right_short);
 };

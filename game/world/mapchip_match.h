@@ -15,6 +15,7 @@ public:
     static constexpr int PARAMI_DATAID_DISP = 1;
     static constexpr int PARAMI_DATAID_FENCE = 2;
     static constexpr int PARAMI_MAX = 3;
+    static constexpr int NO_TYPE = -1;
 
     AppData* apdat_ = nullptr;
     Point address_{};
@@ -26,6 +27,7 @@ public:
     MapchipMatch(int addressX, int addressY);
     void Init(int addressX, int addressY);
     void SetDataId(int dataId);
+    bool HasFence() const { return paramI_[PARAMI_DATAID_FENCE] != NO_TYPE; }
     /// The ground that is drawn or, unless `chDispOnly`, the fence where there is one.
     MapchipRodovoviMatchData* GetMapchipRodovoviMatchData(bool chDispOnly) const;
     void Copy_reflectInfo(const MapchipRodovoviMatchData& row);

@@ -28,6 +28,12 @@ public:
     void ClearNodeData();
 
 private:
+    /// Which of the tiles' blocked sides stop a step.
+    enum class Blocks { NONE, LEAVING, BOTH_WAYS };
+
+    std::optional<Point> Search(Point start, Span<Point> goals, Blocks blocks);
+    void OpenNeighbours(MapchipMain& tile, Blocks blocks);
+
     static inline RouteSearch* instance = nullptr;
 
     AppData* apdat_ = nullptr;

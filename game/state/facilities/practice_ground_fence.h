@@ -7,10 +7,16 @@
 namespace game {
 
 struct PracticeGroundFence {
-    /// The small ground's pieces have no picture columns.
     static constexpr Array<Footprints::FencePiece, 9> PRACTICEGROUND_FENCEDATA = {
-        {0, 0, 1, 9},   {0, 1, 1, 9},    {0, 2, 1, 9},    {0, 2, 0, -9},   {-1, 2, 0, -9},
-        {-2, 2, 0, -9}, {-2, 2, 3, -10}, {-2, 1, 3, -10}, {-2, 0, 3, -10},
+        {0, 0, 1, 9, RESRODOVOVI_IMG_PGROUND_FENCE01, -1},
+        {0, 1, 1, 9, RESRODOVOVI_IMG_PGROUND_FENCE01, -1},
+        {0, 2, 1, 9, RESRODOVOVI_IMG_PGROUND_FENCE01, -1},
+        {0, 2, 0, -9, RESRODOVOVI_IMG_PGROUND_FENCE00, -1},
+        {-1, 2, 0, -9, RESRODOVOVI_IMG_PGROUND_FENCE00, -1},
+        {-2, 2, 0, -9, RESRODOVOVI_IMG_PGROUND_FENCE00, -1},
+        {-2, 2, 3, -10, RESRODOVOVI_IMG_PGROUND_FENCE03, -1},
+        {-2, 1, 3, -10, RESRODOVOVI_IMG_PGROUND_FENCE03, -1},
+        {-2, 0, 3, -10, RESRODOVOVI_IMG_PGROUND_FENCE03, -1},
     };
     /// The developer menu tunes these while the game runs.
     static inline Array<Footprints::FencePiece, 10> PRACTICEGROUND_FENCEDATA_4 = {
