@@ -117,7 +117,7 @@ bool PlayerData::IsBelongDormitory() const {
 }
 
 bool PlayerData::IsMyBelongDormitory(const Tenant& tenant) const {
-    return paramI_[PARAMI_DORMITORY_TENANTUID] == tenant.param_.ints[Tenant::PARAMI_UID];
+    return paramI_[PARAMI_DORMITORY_TENANTUID] == tenant.GetUId();
 }
 
 std::shared_ptr<Tenant> PlayerData::Get_belongDormitry() const {

@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "game/state/club/event_data.h"
+#include "tests/support/game/student_fixture.h"
+
+namespace game {
+namespace {
+
+using P = PlayerData;
+using Ids = Vector<int>;
+
+Ids IdsOf(Span<P*> students) {
+    Ids ids;
+    for (const P* student : students) ids.Add(student ? student->id_ : -1);
+    return ids;
+}
+
+class LineUp : public StudentTest {
+protected:
+    Ids Positions() const { return IdsOf(udat.startMemberData_deffence_); }
+    Ids Batters() const { return IdsOf(udat.startMemberData_order_); }
+    Ids Bench() const { return IdsOf(udat.benchList_); }
+
+    const Ids FIRST_NINE = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+};
+
+TEST_F(LineUp, StartersSwapAndSubstitutesReplaceUntilTheMatchIsOver) {
+    const auto members = AddMembers(11);
+    udat.Save_startMemberList();
+    udat.Set_startMember(members[0], 8, 0);
+    udat.Set_startMember(members[1], 1, 2);
+    udat.Set_startMember(members[9], 4, 4);
+    EXPECT_EQ(Positions(), (Ids{8, 1, 2, 3, 9, 5, 6, 7, 0}));
+    EXPECT_EQ(Batters(), (Ids{0, 2, 1, 3, 9, 5, 6, 7, 8}));
+    EXPECT_EQ(Bench(), (Ids{10, 4}));
+
+    udat.Back_startMemberList();
+    EXPECT_EQ(Bench(), (Ids{9, 10}));
+    udat.Proc_formation_load();
+    EXPECT_EQ(Positions(), FIRST_NINE);
+    EXPECT_EQ(Batters(), FIRST_NINE);
+}
+
+TEST_F(LineUp, FormationsKeepTheirOwnNineAndRefillForLeavers) {
+    const auto members = AddMembers(10);
+    udat.Proc_formation_saveAll();
+    udat.Set_startMember(members[9], 0, 0);
+    udat.Proc_formation_changeFormationIndex();
+    EXPECT_EQ(Positions(), FIRST_NINE);
+
+    udat.playerDataList_.Remove(members[5]);
+    udat.Proc_formation_changeFormationIndex();
+    udat.Proc_formation_changeFormationIndex();
+    EXPECT_EQ(Positions(), (Ids{9, 1, 2, 3, 4, 0, 6, 7, 8}));
+    EXPECT_EQ(Batters(), Positions());
+    EXPECT_EQ(Bench(), Ids{});
+}
+
+TEST_F(LineUp, ASlumpNeedsFortyAtBatsAndSomebodyOnTheBench) {
+    P& batter = *AddMembers(9)[3];
+    batter.Set_allRecord(P::ALLRECORD_BATTER_BATTINGNUM, 40);
+    EXPECT_FALSE(udat.Is_existStartMember_battingRateLow());
+    AddMembers(1);
+    const struct {
+        int atBats, hits;
+        bool slump;
+    } cases[] = {{40, 6, true}, {40, 7, false}, {39, 0, false}};
+    for (const auto& c : cases) {
+        batter.Set_allRecord(P::ALLRECORD_BATTER_BATTINGNUM, c.atBats);
+        batter.Set_allRecord(P::ALLRECORD_BATTER_HITNUM, c.hits);
+        EXPECT_EQ(udat.Is_existStartMember_battingRateLow(), c.slump) << c.atBats << " " << c.hits;
+    }
+}
+
+TEST_F(LineUp, RecommendationFillsPositionsAndPlacesInOrderOfImportance) {
+    const auto members = AddMembers(11);
+    for (P* member : members) member->paramStatus_.Fill(40 * member->id_);
+    members[0]->Set_lv(P::LVPARAMIDX_DE_CATCHER, 60);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Positions(), (Ids{10, 0, 5, 9, 3, 7, 4, 8, 6}));
+    EXPECT_EQ(Batters(), (Ids{7, 5, 9, 10, 8, 4, 6, 3, 0}));
+    EXPECT_EQ(Bench().Size(), 2);
+    EXPECT_TRUE(Bench().Contains(1) && Bench().Contains(2));
+}
+
+TEST_F(LineUp, RecommendationPrefersFirstYearsOnlyWhenAskedToBuildForTheFuture) {
+    const auto members = AddMembers(10);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    members[0]->paramStatus_.Fill(340);
+    members[0]->paramI_[P::PARAMI_SCHOOLYEAR] = 3;
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Bench(), Ids{0});
+    udat.paramI_[UserData::PARAMI_FORMATION_W_GROW_A] = 2;
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Positions()[0], 0);
+}
+
+TEST_F(LineUp, TooSmallAClubIsOnlyRefilled) {
+    const auto members = AddMembers(3);
+    udat.Set_startMember(members[0], -1, -1);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Positions(), (Ids{0, 1, 2, -1, -1, -1, -1, -1, -1}));
+}
+
+class Membership : public LineUp {
+protected:
+    void AddCandidates(int count, int appearYear, bool found) {
+        for (int i = 0; i < count; ++i) {
+            P& student = AddStudent();
+            student.init_param_[P::INITPARAM_APPEAR_YEAR] = appearYear;
+            if (found) student.ChangeState(P::STATE_FINDED);
+        }
+    }
+};
+
+TEST_F(Membership, JoiningTakesTheTablesPlaceOnceAndDiscoversTheStudent) {
+    P& student = AddStudent();
+    student.init_memberParam_ = {7, 3};
+    student.Add_allRecord(P::ALLRECORD_BATTER_HITNUM, 5);
+    udat.Proc_joinClub(true, student);
+    udat.Proc_joinClub(false, student);
+    EXPECT_EQ((Array{student.Get_deffenceId(), student.Get_order()}), (Array{7, 3}));
+    EXPECT_EQ(student.paramI_[P::PARAMI_JOINCLUB_NUM], 1);
+    EXPECT_EQ(student.Get_allRecord(P::ALLRECORD_BATTER_HITNUM), 0);
+    EXPECT_EQ(student.GetFaceImgData().state_, FaceImgData::STATE_FINDED);
+    EXPECT_TRUE(P::Is_existNewMark());
+    EXPECT_FALSE(P::Is_existNewMark(true));
+}
+
+TEST_F(Membership, TheYearsRecruitsAllComeOnceEach) {
+    AddCandidates(1, 1, true);
+    AddCandidates(1, 2, false);
+    EXPECT_EQ(IdsOf(udat.Get_joinClubList()), Ids{0});
+    AddCandidates(16, 1, false);
+    AddCandidates(1, 5, true);
+    EXPECT_EQ(udat.Get_joinClubList().Size(), 17);
+}
+
+TEST_F(Membership, AnOlderClubDrawsMoreOfTheStudentsItHasMet) {
+    AddCandidates(20, -1, true);
+    const struct { int year, least, most; } cases[] = {{0, 3, 4}, {14, 5, 7}, {40, 5, 7}};
+    for (const auto& c : cases) {
+        SetDate(c.year, 3);
+        Ids sizes;
+        for (int i = 0; i < 60; ++i) sizes.Add(udat.Get_joinClubList().Size());
+        EXPECT_EQ(std::ranges::min(sizes), c.least) << c.year;
+        EXPECT_EQ(std::ranges::max(sizes), c.most) << c.year;
+    }
+}
+
+TEST_F(Membership, TheClubIsToppedUpOnlyAfterTheFirstCeremony) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_INIT_JOINCLUB) AddRow(apdat.eventData_);
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    SetDate(1, 3);
+    AddMembers(6);
+    AddCandidates(1, 2, false);
+    udat.Replenish_stamem_lessThan9();
+    EXPECT_EQ(udat.playerDataList_.Size(), 6);
+
+    apdat.eventNum_[AppData::EVENT_INIT_JOINCLUB] = 1;
+    udat.Replenish_stamem_lessThan9();
+    EXPECT_EQ(udat.playerDataList_.Size(), 7);
+    AddCandidates(5, 2, false);
+    udat.Replenish_stamem_lessThan9();
+    EXPECT_EQ(Positions(), FIRST_NINE);
+    EXPECT_EQ(Bench(), Ids{});
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,162 @@
+#include "framework/base/byte_array_input_stream.h"
+#include "framework/base/byte_array_output_stream.h"
+#include "framework/base/exceptions.h"
+#include "game/state/players/name_data.h"
+#include "game/state/tournaments/team_data.h"
+#include "tests/support/game/student_fixture.h"
+
+namespace game {
+namespace {
+
+using P = PlayerData;
+
+/// A second-year shortstop who bats third, has personality 1, and knows pitch 1 and skill 2.
+constexpr const char* ACE =
+    "a\tb\tc\td\t0\tAo\tKen\t0\t3\t0\t9\t4\t5\t0\t2&1\t5&3\t1&1&1&1&7\t0&1\t900\t1&1&2&0&1\t\t"
+    "500&0&0&0&0&0&0&0\t500&0&0&0&0&0&0&0\t1\t0\t1\t2\t";
+
+class PlayerDataTest : public StudentTest {
+protected:
+    PlayerDataTest() {
+        AddRow(apdat.throwBallData_).selectRate_ = 40;
+        AddSkill(SkillData::EFFTYPE_PERSONAL_CALM, 0).playerPersonalityDataId_ = 1;
+        AddSkill(SkillData::EFFTYPE_PARAMUP, 50, P::PARAM_STATUS_02_POWER);
+    }
+
+    P& AddAce(int flags = 0) {
+        AddRows(apdat.playerData_, {ACE + std::to_string(flags)});
+        P& ace = apdat.playerData_[apdat.playerData_.Size() - 1];
+        ace.NewGame();
+        return ace;
+    }
+
+    static Bytes Saved(const P& student) {
+        ByteArrayOutputStream os;
+        student.Serialize(os);
+        return os.ToByteArray();
+    }
+
+    static void Restore(P& student, Bytes record) {
+        ByteArrayInputStream is(std::move(record));
+        student.NewGame();
+        student.Deserialize(is);
+        EXPECT_EQ(is.Available(), 0);
+    }
+};
+
+TEST_F(PlayerDataTest, NewGameStartsFromTheTableLine) {
+    const P& ace = AddAce(P::FLAG_INIT);
+    EXPECT_EQ(ace.GetFullName(), "AoKen");
+    EXPECT_EQ(ace.state_, P::STATE_FINDED);
+    EXPECT_TRUE(ace.new_);
+    EXPECT_EQ(ace.init_memberParam_, (Vector{5, 2}));
+    EXPECT_EQ((Array{ace.GetBodyImg(), ace.GetHatImg(), ace.GetGloveImg(), ace.GetBatImg()}),
+              (Array{3, 9, 4, 5}));
+    EXPECT_EQ(ace.paramI_[P::PARAMI_SCHOOLYEAR], 2);
+    EXPECT_EQ(ace.paramI_[P::PARAMI_SCHOOL_PHYSICAL], 2000);
+    EXPECT_FALSE(ace.IsBelongDormitory());
+    EXPECT_EQ(ace.skillSlot_, (Array{1, 2, -1, -1, -1}));
+    EXPECT_TRUE(ace.Is_learnSkill(2));
+    EXPECT_FALSE(ace.IsExist_learnSkillNew());
+    EXPECT_EQ(ace.paramStatus_[P::PARAM_STATUS_02_POWER], 50);
+    EXPECT_EQ(ace.Get_learnThrowBallNum(), 1);
+    // Played: the starting position, and the one with the highest level.
+    for (int index = 0; index < P::LVPARAMIDX_MAX; ++index) {
+        EXPECT_EQ(ace.Is_deffenceExperience(index), index >= P::LVPARAMIDX_DE_INFIELD) << index;
+    }
+}
+
+TEST_F(PlayerDataTest, NewGameKeepsNothingOfTheGameBefore) {
+    P& ace = AddAce();
+    const Bytes fresh = Saved(ace);
+    ace.name1_ = "Renamed";
+    ace.bodyImg_ = 7;
+    ace.init_memberParam_ = {0, 0};
+    ace.ChangeState(P::STATE_FINDED);
+    ace.Add_exp(P::LVPARAMIDX_BATTER, 5000);
+    ace.AddTodayRecord(1, 2);
+    ace.Add_allRecord(P::ALLRECORD_BATTER_HITNUM, 3);
+    ace.NewGame();
+    EXPECT_EQ(Saved(ace), fresh);
+}
+
+TEST_F(PlayerDataTest, RecordHasTheFixedLayoutAndSurvivesARoundTrip) {
+    P& ace = AddAce();
+    ace.name2_ = "Kenta";
+    ace.ChangeState(P::STATE_FINDED);
+    ace.AddTodayRecord(7, 4);
+    ace.Add_allRecord(P::ALLRECORD_BATTER_HITNUM, 3);
+    ace.Record_itemDropNum(apdat.itemData_[1], 258);
+    const Bytes record = Saved(ace);
+
+    // Names 15, columns 32, state 3, 69 counters, 2 pitches, 28 counters, 1 at-bat, 174 counters, 2 items.
+    ASSERT_EQ(record.size(), 15u + 32 + 3 + 276 + 22 + 112 + 12 + 696 + 4);
+    const auto at = [&](int offset, int length) {
+        return Bytes(record.begin() + offset, record.begin() + offset + length);
+    };
+    EXPECT_EQ(at(47, 3), (Bytes{0, 1, 1}));
+    EXPECT_EQ(at(460, 12), (Bytes{0, 1, 0, 2, 0, 0, 0, 7, 0, 0, 0, 4}));
+    EXPECT_EQ(at(1168, 4), (Bytes{0, 0, 1, 2}));
+
+    Restore(ace, record);
+    EXPECT_EQ(Saved(ace), record);
+}
+
+TEST_F(PlayerDataTest, RecordWithAnImpossibleValueFailsTheLoad) {
+    P& ace = AddAce();
+    void (*const damages[])(P&) = {
+        [](P& p) { p.skillSlot_[4] = 3; },
+        [](P& p) { p.throwBallAryList_[0].dataId = 2; },
+        [](P& p) { p.SetFaceImgDataId(1); },
+        [](P& p) { p.Set_playerPersonalityData(3); },
+        [](P& p) { p.Set_lv(P::LVPARAMIDX_DE_CATCHER, -5); },
+        [](P& p) { p.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO04] = 3; },
+    };
+    for (const auto damage : damages) {
+        ace.NewGame();
+        damage(ace);
+        EXPECT_THROW(Restore(ace, Saved(ace)), IOException);
+    }
+}
+
+TEST_F(PlayerDataTest, SchoolUniformFollowsGenderAndSeasonUnlessTheFaceHasItsOwn) {
+    P& student = AddStudent();
+    const struct { int gender, month, body; } cases[] = {{0, 3, 0}, {0, 6, 1}, {1, 3, 200}, {1, 6, 201}};
+    for (const auto& c : cases) {
+        SetDate(0, c.month);
+        student.SetGender(c.gender);
+        student.Proc_changeBodyImg(P::CHANGEBODYIMG_TYPE_SCHOOL);
+        EXPECT_EQ(student.GetBodyImg(), c.body);
+    }
+    apdat.faceImgData_[0].spCharaId_ = 0;
+    apdat.faceImgData_[0].spCharaBodyImg_ = 102;
+    student.Proc_changeBodyImg(P::CHANGEBODYIMG_TYPE_SCHOOL);
+    EXPECT_EQ(student.GetBodyImg(), 102);
+}
+
+TEST_F(PlayerDataTest, OpponentsDressAsTheirSchoolAndABorrowedOutfitIsGivenBack) {
+    for (const char* name : {"Rival", "Default"}) {
+        NameData& pool = AddRow(apdat.nameData_);
+        pool.name1_ = pool.name2_ = {name};
+    }
+    TeamData& school = AddRow(apdat.teamData_);
+    school.paramI_[TeamData::PARAMI_BODYIMG] = 11;
+    school.faceImgDataIds_ = {6};
+    P& opponent = AddAce(P::FLAG_CPUDATA);
+    P::Setting();
+    opponent.NewGame();
+    EXPECT_EQ(opponent.GetName1(), "Default");
+
+    const Bytes before = Saved(opponent);
+    opponent.Push_teamDataImg(school, 0);
+    EXPECT_EQ(opponent.GetBodyImg(), 11);
+    opponent.Back_teamDataImg();
+    EXPECT_EQ(Saved(opponent), before);
+
+    udat.Set_cpuImg(school);
+    EXPECT_EQ(opponent.GetName2(), "Rival");
+    EXPECT_EQ(opponent.paramI_[P::PARAMI_IMG_FACEIMG_DATAID], 6);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "framework/io/resource_manager.h"
+#include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/student_fixture.h"
+
+namespace game {
+namespace {
+
+using P = PlayerData;
+
+class PlayerDrawing : public GlScreenTest, public StudentTest {
+protected:
+    PlayerDrawing() {
+        LoadShippedPack(AppData::RSRES_RODOVOVI);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+    }
+
+    Rectangle InkOf(const Painter& paint) {
+        Paint(paint);
+        return Ink();
+    }
+};
+
+TEST_F(PlayerDrawing, AveragesEndAtARightAnchorAndGrowToTheLeft) {
+    constexpr int RIGHT = Graphics::ANCHOR_RIGHT;
+    const auto batting = [&](float rate) {
+        return InkOf([&](Graphics& g) { P::Draw_batter_battingRate(g, 100, 10, rate, RIGHT); });
+    };
+    const auto era = [&](float rate) {
+        return InkOf([&](Graphics& g) { P::Draw_pitcher_deffenceRate(g, 100, 10, rate, RIGHT); });
+    };
+    for (const Rectangle& ink : {batting(0.25f), batting(1), era(3), era(22.5f)})
+        EXPECT_NEAR(ink.right, 100, 1);
+    EXPECT_LT(batting(1).left, batting(0.25f).left);
+    EXPECT_NEAR(era(22.5f).left, 69, 1);
+    EXPECT_NEAR(era(3).left, 76, 1);
+}
+
+TEST_F(PlayerDrawing, ATiredStudentSweatsHalfTheTimeBehindTheHead) {
+    P& student = AddStudent();
+    const auto sweat = [&](int tick, int facing) {
+        return InkOf(
+            [&](Graphics& g) { student.Draw_staminaSweat(g, 100, 100, false, tick, facing, 100, 0, 255); });
+    };
+    EXPECT_EQ(sweat(0, 0).Width(), 0);
+    student.Add_schoolPhysical(-5000, false);
+    EXPECT_GT(sweat(8, 0).Width(), 0);
+    EXPECT_LT(sweat(8, 0).right, 100);
+    EXPECT_GT(sweat(18, 1).left, 100);
+    EXPECT_EQ(sweat(9, 0).Width(), 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,124 @@
+#include <set>
+
+#include "game/state/tournaments/team_data.h"
+#include "tests/support/game/student_fixture.h"
+
+namespace game {
+namespace {
+
+using P = PlayerData;
+using PlayerParams = StudentTest;
+constexpr int STAMINA = P::PARAM_STATUS_00_STAMINA;
+constexpr int MEET = P::PARAM_STATUS_01_MEAT;
+
+std::set<int> Outcomes(auto draw) {
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) seen.insert(draw());
+    return seen;
+}
+
+TEST(PlayerScales, CompressHighParameters) {
+    const struct {
+        int param, eva, rank, bar;
+    } cases[] = {{-5, 0, 0, 0},       {29, 29, 0, 3},      {30, 30, 1, 3},    {500, 500, 4, 60},
+                 {750, 650, 5, 75},   {780, 668, 6, 76},   {999, 799, 6, 89}, {1000, 800, 6, 90},
+                 {9999, 900, 6, 100}, {12000, 900, 6, 100}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(P::Convert_paramToEva(c.param), c.eva) << c.param;
+        EXPECT_EQ(P::Get_rank_param(c.param), c.rank) << c.param;
+        EXPECT_EQ(P::Get_barRate_param(c.param), c.bar) << c.param;
+    }
+    EXPECT_EQ(P::Get_barRate_param(150, {100, 200}), 50);
+}
+
+TEST_F(PlayerParams, LevelsGiveTheirShareOfACurveThatDoublesAfterThirty) {
+    P& student = AddStudent();
+    constexpr int BALL_SPEED = P::PARAM_STATUS_04_BALLSPEED;
+    student.paramStatus_init_[BALL_SPEED] = 101;
+    student.paramStatus_max_[BALL_SPEED] = 391;
+    // The catcher's level carries half of it.
+    const struct { int lv, share; } cases[] = {{0, 50}, {1, 50}, {2, 55}, {30, 195}, {99, 391}};
+    for (const auto& c : cases)
+        EXPECT_EQ(student.Get_lvParam(P::LVPARAMIDX_DE_CATCHER, BALL_SPEED, c.lv), c.share) << c.lv;
+    student.Update_paramStatus();
+    EXPECT_EQ(student.paramStatus_[BALL_SPEED], 40 + 10 + 50);
+}
+
+TEST_F(PlayerParams, CaptaincyMultipliesBeforeSkillsAddAndNothingGoesBelowZero) {
+    P& student = AddStudent();
+    student.Add_paramStatus(MEET, 333);
+    udat.Set_captainData(student.id_);
+    EXPECT_EQ(student.paramStatus_[MEET], 366);
+    student.Learn_skill(AddSkill(SkillData::EFFTYPE_PARAMUP, 50, MEET).id_);
+    student.Learn_skill(AddSkill(SkillData::EFFTYPE_PITCHER_WILD_DEAD_BALL, 0).id_);
+    EXPECT_EQ(student.paramStatus_, (P::Params{0, 416, 0, 0, 150, 0, 150, 0}));
+}
+
+TEST_F(PlayerParams, TirednessAndAuraCountOnlyOnTheField) {
+    P& student = AddStudent();
+    student.paramI_[P::PARAMI_MATCH_PHYSICAL_MAX] = 100;
+    const struct {
+        bool match, editing;
+        int pool, aura, id, base, shown;
+    } cases[] = {{true, false, 0, P::AURAID_NONE, MEET, 610, 396},
+                 {true, false, 0, P::AURAID_NONE, STAMINA, 610, 610},
+                 {true, false, 100, P::AURAID_BLUE, MEET, 500, 725},
+                 {true, false, 100, P::AURAID_RED, MEET, 2000, 2150},
+                 {false, false, 0, P::AURAID_BLUE, MEET, 600, 600},
+                 {true, true, 0, P::AURAID_BLUE, MEET, 600, 600}};
+    for (const auto& c : cases) {
+        udat.isMatchForm_ = c.match;
+        udat.isInclude_playerEdit_ = c.editing;
+        student.paramI_[P::PARAMI_MATCH_PHYSICAL] = c.pool;
+        student.Start_matchAura(c.aura);
+        student.paramStatus_[c.id] = c.base;
+        EXPECT_EQ(student.Get_paramStatus(c.id), c.shown) << &c - cases;
+    }
+}
+
+TEST_F(PlayerParams, GainsScaleWithTalentAndRoomGiveOrTakeOne) {
+    P& student = AddStudent();
+    const struct {
+        int top, now, gain;
+    } cases[] = {{600, 180, 22}, {1000, 0, 33}, {300, 0, 16}, {600, 600, 4}, {0, 0, 2}};
+    for (const auto& c : cases) {
+        student.paramStatus_max_[MEET] = c.top;
+        student.paramStatus_[MEET] = c.now;
+        EXPECT_EQ(Outcomes([&] { return student.Convert_paramUpValue(MEET, 22); }),
+                  (std::set{c.gain - 1, c.gain, c.gain + 1}))
+            << c.top;
+    }
+}
+
+TEST_F(PlayerParams, AnItemWearsOffWithRepetition) {
+    P& student = AddStudent();
+    const ItemData& item = apdat.itemData_[1];
+    student.Record_itemDropNum(item, 5);
+    EXPECT_EQ(Outcomes([&] { return student.Convert_paramUpValue_item(item, 22, 0); }), std::set{22});
+    EXPECT_EQ(Outcomes([&] { return student.Convert_paramUpValue_item(item, 22, 16); }), (std::set{4, 5}));
+}
+
+TEST_F(PlayerParams, GrowthRanksGoByPotentialAndTheRestIsTopRank) {
+    for (int i = 0; i < 10; ++i) AddStudent().xls_distributePoint_paramStatusMax_ = 100 - i;
+    AddStudent().flag_ = P::FLAG_PASSER;
+    P::Proc_updateGrowRank();
+    Vector<int> ranks;
+    for (const P& row : apdat.playerData_) ranks.Add(row.growRank_);
+    EXPECT_EQ(ranks, (Vector{6, 6, 6, 6, 5, 4, 3, 2, 1, 0, 0}));
+}
+
+TEST_F(PlayerParams, OpponentsTakeTheirSchoolsStrengths) {
+    P& opponent = AddStudent();
+    TeamData school;
+    school.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 500;
+    school.xls_warPotential_distribute_ = {2, 1, 0};
+    opponent.Load_paramStatus_warPotential(school);
+    EXPECT_EQ(opponent.paramStatus_[MEET], 1000);
+    EXPECT_EQ(opponent.paramStatus_[P::PARAM_STATUS_05_CONTROL], 500);
+    EXPECT_NEAR(opponent.paramStatus_[P::PARAM_STATUS_03_SPEED], 800, 1);
+    // Halfway: 1 + 53 * (0.5 - 60 / 314.16).
+    EXPECT_EQ((Array{opponent.Get_lv(0), opponent.Get_lv(1), opponent.Get_lv(2)}), (Array{54, 17, 1}));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "tests/support/game/student_fixture.h"
+
+namespace game {
+namespace {
+
+using P = PlayerData;
+using PlayerSkills = StudentTest;
+
+TEST_F(PlayerSkills, OnlySlottedSkillsTakeEffectAndEachIsLearntOnce) {
+    P& student = AddStudent();
+    for (int i = 0; i < 6; ++i)
+        student.Learn_skill(AddSkill(SkillData::EFFTYPE_PARAMUP, 10, P::PARAM_STATUS_03_SPEED).id_);
+    EXPECT_EQ(student.skillSlot_, (Array{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(student.Is_learnSkillNew(6));
+    EXPECT_EQ(student.paramStatus_[P::PARAM_STATUS_03_SPEED], 50);
+
+    student.Proc_removeLearnSkillNew();
+    student.Learn_skill(6);
+    EXPECT_FALSE(student.IsExist_learnSkillNew());
+}
+
+TEST_F(PlayerSkills, TheCaptainsSkillAndItsBonusPassToTheNextCaptain) {
+    const auto members = AddMembers(2);
+    members[0]->Add_paramStatus(P::PARAM_STATUS_01_MEAT, 100);
+    udat.Set_captainData(0);
+    udat.Set_captainData(1);
+    EXPECT_FALSE(members[0]->Is_equipSkill(SkillData::EFFTYPE_CAPTAIN));
+    EXPECT_EQ(members[0]->paramStatus_[P::PARAM_STATUS_01_MEAT], 100);
+    EXPECT_EQ(members[1]->skillSlot_[1], SkillData::data_captain->id_);
+    EXPECT_TRUE(udat.IsExist_captainData());
+}
+
+TEST_F(PlayerSkills, TalentsMultiplyTheGainsOfTheirOwnParameters) {
+    P& student = AddStudent();
+    student.Learn_skill(AddSkill(SkillData::EFFTYPE_PERSONAL_WRESTLER, 150).id_);
+    student.Learn_skill(AddSkill(SkillData::EFFTYPE_PERSONAL_OCEAN_MAN, 200).id_);
+    AddSkill(SkillData::EFFTYPE_PERSONAL_DILIGENCE, 300);
+    const P::Params expected{30, 10, 15, 20, 10, 10, 10, 10};
+    for (int id = 0; id < P::PARAM_STATUS_MAX; ++id)
+        EXPECT_EQ(student.Get_personalSkill_addValue(id, 10), expected[id]) << id;
+
+    int sum = 0;
+    for (int i = 0; i < 1000; ++i) sum += student.Get_personalSkill_addValue(P::PARAM_STATUS_02_POWER, 1);
+    EXPECT_NEAR(sum, 1500, 70);
+}
+
+TEST_F(PlayerSkills, PitchesAreKnownOnceAndShownInDisplayOrder) {
+    AddRows(apdat.throwBallData_,
+            {"1\tFork\t9\t30\t2\t1&1\t1&1&1&1\t60\t\t90&140\t\t\t\t\t\t0\t8&2\ta>b<br>c\t0",
+             "2\tCurve\t4\t50\t1\t1&1\t1&1&1&1\t60\t\t80&120\t\t\t\t\t\t0\t8&2\ta>b<br>c\t0"});
+    ThrowBallData::Setting();
+    P& student = AddStudent();
+    student.Test_addThrowBallData();
+    Vector<int> shown;
+    for (const auto& pitch : student.Get_dispThrowBallList()) shown.Add(pitch.dataId);
+    EXPECT_EQ(shown, (Vector{0, 2, 1}));
+    EXPECT_EQ(student.GetThrowBallAry(apdat.throwBallData_[2])->selectRate, 50);
+    EXPECT_NEAR(student.Get_dispThrowSpeed(nullptr, apdat.throwBallData_[1]), 90, 5);
+    EXPECT_EQ(ThrowBallData::GetSpeedEva(100), 250);
+}
+
+}  // namespace
+}  // namespace game
