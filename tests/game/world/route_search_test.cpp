@@ -1,0 +1,58 @@
+#include "game/world/route_search.h"
+
+#include "game/state/club/user_data.h"
+#include "tests/support/game/map_fixture.h"
+
+namespace game {
+namespace {
+
+class Routes : public SchoolMapTest {
+protected:
+    std::optional<Point> Search(Point start, Span<Point> goals) {
+        return search.RouteSearchMain(nullptr, start, goals);
+    }
+
+    RouteSearch& search = RouteSearch::GetInstance();
+};
+
+TEST_F(Routes, TakeTheLongerWayWhenItIsCheaper) {
+    LayOut({"====",  //
+            "=..="});
+    EXPECT_EQ(Search({0, 0}, {Point{3, 0}}), (Point{3, 0}));
+    EXPECT_EQ(TileAt(3, 0).cost_, 5);
+    EXPECT_EQ(TileAt(3, 0).from_, &TileAt(3, 1));
+}
+
+TEST_F(Routes, BreakTiesByTheOrderOfTheDirections) {
+    LayOut({"..", ".."});
+    Search({0, 0}, {Point{1, 1}});
+    EXPECT_EQ(TileAt(1, 1).from_, &TileAt(0, 1));
+}
+
+TEST_F(Routes, EndAtTheCheapestGoalBeforeTheEndMark) {
+    LayOut({"....."});
+    EXPECT_EQ(Search({1, 0}, {{4, 0}, {0, 0}}), (Point{0, 0}));
+    EXPECT_EQ(Search({1, 0}, {{4, 0}, {-1, 0}, {0, 0}}), (Point{4, 0}));
+    EXPECT_EQ(Search({1, 0}, {Point{1, 0}}), (Point{1, 0}));
+    EXPECT_EQ(Search({9, 0}, {Point{1, 0}}), std::nullopt);
+}
+
+TEST_F(Routes, OnlyAFloodFillEntersAClosedTile) {
+    LayOut({"..."});
+    TileAt(1, 0).isNotRoute_.Fill(true);
+    EXPECT_EQ(Search({0, 0}, {Point{1, 0}}), std::nullopt);
+    Search({0, 0}, {});
+    EXPECT_EQ(TileAt(1, 0).cost_, 5);
+    EXPECT_EQ(TileAt(2, 0).cost_, MapchipMain::COST_UNREACHED);
+}
+
+TEST_F(Routes, TheWayOutIsTheNearestNeighbourOnTheMap) {
+    LayOut({"..", ".."});
+    const UserData& udat = UserData::GetInstance();
+    EXPECT_EQ(udat.Get_nearAddress({0, 0}, {60, 0, 0}), (Point{1, 0}));
+    EXPECT_EQ(udat.Get_nearAddress({0, 0}, {10, 0, 10}), (Point{0, 1}));
+    EXPECT_EQ(udat.Get_nearAddress({5, 5}, {}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace game
