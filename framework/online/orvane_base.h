@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 
+#include "framework/base/bytes.h"
 #include "framework/base/vector.h"
 #include "framework/online/game_appli.h"
 
@@ -47,6 +48,8 @@ public:
     static void ExecuteAsyncConnects();
     /// Sets the game clock from the server.
     void ConnectTime();
+    /// The shared library of translated framework texts: source lines, then their translations.
+    Vector<Bytes> ConnectLangPackLib();
     /// The maker's applications, loaded on first use.
     Vector<GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
 

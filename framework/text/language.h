@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "framework/base/array.h"
 #include "framework/base/bytes.h"
 #include "framework/base/vector.h"
+#include "framework/text/language_config.h"
 
 namespace framework {
 
@@ -78,14 +81,56 @@ public:
     /// Call after changing BUILTIN_TRANSLATE_TABLE.
     static void RebuildBuiltInTextTable();
 
-    // Language packs.
+    // Language packs. language_pack.h has their types and file formats.
+
+    struct Position;
+    struct LangPackRecord;
+    struct RecordPosition;
+    struct LangPackTemplate;
+    struct LangPackFormat;
+    struct LanguagePackInfo;
+    struct NameElement;
+    struct PackDraft;
+    class UnconvertedScope;
+    /// Indexed by record number; null where a number is not used.
+    using Records = Vector<std::shared_ptr<LangPackRecord>>;
+
+    /// One choice of the language list.
+    struct PackFile {
+        std::string title;
+        std::string file;  ///< what SetLanguagePack takes
+        std::string code;
+    };
 
     /// Restores the chosen language pack. Runs once, after the game has installed its tables.
     static void Init();
+    /// `file` is a built-in name, a pack of language.dat, the address of a downloaded pack (whose bytes
+    /// are `data`, or else its stored copy) or nothing. On false the previous language is still whole.
+    /// Main thread only: it may ask the player.
+    static bool SetLanguagePack(const std::optional<std::string>& file, std::optional<Bytes> data, bool save);
+    /// `data` overrides `partialData`; no `data` means no pack. A failure changes nothing and throws.
+    static void LoadLanguagePack(const std::optional<Bytes>& data, const std::optional<Bytes>& partialData);
+
+    static LanguageConfig::Settings GetSettings();
+    static bool IsLanguageSwitch() { return GetSettings().Check(LanguageConfig::Switch); }
+    static bool IsLanguageCreate() { return GetSettings().Check(LanguageConfig::Create); }
+    static const Vector<PackFile>& GetSystemLanguagePackFiles() { return systemLangPackFiles_; }
+    static std::optional<std::string> GetLanguagePackFile();
+    static std::optional<std::string> GetCustomLanguagePackLocation();
     /// Asset folders of the active pack, most specific first; empty when there is no pack.
     static Vector<std::string> GetLanguagePackFolders();
     /// A data file as the active pack rewrites it; anything but a changed ".txt" table comes back as it is.
     static Bytes ConvertLanguagePack(const std::string& file, Bytes data);
+
+    static LanguagePackInfo GetLanguagePackInfo(ByteView data);
+    static Records ReadLangPackRecords(std::string_view langSource);
+    static LangPackTemplate ReadTemplate(std::string_view templateSource);
+    static LangPackTemplate ReadTemplate(ByteView bin);
+    /// A pack for a translator to fill in. An English one asks the maker's service for shared texts.
+    static PackDraft MakeLangPackTemplate(bool japanese, int version, bool separate = false);
+    /// Fills all of `draft` but its file name. A footer that was found stays there if a later step throws.
+    static void OptimizeLanguagePack(std::string_view data, std::string_view templateSource, bool separate,
+                                     PackDraft& draft);
 
     /// Guards the tables and the pack's texts; re-entrant.
     static std::unique_lock<std::recursive_mutex> Lock();
@@ -95,12 +140,32 @@ public:
     static inline std::atomic<int> priorityLanguage_ = UNDECIDED;
     static inline std::string langPackCode_;
     static inline Vector<std::string> langPackFolders_;
+    static inline std::string langPackTitle_;
+    static inline std::string langPackAuthor_;
+    /// The font scale in percent; -1 until it is worked out.
+    static inline int langPackScale_ = -1;
+    static inline std::optional<std::string> langPackFile_;
     /// Whether a pack is loaded, so that built-in rows answer with their third text.
-    static inline bool langPackLoaded_ = false;
+    static inline std::atomic<bool> langPackLoaded_ = false;
     /// Replaces the work of LoadTranslateTable when set.
     static inline std::function<void()> translateTableMethod_;
 
 private:
+    class Checkpoint;
+    /// For each line of a data file, the places that a pack can translate, left to right.
+    using LineIndex = std::map<int, Vector<RecordPosition>>;
+
+    static void ListPacks();
+    static void ForgetStaleChoice(const std::string& locale);
+    static void ChoosePackFor(const JLocale& locale);
+    static void SetPriorityFor(const std::string& file);
+    static void SetBuiltInLanguage(const std::string& file, bool save);
+    static bool SetPackedOrCustom(const std::string& file, std::optional<Bytes> data, bool save);
+    static void InstallPack(LangPackTemplate& pack);
+    /// Installs whichever of its two tables the packaged archive has in the current language.
+    static void LoadGameTables(Bytes archive);
+    static void ApplyFontScale();
+
     /// One lookup through all tables; nothing when they leave the text as it is.
     static std::optional<std::string> _translateText(std::string_view text);
     static const std::string& BuiltInText(const Row& row);
@@ -108,6 +173,14 @@ private:
     static inline Rows softlabelTable_;
     static inline TextTable textTable_;
     static inline TextTable builtInTextTable_;
+
+    static inline LanguageConfig langConfig_;
+    static inline Vector<PackFile> systemLangPackFiles_;
+    static inline Vector<PackFile> disableLangPackFiles_;
+    static inline Records langPackRecords_;
+    /// Both by the data file's lower-case name, without folder and extension.
+    static std::map<std::string, LineIndex> langPackLines_;
+    static std::map<std::string, LangPackFormat> langPackFormats_;
 };
 
 }  // namespace framework

@@ -219,14 +219,17 @@ std::string Language::AdjustMacroScope(std::string_view src) {
 void Language::LoadTranslateTable() {
     try {
         if (translateTableMethod_) return translateTableMethod_();
-        auto bytes = Storage::Read(Storage::MEDIA_ASSETS, false, "xls.dat");
-        if (!bytes) return;
-        const JarInflater archive(std::move(*bytes));
-        if (auto rows = ReadRows(archive, "softkey.txt", false)) SetSoftLabelTable(std::move(*rows));
-        if (auto rows = ReadRows(archive, "text.txt", true)) SetTextTable(std::move(*rows));
+        if (auto bytes = Storage::Read(Storage::MEDIA_ASSETS, false, "xls.dat"))
+            LoadGameTables(std::move(*bytes));
     } catch (const std::exception& e) {
         Log::Info(e);
     }
+}
+
+void Language::LoadGameTables(Bytes bytes) {
+    const JarInflater archive(std::move(bytes));
+    if (auto rows = ReadRows(archive, "softkey.txt", false)) SetSoftLabelTable(std::move(*rows));
+    if (auto rows = ReadRows(archive, "text.txt", true)) SetTextTable(std::move(*rows));
 }
 
 }  // namespace framework

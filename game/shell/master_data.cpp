@@ -1,4 +1,5 @@
 #include "game/shell/master_data.h"
+#include "framework/text/language_pack.h"
 
 #include <fmt/format.h>
 
@@ -32,10 +33,20 @@ public:
 
     template <typename Row>
     Vector<std::unique_ptr<Row>> Rows(const char* entry, bool dropEmptyLines = false) const {
-        Vector<std::unique_ptr<Row>> rows;
-        ParseEach(entry, "line", StringUtil::Split(Text(entry), "\n", false, dropEmptyLines),
-                  [&](const std::string& line) { rows.Add(std::make_unique<Row>(line)); });
-        return rows;
+        const auto parse = [&] {
+            Vector<std::unique_ptr<Row>> rows;
+            ParseEach(entry, "line", StringUtil::Split(Text(entry), "\n", false, dropEmptyLines),
+                      [&](const std::string& line) { rows.Add(std::make_unique<Row>(line)); });
+            return rows;
+        };
+        try {
+            return parse();
+        } catch (const std::exception&) {
+            // A stored language pack that breaks a table would otherwise stop every later start.
+            if (!Language::langPackLoaded_) throw;
+            const Language::UnconvertedScope unconverted;
+            return parse();
+        }
     }
 
     template <typename Row>

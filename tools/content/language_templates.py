@@ -3,10 +3,12 @@
 A cell of the master data is a text when it differs between the Japanese and the English file.
 """
 
+from literals import string_literals
 from packs import ENGLISH_FOLDER
 
 MESSAGE_TABLES = ("manual", "talk", "news", "evtmsgs")
 LOOKUP_TABLES = ("text", "softkey")
+FRAMEWORK_TEXTS = "framework/text/built_in_texts.cpp"
 
 
 def compile_templates(content):
@@ -27,9 +29,20 @@ def compile_templates(content):
                 for template, (first, *more) in zip((japanese, english), sources):
                     template += [f"{number},{key},{line}-{cell},{first}", *(f",,,{text}" for text in more)]
                 number += 1
+    for line, texts in enumerate(_framework_texts(content.root)):
+        for template, text in zip((japanese, english), texts):
+            template.append(f"{number + line},lib.language,{line}-0,{text}")
     content.add_asset("language_pack_format.txt", "\n".join(formats or ["text,10,9"]))
     content.add_asset("language_pack_template_ja.txt", "\n".join(japanese))
     content.add_asset("language_pack_template_en.txt", "\n".join(english))
+
+
+def _framework_texts(root):
+    """The framework's tables hold nothing but pairs of literals: a Japanese text and its English."""
+    path = root / FRAMEWORK_TEXTS
+    code = path.read_text(encoding="utf-8").partition("constexpr")[2] if path.exists() else ""
+    texts = [text.replace("\\n", "<br>") for _, text in string_literals(code)]
+    return zip(texts[::2], texts[1::2], strict=True)
 
 
 def _rows(data, separator):

@@ -12,12 +12,16 @@ TOKEN = re.compile(rf"//[^\n]*|/\*.*?\*/|'(?:[^'\\\n]|\\.)'|({STRING}(?:\s*{STRI
 POSITION_TAG = re.compile(r"^<po=[^>]*>")
 
 
-def japanese_literals(code):
+def string_literals(code):
     """(line, text) of each literal, adjacent literals joined."""
     for token in TOKEN.finditer(code):
-        if token[1] and JAPANESE.search(token[1]):
+        if token[1]:
             text = "".join(part[1:-1] for part in re.findall(STRING, token[1]))
             yield code.count("\n", 0, token.start()) + 1, text.replace('\\"', '"')
+
+
+def japanese_literals(code):
+    return [(line, text) for line, text in string_literals(code) if JAPANESE.search(text)]
 
 
 def untranslated(root, paths):

@@ -1,0 +1,207 @@
+// Reading packs and templates.
+#include "framework/text/language_pack.h"
+
+#include <cctype>
+
+#include "framework/base/exceptions.h"
+#include "framework/base/j_integer.h"
+#include "framework/base/string_ex.h"
+#include "framework/base/string_util.h"
+#include "framework/io/storage.h"
+#include "framework/text/markup_keys.h"
+
+namespace framework {
+namespace language_pack {
+namespace {
+
+/// Cuts each line that is not blank at its first commas, into `count` fields.
+Vector<Vector<std::string>> CutLines(std::string_view text, int count) {
+    Vector<Vector<std::string>> lines;
+    for (const std::string& line : StringUtil::Split(ReplaceEach(text, "\r", ""), "\n", false)) {
+        if (StringEx::Trim(line).empty()) continue;
+        Vector<std::string> fields;
+        size_t start = 0;
+        while (fields.Size() < count - 1) {
+            const size_t comma = line.find(',', start);
+            if (comma == line.npos) throw FormatException("A comma is missing: " + line.substr(0, 40));
+            fields.Add(line.substr(start, comma - start));
+            start = comma + 1;
+        }
+        fields.Add(line.substr(start));
+        lines.Add(std::move(fields));
+    }
+    return lines;
+}
+
+std::string Unquoted(const std::string& text) {
+    if (!text.starts_with('"') || !text.ends_with('"')) return text;
+    if (text.size() == 1) throw FormatException("A quote is not closed.");
+    return text.substr(1, text.size() - 2);
+}
+
+}  // namespace
+
+Vector<PackLine> CutPack(std::string_view text) {
+    Vector<PackLine> lines;
+    for (const auto& fields : CutLines(text, 2)) lines.Add({Unquoted(fields[0]), Unquoted(fields[1])});
+    return lines;
+}
+
+Vector<TemplateLine> CutTemplate(std::string_view text) {
+    Vector<TemplateLine> lines;
+    for (const auto& fields : CutLines(text, 4))
+        lines.Add({StringEx::Trim(fields[0]), StringEx::ToLowerCase(fields[1]), StringEx::Trim(fields[2]),
+                   fields[3]});
+    return lines;
+}
+
+std::optional<int> RecordNumberOf(std::string_view key) {
+    return key.starts_with('#') ? TryInteger(key.substr(1)) : std::nullopt;
+}
+
+std::shared_ptr<Language::LangPackRecord> Find(const Language::Records& records, int number) {
+    return number >= 0 && number < records.Size() ? records[number] : nullptr;
+}
+
+Bytes ReadAsset(const char* name) {
+    auto bytes = Storage::Read(Storage::MEDIA_ASSETS, false, name);
+    if (!bytes) throw IOException();
+    return std::move(*bytes);
+}
+
+std::string Utf8Text(ByteView bytes) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    std::string text(bytes.begin(), bytes.end());
+    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
+    // The round trip replaces whatever is not UTF-8.
+    return StringEx::FromUtf16(StringEx::ToUtf16(text));
+}
+
+std::optional<int> TryInteger(std::string_view text) {
+    try {
+        return JInteger::ParseInt(StringEx::Trim(text));
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string FirstRunOf(std::string_view characters, std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_of(characters), text.size()));
+    return std::string(text.substr(0, text.find_first_not_of(characters)));
+}
+
+std::string CleanCode(std::string_view code) {
+    std::string clean(code);
+    std::erase_if(clean, [](unsigned char c) { return c > 127 || (!std::isalpha(c) && c != '-'); });
+    return clean;
+}
+
+std::string LanguageOf(std::string_view code) {
+    return std::string(code.substr(0, code.find('-')));
+}
+
+}  // namespace language_pack
+
+using namespace language_pack;
+
+namespace {
+
+/// A template's record array grows by this many slots at a time.
+constexpr int RECORD_BLOCK = 512;
+/// Far above any template, and low enough that a stray number cannot exhaust the memory.
+constexpr int RECORD_NUMBER_LIMIT = 1 << 20;
+
+int CheckedNumber(int number) {
+    if (number < 0 || number >= RECORD_NUMBER_LIMIT)
+        throw FormatException("A record number is out of range.");
+    return number;
+}
+
+/// A header field may have blanks outside its quotes.
+std::string HeaderField(const std::string& field) {
+    const std::string trimmed = StringEx::Trim(field);
+    const bool quoted = trimmed.size() >= 2 && trimmed.starts_with('"') && trimmed.ends_with('"');
+    return quoted ? trimmed.substr(1, trimmed.size() - 2) : field;
+}
+
+}  // namespace
+
+Language::LanguagePackInfo Language::GetLanguagePackInfo(ByteView data) {
+    LanguagePackInfo info;
+    const std::string text = ReplaceEach(ReplaceEach(Utf8Text(data), "\r\n", "\n"), "\r", "\n");
+    for (const std::string& line : StringUtil::Split(text, "\n", false)) {
+        const size_t comma = line.find(',');
+        if (comma == line.npos) break;
+        const std::string key = StringEx::ToLowerCase(StringEx::Trim(HeaderField(line.substr(0, comma))));
+        if (!key.starts_with('@')) break;
+
+        const std::string value = HeaderField(line.substr(comma + 1));
+        if (key == "@title") info.Title = value;
+        if (key == "@language") info.Code = CleanCode(value);
+        if (key == "@scale") info.Scale = value;
+        if (key == "@appli") info.Appli = value;
+        if (auto version = FirstRunOf("0123456789.", value); key == "@version" && !version.empty())
+            info.Version = version;
+    }
+    if (const auto title = GetTitle(info.Code.value_or(""))) info.Title = title;
+    info.Author = MAKER;
+    return info;
+}
+
+Language::Records Language::ReadLangPackRecords(std::string_view langSource) {
+    Records records;
+    std::shared_ptr<LangPackRecord> current;
+    for (const auto& [key, value] : CutPack(langSource)) {
+        if (const auto number = RecordNumberOf(key)) {
+            if (CheckedNumber(*number) >= records.Size()) records.SetSize(*number + 1);
+            if (!records[*number]) records[*number] = std::make_shared<LangPackRecord>();
+            current = records[*number];
+            current->Id = *number;
+            current->To->Add(value);
+        } else if (key.empty() && current) {
+            current->To->Add(value);
+        }
+    }
+    return records;
+}
+
+Language::LangPackTemplate Language::ReadTemplate(std::string_view templateSource) {
+    LangPackTemplate result;
+    std::shared_ptr<LangPackRecord> current;
+    for (const TemplateLine& line : CutTemplate(templateSource)) {
+        if (!line.id.empty()) {
+            current = std::make_shared<LangPackRecord>();
+            current->Id = CheckedNumber(JInteger::ParseInt(line.id));
+            current->File = line.file;
+            if (line.positions.empty()) throw FormatException("Record " + line.id + " has no position.");
+            for (const std::string& position : StringUtil::Split(line.positions, "&")) {
+                const Vector<int> numbers = StringUtil::SplitIntegers(position, "-");
+                current->AddPosition(numbers[0], numbers[1]);
+            }
+            if (current->Id >= result.records.Size())
+                result.records.SetSize((current->Id / RECORD_BLOCK + 1) * RECORD_BLOCK);
+            result.records[current->Id] = current;
+            result.files[line.file].Add(current);
+        }
+        if (current) current->From.Add(line.text);
+    }
+    return result;
+}
+
+Language::LangPackTemplate Language::ReadTemplate(ByteView bin) {
+    return ReadTemplate(StringUtil::GetString(bin));
+}
+
+Language::NameElement::NameElement(std::string id, std::string_view src) : Id(std::move(id)) {
+    const std::u16string units = StringEx::ToUtf16(src);
+    size_t end = units.size();
+    while (end > 0 && !IsLocalize(units[end - 1])) --end;
+    Text = StringEx::FromUtf16(units.substr(0, end));
+    Footer = StringEx::FromUtf16(units.substr(end));
+}
+
+bool Language::NameElement::IsLocalize(char16_t c) {
+    return c != u'+' && c != u'-' && !(c >= u'0' && c <= u'9') && !(c >= u'Ⅰ' && c <= u'Ⅹ');
+}
+
+}  // namespace framework

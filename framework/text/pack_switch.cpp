@@ -1,0 +1,154 @@
+// Choosing the language: loading the pack, remembering it, and reporting the choice.
+#include <regex>
+
+#include "framework/app/dialog.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/log.h"
+#include "framework/base/string_ex.h"
+#include "framework/base/string_util.h"
+#include "framework/base/url_encoder.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/storage.h"
+#include "framework/online/analytics_tracker.h"
+#include "framework/text/pack_checkpoint.h"
+#include "platform/preferences.h"
+
+namespace framework {
+namespace {
+
+using namespace language_pack;
+using platform::Preferences;
+
+constexpr const char* LOCATION_KEY = "_language_pack_location";
+constexpr const char* SHARE_KEY = "_language_pack_send";
+constexpr const char* ANALYTICS_PROPERTY = "persio-languages";
+
+/// Anything but one or two entry names of the packaged archive is the address of a download.
+bool IsCustom(const std::string& file) {
+    constexpr size_t LONGEST_NAMES = 512;
+    const std::regex packed(R"([a-zA-Z0-9_\-\(\)]+\.csv(,[a-zA-Z0-9_\-\(\)]+\.csv)?)");
+    return !file.empty() && (file.size() > LONGEST_NAMES || !std::regex_match(file, packed));
+}
+
+int ShowDialog(int type, const std::string& title, const std::string& text) {
+    Dialog dialog(type, title);
+    dialog.SetText(text);
+    return dialog.Show();
+}
+
+/// Asks once for each address whether the pack may be shared.
+void KeepCustomPack(const std::string& location, ByteView pack) {
+    if (Preferences::GetString(LOCATION_KEY) != location) {
+        const int answer =
+            ShowDialog(Dialog::DIALOG_YESNO, "Message",
+                       "Data downloaded.\nUpload language pack and creator's name to Vastrel for "
+                       "sharing?\nNo personal data will be sent.");
+        Preferences::SetInt(SHARE_KEY, answer == Dialog::BUTTON_YES ? 1 : 0);
+    }
+    Storage::Write(Storage::MEDIA_FILES, false, CUSTOM_COPY, pack);
+    Preferences::SetString(LOCATION_KEY, location);
+}
+
+void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_view logLine) {
+    AnalyticsTracker::TrackPageView(true, ANALYTICS_PROPERTY, page);
+    if (!dispatch) return;
+    Log::Info(logLine);
+    AnalyticsTracker::DispatchPageView();
+}
+
+}  // namespace
+
+bool Language::SetLanguagePack(const std::optional<std::string>& file, std::optional<Bytes> data, bool save) {
+    Log::Info("SetLanguagePack[" + file.value_or("null") + "]");
+    const std::string name = file.value_or("");
+    const bool builtIn = name == ORVANE_JAPANESE || name == ORVANE_ENGLISH;
+    try {
+        Checkpoint checkpoint;
+        if (file) SetPriorityFor(name);
+        if (builtIn) {
+            SetBuiltInLanguage(name, save);
+        } else if (!SetPackedOrCustom(name, std::move(data), save)) {
+            return false;
+        }
+        const auto lock = Lock();
+        langPackFile_ = file;
+        checkpoint.Commit();
+        return true;
+    } catch (const std::exception& e) {
+        if (builtIn) throw;
+        Log::Info(e);
+        const std::string message = StringEx::Trim(e.what());
+        if (IsCustom(name))
+            ShowDialog(Dialog::DIALOG_INFO, "Error", message.empty() ? "An error has occurred." : message);
+        return false;
+    }
+}
+
+void Language::SetPriorityFor(const std::string& file) {
+    priorityLanguage_ = UNDECIDED;
+    if (file == ORVANE_JAPANESE || (file.empty() && Japanese())) {
+        if (English()) priorityLanguage_ = JAPANESE;
+        ClearSoftLabelTable();
+        ClearTextTable();
+    } else if (Japanese()) {
+        // A pack translates the English texts.
+        priorityLanguage_ = ENGLISH;
+        if (file == ORVANE_ENGLISH) LoadTranslateTable();
+    }
+}
+
+void Language::SetBuiltInLanguage(const std::string& file, bool save) {
+    if (save) Preferences::SetString(CHOICE_KEY, file);
+    ReportChoice({file}, save, "DispatchPageView[SetLanguagePack    MultiType]");
+    // The loader takes the code and the title from the file name.
+    const auto lock = Lock();
+    langPackFile_ = file;
+    LoadLanguagePack(std::nullopt, std::nullopt);
+}
+
+bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> data, bool save) {
+    const bool custom = IsCustom(file);
+    std::optional<Bytes> partialData;
+    if (!data && !file.empty()) {
+        if (custom) {
+            data = Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY);
+        } else {
+            const JarInflater archive(ReadAsset(ARCHIVE));
+            const Vector<std::string> names = StringUtil::Split(file, ",");
+            data = archive.GetData(names[0]);
+            if (names.Size() > 1) partialData = archive.GetData(names[1]);
+        }
+        if (!data) return false;
+    }
+    LoadLanguagePack(data, partialData);
+
+    if (!custom) {
+        const auto lock = Lock();
+        langPackTitle_ = GetTitle(langPackCode_).value_or(langPackTitle_);
+        langPackAuthor_ = MAKER;
+    }
+    if (save && custom) KeepCustomPack(file, *data);
+    if (save) Preferences::SetString(CHOICE_KEY, file);
+
+    Vector<std::string> page{langPackCode_};
+    if (custom && Preferences::GetInt(SHARE_KEY) == 1)
+        page = {langPackCode_, langPackAuthor_, URLEncoder::Encode(file)};
+    ReportChoice(page, save, "DispatchPageView[SetLanguagePack]");
+    return true;
+}
+
+LanguageConfig::Settings Language::GetSettings() {
+    return langConfig_.GetLanguageSettings(GetLanguageCode());
+}
+
+std::optional<std::string> Language::GetLanguagePackFile() {
+    const auto lock = Lock();
+    return langPackFile_;
+}
+
+std::optional<std::string> Language::GetCustomLanguagePackLocation() {
+    if (!Preferences::HasKey(LOCATION_KEY)) return std::nullopt;
+    return Preferences::GetString(LOCATION_KEY);
+}
+
+}  // namespace framework

@@ -1,0 +1,130 @@
+#include "framework/text/language_pack.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/base/string_ex.h"
+#include "platform/preferences.h"
+#include "tests/support/framework/resource_files.h"
+#include "tests/support/framework/test_app.h"
+
+namespace framework {
+namespace {
+
+Bytes BytesOf(const std::string& text) {
+    return StringEx::GetBytes(text);
+}
+
+const std::string HEADER = "@appli,107 - Do not change\n@scale,100\n";
+
+/// A Japanese device with a game of two items and one text, and a French pack in the archive.
+class Packs : public testing::Test {
+protected:
+    Packs() {
+        const auto add = [&](const char* name, const Bytes& data) { app_.folders.AddAsset(name, data); };
+        add("language_pack_format.txt", BytesOf("item,10,9\ntext,10,9\n"));
+        add("language_pack_template_ja.txt",
+            BytesOf("0,item,0-1,バット\n1,item,1-1,バット+1\n2,text,0-1,犬\n3,lib.language,0-0,ﾒｯｾｰｼﾞ\n"
+                    "4,lib.language,1-0,了解"));
+        add("language_pack_template_en.txt",
+            BytesOf("0,item,0-1,Bat\n1,item,1-1,Bat+1\n2,text,0-1,<po=c>dog\n3,lib.language,0-0,Message\n"
+                    "4,lib.language,1-0,Got it"));
+        add("xls.dat", test::PackFile({{"English.lproj/text.txt", BytesOf("犬\t<po=c>dog\n")}}));
+        add("language.dat",
+            test::PackFile({{"fr(cpy).csv", BytesOf("@language,fr\n#0,Batte\n#2,chat")},
+                            {"fr.csv", BytesOf("@language,fr\n" + HEADER + "#2,chien\n\n#3,Mot")}}));
+        app_.Start();
+        Config::PID = 107;
+        Config::OUTPUT_CSV_NAME = "Persio";
+        Language::Init();
+    }
+
+    static bool Choose(const std::string& file) {
+        return Language::SetLanguagePack(file, std::nullopt, true);
+    }
+    static void Load(const std::string& records) {
+        Language::LoadLanguagePack(BytesOf(HEADER + records), {});
+    }
+    static std::string Items() {
+        const Bytes text =
+            Language::ConvertLanguagePack("English.lproj/Item.txt", BytesOf("0\tBat\t5\n1\tBat+1\t7\n"));
+        return {text.begin(), text.end()};
+    }
+    static std::string Texts() {
+        return Language::LT("犬") + "," + Language::LT("ﾒｯｾｰｼﾞ") + "," + Language::LT("了解");
+    }
+
+    TestApp app_;
+};
+
+TEST_F(Packs, SwitchBothWaysAndAreRestoredAtTheNextStart) {
+    EXPECT_EQ(Texts(), "犬,ﾒｯｾｰｼﾞ,了解");
+    ASSERT_EQ(Language::GetSystemLanguagePackFiles().LastElement().file, "fr.csv,fr(cpy).csv");
+
+    ASSERT_TRUE(Choose("fr.csv,fr(cpy).csv"));
+    EXPECT_EQ(Texts(), "chien,Mot,Got it");
+    EXPECT_EQ(Items(), "0\tBatte\t5\n1\tBat+1\t7\n");
+
+    ASSERT_TRUE(Choose("*English"));
+    EXPECT_EQ(Texts(), "dog,Message,Got it");
+    ASSERT_TRUE(Language::SetLanguagePack("*Japanese", std::nullopt, false));
+    EXPECT_EQ(Texts(), "犬,ﾒｯｾｰｼﾞ,了解");
+
+    Language::Init();
+    EXPECT_EQ(Texts(), "dog,Message,Got it");
+}
+
+TEST_F(Packs, AFailedSwitchLeavesTheLanguageWhole) {
+    for (const char* file : {"missing.csv", "fr(cpy).csv", "http://localhost/never-downloaded"}) {
+        EXPECT_FALSE(Choose(file)) << file;
+        EXPECT_TRUE(Language::Japanese()) << file;
+        EXPECT_EQ(Texts(), "犬,ﾒｯｾｰｼﾞ,了解") << file;
+        EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "*Japanese") << file;
+    }
+}
+
+TEST_F(Packs, HostilePacksAreRefusedAndThePreviousOneStays) {
+    ASSERT_TRUE(Choose("fr.csv"));
+    const std::string huge = "#0," + std::string(40000, 'x') + "\n#1,=MID(#0,1)MID(#0,1)";
+    for (const std::string records : {"@appli,25\n#2,x", "#512,x", "#-1,x", "#2,\"", "no comma",
+                                      "#0,ab\n#1,=MID(#0,9)", "#0,ab\n#1,=MID(#0)", huge.c_str()}) {
+        EXPECT_ANY_THROW(Load(records)) << records.substr(0, 30);
+        EXPECT_EQ(Texts(), "chien,Mot,Got it");
+        EXPECT_EQ(Language::GetLanguageCode(), "fr");
+    }
+}
+
+TEST_F(Packs, TranslationsMayBeFormulasButCannotShiftCells) {
+    ASSERT_TRUE(Choose("*English"));
+    const struct {
+        const char *written, *shown;
+    } cases[] = {{"=#0", "Baseball"},         {"=MID(#0,1,4)&' club'", "Base club"}, {"=mid(#00,-4)", "ball"},
+                 {"=MID(#0,2,-1)", "asebal"}, {"=no record", "=no record"},          {"\"a\tb\"", "a b"}};
+    for (const auto& c : cases) {
+        Load(std::string("#0,Baseball\n#1,") + c.written);
+        EXPECT_EQ(Items(), std::string("0\tBaseball\t5\n1\t") + c.shown + "\t7\n");
+    }
+}
+
+TEST_F(Packs, TheHeaderGivesFoldersAndABoundedScale) {
+    Load("@language,ZH-hk\n@scale,9000%");
+    EXPECT_EQ(Language::GetLanguagePackFolders(), (Vector<std::string>{"zh-HK", "zh-TW", "zh"}));
+    EXPECT_EQ(Language::langPackScale_, 400);
+    Load("@language,th");
+    EXPECT_EQ(Language::langPackScale_, 85);
+}
+
+TEST_F(Packs, AJapaneseDraftLoadsAsAPack) {
+    const Language::PackDraft draft = Language::MakeLangPackTemplate(true, 100);
+    EXPECT_EQ(draft.file, "Persio_ja.csv");
+    EXPECT_NE(draft.orgData.find("\"#00001\",\"=MID(#00000,1)&'+1'\""), std::string::npos);
+    const auto info = Language::GetLanguagePackInfo(BytesOf(draft.orgData));
+    EXPECT_EQ(info.Appli, "107 - Do not change");
+    EXPECT_EQ(info.Version, "1.00");
+
+    ASSERT_TRUE(Choose("*English"));
+    Language::LoadLanguagePack(BytesOf(draft.orgData), {});
+    EXPECT_EQ(Items(), "0\tバット\t5\n1\tバット+1\t7\n");
+}
+
+}  // namespace
+}  // namespace framework
