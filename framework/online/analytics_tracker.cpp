@@ -39,6 +39,10 @@ void AnalyticsTracker::Restore(const std::string& saved) {
     }
 }
 
+void AnalyticsTracker::TrackPageView(bool packageName, const std::string& id, const Vector<std::string>& p) {
+    if (!COLLECTOR_URL.empty()) QueueHit(packageName, id, p);
+}
+
 void AnalyticsTracker::DispatchPageView() {
     const std::lock_guard guard(lock_);
     if (isSetup_ && !analyticsBuffer_.IsEmpty() && !sending_.exchange(true)) JThread(Run).Start();

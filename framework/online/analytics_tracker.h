@@ -32,6 +32,7 @@ public:
 private:
     static void Restore(const std::string& saved);
     static void TrackInstall();
+    static void QueueHit(bool packageName, const std::string& id, const Vector<std::string>& p);
     /// The sender: sends the hits oldest first until one fails, then clears `sending_`.
     static void Run();
 

@@ -23,7 +23,7 @@ protected:
         const auto add = [&](const char* name, const Bytes& data) { app_.folders.AddAsset(name, data); };
         add("language_pack_format.txt", BytesOf("item,10,9\ntext,10,9\n"));
         add("language_pack_template_ja.txt",
-            BytesOf("0,item,0-1,バット\n1,item,1-1,バット+1\n2,text,0-1,犬\n3,lib.language,0-0,ﾒｯｾｰｼﾞ\n"
+            BytesOf("0,item,0-1,バット\n1,item,1-1,バット+1\n2,text,0-1,犬\n3,lib.language,0-0,メッセージ\n"
                     "4,lib.language,1-0,了解"));
         add("language_pack_template_en.txt",
             BytesOf("0,item,0-1,Bat\n1,item,1-1,Bat+1\n2,text,0-1,<po=c>dog\n3,lib.language,0-0,Message\n"
@@ -50,14 +50,14 @@ protected:
         return {text.begin(), text.end()};
     }
     static std::string Texts() {
-        return Language::LT("犬") + "," + Language::LT("ﾒｯｾｰｼﾞ") + "," + Language::LT("了解");
+        return Language::LT("犬") + "," + Language::LT("メッセージ") + "," + Language::LT("了解");
     }
 
     TestApp app_;
 };
 
 TEST_F(Packs, SwitchBothWaysAndAreRestoredAtTheNextStart) {
-    EXPECT_EQ(Texts(), "犬,ﾒｯｾｰｼﾞ,了解");
+    EXPECT_EQ(Texts(), "犬,メッセージ,了解");
     ASSERT_EQ(Language::GetSystemLanguagePackFiles().LastElement().file, "fr.csv,fr(cpy).csv");
 
     ASSERT_TRUE(Choose("fr.csv,fr(cpy).csv"));
@@ -67,7 +67,7 @@ TEST_F(Packs, SwitchBothWaysAndAreRestoredAtTheNextStart) {
     ASSERT_TRUE(Choose("*English"));
     EXPECT_EQ(Texts(), "dog,Message,Got it");
     ASSERT_TRUE(Language::SetLanguagePack("*Japanese", std::nullopt, false));
-    EXPECT_EQ(Texts(), "犬,ﾒｯｾｰｼﾞ,了解");
+    EXPECT_EQ(Texts(), "犬,メッセージ,了解");
 
     Language::Init();
     EXPECT_EQ(Texts(), "dog,Message,Got it");
@@ -77,7 +77,7 @@ TEST_F(Packs, AFailedSwitchLeavesTheLanguageWhole) {
     for (const char* file : {"missing.csv", "fr(cpy).csv", "http://localhost/never-downloaded"}) {
         EXPECT_FALSE(Choose(file)) << file;
         EXPECT_TRUE(Language::Japanese()) << file;
-        EXPECT_EQ(Texts(), "犬,ﾒｯｾｰｼﾞ,了解") << file;
+        EXPECT_EQ(Texts(), "犬,メッセージ,了解") << file;
         EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "*Japanese") << file;
     }
 }
