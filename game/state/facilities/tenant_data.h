@@ -143,6 +143,8 @@ public:
     bool IsData_gate() const { return Check(FLAG_ROOT_GATE); }
     bool IsData_school() const { return IsSpProc(SPPROCTYPE_SCHOOL); }
     bool IsSpProc(int bit) const { return (spProcTypeFlag_ & bit) != 0; }
+    /// A use earns the school point that useGetPointType_ names.
+    bool EarnsResearchPoint() const { return useGetPointType_ >= TP_STUDY && useGetPointType_ <= TP_NATURE; }
     static int Get_buildNum(const TenantData& type);
     int Get_param(int tenantParamId) const;
     int Get_param(int tenantParamId, int lv) const;
