@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/app/surface_base.h"
+#include "framework/graphics/nullable.h"
 #include "game/forward.h"
+#include "game/ui/support_press.h"
+#include "game/ui/texture_sheet.h"
 
 namespace game {
 
@@ -44,6 +47,10 @@ public:
     static constexpr int SIZE_PLAIN = 65;
     static constexpr int SIZE_PLAIN_MIN = 40;
 
+    struct DivisionArea {
+        float start, end, middle;
+    };
+
     GamePad();
     static GamePad& GetInstance();
     static void Load(JarInflater& jar);
@@ -52,6 +59,20 @@ public:
     void Draw(Graphics& g) override;
     bool IsGameSurface() override { return false; }
     void RotateClear() override {}
+
+    /// The pad's pictures are 320 units wide where the game view is 240.
+    static float GetPadScale();
+
+    /// Draws and places a button that presses the keys `value`; without `enable` it is only shown, dimmed.
+    void AddTouch(Nullable<Graphics> g, float x, float y, int id, int value = 0, bool enable = true);
+    /// `imgId` is a row of pad_textures.h.
+    void DrawImage(Graphics& g, float x, float y, int imgId) const;
+    void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId) const;
+    /// The time of day, to the left of `x`; in twelve hours outside Japanese.
+    void DrawWatch(Graphics& g, float x, float y) const;
+    void DrawBattery(Graphics& g, float x, float y) const;
+    /// One of `max` equal cells between `left` and `right`.
+    static DivisionArea GetDivisionArea(float left, float right, float padding, int index, int max);
 
     int GetMode() const { return mode_; }
     void SetMode(int mode) { mode_ = mode; }
@@ -72,7 +93,17 @@ public:
     int layoutMode_ = 0;
 
 private:
+    // game_pad_buttons.cpp
+    void DrawButton(Graphics& g, float x, float y, int id) const;
+    void DrawInactiveButton(Graphics& g, float x, float y, int id) const;
+    void PlaceButton(float x, float y, int id, int value);
+    void OnClick(const TouchComponent& c);
+    void OnHoldKey(const TouchEvent& evt);
+    void AddButtonEffect(const TouchComponent& c);
+
     static inline GamePad* instance_ = nullptr;
+    TextureSheet textures_;
+    SupportPress sitePress_;
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "framework/graphics/nullable.h"
 #include "framework/graphics/rectangle.h"
 #include "game/forward.h"
+#include "game/ui/support_press.h"
+#include "game/ui/texture_sheet.h"
 #include "game/ui/touch_ids.h"
 
 namespace game {
@@ -45,7 +47,6 @@ public:
     static void Load(JarInflater& jar);
 
     void OnTouchEvent(const TouchEvent& e) override;
-    void BeginTouchRegist(Graphics& g) override;
     void EndTouchRegist(Graphics& g) override;
     void Draw(Graphics& g) override;
     bool IsGameSurface() override { return true; }
@@ -73,7 +74,7 @@ public:
     static void AddTouchDelay(Graphics& g, int id, int x, int y, Seb& seb, int frame, int value,
                               TouchOption* opt);
     static void AddDelayTouches(Graphics& g);
-    void AddTouchDebugCMD(Graphics& g);
+    static void AddTouchDebugCMD(Graphics& g);
 
     // The values of the top form, or of the accessor given
     static TouchValueAccessor* GetTouchValueAccessor();
@@ -97,10 +98,11 @@ public:
     static void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId);
     static RectangleF GetImageRect(int imgId);
     /// Nothing when the thumb would be too small to show.
-    std::optional<ScrollThumb> DrawVerticalScroll(Graphics& g, int x, int y, int w, int h, int value,
-                                                  int maximum, int largeChange, bool touch, int type);
+    static std::optional<ScrollThumb> DrawVerticalScroll(Graphics& g, int x, int y, int w, int h, int value,
+                                                         int maximum, int largeChange, bool touch);
     /// Starts touch feedback that shows a TEX_ picture, or none for -1; set `arg_` for anything else.
     TouchEffect& AddEffect(int id, int x, int y, int imgId, const TouchComponent* c);
+    TouchEffect& AddEffect(int id, int x, int y, const TouchComponent* c, TouchEffect::Arg arg);
 
     int64_t markComponentKey_ = -1;
     int markComponentFrame_ = 0;
@@ -108,9 +110,35 @@ public:
     int touchOn_x_ = 0;            ///< Where that press is.
     int touchOn_y_ = 0;
     int loopFrame_ = 0;
+    SupportPress supportPress_;
 
 private:
+    /// A region on its way into the registry: `x` to `h` are the rectangle as it is drawn.
+    struct Request {
+        int id, x, y, w, h, value;
+        TouchOption* opt;
+    };
+    struct MarkerRecord {
+        int x, y, w, h;
+        float scale;
+    };
+
+    // touch_registration.cpp
+    TouchComponent* _addTouch(Graphics* g, Request request);
+    void PrepareControl(Graphics& g, Request& request);
+    void PrepareScrollBar(Graphics& g, Request& request);
+    Rectangle MakeTouchRect(Request& request);
+
+    // touch_controls.cpp
+    void DrawSpriteControl(Graphics& g, int id, int x, int y, int frame, int value);
+    void DrawFeedback(Graphics& g, const Request& request, Point origin);
+    void PaintMarkers(Graphics& g);
+
     static inline GameView* instance_ = nullptr;
+    TextureSheet textures_;
+    bool addScrollMargin_ = false;  ///< The last scroll bar asked for wider rows.
+    Vector<MarkerRecord> delayPaintBuffer_;
+    Vector<Request> delayTouches_;
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ public:
     void Init(SurfaceBase& surface, int id, float x, float y, const TouchComponent* component, Arg arg = {});
     /// One step of motion; true when the effect has ended.
     bool Frame();
-    void Draw(Graphics& g);
+    void Draw(Graphics& g) const;
 
     SurfaceBase* surface_ = nullptr;
     int id_ = 0;

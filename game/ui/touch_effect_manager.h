@@ -16,6 +16,7 @@ public:
 
     TouchEffect& AddEffect(SurfaceBase& surface, int id, float x, float y, const TouchComponent* component,
                            TouchEffect::Arg arg = {});
+    void Add(TouchEffect& effect) { effects.Add(&effect); }
     void Frame();
     void Draw(Graphics& g);
     void Clear();
@@ -26,7 +27,13 @@ public:
     void RemoveComponentId(const SurfaceBase* surface, int componentId);
     void RemoveComponentKey(const SurfaceBase* surface, int64_t componentKey);
 
-    Vector<std::unique_ptr<TouchEffect>> effects;  ///< In drawing order.
+    Vector<TouchEffect*> effects;  ///< In drawing order.
+
+private:
+    TouchEffect& TakeFreeRecord();
+
+    static inline TouchEffectManager* instance_ = nullptr;
+    Vector<std::unique_ptr<TouchEffect>> effectsBuffer_;  ///< Every record, running or free.
 };
 
 }  // namespace game

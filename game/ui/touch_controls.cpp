@@ -1,0 +1,209 @@
+// GameView: the controls that it draws for the screens, the selection marker and the pictures of both.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "framework/app/application.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "game/shell/my_form_base.h"
+#include "game/state/club/user_data.h"
+#include "game/ui/game_view.h"
+#include "game/ui/main_pack.h"
+#include "game/ui/touch_effect_manager.h"
+#include "game/ui/touch_kinds.h"
+#include "resources/common.h"
+
+namespace game {
+namespace {
+
+constexpr TextureSheet::File FILENAMES[] = {{"buttoneffect.png", 128}, {"notes.png", 63}};
+/// Logical pixels to a design unit.
+constexpr float TEXTURE_UNIT = 0.75f;
+
+/// The last row only gives a size: its picture is a sprite of the common pack.
+constexpr Array<TextureRow, 18> TEXTURES = {
+    {0, -5, -8, 0, 57, 15, 20},     // TEX_LEFT_ARW
+    {0, -4, -8, 15, 57, 15, 20},    // TEX_RIGHT_ARW
+    {0, -9, -12, 31, 57, 20, 26},   // TEX_LEFT_ARW_L
+    {0, -6, -12, 52, 57, 20, 26},   // TEX_RIGHT_ARW_L
+    {0, -11, -11, 1, 85, 22, 21},   // TEX_MINUS
+    {0, -11, -11, 24, 85, 22, 21},  // TEX_PLUS
+    {0, -14, -14, 47, 85, 28, 28},  // TEX_MINUS_L
+    {0, -14, -14, 76, 85, 28, 28},  // TEX_PLUS_L
+    {0, 0, 0, 70, 1, 7, 26},        // TEX_MARKER_LEFT
+    {0, 0, 0, 78, 1, 8, 26},        // TEX_MARKER_CENTER
+    {0, 0, 0, 87, 1, 7, 26},        // TEX_MARKER_RIGHT
+    {0, -2, -13, 73, 57, 9, 23},    // TEX_TRACK_BAR
+    {1, 0, 0, 0, 0, 63, 22},        // TEX_NOTES
+    {0, -9, -7, 0, 3, 18, 14},      // TEX_UP_ARW
+    {0, -9, 15, 0, 18, 18, 14},     // TEX_DOWN_ARW
+    {0, -12, -10, 22, 0, 25, 17},   // TEX_UP_ARW_L
+    {0, -12, 15, 22, 21, 25, 17},   // TEX_DOWN_ARW_L
+    {2, 0, 0, 0, 0, 34, 34},        // TEX_SELECT_BUILDMARK
+};
+
+constexpr int FEEDBACK_ORANGE = OpaqueColor(239, 154, 22);
+
+void DrawBuildMark(Graphics& g, int x, int y) {
+    constexpr int FRAME = 2;
+    AppData& apdat = AppData::GetInstance();
+    const ResourceManager& pack = Require(apdat.resCom_);
+    apdat.DrawSeb(g, x, y, pack.GetSeb(RESCOM_SEB_BUILD_SELECTMARK),
+                  pack.GetImage(RESCOM_IMG_BUILD_SELECTMARK), FRAME);
+    UserData::GetInstance().touch_buildSelectMark_effectInfo = {x, y};
+}
+
+void DrawScrollTrack(Graphics& g, int x, int y, int w, int h) {
+    g.SetColor(1, 94, 182);
+    g.DrawRect(x, y - 1, w + 1, h + 1);
+    g.SetColor(1, 81, 182);
+    g.FillRect(x, y - 1, w + 2, 1);
+    g.SetColor(2, 102, 199);
+    g.FillRect(x + 1, y, w, h);
+    g.SetColor(20, 118, 211);
+    g.FillRect(x, y + h, w + 2, 1);
+}
+
+/// A frame 3 + `spread` pixels outside the rectangle.
+void DrawMarkerFrame(Graphics& g, int x, int y, int w, int h, int spread) {
+    constexpr int CAP = 5;
+    const int outset = 3 + spread;
+    const int left = x - outset, top = y - outset;
+    const int middle = w + 2 * outset - 2 * CAP, height = h + 2 * outset;
+    GameView::DrawScaledImage(g, left, top, CAP, height, GameView::TEX_MARKER_LEFT);
+    GameView::DrawScaledImage(g, left + CAP, top, middle, height, GameView::TEX_MARKER_CENTER);
+    GameView::DrawScaledImage(g, left + CAP + middle, top, CAP, height, GameView::TEX_MARKER_RIGHT);
+}
+
+/// A second frame spreads from the first while both fade.
+void DrawMarker(Graphics& g, int x, int y, int w, int h, int frame) {
+    constexpr int LARGE = 31;
+    constexpr Array OPACITY{255, 224, 192, 160, 128, 96};
+    const bool large = w >= LARGE && h >= LARGE;
+    if (large) x += 4, y += 3, w -= 8, h -= 6;
+    const int phase = frame / (large ? 3 : 2) % OPACITY.Size();
+    const RenderModeScope fade(g, Graphics::OP_ADD, OPACITY[phase], 255 - OPACITY[phase]);
+    DrawMarkerFrame(g, x, y, w, h, 0);
+    if (phase > 0) DrawMarkerFrame(g, x, y, w, h, phase);
+}
+
+}  // namespace
+
+void GameView::Load(JarInflater& jar) {
+    GetInstance().textures_.Load(jar, FILENAMES);
+}
+
+void GameView::DrawImage(Graphics& g, float x, float y, int imgId) {
+    const RectangleF rect = GetImageRect(imgId);
+    DrawScaledImage(g, x, y, rect.Width(), rect.Height(), imgId);
+}
+
+void GameView::DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId) {
+    if (imgId == TEX_SELECT_BUILDMARK) return DrawBuildMark(g, static_cast<int>(x), static_cast<int>(y));
+    const RectangleF rect = GetImageRect(imgId);
+    GetInstance().textures_.Draw(g, TEXTURES[imgId], x + rect.left, y + rect.top, w, h);
+}
+
+RectangleF GameView::GetImageRect(int imgId) {
+    const TextureRow& row = TEXTURES[imgId];
+    return {row.x * TEXTURE_UNIT, row.y * TEXTURE_UNIT, (row.x + row.w) * TEXTURE_UNIT,
+            (row.y + row.h) * TEXTURE_UNIT};
+}
+
+void GameView::DrawImage(Graphics& g, int id, int x, int y, int frame, int value) {
+    const bool pressed = GetInstance().CheckTouch(id, value);
+    if (IsOneOf(id, {ID_DLGPAGE, ID_ARROW, ID_ARROWPRESS})) {
+        if (frame == 0) return DrawImage(g, x, y, pressed ? TEX_LEFT_ARW_L : TEX_LEFT_ARW);
+        DrawImage(g, x, y, pressed ? TEX_RIGHT_ARW_L : TEX_RIGHT_ARW);
+    } else if (id == ID_ARROW_UD) {
+        if (frame == 0) return DrawImage(g, x, y, pressed ? TEX_UP_ARW_L : TEX_UP_ARW);
+        DrawImage(g, x, y, pressed ? TEX_DOWN_ARW_L : TEX_DOWN_ARW);
+    } else if (id == ID_BUILD_SELECTMARK) {
+        DrawImage(g, x, y, TEX_SELECT_BUILDMARK);
+    }
+}
+
+void GameView::DrawSpriteControl(Graphics& g, int id, int x, int y, int frame, int value) {
+    constexpr int FRAME_BASE = 4, FRAMES_TO_PRESSED = 2;
+    if (!IsOneOf(id,
+                 {ID_DLGPAGE, ID_ARROW, ID_ARROWPRESS, ID_ARROWPRESS_L, ID_ARROWPRESS_R, ID_ARROWPRESS2})) {
+        return DrawImage(g, id, x, y, frame, value);
+    }
+    for (const int part : {FRAME_BASE, CheckTouch(id, value) ? frame + FRAMES_TO_PRESSED : frame}) {
+        AppData::GetInstance().DrawSeb(g, x, y, MainSeb(RESRODOVOVI_SEB_SUBWINDOW_ARROW),
+                                       MainImage(RESRODOVOVI_IMG_SUBWINDOW_ARROW), part);
+    }
+}
+
+std::optional<GameView::ScrollThumb> GameView::DrawVerticalScroll(Graphics& g, int x, int y, int w, int h,
+                                                                  int value, int maximum, int largeChange,
+                                                                  bool touch) {
+    DrawScrollTrack(g, x, y, w, h);
+    const int travel = h + 2;
+    const int entries = std::max({maximum + 1, largeChange, 1});
+    const int offset = value * travel / entries;
+    const ScrollThumb thumb{y - 1 + offset, std::min(largeChange * travel / entries, travel - offset)};
+    if (thumb.height < 1) return std::nullopt;
+
+    const bool held = touch && entries > largeChange;
+    AppData::GetInstance().Draw_extendImg_tate(
+        g, MainImage(held ? RESRODOVOVI_IMG_SCROLL_THUMB_HELD : RESRODOVOVI_IMG_SCROLL_THUMB), x - 1,
+        thumb.top, w + 2, thumb.height + 1, {0, 0, 8, 4}, {0, 4, 8, 24}, {0, 28, 8, 4});
+    return thumb;
+}
+
+/// The request is in view coordinates; a rectangle in its arguments is relative to `origin`.
+void GameView::DrawFeedback(Graphics& g, const Request& request, Point origin) {
+    constexpr int FLASH_FRAMES = 45, FLASH_OPACITY = 96, BLINK_FRAMES = 12, LIGHT_OPACITY = 64;
+    const TouchOption& opt = *request.opt;
+    int x = request.x, y = request.y, w = request.w, h = request.h;
+    if (opt.args.Size() >= 4)
+        x = origin.x + opt.args[0], y = origin.y + opt.args[1], w = opt.args[2], h = opt.args[3];
+
+    const ColorScope color(g, FEEDBACK_ORANGE);
+    if ((opt.flag & TouchOption::FLAG_MARKER) && CheckMarker(request.id, request.value) && !IsTouch()) {
+        delayPaintBuffer_.Add({x, y, w, h, g.GetScale()});
+    }
+    if ((opt.flag & TouchOption::FLAG_TOUCH_F_RECT) &&
+        (request.value == 0 || Get(request.value) != IndexOfValue(request.value))) {
+        const double angle = loopFrame_ % FLASH_FRAMES * std::numbers::pi / FLASH_FRAMES;
+        const int opacity = static_cast<int>(std::sin(angle) * FLASH_OPACITY);
+        const RenderModeScope flash(g, Graphics::OP_ADD, opacity, 255 - opacity);
+        g.FillRect(x, y, w, h);
+    }
+    if (opt.flag & TouchOption::FLAG_TOUCH_RECT) {
+        const int inset = loopFrame_ / BLINK_FRAMES % 2;
+        g.DrawRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset);
+    }
+    if ((opt.flag & TouchOption::FLAG_TOUCH_LIGHT) && CheckTouch(request.id, request.value)) {
+        const RenderModeScope light(g, Graphics::OP_ADD, LIGHT_OPACITY, 255);
+        g.SetColor(Graphics::WHITE);
+        g.FillRect(x, y, w, h);
+    }
+}
+
+void GameView::PaintMarkers(Graphics& g) {
+    const float appScale = Require(IApplication::GetCurrentApp()).GetScaleRatio();
+    const auto logical = [&](int pixels) { return static_cast<int>(pixels * 100 / appScale + 0.01f); };
+    const OriginScope origin(g, logical(x_), logical(y_), false);
+    const ScopeExit restore([&g, scale = g.GetScale()] { g.Scale(scale); });
+    for (const MarkerRecord& marker : std::exchange(delayPaintBuffer_, {})) {
+        g.Scale(marker.scale);
+        DrawMarker(g, marker.x, marker.y, marker.w, marker.h, markComponentFrame_);
+        MyFormBase::Advance(markComponentFrame_);
+    }
+}
+
+TouchEffect& GameView::AddEffect(int id, int x, int y, int imgId, const TouchComponent* c) {
+    if (imgId == -1) return AddEffect(id, x, y, c, {});
+    const RectangleF rect = GetImageRect(imgId);
+    return TouchEffectManager::GetInstance().AddEffect(*this, id, x + rect.left, y + rect.top, c,
+                                                       textures_.Cut(TEXTURES[imgId], TEXTURE_UNIT));
+}
+
+TouchEffect& GameView::AddEffect(int id, int x, int y, const TouchComponent* c, TouchEffect::Arg arg) {
+    return TouchEffectManager::GetInstance().AddEffect(*this, id, x, y, c, std::move(arg));
+}
+
+}  // namespace game

@@ -1,0 +1,349 @@
+// GameView: what a touch does, by the kind of region that it lands on.
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "framework/app/canvas.h"
+#include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
+#include "game/shell/touch_value_kind.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_pad.h"
+#include "game/ui/game_view.h"
+#include "game/ui/touch_kinds.h"
+
+namespace game {
+namespace {
+
+constexpr int DOWN = TouchEvent::TYPE_DOWN;
+constexpr int UP = TouchEvent::TYPE_UP;
+constexpr int ENTER = TouchEvent::TYPE_ENTER;
+constexpr int CLICK = TouchEvent::TYPE_CLICK;
+constexpr int ON = TouchEvent::TYPE_ON;
+
+constexpr int NO_CURSOR = -1;
+
+int KeyBit(int value) {
+    return 1 << (value & 31);
+}
+
+/// One event on one region, with the handlers of all kinds.
+class Touch : TouchIds {
+public:
+    Touch(GameView& view, const TouchEvent& e)
+        : view_(view),
+          canvas_(Canvas::GetInstance()),
+          e_(e),
+          region_(Require(e.component)),
+          value_(region_.value) {}
+
+    void Handle();
+
+private:
+    // ---- Values and keys ----
+
+    bool Is(int type) const { return e_.type == type; }
+    bool IsReleased() const { return Is(TouchEvent::TYPE_LOST) || Is(TouchEvent::TYPE_CANCEL); }
+    /// A value without a type is the id of a key.
+    bool IsKey() const { return (value_ & VALUE_KIND_MASK) == 0; }
+    int Key() const { return GameView::GetKey(region_, value_ == 0 ? Canvas::KEY_SELECT : KeyBit(value_)); }
+    int DecideKey() const { return GameView::GetKey(region_, Canvas::KEY_SELECT); }
+    void Write() const { GameView::Set(value_, &region_); }
+    void Write(int type, int value) const { GameView::Set(type, value, &region_); }
+    void WriteOrClick() const { IsKey() ? canvas_.KeyClick(Key()) : Write(); }
+    void WriteOrPress(bool pulse) const { IsKey() ? canvas_.KeyDown(Key(), pulse) : Write(); }
+
+    // ---- Buttons ----
+
+    /// The cursor follows the finger.
+    void OnTouchRect_notSelect() const {
+        if (Is(ENTER) || Is(UP)) Write();
+    }
+
+    /// The same, and lifting the finger clicks `key`.
+    void OnTouchRect(int key) const {
+        OnTouchRect_notSelect();
+        if (Is(UP)) canvas_.KeyClick(key);
+    }
+
+    void OnTouchTitleMenu() const {
+        TouchValueAccessor* top = GameView::GetTouchValueAccessor();
+        if (Is(ENTER) && top) top->SetTouchValue(VALUE_SELMENU, value_);
+        if (Is(UP)) canvas_.KeyClick(DecideKey());
+    }
+
+    void OnTouchKeyPress() const {
+        if (Is(DOWN) || Is(ON)) WriteOrPress(Is(ON));
+        if (IsReleased() && IsKey()) canvas_.KeyUp(Key());
+    }
+
+    void OnTouchMainMenu() const {
+        if (!view_.GetComponentId(ID_SUBMENU)) return OnTouchRect(Canvas::KEY_SELECT);
+        if (!Is(ENTER) && !Is(UP)) return;
+        FormManager& forms = FormManager::GetInstance();
+        for (const auto& form : forms.formStack_) {
+            auto* menu = dynamic_cast<SubForm*>(form.get());
+            if (!menu || menu->type_ != SubForm::TYPE_MAIN_MENU) continue;
+            if (GameView::Get(*menu, value_) == IndexOfValue(value_)) return;
+            if (forms.GetTopForm() != form) forms.Pop();
+            return GameView::Set(*menu, value_, &region_);
+        }
+    }
+
+    // ---- Arrows ----
+
+    void EchoArrow(int texture, bool leftwards) const {
+        constexpr float SPEED = 10;
+        view_.AddEffect(TouchEffect::ID_BUTTON, region_.paintX, region_.paintY, texture, &region_).vx_ =
+            leftwards ? -SPEED : SPEED;
+    }
+
+    void TurnPage() const {
+        Write();
+        canvas_.KeyClick(KeyBit(value_));
+    }
+
+    void OnTouchDlgPage() const {
+        if (!Is(CLICK)) return;
+        TurnPage();
+        int direction = value_ == 0 ? KEYID_LEFT : value_ == 1 ? KEYID_RIGHT : value_;
+        if ((value_ & VALUE_KIND_MASK) == VALUE_PAGE && region_.option && !region_.option->args.IsEmpty()) {
+            direction = region_.option->args[0];
+        }
+        if (direction == KEYID_LEFT) EchoArrow(GameView::TEX_LEFT_ARW_L, true);
+        if (direction == KEYID_RIGHT) EchoArrow(GameView::TEX_RIGHT_ARW_L, false);
+    }
+
+    std::optional<int> ArrowKey() const {
+        if (IsKey()) return Key();
+        if (region_.id == ID_ARROWPRESS) return std::nullopt;
+        return GameView::GetKey(region_,
+                                region_.id == ID_ARROWPRESS_L ? Canvas::KEY_LEFT : Canvas::KEY_RIGHT);
+    }
+
+    void OnTouchArrowPress() const {
+        const std::optional<int> key = ArrowKey();
+        if (Is(DOWN) && !IsKey()) Write();
+        if (Is(DOWN) && key) canvas_.KeyDown(*key);
+        if (IsReleased() && key) canvas_.KeyUp(*key);
+        if (Is(CLICK)) {
+            EchoArrow(
+                IsOneOf(region_.paintFrame, {0, 3}) ? GameView::TEX_LEFT_ARW_L : GameView::TEX_RIGHT_ARW_L,
+                value_ == KEYID_LEFT || region_.id == ID_ARROWPRESS_L);
+        }
+    }
+
+    // ---- Rows and the mark ----
+
+    bool IsMarked() const { return GameView::CheckMarker(region_.GetKey()); }
+
+    /// True when the region takes the mark now.
+    bool TakeMark() const {
+        if (!region_.Check(TouchOption::FLAG_MARKER) || IsMarked()) return false;
+        view_.markComponentKey_ = region_.GetKey();
+        return true;
+    }
+
+    /// Where rows can be marked, the first tap selects and the second decides.
+    void OnTouchList() const {
+        OnTouchRect_notSelect();
+        if (Is(UP) && !TakeMark()) canvas_.KeyClick(DecideKey());
+    }
+
+    /// Holding the marked cell decides over and over.
+    void OnTouchScrollList_repeat() const {
+        bool& repeating = view_.isTouchOnStart_;
+        OnTouchRect_notSelect();
+        if (Is(UP) && !TakeMark() && repeating) {
+            GameView::ClearMarker();
+            repeating = false;
+        }
+        if (Is(TouchEvent::TYPE_LEAVE) || Is(TouchEvent::TYPE_MOVE)) repeating = false;
+        if (!Is(ON)) return;
+        Write();
+        if (IsMarked()) repeating = true;
+        if (!repeating) return;
+        canvas_.KeyClick(DecideKey());
+        view_.touchOn_x_ = e_.x;
+        view_.touchOn_y_ = e_.y;
+    }
+
+    /// This region sees a touch first, and looks ahead at where else it lands.
+    void OnTouchUnMarker() const {
+        if (!Is(DOWN) && !Is(UP) && !Is(TouchEvent::TYPE_DRAG)) return;
+        if (Is(DOWN)) view_.markComponentFrame_ = 0;
+        const bool onScrollBar =
+            std::any_of(SCROLL_BAR_KINDS.begin(), SCROLL_BAR_KINDS.end(),
+                        [this](int kind) { return view_.GetTouchEventId(kind, e_.type); });
+        if (onScrollBar && !Is(TouchEvent::TYPE_DRAG)) return;
+        if (!view_.GetTouchEventKey(view_.markComponentKey_, e_.type)) GameView::ClearMarker();
+    }
+
+    // ---- Scrolling ----
+
+    int ScrollArgument(ScrollArg slot) const {
+        const Vector<int>& args = Require(region_.option).args;
+        return slot == SCROLL_CURSOR_TYPE && args.Size() <= slot ? NO_CURSOR : args[slot];
+    }
+
+    int CellsPerLine() const {
+        if (IsOneOf(region_.id, {ID_VSCROLLBAR_4LINE, ID_VSCROLLBTN_4LINE})) return 4;
+        if (IsOneOf(region_.id, {ID_VSCROLLBAR_3LINE, ID_VSCROLLBTN_3LINE})) return 3;
+        return region_.id == ID_VSCROLLBAR2 ? 2 : 1;
+    }
+
+    /// The cursor moves with the page.
+    void OnTouchVScrollBar() const {
+        if (!Is(TouchEvent::TYPE_GRID_DRAG) && !Is(TouchEvent::TYPE_CELL_DRAG)) return;
+        const int count = ScrollArgument(SCROLL_COUNT);
+        const int before = GameView::Get(value_);
+        const int target = Is(TouchEvent::TYPE_GRID_DRAG) ? before + e_.dy : e_.dy;
+        if (target == std::numeric_limits<int>::max()) return;
+        const int position = AppData::Clamp(target, 0, count - ScrollArgument(SCROLL_VISIBLE));
+        if (position == before) return;
+        Write(value_, position);
+
+        const int cursorType = ScrollArgument(SCROLL_CURSOR_TYPE);
+        if (cursorType == NO_CURSOR) return;
+        const int cursor = GameView::Get(cursorType) + CellsPerLine() * (position - before);
+        Write(cursorType, CellsPerLine() == 1 ? AppData::Clamp(cursor, 0, count - 1) : std::max(cursor, 0));
+    }
+
+    /// The cursor moves by a line, and the page follows it.
+    void OnTouchVScrollButton() const {
+        const int cursorType = ScrollArgument(SCROLL_CURSOR_TYPE);
+        if (!Is(ON) || cursorType == NO_CURSOR) return;
+        const int count = ScrollArgument(SCROLL_COUNT), visible = ScrollArgument(SCROLL_VISIBLE);
+        const int cells = CellsPerLine();
+
+        int cursor = GameView::Get(cursorType);
+        const bool down = IndexOfValue(value_) == SCROLL_DOWN;
+        if (down ? cursor / cells < count - 1 : cursor >= cells) {
+            cursor += down ? cells : -cells;
+            Write(cursorType, cursor);
+        }
+        const int line = cursor / cells;
+        const int before = GameView::Get(value_);
+        const int showingCursor = std::min(std::max(before, line - visible + 1), line);
+        const int top = AppData::Clamp(showingCursor, 0, count - visible);
+        if (top != before) Write(value_, top);
+    }
+
+    // ---- Developer buttons; their value is a set of keys ----
+
+    void OnTouchDebugHold() const {
+        if (Is(DOWN) || (Is(ON) && !canvas_.CheckKeyState(value_) && view_.CheckFirstTouch(region_.id))) {
+            canvas_.KeyDown(value_);
+        }
+        if (IsReleased()) canvas_.KeyUp(value_);
+    }
+
+    void OnClickDebugButton() const {
+        GamePad& pad = GamePad::GetInstance();
+        if (region_.id == ID_DEBUG) canvas_.KeyClick(value_);
+        if (region_.id == ID_HITTEST) pad.visibleTouchRange_ = !pad.visibleTouchRange_;
+        if (region_.id == ID_HIDE) pad.hide_ = !pad.hide_;
+        if (region_.id == ID_CAPTCHA) FormManager::GetInstance().Capture(&view_, {}, nullptr, false, true);
+    }
+
+    void OnTouch_test() const {
+        if (Is(CLICK)) canvas_.KeyClick(Key());
+        view_.supportPress_.Track(e_.type, view_.CheckFirstTouch(region_.id));
+    }
+
+    GameView& view_;
+    Canvas& canvas_;
+    const TouchEvent& e_;
+    const TouchComponent& region_;
+    const int value_;
+};
+
+void Touch::Handle() {
+    switch (region_.id) {
+        case ID_TITLEMENU: return OnTouchTitleMenu();
+        case ID_MAINMENU: return OnTouchMainMenu();
+        case ID_DLGCMD:
+        case ID_SUBMENU: return OnTouchRect(DecideKey());
+        case ID_RECT:
+        case ID_TOUCH_BUTTON:
+        case ID_TOUCH_BUTTON2: return OnTouchRect(Canvas::KEY_SELECT);
+        case ID_RECT_NOTSELECT:
+        case ID_TOUCH_BUTTON_NOTSELECT:
+        case ID_TOUCH_BUTTON2_NOTSELECT: return OnTouchRect_notSelect();
+
+        case ID_KEYPRESS: return OnTouchKeyPress();
+        case ID_KEYCLICK:
+        case ID_PLUS:
+        case ID_MINUS:
+            if (Is(CLICK)) WriteOrClick();
+            return;
+        case ID_KEYDOWN:
+            if (Is(DOWN)) WriteOrPress(true);
+            return;
+        case ID_KEYUP:
+            if (Is(UP)) WriteOrPress(true);
+            return;
+        case ID_TOUCH_BUTTON_KEY_UP:
+            if (Is(UP)) WriteOrClick();
+            return;
+        case ID_TOUCH_BUTTON_KEY_ON:
+            if (Is(ON)) WriteOrClick();
+            return;
+        case ID_OVER:
+            if (Is(ON)) Write();
+            return;
+        case ID_TRACKBAR:
+            if (Is(TouchEvent::TYPE_CELL_DRAG)) Write(value_, e_.dx);
+            return;
+
+        case ID_DLGPAGE:
+        case ID_ARROW:
+        case ID_ARROW_UD:
+        case ID_BUILD_SELECTMARK: return OnTouchDlgPage();
+        case ID_ARROWPRESS2: return Is(ON) ? TurnPage() : OnTouchDlgPage();
+        case ID_ARROWPRESS:
+        case ID_ARROWPRESS_L:
+        case ID_ARROWPRESS_R: return OnTouchArrowPress();
+
+        case ID_DLGSEL:
+        case ID_LIST:
+        case ID_SLIST:
+        case ID_SLIST2:
+        case ID_SLIST_3LINE:
+        case ID_SLIST_4LINE: return OnTouchList();
+        case ID_SLIST_3LINE_REPEAT:
+        case ID_SLIST_4LINE_REPEAT: return OnTouchScrollList_repeat();
+        case ID_UNMARKER: return OnTouchUnMarker();
+
+        case ID_VSCROLLBAR:
+        case ID_VSCROLLBAR2:
+        case ID_VSCROLLBAR3:
+        case ID_VSCROLLBAR4:
+        case ID_VSCROLLBAR_3LINE:
+        case ID_VSCROLLBAR_4LINE: return OnTouchVScrollBar();
+        case ID_VSCROLLBTN:
+        case ID_VSCROLLBTN_3LINE:
+        case ID_VSCROLLBTN_4LINE: return OnTouchVScrollButton();
+
+        case ID_SKIP:
+        case ID_DIALOG: return OnTouchDebugHold();
+        case ID_DEBUG:
+        case ID_HITTEST:
+        case ID_CAPTCHA:
+        case ID_HIDE:
+            if (Is(CLICK)) OnClickDebugButton();
+            return;
+        case ID_TOUCH_TEST: return OnTouch_test();
+        default: return;  // The form's own OnTouchEvent is all that the other kinds have.
+    }
+}
+
+}  // namespace
+
+void GameView::OnTouchEvent(const TouchEvent& e) {
+    const auto top = std::dynamic_pointer_cast<MyFormBase>(FormManager::GetInstance().GetTopForm());
+    if (top && !top->OnTouchEvent(e)) return;
+    Touch(*this, e).Handle();
+}
+
+}  // namespace game

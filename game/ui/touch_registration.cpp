@@ -1,0 +1,317 @@
+// GameView: from what a screen draws to the rectangle that takes its touches.
+#include <algorithm>
+#include <utility>
+
+#include "framework/app/application.h"
+#include "framework/app/dialog.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/seb.h"
+#include "framework/io/config.h"
+#include "framework/text/language.h"
+#include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/ui/touch_kinds.h"
+
+namespace game {
+namespace {
+
+void AddFlags(TouchOption*& opt, int flags) {
+    if (!opt) opt = TouchOption::Create();
+    opt->flag |= flags;
+}
+
+bool HasFlag(const TouchOption* opt, int flag) {
+    return opt && (opt->flag & flag) != 0;
+}
+
+bool IsTopFormDrawing() {
+    const FormManager& forms = FormManager::GetInstance();
+    return forms.GetCurrentForm() == forms.GetTopForm();
+}
+
+bool IsMenu(const std::shared_ptr<FormBase>& form) {
+    const auto* window = dynamic_cast<const SubForm*>(form.get());
+    return window && window->IsMenu();
+}
+
+/// Only the top form takes touches, except that a menu stays live under its sub-menu.
+bool MayRegister() {
+    const FormManager& forms = FormManager::GetInstance();
+    return IsTopFormDrawing() || (IsMenu(forms.GetTopForm()) && IsMenu(forms.GetCurrentForm()));
+}
+
+/// A control shows the value of the form that draws it, also while another form is on top.
+int DrawingFormValue(int type) {
+    const auto form = FormManager::GetInstance().GetCurrentForm();
+    return form ? GameView::Get(*form, type) : 0;
+}
+
+void EndOnBadValue(int value) {
+    Dialog dialog(Dialog::DIALOG_WARNING, "GameTouch._addTouch");
+    dialog.SetText(Language::LT("valueの値が不正です(value=<0>)", value));
+    dialog.Show();
+    Require(IApplication::GetCurrentApp()).Terminate();
+}
+
+/// Draws the groove and the knob, and answers the knob's x.
+int DrawTrackBar(Graphics& g, int x, int y, int w, int h, int positions, int position) {
+    const int top = y + (h - 4) / 2;
+    g.SetColor(30, 30, 30);
+    g.FillRect(x + 1, top, w - 2, 4);
+    g.FillRect(x, top + 1, w, 2);
+    const int knob = x + (w - 2) / std::max(positions - 1, 1) * position;
+    GameView::DrawImage(g, knob, top + 2, GameView::TEX_TRACK_BAR);
+    return knob;
+}
+
+void KeepOffDialogButtons(const GameView& view, Rectangle& area, int direction) {
+    for (const TouchComponent* c : view.components_) {
+        if (!IsOneOf(c->id, {GameView::ID_DLGCMD, GameView::ID_DLGSEL})) continue;
+        if (!GameView::CheckHitRect(area.left, area.top, area.Width(), area.Height(), c->x, c->y, c->width,
+                                    c->height))
+            continue;
+        if (direction == SCROLL_DOWN) area.bottom = c->y;
+        if (direction == SCROLL_UP) area.top = c->y + c->height;
+    }
+}
+
+/// The scale, in percent, at which a region's coordinates reach the screen.
+float DrawnScale(const GameView& view, const Graphics* g, int id) {
+    if (!g) return view.GetScaleRatio();
+    if (id != GameView::ID_BUILD_SELECTMARK) return g->GetScale();
+    const auto& school = AppData::GetInstance().frmRodovovi_;
+    return view.GetScaleRatio() * (school ? school->scale_ : 100) / 100;
+}
+
+void ClampToView(const GameView& view, Rectangle& area, float scale) {
+    const auto logical = [&](int pixels) { return static_cast<int>(pixels * 100 / scale + 0.01f); };
+    area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, logical(view.GetWidth())),
+            std::min(area.bottom, logical(view.GetHeight()))};
+}
+
+Rectangle Zoomed(const Rectangle& area, Point pivot, float zoom) {
+    const int left = pivot.x + static_cast<int>((area.left - pivot.x) * zoom);
+    const int top = pivot.y + static_cast<int>((area.top - pivot.y) * zoom);
+    return {left, top, left + static_cast<int>(area.Width() * zoom),
+            top + static_cast<int>(area.Height() * zoom)};
+}
+
+/// Kinds 32 apart share a bit.
+int KindBit(int id) {
+    return 1 << (id % 32);
+}
+
+int CollisionMask(const TouchComponent& c) {
+    const bool collides = c.id < TOUCHPARAMS.Size() && TOUCHPARAMS[c.id].collision;
+    return (collides ? KindBit(c.id) : 0) | (c.option ? c.option->collisionBits : 0);
+}
+
+/// One axis of a region.
+struct Extent {
+    int& start;
+    int& length;
+};
+
+int Overlap(Extent earlier, Extent later) {
+    return earlier.start < later.start ? earlier.start + earlier.length - later.start
+                                       : later.start + later.length - earlier.start;
+}
+
+void MeetHalfway(Extent earlier, Extent later) {
+    const int overlap = Overlap(earlier, later);
+    const auto [first, second] =
+        earlier.start < later.start ? std::pair(earlier, later) : std::pair(later, earlier);
+    first.length -= overlap / 2;
+    second.start += overlap - overlap / 2;
+    second.length -= overlap - overlap / 2;
+}
+
+void TrimCollision(TouchComponent& e, TouchComponent& n) {
+    if (!(CollisionMask(e) & KindBit(n.id)) && !(CollisionMask(n) & KindBit(e.id))) return;
+    if (e.GetPriority() != n.GetPriority()) return;
+    if (!GameView::CheckHitRect(e.x, e.y, e.width, e.height, n.x, n.y, n.width, n.height)) return;
+
+    const bool sameColumn = e.x == n.x && e.width == n.width;
+    const bool sameRow = e.y == n.y && e.height == n.height;
+    const bool thinnerAcross =
+        Overlap({e.x, e.width}, {n.x, n.width}) < Overlap({e.y, e.height}, {n.y, n.height});
+    if (sameRow || (thinnerAcross && !sameColumn)) {
+        MeetHalfway({e.x, e.width}, {n.x, n.width});
+    } else {
+        MeetHalfway({e.y, e.height}, {n.y, n.height});
+    }
+}
+
+Point OriginOf(const Graphics* g) {
+    return g ? Point{g->GetOriginX(), g->GetOriginY()} : Point{};
+}
+
+}  // namespace
+
+TouchComponent* GameView::AddTouch(int id, int value, TouchOption* opt) {
+    const GameView& view = GetInstance();
+    return AddTouch(nullptr, id, 0, 0, view.GetGameWidth(), view.GetGameHeight(), value, opt);
+}
+
+TouchComponent* GameView::AddTouch(Nullable<Graphics> g, int id, int x, int y, int w, int h, int value,
+                                   TouchOption* opt) {
+    return GetInstance()._addTouch(g.Get(), {id, x, y, w, h, value, opt});
+}
+
+TouchComponent* GameView::AddTouch(Graphics& g, int id, Image& img, int x, int y, int u, int v, int w, int h,
+                                   int value, TouchOption* opt) {
+    g.DrawImage(img, x, y, u, v, w, h);
+    TouchComponent* region = AddTouch(g, id, x, y, w, h, value, opt);
+    if (region) region->SetPaint(x + g.GetOriginX(), y + g.GetOriginY());
+    return region;
+}
+
+TouchComponent* GameView::AddTouch(Nullable<Graphics> g, int id, int x, int y, Seb& seb, int frame, int value,
+                                   TouchOption* opt) {
+    if (g) GetInstance().DrawSpriteControl(*g, id, x, y, frame, value);
+    const Seb::Bounds bounds = seb.GetBoundingRect(frame);
+    TouchComponent* region = AddTouch(g, id, x + bounds.x, y + bounds.y, bounds.w, bounds.h, value, opt);
+    const Point origin = OriginOf(g.Get());
+    if (region) region->SetPaint(x + origin.x, y + origin.y, frame);
+    return region;
+}
+
+void GameView::AddTouchDelay(Graphics& g, int id, int x, int y, Seb& seb, int frame, int value,
+                             TouchOption* opt) {
+    DrawImage(g, id, x, y, frame, value);
+    // Off-screen pictures are drawn before the draw pass releases the pool of options.
+    if (opt) ++opt->hasCount;
+    const Seb::Bounds bounds = seb.GetBoundingRect(frame);
+    GetInstance().delayTouches_.Add(
+        {id, x + g.GetOriginX() + bounds.x, y + g.GetOriginY() + bounds.y, bounds.w, bounds.h, value, opt});
+}
+
+void GameView::AddDelayTouches(Graphics& g) {
+    GameView& view = GetInstance();
+    const OriginScope origin(g, 0, 0, false);
+    for (const Request& request : std::exchange(view.delayTouches_, {})) {
+        if (request.opt) --request.opt->hasCount;
+        view._addTouch(&g, request);
+    }
+}
+
+TouchComponent* GameView::_addTouch(Graphics* g, Request request) {
+    if (request.id == ID_DLGCMD)
+        AddFlags(request.opt, TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
+    if (g) PrepareControl(*g, request);
+    if (!MayRegister() || HasFlag(request.opt, TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
+    if (request.value < 0 && Config::PRINT) {
+        EndOnBadValue(request.value);
+        return nullptr;
+    }
+
+    const Point origin = OriginOf(g);
+    request.x += origin.x;
+    request.y += origin.y;
+    if (g && request.opt) {
+        const OriginScope viewCoordinates(*g, 0, 0, false);
+        DrawFeedback(*g, request, origin);
+    }
+    if (!registTouch()) return nullptr;
+
+    Rectangle area = MakeTouchRect(request);
+    const float scale = DrawnScale(*this, g, request.id);
+    if (TOUCHPARAMS[request.id].screen && !HasFlag(request.opt, TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) {
+        ClampToView(*this, area, scale);
+    }
+    if (scale != scaleRatio_) area = Zoomed(area, origin, scale / scaleRatio_);
+
+    TouchComponent& region = Require(AddTouchComponent(request.id, area.left, area.top, area.Width(),
+                                                       area.Height(), request.value, request.opt));
+    region.SetPaint(request.x, request.y);
+    for (TouchComponent* earlier : components_) {
+        if (earlier != &region) TrimCollision(*earlier, region);
+    }
+    return &region;
+}
+
+/// Draws the control of a kind that has one, and narrows the request to the part that is to be touched.
+void GameView::PrepareControl(Graphics& g, Request& request) {
+    constexpr int BUTTON_INSET = 15, KNOB_REACH = 15, KNOB_WIDTH = 32;
+    auto& [id, x, y, w, h, value, opt] = request;
+    if (IsOneOf(id, SCROLL_BAR_KINDS)) {
+        PrepareScrollBar(g, request);
+    } else if (id == ID_TRACKBAR) {
+        const int positions = Require(opt).dragCell[TouchOption::CELL_COLUMNS];
+        x = DrawTrackBar(g, x, y, w, h, positions, DrawingFormValue(value)) - KNOB_REACH;
+        w = KNOB_WIDTH;
+    } else if (id == ID_PLUS) {
+        DrawImage(g, x + BUTTON_INSET, y + h / 2, CheckTouch(id, value) ? TEX_PLUS_L : TEX_PLUS);
+    } else if (id == ID_MINUS) {
+        DrawImage(g, x + w - BUTTON_INSET, y + h / 2, CheckTouch(id, value) ? TEX_MINUS_L : TEX_MINUS);
+    }
+}
+
+void GameView::PrepareScrollBar(Graphics& g, Request& request) {
+    constexpr int THUMB_WIDTH = 5;
+    // The band in which a finger that has the thumb may stray without losing it.
+    constexpr int BAND_REACH = 30, BAND_WIDTH = 125, BAND_HEIGHT = 2000;
+    auto& [id, x, y, w, h, value, opt] = request;
+    const int count = Require(opt).args[SCROLL_COUNT];
+    const int visible = opt->args[SCROLL_VISIBLE];
+    const bool dragging = visible < count && CheckFirstTouch(id, value);
+    if (dragging) ClearMarker();
+    addScrollMargin_ = HasFlag(opt, TouchOption::FLAG_SCROLL_BAR_ADD_MARGIN);
+    if (id == ID_VSCROLLBAR3 || id == ID_VSCROLLBAR4) return;
+
+    const auto thumb =
+        DrawVerticalScroll(g, x, y, w, h, DrawingFormValue(value), count - 1, visible, dragging);
+    if (!thumb) return;
+    if (!dragging) {
+        request = {id, x, thumb->top, THUMB_WIDTH, thumb->height, value, opt};
+        return;
+    }
+    opt->flag |= TouchOption::FLAG_MAX_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT;
+    if (visible == 1) {
+        opt->dragCell = {x + g.GetOriginX(), y + g.GetOriginY(), w, h, 0, count};
+    } else {
+        const float step = static_cast<float>(h - thumb->height) / (count - visible);
+        opt->dragGridH = step > 0 ? step : 1;
+    }
+    request = {id, x - BAND_REACH, -BAND_HEIGHT / 2, BAND_WIDTH, BAND_HEIGHT, value, opt};
+}
+
+/// The drawn rectangle with its margins and its kind's own adjustments. A control that is being dragged is
+/// also raised above the other regions.
+Rectangle GameView::MakeTouchRect(Request& request) {
+    constexpr int SCROLL_MARGIN = 120, THUMB_REACH = 20;
+    auto& [id, x, y, w, h, value, opt] = request;
+    TouchParams margin = TOUCHPARAMS[id];
+    if (opt && !opt->margin.IsEmpty()) {
+        margin = {opt->margin[0], opt->margin[1],   opt->margin[2],
+                  opt->margin[3], margin.collision, margin.screen};
+    }
+    Rectangle area{x - margin.left, y - margin.top, x + w + margin.right, y + h + margin.bottom};
+
+    if (id == ID_MAINMENU) {
+        if (!IsTopFormDrawing()) area.right = x + w;
+    } else if (id == ID_SUBMENU) {
+        if (GetComponentId(ID_MAINMENU)) area.left = x;
+    } else if (IsOneOf(id, {ID_SLIST, ID_SLIST_3LINE, ID_SLIST_3LINE_REPEAT, ID_SLIST_4LINE,
+                            ID_SLIST_4LINE_REPEAT})) {
+        if (addScrollMargin_) area.right += SCROLL_MARGIN;
+    } else if (IsOneOf(id, {ID_VSCROLLBTN, ID_VSCROLLBTN_3LINE, ID_VSCROLLBTN_4LINE})) {
+        KeepOffDialogButtons(*this, area, IndexOfValue(value));
+    } else if (id == ID_TRACKBAR && CheckFirstTouch(id, value)) {
+        AddFlags(opt, TouchOption::FLAG_TOP_PRIORITY);
+        area = {0, 0, GetGameWidth(), GetGameHeight()};
+    } else if (IsOneOf(id, SCROLL_BAR_KINDS)) {
+        if (CheckFirstTouch(id, value)) {
+            AddFlags(opt, TouchOption::FLAG_TOP_PRIORITY);
+        } else {
+            area.top -= THUMB_REACH;
+            area.bottom += THUMB_REACH;
+        }
+    }
+    return area;
+}
+
+}  // namespace game

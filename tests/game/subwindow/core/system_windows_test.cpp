@@ -1,0 +1,183 @@
+// The system windows, steered by keys.
+
+#include "framework/app/canvas.h"
+#include "game/shell/form_manager.h"
+#include "game/state/club/user_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/window_kit.h"
+#include "platform/fault.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr int DECIDE = Canvas::KEY_SELECT;
+constexpr int BACK = Canvas::KEY_SOFT2;
+constexpr int LEFT = Canvas::KEY_LEFT;
+constexpr int RIGHT = Canvas::KEY_RIGHT;
+constexpr int UP = Canvas::KEY_UP;
+constexpr int DOWN = Canvas::KEY_DOWN;
+constexpr int NO_WINDOW = -1;
+
+class SystemWindows : public GameTest {
+protected:
+    SystemWindows() {
+        LoadShippedPack(AppData::RSRES_COM);
+        forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    }
+
+    std::shared_ptr<SubForm> Open(std::shared_ptr<SubForm> window) {
+        forms.Push(window);
+        forms.ExecuteInitAndFinish();
+        return window;
+    }
+    std::shared_ptr<SubForm> Open(int type) { return Open(std::make_shared<SubForm>(type)); }
+
+    void Wait(int updates) {
+        for (int i = 0; i < updates; ++i) {
+            canvas.UpdateSoftLabel();
+            canvas.DecideKeyState();
+            forms.GetTopForm()->Update();
+            forms.ExecuteInitAndFinish();
+        }
+    }
+
+    /// Each key takes two updates, one down and one up.
+    void Press(std::initializer_list<int> keys) {
+        for (const int key : keys) {
+            canvas.KeyClick(key);
+            Wait(2);
+        }
+    }
+
+    static int TopType() { return window_kit::TopWindow() ? window_kit::TopWindow()->type_ : NO_WINDOW; }
+
+    FormManager& forms = FormManager::GetInstance();
+    Canvas& canvas = Canvas::GetInstance();
+};
+
+TEST_F(SystemWindows, TimedWindowsCloseOnTheirLastUpdate) {
+    const struct {
+        std::shared_ptr<SubForm> window;
+        int updates;
+    } cases[] = {
+        {SubForm::MakeWait(0), 1},
+        {SubForm::MakeWait(3), 3},
+        {std::make_shared<SubForm>(SubForm::TYPE_FADEOUT), 12},
+        {std::make_shared<SubForm>(SubForm::TYPE_FADE_OUT, 2), 90},
+    };
+    for (const auto& c : cases) {
+        Open(c.window);
+        Wait(c.updates - 1);
+        EXPECT_EQ(TopType(), c.window->type_);
+        Wait(1);
+        ASSERT_EQ(TopType(), NO_WINDOW) << c.updates;
+    }
+}
+
+TEST_F(SystemWindows, AnUnknownTypeIsReportedAndCloses) {
+    Open(SubForm::TYPE_MAX);
+    Wait(1);
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    EXPECT_TRUE(
+        Vector<std::string>::From(platform::ReportedFaults()).Contains("No screen for window type 131"));
+}
+
+TEST_F(SystemWindows, ADialogAnswersWithItsButtonOrMinusOne) {
+    const auto chosen = Open(SubForm::MakeDialog("?", "a\tb\tc"));
+    Press({LEFT, DECIDE});
+    EXPECT_EQ(chosen->result_, 2);
+    const auto dismissed = Open(SubForm::MakeDialog("?", "a\tb"));
+    Press({RIGHT, BACK});
+    EXPECT_EQ(dismissed->result_, -1);
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, ATalkFinishesTypingThenTurnsIntoItsSequel) {
+    AppData::talks_ = {"0\t0\t0\t1\tA page that takes a while to type.",
+                       "4\t0\t0\t-1\t\tSo does this one, <0>."};
+    const auto talk = Open(SubForm::MakeTalkForm(0, "Ash"));
+    Press({DECIDE});
+    EXPECT_EQ(talk->nextIndex_, 1);
+    Press({DECIDE, DECIDE});
+    EXPECT_EQ(talk->textAry_.LastElement(), "So does this one, Ash.");
+    EXPECT_EQ(talk->humanCharaType_, SubForm::TALK_CHARATYPE_HISHO);
+    EXPECT_EQ(TopType(), SubForm::TYPE_TALK);
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, NewsTurnsAPageEverySixLines) {
+    apdat.newsTitles_ = {"Six", "Seven"};
+    apdat.newsTexts_ = {"1<br>2<br>3<br>4<br>5<br>6", "1<br>2<br>3<br>4<br>5<br>6<br>7"};
+    Open(SubForm::MakeNews(0, {}));
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    const auto longer = Open(SubForm::MakeNews(1, {}));
+    Press({RIGHT, RIGHT, DECIDE});
+    EXPECT_EQ(longer->page_, 1);
+    EXPECT_EQ(TopType(), SubForm::TYPE_NEWS);
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, AReportIgnoresEarlyTapsAndLetsOneSkipTheEntrance) {
+    const auto report = Open(SubForm::TYPE_REPORT);
+    report->reportId_ = SubForm::REPORT_SPONSOR_DISCOVER;
+    report->frame_ = 12;
+    Press({DECIDE, DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_REPORT);
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, TheSaveMenuAsksBeforeDeleting) {
+    const auto menu = Open(SubForm::TYPE_SAVE_MENU);
+    Press({UP, DECIDE, DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_SAVE_MENU) << "the question starts on no";
+    Press({DECIDE, LEFT, DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    EXPECT_EQ(menu->result_, SubForm::MENU_DELETE);
+
+    const auto abandoned = Open(SubForm::TYPE_SAVE_MENU);
+    Press({DOWN, DECIDE, BACK, BACK});
+    EXPECT_EQ(abandoned->result_, -1);
+}
+
+TEST_F(SystemWindows, TheMainMenuDecidesTheTappedIconUnlessItIsLocked) {
+    const auto tapIcon = [&](int menuId) {
+        auto menu =
+            std::make_shared<SubForm>(SubForm::TYPE_MAIN_MENU, menuId - SubForm::MENU_MAIN_TOURNAMENT);
+        menu->value2_ = 1;
+        Open(menu);
+        Wait(3);
+    };
+    for (const int locked : {SubForm::MENU_MAIN_BUILD, SubForm::MENU_MAIN_SCHOOL}) {
+        tapIcon(locked);
+        EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+        Press({LEFT});
+    }
+    tapIcon(SubForm::MENU_MAIN_PLAYER);
+    ASSERT_EQ(TopType(), SubForm::TYPE_MENU_PLAYER);
+    EXPECT_EQ(window_kit::TopWindow()->y_, 2 * 37 + 26 + 3) << "one entry, centred on the third icon";
+    Press({BACK});
+    EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
+}
+
+TEST_F(SystemWindows, SettingsWrapAndFastNeedsAClear) {
+    const int& speed = apdat.Save().ints[AppData::SAVEI_GAME_SPEED];
+    apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL] = 5;
+    Open(SubForm::TYPE_CONFIG);
+    Press({RIGHT});
+    EXPECT_EQ(speed, 0);
+    apdat.sysSave_.ints[AppData::SYSSAVEI_OPEN_HIGHSPEED] = 1;
+    Press({RIGHT, DOWN, RIGHT, BACK});
+    EXPECT_EQ(speed, 1);
+
+    apdat.InitSystemSaveData();
+    ASSERT_TRUE(apdat.LoadSystem());
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL], 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,200 @@
+// Touch regions, from a screen's drawing to the values and keys that it gets.
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/seb.h"
+#include "game/ui/touch_effect_manager.h"
+#include "platform/fault.h"
+#include "resources/rodovovi.h"
+#include "tests/support/game/view_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr int SELECT = GameView::VALUE_SELECT;
+constexpr int SCROLL = GameView::VALUE_SCROLL;
+
+class Regions : public ViewTest {
+protected:
+    void SetUp() override { Start(); }
+    void TearDown() override {
+        EXPECT_TRUE(platform::ReportedFaults().empty());
+        ViewTest::TearDown();
+    }
+
+    void Show(std::function<void(Graphics&)> draw) {
+        form->onDraw = std::move(draw);
+        Step();
+    }
+
+    /// Lines of 20 pixels from y 60, cells of 30 from x 40, and the scroll bar at x 200.
+    void ShowList(int rowKind, int barKind, int cells, int lines, int visible) {
+        Show([=, this](Graphics& g) {
+            for (int i = 0; i < std::min(visible, lines) * cells; ++i) {
+                GameView::AddTouch(g, rowKind, 40 + i % cells * 30, 60 + i / cells * 20, 30, 20,
+                                   SELECT | (form->values[SCROLL] * cells + i),
+                                   TouchOption::Create(TouchOption::FLAG_MARKER));
+            }
+            GameView::AddTouch(g, barKind, 200, 60, 5, 98, SCROLL,
+                               TouchOption::Create({lines, visible, SELECT}));
+        });
+    }
+
+    using Box = std::array<int, 4>;
+    static Box BoxOf(int id, int value) {
+        const TouchComponent& c = Require(View().GetComponent(id, value));
+        return {c.x, c.y, c.width, c.height};
+    }
+};
+
+TEST_F(Regions, MarginsEndAtTheViewAndNeighboursMeetHalfway) {
+    Show([](Graphics& g) {
+        const OriginScope origin(g, 0, 50);
+        GameView::AddTouch(g, GameView::ID_DLGCMD, 0, 50, 100, 20, SELECT | 0);
+        GameView::AddTouch(g, GameView::ID_DLGCMD, 110, 50, 100, 20, SELECT | 1);
+    });
+    EXPECT_EQ(BoxOf(GameView::ID_DLGCMD, SELECT | 0), (Box{0, 82, 105, 56}));
+    EXPECT_EQ(BoxOf(GameView::ID_DLGCMD, SELECT | 1), (Box{105, 82, 135, 56}));
+    Tap(107, 100);
+    EXPECT_EQ(form->values[SELECT], 1);
+    EXPECT_EQ(form->decides, 1);
+}
+
+TEST_F(Regions, OnlyTheTopFormRegisters) {
+    Show([](Graphics&) { GameView::AddTouch(GameView::ID_KEYCLICK); });
+    EXPECT_EQ(View().GetComponentLength(), 1);
+    FormManager::GetInstance().Push(std::make_shared<ValueForm>());
+    Step(2);
+    EXPECT_EQ(View().GetComponentLength(), 0);
+}
+
+TEST_F(Regions, AValueIsATypeAndASignedIndex) {
+    EXPECT_EQ(GameView::Join(2, 5), 0x20005);
+    EXPECT_EQ(GameView::Join(SELECT, -1), 0x2FFFF);
+    Show([](Graphics&) {
+        GameView::AddTouch(GameView::ID_KEYCLICK, SELECT | 0x8001,
+                           TouchOption::Create()->ExtendValues(SCROLL | 7));
+    });
+    Tap(10, 10);
+    EXPECT_EQ(form->values[SELECT], -32767);
+    EXPECT_EQ(form->values[SCROLL], 7);
+    EXPECT_EQ(form->decides, 0);
+}
+
+TEST_F(Regions, TheFirstTapMarksARowAndTheSecondDecides) {
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
+    constexpr Point BAR{210, 70}, NOTHING{5, 5};
+    const struct {
+        Point tap;
+        int marked, decides;
+    } steps[] = {
+        {{50, 90}, 1, 0},   {{50, 110}, 2, 0}, {BAR, 2, 0},
+        {{50, 110}, -1, 1}, {{50, 110}, 2, 1}, {NOTHING, -1, 1},
+    };
+    for (const auto& step : steps) {
+        Tap(step.tap.x, step.tap.y);
+        EXPECT_EQ(static_cast<int16_t>(View().markComponentKey_), step.marked) << &step - steps;
+        EXPECT_EQ(form->decides, step.decides) << &step - steps;
+    }
+}
+
+TEST_F(Regions, HoldingTheMarkedCellRepeats) {
+    ShowList(GameView::ID_SLIST_3LINE_REPEAT, GameView::ID_VSCROLLBAR_3LINE, 3, 5, 3);
+    Down(80, 90);
+    Step(5);
+    Up();
+    EXPECT_EQ(form->decides, 0);
+    Down(75, 90);
+    const int before = form->decides;
+    Step(5);
+    EXPECT_EQ(form->decides - before, 5);
+    EXPECT_EQ(View().touchOn_x_, 75);
+    Up();
+    EXPECT_TRUE(GameView::CheckMarker(GameView::ID_SLIST_3LINE_REPEAT, SELECT | 4));
+    EXPECT_FALSE(View().isTouchOnStart_);
+}
+
+TEST_F(Regions, SlidingOffAListScrollsItToTheEnd) {
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 10, 4);
+    Down(50, 130);
+    Move(50, 170);
+    Step(10);
+    EXPECT_EQ(form->values[SELECT], 9);
+    EXPECT_EQ(form->values[SCROLL], 6);
+    Move(50, 70);
+    Move(50, 20);
+    Step(10);
+    EXPECT_EQ(form->values[SELECT], 0);
+    EXPECT_EQ(form->values[SCROLL], 0);
+}
+
+TEST_F(Regions, SlidingOffAGridKeepsTheColumn) {
+    ShowList(GameView::ID_SLIST_4LINE, GameView::ID_VSCROLLBAR_4LINE, 4, 10, 2);
+    Down(80, 90);
+    Move(80, 130);
+    Step(12);
+    EXPECT_EQ(form->values[SELECT], 37);
+    EXPECT_EQ(form->values[SCROLL], 8);
+}
+
+TEST_F(Regions, DraggingTheThumbMovesPageAndCursor) {
+    form->values = {{SCROLL, 3}, {SELECT, 4}};
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 10, 4);
+    EXPECT_EQ(BoxOf(GameView::ID_VSCROLLBAR, SCROLL), (Box{180, 89 - 20, 60, 40 + 40}));
+    Down(202, 100);
+    Move(160, 120);
+    EXPECT_EQ(form->values[SCROLL], 5) << "a step is 58 / 6 pixels";
+    EXPECT_EQ(form->values[SELECT], 6);
+    Move(160, 0);
+    EXPECT_EQ(form->values[SCROLL], 0);
+    EXPECT_EQ(form->values[SELECT], 1);
+}
+
+TEST_F(Regions, AListThatFitsTakesRoomFromItsBar) {
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 1, 4);
+    EXPECT_EQ(BoxOf(GameView::ID_SLIST, SELECT), (Box{40, 60 - 13, 30 - 10 + 20, 20 + 26}));
+    EXPECT_TRUE(View().GetComponent(GameView::ID_VSCROLLBAR, SCROLL)->Check(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+TEST_F(Regions, TheKnobFollowsTheFingerAnywhere) {
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_TRACKBAR, 60, 100, 120, 20, SELECT,
+                           TouchOption::Drag(60, 100, 120, 20, 6, 0));
+    });
+    Down(62, 110);
+    Move(150, 200);
+    EXPECT_EQ(form->values[SELECT], 4);
+}
+
+TEST_F(Regions, AnArrowHoldsItsKeyAndEchoesFor400Milliseconds) {
+    Show([](Graphics& g) { GameView::AddTouch(g, GameView::ID_ARROWPRESS_L, 100, 100, 20, 20, SELECT | 3); });
+    Down(110, 110);
+    Step(3);
+    EXPECT_TRUE(Canvas::GetInstance().CheckKeyState(Canvas::KEY_LEFT));
+    EXPECT_EQ(form->values[SELECT], 3);
+    Up();
+    EXPECT_FALSE(Canvas::GetInstance().CheckKeyState(Canvas::KEY_LEFT));
+
+    const auto& effects = TouchEffectManager::GetInstance().effects;
+    ASSERT_EQ(effects.Size(), 1);
+    const TouchEffect& echo = *effects[0];
+    EXPECT_LT(echo.x_, 100 - 6.75f);
+    EXPECT_TRUE(std::get<TouchEffect::ButtonImage>(echo.arg_).image);
+    Step(8);
+    EXPECT_TRUE(effects.IsEmpty());
+}
+
+TEST_F(Regions, ADelayedRegionKeepsItsOptionAcrossTheDrawPass) {
+    Seb& sprite = Require(AppData::GetInstance().resRodovovi_->GetSeb(RESRODOVOVI_SEB_SUBWINDOW_ARROW));
+    Show([&](Graphics& g) {
+        const OriginScope origin(g, 30, 30);
+        GameView::AddTouchDelay(g, GameView::ID_ARROW, 10, 10, sprite, 4, 20,
+                                TouchOption::Create()->Margin(5, 5, 5, 5));
+    });
+    Show([](Graphics& g) {
+        TouchOption::Create()->Margin(9, 9, 9, 9);
+        GameView::AddDelayTouches(g);
+    });
+    EXPECT_EQ(BoxOf(GameView::ID_ARROW, 20), (Box{35, 35, 25, 25}));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,76 @@
+// The layout of the surfaces, the pad, the banner and the motion of touch effects.
+#include "game/ui/game_banner.h"
+#include "game/ui/game_pad.h"
+#include "game/ui/touch_effect_manager.h"
+#include "tests/support/game/view_fixture.h"
+
+namespace game {
+namespace {
+
+using Surfaces = ViewTest;
+
+TEST_F(Surfaces, TheViewFillsAWideWindow) {
+    Start(1280, 720);
+    EXPECT_EQ(View().GetGameWidth(), 426);
+    EXPECT_EQ(View().GetGameHeight(), 240);
+    EXPECT_EQ(View().GetSideSoftWidth(), 61);
+    EXPECT_FALSE(GameBanner::GetInstance().Visible());
+}
+
+TEST_F(Surfaces, ATallWindowKeepsAStripForThePad) {
+    Start(720, 1280);
+    EXPECT_EQ(View().GetHeight(), 1280 - 146);
+    AppData::GetInstance().sysSave_.ints[AppData::SYSSAVEI_PADMODE] = GamePad::MODE_FULL;
+    Step();
+    EXPECT_EQ(View().GetHeight(), 1280 - 360);
+    GamePad::GetInstance().SetLayoutMode(1);
+    Step();
+    EXPECT_EQ(View().GetHeight(), 840);
+    EXPECT_EQ(View().GetY(), 80);
+}
+
+TEST_F(Surfaces, APadButtonClicksItsKey) {
+    Start();
+    GamePad& pad = GamePad::GetInstance();
+    form->onDraw = [&](Graphics&) {
+        pad.AddTouch(nullptr, 100, 200, GamePad::ID_SOFT1, Canvas::KEY_SELECT);
+        pad.AddTouch(nullptr, 0, 0, GamePad::ID_UP, Canvas::KEY_UP, false);
+    };
+    Step();
+    ASSERT_EQ(pad.GetComponentLength(), 1);
+    const TouchComponent& c = *pad.GetComponent(0);
+    EXPECT_EQ((std::array{c.x, c.y, c.width, c.height}), (std::array{85, 183, 89, 74}));
+    Tap(90, 160);
+    EXPECT_EQ(form->decides, 1);
+}
+
+TEST_F(Surfaces, TheBannerBeginsWithFriendsAndNeverRepeats) {
+    Start();
+    GameBanner& banner = GameBanner::GetInstance();
+    banner.Load();
+    EXPECT_EQ(banner.current_, GameBanner::BANNER_FRIEND);
+    for (int i = 0; i < 20; ++i) {
+        const int before = banner.current_;
+        banner.Load();
+        ASSERT_TRUE(banner.image_);
+        EXPECT_NE(banner.current_, before);
+    }
+}
+
+TEST_F(Surfaces, ABrakedEffectStopsAndItsRecordIsUsedAgain) {
+    Start();
+    TouchEffectManager& manager = TouchEffectManager::GetInstance();
+    TouchEffect& effect = manager.AddEffect(View(), TouchEffect::ID_BTMBAR, 0, 0, nullptr);
+    manager.AddEffect(GamePad::GetInstance(), TouchEffect::ID_BTMBAR, 0, 0, nullptr);
+    effect.vx_ = 10;
+    effect.ax_ = -1000;
+    Step(2);
+    EXPECT_EQ(effect.vx_, 0);
+    manager.RemoveSurface(&View());
+    EXPECT_EQ(manager.effects.Size(), 1);
+    EXPECT_EQ(&manager.AddEffect(View(), TouchEffect::ID_BTMBAR, 0, 0, nullptr), &effect);
+    EXPECT_EQ(effect.ax_, 0);
+}
+
+}  // namespace
+}  // namespace game
