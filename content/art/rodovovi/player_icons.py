@@ -13,7 +13,7 @@ def named(names, rows):
 PITCHES = {
     "straight": (0, -1, RED), "slider": (1, 0, BLUE), "curve": (1, 1, PINE), "fork": (0, 1, PURPLE),
     "sinker": (-1, 1, ORANGE), "shoot": (-1, 0, PINK), "changeup": (0, 1, SKY), "cutter": (1, -1, GOLD),
-    "knuckle": (-1, -1, WOOD), "miracle": (0, -1, INK),
+    "knuckle": (-1, -1, WOOD), "splitter": (0, 1, INK),
 }  # fmt: skip
 
 THINGS = named(
@@ -68,6 +68,11 @@ EXPRESSIONS = {
     "surprised": (SAND, "##....## ##....## ........ ...##... ..#rr#.. ...##..."),
     "tough": (STONE, "##....## .##..##. ........ .######. .#wwww#. .######."),
     "lucky": (GRASS, ".#...##. .#..#... .....##. ........ .#....#. ..####.."),
+    "studious": (SAND, "###..### #w####w# ###..### ........ ...##... ........"),
+    "scrappy": (ORANGE, "##....## .##..##. .#....#. ......ww .####.ww ..#w#..."),
+    "frosty": (WHITE, "........ .#....#. .#.rr.#. ...rr... .#....#. ..####.."),
+    "sunny": (BLUE, ".#....#. #.#..#.# ........ #wwwwww# .#wwww#. ..####.."),
+    "rugged": (PINE, "###..### ........ .#....#. r......r .######. ..#ww#.."),
 }
 
 ACTIVITY_LEVELS = (WHITE, GRASS, SKY, PURPLE, GOLD)

@@ -1,0 +1,52 @@
+"""Pitches. Each of the three mixes is a percentage; the rest of it goes to the other stat."""
+
+from _links import Icon
+from schema import *
+
+# The debug menu's printouts know the pitches by these places, and the screens have room for no more.
+ORDER = "straight curve slider fork shoot sinker cutter changeup splitter knuckle".split()
+STRAIGHT = 2
+
+
+def Percent(name):
+    return Note(name, Int(low=0, high=100))
+
+
+def mix(row, *columns):
+    return [share for column in columns for share in (100 - row.values[column], row.values[column])]
+
+
+def call(row, content):
+    """The two lines on the button that calls for the pitch; the game skips a leading tag."""
+    japanese, english = row.values["name"]
+    return f"<po=m>{japanese}<br>で勝負！", f"<po=m>Throw the<br>{english}!"
+
+
+def check(row, content):
+    if row["key"] not in ORDER:
+        raise ContentError(f"the game has room for {len(ORDER)} pitches only")
+
+
+TABLE = Table(
+    "throwBallData.txt",
+    Percent("break_to_aim"),  # How far the control it needs follows break, not velocity.
+    Percent("power_to_hit"),  # How far the batter meets it with power, not contact.
+    Percent("break_to_win"),  # How far the pitcher wins with break, not velocity.
+    Id(),
+    Text("name"),
+    Derived("display_order", lambda row, content: row.id),
+    Int("weight", low=1),
+    Icon("icon", "pitch_icons"),
+    Derived("control_mix", lambda row, content: mix(row, "break_to_aim")),
+    Derived("duel_mix", lambda row, content: mix(row, "power_to_hit", "break_to_win")),
+    Int("swung_at", low=0, high=100),
+    Const([0, 0]),
+    List("speeds", Int(low=1), length=2),
+    [Const([0, 0]) for _ in range(5)],
+    Const(0),
+    List("hit_batters_per_mille", Int(low=0, high=1000), length=2),
+    Derived("call", call),
+    Derived("flags", lambda row, content: STRAIGHT if row["key"] == "straight" else 0),
+    required={key: place for place, key in enumerate(ORDER)},
+    check=check,
+)
