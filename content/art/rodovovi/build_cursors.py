@@ -24,7 +24,7 @@ def cursor(ramp):
 add_sheet("CURSOR_RECT00", [cursor(GOLD)])
 SPAN = rings((0.935, WHITE[3].alpha(220)), (0.87, ORANGE[2].alpha(130)))
 add_sheet("CURSOR_RECT01", [cursor(RED)] * ROAD_SPAN_FRAME + [SPAN])
-add_sheet("BUILD_RECT", [rings((0.935, r[3].alpha(190)), (0.87, r[2].alpha(90))) for r in POINT_RAMPS])
+add_sheet("BUILD_RECT", [rings((0.935, r[3]), (0.87, r[2].alpha(130))) for r in POINT_RAMPS])
 
 
 @image("CURSOR_NO")
@@ -58,7 +58,9 @@ def four_ways(upward, origins):
 
 
 BRACKET = Canvas(10, 10).rect(0, 0, 10, 3, WHITE[3]).rect(7, 0, 3, 10, WHITE[3]).outlined(BLUE[1])
-add_sheet("DRAG_CORNER", four_ways(BRACKET, [(0.5, 0.5)] * 4), pack="rodovovi_com")
+# The game places the last corner two pixels left of its partners and seven above.
+CORNERS = [*four_ways(BRACKET, [(0.5, 0.5)] * 3), BRACKET.turned(3).at(4, -1)]
+add_sheet("DRAG_CORNER", CORNERS, pack="rodovovi_com")
 
 POINTER = Canvas(16, 9).polygon([(8, 0), (16, 9), (0, 9)], GOLD).bevelled().outlined().padded(5)
 add_sheet("EDGE_ARROW", four_ways(POINTER, [(0.5, 0), (1, 0.5), (0.5, 1), (0, 0.5)]), pack="rodovovi_com")

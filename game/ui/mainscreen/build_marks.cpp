@@ -24,7 +24,6 @@ constexpr Point SELECT_MARK_PLACE{30, 57};
 void DrawSelectMark(Graphics& g, Point tile) {
     constexpr int CONFIRM_FRAME = 2;
     const Point at = tile + SELECT_MARK_PLACE;
-    UserData::GetInstance().touch_buildSelectMark_effectInfo = at;
     Seb* mark = Require(AppData::GetInstance().resCom_).GetSeb(RESCOM_SEB_BUILD_SELECTMARK);
     GameView::AddTouchDelay(g, GameView::ID_BUILD_SELECTMARK, at.x, at.y, Require(mark), CONFIRM_FRAME,
                             GameView::KEYID_SELECT,
@@ -88,7 +87,6 @@ void RodovoviForm::Draw_buildObj(Graphics& g) {
     const TenantData& type = apdat_->tenantData_[TenantData::tenantBuildId];
     const Point at = ViewPositionOf(cursor);
     const bool placing = mode == TenantData::TBMODE_B_TENANT || mode == TenantData::TBMODE_M_TENANT2;
-    DrawSelectMark(g, at);
     switch (mode) {
         case TenantData::TBMODE_B_TENANT:
         case TenantData::TBMODE_M_TENANT2:
@@ -106,6 +104,7 @@ void RodovoviForm::Draw_buildObj(Graphics& g) {
     if ((placing || mode == TenantData::TBMODE_B_ROAD1) && !ChBuild_all(cursor, type, mode, false)) {
         DrawRefusalMark(g, at);
     }
+    DrawSelectMark(g, at);
     if (placing && type.Check(TenantData::FLAG_BUILD_PIECE)) {
         DrawStock(g, at + PRICE_PLACE, type);
     } else {

@@ -4,6 +4,7 @@
 #include "framework/base/graph.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/offscreen.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
@@ -85,6 +86,15 @@ bool IsDraggingBuildCursor(const RodovoviForm& form) {
 void DrawScene(AppData& apdat, Graphics& g) {
     apdat.zsort(SCENE_LIST);
     apdat.DrawZSortObjects(g, SCENE_LIST);
+}
+
+/// What is drawn next would otherwise keep the depth of the last figure, and lie behind the tiles nearer than
+/// it.
+void MoveInFrontOfScene(const AppData& apdat, Graphics& g) {
+    constexpr int BEYOND_EVERY_TILE = 5000;
+    const auto& sorted = apdat.gameObjects_[SCENE_LIST];
+    const int nearest = sorted.IsEmpty() ? 0 : sorted.LastElement().depth;
+    g.GetMeshManager().SetDepth(std::max(nearest, BEYOND_EVERY_TILE), false);
 }
 
 /// Brackets around the cursor's tile, which fade once the drag has lasted a second.
@@ -285,6 +295,7 @@ bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     apdat_->ClearZSortObjects();
     schoolManager_->Draw_insert(g, false);
     DrawScene(*apdat_, g);
+    MoveInFrontOfScene(*apdat_, g);
     apdat_->DrawEffect(g);
     if (state_ == STATE_MAIN) {
         Require(apdat_->mapMain_).Draw_tenantAround(g);

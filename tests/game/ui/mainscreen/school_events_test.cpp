@@ -1,0 +1,63 @@
+// Which event starts when.
+#include "tests/game/ui/mainscreen/school_screen_fixture.h"
+
+namespace game {
+namespace {
+
+class SchoolEvents : public SchoolScreenTest {
+protected:
+    /// Makes the event pay `money`, and delays it.
+    void Delay(int eventId, int wait, int money) {
+        Script& script = apdat.eventData_[eventId].execsScript_ = {{EventData::SCR_MONEY, money}};
+        DelayEvent event;
+        event.delayId_ = apdat.GetDelayId(script);
+        event.wait_ = wait;
+        apdat.delayEvents_.Add(event);
+    }
+};
+
+TEST_F(SchoolEvents, OneDueEventStartsPerStepAndOnlyOnce) {
+    apdat.eventData_[7].termsScript_ = apdat.eventData_[5].termsScript_ = {{0, EventData::TERM_MONEY, 1}};
+    EXPECT_TRUE(form.Update_chEvent());
+    EXPECT_EQ(apdat.eventNum_[5], 1);
+    EXPECT_EQ(apdat.eventNum_[7], 0);
+    EXPECT_TRUE(form.Update_chEvent());
+    EXPECT_FALSE(form.Update_chEvent());
+    EXPECT_EQ(apdat.eventNum_[7], 1);
+}
+
+TEST_F(SchoolEvents, DelayedEventHoldsUpThoseBehindIt) {
+    Delay(5, 2, 100);
+    Delay(6, 2, 10);
+    EXPECT_FALSE(form.Update_chEvent());
+    EXPECT_TRUE(form.Update_chEvent());
+    EXPECT_EQ(Money(), 7100);
+    EXPECT_EQ(apdat.delayEvents_[0].wait_, 1);
+}
+
+TEST_F(SchoolEvents, BuildModeFreezesAllDelaysButItsOwnAdvice) {
+    Delay(163, 1, 100);
+    Delay(162, 1, 10);
+    form.ChangeState(RodovoviForm::STATE_BUILD);
+    EXPECT_TRUE(form.Update_chEvent());
+    EXPECT_FALSE(form.Update_chEvent());
+    EXPECT_EQ(Money(), 7010);
+    form.ChangeState(RodovoviForm::STATE_MAIN);
+    EXPECT_TRUE(form.Update_chEvent());
+}
+
+TEST_F(SchoolEvents, QueueSkipsSceneMarksAndRunsOneCommand) {
+    form.AddCommandScene(1);
+    form.AddCommandScene(0);
+    form.AddCommandEvent(5);
+    form.AddCommandWait(3);
+    form.Script();
+    EXPECT_EQ(apdat.eventNum_[5], 1);
+    EXPECT_EQ(TakeWindow(), NO_WINDOW);
+    form.Script();
+    EXPECT_EQ(TakeWindow(), SubForm::TYPE_WAIT);
+    EXPECT_FALSE(form.GetFirstScript());
+}
+
+}  // namespace
+}  // namespace game
