@@ -95,6 +95,8 @@ public:
     static constexpr int BATTING_BATTLE_COUNTTERM = 100;
     /// How far around the ball walls are probed.
     static constexpr float reflectMapchip_len = 6.0f;
+    /// The height at which a ball is held, and from which it is thrown.
+    static constexpr float RELEASE_HEIGHT = 15.0f;
 
     static inline AppData* apdat_ = nullptr;
     static inline UserData* udat_ = nullptr;
@@ -159,6 +161,9 @@ public:
     bool ProcScript_wait(QueuedCommand& script);
 
     void Draw_insert(Graphics& g, bool isDigest);
+    /// These two serve the developer overlays.
+    static void Draw(Graphics& g, int ox, int oy, int cnt);
+    void Disp_debugMsg(Graphics& g, int ox, int oy) const;
 
     // ---- Saving: ball_save.cpp ----
 
@@ -166,7 +171,7 @@ public:
     void Deserialize(InputStream& is);
     void Deserialize_final();
 
-    // ---- Throws, flight and collisions: ball_flight.cpp ----
+    // ---- Throws, flight and collisions: ball_throw.cpp, ball_flight.cpp ----
 
     /// `throwBallInfo` is indexed by Player::THROWBALLINFO_; `isExistGap` lets the throw stray.
     void SetMoveParam(Player& havePlayer, Span<int> throwBallInfo, bool isExistGap);

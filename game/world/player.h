@@ -953,7 +953,7 @@ public:
     bool Proc_deffence_movePositionPos(float moveSpeedRate = DEFFENCE_MOVEPOSITIONPOS_DEFAULT);
     void Update_deffencePos(Vector3D deffencePos);
     void Proc_instruction_ternChange();
-    bool IsFinish_ternChangeMove(int stepValue) const;
+    bool IsFinish_ternChangeMove(int stepValue);
 
     // ---- Catching: match/player_catching.cpp ----
 

@@ -1,0 +1,232 @@
+// A figure's commands, motion, animation look-up, bubbles, effects and save record.
+#include <functional>
+
+#include "framework/base/exceptions.h"
+#include "game/world/map_main.h"
+#include "game/world/screen_facing.h"
+#include "tests/support/game/figure_fixture.h"
+#include "tests/support/game/saved_bytes.h"
+
+namespace game {
+namespace {
+
+Vector<QueuedCommand> Commands(const Player& figure) {
+    Vector<QueuedCommand> commands;
+    for (const auto& command : figure.script_) commands.Add(*command);
+    return commands;
+}
+
+TEST_F(FigureTest, RunsCommandsUntilOneWaits) {
+    figure->AddScript_flagOn(Player::FLAG_NOTDISP);
+    figure->AddScript_changeSeb(Player::SEB_CHARA_RUN);
+    figure->AddScript_wait(3);
+    figure->AddScript_flagOff(Player::FLAG_NOTDISP);
+    for (const bool hidden : {true, true, false}) {
+        figure->Script();
+        EXPECT_EQ(figure->CheckFlag(Player::FLAG_NOTDISP), hidden);
+        EXPECT_TRUE(figure->IsSeb(Player::SEB_CHARA_RUN));
+    }
+    EXPECT_TRUE(figure->script_.IsEmpty());
+}
+
+TEST_F(FigureTest, HoldsAnAnimationFrameWhileWaiting) {
+    figure->AddScript_waitStopSeb(5, Player::SEB_CHARA_BOW, 2);
+    figure->paramI_[Player::PARAMI_SEBCNT] = 40;
+    figure->Script();
+    EXPECT_TRUE(figure->IsSeb(Player::SEB_CHARA_BOW));
+    EXPECT_EQ(figure->paramI_[Player::PARAMI_SEBCNT], 7);
+}
+
+TEST_F(FigureTest, AnUnknownCommandBlocksTheQueue) {
+    figure->AddScript({60});
+    figure->AddScript_flagOn(Player::FLAG_NOTDISP);
+    figure->Script();
+    EXPECT_EQ(figure->script_.Size(), 2);
+}
+
+TEST_F(FigureTest, ACatchDropsOnlyTheFirstWaitAndEverySwing) {
+    for (const int opcode :
+         {Player::SCR_BATTER_SWING, Player::SCR_WAITSTOP, Player::SCR_BATTER_SWING, Player::SCR_WAIT}) {
+        figure->AddScript({opcode, 1});
+    }
+    figure->Remove_waitScript_catchBall();
+    figure->Remove_batterSwing();
+    EXPECT_EQ(Commands(*figure), (Vector<QueuedCommand>{{Player::SCR_WAIT, 1}}));
+}
+
+TEST_F(FigureTest, MotionIsDampedAndEndsOnTheGround) {
+    figure->pos_ = {0, 1, 0};
+    figure->v_ = {10, -1, -5};
+    figure->a_ = {0, -2, 0};
+    figure->Move();
+    EXPECT_EQ(figure->pos_, (Vector3D{6, 0, -3}));
+    EXPECT_EQ(figure->v_, (Vector3D{6, 0, -3}));
+    EXPECT_EQ(figure->a_.y_, 0);
+
+    figure->OnFlag(Player::FLAG_SLIDING_FRICTION);
+    figure->Move();
+    EXPECT_FLOAT_EQ(figure->v_.x_, 5.46f);
+}
+
+TEST_F(FigureTest, OnlyAWalkerIsStoppedAfterMoving) {
+    figure->OnFlag(Player::FLAG_MOVE_STOPV);
+    for (const auto& [seb, speed] : {std::pair{Player::SEB_CHARA_RUN, 0}, {Player::SEB_CHARA_DEFENCE, 6}}) {
+        figure->ChangeSeb(seb);
+        figure->v_ = {10, 0, 0};
+        figure->Move();
+        EXPECT_FLOAT_EQ(figure->v_.x_, speed) << seb;
+    }
+}
+
+TEST(FacingSector, ChangesAt22DegreesAndEvery45After) {
+    const std::pair<int, int> cases[] = {{0, 0}, {21, 0}, {22, 1}, {66, 1}, {67, 2}, {336, 7}, {337, 0}};
+    for (const auto& [angle, sector] : cases) EXPECT_EQ(FacingSector8(angle), sector) << angle;
+}
+
+TEST_F(FigureTest, TurnsTowardAPointAsSeenOnScreen) {
+    const struct {
+        Vector3D to;
+        int direct8, direct4;
+    } cases[] = {{{-100, 0, 100}, Player::DIRECT_UP, Player::DIRECT_UP_RIGHT},
+                 {{100, 0, 100}, Player::DIRECT_RIGHT, Player::DIRECT_DOWN_RIGHT},
+                 {{100, 0, -100}, Player::DIRECT_DOWN, Player::DIRECT_DOWN_LEFT},
+                 {{-100, 0, -100}, Player::DIRECT_LEFT, Player::DIRECT_UP_LEFT},
+                 // Straight above the figure: no turn.
+                 {{0, 50, 0}, Player::DIRECT_LEFT, Player::DIRECT_UP_LEFT}};
+    for (const auto& c : cases) {
+        figure->SetDirectFrom2Pos({}, c.to);
+        EXPECT_EQ(figure->paramI_[Player::PARAMI_DIRECT8], c.direct8);
+        EXPECT_EQ(figure->paramI_[Player::PARAMI_DIRECT4], c.direct4);
+    }
+
+    student.flag_ |= PlayerData::FLAG_PASSER;
+    figure->SetDirectFrom2Pos({}, {100, 0, 100});
+    EXPECT_EQ(figure->paramI_[Player::PARAMI_DIRECT8], Player::DIRECT_DOWN_RIGHT);
+}
+
+TEST_F(FigureTest, PicksTheFrameFromTheCounter) {
+    constexpr int SPED_UP = Player::FLAG_ANIME | Player::FLAG_MOTION_SPEEDUP;
+    const struct {
+        int seb, flags, counter, frame;
+    } cases[] = {{Player::SEB_CHARA_RUN, 0, 7, 0},
+                 {Player::SEB_CHARA_RUN, Player::FLAG_ANIME, 3, 1},
+                 {Player::SEB_CHARA_RUN, Player::FLAG_ANIME, 17, 2},
+                 {Player::SEB_CHARA_RUN, SPED_UP, 7, 3},
+                 {Player::SEB_CHARA_WALK, SPED_UP, 7, 2}};
+    for (const auto& c : cases) {
+        figure->ChangeSeb(c.seb);
+        figure->paramI_[Player::PARAMI_FLAG] = c.flags;
+        EXPECT_EQ(figure->GetCharaAnimeFrame(c.counter), c.frame) << c.flags << " " << c.counter;
+    }
+}
+
+TEST_F(FigureTest, ALeftHanderTakesTheMirroredSetWhereThereIsOne) {
+    apdat.charaAnimeSebData_[Player::SEB_CHARA_RUN_L].flag_ = CharaAnimeSebData::FLAG_LEFT_HAND;
+    CharaAnimeSebData::data_highTouchRunData = &apdat.charaAnimeSebData_[Player::SEB_CHARA_HIGHTOUCH_RUN];
+    EXPECT_EQ(Player::GetCharaAnimeSebData(Player::SEB_CHARA_RUN, false, true)->id_, Player::SEB_CHARA_RUN_L);
+    EXPECT_EQ(Player::GetCharaAnimeSebData(Player::SEB_CHARA_RUN, true, true)->id_,
+              Player::SEB_CHARA_HIGHTOUCH_RUN);
+    EXPECT_EQ(Player::GetCharaAnimeSebData(Player::SEB_CHARA_TEACH, false, true)->id_,
+              Player::SEB_CHARA_TEACH);
+}
+
+TEST_F(FigureTest, FallsBackToANearbyFacing) {
+    using Set = CharaAnimeSebData;
+    for (const int direct : {Player::DIRECT_DOWN, Player::DIRECT_UP, Player::DIRECT_UP_RIGHT}) {
+        AddRow(apdat.charaAnimeData_).direct_ = direct;
+    }
+    const struct {
+        int search, direct4, row;
+    } cases[] = {{Set::ANIMEDATA_SEARCH_8DIRECT, Player::DIRECT_UP_RIGHT, -1},
+                 {Set::ANIMEDATA_SEARCH_4DIRECT, Player::DIRECT_UP_RIGHT, 2},
+                 {Set::ANIMEDATA_SEARCH_1DIRECT, Player::DIRECT_UP_RIGHT, 0},
+                 {Set::ANIMEDATA_SEARCH_2DIRECT_UPDOWN, Player::DIRECT_UP_RIGHT, 1},
+                 {Set::ANIMEDATA_SEARCH_2DIRECT_UPDOWN, Player::DIRECT_DOWN_RIGHT, 0},
+                 {Set::ANIMEDATA_SEARCH_6DIRECT_NOTLEFTRIGHT, Player::DIRECT_UP_RIGHT, 2}};
+    for (const auto& c : cases) {
+        apdat.charaAnimeSebData_[0].animeDataSearch_ = c.search;
+        const CharaAnimeData* row = figure->GetCharaAnimeData(Player::DIRECT_RIGHT, c.direct4);
+        EXPECT_EQ(row ? row->id_ : -1, c.row) << c.search;
+    }
+}
+
+TEST_F(FigureTest, ABubbleWaitsThenShowsFor25FramesAndKeepsOthersOut) {
+    figure->Regist_charaFukidashi(Player::FUKIDASHI_REFEREE_OUT, 1, 13);
+    figure->Regist_charaFukidashi(Player::FUKIDASHI_REFEREE_SAFE, 0, 0);
+    ASSERT_EQ(
+        figure->fukidashiList_,
+        (Vector<Vector<int>>{{AppData::EFID_H_FUKIDASHI, -13, 30, Player::FUKIDASHI_REFEREE_OUT, 1, 0}}));
+    int frames = 0;
+    for (; !figure->fukidashiList_.IsEmpty(); ++frames) figure->Update_fukidashi();
+    EXPECT_EQ(frames, 13 + 25);
+}
+
+TEST_F(FigureTest, ABubbleShowsAtItsRate) {
+    int shown = 0;
+    for (int i = 0; i < 2000; ++i) {
+        figure->Regist_charaFukidashi_player(Player::FUKIDASHI_SCHOOL_GREET_NOON);
+        shown += figure->fukidashiList_.Size();
+        figure->fukidashiList_.Clear();
+    }
+    EXPECT_NEAR(shown, 600, 120);
+}
+
+TEST_F(FigureTest, AnEffectEndsAfterItsWaitAndItsLife) {
+    figure->AddScript_effect(Player::EFFID_GET_ASSISTPOINT, 5);
+    figure->Script();
+    int frames = 0;
+    for (; !figure->effectList_.IsEmpty(); ++frames) figure->Update_effect();
+    EXPECT_EQ(frames, 5 + 20);
+}
+
+TEST_F(FigureTest, ASavedFigureResumesWhereItStopped) {
+    // 8 vectors, 4 + 23 + 1 + 5 + 29 + 7 + 5 + 3 + 37 numbers, 5 ids and 6 empty lists.
+    EXPECT_EQ(SavedBytes(*figure).size(), 8 * 12 + 114 * 4 + 5 * 4 + 6 * 2u);
+
+    MapMain::MAPCHIP_FIELD_WNUM = MapMain::MAPCHIP_FIELD_HNUM = 5;
+    figure->savePos_dispInTenant_ = {1, 2, 3};
+    figure->address_ = {3, 4};
+    figure->routeData_ = {{1, 2}, {4, 0}};
+    figure->useTenantParamList_ = {{1, 2, 0, 9}};
+    figure->Set_moveSpeedAry();
+    figure->Add_effect(Player::EFFID_PRACTICE_PARAMUP, 2, {3});
+    figure->AddEffectFukidashi(30, Player::FUKIDASHI_SCHOOL_SLEEP, 7, 0, 0);
+    figure->AddScript_wait(3);
+    figure->Script();
+
+    Player loaded;
+    LoadBytes(loaded, SavedBytes(*figure));
+    loaded.Deserialize_final();
+    EXPECT_EQ(SavedBytes(loaded), SavedBytes(*figure));
+    EXPECT_EQ(loaded.routeData_, figure->routeData_);
+    EXPECT_EQ(Commands(loaded), (Vector<QueuedCommand>{{Player::SCR_WAIT, 2}}));
+}
+
+TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
+    const std::pair<const char*, std::function<void(Player&)>> cases[] = {
+        {"student", [](Player& p) { p.paramI_[Player::PARAMI_PLAYERDATAID] = 1; }},
+        {"side", [](Player& p) { p.paramI_[Player::PARAMI_TEAMID] = 2; }},
+        {"animation", [](Player& p) { p.ChangeSeb(Player::SEB_CHARA_MAX); }},
+        {"short command",
+         [](Player& p) {
+             p.AddScript({Player::SCR_MOVE_GOALPOS, 1, 2});
+         }},
+        {"unknown command", [](Player& p) { p.AddScript({Player::SCR_MAX}); }},
+        {"effect without its value", [](Player& p) { p.Add_effect(Player::EFFID_PRACTICE_PARAMUP, 0); }},
+        {"bubble line", [](Player& p) { p.AddEffectFukidashi(30, Player::FUKIDASHI_REFEREE_OUT, 2, 0, 0); }},
+        {"negative length", [](Player& p) { p.moveSpeedAry_.SetSize(0x8000); }},
+        {"route tile",
+         [](Player& p) {
+             p.routeData_ = {{-1, 0}};
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        Player saved;
+        Player loaded;
+        damage(saved);
+        EXPECT_THROW((LoadBytes(loaded, SavedBytes(saved)), loaded.Deserialize_final()), IOException) << name;
+    }
+}
+
+}  // namespace
+}  // namespace game
