@@ -3,6 +3,7 @@
 import re
 from pathlib import Path
 
+from _terms import GENDERS
 from schema import *
 
 _EVENT_IDS_HEADER = Path(__file__).resolve().parents[2] / "game/shell/event_ids.h"
@@ -39,6 +40,15 @@ def Icon(name, sheet, column="key"):
         return Enum(values=content.exports.get(sheet, [])).parse(row[column], row, content)
 
     return Derived(name, cell)
+
+
+def GenderOfFace():
+    """The gender of the face that the row's `face` cell names."""
+
+    def gender(row, content):
+        return Enum(values=GENDERS).parse(content.tables.row("face", row["face"])["gender"], row, content)
+
+    return Derived("gender", gender)
 
 
 def rows_if_any(table, content):

@@ -4,6 +4,7 @@ POINTS = ["study", "sports", "play", "nature"]
 COST_TYPES = ["money", *POINTS]
 LEVEL_KINDS = "batter pitcher catcher infield outfield".split()
 STATS = "stamina meet power speed ball_speed control break_ball clever".split()
+GENDERS = ["boy", "girl"]
 SEASONS = "spring summer autumn winter".split()
 MONTH_NAMES = "january february march april may june july august september october november december".split()
 MENUS = """

@@ -18,6 +18,7 @@ STOCKED_TABLES = {
     "item": "item",
     "training": "training",
 }
+GIFT_TABLES = STOCKED_TABLES | {"player": "student"}
 WAYS = ["gift", "shop"]
 
 
@@ -63,7 +64,7 @@ def presents(point, step, content):
     source = Source("gift", point, step)
     return [
         f"present {prize} {row['key']}"
-        for table, prize in STOCKED_TABLES.items()
+        for table, prize in GIFT_TABLES.items()
         for row in unlocked_by(source, table, content)
     ]
 

@@ -1,8 +1,8 @@
 """Faces: one for each head that a student, manager or coach can have."""
 
+from _terms import GENDERS
 from schema import *
 
-GENDERS = "boy girl"
 FLAGS = {"passer": 2, "no_helmet": 4, "selectable": 8, "coach_man": 16, "coach_woman": 32}
 ORDINARY = -1
 
@@ -11,14 +11,10 @@ def head(row, content):
     return Img(pack="rodovovi_head").parse(row["key"].upper(), row, content)
 
 
-def gender_of(face, content):
-    return GENDERS.split().index(content.tables.row("face", face)["gender"])
-
-
 def check(row, content):
     faces = content.tables.rows("face")
     for flag in ("passer", "selectable") if row.id == 0 else ():
-        if {face["gender"] for face in faces if flag in face["flags"].split()} != set(GENDERS.split()):
+        if {face["gender"] for face in faces if flag in face["flags"].split()} != set(GENDERS):
             raise ContentError(f'the table needs "{flag}" faces of both genders')
 
 
