@@ -816,7 +816,7 @@ public:
     bool Is_gateClose_speedUpReturnMode();
     bool Is_move_schoolOut() const;
 
-    // ---- Study: world/school/player_study.cpp ----
+    // ---- Study: world/school/player_study.cpp, study_window.cpp ----
 
     void Init_schoolStudy();
     /// True on the update that ends the study.
@@ -834,7 +834,7 @@ public:
     void Draw_addExp(Graphics& g, int ox, int oy);
     void Change_addExpState(int nextState);
 
-    // ---- Drills: world/school/player_drills.cpp ----
+    // ---- Drills: world/school/player_drills.cpp, *_drills.cpp, knock_drill.cpp ----
 
     std::shared_ptr<TArea> GetTArea() const;
     std::shared_ptr<Player> GetThrowBallTarget() const;

@@ -35,6 +35,10 @@ public:
     static constexpr int SCHOOLGATESTATE_CLOSE_TO_OPEN = 1;
     static constexpr int SCHOOLGATESTATE_OPEN = 2;
     static constexpr int SCHOOLGATESTATE_OPEN_TO_CLOSE = 3;
+    // The wall that a gate stands in: the right-bottom one, or the left-bottom one.
+    static constexpr int SCHOOLGATEDIRECT_RB = 0;
+    static constexpr int SCHOOLGATEDIRECT_LB = 1;
+    static constexpr int SCHOOLGATE_LEAF_NUM = 2;
 
     /// The tournaments whose entry is announced, and the event that announces each. The tournament table
     /// fills the first at boot.
@@ -43,8 +47,6 @@ public:
 
     AppData* apdat_ = nullptr;
     UserData* udat_ = nullptr;
-    Canvas* canvas_ = nullptr;
-    GameView* view_ = nullptr;
     Array<int, PARAMI_MAX> paramI_{};
     /// In order of arrival.
     Vector<std::shared_ptr<Player>> playerList_;
@@ -77,6 +79,9 @@ public:
     /// These two take their own reference, since the lists they empty may hold the last one.
     void Delete_player(std::shared_ptr<Player> player);
     void Delete_tenant(std::shared_ptr<Tenant> tenant);
+
+    // ---- Tournament news: entry_announcements.cpp ----
+    void AnnounceTournamentEntries();
 
     // ---- Saving: school_save.cpp ----
 
