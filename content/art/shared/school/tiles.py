@@ -1,4 +1,4 @@
-"""Hands tiles to the build: many to a picture, one animation each, named as in the table mapchip_main."""
+"""Hands tiles to the build: many to a picture, one animation each, named as in the map's tile table."""
 
 from kit import *
 
@@ -20,12 +20,12 @@ def add_atlas(name, canvases, **how):
     return [Cut(name, *corners[n], *c.size, -c.origin[0], -c.origin[1]) for n, c in enumerate(canvases)]
 
 
-def add_tiles(picture, tiles):
+def add_tiles(picture, tiles, table="school"):
     """`tiles` is {key: frames}. The table learns which picture holds each."""
     cuts = iter(add_atlas(picture, [frame for frames in tiles.values() for frame in frames], number=AUTO))
     for key, frames in tiles.items():
         add_animation(key.upper(), [next(cuts) for _ in frames], number=AUTO)
-    export(f"school_tiles_{picture}", list(tiles))
+    export(f"{table}_tiles_{picture}", list(tiles))
 
 
 def on_tile(model, shadows=True):
