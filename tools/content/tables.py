@@ -75,7 +75,8 @@ class Tables:
                 for cells in schema.generate(content):
                     if strays := set(cells) - set(headers):
                         raise ContentError(unknown("column", min(strays), headers))
-                    rows.append(Row({header: _as_written(v) for header, v in cells.items()}, schema_place))
+                    where = cells.where if isinstance(cells, Row) else schema_place
+                    rows.append(Row({header: _as_written(v) for header, v in cells.items()}, where))
         self._identify(name, schema, rows)
         for key, wanted in schema.required.items():
             row = self._by_key[name].get(key)

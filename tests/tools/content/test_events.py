@@ -1,0 +1,101 @@
+import shutil
+import sys
+from pathlib import Path
+
+from project import ProjectTest
+
+from checks import events
+
+SCHEMAS = Path(__file__).resolve().parents[3] / "content/schemas"
+sys.path.insert(0, str(SCHEMAS))
+
+from _links import FIXED_EVENTS  # noqa: E402
+
+SOURCE = "content/events/a.events"
+
+
+class EventsTest(ProjectTest):
+    def events(self, text):
+        """Writes `text`, and an empty event for each fixed one that it leaves out."""
+        self.write("schemas/_.py", "")
+        for table in ("event", "talk", "news", "event_message"):
+            shutil.copy(SCHEMAS / f"{table}.py", self.root / "content/schemas")
+        path = self.write("events/a.events", text)
+        path.write_text(path.read_text().replace("\t", " | "))
+        written = text.split()
+        self.write("events/b.events", "".join(f"event {k}\n nothing\n" for k in FIXED_EVENTS if k not in written))
+
+    def flaws(self, text):
+        self.events(text)
+        content = self.compile()
+        self.assertEqual(content.problems.errors, [])
+        events.check_content(content)
+        return [flaw for flaw in content.problems.flaws if flaw.startswith(SOURCE)]
+
+    def test_inline_texts_become_numbered_records(self):
+        self.events("""
+            event newgame (school, captain)
+                manager glad: [{captain}]です | I'm [{captain}]
+                manager glad: はい | Yes
+                money 5
+                manager glad: また | Again
+                principal thumbs_up: あいうえおかきくけ、さしすせそたち | Good
+                speaker: 僕 | Me
+                unhappy: 負け | Lost
+                news: 号外 | Extra
+                body: {school} | {school}
+                body: 二 | Two
+        """)
+        archive = {name: data.decode() for name, data in self.pack("xls").items()}
+        self.assertEqual(
+            archive["events.txt"].split("\n")[0], "0\tnewgame\t0\t0,0\t2,0&0,5&2,1&2,2&2,3&6,0&5,0"
+        )
+        self.assertEqual(
+            archive["talk.txt"].split("|"),
+            [
+                "0\t0\t1024\t-1\t<co=0064FF><1></co>です\tはい",
+                "0\t0\t1024\t-1\tまた",
+                "4\t0\t-2147483648\t-1\tあいうえおかきくけ、<br>さしすせそたち",
+                "0\t-1\t0\t-1\t僕",
+            ],
+        )
+        self.assertEqual(archive["English.lproj/evtmsgs.txt"], "1&0&Lost")
+        self.assertEqual(archive["English.lproj/news.txt"], "0\tExtra\t<0><br>Two")
+
+    def test_mistakes_are_named_with_their_line(self):
+        cases = [
+            ("event newgame\n money 1\n manager: {school} | x", '3: "{school}" is not an argument'),
+            ("event newgame\n money 1\n manager: はい", "3: needs the Japanese"),
+            ("event newgame\n money 1\n coach: は | a", '3: no speaker "coach"'),
+            ("event newgame\n manager glum: は | a", '2: mood: no value "glum"'),
+            ("event newgame\n money 1\n body: は | a", '3: a "body" must follow'),
+            ("event newgame\n happy: は | this & that", '2: record: the game cuts a message at "&"'),
+            ("event picnic\n money 1", '1: no fixed event "picnic"'),
+            ("event 7 picnic\n money 1", "1: numbers below 309"),
+        ]
+        for text, error in cases:
+            with self.subTest(error):
+                self.events(text)
+                self.assertError(f"{SOURCE}:{error}")
+
+    def test_what_would_spoil_a_game_fails_the_check(self):
+        (self.root / "game").mkdir()
+        (self.root / "game/a.cpp").write_text(
+            "ExecEvent(AppData::EVENT_NEWGAME); CheckAlreadyEvent(AppData::EVENT_ED_2);"
+        )
+        cases = [
+            ("event ed_2\n when year 2\n manager: " + "あ" * 42 + " | a", None),
+            ("event newgame\n manager: " + "あ" * 43 + " | a", "the Japanese takes 4 lines"),
+            ("event newgame (school)\n manager: {school} | " + "{school} " * 4, "the English takes 4 lines"),
+            ("event newgame\n when year 2\n money 1", "must not also fire"),
+            ("event ed_2 (item)\n when year 2\n money 1", "only the school's name"),
+            ("event 400 picnic\n money 1", "nothing runs this event"),
+            ("event 400 picnic\n money 1\nevent newgame\n run picnic", None),
+            ("event 400 picnic (item)\n money 1\nevent newgame\n run picnic", "needs the arguments (item)"),
+            ("event newgame\n once\n open_menu build", 'without its "open_menu"'),
+            ("event withdrawalclub_start\n delay 1\n retirement_ceremony", 'needs "retirement_ceremony"'),
+        ]
+        for text, flaw in cases:
+            with self.subTest(text):
+                flaws = self.flaws(text)
+                self.assertEqual([flaw in note for note in flaws], [True] if flaw else [], flaws)

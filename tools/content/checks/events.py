@@ -1,0 +1,97 @@
+"""Proves that the events carry a game from its first day to its last.
+
+The table itself makes sure that every event which the code names exists.
+"""
+
+import re
+
+from schema import Script
+
+NEVER = [[0, 0]]
+
+# Nothing but these commands leads to these screens, and the code counts on them to open at once.
+DUTIES = {
+    "init_joinclub": "joining_ceremony",
+    "joinclub": "joining_ceremony",
+    "gameplay_firstentry": "enter",
+    "semesterreport_testresult_newver": "test_results",
+    **{f"semesterreport_{semester}": "semester_report" for semester in (1, 2, 3)},
+    **{f"tournament_entry_announce_summer{grade}": "invite" for grade in (1, 2, 3)},
+    **{f"tournament_entry_announce_autumn{grade}": "invite" for grade in (1, 2, 3)},
+    **{f"tournament_entry_announce_{cup}": "invite" for cup in ("spring3", "world", "orvane")},
+    **{f"tournament_{cup}_joinable": "qualify" for cup in ("spring3", "world", "orvane")},
+    "withdrawalclub_start": "retirement_ceremony",
+    "withdrawalclub_finish_manager": "choose_manager",
+    "new_captain_nominate1": "choose_captain",
+}
+# The code opens the other menus itself.
+SCRIPTED_MENUS = "tournament dormitory build activity office shop training line_up facility_item player_item"
+# A new game that carries an old one over skips the `once` events, so they may do no more than this.
+HARMLESS = re.compile(r"talk\w*|news|message|delay|wait|camera_\w+|schedule|nothing")
+RUN_BY_CODE = re.compile(r"(?<!CheckAlreadyEvent\()\bAppData::EVENT_(\w+)")
+
+
+def commands(script):
+    return [command.split() for command in script.split(";") if command.strip()]
+
+
+def check_content(content):
+    if "event" not in content.tables.schemas:
+        return
+    events = {row["key"]: row for row in content.tables.rows("event")}
+    check_duties(content, events)
+    check_menus(content, events)
+    by_code = named_in_code(content.root)
+    by_scripts = run_by_scripts(content)
+    for key, row in events.items():
+        for reason in faults(row, events, key in by_code, row.id in by_scripts):
+            content.problems.flaw(row.where, reason)
+
+
+def check_duties(content, events):
+    for key, duty in DUTIES.items():
+        words = [command[0] for command in commands(events[key]["script"])] + ["delay"]
+        if duty not in words[: words.index("delay")]:
+            content.problems.flaw(events[key].where, f'needs "{duty}", with no "delay" before it')
+
+
+def check_menus(content, events):
+    everything = [command for row in events.values() for command in commands(row["script"])]
+    for menu in SCRIPTED_MENUS.split():
+        if ["open_menu", menu] not in everything:
+            content.problems.flaw("content/events", f'no event opens the menu "{menu}"')
+
+
+def named_in_code(root):
+    sources = (path.read_text(encoding="utf-8") for path in (root / "game").rglob("*.cpp"))
+    return {name.lower() for source in sources for name in RUN_BY_CODE.findall(source)}
+
+
+def run_by_scripts(content):
+    events = set()
+    for name, schema in content.tables.schemas.items():
+        for column in schema.columns:
+            if isinstance(column, Script) and "run" in (column.commands or ()):
+                scripts = (row.values[column.name] for row in content.tables.rows(name))
+                events |= {c[1] for script in scripts for c in script if c[0] == column.commands["run"][0]}
+    return events
+
+
+def faults(row, events, run_by_code, run_by_script):
+    from _links import FIXED_EVENTS  # The schemas' folder is on the path only once the tables are loaded.
+
+    arguments = row["arguments"].split()
+    if row.values["when"] != NEVER:
+        if run_by_code:
+            yield 'the code runs this event, so it must not also fire by a "when"'
+        if arguments not in ([], ["school"]):
+            yield "an event that fires by itself is given only the school's name"
+    elif row["key"] not in FIXED_EVENTS and not run_by_script:
+        yield 'nothing runs this event; give it a "when"'
+    for word, *operands in commands(row["script"]):
+        if row["repeats"] == "once" and not HARMLESS.fullmatch(word):
+            yield f'a carried-over game skips a "once" event, and would go without its "{word}"'
+        if word == "run" and operands[0] in events:
+            wanted = events[operands[0]]["arguments"].split()
+            if arguments[: len(wanted)] != wanted:
+                yield f'"{operands[0]}" needs the arguments ({", ".join(wanted)})'
