@@ -81,10 +81,12 @@ def overflow(texts, box):
 
 def broken_at_clauses(japanese, box):
     """Japanese reads best when no clause straddles two lines; it stays as it is when that cannot fit."""
-    letters, lines = box.letters[0], [""]
+
+    def height(text):
+        return count_lines(text, box.letters[0], english=False)
+
+    broken = ""
     for clause in CLAUSE.findall(japanese):
-        if lines[-1] and count_lines(lines[-1] + clause, letters, False) > count_lines(lines[-1], letters, False):
-            lines.append("")
-        lines[-1] += clause
-    broken = BREAK.join(lines)
-    return broken if BREAK not in japanese and count_lines(broken, letters, False) <= box.lines[0] else japanese
+        straddles = broken and height(broken + clause) > height(broken)
+        broken += BREAK + clause if straddles else clause
+    return broken if BREAK not in japanese and height(broken) <= box.lines[0] else japanese

@@ -22,8 +22,8 @@ class EventsTest(ProjectTest):
             shutil.copy(SCHEMAS / f"{table}.py", self.root / "content/schemas")
         path = self.write("events/a.events", text)
         path.write_text(path.read_text().replace("\t", " | "))
-        written = text.split()
-        self.write("events/b.events", "".join(f"event {k}\n nothing\n" for k in FIXED_EVENTS if k not in written))
+        others = set(FIXED_EVENTS) - set(text.split())
+        self.write("events/b.events", "".join(f"event {key}\n nothing\n" for key in others))
 
     def flaws(self, text):
         self.events(text)
