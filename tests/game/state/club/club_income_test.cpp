@@ -1,0 +1,87 @@
+#include "game/shell/master_rows.h"
+#include "game/state/club/user_data.h"
+#include "game/state/facilities/tenant.h"
+#include "game/world/school/school_manager.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+class ClubIncome : public GameTest {
+protected:
+    ClubIncome() {
+        for (int level = 0; level <= 5; ++level)
+            AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = std::max(level - 1, 0) * 100;
+    }
+
+    void SetLevel(int kind, int level) {
+        int& points = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE][kind];
+        for (points = 0; points < 1000 && udat.Get_researchSchoolPoint_lv(kind) < level;) ++points;
+    }
+
+    void SetClub(int members, int fans, int fame, int facilities) {
+        udat.playerDataList_ = Vector<PlayerData*>::Filled(members, &student);
+        udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = fans;
+        udat.nameValueArea_[0] = fame;
+        SchoolManager::GetInstance().tenantList_.SetSize(facilities);
+    }
+
+    int Recomputed() {
+        udat.Update_clubIncome();
+        return udat.Get_clubIncome();
+    }
+
+    UserData& udat = UserData::GetInstance();
+    PlayerData student;
+};
+
+TEST_F(ClubIncome, IsTheSumOfItsTerms) {
+    const struct {
+        int members, fans, fame, facilities, study, income;
+    } cases[] = {{4, 30, 13, 6, 1, 0},    {9, 0, 0, 6, 1, 1000}, {0, 0, 0, 5, 1, -850}, {4, 57, 0, 6, 1, 80},
+                 {4, 100, 47, 6, 1, 320}, {4, 0, 0, 20, 1, 700}, {4, 0, 0, 6, 3, 6000}};
+    SetLevel(UserData::RESEARCHP_SPORTS, 4);
+    for (const auto& c : cases) {
+        SetClub(c.members, c.fans, c.fame, c.facilities);
+        SetLevel(UserData::RESEARCHP_STUDY, c.study);
+        EXPECT_EQ(Recomputed(), c.income);
+    }
+}
+
+TEST_F(ClubIncome, GrowsFromAThousandAndReportsTheGrowth) {
+    SetClub(9, 30, 10, 3);
+    udat.Set_clubIncome_initValue();
+    EXPECT_EQ(Recomputed(), 1000);
+    udat.Update_semesterReportValue();
+
+    SetClub(11, 30, 10, 3);
+    for (const int state : {SponsorData::STATE_FINDED, SponsorData::STATE_CONTRACT}) {
+        SponsorData& sponsor = AddRow(apdat.sponsorData_);
+        sponsor.state_ = state;
+        sponsor.addClubIncome_ = 300;
+    }
+    TournamentData& cup = AddRow(apdat.tournamentData_);
+    cup.addClubIncome_ = 2000;
+    cup.paramI_[TournamentData::PARAMI_SEMESTERREPORT_FLAG] = TournamentData::SEMESTERREPORT_FLAG_WIN_FIRST;
+    EXPECT_EQ(Recomputed(), 3700);
+    EXPECT_EQ(udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_ADD_VALUE],
+              (Array<int, 13>{0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_ADD_INCOME],
+              (Array<int, 13>{0, 0, 0, 0, 0, 400, 0, 0, 0, 0, 0, 300}));
+
+    udat.Update_semesterReportValue();
+    EXPECT_EQ(Recomputed(), 3700);
+    EXPECT_EQ(udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_ADD_INCOME], (Array<int, 13>{}));
+}
+
+TEST_F(ClubIncome, TheSportsLevelRaisesTheCeilingOfCheering) {
+    SetLevel(UserData::RESEARCHP_SPORTS, 4);
+    udat.Add_teamParam(UserData::TEAMPARAMID_ASSIST, 200);
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_ASSIST), 130);
+    udat.Add_teamParam(UserData::TEAMPARAMID_ASSIST, -65);
+    EXPECT_EQ(udat.Get_teamParamAssist_rate(), 50);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "tests/support/game/facility_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr int STUDY = UserData::RESEARCHP_STUDY;
+
+class SchoolPoints : public FacilityTest {
+protected:
+    void Recount() {
+        Tenant::Update_tenantParamAll(false, nullptr);
+        udat.Update_researchSchoolPoint_tenantFix(UserData::RESEARCHSCHOOLPOINT_UPDATETYPE_VALUE_EFFECT);
+    }
+    int Preview(int mode, TenantData& type, Point address) {
+        TenantData::tenantBuildMode = mode;
+        TenantData::tenantBuildId = type.id_;
+        udat.Proc_setBuildSchoolPoint(address, &type, 0);
+        return UserData::researchSchoolPoint_add[STUDY];
+    }
+    TenantData& AddLibrary(int study) {
+        TenantData& type = AddType();
+        type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_GROUND;
+        SetParam(type, TenantData::TP_STUDY, study);
+        return type;
+    }
+    SpecialConnerData& AddConner(const Vector<int>& members) {
+        SpecialConnerData& conner = AddRow(apdat.specialConnerData_);
+        conner.tenant_ = members;
+        conner.tenantEffValue_ = {0, 0, 5};
+        return conner;
+    }
+};
+
+TEST_F(SchoolPoints, LevelsGoOnInAStraightLineBeyondTheTable) {
+    const struct {
+        int value, lv;
+    } cases[] = {{99, 0}, {100, 1}, {449, 2}, {450, 3}, {649, 3}, {650, 4}, {850, 5}};
+    for (const auto& c : cases) EXPECT_EQ(udat.Get_researchSchoolPoint_lv(STUDY, c.value), c.lv) << c.value;
+    EXPECT_EQ(udat.Get_researchSchoolPoint_meterRate(STUDY, 175, 1), 50);
+}
+
+TEST_F(SchoolPoints, AJumpOverLevelsShowsEachOfThemOnce) {
+    udat.Add_researchSchoolPoint(STUDY, UserData::RESEARCHSCHOOLP_IDX_VALUE, 850);
+    for (int frame = 0; frame < 8; ++frame) SchoolPointLvUpData::Check_lvUp();
+    Vector<int> levels;
+    for (const auto& window : Windows()) levels.Add(window->value2_);
+    EXPECT_EQ(levels, (Vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_SCHOOLPOINT_LVUP], 1);
+}
+
+TEST_F(SchoolPoints, ASilentLevelUpStillPresentsItsFacility) {
+    TenantData& gift = AddType();
+    apdat.schoolPointLvUpData_[1].execsScripts_[STUDY] = {{17, 0, 0}, {17, 2, gift.id_}};
+    EXPECT_EQ(SchoolPointLvUpData::Get_lvUpTenantData(STUDY, 0), &gift);
+    udat.Add_researchSchoolPoint(STUDY, UserData::RESEARCHSCHOOLP_IDX_VALUE, 100);
+    SchoolPointLvUpData::Check_lvUp(true);
+    EXPECT_EQ(gift.state_, TenantData::STATE_HAVE);
+    EXPECT_EQ(SchoolPointLvUpData::Get_lvUpTenantData(STUDY, 0), nullptr);
+    EXPECT_TRUE(Windows().IsEmpty());
+}
+
+TEST_F(SchoolPoints, PreviewTellsTheChangeAndLeavesNoTrace) {
+    TenantData& library = AddLibrary(12);
+    TenantData& bench = AddType();
+    AddConner({bench.id_, bench.id_, -1});
+    const auto first = Place(bench, {8, 8});
+    Place(bench, {8, 7});
+    TileAt(2, 2).BuildRoad(ROAD_FACILITY);
+    Recount();
+    ASSERT_EQ(udat.Get_researchSchoolPoint_value(STUDY), 2 + 5 + 5);
+
+    EXPECT_EQ(Preview(TenantData::TBMODE_B_TENANT, library, {2, 2}), 10);
+    EXPECT_EQ(TileAt(2, 2).mapchipDataId_, (Array{ROAD, -1}));
+    EXPECT_EQ(school.tenantList_.Size(), 2);
+    EXPECT_EQ(first->Get_param(TenantData::TP_STUDY), 5);
+    EXPECT_EQ(udat.Get_researchSchoolPoint_value(STUDY), 12);
+    EXPECT_EQ(Preview(TenantData::TBMODE_B_TENANT, library, {8, 8}), 0);
+
+    TenantData::BuildRoadFirstSelect({1, 2});
+    EXPECT_EQ(Preview(TenantData::TBMODE_B_ROAD2, apdat.tenantData_[ROAD_FACILITY], {2, 3}), 3 * 2);
+}
+
+TEST_F(SchoolPoints, PreviewOfAMoveCountsTheFacilityOnce) {
+    TenantData& library = AddLibrary(50);
+    const auto moved = Place(library, {2, 2});
+    moved->Add_param_itemUp(TenantData::TP_STUDY, 10);
+    Place(AddType(), {6, 6});
+    Recount();
+    TenantData::MoveTenantFirstSelect({2, 2});
+    EXPECT_EQ(Preview(TenantData::TBMODE_M_TENANT2, library, {2, 2}), 0);
+    EXPECT_EQ(Preview(TenantData::TBMODE_M_TENANT2, library, {5, 6}), 18);
+    EXPECT_EQ(school.tenantList_[0], moved);
+    EXPECT_EQ(TileAt(2, 2).tenant_, moved);
+}
+
+TEST_F(SchoolPoints, LikingForAKindLastsFortyEightHours) {
+    udat.Set_selectTenantPopular(UserData::RESEARCHP_PLAY);
+    for (int hour = 0; hour < 47; ++hour) udat.Proc_update_selectTenantValueRp();
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP02], 20);
+    udat.Proc_update_selectTenantValueRp();
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP02], 10);
+}
+
+TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
+    const TenantData& a = AddType();
+    const TenantData& b = AddType();
+    SpecialConnerData& conner = AddConner({a.id_, b.id_, -1});
+    const auto first = Place(a, {2, 2});
+    Tenant::Update_tenantParamAll(true, Place(b, {8, 8}).get());
+    EXPECT_TRUE(conner.Is_alreadyBuild());
+    EXPECT_EQ(conner.state_, SpecialConnerData::STATE_UNFINDED);
+
+    const auto second = Place(b, {3, 3});
+    for (int refresh = 0; refresh < 2; ++refresh) Tenant::Update_tenantParamAll(true, second.get());
+    ASSERT_EQ(Windows().Size(), 1);
+    EXPECT_EQ(Windows()[0]->specialConnerData_, &conner);
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
+    for (const auto& member : {first, second}) {
+        EXPECT_EQ(member->Get_param(TenantData::TP_STUDY), 5);
+        EXPECT_EQ(member->fukidashiList_[0].type, Tenant::FUKIDASHITYPE_SPECIALCONNER);
+    }
+
+    conner.NewGame();
+    EXPECT_EQ(conner.state_, SpecialConnerData::STATE_UNFINDED);
+    EXPECT_FALSE(SpecialConnerData::IsExistNew());
+}
+
+TEST_F(SchoolPoints, CornersChainThroughNeighboursAndTheirBonusesAddUp) {
+    const auto a = Place(AddType(), {2, 2});
+    const auto b = Place(AddType(), {3, 2});
+    const auto c = Place(AddType(), {4, 2});
+    AddConner({1, 2, 3});
+    AddConner({1, 1, 2});
+    AddConner({1, 3, -1});
+    AddConner({2, 3, -1}).flag_ = SpecialConnerData::FLAG_NOT_USE;
+    Recount();
+    const auto study = [](const auto& tenant) { return tenant->Get_param(TenantData::TP_STUDY); };
+    EXPECT_EQ((Array{study(a), study(b), study(c)}), (Array{10, 10, 5}));
+    EXPECT_TRUE(Windows().IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

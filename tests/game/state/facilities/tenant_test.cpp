@@ -1,0 +1,186 @@
+#include "framework/base/exceptions.h"
+#include "tests/support/game/facility_fixture.h"
+#include "tests/support/game/saved_bytes.h"
+
+namespace game {
+namespace {
+
+class Facility : public FacilityTest {
+protected:
+    std::shared_ptr<Tenant> WithItemsWaiting(int count) {
+        const auto tenant = Place(AddType(), {2, 2});
+        Waiting(*tenant) = count;
+        return tenant;
+    }
+    static int& Waiting(Tenant& tenant) {
+        return tenant.param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM];
+    }
+    int Stock() const { return apdat.itemData_[0].paramI_[ItemData::PARAMI_HAVENUM]; }
+};
+
+TEST_F(Facility, ShowsThreeSitePicturesAndThenAnnouncesItself) {
+    TenantData& type = AddType(0, TenantData::FLAG_BUILDANIME | TenantData::FLAG_DORMITORY);
+    type.buildTime_ = 8;
+    const auto tenant = TenantData::Build({2, 2}, type.id_, 0, false, true);
+    for (const int picture : {0, 0, 0, 1, 1, 1, 2, 2}) {
+        ASSERT_TRUE(tenant->IsState(Tenant::STATE_BUILD));
+        EXPECT_EQ(tenant->Get_buildAnimeIndex(), picture);
+        tenant->Update();
+    }
+    EXPECT_TRUE(tenant->IsState(Tenant::STATE_TENANT));
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DORMITORY_BUILD));
+
+    tenant->Regist_fukidashi(Tenant::FUKIDASHITYPE_OPEN, 0);
+    Run(*tenant, 43);
+    EXPECT_EQ(tenant->fukidashiList_.Size(), 1);
+    Run(*tenant, 1);
+    EXPECT_TRUE(tenant->fukidashiList_.IsEmpty());
+}
+
+TEST_F(Facility, GivesEachNeighbourItsBonusOnceUpToTheCapOfItsSize) {
+    const struct {
+        int pattern, study, bonus;
+    } cases[] = {{TenantData::MAPCHIPPATTERN_1_1, 50, 15},
+                 {TenantData::MAPCHIPPATTERN_1_2, 200, 30},
+                 {TenantData::MAPCHIPPATTERN_2_2, 200, 50},
+                 {TenantData::MAPCHIPPATTERN_3_3, 200, 20}};
+    for (const auto& c : cases) {
+        TenantData& type = AddType(c.pattern);
+        SetParam(type, TenantData::TP_STUDY, c.study);
+        const auto giver = Place(type, {4, 4});
+        const auto neighbour = Place(AddType(TenantData::MAPCHIPPATTERN_2_2), {6, 4});
+        Tenant::Update_tenantParamAll(true, giver.get());
+        Tenant::Update_tenantParamAll(true, nullptr);
+        EXPECT_EQ(neighbour->Get_param(TenantData::TP_STUDY), c.bonus) << c.pattern;
+        EXPECT_EQ(giver->Get_param(TenantData::TP_STUDY), c.study) << c.pattern;
+        EXPECT_EQ(neighbour->fukidashiList_.Size(), 1);
+        for (const int x : {4, 6}) TenantData::DestructTenant({x, 4}, false, true);
+    }
+}
+
+TEST_F(Facility, BonusAreaFollowsItsOwnOrientation) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_1_2);
+    SetParam(type, TenantData::TP_STUDY, 50);
+    Place(type, {4, 4}, 1);
+    const auto beside = Place(AddType(), {2, 4});
+    const auto behind = Place(AddType(), {4, 6});
+    Tenant::Update_tenantParamAll(false, nullptr);
+    EXPECT_EQ(beside->Get_param(TenantData::TP_STUDY), 15);
+    EXPECT_EQ(behind->Get_param(TenantData::TP_STUDY), 0);
+}
+
+TEST_F(Facility, FeeRisesWithTheSchoolsPlayLevel) {
+    TenantData& type = AddType();
+    SetParam(type, TenantData::TP_PRICE, 105);
+    const auto tenant = Place(type, {2, 2});
+    const struct { int points, fee; } cases[] = {{0, 105}, {100, 105}, {450, 147}};
+    for (const auto& c : cases) {
+        udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE][UserData::RESEARCHP_PLAY] = c.points;
+        EXPECT_EQ(tenant->Get_param(TenantData::TP_PRICE), c.fee) << c.points;
+    }
+}
+
+TEST_F(Facility, PracticeEffectOfAGroundFollowsTheAmountOfPractice) {
+    const auto ground =
+        Place(AddType(TenantData::MAPCHIPPATTERN_4_4, TenantData::FLAG_PRACTICE_GROUND), {5, 2});
+    const struct { int amountLv, effect; } cases[] = {{-1, 26}, {0, 7}, {2, 26}, {3, 36}, {4, 46}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Tenant::Get_practiceEffValue(*ground, c.amountLv, 10, 20, 10, 10), c.effect) << c.amountLv;
+    }
+    EXPECT_EQ(ground->Get_practiceEffValue(0), 1);
+    EXPECT_EQ(Tenant::Get_practiceEffValue(*Place(AddType(), {8, 8}), 4, 10, 20, 10, 10), 26);
+}
+
+TEST_F(Facility, CheeringSpotsRingAGroundAndAvoidBuildingsAndTheMapsEdge) {
+    const auto ground =
+        Place(AddType(TenantData::MAPCHIPPATTERN_3_3, TenantData::FLAG_PRACTICE_GROUND), {2, 0});
+    const Vector<Point> spots = ground->Get_tenantInAddressList_practiceGroundCheer(false, false, nullptr);
+    ASSERT_EQ(spots, (Vector<Point>{{0, 3}, {1, 3}, {2, 3}, {3, 2}, {3, 1}, {3, 0}}));
+    EXPECT_EQ(Tenant::Get_practiceGround_cheerDirect(*ground, {3, 1}), 3);
+
+    const TenantData& tree = AddType();
+    for (int i = 1; i < spots.Size(); ++i) Place(tree, spots[i]);
+    EXPECT_EQ(ground->Get_tenantInAddressList_practiceGroundCheer(true, false, nullptr),
+              (Vector<Point>{{0, 3}}));
+}
+
+TEST_F(Facility, ItemsDoLessTheMoreOftenTheyAreUsed) {
+    const auto tenant = Place(AddType(), {2, 2});
+    const ItemData& item = apdat.itemData_[0];
+    tenant->Record_itemDropNum(item, 1);
+    const struct { int more, raise; } cases[] = {{0, 100}, {1, 100}, {2, 70}, {9, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tenant->Convert_paramUpValue_item(item, 100, c.more), c.raise) << c.more;
+}
+
+TEST_F(Facility, HandsOverItsItemsThirteenFramesAfterTheLastHasFlown) {
+    const auto tenant = WithItemsWaiting(3);
+    tenant->Proc_getTenantBonusItem();
+    Run(*tenant, 11 + 12);
+    EXPECT_EQ(Stock(), 0);
+    Run(*tenant, 1);
+    EXPECT_EQ(Stock(), 3);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_GET_ITEM_MULTI);
+}
+
+TEST_F(Facility, LosesNoItemWhateverHappensWhileTheyFly) {
+    const auto tenant = WithItemsWaiting(0);
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        int gained;
+    } cases[] = {
+        {"second tap", [&] { tenant->Proc_getTenantBonusItem(); }, 3},
+        {"another earned", [&] { ++Waiting(*tenant); }, 4},
+        {"collect all", Tenant::Proc_getBonusItem_collectAll, 3},
+    };
+    for (const auto& c : cases) {
+        const int before = Stock();
+        Waiting(*tenant) = 3;
+        tenant->Proc_getTenantBonusItem();
+        Run(*tenant, 7);
+        c.meanwhile();
+        Run(*tenant, 40);
+        EXPECT_EQ(Stock() - before, c.gained) << c.name;
+        EXPECT_EQ(Waiting(*tenant), 0) << c.name;
+    }
+}
+
+TEST_F(Facility, LoadsWhatItSavedAndRefusesWhatTheTablesLack) {
+    const auto dormitory =
+        Place(AddType(TenantData::MAPCHIPPATTERN_2_2, TenantData::FLAG_DORMITORY), {4, 4}, 1);
+    dormitory->Regist_dormitoryPlayerData(AddRow(apdat.playerData_), 2);
+    dormitory->Regist_fukidashi(Tenant::FUKIDASHITYPE_TENANTPARAMUP, 3);
+    dormitory->buildAroundBonusList_.Add({1, 2, 15});
+    dormitory->SetRecordData(Tenant::RECORDIDX_INCOME, 300);
+    const Bytes sound = SavedBytes(*dormitory);
+    const auto load = [](const Bytes& bytes) {
+        auto tenant = std::make_shared<Tenant>();
+        LoadBytes(*tenant, bytes);
+        return tenant;
+    };
+    EXPECT_EQ(SavedBytes(*load(sound)), sound);
+    EXPECT_EQ(load(sound)->dormitoryPlayerDatas_[2], &apdat.playerData_[0]);
+
+    PlayerData stranger;
+    stranger.id_ = 7;
+    const std::function<void(Tenant&)> damages[] = {
+        [](Tenant& t) { t.address_.x = 10; },
+        [&](Tenant& t) { t.dormitoryPlayerDatas_[0] = &stranger; },
+        [](Tenant& t) { t.param_.ints[Tenant::PARAMI_DATAID] = 9; },
+        [](Tenant& t) { t.param_.ints[Tenant::PARAMI_DORMITORY_ITEMID01] = 1; },
+        [](Tenant& t) { t.mapchips_.RemoveElementAt(0); },
+        [](Tenant& t) { t.dormitory_windowP_.Clear(); },
+        [](Tenant& t) { t.fukidashiList_[0].type = 16; },
+        [](Tenant& t) { t.dropItemNum_.Clear(); },
+    };
+    for (const auto& damage : damages) {
+        const auto damaged = load(sound);
+        damage(*damaged);
+        EXPECT_THROW(load(SavedBytes(*damaged)), IOException) << &damage - damages;
+    }
+}
+
+}  // namespace
+}  // namespace game

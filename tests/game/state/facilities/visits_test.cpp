@@ -1,0 +1,174 @@
+// Walkers using facilities and living in dormitories.
+#include "game/world/player.h"
+#include "game/world/school/group.h"
+#include "tests/support/game/facility_fixture.h"
+
+namespace game {
+namespace {
+
+class Visit : public FacilityTest {
+protected:
+    Visit() { MapMain::APPEAR_POINT_LIST_FRONT = {{0, 0}}; }
+
+    /// Club members at half strength, walking as one group.
+    Vector<std::shared_ptr<Player>> AddGroup(int size) {
+        Vector<std::shared_ptr<Player>> walkers;
+        for (int i = 0; i < size; ++i) {
+            PlayerData& student = AddRow(apdat.playerData_);
+            student.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = 500;
+            student.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL_MAX] = 1000;
+            const auto walker = std::make_shared<Player>();
+            walker->paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_PLAYER;
+            walker->paramI_[Player::PARAMI_PLAYERDATAID] = walker->paramI_[Player::PARAMI_SCHOOLID] =
+                student.id_;
+            school.playerList_.Add(walker);
+            walkers.Add(walker);
+        }
+        school.Set_group(true, walkers);
+        return walkers;
+    }
+
+    std::shared_ptr<Tenant> AddDormitory(Point address) {
+        if (!TenantData::data_dormitoryData)
+            AddType(TenantData::MAPCHIPPATTERN_2_2, TenantData::FLAG_DORMITORY);
+        return Place(*TenantData::data_dormitoryData, address);
+    }
+
+    void SetHour(int hour) {
+        for (auto& time : udat.timeDay_) time[UserData::TIMEDAY2_MINUTE] = hour * 60;
+    }
+
+    static int Strength(const Player& walker) {
+        return walker.GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL];
+    }
+};
+
+TEST_F(Visit, LastsEightyTwoFramesAndPaysRefreshesAndTrainsByGroupSize) {
+    TenantData& type = AddType();
+    SetParam(type, TenantData::TP_PRICE, 100);
+    type.recoverPhysicalRate_ = 10;
+    const auto tenant = Place(type, {2, 2});
+    const auto group = AddGroup(2);
+    tenant->SetTenantIn(*group[0]);
+    Run(*tenant, 81);
+    EXPECT_TRUE(group[1]->CheckFlag(Player::FLAG_NOTDISP));
+    EXPECT_EQ(Strength(*group[1]), 500);
+
+    Run(*tenant, 1);
+    EXPECT_TRUE(tenant->usePlayerList_.IsEmpty());
+    EXPECT_FALSE(group[1]->CheckFlag(Player::FLAG_NOTDISP));
+    EXPECT_EQ(Strength(*group[1]), 600);
+    EXPECT_EQ(Money(), 7200);
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 2);
+    const int meter = tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_VALUE];
+    EXPECT_TRUE(meter >= 16 && meter <= 23) << meter;
+}
+
+TEST_F(Visit, AFullMeterYieldsSevenPointsAndOneItem) {
+    TenantData& type = AddType();
+    type.useGetPointType_ = TenantData::TP_SPORTS;
+    const auto tenant = Place(type, {2, 2});
+    const int before = udat.researchPoint_[UserData::RESEARCHP_SPORTS];
+    tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_ADD] = 103;
+    tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_ADD_REST] = 103;
+    tenant->Change_tenantUseState(Tenant::TENANTUSE_ANIME_04_METERADD);
+    while (!tenant->Update_tenantUse()) {
+    }
+    EXPECT_EQ(udat.researchPoint_[UserData::RESEARCHP_SPORTS] - before, 7);
+    EXPECT_EQ(udat.Get_researchSchoolPoint_value(UserData::RESEARCHP_SPORTS), 7);
+    EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], 1);
+    EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_VALUE], 3);
+}
+
+TEST_F(Visit, MembersTakeTheEmptiestDeskAndOtherStudentsNone) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    const auto building = Place(type, {5, 5});
+    const auto walkers = AddGroup(3);
+    walkers[1]->paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_STUDENT;
+    Vector<int> seats;
+    for (const auto& walker : walkers) {
+        building->SetTenantIn(*walker);
+        seats.Add(walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID]);
+    }
+    EXPECT_EQ(seats, (Vector<int>{0, -1, 1}));
+}
+
+TEST_F(Visit, AStudentHasOneRoomWhichMovesWithTheDormitory) {
+    const auto first = AddDormitory({2, 2});
+    const auto second = AddDormitory({5, 5});
+    EXPECT_EQ(second->param_.strs[Tenant::PARAMS_DORMITORY_NAME], "野球部員寮2");
+    PlayerData& student = AddRow(apdat.playerData_);
+    first->Regist_dormitoryPlayerData(student);
+    second->Regist_dormitoryPlayerData(student, 2);
+    EXPECT_EQ(first->Get_dormitoryRoomEmptryIndex(), 0);
+
+    Tenant::Save_tenantMoveParam(*second);
+    second->RemoveAll_dormitoryPlayerData();
+    TenantData::DestructTenant({5, 5}, false, true);
+    const auto moved = AddDormitory({8, 8});
+    Tenant::Load_tenantMoveParam(*moved);
+    EXPECT_EQ(student.Get_belongDormitry(), moved);
+    EXPECT_EQ(moved->dormitoryPlayerDatas_[2], &student);
+}
+
+TEST_F(Visit, AResidentOpensTheCurtainsSleepsAtNightAndLeavesRestedByDay) {
+    apdat.dormitoryMealData_[0].recoverPhysicalRate_ = 35;
+    const auto dormitory = AddDormitory({2, 2});
+    const auto resident = AddGroup(1)[0];
+    dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData(), 1);
+    apdat.eventData_[AppData::EVENT_INIT_DORMITORY_RETURN1].execsScript_ = {
+        {EventData::SCR_EVENT, AppData::EVENT_TEST_EVENT00}};
+    SetHour(20);
+    dormitory->SetTenantIn(*resident);
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_TEST_EVENT00));
+    Run(*dormitory, 5);
+    EXPECT_EQ(dormitory->Get_curtainMoveOffPos(1, 0), (Point{-3, 2}));
+
+    SetHour(23);
+    Run(*dormitory, 94);
+    EXPECT_EQ(dormitory->Get_curtainMoveOffPos(1, 1), (Point{7, -4}));
+    Run(*dormitory, 10);
+    EXPECT_TRUE(dormitory->Is_curtainClose(1));
+    EXPECT_TRUE(resident->CheckFlag(Player::FLAG_FACE_BOW));
+
+    SetHour(12);
+    Run(*dormitory, 1);
+    EXPECT_TRUE(dormitory->usePlayerList_.IsEmpty());
+    EXPECT_EQ(Strength(*resident), 600);
+}
+
+TEST_F(Visit, ResidentsLeaveInTheMorningBehindTheHighestRoomUnlessOneHasHomework) {
+    const auto dormitory = AddDormitory({2, 2});
+    const auto residents = AddGroup(3);
+    for (const auto& resident : residents) dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData());
+    dormitory->SetTenantIn(*residents[0]);
+    dormitory->SetDormitoryOut();
+    EXPECT_EQ(residents[0]->group_.lock()->sub_, (Vector{residents[2], residents[1], residents[0]}));
+
+    residents[1]->GetPlayerData()->paramI_[PlayerData::PARAMI_SEMESTER_HOMEWORKNUM] = 1;
+    dormitory->SetTenantIn(*residents[2]);
+    dormitory->SetDormitoryOut();
+    EXPECT_TRUE(dormitory->usePlayerList_.IsEmpty());
+    for (int i = 0; i < residents.Size(); ++i) EXPECT_EQ((*residents[i]->script_[0])[1], 5 * (i + 1));
+}
+
+TEST_F(Visit, MealAndEquipmentCountTowardUpkeepOnlyWhenPaidFor) {
+    DormitoryMealData& meal = apdat.dormitoryMealData_[0];
+    meal.recoverPhysicalRate_ = 100;
+    meal.upKeep_ = 200;
+    const auto dormitory = AddDormitory({2, 2});
+    EXPECT_EQ(dormitory->Get_dormitory_comfort(), 860);
+
+    apdat.itemData_[0].dormitoryCost_ = 30;
+    apdat.itemData_[0].paramUpValue_player_ = {45, 0, 0, 0, 0, 3};
+    dormitory->param_.ints[Tenant::PARAMI_DORMITORY_ITEMID02] = 0;
+    dormitory->param_.ints[Tenant::PARAMI_DORMITORY_PARAMUP_FLAG] = 0b001;
+    EXPECT_EQ(dormitory->Get_dormitory_comfort(), 900);
+    EXPECT_EQ(dormitory->Get_dormitory_upKeepCost(false), 230);
+    EXPECT_EQ(dormitory->Get_dormitory_upKeepCost(true), 200);
+    EXPECT_EQ(dormitory->Get_dormitoryBonusParam(ParamUpTypes::PARAMUPTYPE_STATUSPARAM, 0, true), 0);
+}
+
+}  // namespace
+}  // namespace game
