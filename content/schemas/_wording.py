@@ -29,8 +29,8 @@ class Box(NamedTuple):
     lines: tuple
 
 
-TALK_BOX = Box((28, 32), (3, 3))
-MESSAGE_BOX = Box((30, 34), (3, 3))
+TALK_BOX = Box((28, 32), (3, 3))  # The window has a fourth line, which is left for unusually long names.
+MESSAGE_BOX = Box((30, 30), (3, 2))
 HEADLINE_BOX = Box((30, 32), (1, 1))
 HINT_BOX = Box((38, 38), (1, 1))
 MANUAL_BOX = Box((24, 35), (7, 7))
