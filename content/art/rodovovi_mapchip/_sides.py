@@ -18,10 +18,6 @@ class Side:
         across = out if self.outwards > 0 else TILE - out
         return (across, along) if self.axis == "x" else (along, across)
 
-    def out_at(self, x, y):
-        across = x if self.axis == "x" else y
-        return across if self.outwards > 0 else TILE - across
-
     def box(self, model, along, out, z, length, depth, h, paint, outline=False):
         (x0, y0), (x1, y1) = self.point(along, out), self.point(along + length, out + depth)
         size = abs(x1 - x0), abs(y1 - y0), h
@@ -38,7 +34,6 @@ WEST, SOUTH, EAST, NORTH = SIDES = (
     Side("east", "x", 1),
     Side("north", "y", 1),
 )
-CORNERS = {"home": (WEST, SOUTH), "left": (WEST, NORTH), "right": (EAST, SOUTH)}
 
 
 def add_park_tiles(picture, tiles):

@@ -34,11 +34,11 @@ add_park_tiles(
     "GROUNDS",
     {
         "soil": Model().ground(SOIL),
-        "worn_soil": turf((SAND[1], SAND[2], WOOD[2]), 5, 0.012),
+        "dark_soil": turf((SAND[1], WOOD[2], SAND[2]), 5, 0.02),
         "snow": snow(),
         "grass": turf((GRASS[2], GRASS[3], GRASS[1]), 6, 0.015),
         "light_turf": turf((GRASS[2], GRASS[2], GRASS[3]), 7, 0.015),
-        "dark_turf": turf((PINE[3], PINE[3], GRASS[2]), 8, 0.03),
+        "dark_turf": turf((PINE[3], GRASS[1], GRASS[1]), 8, 0.01),
         "bench_west": bench(WEST, 22, BLUE),
         "bench_south": bench(SOUTH, 8, RED),
     },

@@ -15,9 +15,13 @@ MOVE_POINTS = 8
 def compile_content(content):
     for path in sorted((content.folder / "maps").glob("*.map")):
         with content.problems.at(content.where(path)):
-            source = MapSource(content)
-            source.read(content.where(path).path, path.read_text(encoding="utf-8").splitlines())
-            content.add_entry("rodovovi_map", f"{path.stem}.gmap", source.encode())
+            content.add_entry("rodovovi_map", f"{path.stem}.gmap", read_map(content, path).encode())
+
+
+def read_map(content, path):
+    source = MapSource(content)
+    source.read(content.where(path).path, path.read_text(encoding="utf-8").splitlines())
+    return source
 
 
 class MapSource:
@@ -35,6 +39,11 @@ class MapSource:
                     self._read_statement(*line.split())
             except ContentError as error:
                 raise ContentError(str(error), Where(name, number)) from None
+
+    def tiles(self):
+        """{(x, y): tile id}, in the order in which the game visits them."""
+        top = len(self.rows) - 1
+        return {(x, top - n): tile for n, row in enumerate(self.rows) for x, tile in enumerate(row)}
 
     def encode(self):
         if not self.rows:
