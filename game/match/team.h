@@ -142,7 +142,7 @@ public:
     void Update();
     int GetTeamInstruction(Player& player);
 
-    // ---- Fielding roles: defence_roles.cpp ----
+    // ---- Fielding roles: defence_roles.cpp, fielder_choice.cpp ----
 
     void Update_deffenceRole();
     void SetTeamDeffenceRole(int teamDeffenceRole);

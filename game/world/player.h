@@ -910,7 +910,7 @@ public:
     bool IsSamePositionPlayer(const Player& player) const;
     Team& GetEnemyTeam() const;
 
-    // ---- Pitching and batting: match/player_batting.cpp ----
+    // ---- Pitching and batting: match/player_pitching.cpp, player_batting.cpp ----
 
     void AddScript_pitcherWait();
     bool ProcScript_pitcherWait(QueuedCommand& script);
@@ -955,7 +955,7 @@ public:
     void Proc_instruction_ternChange();
     bool IsFinish_ternChangeMove(int stepValue);
 
-    // ---- Catching: match/player_catching.cpp ----
+    // ---- Catching: match/player_fielding.cpp, player_catching.cpp ----
 
     /// Frames needed to run `dis`.
     int GetMoveArriveTime(float dis) const;
@@ -976,7 +976,7 @@ public:
     void ReleaseBall();
     void ChangeBallHolderState(int ballHolderState);
 
-    // ---- The ball holder and throws: match/player_throwing.cpp ----
+    // ---- The ball holder and throws: match/ball_holder.cpp, player_throwing.cpp ----
 
     void Proc_instruction_ballHolderDecide();
     void Proc_ballHolder();
