@@ -17,9 +17,6 @@ namespace game {
 namespace {
 
 constexpr int EVA_MAX = 1000;
-// The push and the top speed of anyone strolling through the school.
-constexpr float WALK_SPEED = 4;
-constexpr float WALK_SPEED_MAX = 10;
 constexpr int SPEED_PROFILE_FRAMES = 30;
 /// A runner who has left the plate can still be called safe for this many frames after scoring.
 constexpr int LATE_SAFE_CALL_FRAMES = 15;
@@ -111,10 +108,11 @@ bool Player::SetMoveParam(Vector3D goalPos, float multiSpeed, bool goalStop, int
     }
 
     const bool strolls = IsCharaTypeSchoolPasser() || (isMember && tArea_.expired());
-    const float push = goalStop ? distance : multiSpeed * (strolls ? WALK_SPEED : GetMoveSpeed(speedEva));
+    const float push =
+        goalStop ? distance : multiSpeed * (strolls ? GetMoveSpeed_school() : GetMoveSpeed(speedEva));
     v_.Add(dx * push / distance, 0, dz * push / distance);
 
-    const float limit = multiSpeed * (strolls ? WALK_SPEED_MAX : GetMoveSpeedMax(speedEva));
+    const float limit = multiSpeed * (strolls ? GetMoveSpeedMax_school() : GetMoveSpeedMax(speedEva));
     if (const float speed = GroundLength(v_.x_, v_.z_); speed > limit) {
         v_ = {v_.x_ * limit / speed, v_.y_, v_.z_ * limit / speed};
     }

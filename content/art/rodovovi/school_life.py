@@ -80,7 +80,7 @@ def desk_frames(clothes):
 
     def dozing(snore):
         scene = with_arms(clothes, ((19, 14), (16, 16), (11, 15)))
-        return scene.paste(lettering("Z", BLUE[2], SMALL, outline=WHITE[3]), 4 - snore, 5 - snore)
+        return scene.paste(lettering("Z", BLUE[2], SMALL, outline=WHITE[3]), 4 - 2 * snore, 7)
 
     glad = with_arms(clothes, ((12, 12), (9, 10), (7, 5)), ((21, 12), (24, 10), (25, 5)))
     slumped = with_arms(clothes, ((20, 13), (21, 16), (21, 19)))
@@ -136,7 +136,7 @@ def balloon():
 @sheet("PRACTICE_LVUP")
 def level_up():
     return [
-        Canvas(23, 9).paste_centred(lettering("LV UP", colour, SMALL, outline=edge))
+        Canvas(23, 9).paste_centred(lettering("LV UP", colour, SMALL, outline=edge)).at(0, 2)
         for colour, edge in ((GOLD[3], RED[1]), (WHITE[3], ORANGE[1]))
     ]
 

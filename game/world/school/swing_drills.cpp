@@ -11,7 +11,7 @@ namespace {
 
 /// Frames of each picture of the two swings. The bat meets the ball as the third begins.
 constexpr Array<SmallList<int, 5>, 2> PRACTICE_SWINGTIME = {{20, 2, 2, 15}, {20, 2, 2, 2, 15}};
-/// Every swing of the swing drill is filled up to this many frames, which keeps the members in step.
+/// Every swing of the swing drill is filled up to this many frames, to keep the members about in step.
 constexpr int SWING_CYCLE = 56;
 
 /// Now and then a member is late: below this draw of 1000, by that many frames.

@@ -1,0 +1,244 @@
+// The practice ground: its stations, the course of a practice, and its record in the save.
+#include <set>
+
+#include "framework/base/exceptions.h"
+#include "game/match/ball.h"
+#include "tests/game/world/school/school_fixture.h"
+#include "tests/support/game/saved_bytes.h"
+
+namespace game {
+namespace {
+
+using Practice = SchoolLifeTest;
+
+TEST_F(Practice, EachDrillHasItsStations) {
+    const auto area = OpenGround();
+    const auto member = AddWalker({3, 3});
+    const struct {
+        int drill, group, index;
+        float x, z;
+    } cases[] = {
+        {TArea::PRACTICE_00_SWING, 0, 0, 632, 740},     {TArea::PRACTICE_00_SWING, 0, 9, 768, 460},
+        {TArea::PRACTICE_01_CATCHBALL, 2, 1, 840, 600}, {TArea::PRACTICE_02_BATTING, 3, 0, 580, 660},
+        {TArea::PRACTICE_02_BATTING, 2, 0, 670, 480},   {TArea::PRACTICE_04_KNOCK, 0, 0, 564, 464},
+        {TArea::PRACTICE_04_KNOCK, 0, 2, 724, 624},     {TArea::PRACTICE_04_KNOCK, 0, 14, 844.6f, 744.6f},
+        {TArea::PRACTICE_05_BUNT, 0, 0, 560, 580},      {TArea::PRACTICE_05_BUNT, 3, 1, 840, 620},
+        {TArea::PRACTICE_06_SLIDING, 0, 2, 544, 528},
+    };
+    for (const auto& c : cases) {
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+        const auto group = std::make_shared<TAreaGroup>();
+        group->Set_tArea(*area, c.group);
+        group->Add_player(*member);
+        member->schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_INDEX] = c.index;
+        group->Set_actionPos(*member);
+        EXPECT_NEAR(member->goalPos_.x_, c.x, 0.1) << &c - cases;
+        EXPECT_NEAR(member->goalPos_.z_, c.z, 0.1) << &c - cases;
+    }
+}
+
+TEST_F(Practice, TheFirstOneIsFourHoursOfSwingsAndPaysExperience) {
+    const auto area = OpenGround();
+    const Walkers members = AddWalkers(2, {3, 3});
+    school.Set_group(true, members);
+    members[0]->AddScript_goPlace_regist(Player::GOTYPE_PRACTICEGROUND);
+    ASSERT_TRUE(StepUntil([&] { return area->IsState(TArea::STATE_P11_WAIT_PREPARE); }));
+    EXPECT_TRUE(area->IsPractice(TArea::PRACTICE_00_SWING));
+    Step(99);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_PRACTICE_START], 0);
+    Step();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_PRACTICE_START], 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_PRACTICE_START2], 1);
+
+    ASSERT_TRUE(StepUntil([&] { return area->IsState(TArea::STATE_P22_MAIN); }));
+    while (area->IsState(TArea::STATE_P22_MAIN)) {
+        MoveClockTo(Minute() + 1);
+        Step();
+    }
+    EXPECT_EQ(Minute(), 13 * 60);
+    SetTime(13);
+    Step();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_PRACTICE_END], 1);
+    // 240 updates stock 48 points, and a plain ground pays them about one to one.
+    const Player& last = *members[1];
+    EXPECT_NEAR(last.schoolParamI_[Player::SCHOOLPARAMI_GETEXP_ADDEXP], 48, 7);
+    EXPECT_EQ(last.schoolParamI_[Player::SCHOOLPARAMI_GETEXP_FIRST_WAIT], 35);
+    EXPECT_TRUE(last.tArea_.expired());
+    EXPECT_FALSE(last.script_.IsEmpty());
+}
+
+TEST_F(Practice, ExperienceFlowsInWholeAndAnnouncesALevel) {
+    const auto member = AddWalker({3, 3});
+    const int needed = PlayerData::Get_nextLvUpExp(1);
+    member->Stock_exp(5 * (needed + 1) + 4);
+    member->Start_addExp(1, PlayerData::LVPARAMIDX_BATTER, 0, 1);
+    Step(1 + 5 + 1 + 20 + 30 + 15);
+    EXPECT_EQ(member->schoolParamI_[Player::SCHOOLPARAMI_GETEXP_STATE], Player::GETEXP_STATE_00_NONE);
+    EXPECT_EQ(member->GetPlayerData()->Get_lv(PlayerData::LVPARAMIDX_BATTER), 2);
+    EXPECT_EQ(member->GetPlayerData()->Get_exp(PlayerData::LVPARAMIDX_BATTER), 1);
+    EXPECT_EQ(apdat.popupMessages_.Size(), 1);
+}
+
+TEST_F(Practice, SwingsFillOneCycleAndALateComerWaitsForTheNext) {
+    const auto area = OpenGround();
+    const auto first = StartDrill(*area, TArea::PRACTICE_00_SWING, 2)[0];
+    for (int cycle = 0; cycle < 500; ++cycle) {
+        first->ClearScript();
+        QueuedCommand swing = {Player::SCR_PRACTICE_00_SWING};
+        first->ProcScript_practice_00_swing(swing);
+        int frames = 0;
+        for (const auto& command : first->script_) {
+            if ((*command)[0] == Player::SCR_WAITSTOP_SEB) frames += (*command)[1];
+        }
+        ASSERT_EQ(frames, 56);
+    }
+
+    const auto late = Join(*area, 1)[0];
+    Step();
+    EXPECT_TRUE(Does(*late, {Player::SCR_PRACTICE_00_SWINGADJUST}));
+    first->ClearScript();
+    first->AddScript_waitStopSeb(10, Player::SEB_CHARA_SWING1, 3);
+    first->AddScript_waitStopSeb(20, Player::SEB_CHARA_SWING1, 0);
+    late->ClearScript();
+    late->AddScript_practice_00_swingAdjust();
+    late->Script();
+    EXPECT_EQ(*late->script_[0], (QueuedCommand{Player::SCR_WAIT, 30 - 1}));
+    EXPECT_TRUE(Does(*late, {Player::SCR_PRACTICE_00_SWING}));
+}
+
+TEST_F(Practice, AFullGroundTurnsAGroupAwayButTakesOneMore) {
+    const auto area = OpenGround(TenantData::MAPCHIPPATTERN_3_3);
+    StartDrill(*area, TArea::PRACTICE_02_BATTING, 2);
+    const Walkers pair = AddWalkers(2, GROUND_ADDRESS);
+    school.Set_group(false, pair);
+    EXPECT_FALSE(area->Join_practice(*pair[0]));
+    Join(*area, 1);
+    Step();
+    EXPECT_EQ(area->tAreaGroupList_.Size(), 3);
+}
+
+TEST_F(Practice, LateComersWhoLeaveAreNotAdmitted) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_00_SWING, 2);
+    const Walkers late = Join(*area, 2);
+    late[0]->GoHome();
+    school.Delete_player(late[1]);
+    Step();
+    EXPECT_EQ(area->playerList_.Size(), 2);
+    EXPECT_TRUE(area->IsState(TArea::STATE_P22_MAIN));
+}
+
+TEST_F(Practice, DashersShareTheLanesAndAllGetTheirTurn) {
+    const auto area = OpenGround(TenantData::MAPCHIPPATTERN_3_3);
+    StartDrill(*area, TArea::PRACTICE_03_DASH, 7);
+    Vector<int> sizes;
+    for (const auto& lane : area->tAreaGroupList_) sizes.Add(lane->playerList_.Size());
+    EXPECT_EQ(sizes, (Vector<int>{3, 2, 2}));
+
+    std::set<Player*> roundedCone;
+    EXPECT_TRUE(StepUntil([&] {
+        for (const auto& member : area->playerList_) {
+            if (member->pos_.x_ > 860) roundedCone.insert(member.get());
+        }
+        return roundedCone.size() == 7;
+    }));
+}
+
+TEST_F(Practice, EveryBaseRunnerGetsRoundToThird) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_06_SLIDING, 4);
+    std::set<Player*> reachedThird;
+    EXPECT_TRUE(StepUntil([&] {
+        for (const auto& member : area->playerList_) {
+            if (Does(*member, {Player::SCR_PRACTICE_06_SLIDING_RUN, 3})) reachedThird.insert(member.get());
+        }
+        return reachedThird.size() == 4;
+    }));
+}
+
+TEST_F(Practice, DemolishingTheGroundSendsEveryoneOnWithNothing) {
+    const Walkers members = StartDrill(*OpenGround(), TArea::PRACTICE_02_BATTING, 4);
+    Step(50);
+    TenantData::DestructTenant(GROUND_ADDRESS, false);
+    EXPECT_TRUE(school.tAreaList_.IsEmpty());
+    for (const auto& member : members) {
+        EXPECT_EQ(member->schoolParamI_[Player::SCHOOLPARAMI_GETEXP_ADDEXP], 0);
+        EXPECT_EQ(member->schoolParamI_[Player::SCHOOLPARAMI_GETEXP_STOCKEXP], 0);
+    }
+    EXPECT_TRUE(StepUntil([&] { return school.playerList_.IsEmpty(); }));
+}
+
+TEST_F(Practice, TheManagerComesToCheerAndMovesOn) {
+    StartDrill(*OpenGround(), TArea::PRACTICE_00_SWING, 2);
+    // Any one visit may pass in silence.
+    const Walkers visitors = AddWalkers(4, {3, 3}, Player::CHARATYPE_SCHOOL_MANAGER);
+    for (const auto& visitor : visitors)
+        visitor->AddScript_goPlace_regist(Player::GOTYPE_PRACTICEGROUND_CHEER);
+    const auto jumper = [&] {
+        return school::FindFirst(visitors, [](const Player& visitor) { return visitor.pos_.y_ > 0; });
+    };
+    ASSERT_TRUE(StepUntil(jumper));
+    const auto manager = jumper();
+    EXPECT_TRUE(manager->IsSeb(Player::SEB_CHARA_CHEER));
+    EXPECT_EQ(school.GetTenantFromAddress(manager->address_.x, manager->address_.y), nullptr);
+    EXPECT_TRUE(StepUntil([&] {
+        return manager->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] != Player::GOTYPE_PRACTICEGROUND_CHEER;
+    }));
+}
+
+TEST_F(Practice, LowBallsBounceOffThreeFences) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_02_BATTING, 2);
+    Ball& ball = *area->tAreaGroupList_[0]->GetBall();
+    const struct {
+        Vector3D pos, v, after;
+    } cases[] = {
+        {{905, 21.9f, 600}, {10, 0, 10}, {-7, 0, 7}}, {{905, 22, 600}, {10, 0, 10}, {10, 0, 10}},
+        {{895, 5, 600}, {10, 0, 0}, {10, 0, 0}},      {{505, 5, 600}, {-10, 0, 0}, {7, 0, 0}},
+        {{700, 5, 795}, {10, 0, 10}, {7, 0, -7}},     {{700, 5, 405}, {0, 0, -10}, {0, 0, -10}},
+    };
+    for (const auto& c : cases) {
+        ball.pos_ = c.pos;
+        ball.v_ = c.v;
+        ball.a_ = {};
+        ball.Move_school(false);
+        EXPECT_EQ(ball.v_, c.after) << &c - cases;
+    }
+}
+
+TEST_F(Practice, ASaveWithABallInFlightLoadsAsItWas) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_02_BATTING, 3);
+    school.Set_group(true, AddWalkers(3, {3, 3}, Player::CHARATYPE_SCHOOL_STUDENT));
+    ASSERT_TRUE(StepUntil([&] { return area->tAreaGroupList_[0]->ballList_[0]->v_.x_ != 0; }));
+
+    const Bytes saved = SavedBytes(school);
+    school.Init();
+    LoadBytes(school, saved);
+    school.Deserialize_final();
+    EXPECT_EQ(SavedBytes(school), saved);
+    EXPECT_EQ(school.playerList_[0]->tArea_.lock(), school.tAreaList_[0]);
+    EXPECT_TRUE(school.playerList_[3]->IsGroupLeader());
+}
+
+TEST_F(Practice, ABadSaveIsRefusedAndChangesNothing) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_02_BATTING, 2);
+    const Bytes good = SavedBytes(school);
+    Vector<Bytes> bad = {Bytes(good.begin(), good.end() - 1)};
+    for (int* value :
+         {&school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE], &school.schoolGateDirect_[0],
+          &area->paramI_[TArea::PARAMI_PRACTICE_ID], &school.groupList_[0]->saveLeaderPosAryIndex_,
+          &area->tAreaGroupList_[0]->paramI_[TAreaGroup::PARAMI_TARGETBALLINDEX]}) {
+        const int right = std::exchange(*value, 9);
+        bad.Add(SavedBytes(school));
+        *value = right;
+    }
+    for (const Bytes& bytes : bad) {
+        EXPECT_THROW(LoadBytes(school, bytes), IOException);
+        EXPECT_EQ(SavedBytes(school), good);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,239 @@
+// Arrivals, outings, queues, lessons, the gate and closing time.
+#include <set>
+
+#include "tests/game/world/school/school_fixture.h"
+
+namespace game {
+namespace {
+
+using SchoolDay = SchoolLifeTest;
+
+TEST_F(SchoolDay, FansAndTheHourSetTheFlowAtTheGate) {
+    const struct { int fans, scale; } scales[] = {{0, 0}, {1000, 416}, {20000, 1000}, {99999, 1000}};
+    for (const auto& c : scales) EXPECT_EQ(school.Get_eva_appearNum(c.fans), c.scale) << c.fans;
+    EXPECT_EQ(school.Get_appearMaxNum(0), 1);
+    EXPECT_EQ(school.Get_appearMaxNum(20000), 90);
+
+    for (const auto& [hour, rate] : {std::pair{0, 0}, {4, 260}, {8, 1300}, {16, 130}, {17, 0}}) {
+        SetTime(hour);
+        EXPECT_EQ(school.Get_passerAppearRate(), rate) << hour;
+    }
+}
+
+TEST_F(SchoolDay, OpensWithAMemberAtHalfPastSixAndClosesItsDoorsAtFour) {
+    udat.playerDataList_ = {&AddStudent()};
+    const auto attempt = [&](int hour, int minute, int updates) {
+        SetTime(hour, minute);
+        for (int i = 0; i < updates; ++i) school.Update_appear();
+    };
+    attempt(6, 29, 500);
+    attempt(16, 0, 500);
+    ASSERT_TRUE(school.playerList_.IsEmpty());
+
+    while (school.playerList_.IsEmpty()) attempt(6, 30, 1);
+    EXPECT_TRUE(school.playerList_[0]->IsCharaTypeSchoolPlayer());
+    EXPECT_EQ(school.playerList_[0]->pos_, Vector3D(425, 0, 25));
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_1_4_ATTENDANCE], 1);
+
+    attempt(8, 0, 3000);
+    EXPECT_EQ(school.paramI_[SchoolManager::PARAMI_CHARATYPENUM_PLAYER], 1);
+    EXPECT_EQ(school.paramI_[SchoolManager::PARAMI_CHARATYPENUM_MANAGER], 1);
+    EXPECT_EQ(school.paramI_[SchoolManager::PARAMI_CHARATYPENUM_TEACHER], 1);
+    // Without fans the limit is one student, who may bring a friend.
+    const int students = school.paramI_[SchoolManager::PARAMI_CHARATYPENUM_STUDENT];
+    EXPECT_TRUE(students == 1 || students == 2) << students;
+}
+
+TEST_F(SchoolDay, GroupsFormSplitAndGiveTheirIdsBack) {
+    const Walkers w = AddWalkers(3, {3, 3});
+    w[1]->pos_ = {};
+    school.Set_group(true, {w[0], nullptr, w[1], w[2]});
+    ASSERT_EQ(school.groupList_.Size(), 1);
+    EXPECT_EQ(school.groupList_[0]->uid_, 0);
+    EXPECT_EQ(w[1]->pos_, w[0]->pos_);
+    EXPECT_EQ(FrontOpcode(*w[2]), Player::SCR_FOLLOW_LEADER);
+
+    school.Delete_player(w[1]);
+    EXPECT_EQ(Player::GetPlayerSchoolId(), 1);
+    EXPECT_EQ(school.groupList_[0]->sub_, (Walkers{w[0], w[2]}));
+    EXPECT_EQ(w[2]->schoolParamI_[Player::SCHOOLPARAMI_GROUPORDER], 1);
+
+    school.Reorganize_group_one(*w[2]);
+    EXPECT_TRUE(w[0]->IsGroupLeader() && w[2]->IsGroupLeader());
+    Step();
+    EXPECT_TRUE(w[2]->script_.IsEmpty());
+}
+
+TEST_F(SchoolDay, ResidentsWalkBackByDormitory) {
+    const Walkers w = AddWalkers(4, {3, 3});
+    const auto east = OpenDormitory({6, 6}), west = OpenDormitory({2, 6});
+    east->Regist_dormitoryPlayerData(*w[0]->GetPlayerData());
+    west->Regist_dormitoryPlayerData(*w[1]->GetPlayerData());
+    east->Regist_dormitoryPlayerData(*w[3]->GetPlayerData());
+    school.Reorganize_group(w, false, true);
+    ASSERT_EQ(school.groupList_.Size(), 3);
+    EXPECT_EQ(school.groupList_[0]->sub_, (Walkers{w[3], w[0]}));
+    EXPECT_EQ(school.groupList_[1]->sub_, Walkers{w[1]});
+    EXPECT_EQ(school.groupList_[2]->sub_, Walkers{w[2]});
+}
+
+TEST_F(SchoolDay, DestinationsDependOnWhoAsksAndWhen) {
+    OpenGround();
+    const auto member = AddWalker({3, 3}), resident = AddWalker({3, 3}), behind = AddWalker({3, 3});
+    const auto student = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_STUDENT);
+    OpenDormitory({2, 6})->Regist_dormitoryPlayerData(*resident->GetPlayerData());
+    behind->GetPlayerData()->paramI_[PlayerData::PARAMI_SEMESTER_HOMEWORKNUM] = 1;
+
+    // Go types: 0 facility, 1 class, 2 home, 3 dormitory, 4 practice, 5 cheering.
+    const struct {
+        Player& walker;
+        int hour, previous;
+        std::set<int> goTypes;
+    } cases[] = {{*member, 9, 0, {0, 1, 2, 4}}, {*member, 9, 4, {0, 1, 2}},     {*behind, 9, 0, {0, 1, 2}},
+                 {*resident, 9, 1, {0, 3, 4}},  {*student, 9, 0, {0, 1, 2, 5}}, {*student, 18, 0, {2}},
+                 {*resident, 18, 3, {3}}};
+    for (const auto& c : cases) {
+        SetTime(c.hour);
+        std::set<int> drawn;
+        for (int i = 0; i < 1000; ++i) {
+            c.walker.Set_nextGoPlace(c.previous, true);
+            drawn.insert(c.walker.paramI_[Player::PARAMI_RESERVE_GOTYPEINDEX]);
+        }
+        EXPECT_EQ(drawn, c.goTypes) << &c - cases;
+    }
+
+    // What was reserved in the morning still holds, once.
+    member->paramI_[Player::PARAMI_RESERVE_GOTYPEINDEX] = Player::GOTYPE_TENANT;
+    for (const int goType : {Player::GOTYPE_TENANT, Player::GOTYPE_RETURN}) {
+        member->Set_nextGoPlace(Player::GOTYPE_PRACTICEGROUND, false);
+        EXPECT_TRUE(Does(*member, {Player::SCR_GOPLACE_REGIST, goType}));
+    }
+}
+
+TEST_F(SchoolDay, NobodyQueuesBehindSomeoneWhoHasLeft) {
+    const auto shop = OpenShop({5, 5});
+    const Walkers w = AddWalkers(4, {5, 4});
+    for (const auto& walker : w) walker->AddScript_goPlace_regist(Player::GOTYPE_TENANT);
+    ASSERT_TRUE(StepUntil([&] { return shop->orderPlayerList_.Size() == 3; }));
+    ASSERT_EQ(shop->usePlayerList_.Size(), 1);
+
+    const Walkers line = shop->orderPlayerList_;
+    line[0]->GoHome();
+    school.Delete_player(line[1]);
+    EXPECT_TRUE(StepUntil([&] { return shop->usePlayerList_ == Walkers{line[2]}; }));
+}
+
+TEST_F(SchoolDay, AFacilityBehindOthersIsOutOfReach) {
+    const auto corner = OpenShop({9, 9});
+    OpenShop({8, 9});
+    EXPECT_EQ(corner->param_.ints[Tenant::PARAMI_FLAG], 0);
+    OpenShop({9, 8});
+    EXPECT_EQ(corner->param_.ints[Tenant::PARAMI_FLAG], Tenant::FLAG_NOTROUTE);
+    OpenShop({3, 3});
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_NOTROUTE_TENANT], 1);
+
+    // Someone who is walled in there still gets home.
+    AddWalker({9, 9})->GoHome();
+    EXPECT_TRUE(StepUntil([&] { return school.playerList_.IsEmpty(); }));
+}
+
+TEST_F(SchoolDay, AGroupGoesIntoClassTogetherAndComesOutCleverer) {
+    const auto building = OpenClassrooms({4, 6});
+    const Walkers w = AddWalkers(3, {1, 3});
+    school.Set_group(true, w);
+    w[0]->AddScript_goPlace_regist(Player::GOTYPE_TENANT_SCHOOL);
+    ASSERT_TRUE(StepUntil([&] { return !building->usePlayerList_.IsEmpty(); }));
+    EXPECT_EQ(building->usePlayerList_, w);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_STUDY_START], 1);
+
+    ASSERT_TRUE(StepUntil([&] { return building->usePlayerList_.IsEmpty(); }, 8 + 3 * 96 + 8 + 24));
+    for (const auto& walker : w) {
+        EXPECT_GT(walker->GetPlayerData()->paramStatus_add_[PlayerData::PARAM_STATUS_07_CLEVER], 0);
+    }
+}
+
+TEST_F(SchoolDay, HomeworkDecidesHowLongALessonLasts) {
+    const struct {
+        int homework, hour, updates;
+    } cases[] = {{0, 9, 8 + 3 * 64 + 8 + 24}, {1, 9, 8 + 1 + 8 + 24}, {99, 18, 8 + 64}};
+    const auto walker = AddWalker({3, 3});
+    int& homework = walker->GetPlayerData()->paramI_[PlayerData::PARAMI_SEMESTER_HOMEWORKNUM];
+    for (const auto& c : cases) {
+        SetTime(c.hour);
+        homework = c.homework;
+        walker->Init_schoolStudy();
+        for (int phase = 0; phase < 3; ++phase) {
+            walker->schoolParamI_[Player::SCHOOLPARAMI_SCHOOLSTUDY_STUDYTYPE1 + phase] =
+                Player::SCHOOLSTUDY_STUDYTYPE_NORMAL;
+        }
+        int updates = 1;
+        while (!walker->Update_schoolStudy()) ++updates;
+        EXPECT_EQ(updates, c.updates) << c.homework;
+    }
+
+    SetTime(9);
+    homework = 30;
+    walker->Init_schoolStudy();
+    while (!walker->Update_schoolStudy()) continue;
+    EXPECT_EQ(homework, 0);
+}
+
+TEST_F(SchoolDay, TheGateSlidesOpenAtSixAndShutAtNine) {
+    const auto leaves = [&] {
+        return std::pair{school.Get_schoolGate_dispPos(0, 0, 1).x_,
+                         school.Get_schoolGate_dispPos(0, 1, 1).x_};
+    };
+    const auto pass = [&](int hour) {
+        SetTime(hour, -1);
+        MoveClockTo(hour * 60);
+        Step();
+        SetTime(hour);
+    };
+    EXPECT_EQ(MapMain::greetAddressList_, (Vector<Point>{{2, 2}, {3, 2}}));
+    pass(6);
+    Step(4);
+    EXPECT_EQ(leaves(), std::pair(210.0f, 390.0f));
+    Step(6);
+    EXPECT_EQ(school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE], SchoolManager::SCHOOLGATESTATE_OPEN);
+    pass(21);
+    Step(4);
+    EXPECT_EQ(leaves(), std::pair(190.0f, 410.0f));
+    Step(6);
+    EXPECT_EQ(leaves(), std::pair(250.0f, 350.0f));
+}
+
+TEST_F(SchoolDay, ClosingTimeSendsTheIdleHomeAndLaterTheBusy) {
+    const auto dormitory = OpenDormitory({2, 6});
+    const auto idle = AddWalker({5, 5}), busy = AddWalker({5, 5}), resident = AddWalker({2, 6});
+    dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData());
+    busy->AddScript_wait(999);
+
+    SetTime(19, 59);
+    school.Proc_checkHour_forceReturn(4);
+    EXPECT_TRUE(idle->script_.IsEmpty());
+    SetTime(20);
+    school.Proc_checkHour_forceReturn(3);
+    EXPECT_TRUE(Does(*idle, {Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}));
+    EXPECT_EQ(FrontOpcode(*busy), Player::SCR_WAIT);
+    school.Proc_checkHour_forceReturn(4);
+    EXPECT_EQ(FrontOpcode(*busy), Player::SCR_GOPLACE_REGIST);
+    EXPECT_EQ(dormitory->usePlayerList_, Walkers{resident});
+}
+
+TEST_F(SchoolDay, ANightInTheDormitoryPaysWhatTheClubCanAfford) {
+    PlayerData& resident = AddStudent();
+    OpenDormitory({2, 6})->Regist_dormitoryPlayerData(resident);
+    DormitoryMealData& meal = apdat.dormitoryMealData_[0];
+    meal.upKeep_ = 100;
+    meal.paramUpValue_player_ = {10, 0, 0, 0, 0, 5, 6, 46, 0, 0, 0, 0, 0};
+    for (const int money : {99, 100}) {
+        Money() = money;
+        school.Proc_dormitory_paramUp();
+    }
+    EXPECT_EQ(resident.Get_exp(PlayerData::LVPARAMIDX_BATTER), 7);
+    EXPECT_EQ(resident.paramStatus_add_, (PlayerData::Params{1, 2, 5}));
+    EXPECT_EQ(Money(), 100);
+}
+
+}  // namespace
+}  // namespace game
