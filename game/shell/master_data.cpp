@@ -157,6 +157,7 @@ void ReadNews(AppData& apdat, const TableReader& reader) {
 void LoadMasterTables(AppData& apdat, const JarInflater& archive, const std::function<void()>& step) {
     const TableReader reader(archive, step);
     ReadRowTables(apdat, reader);
+    TournamentData::CheckFields();
     ReadManual(apdat, reader);
     AppData::talks_ = reader.Records("talk.txt");
     ReadNews(apdat, reader);

@@ -15,9 +15,9 @@ SUBSTITUTES = ((PURPLE, "打", "PH"), (PURPLE, "走", "PR"), (STONE, "控", "SB"
 
 # By area id.
 AREAS = (
-    (SKY, "北野", "NORTH"), (PURPLE, "白山", "PEAKS"), (RED, "中央", "METRO"), (PINE, "山里", "HILLS"),
-    (ORANGE, "古川", "RIVER"), (BLUE, "入江", "BAY"), (GRASS, "西原", "WEST"), (PINK, "南島", "ISLES"),
-    (WOOD, "全国", "JAPAN"), (INK, "世界", "WORLD"), (STONE, "地元", "HOME"), (STONE, "他", "OTHER"),
+    (SKY, "北海", "HOK"), (PINE, "東北", "TOH"), (BLUE, "北陸", "HKR"), (RED, "関東", "KAN"),
+    (ORANGE, "東海", "TOK"), (PURPLE, "近畿", "KIN"), (GRASS, "中国", "CHU"), (PINK, "四国", "SHI"),
+    (WOOD, "九州", "KYU"), (GOLD, "全国", "JAPAN"), (INK, "世界", "WORLD"), (STONE, "地元", "HOME"),
 )  # fmt: skip
 
 YEAR_KANJI = ".#.....\n.######\n#..#...\n.#####.\n.#.#...\n#######\n...#..."

@@ -3,7 +3,7 @@
 from kit import *
 
 # By an area's band; the last is the world's.
-BAND_RAMPS = (RED, SKY, PINE, BLUE, ORANGE, PURPLE, GRASS, PINK, WOOD, GOLD, STONE, INK)
+BAND_RAMPS = (SKY, PINE, BLUE, RED, ORANGE, PURPLE, GRASS, PINK, WOOD, GOLD, INK, STONE)
 FINISH_FLAG = mask("##.....\n#####..\n#######\n#####..\n##.....\n#......\n#......\n#......", GOLD[2])
 
 add_image("RESEARCHPOINT_PLATE", Canvas(33, 11).rect(0, 0, 33, 11, BLUE[0].alpha(170), radius=3))

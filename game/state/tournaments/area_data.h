@@ -31,6 +31,11 @@ public:
     /// The club's estimated rank in an area, or in the whole country for -1.
     static int Get_order(int areaId);
 
+    /// The player's own area for the id of the placeholder row; any other id stays.
+    static int Resolve(int areaId);
+    /// `text` with the name of the player's area in place of its area tokens.
+    static std::string WithAreaName(const std::string& text);
+
     // Special rows, found by Setting
     static inline AreaData* data_allArea = nullptr;
     static inline AreaData* data_worldArea = nullptr;

@@ -86,6 +86,7 @@ public:
     void Draw_icon(Graphics& g, int ox, int oy) const;
     void Draw_icon(Graphics& g, int ox, int oy, int clipH) const;
     void Draw_icon(Graphics& g, int ox, int oy, int charaAnimeDataId, int charaAnimeIndex, int flag) const;
+    // Matches between computer teams: cpu_match.cpp
     void Init_cpuData();
     /// Leaves the score in the cpu_result_ of the teams.
     static void Proc_cpuBattle(TeamData& teamData1, TeamData& teamData2);
@@ -118,6 +119,10 @@ public:
     Array<Array<int, CPU_BATTER_MAX>, 9> cpu_batter_{};  ///< By batting place.
     Array<int, CPU_PITCHER_MAX> cpu_pitcher_{};
     Array<int, CPU_RESULT_MAX> cpu_result_{};
+
+private:
+    /// The table's two names, which the player's own replace in name_ and name2_ for one game.
+    Array<std::string, PARAMS_MAX> tableNames_{};
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "framework/base/vector.h"
 #include "game/state/club/base_data.h"
 #include "game/state/club/script.h"
+#include "game/state/tournaments/finished_match.h"
 #include "game/state/tournaments/tournament_entry.h"
 
 namespace game {
@@ -35,6 +36,14 @@ public:
     static constexpr int SPPROCTYPE_WORLD_TOURNAMENT = 128;
     static constexpr int SPPROCTYPE_ORVANE_TOURNAMENT = 256;
     static constexpr int SPPROCTYPE_CHALLENGER_FIRST = 1024;
+    static constexpr int SPPROCTYPE_WORLD_LEVEL = SPPROCTYPE_WORLD_TOURNAMENT | SPPROCTYPE_ORVANE_TOURNAMENT;
+    static constexpr int SPPROCTYPE_ANY_G1 =
+        SPPROCTYPE_SUMMER_TOURNAMENT_G1 | SPPROCTYPE_AUTUMN_TOURNAMENT_G1;
+    static constexpr int SPPROCTYPE_ANY_G2 =
+        SPPROCTYPE_SUMMER_TOURNAMENT_G2 | SPPROCTYPE_AUTUMN_TOURNAMENT_G2;
+    static constexpr int SPPROCTYPE_ANY_G3 =
+        SPPROCTYPE_SUMMER_TOURNAMENT_G3 | SPPROCTYPE_AUTUMN_TOURNAMENT_G3 | SPPROCTYPE_SPRING_TOURNAMENT_G3;
+
     static constexpr int TROPHY_INIT = 0;
     static constexpr int TROPHY_JOIN = 1;
     static constexpr int TROPHY_COPPER = 2;
@@ -134,12 +143,20 @@ public:
     bool Is_forceJoinTournament() const;
     int Get_belongArea() const;
     void Proc_setTournamentJoinDataList2();
+    /// Throws unless the school table fills every bracket, whichever area the player chooses.
+    static void CheckFields();
+
+    // The earlier way of drawing opponents, which the game no longer uses: former_draw.cpp
+    void Proc_setTournamentJoinDataList();
+    void Proc_setMatchTeamData();
 
     // The bracket: bracket.cpp
     void Proc_initTournamentBattle();
     void Proc_startTournamentBattle();
     /// A win plays one round; a loss plays all that remain.
     void Proc_updateTournamentBattle(bool isWin);
+    /// The same with a given score for the club's pair, in place of the match engine's.
+    void Proc_updateTournamentBattle(bool isWin, MatchScore score);
     void Set_matchTeamData(int index, TeamData* teamData);
     void Ch_tournamentEnemyData();
     static void Ch_tournamentEnemyDataAll();

@@ -5,6 +5,7 @@
 #include "framework/base/array.h"
 #include "framework/base/vector.h"
 #include "game/state/club/base_data.h"
+#include "game/state/tournaments/finished_match.h"
 
 namespace game {
 
@@ -21,6 +22,37 @@ public:
     static constexpr int PLAYERTROPHYINFOTYPE_TEAM = 1;
     /// Bands of the difference in war potential, for a win and for a loss.
     static constexpr Array<Array<int, 3>, 2> TEAMWININFO_TERM = {{0, 50, 150}, {0, -50, -100}};
+
+    // Conditions
+    static constexpr int TERMTYPE_00_PLAYER_JOINNUM = 0;
+    static constexpr int TERMTYPE_20_BATTER_HAMMERING_AWARD = 20;
+    static constexpr int TERMTYPE_21_BATTER_5RBI_ACTIVE = 21;
+    static constexpr int TERMTYPE_22_BATTER_CYCLE_HITS = 22;
+    static constexpr int TERMTYPE_23_BATTER_GRAND_SLAM = 23;
+    static constexpr int TERMTYPE_24_BATTER_6MORE_HITS = 24;
+    static constexpr int TERMTYPE_25_BATTER_HOMERUN_FIRST = 25;
+    static constexpr int TERMTYPE_26_BATTER_HOMERUN_NUM = 26;
+    static constexpr int TERMTYPE_27_BATTER_TOPBATTER_HOMERUN = 27;
+    static constexpr int TERMTYPE_40_PITCHER_SHUTOUT_WIN = 40;
+    static constexpr int TERMTYPE_41_PITCHER_SHUTOUT_WIN_NO_WALK = 41;
+    static constexpr int TERMTYPE_42_PITCHER_NO_HIT_WIN = 42;
+    static constexpr int TERMTYPE_43_PITCHER_PERFECT_GAME = 43;
+    static constexpr int TERMTYPE_44_PITCHER_WIN_FIRST = 44;
+    static constexpr int TERMTYPE_45_PITCHER_3STRIKEOUT_NUM = 45;
+    static constexpr int TERMTYPE_46_PITCHER_SHUTOUT_WIN_6INNING = 46;
+    static constexpr int TERMTYPE_47_PITCHER_NO_HIT_WIN_6INNING = 47;
+    static constexpr int TERMTYPE_60_TEAM_WIN = 60;
+    static constexpr int TERMTYPE_61_TEAM_LOSE = 61;
+    static constexpr int TERMTYPE_62_TEAM_CONTINUE_WIN = 62;
+    static constexpr int TERMTYPE_63_TEAM_CONTINUE_LOSE = 63;
+    static constexpr int TERMTYPE_64_TEAM_TOURNAMENT_VICTORY = 64;
+    static constexpr int TERMTYPE_65_TEAM_TOURNAMENT_FIRSTWIN = 65;
+    static constexpr int TERMTYPE_66_TEAM_CONTINUE_LOSESTOP = 66;
+    static constexpr int TERMTYPE_67_TEAM_REVERSE_WIN = 67;
+    static constexpr int TERMTYPE_80_TEAM_STARTMEMBER_HIT = 80;
+    static constexpr int TERMTYPE_81_TEAM_CONTINUE_HIT5 = 81;
+    static constexpr int TERMTYPE_82_TEAM_HIT20 = 82;
+    static constexpr int TERMTYPE_100_YALE_EXCHANGE = 100;
 
     // Celebrations
     static constexpr int GLADP_TYPE = 0;
@@ -76,9 +108,12 @@ public:
 
     /// Call once after a match, while the match engine still holds its results.
     static Vector<Achievement> Set_trophyAchiveList_all();
-    void Set_trophyAchiveList_one();
-    static void Add_trophyAchive(const TrophyData& trophyData, PlayerData* playerData);
-    static int Get_pitcherMatchResult_trophyType();
+    static Vector<Achievement> Set_trophyAchiveList_all(const FinishedMatch& match);
+    void Set_trophyAchiveList_one(const FinishedMatch& match) const;
+    static void Add_trophyAchive(const TrophyData& trophyData, PlayerData* playerData,
+                                 const FinishedMatch& match);
+    /// The TERMTYPE_ of the shutout that was thrown; 0 or -1 for none.
+    static int Get_pitcherMatchResult_trophyType(const FinishedMatch& match);
     std::string Get_message() const;
     std::string Get_message_playerWindow() const;
     static CharaAnimeParam Get_trophyBonus_charaAnimeParam(int gladType, int cnt, int charaIndex,

@@ -16,7 +16,7 @@ PRIZE_KINDS = {
     "trainingData": 10,
 }
 PERMITS = {7: "the extension permit", 8: "leave to move facilities"}
-GIVING_COMMANDS, ANNOUNCE_COMMAND = (17, 18, 19), 33
+GIVING_COMMANDS, OFFERING_COMMANDS = (17, 18, 19), (11, 33)
 NEVER = "0,0"
 
 # Columns, by file.
@@ -128,4 +128,4 @@ class GameTables:
         return self.flagged("trainingData", FROM_START | ITEM_TRAINING) + grown_into
 
     def tournaments(self):
-        return [*range(FORMAL_TOURNAMENTS), *(c[1] for c in self.commands() if c[0] == ANNOUNCE_COMMAND)]
+        return [*range(FORMAL_TOURNAMENTS), *(c[1] for c in self.commands() if c[0] in OFFERING_COMMANDS)]

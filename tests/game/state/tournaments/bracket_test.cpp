@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include "framework/base/exceptions.h"
+#include "tests/support/game/tournament_fixture.h"
+
+namespace game {
+namespace {
+
+class BracketTest : public TournamentTest {
+protected:
+    /// The strengths of the rivals drawn, in bracket order.
+    Vector<int> Draw(Formal which) {
+        T& cup = Cup(which);
+        cup.Proc_startTournamentBattle();
+        EXPECT_EQ(cup.tournamentJoinDataList_[0], &Club());
+        Vector<int> strengths;
+        for (const TeamData* school : cup.tournamentJoinDataList_) strengths.Add(school->Get_warPotential());
+        strengths.RemoveElementAt(0);
+        return strengths;
+    }
+
+    Vector<int> RoundSizes(const T& cup) {
+        Vector<int> sizes;
+        for (const auto& round : cup.tournamentJoinDataList_round_) sizes.Add(round.Size());
+        return sizes;
+    }
+};
+
+TEST_F(BracketTest, EachGradeDrawsFromItsOwnEndOfTheRanking) {
+    AddSchools(2, 10, HOME);
+    AddSchools(7, 30, NORTH);
+    AddSchools(8, 200, SOUTH);
+    AddSchools(6, 500, WORLD);
+    AddSchools(6, 900, WORLD, TeamData::FLAG_TEAMDATA_ORVANE);
+    EXPECT_NO_THROW(T::CheckFields());
+
+    const struct {
+        Formal cup;
+        Vector<int> strengths;
+    } cases[] = {
+        {AUTUMN1, {10, 20, 30, 40, 50, 60, 70}},
+        {SUMMER2, {30, 40, 50, 60, 70, 80, 90}},
+        {SPRING3, {30, 40, 50, 60, 70, 80, 90, 200, 210, 220, 230, 240, 250, 260, 270}},
+        {WORLD_CUP, {270, 500, 510, 520, 530, 540, 550}},
+        {TOP_CUP, {500, 900, 910, 920, 930, 940, 950}},
+    };
+    for (const auto& c : cases) {
+        Vector<int> drawn = Draw(c.cup);
+        std::ranges::sort(drawn);
+        EXPECT_EQ(drawn, c.strengths) << c.cup;
+    }
+    EXPECT_EQ(Draw(SUMMER1), (Vector<int>{40, 60, 30, 10, 50, 20, 70})) << "the first summer is not shuffled";
+
+    AddSchool(600, WORLD);
+    EXPECT_THROW(T::CheckFields(), FormatException) << "nine schools for the world tournament";
+}
+
+TEST_F(BracketTest, ALowChanceStillFillsTheField) {
+    AddSchools(9, 10);
+    Cup(AUTUMN2).tournamentListUpValue_ = 1;
+    Vector<int> drawn = Draw(AUTUMN2);
+    std::ranges::sort(drawn);
+    EXPECT_EQ(drawn.Size(), 7);
+    EXPECT_EQ(std::ranges::adjacent_find(drawn), drawn.end());
+}
+
+TEST_F(BracketTest, TooFewSchoolsLeaveTheBracketUnstarted) {
+    AddSchools(6, 10);
+    EXPECT_TRUE(Draw(SUMMER1).IsEmpty());
+    Cup(SUMMER1).Proc_updateTournamentBattle(false, {});
+    EXPECT_TRUE(RoundSizes(Cup(SUMMER1)).IsEmpty());
+    EXPECT_THROW(T::CheckFields(), FormatException);
+}
+
+TEST_F(BracketTest, EachWinPlaysOneRoundAndNamesTheNextOpponent) {
+    AddSchools(15, 10);
+    T& cup = Cup(SUMMER3);
+    cup.Proc_startTournamentBattle();
+    for (int round = 0; round < 4; ++round) {
+        cup.paramI_[T::PARAMI_ROUND] = round;
+        EXPECT_EQ(cup.Get_matchTeamData(), cup.tournamentJoinDataList_round_[round][1]);
+        cup.Proc_updateTournamentBattle(true, {2, 1});
+        ASSERT_EQ(cup.tournamentJoinDataList_round_.Size(), round + 2);
+        EXPECT_EQ(cup.tournamentJoinDataList_round_[round + 1][0], &Club());
+    }
+    cup.Proc_updateTournamentBattle(false, {});
+    EXPECT_EQ(RoundSizes(cup), (Vector<int>{16, 8, 4, 2, 1}));
+}
+
+TEST_F(BracketTest, ALossPlaysAllRoundsAndShowsTheClubBehind) {
+    AddSchools(15, 10);
+    T& cup = Cup(SUMMER3);
+    const struct {
+        MatchScore played;
+        int opponentShown;
+    } cases[] = {{{1, 7}, 7}, {{3, 3}, 4}, {{5, 2}, 6}};
+    for (const auto& c : cases) {
+        cup.Proc_startTournamentBattle();
+        cup.Proc_updateTournamentBattle(false, c.played);
+        const auto& scores = cup.tournamentJoinDataList_round_intAry_;
+        ASSERT_EQ(RoundSizes(cup), (Vector<int>{16, 8, 4, 2, 1}));
+        EXPECT_EQ(scores[0][0].score, c.played.club);
+        EXPECT_EQ(scores[0][1].score, c.opponentShown);
+        EXPECT_EQ(scores[4][0].team, scores[3][scores[3][0].score > scores[3][1].score ? 0 : 1].team);
+        EXPECT_FALSE(cup.matchTeamData_.Contains(&Club()));
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/state/club/event_data.h"
+#include "tests/support/game/tournament_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr MatchScore WIN = {3, 1}, DRAW = {2, 2}, LOSS = {0, 5};
+
+class FinishMatchTest : public TournamentTest {
+protected:
+    FinishMatchTest() {
+        for (int id = 0; id <= AppData::EVENT_REVIEW_PLEASE; ++id) AddRow(apdat.eventData_);
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+        AddMembers(9);
+        udat.Save_startMemberList();
+        AddSchools(15, 10);
+    }
+
+    void Play(T& match, MatchScore score) {
+        udat.Entry_tournament(match, 1, 4, 10, 0);
+        CloseMatch(udat, score);
+    }
+
+    /// Enters, wins `wins` rounds, and loses the next if there is one.
+    void Run(T& cup, int wins) {
+        cup.Proc_startTournamentBattle();
+        udat.Entry_tournament(cup, 1, cup.hold_month_[0], 10, 0);
+        for (int round = 0; round <= wins && round < cup.tournamentRoundNum_; ++round) {
+            ASSERT_EQ(udat.Get_matchTournamentData(), &cup);
+            cup.Proc_updateTournamentBattle(round < wins, round < wins ? WIN : LOSS);
+            CloseMatch(udat, round < wins ? WIN : LOSS);
+        }
+        EXPECT_TRUE(udat.tournamentEntryList_.IsEmpty());
+        EXPECT_EQ(cup.paramI_[T::PARAMI_ROUND], 0);
+    }
+};
+
+TEST_F(FinishMatchTest, StrengthMovesWithTheSurpriseOfTheResult) {
+    const struct {
+        int lead, win, draw, loss;
+    } cases[] = {{-60, 30, 15, 0}, {-50, 30, 15, 0}, {-1, 5, 2, -2}, {0, 5, 2, -3},
+                 {13, 4, 2, -3},   {50, 1, 0, -6},   {60, 1, 0, -6}};
+    for (const auto& c : cases) {
+        T& match = AddPractice(100 - c.lead);
+        for (const auto& [score, change] : {std::pair{WIN, c.win}, {DRAW, c.draw}, {LOSS, c.loss}}) {
+            Club().paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 100;
+            Play(match, score);
+            EXPECT_EQ(Club().Get_warPotential(), 100 + change) << c.lead;
+        }
+    }
+}
+
+TEST_F(FinishMatchTest, HowFarTheClubCameIsRecorded) {
+    const struct {
+        int result, trophy, joinInfo;
+    } byWins[] = {{4, T::TROPHY_JOIN, T::JOININFO_LOSE},
+                  {3, T::TROPHY_JOIN, T::JOININFO_LOSE},
+                  {2, T::TROPHY_COPPER, T::JOININFO_LOSE},
+                  {1, T::TROPHY_SILVER, T::JOININFO_LOSE_LASTMATCH},
+                  {5, T::TROPHY_GOLD, T::JOININFO_VICTORY}};
+    T& cup = Cup(AUTUMN3);
+    cup.prize_ = {500, 0};
+    for (int wins = 0; wins <= 4; ++wins) {
+        Run(cup, wins);
+        EXPECT_EQ(udat.Get_tournamentInfo_result(cup, 2), byWins[wins].result) << wins;
+        EXPECT_EQ(cup.paramI_[T::PARAMI_TROPHY], byWins[wins].trophy) << wins;
+        EXPECT_EQ(cup.paramI_[T::PARAMI_THISYEAR_JOININFO], byWins[wins].joinInfo) << wins;
+    }
+    EXPECT_EQ(Money(), 7500);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_FIRST], 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_SECOND], 3);
+    EXPECT_EQ(udat.Get_tournamentInfo_result(cup, 1), 0);
+    udat.Init_tournamentJoin_result(&Cup(AUTUMN1));
+    EXPECT_EQ(udat.Get_tournamentInfo_result(cup, 2), 0);
+}
+
+TEST_F(FinishMatchTest, TheAutumnAreaTitleEarnsAPlaceInSpring) {
+    Run(Cup(AUTUMN1), 3);
+    EXPECT_FALSE(apdat.CheckAlreadyEvent(AppData::EVENT_TOURNAMENT_SPRING3_JOINABLE));
+    Run(Cup(AUTUMN2), 3);
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_TOURNAMENT_SPRING3_JOINABLE));
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_TOURNAMENT_LASTVICTORY], AUTUMN2);
+}
+
+TEST_F(FinishMatchTest, TheFirstVictoryHasItsOwnScript) {
+    T& match = AddPractice(50);
+    match.execsScript_victory_first_ = {{EventData::SCR_MONEY, 100}};
+    match.execsScript_victory_second_ = {{EventData::SCR_MONEY, 1}};
+    for (int victories = 1; victories <= 3; ++victories) {
+        match.paramI_[T::PARAMI_VICTORY_NUM] = victories;
+        Play(match, WIN);
+    }
+    EXPECT_EQ(Money(), 7102);
+}
+
+TEST_F(FinishMatchTest, OnlyThePlayedOneOfTwoEntriesInAMonthEnds) {
+    T& match = AddPractice(50);
+    udat.Entry_tournament(match, 1, 4, 15, 0);
+    Play(match, LOSS);
+    EXPECT_EQ(udat.tournamentEntryList_, (Vector<TournamentEntry>{{match.id_, 1, 4, 15, 0}}));
+}
+
+TEST_F(FinishMatchTest, TheFirstChallengerComesBackUntilBeaten) {
+    T& challenger = AddPractice(50, T::SPPROCTYPE_CHALLENGER_FIRST);
+    SetDate(0, 11);
+    Play(challenger, LOSS);
+    Play(challenger, LOSS);
+    EXPECT_EQ(udat.tournamentScheduleAry_[0], (Vector<TournamentEntry>{{challenger.id_, 2, 1, 17, 0}}));
+    SetDate(1, 0);
+    challenger.paramI_[T::PARAMI_MATCH_WINNUM] = 1;
+    Play(challenger, WIN);
+    EXPECT_FALSE(udat.IsExist_tournamentSchedule(challenger, 2));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "tests/support/game/tournament_fixture.h"
+
+namespace game {
+namespace {
+
+class ScheduleTest : public TournamentTest {
+protected:
+    Vector<int> Entered() {
+        Vector<int> ids;
+        for (const TournamentEntry& entry : udat.tournamentEntryList_) ids.Add(entry.dataId);
+        return ids;
+    }
+};
+
+TEST_F(ScheduleTest, EntriesAreKeptInMatchOrder) {
+    T& early = AddPractice(50);
+    T& late = AddPractice(50);
+    udat.Entry_tournament(late, 2, 1, 10, 0);
+    udat.Entry_tournament(early, 1, 6, 12, 0);
+    udat.Entry_tournament(Cup(SUMMER1), 1, 6, 10, 0);
+    EXPECT_EQ(Entered(), (Vector<int>{SUMMER1, early.id_, late.id_}));
+
+    // Later rounds start two hours apart, and come first on a tie.
+    Cup(SUMMER1).paramI_[T::PARAMI_ROUND] = 1;
+    udat.Update_entryListOrder();
+    EXPECT_EQ(Entered(), (Vector<int>{SUMMER1, early.id_, late.id_}));
+    Cup(SUMMER1).paramI_[T::PARAMI_ROUND] = 2;
+    udat.Update_entryListOrder();
+    EXPECT_EQ(Entered(), (Vector<int>{early.id_, SUMMER1, late.id_}));
+    EXPECT_EQ(udat.Get_tournamentEntry_first_tournamentFormal(), &Cup(SUMMER1));
+
+    udat.CancelEntry_tournament(early, 6, 12);
+    udat.CancelEntry_tournament(Cup(SUMMER1), 6, 10);
+    EXPECT_EQ(Entered(), (Vector<int>{late.id_}));
+    EXPECT_FALSE(udat.IsExist_tournamentSchedule(early));
+    EXPECT_TRUE(udat.IsExist_tournamentSchedule(Cup(SUMMER1), 6));
+}
+
+TEST_F(ScheduleTest, ASlotIsRefusedWhenPastTakenOrChained) {
+    const int match = AddPractice(50).id_;
+    udat.Entry_tournament(AddPractice(50), 1, 5, 14, 0);
+    SetHour(12);
+    const struct {
+        int id, month, hour;
+        bool open;
+    } cases[] = {{match, 4, 12, false},  {match, 4, 13, true},   {match, 5, 10, true},
+                 {match, 5, 14, false},  {SUMMER1, 6, 10, true}, {SUMMER2, 7, 10, false},
+                 {SPRING3, 3, 10, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(T::Check_joinAble(false, {c.id, 1, c.month, c.hour, 0}), c.open) << &c - cases;
+    }
+}
+
+TEST_F(ScheduleTest, TheMenuCountsOffersAtRisingHours) {
+    for (const int hour : {10, 12, 11}) udat.Add_tournamentSchedule(AddPractice(50), 1, 5, hour, 0);
+    udat.Add_tournamentSchedule(AddPractice(50), 1, 7, 10, 0);
+    EXPECT_EQ(udat.Get_joinAbleTournamentNum(), 2);
+    udat.Entry_tournament(Cup(SUMMER1), 1, 6, 10, 0);
+    EXPECT_EQ(udat.Get_joinAbleTournamentNum(), 0);
+}
+
+TEST_F(ScheduleTest, EveryMonthBringsAnOfferTwoMonthsAheadAndDropsPastOnes) {
+    T& known = AddPractice(50);
+    AddPractice(50).state_ = T::STATE_UNFINDED;
+    for (int now = 0; now < 24; ++now) {
+        SetDate(now / 12, now % 12);
+        udat.Update_tournamentScheduleMonth();
+        const auto& offers = udat.tournamentScheduleAry_[(now + 2) % 12];
+        ASSERT_EQ(offers.Size(), 1) << now;
+        EXPECT_EQ(offers[0].dataId, known.id_);
+        EXPECT_EQ(offers[0].year, (now + 2) / 12 + 1);
+        EXPECT_TRUE(offers[0].hour >= 10 && offers[0].hour <= 17);
+        EXPECT_TRUE(udat.tournamentScheduleAry_[(now + 11) % 12].IsEmpty());
+    }
+}
+
+TEST_F(ScheduleTest, AutomaticEntryBooksTheNextHoldingOfAnOpenTournament) {
+    SetDate(0, 10);
+    udat.Proc_tournamentAutoEntry();
+    udat.Proc_tournamentAutoEntry(false, &Cup(SUMMER3));
+    EXPECT_TRUE(Entered().IsEmpty());
+    udat.Proc_tournamentAutoEntry(false, &Cup(SUMMER2));
+    EXPECT_EQ(udat.tournamentEntryList_, (Vector<TournamentEntry>{{SUMMER2, 2, 7, 10, 0}}));
+}
+
+TEST_F(ScheduleTest, ALoadOnAnAugustMorningRestoresAPlaceInTheNationals) {
+    SetDate(0, 7);
+    udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_11_RESULT_T_SU2] =
+        UserData::TOURNAMENTJOININFO_RESULT_VICTORY;
+    udat.Proc_returnSummerG3TournamentEntry();
+    EXPECT_TRUE(Entered().IsEmpty());
+    udat.Entry_tournament(Cup(AUTUMN1), 1, 9, 10, 0);
+    udat.Proc_returnSummerG3TournamentEntry();
+    udat.Proc_returnSummerG3TournamentEntry();
+    EXPECT_EQ(Entered(), (Vector<int>{SUMMER3, AUTUMN1}));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "tests/support/game/saved_bytes.h"
+#include "tests/support/game/tournament_fixture.h"
+
+namespace game {
+namespace {
+
+using TeamDataTest = TournamentTest;
+
+TEST_F(TeamDataTest, TheClubsOwnNameLastsThroughALoadButNotIntoANewGame) {
+    TeamData& club = Club();
+    club.Load("0\tHinata\tHi\t0\t0\t0\t0\t0\t0\ttown\t0\t100\t2&1&1\t\t10\t10\t3\t\t0\t3");
+    club.NewGame();
+    EXPECT_EQ(club.cpu_batter_[8][TeamData::CPU_BATTER_EVA], 50);
+    EXPECT_EQ(club.cpu_result_[TeamData::CPU_RESULT_WINNUM], 1);
+    EXPECT_EQ(club.cpu_result_[TeamData::CPU_RESULT_LOSENUM], 1);
+
+    club.Set_name("Mine");
+    const Bytes saved = SavedBytes(club);
+    club.NewGame();
+    EXPECT_EQ(club.Get_name(), "Hinata");
+    LoadBytes(club, saved);
+    EXPECT_EQ(club.Get_name(), "Mine");
+    EXPECT_EQ(SavedBytes(club), saved);
+}
+
+TEST_F(TeamDataTest, ComputerMatchesEndWithAWinnerAndFavourTheStronger) {
+    TeamData& strong = AddSchool(600);
+    TeamData& weak = AddSchool(0);
+    int runs = 0;
+    for (int i = 0; i < 200; ++i) {
+        TeamData::Proc_cpuBattle(weak, strong);
+        const int scored = strong.cpu_result_[TeamData::CPU_RESULT_MY_SCORE];
+        EXPECT_EQ(weak.cpu_result_[TeamData::CPU_RESULT_ENEMY_SCORE], scored);
+        EXPECT_NE(weak.cpu_result_[TeamData::CPU_RESULT_MY_SCORE], scored);
+        EXPECT_LE(scored, 18);
+        runs += scored;
+    }
+    EXPECT_GT(strong.cpu_result_[TeamData::CPU_RESULT_WINNUM], 170);
+    EXPECT_NEAR(weak.cpu_pitcher_[TeamData::CPU_PITCHER_LOST_SCORE], runs, 20)
+        << "but for the runs that break ties";
+    EXPECT_EQ(weak.cpu_batter_[8][TeamData::CPU_BATTER_HRNUM], 0);
+}
+
+TEST_F(TeamDataTest, ASchoolIsNamedWithItsAreaUnlessItIsANeighbour) {
+    EXPECT_EQ(AddSchool(1, HOME).Get_areaAndName(true, true, false), "<co=0064FF>S1</co>");
+    EXPECT_EQ(AddSchool(1, HOME).Get_areaAndName(false, false, false), "北ｴﾘｱのS2");
+    EXPECT_EQ(AddSchool(1, SOUTH).Get_areaAndName(true, true, true), "南ｴﾘｱの<co=0064ff>S3</co>");
+}
+
+TEST_F(TeamDataTest, TheClubIsRankedAgainstItsStrongestRival) {
+    EXPECT_EQ(AreaData::Get_order(NORTH), 2) << "without rivals";
+    AddSchool(1000);
+    AddSchool(5000, WORLD);
+    for (const auto& [strength, rank] : {std::pair{0, 200}, {500, 87}, {600, 60}, {1100, 1}, {3000, 1}}) {
+        Club().paramI_[TeamData::PARAMI_WAR_POTENTIAL] = strength;
+        EXPECT_EQ(AreaData::Get_order(NORTH), rank) << strength;
+    }
+    Club().paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 600;
+    EXPECT_EQ(AreaData::Get_order(-1), 90);
+}
+
+TEST_F(TeamDataTest, DistantAreasNeedMoreFame) {
+    for (const auto& [area, fame] : {std::pair{NORTH, 10}, {SOUTH, 106}, {WORLD, 300}}) {
+        EXPECT_EQ(apdat.areaData_[NORTH].Get_nameValueDisRate_value(apdat.areaData_[area], 10), fame);
+    }
+}
+
+TEST_F(TeamDataTest, TheStartingNineAreSummedUpByPosition) {
+    const Vector<PlayerData*> nine = AddMembers(9);
+    EXPECT_EQ(udat.Get_teamParam_battingRate(), 0);
+    for (PlayerData* player : nine) {
+        player->Set_lv(PlayerData::LVPARAMIDX_DE_OUTFIELD, 1 + player->Get_deffenceId());
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 4);
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, 1);
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_HOMERUNNUM, 2);
+    }
+    EXPECT_EQ(
+        udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_LV, PlayerData::LVPARAMIDX_DE_OUTFIELD),
+        8);
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_BATTING_HR), 18);
+    EXPECT_FLOAT_EQ(udat.Get_teamParam_battingRate(), 0.25f);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "framework/base/exceptions.h"
+#include "tests/support/game/saved_bytes.h"
+#include "tests/support/game/tournament_fixture.h"
+
+namespace game {
+namespace {
+
+std::string Line(const std::string& opponents, int rounds, int chance) {
+    return "\t\t\t\t0\tcup\tc\t0\t0\t" + opponents + "\t" + std::to_string(rounds) + "\t" +
+           std::to_string(chance) +
+           "\t7,8\t10\t0\t500&0\t-1\t0\t0&0\t0\t0\t0\t0\t0\t0\t0\tpark\t0\t0,5\t\t\t\t2\ttext\t65";
+}
+
+TEST_F(TournamentTest, RowsThatCouldNotBePlayedAreRefused) {
+    const T row(Line("", 3, 50));
+    EXPECT_EQ(row.hold_month_, (Vector<int>{7, 8}));
+    EXPECT_EQ(row.execsScript_victory_first_, (Script{{0, 5}}));
+    EXPECT_EQ(row.flag_, 65);
+    for (const std::string& line : {Line("", 3, 0), Line("", 1, 50), Line("1&2", 3, 50), Line("", 0, 50)}) {
+        EXPECT_THROW(T{line}, FormatException) << line;
+    }
+}
+
+TEST_F(TournamentTest, NamesCarryTheAreaAndTheRound) {
+    T& cup = Cup(SUMMER3);
+    cup.name_ = cup.name_short_ = "<ｴﾘｱ>大会";
+    udat.paramI_[UserData::PARAMI_TOURNAMENT_AREA] = SOUTH;
+    EXPECT_EQ(cup.Get_name(false), "南大会");
+    EXPECT_EQ(cup.Get_name(true, 2), "南大会 準決勝");
+    EXPECT_EQ(cup.Get_name_short(true, 3), "南大会決勝戦");
+    EXPECT_EQ(cup.Get_winMatch_titleStr(), "南大会 1回戦を突破!");
+    EXPECT_EQ(AddPractice(50).Get_name(true), "T9");
+}
+
+TEST_F(TournamentTest, APracticeMatchIsRankedByItsOpponent) {
+    for (const auto& [strength, rank] : {std::pair{59, 0}, {60, 1}, {709, 5}, {710, 6}}) {
+        EXPECT_EQ(AddPractice(strength).Get_rankIndex(), rank) << strength;
+    }
+    const T& match = AddPractice(200);
+    match.Get_matchTeamData()->xls_warPotential_distribute_ = {6, 3, 1};
+    EXPECT_EQ(match.Get_rankIndex(0), 4);
+    EXPECT_EQ(match.Get_rankIndex(2), 1);
+}
+
+TEST_F(TournamentTest, FindingAMatchMakesItsSchoolKnownUnlessItIsOutOfUse) {
+    T& match = AddPractice(50);
+    EXPECT_TRUE(match.IsNew());
+    EXPECT_EQ(match.Get_matchTeamData()->state_, TeamData::STATE_FINDED);
+
+    match.flag_ = T::FLAG_NOT_USE;
+    match.NewGame();
+    match.ChangeState(T::STATE_FINDED);
+    EXPECT_EQ(match.state_, T::STATE_UNFINDED);
+    EXPECT_FALSE(match.IsNew());
+}
+
+class TournamentSaveTest : public TournamentTest {
+protected:
+    TournamentSaveTest() {
+        AddSchools(7, 10);
+        cup.Proc_startTournamentBattle();
+        cup.Proc_updateTournamentBattle(true, {4, 2});
+        cup.Add_entryInfo(1, 6, 10, 0);
+    }
+    T& cup = Cup(SUMMER1);
+};
+
+TEST_F(TournamentSaveTest, ABracketSurvivesALoad) {
+    const Bytes saved = SavedBytes(cup);
+    // Head, 3 opponents, the field, rounds of 8 and 4 with their scores, one entry.
+    EXPECT_EQ(saved.size(), 63u + 8 + 18 + (2 + 18 + 10) + (2 + 34 + 18) + 18);
+    const auto rounds = cup.tournamentJoinDataList_round_;
+    cup.NewGame();
+    LoadBytes(cup, saved);
+    EXPECT_EQ(cup.tournamentJoinDataList_round_, rounds);
+    EXPECT_EQ(SavedBytes(cup), saved);
+}
+
+TEST_F(TournamentSaveTest, DamagedIndexesFailTheLoad) {
+    TeamData stranger;
+    stranger.id_ = 99;
+    const std::function<void(T&)> damages[] = {
+        [](T& row) { row.paramI_[T::PARAMI_ROUND] = 3; },
+        [](T& row) { row.paramI_[T::PARAMI_PRIZE_ITEMDATAID] = 2; },
+        [](T& row) { row.matchTeamData_.SetSize(2); },
+        [&](T& row) { row.tournamentJoinDataList_[3] = &stranger; },
+        [](T& row) { row.tournamentJoinDataList_round_intAry_[1].SetSize(3); },
+        [](T& row) { row.tournamentJoinDataList_round_intAry_[0][0].team = -1; },
+        [](T& row) { row.entryInfoList_[0][T::ENTRYINFO_MONTH] = 13; },
+    };
+    for (const auto& damage : damages) {
+        T damaged = cup;
+        damage(damaged);
+        EXPECT_THROW(LoadBytes(damaged, SavedBytes(damaged)), IOException) << &damage - damages;
+    }
+}
+
+}  // namespace
+}  // namespace game
