@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "game/match/ball.h"
-#include "game/match/game_manager.h"
 #include "game/world/school/drill_moves.h"
 
 namespace game {
@@ -87,9 +86,9 @@ Vector3D InterceptPoint(const Player& fielder, const Ball& ball, const TAreaGrou
     return ball.movePosData_[bestFrame];
 }
 
-void FaceOncoming(Player& fielder, const Ball& ball) {
-    Face(fielder, GameManager::GetReverseDirect(ball.paramI_[Ball::PARAMI_MOVE_DIRECT8]),
-         GameManager::GetReverseDirect(ball.paramI_[Ball::PARAMI_MOVE_DIRECT4]));
+/// A practice ball keeps no direction of travel, so the fielder always waits for it facing the same way.
+void FaceOncoming(Player& fielder) {
+    Face(fielder, Player::DIRECT_UP_LEFT, Player::DIRECT_UP_LEFT);
 }
 
 /// True when the fielder's turn is over.
@@ -162,7 +161,7 @@ void Player::Knock_deffence() {
     if (!CanCatchOnTheFly(*this, *ball)) {
         goalPos_ = InterceptPoint(*this, *ball, *group);
         Update_deffencePos(goalPos_);
-        if (SetMoveParam(goalPos_)) FaceOncoming(*this, *ball);
+        if (SetMoveParam(goalPos_)) FaceOncoming(*this);
         return;
     }
     goalPos_ = ball->catchPos_;
@@ -171,7 +170,7 @@ void Player::Knock_deffence() {
     if (!isUnderIt) return;
     if (!IsSeb(SEB_CHARA_DEFENCE)) ChangeSeb(SEB_CHARA_DEFENCE);
     SetSebF(1);
-    FaceOncoming(*this, *ball);
+    FaceOncoming(*this);
 }
 
 void Player::AddScript_practice_04_knock_setting() {
