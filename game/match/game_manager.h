@@ -141,6 +141,9 @@ public:
     static constexpr int FLAG_EDIT_CHANGEPOSITION_PITCHER = 16;
     static constexpr int FLAG_EDIT_CHANGEPOSITION_DEFFENCE = 32;
     static constexpr int FLAG_DISP_SCOREBOARD = 64;
+    /// By side: a runner was caught stealing for the third out, so the batter leads off the side's next half.
+    static constexpr Array<int, TEAM_NUM> FLAG_BATTER_CUT_SHORT = {128, 256};
+    static constexpr int FLAG_RESULTS_OPENED = 512;
 
     static constexpr int STATE_P00_START = 0;
     static constexpr int STATE_P01_BATTLE_PIC = 1;
@@ -308,6 +311,15 @@ public:
     static constexpr int BATTINGRECORD_ARY_ANIMEFRAME = 3;
     static constexpr int BATTINGRECORD_ARY_HAVEBALL = 4;
     static constexpr int BATTINGRECORD_ARY_MAX = 5;
+    // From where a frame of the replay is recorded.
+    static constexpr int SAVE_BDR_PLACE_00_PITCHER_SETUP = 0;
+    static constexpr int SAVE_BDR_PLACE_01_BALL_RELEASE = 1;
+    static constexpr int SAVE_BDR_PLACE_02_CATCHER_CATCH = 2;
+    static constexpr int SAVE_BDR_PLACE_03_CATCHER_BATTEROUT = 3;
+    static constexpr int SAVE_BDR_PLACE_04_CATCHER_FOURBALL = 4;
+    static constexpr int SAVE_BDR_PLACE_05_CATCHER_DEADBALL = 5;
+    static constexpr int SAVE_BDR_PLACE_06_MAIN_DEFFENCE = 6;
+    static constexpr int SAVE_BDR_PLACE_07_CALLPLAYER = 7;
 
     static constexpr int DIGESTRESULTMSGTYPE_OUT_TOUCH = 0;
     static constexpr int DIGESTRESULTMSGTYPE_OUT_FLY = 1;
@@ -650,7 +662,7 @@ public:
     void Init_inning();
     void Init_batter();
 
-    // ---- Runs and at-bat results: scoring.cpp ----
+    // ---- Runs and at-bat results: scoring.cpp, at_bat_result.cpp ----
 
     int GetScore(int inningIndex, int teamIndex) const;
     void SetScore(int inningIndex, int teamIndex, int value);
@@ -715,6 +727,8 @@ public:
     void Call_referee(int refereeCallId, const Vector3D& pos);
     void Add_callReferee_ternChange();
     bool IsExist_callReferee_ternChange() const;
+    /// Forgets the call, so that the next change of sides gets its own.
+    void Clear_callReferee_ternChange();
     void Call_manager(int managerCallId, Player* player);
 
     // ---- Chances, pinches and the conditions of skills: match_situation.cpp ----
@@ -743,7 +757,8 @@ public:
 
     void Update_edit_changePosition_flag();
     void Update_edit_changePosition(bool from_subForm);
-    void Proc_edit_changePosition();
+    /// False, with nothing changed, when the edited line-up is incomplete.
+    bool Proc_edit_changePosition();
 
     // ---- Test modes: test_modes.cpp ----
 

@@ -95,6 +95,7 @@ public:
     void GetLayoutMethod(int& width, int& height, Image::Format& format, Image::Filter& filterMode);
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     bool StaticRender(Graphics& g, Offscreen& offscreen);
+    void Draw_main(Graphics& g);
     void Draw_backGround(Graphics& g);
 
     // ---- Zoom and camera drag: match_form_camera.cpp ----
@@ -109,6 +110,12 @@ public:
     void SetCameraPosition(int x, int y);
 
 private:
+    /// Sets the zoom that goes with a value of the pinch gesture.
+    void SetPinchValue(int value);
+    void OnCameraDown(const TouchEvent& e);
+    void OnCameraDrag(const TouchEvent& e);
+    void OnCameraUp(const TouchEvent& e);
+
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;
 

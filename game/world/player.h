@@ -1038,7 +1038,7 @@ public:
     void Draw_referee(Graphics& g, int ox, int oy, int img, int seb, int frame);
     static void Draw_subWindow_referee(Graphics& g, int ox, int oy, int sebId, int cnt, int direct8);
 
-    // ---- Drawing in a match: match/match_scene.cpp ----
+    // ---- Drawing in a match: match/match_scene.cpp, player_balloon.cpp ----
 
     void Draw_referee_insert(Graphics& g);
     void Draw_cursorInfo_match(Graphics& g, int ox, int oy);

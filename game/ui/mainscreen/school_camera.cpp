@@ -10,6 +10,7 @@
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
 #include "game/ui/game_view.h"
+#include "game/ui/map_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/ui/touch_effect.h"
 #include "game/world/game_camera.h"
@@ -21,28 +22,12 @@
 namespace game {
 namespace {
 
+using namespace map_view;
+
 // Zoom, in percent
-constexpr int FULL_SIZE = 100;
-constexpr int SCALE_MAX = 200;
 constexpr int SCALE_MIN_NARROW = 60;
 constexpr int SCALE_MIN_WIDE = 75;
 constexpr int NARROW_VIEW_WIDTH = 240;
-
-/// View pixels that a finger may slip before a tap becomes a drag.
-constexpr int DEAD_ZONE = 3;
-constexpr int DRAG_STEPS_KEPT = 5;
-
-Point ToMapUnits(int x, int y, int scale) {
-    return {x * FULL_SIZE / scale, y * FULL_SIZE / scale};
-}
-
-/// The screen position under the finger.
-Point TouchedPosition(const TouchEvent& e, int scale) {
-    const GameView& view = GameView::GetInstance();
-    const Point offset = ToMapUnits(e.x - view.GetGameWidth() / 2, e.y - view.GetGameHeight() / 2, scale);
-    return {static_cast<int>(GameCamera::camera_pos.x_ + offset.x),
-            static_cast<int>(GameCamera::camera_pos.y_ - offset.y)};
-}
 
 /// The figure being followed wins over others under the same finger.
 void Pick(GameCamera& camera, Point at, std::shared_ptr<Player> followed) {

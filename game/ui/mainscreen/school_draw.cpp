@@ -4,7 +4,6 @@
 #include "framework/base/graph.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
-#include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/offscreen.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
@@ -12,6 +11,7 @@
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/mainscreen/screen_parts.h"
+#include "game/ui/map_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_util.h"
 #include "game/world/school/school_manager.h"
@@ -20,25 +20,17 @@ namespace game {
 namespace {
 
 using namespace mainscreen;
+using namespace map_view;
 
 constexpr int ERRFUNC_DRAW = 2;
 constexpr int ERRFUNC_DRAWN = -1;
 constexpr int ERRLINE_DRAW_BODY = 10;
-constexpr int STATIC_RENDERS_PER_REQUEST = 2;
 /// The off-screen picture is large enough for this zoom, in percent.
 constexpr int SMALLEST_SCALE = 60;
-constexpr float LOW_DEPTH_RANGE = 1024;
-constexpr int SCENE_LIST = 0;
 constexpr int DAYLIGHT = 255;
 
-struct Scenery {
-    int sky;
-    int clouds, hills, town;
-};
-constexpr Scenery DAY{OpaqueColor(47, 183, 255), RESRODOVOVI_IMG_BACKGROUND_SKY,
-                      RESRODOVOVI_IMG_BACKGROUND_FAR, RESRODOVOVI_IMG_BACKGROUND_NEAR};
-constexpr Scenery NIGHT{OpaqueColor(0, 11, 91), RESRODOVOVI_IMG_BACKGROUND_SKY_NIGHT,
-                        RESRODOVOVI_IMG_BACKGROUND_FAR_NIGHT, RESRODOVOVI_IMG_BACKGROUND_NEAR_NIGHT};
+constexpr Scenery NIGHT_SCENERY{OpaqueColor(0, 11, 91), RESRODOVOVI_IMG_BACKGROUND_SKY_NIGHT,
+                                RESRODOVOVI_IMG_BACKGROUND_FAR_NIGHT, RESRODOVOVI_IMG_BACKGROUND_NEAR_NIGHT};
 
 /// Night falls once the light is half-way to its darkest.
 bool IsNight(const UserData& udat) {
@@ -48,25 +40,6 @@ bool IsNight(const UserData& udat) {
     }
     const int light = udat.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_COMMON);
     return GameUtil::RateConvert(light, DAYLIGHT, darkest, 0, 100, true) >= 50;
-}
-
-/// How far a strip of scenery has risen, up to `most`, as the camera goes from the map's foot to its middle.
-int Parallax(int most) {
-    const auto& tiles = MapMain::MAPCHIP_SPOS;
-    const int foot = tiles.FirstElement().LastElement().y;
-    const int way = (tiles.LastElement().FirstElement().y - foot) / 2;
-    if (way == 0) return 0;
-    return std::clamp(most * (static_cast<int>(GameCamera::camera_pos.y_) - foot) / way, 0, most);
-}
-
-void DrawStrip(Graphics& g, int image, int baseline, int viewWidth) {
-    Image& strip = Require(Pictures().GetImage(image));
-    for (int x = 0; x <= viewWidth; x += strip.GetWidth())
-        g.DrawImage(strip, x, baseline - strip.GetHeight());
-}
-
-bool IsWindow(const std::shared_ptr<FormBase>& form, int type) {
-    return form && form->GetId() == SubForm::FORM_ID && static_cast<const SubForm&>(*form).type_ == type;
 }
 
 bool IsCoveredByLineUpEditor() {
@@ -81,20 +54,6 @@ bool IsMapHeld() {
 bool IsDraggingBuildCursor(const RodovoviForm& form) {
     return form.state_ == RodovoviForm::STATE_BUILD && IsMapHeld() && !form.isBuildTrack_ &&
            form.touchBuildDrag_;
-}
-
-void DrawScene(AppData& apdat, Graphics& g) {
-    apdat.zsort(SCENE_LIST);
-    apdat.DrawZSortObjects(g, SCENE_LIST);
-}
-
-/// What is drawn next would otherwise keep the depth of the last figure, and lie behind the tiles nearer than
-/// it.
-void MoveInFrontOfScene(const AppData& apdat, Graphics& g) {
-    constexpr int BEYOND_EVERY_TILE = 5000;
-    const auto& sorted = apdat.gameObjects_[SCENE_LIST];
-    const int nearest = sorted.IsEmpty() ? 0 : sorted.LastElement().depth;
-    g.GetMeshManager().SetDepth(std::max(nearest, BEYOND_EVERY_TILE), false);
 }
 
 /// Brackets around the cursor's tile, which fade once the drag has lasted a second.
@@ -242,17 +201,9 @@ void RodovoviForm::_draw(Graphics& g) {
 }
 
 void RodovoviForm::Draw_backGround(Graphics& g) {
-    constexpr int SUNK = 5, HILLS_RISE = 3, TOWN_RISE = 5;
-    const int w = view_->GetGameWidth();
-    const int h = view_->GetGameHeight();
-    const Scenery& scenery = IsNight(*udat_) ? NIGHT : DAY;
-    const BatchScope batch(g);
-    const ClipScope clip(g, 0, 0, w, h);
-    g.SetColor(scenery.sky);
-    g.FillRect(0, 0, w, h);
-    DrawStrip(g, scenery.clouds, h, w);
-    DrawStrip(g, scenery.hills, h + SUNK - Parallax(HILLS_RISE), w);
-    DrawStrip(g, scenery.town, h + SUNK - Parallax(TOWN_RISE), w);
+    const auto& tiles = MapMain::MAPCHIP_SPOS;
+    DrawScenery(g, IsNight(*udat_) ? NIGHT_SCENERY : DAY_SCENERY, tiles.FirstElement().LastElement().y,
+                tiles.LastElement().FirstElement().y);
 }
 
 void RodovoviForm::InitOffscreen() {
@@ -283,10 +234,7 @@ void RodovoviForm::GetLayoutMethod(int& width, int& height, Image::Format& forma
 bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     if (!offscreen.IsEmpty() && !Active()) return false;
     offscreen.Clear(0, 0, 0, 0);
-    g.SetClipEnable(false);
-    offscreen.SetStaticsTransform(-static_cast<int>(GameCamera::camera_pos.x_),
-                                  static_cast<int>(GameCamera::camera_pos.y_), 0, 1, 1);
-    if (MyConfig::DEBUG_CHECK_DEPTHTEST) Offscreen::SetLowDepthScaling(LOW_DEPTH_RANGE / AppData::ZSCALE);
+    BeginLayers(g, offscreen);
     if (isUpdateStaticRender) {
         isUpdateStaticRender = --updateStaticRenderNum > 0;
         offscreen.RenderStatics();
@@ -294,8 +242,8 @@ bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
 
     apdat_->ClearZSortObjects();
     schoolManager_->Draw_insert(g, false);
-    DrawScene(*apdat_, g);
-    MoveInFrontOfScene(*apdat_, g);
+    DrawScene(g);
+    MoveInFrontOfScene(g);
     apdat_->DrawEffect(g);
     if (state_ == STATE_MAIN) {
         Require(apdat_->mapMain_).Draw_tenantAround(g);
@@ -315,7 +263,7 @@ bool RodovoviForm::StaticRender(Graphics& g, Offscreen& offscreen) {
     GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
     apdat_->ClearZSortObjects();
     Require(apdat_->mapMain_).Draw(g, false);
-    DrawScene(*apdat_, g);
+    DrawScene(g);
     return true;
 }
 

@@ -1,0 +1,193 @@
+// The repaint of the match screen. The park is rendered off screen, in a static layer that is recorded once
+// and moved with the camera and a dynamic one that is drawn every frame, and is then scaled to the zoom.
+#include <functional>
+
+#include "framework/app/application.h"
+#include "framework/app/touch_option.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/io/resource_manager.h"
+#include "game/match/game_manager.h"
+#include "game/match/rodovovi_match_form.h"
+#include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
+#include "game/shell/my_config.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
+#include "game/ui/map_view.h"
+#include "game/world/game_camera.h"
+#include "game/world/map.h"
+#include "game/world/mapchip_match.h"
+
+namespace game {
+namespace {
+
+using namespace map_view;
+using Form = RodovoviMatchForm;
+
+constexpr Array FULL_SCREEN_WINDOWS = {SubForm::TYPE_PLAYER_EDIT, SubForm::TYPE_PLAYER_EDIT_FROM_MATCH,
+                                       SubForm::TYPE_TOMATCH_02_MATCH, SubForm::TYPE_TOMATCH_03_SELECTMODE};
+
+bool IsCovered() {
+    return std::ranges::any_of(FormManager::GetInstance().formStack_, [](const auto& form) {
+        return std::ranges::any_of(FULL_SCREEN_WINDOWS, [&](int type) { return IsWindow(form, type); });
+    });
+}
+
+/// False until the engine's first step has built the park and the sides.
+bool HasPark(const Form& form) {
+    return form.apdat_->map_ && !form.gameManager_->IsState(GameManager::STATE_P00_START);
+}
+
+void DrawLiveOverlays(Graphics& g, const Form& form) {
+    constexpr int POPUP_DROP = 21;
+    GameManager& match = *form.gameManager_;
+    if (!match.IsState(GameManager::STATE_P11_MATCH_MAIN)) return match.Draw_windowInfo(g);
+    const BatchScope batch(g);
+    match.Draw_windowInfo(g);
+    const Image& menuButton =
+        Require(Require(form.apdat_->resRodovovi_).GetImage(RESRODOVOVI_IMG_BUTTON_MENU));
+    form.apdat_->Draw_popupMessage(g, menuButton.GetHeight() + POPUP_DROP);
+}
+
+/// A drag that has begun keeps the touch wherever the finger goes. In live play every button wins over the
+/// field.
+void AddFieldRegion(Graphics& g, bool isLive) {
+    constexpr int REACH = 1000;
+    GameView& view = GameView::GetInstance();
+    const auto add = [&](int x, int y, int w, int h, int flags) {
+        GameView::AddTouch(g, GameView::ID_CAMERA, x, y, w, h, 0, TouchOption::Drag(1, 1, flags));
+    };
+    const int held = TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT;
+    if (!view.CheckFirstTouch(GameView::ID_CAMERA)) {
+        add(Form::VIEW_X, Form::VIEW_Y, Form::VIEW_W, Form::VIEW_H,
+            isLive ? TouchOption::FLAG_MIN_PRIORITY : 0);
+    } else if (isLive) {
+        add(0, 0, 2 * view.GetGameWidth(), 2 * view.GetGameHeight(), held);
+    } else {
+        add(-REACH, -REACH, 2 * REACH, 2 * REACH, held);
+    }
+}
+
+void AddLiveRegion(Graphics& g, const GameManager& match) {
+    if (match.IsState(GameManager::STATE_P02_STADIUM)) {
+        GameView::AddTouch(GameView::ID_KEYPRESS, GameView::VALUE_KEY | GameView::KEYID_SELECT);
+    } else if (match.paramI_[GameManager::PARAMI_DISPLOGO_STATE] != GameManager::DISPLOGOSTATE_DISP) {
+        AddFieldRegion(g, true);
+    }
+}
+
+void DrawDigest(Graphics& g, GameManager& match) {
+    const BatchScope batch(g);
+    match.Draw_digest(g);
+}
+
+}  // namespace
+
+void RodovoviMatchForm::SetAllDraw() {
+    isUpdateStaticRender = true;
+    updateStaticRenderNum = STATIC_RENDERS_PER_REQUEST;
+}
+
+void RodovoviMatchForm::Draw(Graphics& g) {
+    VIEW_W = view_->GetGameWidth() - VIEW_X;
+    VIEW_H = view_->GetGameHeight() - VIEW_Y;
+    // The developer's menu can raise the smallest zoom.
+    SetScale(scale_);
+    if (IsCovered() || !HasPark(*this)) return;
+    GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
+
+    switch (state_) {
+        case STATE_RODOVOVI:
+            Draw_main(g);
+            DrawLiveOverlays(g, *this);
+            AddLiveRegion(g, *gameManager_);
+            break;
+        case STATE_MINIGAME:
+        case STATE_CHFENCE:
+            Draw_main(g);
+            gameManager_->Draw_miniGameInfo(g);
+            AddFieldRegion(g, false);
+            break;
+        case STATE_DIGEST:
+            DrawDigest(g, *gameManager_);
+            AddFieldRegion(g, false);
+            break;
+    }
+}
+
+void RodovoviMatchForm::Draw_main(Graphics& g) {
+    Draw_backGround(g);
+    g.DrawScaledImage(Require(offscreen_).Image(), VIEW_X, VIEW_Y, VIEW_W, VIEW_H, VIEW_X, VIEW_Y,
+                      GetGameWidth(), GetGameHeight());
+    const BatchScope batch(g);
+    apdat_->DrawEffect(g);
+}
+
+void RodovoviMatchForm::Draw_backGround(Graphics& g) {
+    const auto& park = apdat_->mapchipMatch_;
+    DrawScenery(g, DAY_SCENERY, Require(park.FirstElement().LastElement()).spos_.y,
+                Require(park.LastElement().FirstElement()).spos_.y);
+}
+
+void RodovoviMatchForm::InitOffscreen() {
+    if (offscreen_) return;
+    if (MyConfig::DEBUG_CHECK_CH_GRAPHICS_ELEMENT) SetRenderTextureFormat(Image::Format::ARGB32);
+    const auto create = [this] {
+        offscreen_ = Offscreen::CreateOffscreen(std::bind_front(&Form::DynamicRender, this),
+                                                std::bind_front(&Form::StaticRender, this),
+                                                std::bind_front(&Form::GetLayoutMethod, this), 0);
+    };
+    Require(IApplication::GetCurrentApp()).RunOnUiThread(create, true);
+}
+
+/// The renderer takes every format, so none has to fall back.
+void RodovoviMatchForm::SetRenderTextureFormat(Image::Format format) {
+    offscreenImageFormat_ = format;
+}
+
+void RodovoviMatchForm::GetLayoutMethod(int& width, int& height, Image::Format& format,
+                                        Image::Filter& filterMode) {
+    const GameView& view = GameView::GetInstance();
+    width = view.GetGameWidth() * FULL_SIZE / GetScaleMin() + 1;
+    height = view.GetGameHeight() * FULL_SIZE / GetScaleMin() + 1;
+    format = offscreenImageFormat_;
+    filterMode = Image::Filter::Point;
+}
+
+bool RodovoviMatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
+    if (!offscreen.IsEmpty() && !Active()) return false;
+    offscreen.Clear(0, 0, 0, 0);
+    if (!HasPark(*this)) return false;
+    // The digest draws a small field of its own.
+    if (state_ == STATE_DIGEST && !gameManager_->IsDigestState(GameManager::DIGESTSTATE_P11_NOTICE_OF_CHANCE))
+        return false;
+
+    BeginLayers(g, offscreen);
+    if (isUpdateStaticRender) {
+        isUpdateStaticRender = --updateStaticRenderNum > 0;
+        offscreen.RenderStatics();
+    }
+    apdat_->ClearZSortObjects();
+    gameManager_->Draw(g, false);
+    DrawScene(g);
+    MoveInFrontOfScene(g);
+    apdat_->DrawEffect_scale(g);
+    return true;
+}
+
+bool RodovoviMatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+    if ((!offscreen.IsEmpty() && !Active()) || !HasPark(*this)) return false;
+    const Vector3D old_cameraPos = std::exchange(GameCamera::camera_pos, {});
+    const ScopeExit restoreCamera([&] { GameCamera::camera_pos = old_cameraPos; });
+    GAME_VIEW_W = GetGameWidth();
+    GAME_VIEW_H = GetGameHeight();
+    GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
+    apdat_->ClearZSortObjects();
+    gameManager_->Draw(g, true);
+    DrawScene(g);
+    return true;
+}
+
+}  // namespace game

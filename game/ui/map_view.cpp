@@ -1,0 +1,79 @@
+#include "game/ui/map_view.h"
+
+#include <algorithm>
+
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/mesh_manager.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/io/resource_manager.h"
+#include "game/shell/app_data.h"
+#include "game/shell/my_config.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
+#include "game/world/game_camera.h"
+
+namespace game::map_view {
+namespace {
+
+constexpr float LOW_DEPTH_RANGE = 1024;
+
+int Parallax(int most, int footY, int headY) {
+    const int middleY = headY + (footY - headY) / 2;
+    if (middleY == footY) return 0;
+    return std::clamp(most * (static_cast<int>(GameCamera::camera_pos.y_) - footY) / (middleY - footY), 0,
+                      most);
+}
+
+void DrawStrip(Graphics& g, int image, int baseline, int viewWidth) {
+    Image& strip = Require(Require(AppData::GetInstance().resRodovovi_).GetImage(image));
+    for (int x = 0; x <= viewWidth; x += strip.GetWidth())
+        g.DrawImage(strip, x, baseline - strip.GetHeight());
+}
+
+}  // namespace
+
+Point TouchedPosition(const TouchEvent& e, int scale) {
+    const GameView& view = GameView::GetInstance();
+    const Point offset = ToMapUnits(e.x - view.GetGameWidth() / 2, e.y - view.GetGameHeight() / 2, scale);
+    return {static_cast<int>(GameCamera::camera_pos.x_ + offset.x),
+            static_cast<int>(GameCamera::camera_pos.y_ - offset.y)};
+}
+
+bool IsWindow(const std::shared_ptr<FormBase>& form, int type) {
+    return form && form->GetId() == SubForm::FORM_ID && static_cast<const SubForm&>(*form).type_ == type;
+}
+
+void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY) {
+    constexpr int SUNK = 5, HILLS_RISE = 3, TOWN_RISE = 5;
+    const int w = GameView::GetInstance().GetGameWidth();
+    const int h = GameView::GetInstance().GetGameHeight();
+    const BatchScope batch(g);
+    const ClipScope clip(g, 0, 0, w, h);
+    g.SetColor(scenery.sky);
+    g.FillRect(0, 0, w, h);
+    DrawStrip(g, scenery.clouds, h, w);
+    DrawStrip(g, scenery.hills, h + SUNK - Parallax(HILLS_RISE, footY, headY), w);
+    DrawStrip(g, scenery.town, h + SUNK - Parallax(TOWN_RISE, footY, headY), w);
+}
+
+void BeginLayers(Graphics& g, Offscreen& offscreen) {
+    g.SetClipEnable(false);
+    offscreen.SetStaticsTransform(-static_cast<int>(GameCamera::camera_pos.x_),
+                                  static_cast<int>(GameCamera::camera_pos.y_), 0, 1, 1);
+    if (MyConfig::DEBUG_CHECK_DEPTHTEST) Offscreen::SetLowDepthScaling(LOW_DEPTH_RANGE / AppData::ZSCALE);
+}
+
+void DrawScene(Graphics& g) {
+    AppData& apdat = AppData::GetInstance();
+    apdat.zsort(AppData::ZLIST_TMP);
+    apdat.DrawZSortObjects(g, AppData::ZLIST_TMP);
+}
+
+void MoveInFrontOfScene(Graphics& g) {
+    constexpr int BEYOND_EVERY_TILE = 5000;
+    const auto& sorted = AppData::GetInstance().gameObjects_[AppData::ZLIST_TMP];
+    const int nearest = sorted.IsEmpty() ? 0 : sorted.LastElement().depth;
+    g.GetMeshManager().SetDepth(std::max(nearest, BEYOND_EVERY_TILE), false);
+}
+
+}  // namespace game::map_view

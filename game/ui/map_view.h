@@ -1,0 +1,53 @@
+// What the school screen and the match screen share as views of a tile map: zoom, touches, the scenery behind
+// the map and the layers of the off-screen picture.
+#pragma once
+
+#include <memory>
+
+#include "framework/base/point.h"
+#include "game/forward.h"
+#include "game/shell/colors.h"
+#include "resources/rodovovi.h"
+
+namespace game::map_view {
+
+// Zoom, in percent
+constexpr int FULL_SIZE = 100;
+constexpr int SCALE_MAX = 200;
+
+/// View pixels that a finger may slip before a tap becomes a drag.
+constexpr int DEAD_ZONE = 3;
+constexpr int DRAG_STEPS_KEPT = 5;
+constexpr int STATIC_RENDERS_PER_REQUEST = 2;
+
+constexpr Point ToMapUnits(int x, int y, int scale) {
+    return {x * FULL_SIZE / scale, y * FULL_SIZE / scale};
+}
+
+/// The screen position under the finger.
+Point TouchedPosition(const TouchEvent& e, int scale);
+
+/// Whether the form is the sub-window of that type.
+bool IsWindow(const std::shared_ptr<FormBase>& form, int type);
+
+struct Scenery {
+    int sky;
+    int clouds, hills, town;
+};
+
+constexpr Scenery DAY_SCENERY{OpaqueColor(47, 183, 255), RESRODOVOVI_IMG_BACKGROUND_SKY,
+                              RESRODOVOVI_IMG_BACKGROUND_FAR, RESRODOVOVI_IMG_BACKGROUND_NEAR};
+
+/// Fills the view. The strips rise a little as the camera goes from the map's foot to its middle; `footY` and
+/// `headY` are the screen heights of the map's lowest and highest tile.
+void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY);
+
+/// Puts the static layer under the camera and readies `g` for the dynamic one.
+void BeginLayers(Graphics& g, Offscreen& offscreen);
+/// Sorts the scene list by depth and draws it.
+void DrawScene(Graphics& g);
+/// What is drawn next would otherwise keep the depth of the last figure, and lie behind the tiles nearer than
+/// it.
+void MoveInFrontOfScene(Graphics& g);
+
+}  // namespace game::map_view
