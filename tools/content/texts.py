@@ -6,6 +6,8 @@ from sources import read_lines
 
 JAPANESE = re.compile("[\u3005\u3041-\u30fa\u30fc\u4e00-\u9fff\uff66-\uff9f]")
 PLACEHOLDER = re.compile(r"<\d+>")
+# A key such as "獲得_お金_2" only names an English line, so it cannot show that line's placeholders.
+NAMING_KEY = re.compile(r"^獲得_")
 HEADER = "ja\ten"
 EMPTY = '""'
 
@@ -18,6 +20,8 @@ def lookup_form(text):
 def check_translation(problems, where, japanese, english):
     if JAPANESE.search(english):
         problems.flaw(where, f'the English "{english}" holds Japanese')
+    if NAMING_KEY.match(japanese):
+        return
     if extra := set(PLACEHOLDER.findall(english)) - set(PLACEHOLDER.findall(japanese)):
         problems.flaw(where, f'the English uses {min(extra)}, which "{japanese}" does not have')
 
