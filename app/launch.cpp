@@ -16,6 +16,10 @@ using platform::Device;
 void UseDataFolder(const std::string& chosen) {
     try {
         Device::SetDataFolder(chosen.empty() ? Device::GetDataFolder() : chosen);
+        // Permissions do not tell whether the file system takes writes, and the first save is too late.
+        const std::string probe = Device::GetDataFolder() + "/.writable";
+        platform::Files::Write(probe, {});
+        platform::Files::Remove(probe);
     } catch (const platform::FileError& error) {
         throw std::runtime_error(std::string("cannot use the data folder ") + error.what());
     }
@@ -24,7 +28,7 @@ void UseDataFolder(const std::string& chosen) {
 void UseAssets(const std::string& chosen) {
     platform::Assets::SetFolder(chosen);
     const std::string folder = platform::Assets::GetFolder();
-    if (platform::Files::List(folder, true).empty()) {
+    if (platform::Files::List(folder + "/Data").empty()) {
         throw std::runtime_error("no game content in " + folder + ": build it with ./play, or give --assets");
     }
 }

@@ -165,7 +165,7 @@ private:
 
     void AskPackLocation();
     void Note(std::string call);
-    std::string Caption(const char* japanese, const char* english) const;
+    const char* Caption(const char* japanese, const char* english) const;
 
     bool japanese_ = false;
     bool log_ = false;

@@ -47,7 +47,7 @@ std::string InputResult(const PanelAnswer& answer) {
 
 }  // namespace
 
-std::string Plugin::Caption(const char* japanese, const char* english) const {
+const char* Plugin::Caption(const char* japanese, const char* english) const {
     return japanese_ ? japanese : english;
 }
 

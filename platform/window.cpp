@@ -81,6 +81,9 @@ void StartVideo(bool visible) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         throw std::runtime_error("no display: start the game from a desktop session");
+    } else if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Spares the player the complaints of the back ends that SDL would try next.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

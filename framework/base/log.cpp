@@ -46,7 +46,7 @@ std::string Log::GetThrowableName(const std::exception* t) {
     if (!t) return "";
     std::string name = ExceptionTypeName(*t);
     for (const std::string_view ending : {"Exception", "Error"}) {
-        if (name.ends_with(ending)) name.resize(name.size() - ending.size());
+        if (name.ends_with(ending)) name.erase(name.size() - ending.size());
     }
     return name;
 }

@@ -22,19 +22,15 @@ bool EndsInEscape(std::string_view text) {
     return backslashes % 2 == 1;
 }
 
-/// Takes the next piece and its separator off `rest`, which is emptied out after the last piece.
-std::string TakePiece(std::optional<std::string_view>& rest, std::string_view sep, bool escape) {
-    std::string piece;
+/// Takes the next piece and its separator off `rest`. False when no separator was left to end the piece.
+bool TakePiece(std::string_view& rest, std::string_view sep, bool escape, std::string& piece) {
     while (true) {
-        const size_t found = sep.empty() ? NOT_FOUND : rest->find(sep);
-        const std::string_view run = rest->substr(0, found);
+        const size_t found = sep.empty() ? NOT_FOUND : rest.find(sep);
+        const std::string_view run = rest.substr(0, found);
         piece += run;
-        if (found == NOT_FOUND) {
-            rest.reset();
-            return piece;
-        }
-        rest->remove_prefix(found + sep.size());
-        if (!escape || !EndsInEscape(run)) return piece;
+        if (found == NOT_FOUND) return false;
+        rest.remove_prefix(found + sep.size());
+        if (!escape || !EndsInEscape(run)) return true;
         piece.pop_back();
         piece += sep;
     }
@@ -46,8 +42,9 @@ Vector<std::string> StringUtil::Split(std::string_view text, std::string_view se
                                       bool excludeZeroLength, bool escape) {
     Vector<std::string> pieces;
     if (text.empty()) return pieces;
-    for (std::optional<std::string_view> rest = text; rest;) {
-        std::string piece = TakePiece(rest, sep, escape);
+    for (bool more = true; more;) {
+        std::string piece;
+        more = TakePiece(text, sep, escape, piece);
         if (escape) piece = Escape(piece);
         if (trim) piece = StringEx::Trim(piece);
         if (!excludeZeroLength || !piece.empty()) pieces.Add(std::move(piece));
@@ -80,12 +77,15 @@ std::string StringUtil::Escape(std::string_view text) {
 std::string StringUtil::Replace(std::string_view value, std::string_view oldStr, std::string_view newStr) {
     std::string text(value);
     if (oldStr.empty()) return text;
-    const bool insertHoldsMatch = newStr.find(oldStr) != NOT_FOUND;
+    // A longer insert can form new matches with its neighbours for ever, so those searches are counted.
+    const bool grows = newStr.size() > oldStr.size();
+    size_t restartsLeft = newStr.find(oldStr) == NOT_FOUND ? value.size() : 0;
     for (size_t found = text.find(oldStr); found != NOT_FOUND;) {
         text.replace(found, oldStr.size(), newStr);
         // A match that the replacement formed begins less than one pattern before it.
         const size_t earliestNewMatch = found - std::min(found, oldStr.size() - 1);
-        found = text.find(oldStr, insertHoldsMatch ? found + newStr.size() : earliestNewMatch);
+        found = text.find(oldStr, restartsLeft > 0 ? earliestNewMatch : found + newStr.size());
+        if (grows && restartsLeft > 0) --restartsLeft;
     }
     return text;
 }

@@ -28,11 +28,19 @@ TEST(Options, AreReadOrRefused) {
 
 TEST(Launch, RefusesAnUnusableDataFolderAndMissingContent) {
     const platform::ScratchDataFolder empty;
-    Options options;
-    options.dataDir = "/dev/null/saves";
-    EXPECT_THROW(OpenPlatform(options, platform::Display::None), std::runtime_error);
-    options.dataDir = options.assetsDir = empty.path;
-    EXPECT_THROW(OpenPlatform(options, platform::Display::None), std::runtime_error);
+    const struct {
+        std::string dataDir, assetsDir, complaint;
+    } cases[] = {{"/dev/null/saves", "", "cannot use the data folder"},
+                 {"/proc", "", "cannot use the data folder"},
+                 {empty.path, empty.path, "no game content"},
+                 {empty.path, "/proc/sys/kernel", "no game content"}};
+    for (const auto& c : cases) {
+        const auto open = [&] {
+            OpenPlatform({.dataDir = c.dataDir, .assetsDir = c.assetsDir}, platform::Display::None);
+        };
+        EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.complaint)))
+            << c.dataDir << " " << c.assetsDir;
+    }
 }
 
 }  // namespace

@@ -103,9 +103,12 @@ TEST(StringUtil, ReplacesUntilNothingIsLeftAndAlwaysEnds) {
     } cases[] = {
         {"&&&&", "&&", "&", "&"}, {"abbb", "ab", "a", "a"},
         {"aabb", "ab", "", ""},   {"<0>-<0>", "<0>", "x<0>", "x<0>-x<0>"},
-        {"abc", "", "x", "abc"},
+        {"abc", "", "x", "abc"},  {"abb", "ab", "xxa", "xxxxa"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringUtil::Replace(c.text, c.from, c.to), c.result) << c.text;
+
+    // Each insert forms a new placeholder with its neighbour, without holding one itself.
+    EXPECT_LT(StringUtil::Replace("<0>0>0>", "<0>", "0>0><<").size(), 100u);
 }
 
 TEST(StringUtil, FillsPlaceholdersWithTranslatedArguments) {

@@ -37,7 +37,7 @@ TEST(ResourceManager, PutsEachEntryAtItsNumber) {
     const std::pair<std::string, std::string> cases[] = {{"3\ta.png\nb.png\n0\tc.png", "cb-a"},
                                                          {"a.png\r\n\r\nb.png", "a-b"},
                                                          {"0\ta.png\n0\tb.png", "b-"},
-                                                         {"2000\ta.png", std::string(2000, '-') + "a"}};
+                                                         {"2000\ta.png", std::string(2000, '-').append("a")}};
     for (const auto& [list, names] : cases) {
         ResourceManager manager;
         manager.Load(Pack(list));

@@ -58,9 +58,10 @@ TEST_F(SystemSave, SummariesAreRebuiltFromTheReadableGameSavesOnly) {
 }
 
 TEST_F(SystemSave, TheErrorLogKeepsItsLastCharacters) {
-    apdat.AddErrorLog("old" + std::string(1022, 'x'));
+    const std::string filler(1022, 'x');
+    apdat.AddErrorLog("old" + filler);
     apdat.AddErrorLog("失敗");
-    EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_ERROR], std::string(1022, 'x') + "失敗");
+    EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_ERROR], filler + "失敗");
 }
 
 }  // namespace
