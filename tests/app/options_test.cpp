@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <gmock/gmock.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/launch.h"
