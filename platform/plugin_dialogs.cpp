@@ -60,7 +60,7 @@ int Plugin::ShowDialog(int type, const std::string& title, const std::string& me
         codes = {BUTTON_YES, BUTTON_NO};
     }
     if (type == DIALOG_YES_NO_CANCEL) {
-        captions.push_back(Caption("キャンセル", "Cancel"));
+        captions.emplace_back(Caption("キャンセル", "Cancel"));
         codes.push_back(BUTTON_CANCEL);
     }
     const auto given = SplitCaptions(buttons.value_or(""));
@@ -102,11 +102,11 @@ void Plugin::StartLanguagePanel(const std::vector<std::string>& languages, int i
     language_ = {.languageCount = static_cast<int>(languages.size()), .packLocation = customPackLocation};
     if (mode == MODE_RETRY_DOWNLOAD) return AskPackLocation();
     auto choices = languages;
-    choices.push_back(Caption("言語パックをダウンロード", "Download a language pack"));
-    choices.push_back(Caption("言語パックについて", "About language packs"));
+    choices.emplace_back(Caption("言語パックをダウンロード", "Download a language pack"));
+    choices.emplace_back(Caption("言語パックについて", "About language packs"));
     if (mode != MODE_NO_TEMPLATES) {
-        choices.push_back(Caption("日本語から言語パックを作る", "Make a pack from Japanese"));
-        choices.push_back(Caption("英語から言語パックを作る", "Make a pack from English"));
+        choices.emplace_back(Caption("日本語から言語パックを作る", "Make a pack from Japanese"));
+        choices.emplace_back(Caption("英語から言語パックを作る", "Make a pack from English"));
     }
     language_.list = Overlay::Open({.title = Caption("言語", "Language"),
                                     .choices = choices,
