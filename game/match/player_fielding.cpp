@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/match/play_terms.h"
+#include "game/world/scene_place.h"
 
 namespace game {
 namespace {
@@ -243,7 +244,9 @@ void Player::Proc_catchBall_charaAround() {
 
 void Player::Proc_catchBall_grounder_ver2() {
     const Ball& ball = MatchBall();
-    Update_deffencePos(RollsToHim(*this, ball) ? ball.pos_ : InterceptionPoint(*this, ball));
+    // The target of a slow roller never repeats, so it never settles: he then follows the latest one.
+    goalPos_ = OnGround(RollsToHim(*this, ball) ? ball.pos_ : InterceptionPoint(*this, ball));
+    Update_deffencePos(goalPos_);
     if (SetMoveParam(goalPos_)) FaceAgainst(*this, ball);
 }
 
