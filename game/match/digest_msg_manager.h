@@ -44,7 +44,6 @@ public:
     static inline AppData* apdat_ = nullptr;
     static inline UserData* udat_ = nullptr;
     static inline GameManager* gameManager_ = nullptr;
-    static inline GameView* view_ = nullptr;
 
     Array<int, PARAMI_MAX> paramI_{};
     Array<Vector<DigestMsg>, DIGESTMSG_LISTIDX_MAX> digestMsgLists_;

@@ -768,7 +768,7 @@ public:
     void Update_p60_chFence_init();
     void Update_p61_chFence_main();
 
-    // ---- Snapshots and the replay record: match_snapshot.cpp ----
+    // ---- Snapshots and the replay record: match_snapshot.cpp, digest_replay.cpp ----
 
     void SerializeMatchData(int dataIndex);
     void DeserializeMatchData(int dataIndex);
@@ -848,7 +848,7 @@ public:
     void Add_digestEffect_damage(int startPosX, int startPosY, int damage);
     void Add_digestEffect_damage2(int startPosX, int startPosY, int damage);
 
-    // ---- Count board, scoreboards and logos: match_hud.cpp ----
+    // ---- Count board, scoreboards and logos: match_hud.cpp, scoreboards.cpp ----
 
     int GetDispCount(int countIndex) const { return count_[ARYIDX_DIGEST][countIndex]; }
     void SetDispCount(int countIndex, int value) { count_[ARYIDX_DIGEST][countIndex] = value; }
@@ -883,7 +883,7 @@ public:
     void Draw_match_info_batter(Graphics& g, int ox, int oy, int sebF);
     void Draw_playerInfo_back2(Graphics& g, int ox, int oy, int w = 100, int h = 34);
 
-    // ---- Camera work and the stadium intro: match_camera.cpp ----
+    // ---- Camera work and the stadium intro: match_camera.cpp, stadium_intro.cpp ----
 
     bool IsCameraMoveAuto() const { return paramI_[PARAMI_MATCHINFO_MOVETYPE] == MATCHINFOTYPE_AUTO; }
     bool IsCameraMoveManual() const { return !IsCameraMoveAuto(); }

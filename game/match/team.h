@@ -110,6 +110,7 @@ public:
     void StartMatch();
     void Init_battingOrder_and_deffence(bool isMyTeam);
     void SetDeffencePosition(Player& player, int positionId);
+    void FaceFieldFromBench(Player& player) const;
     TeamData* GetTeamData() const;
 
     std::shared_ptr<Player> Get_batterCallPlayer() const;

@@ -1,6 +1,7 @@
-"""The buttons beside a live match: its menu, and the camera, player card and fast-forward switches."""
+"""The buttons beside a live match: its menu, its switches, the coach's button and the way to the digest."""
 
 from kit import *
+from shared.scoreboard import speech_tag
 
 
 def disc(ramp):
@@ -32,4 +33,21 @@ def menu_button():
 
 for variant, ramp in enumerate((BLUE, ORANGE)):
     live = button(33, 20, ramp).paste_centred(lettering("LIVE", outline=ramp[0]), 0, -1)
-    add_image(f"BUTTON_LIVE0{variant}", live, pack="rodovovi_digest", number=8 + variant)
+    add_image(f"BUTTON_LIVE0{variant}", live, pack="rodovovi_digest", number=1200 + variant)
+
+add_image("FUKIDASHI_CAMERAMODE", speech_tag(45, 15, SKY, tail=29), number=1201)
+add_image("BUTTON_DIGEST", button(170, 24), number=1200)
+add_image("BUTTON_DIGEST_PRESSED", button(170, 24, ORANGE, pressed=True), number=276)
+
+
+def coach_button(ramp):
+    return button(85, 26, ramp).paste(well(20, 19, SKY), 2, 2)
+
+
+add_sheet(
+    "TOUCHBUTTON_BACK",
+    [coach_button(ramp) for ramp in (BLUE, RED, ORANGE, STONE)],
+    pack="rodovovi_digest",
+    number=1203,
+    animation_number=2,
+)

@@ -1,6 +1,7 @@
 """The icons that the tables of pitches, trainings, personalities and club activities choose from."""
 
 from kit import *
+from rodovovi._pitches import PITCHES
 from shared.baseball import baseball
 from shared.motifs import RESEARCH, STATUS, icons, on_tile
 
@@ -8,13 +9,6 @@ from shared.motifs import RESEARCH, STATUS, icons, on_tile
 def named(names, rows):
     return dict(zip(names.split(), icons(rows), strict=True))
 
-
-# Which way each pitch breaks, and its colour. The cell after them is the empty slot.
-PITCHES = {
-    "straight": (0, -1, RED), "slider": (1, 0, BLUE), "curve": (1, 1, PINE), "fork": (0, 1, PURPLE),
-    "sinker": (-1, 1, ORANGE), "shoot": (-1, 0, PINK), "changeup": (0, 1, SKY), "cutter": (1, -1, GOLD),
-    "knuckle": (-1, -1, WOOD), "splitter": (0, 1, INK),
-}  # fmt: skip
 
 THINGS = named(
     "dumbbell tyre glove mask net stopwatch mat book cone broom pot",
