@@ -1,4 +1,5 @@
 // The club activities on offer this semester.
+#include "framework/base/string_util.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/subwindow/school/activity_stage.h"
@@ -97,8 +98,8 @@ private:
         DrawRemark(g, "活動を選んでください", 21, 58, 13);
         SubForm::Draw_editCategory(g, 125, 57, SubForm::LT("希望者"), 47);
         SubForm::Draw_editCategory(g, 184, 57, "", 47);
-        DrawText(g, FillPlaceholders(SubForm::LT("<0>費用"), activity_stage::DiscountMark()), 207, 60,
-                 {WHITE, FONT_SMALL, CENTER});
+        DrawText(g, StringUtil::Replace(SubForm::LT("<0>費用"), "<0>", activity_stage::DiscountMark()), 207,
+                 60, {WHITE, FONT_SMALL, CENTER});
     }
 
     void DrawRow(Graphics& g, int index, int y) const {

@@ -238,7 +238,7 @@ private:
         const int value = clock_.Blend(ANIME_SA_04_CNTANIME, before_[k], after);
         const int level = udat_.Get_researchSchoolPoint_lv(k, value);
         SubForm::Draw_icon(g, 46, y, SubForm::ICON_RESEARCH_EXISTBACK, k);
-        DrawText(g, UserData::RESEARCHP_NAME_SHORT[k], 63, y + 4, {.size = FONT_SMALL});
+        DrawText(g, UserData::RESEARCHP_NAME_SHORT[k], 63, y + 4, {.size = FONT_SMALL, .room = x - 17});
         DrawLevel(g, level, x + 46, y + 3);
         UserData::Draw_meter(g, x + 67, y + 1, UserData::METERTYPE_PLAYERSTATUS2_SHORT,
                              udat_.Get_researchSchoolPoint_meterRate(k, value, level),

@@ -115,7 +115,6 @@ private:
             const ClipScope face(g, 26, y - 1, 18, 15);
             DrawFigure(g, member, 35, y + 21, {.facing = FACING_RIGHT});
         }
-        DrawText(g, member.GetFullName(), 44, y + 2, {.room = 74});
 
         constexpr int GAP = 6;
         int x = 225 + GAP;
@@ -125,6 +124,7 @@ private:
             PlayerData::Draw_paramStatusIcon(g, x, y, gain[GAIN_PARAM]);
             apdat_.Draw_plusValue(g, x + 17, y + 2, gain[GAIN_AMOUNT], DIGITS_NORMAL, LEFT);
         }
+        DrawText(g, member.GetFullName(), 44, y + 2, {.room = std::clamp(x - 44, 1, 74)});
     }
 
     ClubActivityData& activity_ = Require(form_.clubActivityData_);

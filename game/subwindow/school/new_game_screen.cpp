@@ -266,7 +266,7 @@ private:
 
     void DrawUniform(Graphics& g, int y) const {
         const int helmet = ChosenUniform().HatImg() + 1;
-        apdat_.DrawSeb(g, 153, y + 17, Require(apdat_.resRodovoviHead_).GetSeb(RESRODOVOVIHEAD_BOW),
+        apdat_.DrawSeb(g, 153, y + 22, Require(apdat_.resRodovoviHead_).GetSeb(RESRODOVOVIHEAD_NORMAL),
                        Require(apdat_.resRodovoviHelmet_).GetImage(helmet), 0);
         DrawText(g, ChosenUniform().name, VALUE_X, y + 3, {NAVY, FONT_SMALL});
     }

@@ -66,7 +66,7 @@ void DrawCount(Graphics& g, const char* label, int count, int y) {
 
 void DrawSchoolName(Graphics& g) {
     const std::string& name = AppData::GetInstance().Save().strs[AppData::SAVES_NAME];
-    DrawText(g, name, CENTER_X, 71, {WHITE, FONT_NORMAL, CENTER});
+    DrawText(g, name, CENTER_X, 71, {NAVY, FONT_NORMAL, CENTER});
     DrawPicture(g, GamePack(), RESRODOVOVI_IMG_SCHOOL_EMBLEM,
                 (SubForm::Jp() ? 102 : 100) - TextWidth(g, name, FONT_NORMAL) / 2, 68);
 }

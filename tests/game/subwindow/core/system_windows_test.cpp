@@ -1,60 +1,15 @@
 // The system windows, steered by keys.
 
-#include "framework/app/canvas.h"
-#include "game/shell/form_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/window_kit.h"
 #include "platform/fault.h"
-#include "tests/support/game/game_fixture.h"
+#include "tests/support/game/window_driver.h"
 
 namespace game {
 namespace {
 
-constexpr int DECIDE = Canvas::KEY_SELECT;
-constexpr int BACK = Canvas::KEY_SOFT2;
-constexpr int LEFT = Canvas::KEY_LEFT;
-constexpr int RIGHT = Canvas::KEY_RIGHT;
-constexpr int UP = Canvas::KEY_UP;
-constexpr int DOWN = Canvas::KEY_DOWN;
-constexpr int NO_WINDOW = -1;
-
-class SystemWindows : public GameTest {
-protected:
-    SystemWindows() {
-        LoadShippedPack(AppData::RSRES_COM);
-        forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
-    }
-
-    std::shared_ptr<SubForm> Open(std::shared_ptr<SubForm> window) {
-        forms.Push(window);
-        forms.ExecuteInitAndFinish();
-        return window;
-    }
-    std::shared_ptr<SubForm> Open(int type) { return Open(std::make_shared<SubForm>(type)); }
-
-    void Wait(int updates) {
-        for (int i = 0; i < updates; ++i) {
-            canvas.UpdateSoftLabel();
-            canvas.DecideKeyState();
-            forms.GetTopForm()->Update();
-            forms.ExecuteInitAndFinish();
-        }
-    }
-
-    /// Each key takes two updates, one down and one up.
-    void Press(std::initializer_list<int> keys) {
-        for (const int key : keys) {
-            canvas.KeyClick(key);
-            Wait(2);
-        }
-    }
-
-    static int TopType() { return window_kit::TopWindow() ? window_kit::TopWindow()->type_ : NO_WINDOW; }
-
-    FormManager& forms = FormManager::GetInstance();
-    Canvas& canvas = Canvas::GetInstance();
-};
+using SystemWindows = WindowDriver<GameTest>;
 
 TEST_F(SystemWindows, TimedWindowsCloseOnTheirLastUpdate) {
     const struct {
