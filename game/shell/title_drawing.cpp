@@ -70,9 +70,8 @@ void DrawSlotIcon(Graphics& g, int saveType, int y) {
                 y + offset.y, source.sx, source.sy, source.sw, source.sh);
 }
 
-void DrawWhiteText(Graphics& g, const std::string& text, int x, int y) {
-    SubForm::DrawString_colorAndFontSize(g, text, x, y, AppData::COLOR_WHITE, LABEL_SIZE,
-                                         Graphics::ANCHOR_CENTER);
+void DrawCaption(Graphics& g, const std::string& text, int x, int y, int color = ROW_TEXT) {
+    SubForm::DrawString_colorAndFontSize(g, text, x, y, color, LABEL_SIZE, Graphics::ANCHOR_CENTER);
 }
 
 void DrawHighlight(Graphics& g, int x, int y, int width) {
@@ -169,7 +168,7 @@ void TitleForm::DrawMenu(Graphics& g) {
                                         LABEL_SHADOW, LABEL_SIZE, Graphics::ANCHOR_CENTER);
             SubForm::Draw_cursor(g, x + 10, top + 51, frame_);
         } else {
-            DrawWhiteText(g, LT(MENU_LABELS[i]), x + 64, top + 45);
+            DrawCaption(g, LT(MENU_LABELS[i]), x + 64, top + 45, AppData::COLOR_WHITE);
         }
         GameView::AddTouch(g, GameView::ID_TITLEMENU, x, top + 31, 128, 40, i);
     }
@@ -188,11 +187,11 @@ void TitleForm::Draw_saveSlot(Graphics& g) {
         SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, SubForm::WINDOWCHARA_SEB_TATI, 1, 0, 199,
                                   top + 88);
     }
-    DrawWhiteText(g, LT(selectSaveType_ == SAVETYPE_MANUAL ? "セーブデータを読込" : "中断データから再開"),
-                  SQUARE / 2, top + 69);
+    DrawCaption(g, LT(selectSaveType_ == SAVETYPE_MANUAL ? "セーブデータを読込" : "中断データから再開"),
+                SQUARE / 2, top + 69);
     for (const int saveType : {SAVETYPE_AUTO, SAVETYPE_MANUAL})
         DrawSaveRow(g, saveType, top + ROW_PITCH * saveType);
-    DrawWhiteText(g, LT("タッチでゲームスタート"), SQUARE / 2, top + 176);
+    DrawCaption(g, LT("タッチでゲームスタート"), SQUARE / 2, top + 176);
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int saveType, int top) {

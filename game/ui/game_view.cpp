@@ -31,6 +31,15 @@ void DrawForms(Graphics& g, const GameView& view) {
     if (!forms.IsPause()) GameView::AddTouchDebugCMD(g);
 }
 
+/// A window that is no whole number of logical pixels has a rim which the forms never fill.
+void BlankRim(Graphics& g, const GameView& view) {
+    const auto filled = [&](int units) { return static_cast<int>(units * view.GetScaleRatio() / 100); };
+    const int w = filled(view.GetGameWidth()), h = filled(view.GetGameHeight());
+    g.SetColor(Graphics::BLACK);
+    if (w < view.GetWidth()) g.FillRect(view.GetX() + w, view.GetY(), view.GetWidth() - w, view.GetHeight());
+    if (h < view.GetHeight()) g.FillRect(view.GetX(), view.GetY() + h, view.GetWidth(), view.GetHeight() - h);
+}
+
 void DrawTouchCross(Graphics& g, const GameView& view) {
     const float x = view.GetX() + view.lastTouchX * view.GetScaleRatio() / 100;
     const float y = view.GetY() + view.lastTouchY * view.GetScaleRatio() / 100;
@@ -67,6 +76,7 @@ GameView& GameView::GetInstance() {
 
 void GameView::Draw(Graphics& g) {
     DrawForms(g, *this);
+    BlankRim(g, *this);
     const GamePad& pad = GamePad::GetInstance();
     if (FormManager::GetInstance().IsPause() || pad.hide_) return;
     if (pad.visibleTouchRange_) DrawTouchCross(g, *this);

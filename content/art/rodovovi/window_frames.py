@@ -44,13 +44,24 @@ def panel_corners():
 
 @sheet("SUBWINDOW_CONNER01")
 def talk_corners():
+    """Four corners, then the tail that points at the speaker."""
     rows = """
         .iii
         iiss
         isww
         isww
         """
-    return corners(grid(rows, i=INK[2], s=STONE[3], w=WHITE[3]), inside=True)
+    tail = """
+        swwwwwwws
+        iwwwwwwsi
+        .iwwwwwsi
+        ..iwwwwsi
+        ...iiwwsi
+        .....iisi
+        .......ii
+        """
+    colours = {"i": INK[2], "s": STONE[3], "w": WHITE[3]}
+    return corners(grid(rows, **colours), inside=True) + [grid(tail, **colours).at(4, 1)]
 
 
 @sheet("MENU_CONNER")

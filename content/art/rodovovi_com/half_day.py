@@ -6,5 +6,5 @@ from kit import *
 @sheet("AMPM")
 def half_day_marks():
     return [
-        lettering(text, ramp[3], font=SMALL, outline=ramp[0]) for text, ramp in (("AM", ORANGE), ("PM", BLUE))
+        lettering(text, ramp[3], font=SMALL, outline=ramp[0]) for text, ramp in (("AM", ORANGE), ("PM", SKY))
     ]

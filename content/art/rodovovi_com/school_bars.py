@@ -11,11 +11,7 @@ def strip(width, height):
 
 @image("TOPBAR")
 def top_bar():
-    """The left part ends at 153 in a seam like a ball's."""
-    canvas = strip(200, 20).rect(0, 18, 200, 1, GOLD[2]).rect(151, 1, 1, 17, BLUE[0]).rect(152, 1, 1, 17, BLUE[3])
-    for y in range(3, 17, 3):
-        canvas.rect(150, y, 3, 1, WHITE[2])
-    return canvas
+    return strip(200, 20).rect(0, 18, 200, 1, GOLD[2])
 
 
 @image("BTMBAR")

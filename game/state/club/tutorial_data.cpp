@@ -68,9 +68,10 @@ void Leave(TutorialData& step, int count) {
 }
 
 void DrawHint(Graphics& g, const std::string& text, int x, int y) {
+    constexpr int GAP_TO_MANAGER = 4;
     AppData& apdat = AppData::GetInstance();
     const FontScope font(g, FONT_SIZE);
-    const int width = g.StringWidth(text);
+    const int width = g.StringWidth(text) + GAP_TO_MANAGER;
     apdat.Draw_extendImg_yoko(g, Require(apdat.resRodovovi_).GetImage(RESRODOVOVI_IMG_TUTORIAL_FRAME),
                               x - width + 210, y + 3, width + 39, FRAME_HEIGHT, {0, 0, 16, 17},
                               {16, 0, 138, 17}, {154, 0, 6, 17});

@@ -176,7 +176,10 @@ std::string ShortNameOf(const std::string& name) {
         const auto byte = static_cast<unsigned char>(name[at]);
         const bool continuesCharacter = (byte & 0xC0) == 0x80;
         if (!continuesCharacter) width += byte < 0x80 ? 1 : 2;
-        if (width > MAX_WIDTH) return name.substr(0, at);
+        if (width <= MAX_WIDTH) continue;
+        // A name of several words is cut between them.
+        const size_t space = name.rfind(' ', at);
+        return name.substr(0, space == std::string::npos || space == 0 ? at : space);
     }
     return name;
 }
