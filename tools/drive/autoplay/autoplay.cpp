@@ -1,0 +1,154 @@
+// `autoplay MONTHS [idle]`: the coach's round of errands, month after month, and the figures of each year.
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/shell/app_data.h"
+#include "game/state/club/user_data.h"
+#include "game/state/tournaments/team_data.h"
+#include "game/state/tournaments/tournament_data.h"
+#include "game/ui/mainscreen/calendar.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/world/school/school_manager.h"
+#include "tools/drive/autoplay/coach.h"
+#include "tools/drive/commands.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+/// The clock stands still during a match; the longest, watched live, takes about half of this.
+constexpr int STALL_FRAMES = 60000;
+
+/// Each is tried once a month, from its hour on.
+constexpr struct {
+    int hour;
+    const char* name;
+    Task<> (Coach::*run)();
+} ROUND[] = {
+    {7, "line-up", &Coach::PickLineUp},
+    {7, "match", &Coach::ArrangeMatch},
+    {8, "favours", &Coach::AskFavours},
+    {8, "extension", &Coach::ExtendGrounds},
+    {8, "building", &Coach::Build},
+    {11, "building", &Coach::Build},
+    {11, "sponsor", &Coach::CourtSponsor},
+    {12, "activity", &Coach::HoldActivity},
+    {12, "dormitory", &Coach::FillDormitories},
+    {14, "training", &Coach::Train},
+    {16, "harvest", &Coach::Harvest},
+    {16, "building", &Coach::Build},
+    {17, "shop", &Coach::Shop},
+    {17, "items", &Coach::HandOutItems},
+    {18, "items", &Coach::HandOutItems},
+    {18, "training", &Coach::Train},
+};
+
+int Month() {
+    return AppData::GetInstance().Get_monthNum();
+}
+
+int Hour() {
+    return calendar::MinuteOfDay() / calendar::MINUTES_PER_HOUR;
+}
+
+/// Fails the command when the game's clock has stopped for good.
+class Watchdog {
+public:
+    explicit Watchdog(const Driver& driver) : driver_(driver) {}
+
+    void Check() {
+        if (driver_.HasEnded()) throw CommandError("the game ended under autoplay");
+        if (std::exchange(hour_, Hour()) != hour_) since_ = driver_.GetFrames();
+        if (driver_.GetFrames() - since_ > STALL_FRAMES)
+            throw CommandError(fmt::format("stuck in month {} at {}:00:{}", Month(), hour_, DescribeForms()));
+    }
+
+private:
+    const Driver& driver_;
+    int hour_ = -1;
+    int64_t since_ = 0;
+};
+
+/// Totals since the start of the game.
+Json Standing() {
+    const UserData& club = UserData::GetInstance();
+    Json titles = Json::object();
+    for (const TournamentData& cup : AppData::GetInstance().tournamentData_) {
+        const int won = cup.paramI_[TournamentData::PARAMI_VICTORY_NUM];
+        if (cup.IsTournamentFormal() && won > 0) titles[cup.Get_name(false)] = won;
+    }
+    Json standing;
+    ReportGame(standing);
+    standing.erase("forms");
+    standing["ability"] = club.Get_stamemParamAverage();
+    standing["rating"] = club.Get_myTeamData().Get_warPotential();
+    standing["fame"] = club.Get_teamParam(UserData::TEAMPARAMID_NAMEVALUE);
+    standing["budget"] = club.Get_clubIncome();
+    standing["trainings"] = club.paramI_[UserData::PARAMI_TRAINING_NUM];
+    standing["items"] = club.paramI_[UserData::PARAMI_ITEMUSE_NUM];
+    standing["points"] = std::vector(club.researchPoint_.begin(), club.researchPoint_.end());
+    standing["titles"] = titles;
+    return standing;
+}
+
+/// Until the school map waits for the player again.
+Task<> Settle(Coach& coach, Watchdog& watchdog) {
+    while (!IsOnMap(RodovoviForm::STATE_MAIN)) {
+        watchdog.Check();
+        try {
+            co_await coach.Answer();
+        } catch (const Interrupted&) {
+            // The window moved on by itself; the next answer is to whatever took its place.
+        }
+    }
+}
+
+/// Errands that the game cuts short are named in `abandoned`.
+Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Json& abandoned) {
+    Watchdog watchdog(driver);
+    const int month = Month();
+    const auto* errand = idle ? std::end(ROUND) : std::begin(ROUND);
+    for (;;) {
+        co_await Settle(coach, watchdog);
+        if (Month() != month) co_return;
+        watchdog.Check();
+        co_await driver.Wait(1);
+        if (errand == std::end(ROUND) || Hour() < errand->hour || !IsOnMap(RodovoviForm::STATE_MAIN))
+            continue;
+        try {
+            co_await (coach.*errand->run)();
+        } catch (const Interrupted& reason) {
+            abandoned.push_back(fmt::format("month {} {}: {}", month, errand->name, reason.what()));
+        }
+        ++errand;
+        co_await driver.Wait(2);
+    }
+}
+
+}  // namespace
+
+Task<> Autoplay(Call& call) {
+    constexpr std::string_view IDLE = " idle";
+    const bool idle = call.argument.ends_with(IDLE);
+    if (idle) call.argument.resize(call.argument.size() - IDLE.size());
+    const int months = call.Count();
+
+    Json seen;
+    ReportGame(seen);
+    if (!seen.contains("year")) throw CommandError("no game is being played; try new-game first");
+
+    Coach coach(call.driver, idle);
+    const int64_t start = call.driver.GetFrames();
+    call.reply["years"] = Json::array();
+    call.reply["abandoned"] = Json::array();
+    for (int i = 1; i <= months; ++i) {
+        co_await PlayMonth(call.driver, coach, idle, call.reply["abandoned"]);
+        if (i == months || calendar::Saved(AppData::SAVEI_MONTH) == calendar::APRIL)
+            call.reply["years"].push_back(Standing());
+    }
+    call.reply["frames"] = call.driver.GetFrames() - start;
+}
+
+}  // namespace drive

@@ -1,0 +1,207 @@
+// How the coach finds menus, rows and tiles on the screen.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
+#include "game/shell/touch_value_kind.h"
+#include "game/ui/game_view.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/world/game_camera.h"
+#include "tools/drive/autoplay/coach.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+constexpr int MOST_SCROLLS = 80;
+constexpr int MOST_DRAGS = 12;
+/// A window takes the decide key in the frame after the tap, and the next one starts in the frame after that.
+constexpr int REACTION_FRAMES = 2;
+/// The part of the view around its middle that no bar or button covers.
+constexpr PointF CLEAR_REACH{90, 55};
+
+/// A tap on these only moves the cursor.
+constexpr Array ROW_KINDS{GameView::ID_LIST,        GameView::ID_SLIST,
+                          GameView::ID_SLIST_3LINE, GameView::ID_SLIST_3LINE_REPEAT,
+                          GameView::ID_SLIST_4LINE, GameView::ID_SLIST_4LINE_REPEAT};
+
+bool IsRow(const Region& region) {
+    return (region.value & VALUE_KIND_MASK) == GameView::VALUE_SELECT &&
+           std::ranges::find(ROW_KINDS, region.id) != ROW_KINDS.end();
+}
+
+std::optional<Region> FindRegion(int value) {
+    for (const Region& region : TappableRegions()) {
+        if (region.value == value) return region;
+    }
+    return {};
+}
+
+/// Rows reach into each other by their margins, so the one whose middle is nearest counts.
+std::optional<int> RowLabelled(const std::string& label) {
+    const auto regions = TappableRegions();
+    for (const Text& text : VisibleTexts()) {
+        if (text.text != label) continue;
+        const PointF at = text.box.Centre();
+        const Region* nearest = nullptr;
+        const auto distance = [&](const Region& row) { return std::abs(row.box.Centre().y - at.y); };
+        for (const Region& row : regions) {
+            if (!IsRow(row) || distance(row) > row.box.height / 2) continue;
+            if (!nearest || distance(row) < distance(*nearest)) nearest = &row;
+        }
+        if (nearest) return nearest->value & ~VALUE_KIND_MASK;
+    }
+    return {};
+}
+
+bool IsOpen(int windowType) {
+    return std::ranges::any_of(FormManager::GetInstance().formStack_, [&](const auto& form) {
+        const auto* window = dynamic_cast<const SubForm*>(form.get());
+        return window && window->type_ == windowType;
+    });
+}
+
+bool IsReady(int windowType) {
+    const auto window = TopWindow();
+    return window && window->type_ == windowType && window->GetScreen() && !window->untilActiveHide_;
+}
+
+int ListTypeOf(int iconId) {
+    return iconId == SubForm::MENU_MAIN_PLAYER ? SubForm::TYPE_MENU_PLAYER : SubForm::TYPE_MENU_SCHOOL;
+}
+
+/// From the middle of the view to the middle of the tile.
+PointF OffsetOf(Point address) {
+    Vector3D middle = GameCamera::ConvertAddressToGlobal(address);
+    middle.Add(GameCamera::MAP_STEP_GW / 2, 0, GameCamera::MAP_STEP_GH / 2);
+    const Point at = GameCamera::ConvertGlobalToScreen(middle);
+    const float zoom = AppData::GetInstance().frmRodovovi_->scale_ / 100.0f;
+    return {(at.x - GameCamera::camera_pos.x_) * zoom, (GameCamera::camera_pos.y_ - at.y) * zoom};
+}
+
+}  // namespace
+
+std::shared_ptr<SubForm> TopWindow() {
+    return std::dynamic_pointer_cast<SubForm>(FormManager::GetInstance().GetTopForm());
+}
+
+bool IsOnMap(int state) {
+    const auto& map = AppData::GetInstance().frmRodovovi_;
+    return map && FormManager::GetInstance().GetTopForm() == map && map->state_ == state;
+}
+
+std::string DescribeForms() {
+    std::string text;
+    for (const auto& form : FormManager::GetInstance().formStack_) text += " [" + form->ToString() + "]";
+    return text;
+}
+
+Task<> Coach::Decide() {
+    return driver_.Key(platform::KeyCode::Return);
+}
+
+Task<> Coach::Back() {
+    return driver_.Key(platform::KeyCode::S);
+}
+
+Task<> Coach::Reach(int windowType) {
+    co_await driver_.Wait(REACTION_FRAMES);
+    const int64_t deadline = driver_.GetFrames() + Driver::WAIT_LIMIT_FRAMES;
+    while (!IsReady(windowType)) {
+        if (!IsOpen(windowType) || driver_.GetFrames() > deadline || driver_.HasEnded())
+            throw Interrupted(fmt::format("window {} did not come up:{}", windowType, DescribeForms()));
+        const auto top = TopWindow();
+        if (top && top->type_ == windowType) {
+            co_await driver_.Wait(1);
+        } else {
+            co_await Answer();
+        }
+        // A window may explain itself in its first updates.
+        if (IsReady(windowType)) co_await driver_.Wait(REACTION_FRAMES);
+    }
+}
+
+Task<> Coach::OpenMenu(int iconId, int entryId, int windowType) {
+    const int icon = AppData::GetInstance().frmRodovovi_->Get_menuIdList().IndexOf(iconId);
+    co_await TapRegion(GameView::VALUE_MAINMENU | (RodovoviForm::MAINMENU_08_MENU_0 + icon));
+    const bool direct = entryId == iconId;
+    const int first = direct ? windowType : ListTypeOf(iconId);
+    const std::function<bool()> hasOpened = [first] { return IsOpen(first); };
+    co_await driver_.WaitUntil(hasOpened, 10);
+    co_await Reach(first);
+    if (direct) co_return;
+
+    const std::string label = SubForm::LT(SubForm::MENU_STR[entryId]);
+    co_await driver_.TapText(label);
+    co_await Reach(windowType);
+}
+
+Task<> Coach::TapRegion(int value) {
+    const auto region = FindRegion(value);
+    if (!region) throw Interrupted(fmt::format("nothing to tap for {:#x}:{}", value, DescribeForms()));
+    co_await driver_.Tap(region->box.Centre());
+    co_await driver_.Wait(1);
+}
+
+Task<> Coach::Choose(int index) {
+    const int value = GameView::VALUE_SELECT | index;
+    for (int i = 0; i < MOST_SCROLLS && !FindRegion(value); ++i) co_await ScrollDown();
+    const auto window = TopWindow();
+    const auto region = FindRegion(value);
+    const bool isRow = region && IsRow(*region);
+    if (!isRow || window->select_ != index) co_await TapRegion(value);
+    if (isRow && TopWindow() == window) co_await Decide();
+}
+
+Task<> Coach::ChooseRow(std::string label) {
+    for (int i = 0; i < MOST_SCROLLS && !RowLabelled(label); ++i) co_await ScrollDown();
+    const auto row = RowLabelled(label);
+    if (!row) throw Interrupted(fmt::format("no row reads \"{}\":{}", label, DescribeForms()));
+    co_await Choose(*row);
+}
+
+/// A finger that slides off the last row scrolls the list. At the end it goes back to the first row.
+Task<> Coach::ScrollDown() {
+    std::vector<Region> rows = TappableRegions();
+    std::erase_if(rows, [](const Region& region) { return !IsRow(region); });
+    const auto window = TopWindow();
+    if (rows.empty() || !window) throw Interrupted("no list to scroll:" + DescribeForms());
+
+    const auto slideOff = [this](Box row, float direction, int frames) -> Task<> {
+        const PointF beyond{row.Centre().x, row.Centre().y + direction * (row.height / 2 + 8)};
+        co_await driver_.Down(row.Centre());
+        co_await driver_.Move(beyond);
+        co_await driver_.Wait(frames);
+        co_await driver_.Up();
+    };
+    const Box first = std::ranges::min(rows, {}, &Region::value).box;
+    const Box last = std::ranges::max(rows, {}, &Region::value).box;
+    const int before = window->scrollValue_;
+    co_await slideOff(last, 1, 0);
+    if (window->scrollValue_ == before) co_await slideOff(first, -1, before * 2);
+}
+
+Task<> Coach::TapTile(Point address) {
+    const PointF middle = WindowBox().Centre();
+    for (int i = 0; i < MOST_DRAGS && !TopWindow(); ++i) {
+        const PointF offset = OffsetOf(address);
+        const PointF near{std::clamp(offset.x, -CLEAR_REACH.x, CLEAR_REACH.x),
+                          std::clamp(offset.y, -CLEAR_REACH.y, CLEAR_REACH.y)};
+        const PointF from{middle.x + near.x, middle.y + near.y};
+        if (near.x == offset.x && near.y == offset.y) {
+            co_await driver_.Tap(from);
+            co_await driver_.Wait(REACTION_FRAMES);
+            co_return;
+        }
+        co_await driver_.Down(from);
+        co_await driver_.Move(middle);
+        co_await driver_.Up();
+    }
+    throw Interrupted(fmt::format("tile {},{} is out of reach:{}", address.x, address.y, DescribeForms()));
+}
+
+}  // namespace drive
