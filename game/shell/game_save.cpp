@@ -280,8 +280,9 @@ void AppData::SaveGame(bool isAuto) {
 
 void AppData::LoadGame(int slot, bool isAuto) {
     save_ = ParseGameSave(RecordStore::ReadRecord(RS_SYSTEM, PlaceOf(slot, isAuto).record));
-    NewData();
+    // Building the first map already asks which events have run.
     ReadEventCounts(*this);
+    NewData();
     ReadBlocks(*this);
     ResolveStoredIds(*this);
     // Only now, so that a failed load changes nothing that is stored.

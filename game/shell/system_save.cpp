@@ -1,4 +1,5 @@
 // AppData: the system save, which holds what belongs to no single game.
+#include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/base/string_ex.h"
 #include "framework/io/record_store.h"
@@ -56,7 +57,7 @@ bool AppData::SaveSystem() {
         RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, sysSave_.ToByteArray());
         return true;
     } catch (const std::exception& e) {
-        Log::DebugLog(Log::GetThrowableLog("could not write the system save", e));
+        Log::DebugLog("could not write the system save: " + DescribeException(e));
         return false;
     }
 }

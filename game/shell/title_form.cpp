@@ -6,6 +6,7 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/graphics/seb.h"
 #include "framework/io/record_store.h"
@@ -289,7 +290,7 @@ void TitleForm::ContinueGame() {
         formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
     } catch (const std::exception& e) {
         apdat_->save_.reset();
-        Log::DebugLog(Log::GetThrowableLog("could not load the game", e));
+        Log::DebugLog("could not load the game: " + DescribeException(e));
         formMan_->Push(SubForm::MakeDialog(LT("ロードに失敗しました")));
     }
 }

@@ -3,6 +3,7 @@
 #include "framework/graphics/seb.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
+#include "game/shell/my_form_base.h"
 #include "game/ui/main_pack.h"
 #include "resources/rodovovi_com.h"
 
@@ -108,12 +109,7 @@ int AppData::GetFig(int64_t value) {
 }
 
 std::string AppData::CommaSeparate(int64_t value) {
-    std::string text = std::to_string(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - GROUP_LENGTH; at > firstDigit; at -= GROUP_LENGTH) {
-        text.insert(at, ",");
-    }
-    return text;
+    return MyFormBase::Comma(value);
 }
 
 void AppData::DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y) {
