@@ -9,7 +9,7 @@ from shared.figure.outfits import Outfit
 from shared.figure.poses import both_hands
 from shared.figure.tones import BLACK, FAIR, LINEN
 from shared.figure.whole import figure
-from shared.scoreboard import deep_plate, speech_tag, star
+from shared.scoreboard import board, deep_plate, speech_tag, star
 
 STEP_HEIGHT = 7
 
@@ -17,7 +17,7 @@ STEP_HEIGHT = 7
 @image("MATCH_CHEER_SEAT_L", number=197)
 def stand():
     """Three steps going down to the right. The batter's card hides what lies below y = 47."""
-    canvas = Canvas(77, 67)
+    canvas = Canvas(77, 67).paste(board(80, 56, BLUE, WHITE), -4, 0)
     for step in range(3):
         x, y = 37 + 12 * step, 8 + 12 * step
         canvas.polygon([(x + 12, y + 6), (x + 12, 47), (0, 47), (0, y + 12 + x / 2)], STONE[1])

@@ -65,7 +65,7 @@ def backdrop():
     x, y = canvas.coordinates()
     canvas.paint((x + y) // 12 % 2 == 0, SKY[3])
     ball = baseball(13).tinted(SKY).centred()
-    return canvas.paste(ball, 12, 18).paste(ball, 36, 42 - 1)
+    return canvas.paste(ball, 12, 18).paste(ball, 36, 41)
 
 
 BALLOON_BODY = Canvas(116, 14).rect(4, 1, 111, 12, WHITE[3], radius=2).rect(6, 12, 107, 1, WHITE[1])
@@ -76,7 +76,7 @@ add_image("FUKIDASHI_R", BALLOON_BODY.flipped().at(0, 0), number=7)
 
 @sheet("SITUATION", columns=1, number=8, animation_number=0)
 def sides(lang):
-    panels = ("攻撃中", "AT BAT", ORANGE), ("守備中", "FIELDING", BLUE)
+    panels = ("こうげき", "AT BAT", ORANGE), ("しゅび", "FIELDING", BLUE)
     return [
         Canvas(90, 20).paste(deep_plate(90, 18, ramp), 0, 1).paste_centred(words(lang, ja, en, WHITE[3], ramp[0]))
         for ja, en, ramp in panels

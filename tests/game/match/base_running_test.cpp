@@ -1,0 +1,154 @@
+// The runners' plans, the outs that threaten them, and their way round the bases.
+#include "tests/support/game/diamond_fixture.h"
+
+namespace game {
+namespace {
+
+class Runners : public DiamondTest {
+protected:
+    /// {base he makes for, percent of the way}
+    using Plan = std::pair<int, int>;
+
+    Plan PlanOf(int start) {
+        Batting().Update_runningPlan();
+        const auto& run = RunnerFrom(start).runP_;
+        return {run[Player::RUNP_BASE_NEXT], run[Player::RUNP_BASE_NEXT_BASE_PROCESS]};
+    }
+
+    Vector<int> ForceBases() {
+        Fielding().Update_outInfo();
+        Vector<int> bases;
+        for (const auto& out : Fielding().outInfoList_) bases.Add(out.base);
+        return bases;
+    }
+
+    void SetBallTimes(const Array<int, Match::BASE_MAX>& frames) {
+        for (int base = 0; base < frames.Size(); ++base)
+            Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base] = frames[base];
+        Batting().Update_allRunnerGoTime();
+    }
+
+    void RunFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) Batting().Update();
+    }
+};
+
+TEST_F(Runners, OnlyAnUnbrokenChainIsForcedByAGrounderOrAWalk) {
+    const struct {
+        Vector<int> starts, forced, afterWalk;
+    } cases[] = {{{BOX, 2}, {1}, {1, 2}},
+                 {{BOX, 1, 3}, {1, 2}, {1, 2, 3}},
+                 {{BOX, 2, 3}, {1}, {1, 2, 3}},
+                 {{BOX, 1, 2, 3}, {1, 2, 3, 0}, {1, 2, 3, 0}}};
+    for (const auto& c : cases) {
+        SetRunners(c.starts);
+        SetPhase(Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P02_GROUNDER);
+        EXPECT_EQ(ForceBases(), c.forced) << &c - cases;
+
+        match.ChangeStep(Match::STEP_MAIN_P15_CATCHER_CATCH_FOURBALL);
+        Vector<int> goals;
+        for (const int start : c.starts) goals.Add(PlanOf(start).first);
+        EXPECT_EQ(goals, c.afterWalk) << &c - cases;
+    }
+}
+
+TEST_F(Runners, OnAFlyTheyWaitUnlessItMustDropOrThereAreTwoOuts) {
+    const Vector3D landing = Base(1, 0, 3 * Map::BASE_TO_BASE_DIS);
+    const int run = play::FramesTo(Fielder(Fielding().GetNearPosition(landing, false)), landing);
+    const struct {
+        int fielderLateBy, outs;
+        Plan fromFirst, fromThird;
+    } cases[] = {{4, 0, {2, 50}, {0, 5}}, {5, 0, {2, 100}, {0, 90}}, {0, 2, {2, 100}, {0, 90}}};
+    SetRunners({BOX, 1, 3});
+    for (const auto& c : cases) {
+        SetFly(landing, run - c.fielderLateBy);
+        match.SetCount(Match::COUNTIDX_OUT, c.outs);
+        EXPECT_EQ(PlanOf(1), c.fromFirst) << &c - cases;
+        EXPECT_EQ(PlanOf(3), c.fromThird) << &c - cases;
+    }
+}
+
+TEST_F(Runners, ARunnerChangesHisMindOnlyOnce) {
+    SetRunners({BOX, 2});
+    RunnerFrom(2).pos_ = Base(2, -200, 0);
+    const std::pair<int, int> ballAtThirdThenGoal[] = {{200, 3}, {0, 2}, {200, 2}};
+    for (const auto& [ballTime, goal] : ballAtThirdThenGoal) {
+        SetBallTimes({0, 0, 50, ballTime});
+        EXPECT_EQ(PlanOf(2).first, goal) << ballTime;
+    }
+}
+
+TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
+    SetRunners({1, 2});
+    for (const int base : {1, 2})
+        RunnerFrom(base).GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 500;
+    int doubleSteals = 0;
+    for (int pitch = 0; pitch < 500; ++pitch) {
+        Batting().Update_stealBaseAct();
+        if (!RunnerFrom(1).Is_stealBaseAct()) continue;
+        ASSERT_TRUE(RunnerFrom(2).Is_stealBaseAct());
+        ++doubleSteals;
+    }
+    EXPECT_GT(doubleSteals, 0);
+}
+
+TEST_F(Runners, ARunnerOffBaseAfterACatchIsSentBackAndDoubledOffOnce) {
+    SetRunners({2});
+    RunnerFrom(2).pos_ = Base(2, -300, 0);
+    Fielding().paramI_[Team::PARAMI_FLYOUTGET] = 1;
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    ASSERT_EQ(ForceBases(), Vector{2});
+    EXPECT_EQ(PlanOf(2).first, 2);
+
+    // In mid-slide he stays a runner for some frames after the out.
+    RunnerFrom(2).AddScript_runnerSliding(Base(2), 2);
+    Fielder(3).pos_ = Base(2);
+    Fielder(3).HaveBall(*ball);
+    for (int frame = 0; frame < 3; ++frame) {
+        Fielding().Update_outInfo();
+        Fielder(3).Proc_moveAfter();
+    }
+    EXPECT_EQ(play::Outs(), 1);
+}
+
+TEST_F(Runners, NoOutIsMadeBeforeThePitchOrAfterTheThird) {
+    const std::pair<int, int> cases[] = {{Match::STEP_MAIN_P11_PITCHER_SETUP, 0},
+                                         {Match::STEP_MAIN_P40_TERNCHANGE_PRIPARE, 0},
+                                         {Match::STEP_MAIN_P50_GAMESET_PRIPARE, 0},
+                                         {Match::STEP_MAIN_P20_MAIN_DEFFENCE, 1}};
+    SetRunners({1});
+    Fielder(2).pos_ = RunnerFrom(1).pos_ = Base(1, 0, 300);
+    Fielder(2).HaveBall(*ball);
+    for (const auto& [step, outs] : cases) {
+        match.ChangeStep(step);
+        RunnerFrom(1).Update();
+        EXPECT_EQ(play::Outs(), outs) << step;
+    }
+}
+
+TEST_F(Runners, EveryoneScoresOnAHomeRunThatNeverLands) {
+    SetRunners({BOX, 1, 2, 3});
+    SetFly(Base(2, 3000, 3000), 80);
+    match.paramI_[Match::PARAMI_STEP] = Match::STEP_MAIN_P26_HOMERUN;
+    RunFrames(500);
+    EXPECT_TRUE(Batting().offencePlayerList_.IsEmpty());
+    EXPECT_EQ(match.stockScoreList_.Size(), 4);
+}
+
+TEST_F(Runners, OnlyAFeetFirstSlideStopsOnTheBaseAndReachesIt) {
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    for (const bool isHeadFirst : {true, false}) {
+        runner.pos_ = Base(2, 0, -100);
+        runner.v_ = {0, 0, 9};
+        runner.SetRunningNextBase(2, 1, 100);
+        isHeadFirst ? runner.AddScript_runnerHeadSliding(Base(2), 2)
+                    : runner.AddScript_runnerSliding(Base(2), 2);
+        while (!runner.script_.IsEmpty()) runner.Update();
+        EXPECT_EQ(runner.runP_[Player::RUNP_BASE_ARRIVE], isHeadFirst ? 1 : 2);
+    }
+    EXPECT_LT(play::DistanceToBase(runner.pos_, 2), Player::MOVE_GOAL_LEN);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,126 @@
+// The announcer's feed, the manager's account of the situation, and the cheer squad.
+#include "game/shell/my_config.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+class Commentary : public RulesTest {
+protected:
+    const Vector<DigestMsg>& Shown() const {
+        return feed.digestMsgLists_[DigestMsgManager::DIGESTMSG_LISTIDX_DIGEST];
+    }
+    int AssistPoints() const { return udat.Get_teamParam(UserData::TEAMPARAMID_ASSIST); }
+
+    DigestMsgManager& feed = DigestMsgManager::GetInstance();
+};
+
+TEST_F(Commentary, PlaysAreNamedWithTheirFielderOrBase) {
+    SetCount(0, 0, 2);
+    const struct {
+        int type, position, base;
+        const char* text;
+        int outs;
+    } cases[] = {{Match::DIGESTRESULTMSGTYPE_OUT_GROUNDER, Match::POSITION_SHORT, -1, "ｼｮｰﾄｺﾞﾛ", 2},
+                 {Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, 0, Match::BASE_2, "2塁ﾀｯﾁｱｳﾄ", 2},
+                 {Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, 0, Match::BASE_HOME, "ﾀｯﾁｱｳﾄ", 2},
+                 {Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, -1, -1, "三振", 2},
+                 {Match::DIGESTRESULTMSGTYPE_HIT1_OUTFIELD_FRONT, Match::POSITION_LEFT, -1, "ﾚﾌﾄ前ﾋｯﾄ", -1},
+                 {Match::DIGESTRESULTMSGTYPE_HOMERUN4, -1, -1, "満塁ﾎｰﾑﾗﾝ!!", -1}};
+    for (const auto& c : cases) {
+        match.Regist_digestResultMsg(c.type, c.position, c.base, &Batter());
+        EXPECT_EQ(Shown().LastElement().msg_, c.text);
+        EXPECT_EQ(Shown().LastElement().paramI_[DigestMsg::PARAMI_DISPOUTNUM], c.outs) << c.text;
+    }
+    // In live play they go straight into the column, which keeps the last five.
+    EXPECT_TRUE(feed.Is_msgAppearEnd());
+    ASSERT_EQ(Shown().Size(), 5);
+    EXPECT_EQ(Shown()[0].paramI_[DigestMsg::PARAMI_MSG_OY], 60);
+}
+
+TEST_F(Commentary, RunsGoToTheNextResultOnly) {
+    match.batterResultP_[Match::BATTERRESULTP_GET_SCORE_STOCK] = 2;
+    for (const auto& [runs, pose] :
+         {std::pair(2, Player::SEB_CHARA_HIGHTOUCH_RUN), {0, Player::SEB_CHARA_RUN}}) {
+        match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_HIT2, 0, 0, &Batter());
+        EXPECT_EQ(Shown().LastElement().paramI_[DigestMsg::PARAMI_GETSCORE], runs);
+        EXPECT_EQ(Shown().LastElement().paramI_[DigestMsg::PARAMI_PLAYER_SEB], pose);
+    }
+}
+
+TEST_F(Commentary, AStealIsTheRunnersOwn) {
+    SetRunners({1});
+    match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_STEALBASE_SUCCESS, 0, Match::BASE_2,
+                                 &RunnerFrom(1));
+    EXPECT_EQ(Shown().LastElement().player_.get(), &RunnerFrom(1));
+    EXPECT_EQ(Member(1).Get_allRecord(PlayerData::ALLRECORD_BATTER_STOLENBASE), 1);
+    EXPECT_EQ(Batting().paramI_[Team::PARAMI_STEALBASE_SUCCESS_NUM], 1);
+}
+
+TEST_F(Commentary, AResultWaitsForTheReplayButTheManagerCutsIn) {
+    MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM = true;
+    match.ChangeDigestState(Match::DIGESTSTATE_P21_LOAD_RESULTMATCH);
+    match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, 0, 0, &Batter());
+    feed.AddMsg_manager(DigestMsgManager::DIGESTMSGTYPE_MANAGER_CALL_PINCH);
+    for (int step = 0; step < 50; ++step) feed.Update(true);
+    ASSERT_EQ(Shown().Size(), 1);
+    EXPECT_EQ(Shown()[0].msg_, "ピンチです!");
+
+    // One step to release it, three to slide and one to hold.
+    match.ChangeDigestState(Match::DIGESTSTATE_P60_CALL_RESULT);
+    for (int step = 0; step < 5; ++step) {
+        EXPECT_FALSE(feed.Is_msgAppearEnd()) << step;
+        feed.Update(true);
+    }
+    EXPECT_TRUE(feed.Is_msgAppearEnd());
+}
+
+TEST_F(Commentary, TheStakeFollowsTheScoreAndTheRunners) {
+    const struct {
+        int club, opponents;
+        Vector<int> runners;
+        const char* stake;
+    } cases[] = {{0, 0, {2}, "先制点の"},       {1, 1, {2}, "勝ち越しの"},        {2, 1, {3}, "追加点の"},
+                 {0, 1, {2}, "同点の"},         {0, 1, {2, 3}, "1打逆転の"},      {0, 2, {2, 3}, "同点の"},
+                 {0, 2, {1, 2}, "ﾎｰﾑﾗﾝで逆転"}, {0, 3, {1, 2, 3}, "ﾎｰﾑﾗﾝで逆転"}, {0, 3, {2, 3}, "得点の"}};
+    for (const auto& c : cases) {
+        SetScore(c.club, c.opponents);
+        SetRunners(c.runners);
+        const std::string page = match.Get_digestSceneMsg(0);
+        EXPECT_NE(page.find(std::string("<br>") + c.stake), page.npos) << page;
+    }
+    SetRunners({1});
+    SetCount(0, 0, 1);
+    EXPECT_EQ(match.Get_digestSceneMsg(0), "1回表の攻撃、1ｱｳﾄ1塁。<br>");
+}
+
+TEST_F(Commentary, AnInstructionHelpsOnlyThePlayerItIsFor) {
+    constexpr int AURA = Match::DIGESTINSTRUCTION_ID_BATTER_02_AURA;
+    match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, AURA);
+    EXPECT_TRUE(match.Is_digestInstruct_getBonus(Batter(), AURA));
+    EXPECT_FALSE(match.Is_digestInstruct_getBonus(Batter(), Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN));
+    EXPECT_FALSE(match.Is_digestInstruct_getBonus(Fielder(Match::POSITION_PITCHER), AURA));
+    match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_NONE);
+    EXPECT_FALSE(match.Is_digestInstruct_getBonus(Batter(), AURA));
+}
+
+TEST_F(Commentary, ACheerPaysOnePointPerMegaphoneAndIsNotRepeated) {
+    AddRow(apdat.schoolPointLvUpData_);
+    SetScore(3, 0);
+    match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY);
+    match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_SCORE);
+    // Beside the balloon; a calm moment earns one point or two.
+    const int megaphones = match.gameManager_effect_.Size() - 1;
+    ASSERT_TRUE(megaphones == 1 || megaphones == 2) << megaphones;
+
+    const int before = AssistPoints();
+    for (int frame = 0; frame < 36; ++frame) match.Update_gameManager_effect();
+    EXPECT_EQ(AssistPoints(), before);
+    for (int frame = 0; frame < 22; ++frame) match.Update_gameManager_effect();
+    EXPECT_EQ(AssistPoints(), before + megaphones);
+    EXPECT_TRUE(match.gameManager_effect_.IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,93 @@
+// Watching as a digest, and the buttons of live play.
+#include "game/match/rodovovi_match_form.h"
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+class Watching : public RulesTest {
+protected:
+    Watching() {
+        apdat.frmRodovoviMatch_ = std::make_shared<RodovoviMatchForm>();
+        apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_RODOVOVI;
+    }
+
+    void Steps(int count) {
+        while (count-- > 0) match.Update_digest();
+    }
+};
+
+TEST_F(Watching, SwitchingToTheDigestPausesAndThenResumesItsCount) {
+    match.ChangeDigestState(Match::DIGESTSTATE_P03_BATTERCALL_WAIT);
+    Steps(4);
+    match.Proc_moveScene(false);
+    match.Proc_moveScene(false);
+    EXPECT_TRUE(match.IsDigest());
+    EXPECT_FALSE(match.Is_digestSpeedUpMode());
+    Steps(30 + 1);
+    EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P03_BATTERCALL_WAIT));
+    EXPECT_TRUE(match.Is_digestSpeedUpMode());
+    Steps(1);
+    EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P11_NOTICE_OF_CHANCE));
+}
+
+TEST_F(Watching, ADigestChosenAfterTheLastPlayReachesGameSet) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    for (const int state :
+         {Match::DIGESTSTATE_P02_BATTERCALL, Match::DIGESTSTATE_P09_UPDATE_TORESULT_NEWVER}) {
+        match.ChangeStep(Match::STEP_MAIN_P50_GAMESET_PRIPARE);
+        match.paramI_[Match::PARAMI_STEPCNT] = 5;
+        match.ChangeDigestState(state);
+        for (int step = 0; step < 10 && !match.IsDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE); ++step)
+            Steps(1);
+        EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE)) << state;
+        EXPECT_TRUE(match.IsDigest()) << state;
+    }
+}
+
+TEST_F(Watching, AStalledEngineIsHandedBackToLivePlay) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    match.AddScript_wait(INT32_MAX);
+    match.ChangeDigestState(Match::DIGESTSTATE_P02_BATTERCALL);
+    Steps(1);
+    EXPECT_FALSE(match.IsDigest());
+}
+
+TEST_F(Watching, TheReplayShowsOnlyThePitchAndStopsAtItsLastFrame) {
+    SetRunners({2});
+    for (int frame = 0; frame < 250; ++frame) {
+        ball->pos_.x_ = frame;
+        match.Save_battingDispRecord(Match::SAVE_BDR_PLACE_01_BALL_RELEASE);
+    }
+    match.Load_battingRecord(240);
+    EXPECT_EQ(ball->digestPos_.x_, 198);
+    EXPECT_EQ(RunnerFrom(2).paramI_[Player::PARAMI_DIGEST_SEBID], Player::DIRECT_LEFT);
+    EXPECT_EQ(Fielder(Match::POSITION_CATCHER).paramI_[Player::PARAMI_DIGEST_DRAWCHARAID], 101);
+    EXPECT_EQ(Fielder(Match::POSITION_CATCHER).paramI_[Player::PARAMI_DIGEST_DISP], 1);
+    EXPECT_EQ(Fielder(Match::POSITION_SHORT).paramI_[Player::PARAMI_DIGEST_DISP], 0);
+}
+
+TEST_F(Watching, AMatchBegunLiveStaysLiveForItsFirstHalf) {
+    EXPECT_FALSE(match.Is_watchModeFullOnly());
+    match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] = 1;
+    EXPECT_TRUE(match.Is_watchModeFullOnly());
+    Member(0).todayRecord_aryList_.SetSize(2);
+    EXPECT_FALSE(match.Is_watchModeFullOnly());
+}
+
+TEST_F(Watching, FastForwardLastsWhileHeldAndSlowsForTheCoach) {
+    const auto touch = [&](int touchType) {
+        match.Update_matchInfo(Match::MATCHINFO_TYPE_FASTMODE, touchType);
+    };
+    touch(Match::MATCHINFO_TOUCHTYPE_ON);
+    EXPECT_EQ(match.GetCameraMoveFastModeValue(), 1) << "the first press only explains the button";
+    touch(Match::MATCHINFO_TOUCHTYPE_ON);
+    EXPECT_EQ(match.GetCameraMoveFastModeValue(), 2);
+    match.ChangeStep(Match::STEP_MAIN_P25_FOUL);
+    EXPECT_EQ(match.GetCameraMoveFastModeValue(), 6);
+    touch(Match::MATCHINFO_TOUCHTYPE_LEAVE);
+    EXPECT_EQ(match.GetCameraMoveFastModeValue(), 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,167 @@
+// The fielders' roles, their catches, and what the ball holder does.
+#include "tests/support/game/diamond_fixture.h"
+
+namespace game {
+namespace {
+
+class Fielders : public DiamondTest {
+protected:
+    /// The positions that field the ball, cover home, first, second and third, and relay; -1 for nobody.
+    using Roles = Array<int, 6>;
+
+    Roles AssignRoles() {
+        Fielding().Update_deffenceRole();
+        const auto positionOf = [](const auto& fielder) { return fielder ? play::PositionOf(*fielder) : -1; };
+        Roles roles;
+        roles[0] = positionOf(Fielding().GetDeffenceRolePlayer(Team::DEFFENCEROLEFLAG_MAIN));
+        for (int base = 0; base < Match::BASE_MAX; ++base)
+            roles[1 + base] = positionOf(Fielding().GetBaseCoverPlayer(base));
+        roles[5] = positionOf(Fielding().GetDeffenceRolePlayer(Team::DEFFENCEROLEFLAG_RELAY));
+        return roles;
+    }
+
+    /// Gives the fielder the ball with every base manned, and lets him decide.
+    Player& Decide(int position) {
+        match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+        for (int base = 0; base < Match::BASE_MAX; ++base)
+            Fielder(Match::BASE_TO_POSITION_ID[base]).pos_ = Base(base);
+        Player& holder = Fielder(position);
+        holder.ClearScript();
+        holder.HaveBall(*ball);
+        Batting().Update_runningPlan();
+        Batting().Update_allRunnerGoTime();
+        Fielding().Update_outInfo();
+        Fielding().Update_deffenceRole();
+        Fielding().Update_baseArriveTime();
+        holder.Proc_ballHolder();
+        return holder;
+    }
+};
+
+TEST_F(Fielders, AFlyGoesToTheNearestAndTheOthersCoverForHim) {
+    const std::pair<Vector3D, Roles> cases[] = {
+        {Base(1, 0, 150), {2, 1, 2, 5, 4, -1}},  {Base(1, 250, 0), {2, 1, 3, 5, 4, -1}},
+        {Base(0, -100, 0), {1, 1, 2, 3, 4, -1}}, {Base(0, -200, 0), {1, 0, 2, 3, 4, -1}},
+        {Base(3, 0, 250), {4, 1, 2, 3, 5, -1}},  {Fielder(6).pos_, {6, 1, 2, 3, 4, 5}},
+        {Fielder(8).pos_, {8, 1, 2, 5, 4, 3}}};
+    for (const auto& c : cases) {
+        SetFly(c.first, 200);
+        EXPECT_EQ(AssignRoles(), c.second) << &c - cases;
+    }
+}
+
+TEST_F(Fielders, AFlyThatNobodyReachesInTimeIsPlayedAsAGrounder) {
+    const Vector3D gap = Base(2, 300, 300);
+    const int run = play::FramesTo(Fielder(Fielding().GetNearPosition(gap, false)), gap);
+    SetFly(gap, run + 3);
+    EXPECT_FALSE(Fielding().IsCatchMode_FlyToGrounder());
+    SetFly(gap, run + 2);
+    EXPECT_TRUE(Fielding().IsCatchMode_FlyToGrounder());
+}
+
+TEST_F(Fielders, AGrounderGoesToWhoeverCanMeetItFirst) {
+    SetPath(Base(0, 20, 200), {0, 0, 30}, 100);
+    // He meets it too far from his bag to cover that, so the pitcher does.
+    Fielder(4).pos_ = Base(0, 20, 1300);
+    EXPECT_EQ(AssignRoles(), (Roles{4, 1, 2, 3, 0, -1}));
+
+    // Overhead all the way: the nearest goes.
+    SetPath({Fielder(0).pos_.x_ + 50, 26, Fielder(0).pos_.z_}, {30, 0, 0}, 100);
+    Fielder(0).pos_.Add(10, 0, 0);
+    EXPECT_EQ(AssignRoles(), (Roles{0, 1, 2, 5, 4, -1}));
+    EXPECT_TRUE(Fielding().CheckDeffenceRoleFlag(Match::POSITION_2, Team::DEFFENCEROLEFLAG_SUPORT));
+}
+
+TEST_F(Fielders, ASlowRollerIsChasedThoughItNeverLiesStill) {
+    Player& catcher = Fielder(Match::POSITION_CATCHER);
+    catcher.goalPos_ = catcher.pos_;
+    SetPath(Base(0, 150, 150), {0.1f, 0, 0.1f}, 400);
+    // The targets of an earlier chase, no two alike.
+    for (int i = 0; i < Player::DEFFENCEPOSLIST_SIZE; ++i) catcher.deffencePosList.Add(Base(0, i, 0));
+    for (int frame = 0; frame < 40; ++frame) {
+        ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = frame;
+        ball->pos_ = ball->movePosData_[frame];
+        catcher.Proc_catchBall_grounder_ver2();
+        catcher.Move();
+    }
+    EXPECT_LT(play::Distance(catcher.pos_, ball->pos_), Player::BALL_CATCH_ABLE_LEN);
+}
+
+TEST_F(Fielders, ArrivalTimeFollowsTheSpeedTableUpToItsCap) {
+    Fielder(0).moveSpeedAry_ = {2, 4, 10};
+    const std::pair<float, int> cases[] = {{0, 1},  {6, 2},      {16, 3},    {16.5f, 4},
+                                           {36, 5}, {2976, 299}, {9000, 300}};
+    for (const auto& [distance, frames] : cases)
+        EXPECT_EQ(Fielder(0).GetMoveArriveTime(distance), frames) << distance;
+}
+
+TEST_F(Fielders, AThrowIsMetAtTheBaseOnlyWhenItComesWithinReach) {
+    const struct {
+        float wide, height;
+        int type, nearIndex;
+    } cases[] = {{29.9f, 24.9f, Player::DEFFENCE_CATCHTYPE_BASE, 4},
+                 {31, 10, Player::DEFFENCE_CATCHTYPE_BASE_AROUND, 4},
+                 {0, 25, Player::DEFFENCE_CATCHTYPE_BASE_AROUND, -1}};
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    ball->paramI_[Ball::PARAMI_MOVE_SETTYPE] = Ball::SETTYPE_BASE;
+    ball->paramI_[Ball::PARAMI_MOVE_GOPOSITION] = Match::POSITION_1;
+    for (const auto& c : cases) {
+        Vector3D start = Base(1, -200, c.wide);
+        start.y_ = c.height;
+        SetPath(start, {50, 0, 0}, 10);
+        EXPECT_EQ(Fielder(2).GetDeffenceCatchType(*ball), c.type) << c.wide;
+        EXPECT_EQ(Fielder(2).paramI_[Player::PARAMI_DEFFENCE_CATCH_NEARINDEX], c.nearIndex) << c.wide;
+    }
+}
+
+TEST_F(Fielders, CatchingAFlyIsOneOutUnlessTheBallIsDead) {
+    const std::pair<int, int> cases[] = {{Match::STEP_MAIN_P25_FOUL, 0},
+                                         {Match::STEP_MAIN_P20_MAIN_DEFFENCE, 1}};
+    SetRunners({BOX});
+    for (const auto& [step, outs] : cases) {
+        SetPhase(step, Match::DEFFENCESTEP_P01_FLY);
+        Fielding().Update_outInfo();
+        Player& centre = Fielder(Match::POSITION_CENTER);
+        centre.AddScript_catchBall(0);
+        centre.AddScript_catchBall(0);
+        int frames = 0;
+        for (; !centre.script_.IsEmpty(); ++frames) centre.Script();
+
+        EXPECT_EQ(frames, 20);
+        EXPECT_EQ(play::Outs(), outs);
+        EXPECT_EQ(Batter().CheckFlag(Player::FLAG_RUNNER_OUT), outs == 1);
+        EXPECT_EQ(ball->havePlayer_.lock().get(), &centre);
+    }
+}
+
+TEST_F(Fielders, TheHolderGoesForTheForceOutThatIsWorthMost) {
+    SetRunners({BOX, 1});
+    RunnerFrom(1).pos_ = Base(1, 0, 100);
+    EXPECT_EQ(Decide(Match::POSITION_SHORT).GetThrowBallInfo(), (Array{3, 3, Ball::SETTYPE_BASE}));
+
+    // Too late for the lead runner.
+    RunnerFrom(1).pos_ = Base(2, 0, -50);
+    EXPECT_EQ(Decide(Match::POSITION_SHORT).GetThrowBallInfo(), (Array{2, 2, Ball::SETTYPE_BASE}));
+
+    // The first baseman stays on his bag rather than throw.
+    EXPECT_TRUE(Decide(Match::POSITION_1).script_.IsEmpty());
+}
+
+TEST_F(Fielders, AnOutfieldersRelayReachesTheRelayManWithinHisRange) {
+    Player& holder = Fielder(Match::POSITION_LEFT);
+    holder.pos_ = Base(0, 400, 1300);
+    Decide(Match::POSITION_LEFT);
+    ASSERT_EQ(holder.GetThrowBallInfo(), (Array{Match::POSITION_SHORT, 3, Ball::SETTYPE_CHARA}));
+
+    holder.ClearScript();
+    holder.AddScript_throwBall(false);
+    int frames = 0;
+    for (; !holder.haveBall_.expired(); ++frames, ball->Update(true)) holder.Script();
+    EXPECT_EQ(frames, 15);
+    for (int frame = 0; frame < 40 && Fielder(Match::POSITION_SHORT).script_.IsEmpty(); ++frame)
+        ball->Update(true);
+    EXPECT_FALSE(Fielder(Match::POSITION_SHORT).script_.IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

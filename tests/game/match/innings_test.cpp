@@ -1,0 +1,82 @@
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using Innings = RulesTest;
+
+TEST_F(Innings, TheCountFollowsEachCall) {
+    const struct {
+        int strikes, type;
+        bool isSteal;
+        Array<int, 3> after;
+    } cases[] = {
+        {1, Match::COUNTTYPE_BALL, false, {2, 1, 0}},       {2, Match::COUNTTYPE_STRIKE, false, {1, 3, 0}},
+        {1, Match::COUNTTYPE_FOUL, false, {1, 2, 0}},       {2, Match::COUNTTYPE_FOUL, false, {1, 2, 0}},
+        {2, Match::COUNTTYPE_BUNT_FALSE, false, {0, 0, 1}}, {2, Match::COUNTTYPE_OUT, true, {1, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        SetCount(1, c.strikes, 0);
+        match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = c.isSteal;
+        match.Proc_count(c.type);
+        EXPECT_EQ(Count(), c.after) << c.type;
+    }
+    EXPECT_EQ(Today(Fielder(Match::POSITION_PITCHER), PlayerData::MATCHRECORD_PITCHER_OUTNUM), 2);
+}
+
+TEST_F(Innings, TheTournamentSetsTheirNumber) {
+    const struct {
+        int type, rounds, round, innings;
+    } cases[] = {{0, 3, 0, 9}, {1, 3, 2, 6}, {1, 1, 0, 6}, {2, 3, 1, 6}, {2, 3, 2, 9}, {2, 1, 0, 9}};
+    for (const auto& c : cases) {
+        tournament.tournamentInningNumType_ = c.type;
+        tournament.tournamentRoundNum_ = c.rounds;
+        tournament.paramI_[TournamentData::PARAMI_ROUND] = c.round;
+        match.Set_gameInningNum();
+        EXPECT_EQ(Match::GAME_INNING_NUM, c.innings) << c.type << ' ' << c.rounds << ' ' << c.round;
+    }
+}
+
+TEST_F(Innings, ABatterCutShortByACaughtStealingLeadsOffHisOwnSidesNextHalf) {
+    const auto endHalf = [&](bool bySteal) {
+        match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = bySteal;
+        match.ChangeInningTern();
+        match.OnFlag(Match::FLAG_NEXT_INNING | (bySteal ? Match::FLAG_REMATCH_BATTER : 0));
+        match.Proc_GoBatterStep_fromBallReturn();
+        EXPECT_EQ(match.GetStep(), Match::STEP_MAIN_P002_INIT_INING);
+        return match.GetOffenceTeam().paramI_[Team::PARAMI_BATTERCALL_INDEX];
+    };
+    EXPECT_EQ(endHalf(false), 0);  // the opponent's first batter
+    EXPECT_EQ(endHalf(false), 1);
+    EXPECT_EQ(endHalf(true), 1);   // the club's steal is nothing to the opponent
+    EXPECT_EQ(endHalf(false), 1);  // the club's batter again
+    EXPECT_EQ(endHalf(false), 2);
+    EXPECT_EQ(endHalf(false), 2);
+}
+
+TEST_F(Innings, EveryChangeOfSidesIsCalledOnce) {
+    int& state = match.refereeList_[Match::BASE_HOME]->refereeP_[Player::REFEREEP_STATE];
+    const auto isCalled = [&] {
+        state = Player::REFEREESTATE_SETUP;
+        match.Add_callReferee_ternChange();
+        return state == Player::REFEREESTATE_CALL;
+    };
+    for (int half = 0; half < 2; ++half) {
+        EXPECT_TRUE(isCalled());
+        EXPECT_FALSE(isCalled());
+        match.ChangeInningTern();
+    }
+}
+
+TEST_F(Innings, APitchersAuraEndsAtTheThirdNewBatter) {
+    PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
+    pitcher.Start_matchAura(PlayerData::AURAID_RED);
+    for (const int aura : {PlayerData::AURAID_RED, PlayerData::AURAID_RED, PlayerData::AURAID_NONE}) {
+        match.Init_batter();
+        EXPECT_EQ(pitcher.Get_matchAuraId(), aura);
+    }
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using Scoring = RulesTest;
+
+TEST_F(Scoring, ARunWaitsWhileAForceOutCouldEndTheHalf) {
+    const struct {
+        int outsAtHit, runners, outs, batterBase;
+        bool isForceOpen, counts;
+    } cases[] = {
+        {0, 1, 0, BOX, true, true},   {1, 1, 1, BOX, true, false}, {1, 1, 2, BOX, false, true},
+        {2, 1, 2, BOX, false, false}, {2, 1, 2, 1, false, true},   {2, 1, 3, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        match.paramI_[Match::PARAMI_DEFFENCE_START_OUTCOUNT] = c.outsAtHit;
+        match.paramI_[Match::PARAMI_DEFFENCE_START_BASENUM] = c.runners;
+        SetCount(0, 0, c.outs);
+        SetScore(0, 0);
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = c.batterBase;
+        Fielding().outInfoList_ = {
+            {c.isForceOpen ? Team::OUTYPE_FORCEOUT_BASE_GROUNDER : Team::OUTYPE_TOUCHOUT, 1, {}}};
+        match.Clear_stockScoreList();
+        match.Stock_score(1);
+        match.Update_stockScoreList();
+        EXPECT_EQ(match.GetScoreSum(0), c.counts ? 1 : 0) << &c - cases;
+    }
+    EXPECT_EQ(Today(Fielder(Match::POSITION_PITCHER), PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE), 3);
+}
+
+TEST_F(Scoring, AResultGoesIntoTheBattersRecordsOnce) {
+    constexpr int RUNNING = Match::BATTERRESULTVALUE_FROM_RUNNING;
+    const struct {
+        int value, outs, runs, base;
+        int result, atBats, hits, homeRuns;
+    } cases[] = {
+        {RUNNING, 0, 1, 2, Match::BATTERRESULT_HIT2, 1, 1, 0},
+        {RUNNING, 1, 0, 1, Match::BATTERRESULT_OUT, 1, 0, 0},
+        {Match::BATTERRESULTVALUE_3STRIKEOUT, 1, 0, BOX, Match::BATTERRESULT_3STRIKE, 1, 0, 0},
+        {Match::BATTERRESULTVALUE_HOMERUN, 0, 4, 0, Match::BATTERRESULT_HOMERUN4, 1, 1, 1},
+        {Match::BATTERRESULTVALUE_FOURBALL, 0, 1, 1, Match::BATTERRESULT_FOURBALL, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        Member(0).todayRecord_ = {};
+        match.Set_batterResult_start();
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = c.base;
+        match.Set_batterResult_update(Match::BATTERRESULTP_GET_OUT, c.outs);
+        match.Set_batterResult_update(Match::BATTERRESULTP_GET_SCORE, c.runs);
+        for (int twice = 0; twice < 2; ++twice)
+            match.Set_batterResult_update(Match::BATTERRESULTP_RESULT, c.value);
+        EXPECT_EQ(Member(0).todayRecord_aryList_.LastElement().result, c.result);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_BATTINGNUM_ALL), 1);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_BATTINGNUM), c.atBats);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_HITNUM), c.hits);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_HOMERUNNUM), c.homeRuns);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_GETSCORE), c.runs);
+    }
+    EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_HITNUM], 2);
+}
+
+TEST_F(Scoring, ARunnerCaughtStealingCostsTheBatterNothing) {
+    SetRunners({1});
+    match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 1;
+    Fielding().Proc_out(Team::OUTYPE_TOUCHOUT, 2, RunnerFrom(1));
+    EXPECT_EQ(match.GetCount(Match::COUNTIDX_OUT), 1);
+    EXPECT_EQ(Member(0).todayRecord_, decltype(Member(0).todayRecord_){});
+    EXPECT_TRUE(Member(0).todayRecord_aryList_.IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

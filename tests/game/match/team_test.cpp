@@ -1,0 +1,85 @@
+// A side's batting order, counters and instructions, and the match snapshot.
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using Side = RulesTest;
+
+TEST_F(Side, TheOrderWrapsAndNobodyIsListedTwice) {
+    Team& team = Batting();
+    team.InitOffenceTern();
+    team.paramI_[Team::PARAMI_BATTERCALL_INDEX] = 8;
+    const auto ninth = team.SetBatter(false);
+    team.SetBatter(false);
+    team.Proc_setNextBatterIndex();
+    const auto first = team.SetBatter(false);
+
+    EXPECT_EQ(ninth, team.playerList_[8]);
+    EXPECT_EQ(first, team.playerList_[0]);
+    const Vector<std::shared_ptr<Player>> latestFirst = {first, ninth};
+    EXPECT_EQ(team.offencePlayerList_, latestFirst);
+    EXPECT_EQ(team.digestBatterList_, latestFirst);
+}
+
+TEST_F(Side, HitsAreChargedToThePitcherAndTheLongestRunIsKept) {
+    for (int hit = 0; hit < 3; ++hit) Batting().Add_matchHitNum();
+    Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM] = 0;
+    Batting().Add_matchHitNum();
+    EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_HITNUM], 4);
+    EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM], 1);
+    EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM_RECORD], 3);
+    EXPECT_EQ(Today(Fielder(Match::POSITION_PITCHER), PlayerData::MATCHRECORD_PITCHER_ENEMY_HITNUM), 4);
+}
+
+TEST_F(Side, TheFielderThrownToGoesByTheStep) {
+    ball->paramI_[Ball::PARAMI_MOVE_TEAM] = 1;
+    ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = Match::POSITION_CATCHER;
+    Player& catcher = Fielder(Match::POSITION_CATCHER);
+    const struct {
+        int step, cnt;
+        bool holds;
+        int instruction;
+    } cases[] = {{Match::STEP_MAIN_P12_BALL_RELEASE, 0, false, Team::INSTRUCTION_BALL_CATCH_PITCHERTHROW},
+                 {Match::STEP_MAIN_P20_MAIN_DEFFENCE, 0, false, Team::INSTRUCTION_BALL_CATCH},
+                 {Match::STEP_MAIN_P20_MAIN_DEFFENCE, 0, true, Team::INSTRUCTION_BALLHOLDER_DECIDE},
+                 {Match::STEP_MAIN_P25_FOUL, 0, true, Team::INSTRUCTION_DEFFENCE},
+                 {Match::STEP_MAIN_P26_HOMERUN, 29, false, Team::INSTRUCTION_NONE},
+                 {Match::STEP_MAIN_P26_HOMERUN, 30, false, Team::INSTRUCTION_DEFFENCE},
+                 {Match::STEP_MAIN_P41_TERNCHANGE, 0, true, Team::INSTRUCTION_TERNCAHNGE}};
+    for (const auto& c : cases) {
+        match.ChangeStep(c.step);
+        match.paramI_[Match::PARAMI_STEPCNT] = c.cnt;
+        ball->havePlayer_ = c.holds ? catcher.shared_from_this() : nullptr;
+        EXPECT_EQ(Fielding().GetTeamInstruction(catcher), c.instruction) << c.step << " at " << c.cnt;
+    }
+}
+
+TEST_F(Side, ASnapshotBringsBackThePlay) {
+    SetRunners({1, 3});
+    SetCount(2, 1, 1);
+    Player& holder = Fielder(Match::POSITION_SHORT);
+    ball->havePlayer_ = holder.shared_from_this();
+    holder.haveBall_ = ball;
+    holder.AddScript_wait(7);
+    Fielding().outInfoList_ = {{Team::OUTYPE_TOUCHOUT, Match::BASE_2, Fielding().playerList_[1]}};
+    match.SerializeMatchData(0);
+
+    SetRunners({});
+    SetCount(0, 0, 2);
+    ball->havePlayer_.reset();
+    holder.haveBall_.reset();
+    holder.ClearScript();
+    holder.pos_ = {};
+    Fielding().outInfoList_.Clear();
+    match.DeserializeMatchData(0);
+
+    EXPECT_EQ(Batting().offencePlayerList_.Size(), 3);
+    EXPECT_EQ(ball->havePlayer_.lock().get(), &holder);
+    EXPECT_EQ(Fielding().outInfoList_[0].base, Match::BASE_2);
+    match.SerializeMatchData(1);
+    EXPECT_EQ(match.bin_matchData_[1], match.bin_matchData_[0]);
+}
+
+}  // namespace
+}  // namespace game
