@@ -106,7 +106,7 @@ TEST_F(Commentary, AnInstructionHelpsOnlyThePlayerItIsFor) {
 }
 
 TEST_F(Commentary, ACheerPaysOnePointPerMegaphoneAndIsNotRepeated) {
-    AddRow(apdat.schoolPointLvUpData_);
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
     SetScore(3, 0);
     match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY);
     match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_SCORE);
