@@ -65,7 +65,7 @@ std::shared_ptr<Language::LangPackRecord> Find(const Language::Records& records,
 
 Bytes ReadAsset(const char* name) {
     auto bytes = Storage::Read(Storage::MEDIA_ASSETS, false, name);
-    if (!bytes) throw IOException();
+    if (!bytes) throw IOException(std::string(name) + " is missing");
     return std::move(*bytes);
 }
 
