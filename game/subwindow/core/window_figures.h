@@ -19,8 +19,9 @@ inline const CharaAnimeData& FigureAnimation(int family, int direction = 0) {
 /// Keeps the windows' stand-in figure in a school's uniform while it lives.
 class TeamFigure {
 public:
-    explicit TeamFigure(const TeamData& team) : figure_(Require(PlayerData::data_subWindowCharaData)) {
-        figure_.Push_teamDataImg(team, 0);
+    explicit TeamFigure(const TeamData& team, int teamIndex = 0)
+        : figure_(Require(PlayerData::data_subWindowCharaData)) {
+        figure_.Push_teamDataImg(team, teamIndex);
     }
     ~TeamFigure() { figure_.Back_teamDataImg(); }
     TeamFigure(const TeamFigure&) = delete;
