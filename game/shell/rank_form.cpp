@@ -4,6 +4,7 @@
 #include "framework/app/canvas.h"
 #include "framework/app/touch_option.h"
 #include "framework/base/log.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/resource_manager.h"
 #include "game/shell/app_data.h"
@@ -101,6 +102,11 @@ void RankForm::DrawTeam(Graphics& g) {
     for (int i = 0; i < UserData::STARTMEMBER_NUM; ++i) {
         PlayerData& member =
             apdat_->playerData_[apdat_->sysSave_.ints[AppData::SYSSAVEI_CLEARPOINT_PDATA00 + i]];
+        // Until a game begins, a student has not put on the face that the table gives him.
+        const int face = member.paramI_[PlayerData::PARAMI_IMG_FACEIMG_DATAID];
+        const ScopeExit restore([&] { member.SetFaceImgDataId(face); });
+        if (!apdat_->save_ && member.faceImgDataId_ >= 0) member.SetFaceImgDataId(member.faceImgDataId_);
+
         const Point feet{60 + 15 * i, 145};
         Player::Draw_shadow(g, feet.x, feet.y);
         Player::Draw_subWindow(g, feet.x, feet.y, apdat_->charaAnimeData_[walk + FACING_VIEWER],
