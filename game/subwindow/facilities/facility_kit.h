@@ -1,0 +1,162 @@
+#pragma once
+// The look and the controls that the facility, item, skill and shop windows have in common.
+
+#include <functional>
+#include <string>
+
+#include "framework/app/canvas.h"
+#include "game/state/club/user_data.h"
+#include "game/subwindow/core/window_figures.h"
+#include "game/subwindow/core/window_kit.h"
+#include "game/subwindow/facilities/facility_screens.h"
+#include "game/ui/game_view.h"
+#include "resources/rodovovi.h"
+#include "resources/rodovovi_com.h"
+
+namespace game::facility_kit {
+
+using namespace window_kit;
+
+// ---- Text and numbers ----
+
+constexpr int LEFT = Graphics::ANCHOR_LEFT;
+constexpr int CENTER = Graphics::ANCHOR_CENTER;
+constexpr int RIGHT = Graphics::ANCHOR_RIGHT;
+
+constexpr int BLACK = AppData::COLOR_BLACK;
+constexpr int WHITE = AppData::COLOR_WHITE;
+constexpr int NAVY = OpaqueColor(0, 50, 150);
+constexpr int DEEP_BLUE = OpaqueColor(1, 15, 117);
+constexpr int PALE_BLUE = OpaqueColor(209, 235, 255);
+constexpr int FOOTER_BLUE = OpaqueColor(168, 218, 255);
+constexpr int PANEL_CYAN = OpaqueColor(48, 204, 246);
+constexpr int SELECTED_CYAN = OpaqueColor(70, 242, 255);
+
+constexpr int FONT_NORMAL = 11;
+constexpr int FONT_SMALL = 9;
+constexpr int FONT_LEAST = 7;
+
+constexpr int DIGITS_DIM = RESRODOVOVICOM_SEB_NUMBER03;
+constexpr int DIGITS_GOLD = RESRODOVOVICOM_SEB_NUMBER04;
+constexpr int DIGITS_NORMAL = RESRODOVOVICOM_SEB_NUMBER05;
+constexpr int DIGITS_WARNING = RESRODOVOVICOM_SEB_NUMBER12;
+constexpr int DIGITS_TINY = RESRODOVOVICOM_SEB_NUMBER15;
+constexpr int DIGIT_WIDTH = 8;
+
+struct TextStyle {
+    int color = BLACK;
+    int size = FONT_NORMAL;
+    int anchor = LEFT;
+    /// A text too wide for this many pixels shrinks, and stays centred on its line; 0 for no limit.
+    int room = 0;
+    /// 0 for none.
+    int shadow = 0;
+};
+
+/// Translates the text, which may hold mark-up.
+void DrawLabel(Graphics& g, const std::string& text, int x, int y, const TextStyle& style = {});
+/// White with a dark shadow, for bars and bands.
+void DrawHeading(Graphics& g, const std::string& text, int x, int y, int room);
+int LabelWidth(Graphics& g, const std::string& text, int size);
+void DrawNumber(Graphics& g, int digits, int value, int x, int y, int anchor = RIGHT);
+/// Ends at `right`.
+void DrawMoney(Graphics& g, int amount, int right, int y, int digits = DIGITS_NORMAL);
+/// "Lv" and the number in the smallest digits, from `x` on.
+void DrawTinyLevel(Graphics& g, int level, int x, int y);
+
+constexpr int PriceDigits(bool affordable) {
+    return affordable ? DIGITS_NORMAL : DIGITS_WARNING;
+}
+
+// ---- Plates and pictures ----
+
+void Fill(Graphics& g, int x, int y, int w, int h, int color);
+/// A plate 15 high, with a translated caption or none.
+void DrawPlate(Graphics& g, int x, int y, int w, const std::string& caption = {});
+/// The dark bar, 16 high, that carries the name of a window's subject.
+void DrawHeaderBar(Graphics& g, int x, int y, int w);
+/// Draws the band across the bottom of the view, and answers with its top in the window's coordinates.
+int DrawBottomBand(Graphics& g);
+/// A picture of the main pack.
+void DrawImage(Graphics& g, int img, int x, int y);
+/// A frame of the main pack.
+void DrawFrame(Graphics& g, int seb, int frame, int x, int y);
+
+class HalfTransparent : RenderModeScope {
+public:
+    explicit HalfTransparent(Graphics& g, bool active = true) : RenderModeScope(g) {
+        if (active) g.SetRenderMode(Graphics::OP_ADD, 127, 128);
+    }
+};
+
+/// A small jump that answers a touch.
+class Hop {
+public:
+    static constexpr int TIME = 4;
+
+    void Start() { framesLeft_ = TIME; }
+    void Step() { framesLeft_ -= IsRunning() ? 1 : 0; }
+    bool IsRunning() const { return framesLeft_ > 0; }
+    int Lift(int height) const;
+
+private:
+    int framesLeft_ = 0;
+};
+
+// ---- Figures ----
+
+struct Pose {
+    int family = CharaAnimeData::CHARAANIME_OFFSETID_00_WALK;
+    int frame = 0;
+    /// Beside FIGURE_WITHOUT_GEAR.
+    int flags = 0;
+    int facing = Player::DIRECT_DOWN_LEFT;
+};
+
+/// Arms up and down in turn, `count` frames into the cheer.
+Pose Cheering(int count);
+void DrawFigure(Graphics& g, PlayerData& student, Point feet, const Pose& pose = {});
+void DrawFigureWithShadow(Graphics& g, PlayerData& student, Point feet, const Pose& pose = {});
+void DrawSweat(Graphics& g, const PlayerData& student, Point feet, int count);
+/// The top of a window character, in a square of side `size`.
+void DrawCharacterHead(Graphics& g, int winCharaId, int x, int y, int size);
+/// The batting order, if any, and the fielding position.
+void DrawPlaceInLineUp(Graphics& g, const PlayerData& member, int x, int y);
+
+// ---- Controls ----
+
+/// The value of select_ for a button that stands beside a list.
+constexpr int SELECTID_BUTTON = 999;
+
+/// The decide key, which repeats while it is held.
+bool DecideRepeated();
+/// The right soft key, likewise.
+bool BackRepeated();
+/// 1 or -1 while the down or the up key repeats, else 0.
+int VerticalKeyStep();
+/// Moves select_ round the values from `first` to `last` with the up and down keys; true when a key was down.
+bool CycleSelection(SubForm& form, int first, int last);
+/// Runs an event that explains something, unless it has run before.
+void ExecEventOnce(int eventId, const AppData::ScriptArgs& args = {});
+/// The button that sets select_ to `index`, with the cursor on it while it is selected.
+void DrawButton(Graphics& g, const SubForm& form, int x, int y, int w, int selectStrId, int index,
+                TouchOption* option = nullptr);
+/// Lets a finger miss by `margin`, and shares overlaps with the regions of `sharedKind`.
+TouchOption* Reach(int margin, int sharedKind, int flags = 0);
+/// Touching anywhere holds the decide key.
+void AddHoldToDecide();
+
+/// The geometry of a list that shows `shown` rows at a time.
+struct ListLayout {
+    int x, y, w, pitch, shown;
+    int touchFlags = TouchOption::FLAG_MARKER;
+
+    int Height() const { return pitch * shown; }
+    /// Moves select_ with the up and down keys, and keeps it in view.
+    void MoveCursor(SubForm& form, int count) const;
+    /// Registers the visible rows and the scroll bar, and calls drawRow(index, y) for each row.
+    void Draw(Graphics& g, const SubForm& form, int count,
+              const std::function<void(int, int)>& drawRow) const;
+};
+
+}  // namespace game::facility_kit

@@ -1,0 +1,89 @@
+// Giving items to a member, and setting their skills.
+#include "game/state/club/event_data.h"
+#include "tests/support/game/student_fixture.h"
+#include "tests/support/game/window_driver.h"
+
+namespace game {
+namespace {
+
+class MemberWindows : public WindowDriver<StudentTest> {
+protected:
+    MemberWindows() {
+        while (apdat.eventData_.Size() <= AppData::EVENT_NOT_CHANGE_CAPTAINSKILL) AddRow(apdat.eventData_);
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    }
+
+    void OpenOnMember(int type) {
+        const auto window = std::make_shared<SubForm>(type);
+        window->playerData_ = &member;
+        window->itemData_ = &item;
+        Open(window);
+    }
+
+    int Learn() {
+        const int id = AddSkill(SkillData::EFFTYPE_BATTER_HITS_MACHINE, 100).id_;
+        member.Learn_skill(id);
+        return id;
+    }
+
+    PlayerData& member = AddStudent();
+    ItemData& item = apdat.itemData_[1];
+};
+
+TEST_F(MemberWindows, GainsAreWrittenOnlyWhenTheFinishedUseIsConfirmed) {
+    item.paramUpValue_player_ = {60};
+    item.playerRecoverRate_ = 20;
+    item.value1_ = SubForm::itemUseNum_ = 2;
+    item.paramI_[ItemData::PARAMI_HAVENUM] = 1;
+    member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL_MAX] = 50;
+    member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = 10;
+    OpenOnMember(SubForm::TYPE_ITEM_ANIME);
+    Wait(12);
+    Press({DECIDE});
+    Wait(200);
+    EXPECT_EQ(member.Get_exp(PlayerData::LVPARAMIDX_BATTER), 0);
+    EXPECT_EQ(SubForm::itemUseNum_, 0);
+
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    EXPECT_EQ(member.Get_exp(PlayerData::LVPARAMIDX_BATTER), 120);
+    EXPECT_EQ(member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL], 30);
+    EXPECT_EQ(member.dropItemNum_[item.id_], 2);
+    EXPECT_EQ(item.value1_, 1) << "no more than is left";
+}
+
+TEST_F(MemberWindows, ABigEaterGetsMoreFromEveryUnit) {
+    member.skillSlot_[0] = AddSkill(SkillData::EFFTYPE_PERSONAL_EATING, 150).id_;
+    item.paramUpValue_player_ = {15};
+    item.value1_ = 2;
+    OpenOnMember(SubForm::TYPE_ITEM_ANIME);
+    Wait(200);
+    Press({DECIDE});
+    EXPECT_EQ(member.Get_exp(PlayerData::LVPARAMIDX_BATTER), 2 * 22);
+}
+
+TEST_F(MemberWindows, ASlotOffersItsOwnSkillFirstAndThenTheUnplacedOnes) {
+    const int spare = Learn(), placed = Learn(), own = Learn();
+    member.skillSlot_ = {-1, own, placed, -1, -1};
+    OpenOnMember(SubForm::TYPE_SKILL_TOP);
+    Press({DECIDE, DECIDE});
+    EXPECT_EQ(member.skillSlot_[1], own);
+    Press({DECIDE, UP, DECIDE});
+    EXPECT_EQ(member.skillSlot_[1], spare);
+    Press({Canvas::KEY_SOFT1});
+    EXPECT_EQ(member.skillSlot_[1], PlayerData::SKILLSLOT_NONE);
+}
+
+TEST_F(MemberWindows, TheCaptainsSkillStaysAndAnEmptyChoiceIsExplained) {
+    const int captain = SkillData::data_captain->id_;
+    member.skillSlot_ = {-1, captain, -1, -1, -1};
+    OpenOnMember(SubForm::TYPE_SKILL_TOP);
+    Press({DECIDE, Canvas::KEY_SOFT1, DOWN, DECIDE});
+    EXPECT_EQ(member.skillSlot_[1], captain);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOT_CHANGE_CAPTAINSKILL], 2);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOT_LEARNSKILL_CHANGEABLE], 1);
+    EXPECT_EQ(TopType(), SubForm::TYPE_SKILL_TOP);
+}
+
+}  // namespace
+}  // namespace game
