@@ -1,6 +1,8 @@
 // GameView: the instance, the values that regions read and write, the mark, and the drawing of the forms.
 #include "game/ui/game_view.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "framework/app/application.h"
@@ -33,8 +35,11 @@ void DrawForms(Graphics& g, const GameView& view) {
 
 /// A window that is no whole number of logical pixels has a rim which the forms never fill.
 void BlankRim(Graphics& g, const GameView& view) {
-    const auto filled = [&](int units) { return static_cast<int>(units * view.GetScaleRatio() / 100); };
-    const int w = filled(view.GetGameWidth()), h = filled(view.GetGameHeight());
+    const float scale = view.GetScaleRatio() / 100;
+    const auto filled = [&](int pixels) {
+        return static_cast<int>(std::floor(pixels / scale + 0.01f) * scale);
+    };
+    const int w = filled(view.GetWidth()), h = filled(view.GetHeight());
     g.SetColor(Graphics::BLACK);
     if (w < view.GetWidth()) g.FillRect(view.GetX() + w, view.GetY(), view.GetWidth() - w, view.GetHeight());
     if (h < view.GetHeight()) g.FillRect(view.GetX(), view.GetY() + h, view.GetWidth(), view.GetHeight() - h);

@@ -1,7 +1,6 @@
 """What windows are made of: the page, the title bar, the corners of panels, the popup bar and the button."""
 
 from kit import *
-from shared.baseball import baseball
 
 
 @image("SUBWINDOW_BACK", pack="rodovovi_com")
@@ -14,11 +13,9 @@ def page():
 
 @image("SUBWINDOW_BAR")
 def title():
-    """Light, for dark blue titles. Only the ten pixels at each end are never cut away."""
+    """Light, for dark blue titles. Plain at the ends, where the page arrows lie."""
     bar = Canvas(230, 19).bands(0, 0, 230, 19, [SKY[3], SKY[3], SKY[3], SKY[2]], blend=3)
     bar.rect(0, 1, 230, 1, WHITE[3]).rect(0, 16, 230, 1, SKY[2]).rect(0, 17, 230, 1, SKY[1])
-    for x in (1, 220):
-        bar.paste(baseball(9), x, 5)
     return bar.box(0, 0, 230, 19, SKY[0])
 
 

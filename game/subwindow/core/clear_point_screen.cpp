@@ -179,7 +179,7 @@ private:
         const auto drawValue = [&g](int64_t value, int y) {
             g.DrawString(SubForm::LT("<0>点", AppData::CommaSeparate(value)), 213, y, Graphics::ANCHOR_RIGHT);
         };
-        g.SetColor(AppData::COLOR_WHITE);
+        g.SetColor(AppData::COLOR_BLACK);
         g.DrawString(SubForm::LT("現在ﾎﾟｲﾝﾄ:"), japanese ? 93 : 24, 78,
                      japanese ? Graphics::ANCHOR_RIGHT : Graphics::ANCHOR_LEFT);
         drawValue(score_, 78);

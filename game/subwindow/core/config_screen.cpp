@@ -139,7 +139,7 @@ private:
 
     void DrawHelp(Graphics& g, const Rectangle& box) const {
         const bool speed = form_.select_ == CONFIG_SPEED;
-        g.SetColor(AppData::COLOR_WHITE);
+        g.SetColor(AppData::COLOR_BLACK);
         g.DrawString(SubForm::LT(speed ? "ゲームの動作速度を変更します" : "ゲーム中のボリュームを"),
                      box.left + 15, box.bottom - 8);
         if (speed) g.SetColor(200, 0, 0);
