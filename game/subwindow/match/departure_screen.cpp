@@ -61,7 +61,7 @@ const Vehicle& VehicleFor(const TournamentData& tournament) {
 
 void DrawDestination(Graphics& g, const TournamentData& tournament) {
     constexpr int ICONS_WIDTH = 50;
-    constexpr TextStyle STYLE{.fit = 155};
+    constexpr TextStyle STYLE{.fit = 148};
     const std::string name = tournament.Get_name(true);
     const int x = CENTER_X - (ICONS_WIDTH + TextWidth(g, name, STYLE)) / 2;
     DrawText(g, "試合会場へ向かいます！", CENTER_X, 165, {.size = 12, .fit = 200, .anchor = CENTER});

@@ -190,6 +190,7 @@ void InstructionScreen::DrawFocusPlayer(Graphics& g, int c) const {
 
     constexpr TextStyle NAME{WHITE, NAME_SHADOW, 11, 79, CENTER};
     const int nameLeft = c - 1 - TextWidth(g, data.GetFullName(), NAME) / 2;
+    DrawWide(g, RESRODOVOVI_IMG_EDIT_CATEGORYBACK00, nameLeft - 25, 174, 2 * (c - nameLeft) + 26, 5);
     SubForm::Draw_schoolYear(g, nameLeft - 22, 176, data.paramI_[PlayerData::PARAMI_SCHOOLYEAR]);
     DrawText(g, data.GetFullName(), c - 1, 175, NAME);
     ClubBats() ? DrawBatterNumbers(g, FocusPlayer(), data, c) : DrawPitcherNumbers(g, data, c);

@@ -39,7 +39,7 @@ void DrawScore(Graphics& g, int cx) {
     const int club = match.GetScoreSum(CLUB_SIDE);
     const int opponent = match.GetScoreSum(OPPONENT_SIDE);
     DrawNumber(g, DIGITS_SCORE, club, cx - 19, 55, RIGHT);
-    GameCommonPack().DrawSeb(g, cx - 7, 55, DIGITS_SCORE, SCORE_DASH_FRAME);
+    GameCommonPack().DrawSeb(g, cx - 17, 55, DIGITS_SCORE, SCORE_DASH_FRAME);
     DrawNumber(g, DIGITS_SCORE, opponent, cx + 19, 55);
     if (match.Get_inning() + 1 < GameManager::GAME_INNING_NUM &&
         std::abs(club - opponent) >= GameManager::CALLEDGAMESCORE) {

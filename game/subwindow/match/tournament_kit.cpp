@@ -58,7 +58,7 @@ void DrawOtherOpponents(Graphics& g, int y) {
 void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y) {
     DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ORDERBACK, x, y);
     DrawText(g, label, x + 20, y + 5, {.color = WHITE, .size = 9, .fit = 37, .anchor = CENTER});
-    DrawNumber(g, DIGITS_BLUE, order, x + 52, y + 5, CENTER);
+    DrawNumber(g, DIGITS_SMALL, order, x + 52, y + 6, CENTER);
 }
 
 }  // namespace

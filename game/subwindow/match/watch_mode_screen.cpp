@@ -16,6 +16,7 @@ namespace {
 using namespace match_kit;
 
 enum Choice { CHECK_LINE_UP, WATCH_FULL, WATCH_DIGEST };
+enum Page { CHOOSING, CHEERING };
 
 constexpr int TOMATCH_SELECTMODE_FULL_ADD_ASSIST = 5;
 constexpr int FINAL_ADD_ASSIST = 7;
@@ -43,7 +44,7 @@ public:
     void Update() override {
         if (std::exchange(editing_, false)) GameManager::GetInstance().Update_p00_reStart_fromStartEdit();
         if (std::exchange(lastSelect_, form_.select_) != form_.select_) form_.frame2_ = 0;
-        if (cheering_) return Cheer();
+        if (IsCheering()) return Cheer();
         if (!DecidePressed()) return;
         switch (form_.select_) {
             case CHECK_LINE_UP:
@@ -51,7 +52,7 @@ public:
                 editing_ = true;
                 break;
             case WATCH_FULL:
-                cheering_ = true;
+                form_.page_ = CHEERING;
                 form_.frame_ = 0;
                 break;
             case WATCH_DIGEST: StartMatch(WATCH_DIGEST); break;
@@ -69,6 +70,8 @@ public:
     }
 
 private:
+    bool IsCheering() const { return form_.page_ == CHEERING; }
+
     void Cheer() {
         const int points = Get_toMatch_selectMode_fullAddAssist();
         const int interval = points <= TOMATCH_SELECTMODE_FULL_ADD_ASSIST ? 4 : 3;
@@ -117,11 +120,11 @@ private:
         constexpr int Y = 109, NO_LABEL = SubForm::SELECT_STRID_BUILD00;
         if (!udat_.Is_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION)) {
             return DrawChoice(g, form_, CHECK_LINE_UP, SubForm::SELECT_STRID_TOMATCH00, cx - 31, Y, 63,
-                              !cheering_);
+                              !IsCheering());
         }
-        DrawChoice(g, form_, CHECK_LINE_UP, NO_LABEL, cx - 39, Y, 79, !cheering_);
-        DrawText(g, SubForm::SELECT_STR_DATA[SubForm::SELECT_STRID_TOMATCH00], cx - 8, Y + 3,
-                 {WHITE, BUTTON_SHADOW, 11, 54, CENTER});
+        DrawChoice(g, form_, CHECK_LINE_UP, NO_LABEL, cx - 39, Y, 79, !IsCheering());
+        DrawText(g, SubForm::SELECT_STR_DATA[SubForm::SELECT_STRID_TOMATCH00], cx - 7, Y + 3,
+                 {WHITE, BUTTON_SHADOW, 11, 52, CENTER});
         DrawFrame(g, RESRODOVOVI_SEB_FORMATION_MARK, udat_.paramI_[UserData::PARAMI_FORMATION_INDEX], cx + 21,
                   Y);
     }
@@ -129,19 +132,18 @@ private:
     void DrawModeButtons(Graphics& g, int cx) const {
         constexpr int WIDTH = 138;
         const int x = cx - WIDTH / 2;
-        DrawChoice(g, form_, WATCH_FULL, SubForm::SELECT_STRID_TOMATCH01, x, 151, WIDTH, !cheering_);
+        DrawChoice(g, form_, WATCH_FULL, SubForm::SELECT_STRID_TOMATCH01, x, 151, WIDTH, !IsCheering());
         DrawCheerleader(g, UserData::CHEER_CHARAID_WOMAN, 0, form_.select_ == WATCH_FULL ? form_.frame2_ : 0,
                         cx - 56, 167);
         SubForm::Draw_icon(g, cx + 38, 155, SubForm::ICON_ASSIST_MEGAPHONE, 0);
         apdat_.Draw_plusValue(g, cx + 49, 155, Get_toMatch_selectMode_fullAddAssist(), DIGITS_PLAIN, LEFT,
                               AppData::NUMFRAME_PLUS, 0);
-        DrawChoice(g, form_, WATCH_DIGEST, SubForm::SELECT_STRID_TOMATCH02, x, 179, WIDTH, !cheering_);
+        DrawChoice(g, form_, WATCH_DIGEST, SubForm::SELECT_STRID_TOMATCH02, x, 179, WIDTH, !IsCheering());
         DrawArt(g, RESRODOVOVI_IMG_TOMATCH_DIGEST_ICON, x + 6, 183);
     }
 
     int lastSelect_ = CHECK_LINE_UP;
     bool editing_ = false;
-    bool cheering_ = false;
 };
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The chain of result screens.
+#include "game/state/tournaments/area_data.h"
+#include "game/state/tournaments/trophy_data.h"
+#include "tests/game/subwindow/match/match_window_fixture.h"
+
+namespace game {
+namespace {
+
+class Results : public MatchWindowTest {
+protected:
+    Results() {
+        TeamData::data_heroTeamData = &apdat.teamData_[0];
+        SetScore(3, 1);
+    }
+};
+
+TEST_F(Results, TheScoreIgnoresBackAndIsRecordedOnce) {
+    Open(SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
+    Wait(70);
+    Press({BACK});
+    ASSERT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
+    EXPECT_EQ(opponent.paramI_[TeamData::PARAMI_USER_WINNUM], 0);
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_04_EXP) << "there are no trophies to show";
+    EXPECT_EQ(opponent.paramI_[TeamData::PARAMI_USER_WINNUM], 1);
+}
+
+TEST_F(Results, EveryTrophyIsPaidOnceAndMarkedAndThenComesThePrize) {
+    AddRow(apdat.areaData_).dis_ = {0};
+    AreaData::data_userArea = &apdat.areaData_[0];
+    for (const int fans : {40, 7}) {
+        TrophyData& trophy = AddRow(apdat.trophyData_);
+        trophy.termType_ = TrophyData::TERMTYPE_60_TEAM_WIN;
+        trophy.gladP_ = {TrophyData::GLADTYPE_CHEER, Team::PLAYER_NUM,
+                         TrophyData::GLADPSELECTMETHOD_MATCHJOIN};
+        trophy.bonus_ = {fans, 0, 0};
+        trophy.playerTrophyInfo_ = {TrophyData::PLAYERTROPHYINFOTYPE_TEAM, 0};
+    }
+    Open(SubForm::TYPE_FINISHMATCH_02_BONUS);
+    const auto earned = TrophyData::trophyAchiveList;
+    ASSERT_EQ(earned.Size(), 2);
+
+    TapUntil(SubForm::TYPE_FINISHMATCH_03_MATCHBONUS);
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_FAN), earned[0].add[0] + earned[1].add[0]);
+    EXPECT_TRUE(Member(3).Check_archiveTrophy(0) && Member(3).Check_archiveTrophy(1));
+}
+
+TEST_F(Results, ExperienceIsPaidAPageAtATimeHoweverFastOneTaps) {
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 100;
+    PlayerData expected = Member(0);
+    expected.Add_exp(PlayerData::LVPARAMIDX_BATTER, Member(0).Get_matchExp(SubForm::MATCHRESULT_WON));
+    const auto batting = [](const PlayerData& student) {
+        return student.lvParam_[PlayerData::LVPARAMIDX_BATTER];
+    };
+    const auto unpaid = batting(Member(8));
+    ASSERT_NE(batting(expected), unpaid);
+
+    const auto window = Open(SubForm::TYPE_FINISHMATCH_04_EXP);
+    for (int taps = 0; taps < 100 && window->page_ == 0; ++taps) Press({DECIDE});
+    EXPECT_EQ(Member(5).workI_[PlayerData::WORKI_FMEXP_IDX_01_ADD_EXP_CAL], 0);
+    EXPECT_EQ(batting(Member(5)), batting(expected));
+    EXPECT_EQ(batting(Member(6)), unpaid);
+
+    TapUntil(SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER);
+    for (const int slot : {0, 8}) EXPECT_EQ(batting(Member(slot)), batting(expected)) << slot;
+}
+
+TEST_F(Results, TheBattersViewIsKeptAndAHastyTapOnlyEndsTheWait) {
+    tournament.tournamentRoundNum_ = 3;
+    Open(SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER);
+    Press({Canvas::KEY_SOFT1, DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_FINISHMATCH_BATTERRESULT], 1);
+    Press({DECIDE, DECIDE, DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_065_TOURNAMENT_RESULT) << "the bracket goes on";
+}
+
+}  // namespace
+}  // namespace game

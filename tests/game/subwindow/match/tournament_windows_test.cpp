@@ -1,0 +1,106 @@
+// Entering, withdrawing and answering invitations.
+#include "game/state/club/event_data.h"
+#include "tests/support/game/tournament_fixture.h"
+#include "tests/support/game/window_driver.h"
+
+namespace game {
+namespace {
+
+constexpr int LEFT_SOFT_KEY = Canvas::KEY_SOFT1;
+constexpr int DECEMBER = 11;
+
+class Entries : public WindowDriver<TournamentTest> {
+protected:
+    Entries() {
+        while (apdat.eventData_.Size() <= AppData::EVENT_REVIEW_RECEIVE) AddRow(apdat.eventData_);
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+        udat.Set_captainData(AddMembers(9)[0]->id_);
+        match.joinCost_ = 500;
+        match.paramI_[T::PARAMI_ENTRYHOUR] = 14;
+    }
+
+    /// From a list whose tab offers nothing but the row of other opponents, to the strongest of those.
+    void OpenStrongestOpponent() {
+        Open(SubForm::TYPE_TOURNAMENT_LIST);
+        Press({DECIDE, DECIDE});
+        ASSERT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_INFO);
+    }
+
+    void Invite(Formal which) {
+        AddSchools(12, 50);
+        Cup(which).Proc_initTournamentBattle();
+        const auto invitation = std::make_shared<SubForm>(SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM);
+        invitation->tournamentData_ = &Cup(which);
+        invitation->value1_ = Cup(which).hold_month_[0];
+        invitation->value2_ = 10;
+        Open(invitation);
+    }
+
+    T& weakerMatch = AddPractice(40, T::SPPROCTYPE_CHALLENGER_FIRST);
+    T& match = AddPractice(90);
+};
+
+TEST_F(Entries, AnEntryTakesTheFeeOnceAndLandsBackOnTheList) {
+    SetDate(0, DECEMBER);
+    OpenStrongestOpponent();
+    Press({DECIDE});
+    Wait(1);
+    EXPECT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_LIST);
+    EXPECT_EQ(udat.tournamentEntryList_, (Vector<TournamentEntry>{{match.id_, 2, 1, 14, 500}}))
+        << "January of year 2";
+
+    Press({DECIDE});
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_ENTRY_ALREADY], 1);
+    EXPECT_EQ(Money(), 6500);
+}
+
+TEST_F(Entries, WithoutTheFeeNothingIsBooked) {
+    Money() = 499;
+    OpenStrongestOpponent();
+    Press({DECIDE});
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOT_ENOUGH_MONEY], 1);
+    EXPECT_TRUE(udat.tournamentEntryList_.IsEmpty());
+    EXPECT_EQ(Money(), 499);
+}
+
+TEST_F(Entries, WithdrawingCostsFansAndKeepsTheFee) {
+    match.addClubIncome_ = 250;
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = 100;
+    OpenStrongestOpponent();
+    Press({DECIDE});
+    Wait(2);
+    Press({LEFT_SOFT_KEY, BACK});
+    EXPECT_EQ(udat.tournamentEntryList_.Size(), 1);
+    Press({LEFT_SOFT_KEY, DECIDE});
+    EXPECT_TRUE(udat.tournamentEntryList_.IsEmpty());
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_FAN), 75);
+    EXPECT_EQ(Money(), 6500);
+}
+
+TEST_F(Entries, WithNoOpponentKnownTheListSaysSoAndCloses) {
+    match.state_ = weakerMatch.state_ = T::STATE_UNFINDED;
+    Open(SubForm::TYPE_TOURNAMENT_LIST);
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_LIST);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_ENTRY_NONE], 1);
+}
+
+TEST_F(Entries, TheFirstAutumnsInvitationCanOnlyBeAccepted) {
+    Invite(AUTUMN1);
+    Press({BACK, DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM_ENEMYINFO);
+    EXPECT_EQ(udat.tournamentEntryList_, (Vector<TournamentEntry>{{AUTUMN1, 1, 9, 10, 0}}));
+}
+
+TEST_F(Entries, PassingAnInvitationAsksFirst) {
+    Invite(SUMMER1);
+    Press({BACK, DECIDE});
+    ASSERT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM) << "the question starts on no";
+    Press({BACK, LEFT, DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    EXPECT_EQ(Cup(SUMMER1).paramI_[T::PARAMI_THISYEAR_APSTENTION], 1);
+    EXPECT_TRUE(udat.tournamentEntryList_.IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
