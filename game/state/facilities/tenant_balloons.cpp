@@ -90,7 +90,10 @@ bool ShowsPanel(const Tenant& tenant) {
     if (!camera.subTenant_ || camera.subTenant_->GetUId() != tenant.GetUId()) return false;
     const TenantData& type = tenant.GetType();
     if (type.IsData_practiceGround() || type.IsData_school() || type.IsData_dormitory()) return false;
-    return apdat.IsTopForm(apdat.frmRodovovi_.get()) && camera.Is_drawAbleCursor() &&
+    if (!apdat.frmRodovovi_ || !apdat.IsTopForm(apdat.frmRodovovi_.get())) return false;
+    // A neighbour's panel would cover the spot being chosen and its price.
+    if (apdat.frmRodovovi_->state_ == RodovoviForm::STATE_BUILD) return false;
+    return camera.Is_drawAbleCursor() &&
            SchoolManager::GetInstance().paramI_[SchoolManager::PARAMI_TENANT_LVUP_NOTDISPINFO_CNT] == 0;
 }
 

@@ -189,6 +189,12 @@ void DrawStrip(Graphics& g, int top) {
                                                {285, 0, 5, H});
 }
 
+/// While removing, or picking what to move, the chosen type is only left over from the last build.
+bool IsPlacing() {
+    const int mode = TenantData::tenantBuildMode;
+    return mode <= TenantData::TBMODE_B_ROAD2 || mode == TenantData::TBMODE_M_TENANT2;
+}
+
 }  // namespace
 
 int RodovoviForm::GetOyBtmBar(int /*type*/) const {
@@ -203,7 +209,7 @@ void RodovoviForm::Draw_btmBar(Graphics& g) {
     if (camera.subPlayer_) {
         if (camera.subPlayer_->IsCharaTypeSchoolPlayer())
             bar.Member(Require(camera.subPlayer_->GetPlayerData()));
-    } else if (state_ == STATE_BUILD) {
+    } else if (state_ == STATE_BUILD && IsPlacing()) {
         if (const auto* type = apdat_->tenantData_.Find(TenantData::tenantBuildId))
             bar.Facility(*type, nullptr);
     } else if (camera.subTenant_) {
