@@ -74,7 +74,10 @@ void GameManager::Draw_scoreBoardInfo(Graphics& g, int x, int y, bool isMatch) {
     Image& back = HudImage(RESRODOVOVI_IMG_SCOREBOARD_BACK);
     const int left = x - back.GetWidth() / 2;
     g.DrawImage(back, left, y);
-    const auto schools = udat_->Get_matchTeamDatas();
+    // The field stays in view behind the talks after a match, when its entry has already left the club's
+    // list.
+    const auto schools =
+        isMatch ? Array{teams_[0]->GetTeamData(), teams_[1]->GetTeamData()} : udat_->Get_matchTeamDatas();
     for (int side = 0; side < TEAM_NUM; ++side)
         DrawFitted(g, Require(schools[side]).Get_name(), x + 56 * SIGN[side], y + 5, NAME_SIZE, NAME_WIDTH,
                    CENTER);
