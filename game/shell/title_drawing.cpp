@@ -108,7 +108,7 @@ void TitleForm::DrawBody(Graphics& g) {
     const int height = view_->GetGameHeight();
     Draw_titleBack(g);
     // On a low view the slot window would leave only the tips of the letters.
-    if (state_ == STATE_MENU || view_->GetGameHeight() >= 2 * SQUARE) DrawLogo(g);
+    if (state_ == STATE_MENU || height >= SQUARE * 5 / 4) DrawLogo(g);
     if (state_ == STATE_MENU) {
         DrawMenu(g);
     } else {
