@@ -76,6 +76,14 @@ void ShowBatterAtPlate(GameManager& match) {
     match.Load_battingRecord(0);
 }
 
+/// What the digest shows dates from when it was last watched, and it may resume in the middle of an at-bat.
+void CatchUpWithLivePlay(GameManager& match) {
+    match.SetDispCount(GameManager::COUNTIDX_OUT, match.GetCount(GameManager::COUNTIDX_OUT));
+    match.Set_inning(true, match.Get_inning());
+    match.Set_inningTern(true, match.Get_inningTern());
+    ShowBatterAtPlate(match);
+}
+
 void CallBatter(GameManager& match) {
     const auto isReady = [&] {
         return match.IsState(GameManager::STATE_P11_MATCH_MAIN) &&
@@ -255,6 +263,7 @@ void GameManager::Proc_moveScene(bool digestToMain) {
     ShowAs(RodovoviMatchForm::STATE_DIGEST);
     Proc_matchChangeBgm(CHANGEBGMPLACE_SCENE_TO_DIGEST);
     if (!IsState(STATE_P11_MATCH_MAIN)) return;
+    CatchUpWithLivePlay(*this);
     digestResultMsgList_.Clear();
     digestResultMsgListStock_.Clear();
     for (int slot = DIGESTP_MSGSTATE; slot <= DIGESTP_RESULTMSG_PRIORITY_ELSE; ++slot) digestP_[slot] = 0;

@@ -216,7 +216,7 @@ void GameManager::Update_p00_start() {
     } else if (MyConfig::DEBUG_GAMEMODE_MINIGAME) {
         ChangeState(STATE_P50_MINIGAME_INIT);
     } else {
-        ChangeState(STATE_P02_STADIUM);
+        ChangeState(MyConfig::DEBUG_GAMEMODE_NOT_STADIUM ? STATE_P04_PRESTART : STATE_P02_STADIUM);
     }
 }
 

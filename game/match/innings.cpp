@@ -1,6 +1,7 @@
 // The count, the outs, and the start of each half-inning and each at-bat.
 #include "game/match/match_rules.h"
 #include "game/shell/app_data.h"
+#include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/tournament_data.h"
 
@@ -35,6 +36,12 @@ void CountOut(GameManager& match) {
     if (!match.Proc_finishGameEnd(GameManager::FINISHGAMEEND_CHTYPE_3OUT)) {
         match.ChangeStep(GameManager::STEP_MAIN_P40_TERNCHANGE_PRIPARE);
     }
+}
+
+void PlaceTestRunners(Team& batting) {
+    if (MyConfig::DEBUG_CHMODE_MATCH_RUNNER_EXIST_BASE3) batting.Test_setRunner(GameManager::BASE_3);
+    if (MyConfig::DEBUG_CHMODE_MATCH_RUNNER_EXIST_BASE2) batting.Test_setRunner(GameManager::BASE_2);
+    if (MyConfig::DEBUG_CHMODE_MATCH_RUNNER_EXIST_BASE1) batting.Test_setRunner(GameManager::BASE_1);
 }
 
 void WearDownPitcherAura(GameManager& match) {
@@ -127,6 +134,7 @@ void GameManager::Init_inning() {
     if (IsDigest() && !isFirstHalf) digestResultMsgList_.Clear();
     PlayerData::End_matchAuraAll();
     Proc_updateInningStartScore();
+    PlaceTestRunners(GetOffenceTeam());
     if (Get_inning() >= GAME_INNING_NUM && !apdat_->CheckAlreadyEvent(AppData::EVENT_INIT_EXTENDED_GAME)) {
         apdat_->ExecEvent(AppData::EVENT_INIT_EXTENDED_GAME);
     }
@@ -145,6 +153,7 @@ void GameManager::Init_batter() {
     paramI_[PARAMI_COACHDIRECT_CNT] = 0;
     WearDownPitcherAura(*this);
     Proc_matchChangeBgm(CHANGEBGMPLACE_BATTER);
+    if (MyConfig::DEBUG_CHMODE_MATCH_CH_SAVELOAD) SerializeMatchData(0);
 }
 
 }  // namespace game

@@ -66,6 +66,7 @@ void RodovoviMatchForm::OnTouchCamera(const TouchEvent& e) {
         case TouchEvent::TYPE_UP: OnCameraUp(e); break;
         case TouchEvent::TYPE_CLICK:
             if (state_ == STATE_DIGEST) canvas_->KeyClick(Canvas::KEY_SELECT);
+            if (MyConfig::DEBUG_CHMODE_MATCH_CH_SAVELOAD) gameManager_->Proc_matchWindowClick();
             break;
         case TouchEvent::TYPE_PINCH:
             SetPinchValue(pinchScaleValue_ + e.pinch);

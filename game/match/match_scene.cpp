@@ -45,9 +45,27 @@ void DrawReadout(Graphics& g, int line, const std::string& text) {
     g.DrawStringBold(text, 60, 44 + 11 * line, AppData::COLOR_BLACK);
 }
 
+/// Frames until the ball, and each runner, could be at home, first, second and third.
+void Draw_arriveTime(Graphics& g, int line, const Team& fielding) {
+    const auto times = fielding.paramI_.begin() + Team::PARAMI_ARRIVETIME_BASE_H;
+    DrawReadout(g, line, fmt::format("ball {}", fmt::join(times, times + GameManager::BASE_MAX, " ")));
+}
+
+void Draw_runnerArriveTime(Graphics& g, int line, const Team& batting) {
+    for (const auto& runner : batting.offencePlayerList_) {
+        const auto times = runner->runP_.begin() + Player::RUNP_ARRIVETIME_BASE_H;
+        DrawReadout(g, line++,
+                    fmt::format("runner {}", fmt::join(times, times + GameManager::BASE_MAX, " ")));
+    }
+}
+
 void DrawDeveloperReadouts(Graphics& g, const GameManager& match) {
     const auto ball = match.GetBall();
-    if (ball && MyConfig::DEBUG_GAMEMODE_CHECK_BATTINGMATCH) {
+    if (!ball) return;
+    ball->Draw_recordResultType(g);
+    if (MyConfig::DEBUG_CHMODE_MATCH_ARRIVETIME) Draw_arriveTime(g, 2, match.GetDeffenceTeam());
+    if (MyConfig::DEBUG_CHMODE_MATCH_RUNNERTIME) Draw_runnerArriveTime(g, 3, match.GetOffenceTeam());
+    if (MyConfig::DEBUG_GAMEMODE_CHECK_BATTINGMATCH) {
         const auto& pitch = ball->paramI_;
         DrawReadout(
             g, 0,
