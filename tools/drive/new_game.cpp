@@ -49,7 +49,9 @@ Task<> NewGame(Call& call) {
     while (driver.GetFrames() < deadline && !driver.HasEnded()) {
         const Forms forms = OpenForms();
         if (!forms.IsEmpty() && forms[0]->GetId() == AppData::FORMID_RODOVOVI) co_return;
-        co_await GoOn(driver, forms.IsEmpty() ? nullptr : forms.LastElement());
+        // Named, because GCC 12 destroys a conditional temporary twice inside a co_await.
+        const auto top = forms.IsEmpty() ? nullptr : forms.LastElement();
+        co_await GoOn(driver, top);
     }
     throw CommandError("the school map did not appear");
 }
