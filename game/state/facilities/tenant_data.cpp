@@ -237,18 +237,17 @@ bool TenantData::Is_itemUse_good(const ItemData& item) const {
            itemCombi_[item.xls_baseParam_[ItemData::XLS_BASEPARAMIDX_TYPE]] == TICOMBI_SUCCESS;
 }
 
-TenantData* TenantData::Get_tenantData_fromWarPotensial(int warPotensial) {
+TenantData* TenantData::Get_tenantData_fromWarPotensial(int warPotensial,
+                                                        const Vector<TenantData*>& promised) {
     Vector<TenantData*> gifts;
     for (TenantData& type : Types()) {
         if (type.IsSpProc(SPPROCTYPE_WITHDRAWAL) && type.state_ == STATE_UNFINDED &&
-            type.xls_setParam_[0] <= warPotensial) {
+            type.xls_setParam_[0] <= warPotensial && !promised.Contains(&type)) {
             gifts.Add(&type);
         }
     }
     if (gifts.IsEmpty()) return nullptr;
-    TenantData* gift = gifts[GameUtil::Random(gifts.Size() * GIFT_WEIGHT) / GIFT_WEIGHT];
-    gift->ChangeState(STATE_HAVE);
-    return gift;
+    return gifts[GameUtil::Random(gifts.Size() * GIFT_WEIGHT) / GIFT_WEIGHT];
 }
 
 // Recommendations

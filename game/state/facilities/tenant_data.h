@@ -164,7 +164,8 @@ public:
     bool Is_actItem(const ItemData& item) const;
     bool Is_itemUse_good(const ItemData& item) const;
     static void Proc_updateExistInfo();
-    static TenantData* Get_tenantData_fromWarPotensial(int warPotensial);
+    /// An undiscovered type for a leaver to give, other than those `promised`; null when there is none.
+    static TenantData* Get_tenantData_fromWarPotensial(int warPotensial, const Vector<TenantData*>& promised);
     bool Is_associationRecommend() const;
     static bool Is_associationRecommend_buildCategory(int buildCategory, const TenantData& type);
 

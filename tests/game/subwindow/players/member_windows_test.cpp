@@ -1,0 +1,133 @@
+// The player list, the cards and the settings that they lead to.
+#include "game/state/facilities/dormitory_meal_data.h"
+#include "tests/game/subwindow/players/player_window_fixture.h"
+
+namespace game {
+namespace {
+
+using MemberWindows = PlayerWindowTest;
+
+TEST_F(MemberWindows, SortingExchangesEqualValuesInItsOwnWay) {
+    const struct {
+        Vector<int> homeRuns, order;
+    } cases[] = {{{1, 2, 2}, {2, 1, 0}}, {{3, 1, 3, 2}, {0, 2, 3, 1}}, {{}, {}}};
+    for (const auto& c : cases) {
+        Vector<PlayerData*> list;
+        for (const int homeRuns : c.homeRuns) {
+            list.Add(members[list.Size()]);
+            list.LastElement()->Set_allRecord(PlayerData::ALLRECORD_BATTER_HOMERUNNUM, homeRuns);
+        }
+        SubForm::Sort_playerList(list, SubForm::SORTID_BATTER_HR);
+        for (int i = 0; i < list.Size(); ++i) EXPECT_EQ(list[i]->id_, c.order[i]);
+    }
+}
+
+TEST_F(MemberWindows, TheBattingOrderComesBeforeTheBenchBySeniority) {
+    const Vector<PlayerData*> bench = AddMembers(2);
+    bench[1]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 3;
+    Vector<PlayerData*> list{bench[0], members[4], bench[1], members[1]};
+    SubForm::Sort_playerList(list, SubForm::SORTID_ORDER);
+    EXPECT_EQ(list, (Vector<PlayerData*>{members[1], members[4], bench[1], bench[0]}));
+}
+
+TEST_F(MemberWindows, TheListFollowsTheKeyChosenOnTheSortScreen) {
+    members[5]->Set_allRecord(PlayerData::ALLRECORD_BATTER_HOMERUNNUM, 1);
+    Open(SubForm::TYPE_PLAYER_INFOALL);
+    Press({Canvas::KEY_SOFT3});
+    Choose(SubForm::SORTID_BATTER_HR);
+    Choose(0);
+    ASSERT_EQ(TopType(), SubForm::TYPE_PLAYER_INFO);
+    EXPECT_EQ(window_kit::TopWindow()->playerData_, members[5]);
+}
+
+TEST_F(MemberWindows, WindowsWithNothingToShowCloseAtOnce) {
+    for (const int type : {SubForm::TYPE_PLAYER_INFOALL_BENCH, SubForm::TYPE_ITEM_PLAYER_LIST,
+                           SubForm::TYPE_PLAYER_INFO_MANAGER_SELECT, SubForm::TYPE_SPECIALCONNER_DICTIONARY,
+                           SubForm::TYPE_FORMULA_WITHDRAWALCLUB}) {
+        Open(type);
+        Wait(1);
+        ASSERT_EQ(TopType(), NO_WINDOW) << type;
+    }
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_NOT_BENCHMEMBER));
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_NOT_HAVEITEM));
+}
+
+TEST_F(MemberWindows, NoOrdersCanBeGivenDuringAMatch) {
+    const auto editor = Open(SubForm::MakeWait(0));
+    Open(SubForm::TYPE_PLAYER_INFO);
+    editor->type_ = SubForm::TYPE_PLAYER_EDIT_FROM_MATCH;
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_PLAYER_INFO);
+    editor->type_ = SubForm::TYPE_PLAYER_EDIT;
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_PLAYER_INFODIRECT);
+}
+
+TEST_F(MemberWindows, APitchKeepsItsNameForThreeSeconds) {
+    const auto card = Open(SubForm::TYPE_PLAYER_INFO);
+    card->value1_ = 0;
+    Wait(60);
+    EXPECT_EQ(card->value1_, 0);
+    Wait(1);
+    EXPECT_NE(card->value1_, 0);
+}
+
+TEST_F(MemberWindows, BackingOutUndoesANewName) {
+    const struct {
+        int key;
+        const char* kept;
+    } cases[] = {{BACK, "Old"}, {DECIDE, "New"}};
+    for (const auto& c : cases) {
+        members[0]->name1_ = "Old";
+        const auto window = std::make_shared<SubForm>(SubForm::TYPE_PLAYER_CHANGE_NAME);
+        window->playerData_ = members[0];
+        Open(window);
+        members[0]->name1_ = "New";
+        Press({UP, c.key});
+        EXPECT_EQ(members[0]->name1_, c.kept);
+    }
+}
+
+TEST_F(MemberWindows, ASuccessorMustBeChosenAndStartsWithACleanRecord) {
+    ManagerData& successor = AddRow(apdat.managerData_);
+    successor.dormitoryMealDatas_ = {AddRow(apdat.dormitoryMealData_).id_};
+    udat.paramI_[UserData::PARAMI_TEAM_WINNUM_MANAGER] = 7;
+    Open(SubForm::TYPE_PLAYER_INFO_MANAGER_SELECT);
+    Press({BACK});
+    ASSERT_EQ(TopType(), SubForm::TYPE_PLAYER_INFO_MANAGER_SELECT);
+    Press({DECIDE});
+    EXPECT_EQ(&udat.Get_managerData(), &successor);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_TEAM_WINNUM_MANAGER], 0);
+}
+
+TEST_F(MemberWindows, LineUpEmphasisIsStoredForTheCurrentFormationOnlyWhenConfirmed) {
+    constexpr int LEAST_DEFENCE = 5, DONE = 10;
+    udat.paramI_[UserData::PARAMI_FORMATION_INDEX] = 1;
+    Open(SubForm::TYPE_RECOMMAND_EDIT);
+    Choose(LEAST_DEFENCE);
+    Press({BACK});
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_B], 0);
+
+    Open(SubForm::TYPE_RECOMMAND_EDIT);
+    Choose(LEAST_DEFENCE);
+    Choose(DONE);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_B], 2);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_A], 0);
+}
+
+TEST_F(MemberWindows, ThePolicyAnnouncesOnlyWhatEndedUpDifferent) {
+    const auto window = Open(SubForm::TYPE_PRACTICE_POLICY);
+    window->page_ = 4;
+    window->page2_ = 1;
+    Wait(1);
+    EXPECT_EQ(udat.Get_practice_policyId(), 1);
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO_LVMAX));
+    window->page2_ = 0;
+    apdat.ClearPopupMessages();
+    Press({BACK});
+    EXPECT_EQ(udat.Get_practice_amountLv(), 4);
+    EXPECT_EQ(apdat.popupMessages_.Size(), 1);
+}
+
+}  // namespace
+}  // namespace game

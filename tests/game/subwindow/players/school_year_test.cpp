@@ -1,0 +1,153 @@
+// The reviews that end a semester, and the ceremonies that begin and end a student's time in the club.
+#include "game/state/facilities/tenant_data.h"
+#include "game/state/players/club_activity_data.h"
+#include "game/subwindow/players/budget_report.h"
+#include "game/subwindow/players/leavers.h"
+#include "tests/game/subwindow/players/player_window_fixture.h"
+
+namespace game {
+namespace {
+
+class SchoolYear : public PlayerWindowTest {
+protected:
+    SchoolYear() {
+        ItemData& gift = apdat.itemData_[0];
+        gift.flag_ = ItemData::FLAG_GENERAL_ITEM;
+        gift.xls_baseParam_ = {0, 0, 0};
+        ItemData::data_memoryPhoto = &apdat.itemData_[1];
+        TenantData::data_dormitoryData = &AddRow(apdat.tenantData_);
+        TenantData::data_dormitoryData->flag_ = TenantData::FLAG_DORMITORY | TenantData::FLAG_BUILD_PIECE;
+        ClubActivityData::data_schoolYear1_welcomeParty = &party;
+    }
+
+    void MakeSeniors(int count) {
+        for (int i = 0; i < count; ++i) members[i]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 3;
+    }
+
+    ClubActivityData party;
+};
+
+TEST_F(SchoolYear, EqualAveragesShareARankAndNoneIsSkipped) {
+    const Vector<int> hits{25, 30, 20, 25};
+    for (int i = 0; i < hits.Size(); ++i) {
+        members[i]->Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 100);
+        members[i]->Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, hits[i]);
+    }
+    Open(SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER);
+    Press({DECIDE});
+    const Vector<int> ranks{2, 1, 3, 2, 4};
+    for (int i = 0; i < ranks.Size(); ++i) {
+        EXPECT_EQ(members[i]->paramI_[PlayerData::PARAMI_SEMESTER_ORDER_BATTINGRATE], ranks[i]) << i;
+    }
+}
+
+TEST_F(SchoolYear, TenGoodTestsAreRewardedAndFailuresGetHomework) {
+    for (PlayerData* member : AddMembers(12))
+        member->Add_paramStatus(PlayerData::PARAM_STATUS_07_CLEVER, 900);
+    Open(SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER);
+    int perfect = 0;
+    for (const PlayerData* member : udat.playerDataList_) {
+        perfect += member->paramI_[PlayerData::PARAMI_SEMESTER_TEMP_TESTSCORE] == 100;
+    }
+    Press({DECIDE});
+    EXPECT_EQ(udat.researchPoint_[UserData::RESEARCHP_STUDY], 10 * 3 + 2 * std::min(perfect, 3));
+    ASSERT_EQ(TopType(), SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE);
+    EXPECT_FALSE(members[0]->Is_haveHomework());
+    Press({DECIDE});
+    EXPECT_TRUE(members[0]->Is_haveHomework());
+    EXPECT_FALSE(udat.playerDataList_.LastElement()->Is_haveHomework());
+}
+
+TEST_F(SchoolYear, TheBudgetIsPaidOnlyAfterItsAnimation) {
+    udat.paramI_[UserData::PARAMI_CLUBINCOME_BASE] = 600;
+    const int64_t before = Money();
+    Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+    const int total = udat.Get_clubIncome();
+    ASSERT_GE(total, 600);
+    Wait(92);
+    Press({DECIDE});
+    EXPECT_EQ(Money(), before);
+    Press({DECIDE});
+    EXPECT_EQ(Money(), before + total);
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_SEMESTERREPORT_ADD_CLUBINCOME));
+    EXPECT_EQ(TopType(), SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER);
+}
+
+TEST_F(SchoolYear, ThePrincipalSpeaksOfTheBestNews) {
+    EXPECT_EQ(BudgetReport::Compile().comment.text, "部員が増えてうれしいね!");
+    udat.Update_semesterReportValue();
+    EXPECT_EQ(BudgetReport::Compile().comment.text, "もっとがんばろう!");
+
+    udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_10_RESULT_T_SU1] =
+        UserData::TOURNAMENTJOININFO_RESULT_VICTORY;
+    udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_11_RESULT_T_SU2] =
+        UserData::TOURNAMENTJOININFO_RESULT_LOSE_LASTMATCH;
+    Cup(SUMMER1).paramI_[T::PARAMI_SEMESTERREPORT_FLAG] = T::SEMESTERREPORT_FLAG_WIN_TOURNAMENT;
+    SetDate(0, 6);
+    const BudgetReport report = BudgetReport::Compile();
+    EXPECT_EQ(report.comment.text, "T1準優勝おめでとう!");
+    EXPECT_EQ(report.rows.LastElement().name, "T0優勝");
+    EXPECT_EQ(BudgetReport::Compile().rows.Size(), report.rows.Size() - 1);
+}
+
+TEST_F(SchoolYear, SkippingTheWelcomeStillLetsEveryoneJoin) {
+    PlayerData& applicant = AddStudent();
+    applicant.ChangeAppearState(PlayerData::APPEARSTATE_APPEAR);
+    applicant.init_param_[PlayerData::INITPARAM_APPEAR_YEAR] = 1;
+    Open(SubForm::TYPE_FORMULA_JOINCLUB);
+    EXPECT_FALSE(udat.playerDataList_.Contains(&applicant));
+    Press({Canvas::KEY_SOFT2});
+    ASSERT_EQ(TopType(), SubForm::TYPE_PLAYER_INFOALL_JOINCLUB);
+    EXPECT_TRUE(udat.playerDataList_.Contains(&applicant));
+    EXPECT_EQ(window_kit::TopWindow()->playerDataList_, Vector<PlayerData*>{&applicant});
+    EXPECT_EQ(party.state_, ClubActivityData::STATE_FINDED);
+    EXPECT_FALSE(party.new_) << "the first year's party is offered quietly";
+}
+
+TEST_F(SchoolYear, ChoosingPresentsUnlocksNothingAndPromisesNoFacilityTwice) {
+    TenantData& statue = AddRow(apdat.tenantData_);
+    statue.spProcTypeFlag_ = TenantData::SPPROCTYPE_WITHDRAWAL;
+    statue.xls_setParam_ = {0};
+    MakeSeniors(9);
+    int yearsWithStatue = 0;
+    for (int year = 0; year < 50; ++year) {
+        const auto statues = std::ranges::count(Leaver::ThisYear(), &statue, &Leaver::facility);
+        EXPECT_LE(statues, 1);
+        yearsWithStatue += statues;
+    }
+    EXPECT_GT(yearsWithStatue, 0);
+    EXPECT_EQ(statue.state_, TenantData::STATE_UNFINDED);
+}
+
+TEST_F(SchoolYear, CaptainsGiveOneDormitoryEveryTwoYearsUpToTen) {
+    MakeSeniors(1);
+    const struct {
+        int year, held;
+        bool gives;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {2, 1, false}, {3, 1, true}, {40, 9, true}, {40, 10, false}};
+    for (const auto& c : cases) {
+        SetDate(c.year, 7);
+        TenantData::data_dormitoryData->paramI_[TenantData::PARAMI_HAVENUM] = c.held;
+        EXPECT_EQ(Leaver::ThisYear()[0].facility != nullptr, c.gives) << c.year << " " << c.held;
+    }
+}
+
+TEST_F(SchoolYear, LeaversWaitForAKeyAndDeliverTheirPresentsAtTheEnd) {
+    AddMembers(2);
+    MakeSeniors(2);
+    udat.Get_managerData().paramI_[ManagerData::PARAMI_SCHOOLYEAR] = 3;
+    Open(SubForm::TYPE_FORMULA_WITHDRAWALCLUB);
+    Wait(1000);
+    Press({DECIDE});
+    EXPECT_EQ(udat.playerDataList_.Size(), 11);
+
+    PressThrough();
+    EXPECT_EQ(udat.playerDataList_.Size(), 9);
+    EXPECT_EQ(apdat.itemData_[0].paramI_[ItemData::PARAMI_HAVENUM], 3);
+    EXPECT_EQ(ItemData::data_memoryPhoto->paramI_[ItemData::PARAMI_HAVENUM], 1);
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH_MANAGER));
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_NEW_CAPTAIN_NOMINATE1));
+}
+
+}  // namespace
+}  // namespace game

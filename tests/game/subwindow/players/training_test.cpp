@@ -1,0 +1,145 @@
+// Special training, from the slots to the gains, and the combinations that raise them.
+#include "game/state/players/training_combi_data.h"
+#include "game/subwindow/players/training_run.h"
+#include "tests/game/subwindow/players/player_window_fixture.h"
+
+namespace game {
+namespace {
+
+constexpr int TRAINING_BOX = 3, START = 4, CHEER_SWITCH = 5;
+constexpr int BATTER = PlayerData::LVPARAMIDX_BATTER;
+constexpr int CLEVER = PlayerData::PARAM_STATUS_07_CLEVER;
+
+class Training : public PlayerWindowTest {
+protected:
+    /// Every member has the personality that it asks for.
+    TrainingCombiData& AddCombination(int flag = 0) {
+        TrainingCombiData& row = AddRow(apdat.trainingCombiData_);
+        row.flag_ = flag;
+        row.combiType_ = TrainingCombiData::COMBITYPE_PERSONALITY;
+        row.combiData_ = {0, 0, 0};
+        row.effValue_ = {0, 30, 0, 0, 0, 0, 0, 0};
+        row.discoverCost_ = 10;
+        for (PlayerData* member : members) member->Set_playerPersonalityData(0);
+        return row;
+    }
+
+    TrainingRun CheeredRun() { return {*Open(SubForm::MakeWait(0)), true, {}}; }
+    int Assist() const { return udat.paramI_[UserData::PARAMI_TEAMPARAM_ASSIST]; }
+};
+
+TEST_F(Training, AuraCombinationAndTirednessScaleTheGainInThatOrder) {
+    training.paramUpValue_[BATTER] = 10;
+    members[2]->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = 1;
+    const TrainingRun plain = CheeredRun();
+    EXPECT_EQ(plain.rows_[0].gains[0].add, 31);
+    EXPECT_EQ(plain.rows_[0].gains[2].add, 15);
+
+    AddCombination();
+    const TrainingRun combined = CheeredRun();
+    EXPECT_EQ(combined.rows_[0].gains[0].add, 46);
+    EXPECT_EQ(combined.rows_[0].gains[2].add, 23);
+}
+
+TEST_F(Training, TheMainRowsParameterIsWrittenOnceAndOnlyAtTheEnd) {
+    training.paramUpValue_[PlayerData::LVPARAMIDX_MAX + CLEVER] = 100;
+    training.flag_ = TrainingData::FLAG_TRAINING_ONLYONE;
+    TrainingRun run = CheeredRun();
+    const int gain = run.rows_[0].gains[1].add;
+    ASSERT_GT(gain, 0);
+
+    int steps = 0;
+    for (; !run.IsFinished(); ++steps) ASSERT_FALSE(run.Step(false));
+    EXPECT_EQ(steps, 30 + 25 + 65) << "one swing of 24 steps and its pop-up make the meter phase";
+    EXPECT_EQ(run.rows_[0].gains[1].shown, gain);
+    EXPECT_EQ(members[1]->paramStatus_add_[CLEVER], 0);
+
+    EXPECT_TRUE(run.Step(true));
+    EXPECT_EQ(members[1]->paramStatus_add_[CLEVER], gain);
+    EXPECT_EQ(members[0]->paramStatus_add_[CLEVER], 0);
+}
+
+TEST_F(Training, TheCheerIsPaidOnlyWhenSwitchedOnAndAffordable) {
+    SportsPoints() = 9;
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_ASSIST] = 39;
+    udat.paramI_[UserData::PARAMI_TRAINING_ASSISTAURA] = 0;
+    Open(SubForm::TYPE_TRAINING_TOP);
+    const struct {
+        bool flipSwitch;
+        int cheered, assistLeft;
+    } runs[] = {{false, 0, 39}, {true, 1, 19}, {false, 0, 19}};
+    for (const auto& run : runs) {
+        if (run.flipSwitch) Choose(CHEER_SWITCH);
+        Choose(START);
+        ASSERT_EQ(TopType(), SubForm::TYPE_TRAINING_ANIME);
+        EXPECT_EQ(window_kit::TopWindow()->value1_, run.cheered);
+        EXPECT_EQ(Assist(), run.assistLeft);
+        PressThrough();
+    }
+    EXPECT_EQ(SportsPoints(), 0);
+    EXPECT_EQ(members[2]->paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH1], 3);
+
+    Choose(START);
+    EXPECT_EQ(TopType(), SubForm::TYPE_TRAINING_TOP);
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_NOT_RP_SPORTS));
+}
+
+TEST_F(Training, NothingIsPaidWithAnEmptySlotOrChosenFromAnEmptyList) {
+    SportsPoints() = 9;
+    udat.playerDataList_.SetSize(2);
+    SetSlots({-1, 0, -1});
+    training.state_ = TrainingData::STATE_UNFINDED;
+    Open(SubForm::TYPE_TRAINING_TOP);
+    Choose(START);
+    EXPECT_EQ(Slots(), (Vector<int>{1, 0, -1}));
+    EXPECT_EQ(SportsPoints(), 9);
+
+    Choose(TRAINING_BOX);
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_TRAINING_SELECT_TRAINING);
+}
+
+TEST_F(Training, AFinishedCategoryLevelUnlocksAndChoosesTheNextTraining) {
+    training.categoryLvUpNum_ = 1;
+    TrainingData& next = AddTraining();
+    next.categoryLv_ = 2;
+    next.state_ = TrainingData::STATE_UNFINDED;
+    Open(SubForm::TYPE_TRAINING_ANIME);
+    PressThrough();
+    ASSERT_EQ(TopType(), SubForm::TYPE_REPORT);
+    EXPECT_EQ(window_kit::TopWindow()->trainingData_, &next);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_TRAINING_DATA], next.id_);
+    EXPECT_EQ(udat.trainingP_[0][UserData::TRAININGP_ACTNUM], 0);
+}
+
+TEST_F(Training, PickingAMemberOfAnIdleSlotEmptiesAndRefillsThatSlot) {
+    training.flag_ = TrainingData::FLAG_TRAINING_ONLYONE;
+    Open(SubForm::TYPE_TRAINING_TOP);
+    Choose(1);
+    Press({DOWN, DECIDE});
+    EXPECT_EQ(Slots(), (Vector<int>{0, 2, 1}));
+}
+
+TEST_F(Training, ACombinationIsBoughtReportedAndThenFillsTheSlots) {
+    AddCombination(TrainingCombiData::FLAG_NOTUSE);
+    const TrainingCombiData& combination = AddCombination();
+    SetSlots({6, 7, 8});
+    SportsPoints() = 9;
+    Open(SubForm::TYPE_TRAININGCOMBI_DICTIONARY_LIST);
+    Press({DECIDE, DECIDE});
+    EXPECT_EQ(combination.state_, TrainingCombiData::STATE_UNFINDED);
+
+    SportsPoints() = 10;
+    Press({DECIDE, DECIDE});
+    EXPECT_EQ(SportsPoints(), 0);
+    ASSERT_EQ(TopType(), SubForm::TYPE_REPORT);
+    EXPECT_EQ(window_kit::TopWindow()->trainingCombiData_, &combination) << "the unused row is not listed";
+    PressThrough();
+    ASSERT_EQ(TopType(), SubForm::TYPE_TRAININGCOMBI_DICTIONARY);
+    Press({DECIDE});
+    EXPECT_EQ(Slots(), (Vector<int>{0, 1, 2}));
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+}  // namespace
+}  // namespace game
