@@ -34,6 +34,7 @@ Vector<ScreenRow> PlayerScreens() {
         {SubForm::TYPE_PRACTICE_POLICY, MakePracticePolicyScreen},
         {SubForm::TYPE_FORMULA_JOINCLUB, MakeWelcomeScreen},
         {SubForm::TYPE_FORMULA_WITHDRAWALCLUB, MakeRetirementScreen},
+        {SubForm::TYPE_SPECIALCONNER_DICTIONARY_LIST, MakeCornerDictionaryScreen},
         {SubForm::TYPE_SPECIALCONNER_DICTIONARY, MakeCornerDictionaryScreen},
         {SubForm::TYPE_SPECIALCONNER_DICTIONARY_DISCOVER, MakeCornerDictionaryScreen},
         {SubForm::TYPE_TRAININGCOMBI_DICTIONARY_LIST, MakeCombinationListScreen},
