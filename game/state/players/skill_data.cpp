@@ -27,7 +27,7 @@ void SkillData::Load(const std::string& src) {
     explain_ = line.NextText();
     headdressChara_ = line.NextInt();
     flag_ = line.NextInt();
-    DEBUG_ISSKILL_EQUIP = MyConfig::DEBUG ? -1 : 1;
+    DEBUG_ISSKILL_EQUIP = -1;
 }
 
 void SkillData::Setting() {
