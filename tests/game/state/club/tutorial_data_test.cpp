@@ -1,0 +1,54 @@
+#include "game/state/club/tutorial_data.h"
+#include "game/state/club/user_data.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
+#include "game/ui/game_view.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+class Tutorial : public GameTest {
+protected:
+    Tutorial() {
+        AddRow(apdat.schoolPointLvUpData_);
+        // Done already; never used; wants 8,000 in hand; wants 9,000.
+        AddRows(apdat.tutorialData_, {"0\tA\t\t\t0\t0\t0", "1\tB\t\t0,1,9000\t0\t0\t1",
+                                      "2\tC\t\t0,1,8000\t20\t0\t0", "3\tD\t\t0,1,9000\t0\t0\t0"});
+    }
+
+    static void Run(int frames) {
+        for (int i = 0; i < frames; ++i) TutorialData::Update_tutorial();
+    }
+    int State(int id) { return apdat.tutorialData_[id].paramI_[TutorialData::PARAMI_STATE]; }
+    int Shown(int id) {
+        return GameView::GetInstance().GetGameWidth() -
+               apdat.tutorialData_[id].paramI_[TutorialData::PARAMI_PX];
+    }
+    static int Cheer() { return UserData::GetInstance().Get_teamParam(UserData::TEAMPARAMID_ASSIST); }
+};
+
+TEST_F(Tutorial, ShowsOneHintAtATimeAndRewardsItsGoal) {
+    Run(20);
+    EXPECT_EQ(State(0), TutorialData::STATE_FINISH);
+    EXPECT_EQ(State(1), TutorialData::STATE_NONE);
+    EXPECT_FALSE(TutorialData::IsExist_tutorial());
+    Run(4);
+    EXPECT_TRUE(TutorialData::IsExist_tutorial());
+    EXPECT_EQ(Shown(2), 75);
+    Run(100);
+    EXPECT_EQ(Shown(2), 250);
+    EXPECT_EQ(Cheer(), 0);
+
+    Money() = 8000;
+    Run(1 + 34);
+    EXPECT_EQ(Cheer(), 1);
+    EXPECT_EQ(Shown(2), 150);
+    EXPECT_EQ(State(3), TutorialData::STATE_NONE);
+    Run(6);
+    EXPECT_EQ(State(2), TutorialData::STATE_FINISH);
+    EXPECT_EQ(State(3), TutorialData::STATE_DISP);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// The time of day and what the clock sets off.
+#include "game/state/players/player_data.h"
+#include "game/ui/mainscreen/calendar.h"
+#include "tests/game/ui/mainscreen/school_screen_fixture.h"
+
+namespace game {
+namespace {
+
+using Form = RodovoviForm;
+
+class GameClock : public SchoolScreenTest {
+protected:
+    void SetMinutes(int before, int now) {
+        udat.timeDay_[UserData::TIMEDAY_OLD][UserData::TIMEDAY2_MINUTE] = before;
+        udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE] = now;
+    }
+    int Light() { return udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_LIGHT_ALPHA]; }
+};
+
+TEST_F(GameClock, PhaseSetsTheSpeedAndTheLight) {
+    const struct {
+        int hour, minute, phase, units, light;
+    } cases[] = {{3, 0, 7, 1296, 100},  {5, 0, 0, 648, 200},   {6, 0, 1, 108, 255},
+                 {16, 59, 2, 108, 255}, {17, 0, 3, 108, 200},  {20, 59, 5, 108, 150},
+                 {21, 0, 5, 648, 150},  {23, 0, 6, 1296, 100}, {24, 0, 7, 1296, 100}};
+    for (const auto& c : cases) {
+        SetClock(c.hour, c.minute);
+        SetMinutes(0, c.hour * 60 + c.minute);
+        form.Update_lightAlpha();
+        EXPECT_EQ(form.GetTimeDay(), c.phase) << c.hour;
+        EXPECT_EQ(form.GetProgressTime(), c.units) << c.hour;
+        EXPECT_EQ(Light(), c.light) << c.hour;
+    }
+}
+
+TEST_F(GameClock, LightFadesOverTheFiftyFramesBeforeAPhase) {
+    SetClock(16);
+    for (const auto [frame, light] : {Point{3349, 255}, {3375, 228}, {3400, 200}, {3401, 255}}) {
+        udat.paramI_[UserData::PARAMI_MONTHCNT] = frame;
+        form.Update_lightAlpha();
+        EXPECT_EQ(Light(), light) << frame;
+    }
+}
+
+TEST_F(GameClock, WindowsOpenAndCloseOnTheirMinutes) {
+    const struct {
+        int window;
+        Vector<int> changes;  ///< The minutes at which the answer flips, starting from false.
+    } cases[] = {
+        {Form::TIMEJUDGE_PRACTICE, {0, 1200}},
+        {Form::TIMEJUDGE_APPEAR_GAMESTART, {390, 960}},
+        {Form::TIMEJUDGE_DORMITORY_GOOUT, {400, 1080}},
+        {Form::TIMEJUDGE_DORMITORY_SLEEP, {0, 360, 1380}},
+        {Form::TIMEJUDGE_SCHOOLGATE_CLOSE, {1260, 1261}},
+        {Form::TIMEJUDGE_SCHOOLGATE_CLOSE_PRI, {1250}},
+        {Form::TIMEJUDGE_TOUNAMENT_ENTRY_ANNOUNCE, {930, 931, 1170, 1171}},
+        {22, {}},
+    };
+    for (const auto& c : cases) {
+        Vector<int> changes;
+        for (int minute = 0; minute <= 1440; ++minute) {
+            SetMinutes(minute - 1, minute);
+            if (form.Is_timeJudge(c.window) != (changes.Size() % 2 == 1)) changes.Add(minute);
+        }
+        EXPECT_EQ(changes, c.changes) << c.window;
+    }
+}
+
+TEST_F(GameClock, NewGameStartsWithTheGateOpening) {
+    form.Set_initTime(6);
+    EXPECT_EQ(Saved(AppData::SAVEI_WEEK), 1);
+    EXPECT_EQ(Saved(AppData::SAVEI_TIME), 0);
+    EXPECT_EQ(form.GetTimeDayDispHour(), 6);
+    EXPECT_EQ(Light(), 255);
+    EXPECT_TRUE(form.Is_timeJudge(Form::TIMEJUDGE_SCHOOLGATE_OPEN));
+}
+
+TEST_F(GameClock, AprilRecruitsOnceAtNine) {
+    const auto runs = [&](int early) {
+        SetClock(9, 0, early);
+        EXPECT_EQ(form.Proc_hourUpdate(108), 108);
+        return Point{apdat.eventNum_[AppData::EVENT_INIT_JOINCLUB], apdat.eventNum_[AppData::EVENT_JOINCLUB]};
+    };
+    EXPECT_EQ(runs(109), (Point{0, 0}));
+    EXPECT_EQ(runs(108), (Point{1, 0}));
+    EXPECT_EQ(runs(0), (Point{1, 0}));
+    EXPECT_EQ(runs(1), (Point{1, 1}));
+}
+
+TEST_F(GameClock, FirstReportWaitsForAClubThatPlaysInAugust) {
+    const struct {
+        int month;
+        bool qualified;
+        int reports;
+    } cases[] = {{6, false, 1}, {7, false, 0}, {6, true, 0}, {7, true, 1}};
+    for (const auto& c : cases) {
+        SetDate(0, c.month);
+        SetClock(21, 0, 1);
+        SetMinutes(1259, 1259);
+        udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_11_RESULT_T_SU2] =
+            c.qualified ? UserData::TOURNAMENTJOININFO_RESULT_VICTORY : 0;
+        form.ProgressTime(108);
+        form.ProgressTime(108);
+        EXPECT_EQ(std::exchange(apdat.eventNum_[AppData::EVENT_SEMESTERREPORT_1], 0), c.reports) << c.month;
+    }
+}
+
+TEST_F(GameClock, WeekEndsEvenWhenTheAutomaticSaveFails) {
+    AppData::currentSaveSlot_ = 99;
+    SetClock(12, 0, 8);
+    form.ProgressTime(108);
+    EXPECT_EQ(Saved(AppData::SAVEI_WEEK), 2);
+    EXPECT_EQ(Saved(AppData::SAVEI_TIME), 100);
+    EXPECT_EQ(TakeWindow(), SubForm::TYPE_DIALOG);
+}
+
+TEST_F(GameClock, NewMonthRestsMembersAndAgesTheirCounts) {
+    PlayerData& member = AddRow(apdat.playerData_);
+    member.skillSlot_.Fill(-1);
+    member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL_MAX] = 200;
+    member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = 10;
+    member.paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH1] = 3;
+    udat.playerDataList_.Add(&member);
+    udat.paramI_[UserData::PARAMI_NOTJOINMATCH_CONTINUEMONTH] = 2;
+    SetDate(1, 9);
+
+    calendar::RunMonthlySteps(8);
+    EXPECT_EQ(member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL], 60);
+    EXPECT_EQ(member.paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH1], 0);
+    EXPECT_EQ(member.paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH2], 3);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOTJOINMATCH_2MONTH], 1);
+}
+
+}  // namespace
+}  // namespace game
