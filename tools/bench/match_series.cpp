@@ -52,6 +52,10 @@ void Mirror(TeamData& school, int strengthPercent) {
     for (PlayerData* student : UserData::GetInstance().startMemberData_order_) {
         student->skillSlot_.Fill(-1);
         student->Load_paramStatus_warPotential(school);
+        // A student's levels add more to his abilities than a stand-in's do.
+        PlayerData& standIn = *PlayerData::cpuDataList[student->Get_order()];
+        standIn.Load_paramStatus_warPotential(school);
+        student->paramStatus_ = standIn.paramStatus_;
         student->throwBallAryList_.Clear();
         student->Add_throwBallData(*ThrowBallData::data_throwBallData);
         for (const int pitch : school.learnThrowBallData_)
