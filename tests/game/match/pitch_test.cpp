@@ -247,8 +247,12 @@ TEST_F(Pitch, EveryBattedBallComesDownAndAFlyLandsNearItsAim) {
         const int angle = Decided(Ball::PARAMI_MOVEPOS_DEGREEY);
         ASSERT_GE(Decided(Ball::PARAMI_MOVEPOS_FALLTIME), 0) << i;
         const float miss = play::Distance(ball->fallPos_, ball->goalPos_);
-        if (!isBunt && angle > 0) ASSERT_LT(miss, 3 * play::Distance(ball->v_, {})) << i;
-        if (isBunt && angle <= 0) ASSERT_LT(play::DistanceToBase(ball->goalPos_, Match::BASE_HOME), 99) << i;
+        if (!isBunt && angle > 0) {
+            ASSERT_LT(miss, 3 * play::Distance(ball->v_, {})) << i;
+        }
+        if (isBunt && angle <= 0) {
+            ASSERT_LT(play::DistanceToBase(ball->goalPos_, Match::BASE_HOME), 99) << i;
+        }
     }
 }
 

@@ -22,7 +22,9 @@ TEST(NubrelMath, ARayEntersTheFrustumAtItsNearestFace) {
     for (const auto& c : cases) {
         float distance = -1;
         EXPECT_EQ(NubrelMath::Intersects(c.ray, cube, false, distance), c.hits) << &c - cases;
-        if (c.hits) EXPECT_NEAR(distance, c.distance, 1e-4) << &c - cases;
+        if (c.hits) {
+            EXPECT_NEAR(distance, c.distance, 1e-4) << &c - cases;
+        }
     }
 }
 

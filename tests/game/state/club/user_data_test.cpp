@@ -96,7 +96,9 @@ TEST_F(Club, AMenuOpensOnceWithItsOwnPopup) {
         udat.Open_menu(c.menu, true, true);
         EXPECT_FALSE(udat.Is_menuOpenFlag(c.menu, true));
         ASSERT_EQ(apdat.popupMessages_.Size(), c.popup < 0 ? 0 : 1);
-        if (c.popup >= 0) EXPECT_EQ(apdat.popupMessages_[0].id, c.popup);
+        if (c.popup >= 0) {
+            EXPECT_EQ(apdat.popupMessages_[0].id, c.popup);
+        }
     }
 }
 
