@@ -11,6 +11,7 @@ class Tutorial : public GameTest {
 protected:
     Tutorial() {
         AddRow(apdat.schoolPointLvUpData_);
+        AddRow(apdat.schoolPointLvUpData_);
         // Done already; never used; wants 8,000 in hand; wants 9,000.
         AddRows(apdat.tutorialData_, {"0\tA\t\t\t0\t0\t0", "1\tB\t\t0,1,9000\t0\t0\t1",
                                       "2\tC\t\t0,1,8000\t20\t0\t0", "3\tD\t\t0,1,9000\t0\t0\t0"});

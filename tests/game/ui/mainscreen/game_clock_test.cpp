@@ -1,4 +1,5 @@
 // The time of day and what the clock sets off.
+#include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
@@ -115,6 +116,7 @@ TEST_F(GameClock, WeekEndsEvenWhenTheAutomaticSaveFails) {
 }
 
 TEST_F(GameClock, NewMonthRestsMembersAndAgesTheirCounts) {
+    AddRow(apdat.managerData_);
     PlayerData& member = AddRow(apdat.playerData_);
     member.skillSlot_.Fill(-1);
     member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL_MAX] = 200;
