@@ -35,6 +35,10 @@ constexpr int LONGEST_RUN_TIME = 199;
 /// Over half an hour of play. It ends a stalled run where the clock is virtual and stands still.
 constexpr int LONGEST_RUN_STEPS = 40000;
 
+int64_t WallClockMillis(const GameManager& match) {
+    return match.wallClock_ ? match.wallClock_() : JSystem::CurrentTimeMillis();
+}
+
 void ShowAs(int formState) {
     Require(AppData::GetInstance().frmRodovoviMatch_).ChangeState(formState);
 }
@@ -319,11 +323,11 @@ void GameManager::Copy_digestMoveData(const Ball& ball) {
 }
 
 void GameManager::Cal_updateTime_start() {
-    temp_updateTime = JSystem::CurrentTimeMillis();
+    temp_updateTime = WallClockMillis(*this);
 }
 
 int GameManager::Get_calUpdateTimeFrame(bool logout) const {
-    const int frames = static_cast<int>((JSystem::CurrentTimeMillis() - temp_updateTime) / FRAME_MILLIS);
+    const int frames = static_cast<int>((WallClockMillis(*this) - temp_updateTime) / FRAME_MILLIS);
     if (logout) Log::Info(fmt::format("The digest ran ahead for {} frames of real time", frames));
     return frames;
 }

@@ -5,6 +5,7 @@
 // place of the live one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -560,6 +561,8 @@ public:
     Array<Bytes, 2> bin_matchData_;
     Array<BattingRecord, BATTINGRECORD_NUM_MAX> battingDispRecord_{};
     Array<Vector3D, BATTINGRECORD_NUM_MAX> battingDispRecord_ballPos_{};
+    /// The wall clock in milliseconds that limits how long the digest may run ahead; tests set their own.
+    std::function<int64_t()> wallClock_;
     /// When the digest began to run the engine ahead, in milliseconds.
     int64_t temp_updateTime = 0;
     int temp_oldUpdateFrameNum = 0;

@@ -12,9 +12,22 @@ protected:
         apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_RODOVOVI;
     }
 
+    ~Watching() override { match.wallClock_ = nullptr; }
+
     void Steps(int count) {
         while (count-- > 0) match.Update_digest();
     }
+
+    /// A wall clock that moves on by `step` milliseconds each time it is read.
+    void SetClock(int step) {
+        match.wallClock_ = [this, step] {
+            ++clockReads;
+            return now += step;
+        };
+    }
+
+    int64_t now = 0;
+    int clockReads = 0;
 };
 
 TEST_F(Watching, SwitchingToTheDigestPausesAndThenResumesItsCount) {
@@ -51,6 +64,42 @@ TEST_F(Watching, AStalledEngineIsHandedBackToLivePlay) {
     match.ChangeDigestState(Match::DIGESTSTATE_P02_BATTERCALL);
     Steps(1);
     EXPECT_FALSE(match.IsDigest());
+}
+
+TEST_F(Watching, ARunAheadOfTenSecondsGoesOnLive) {
+    const struct {
+        int state, step;
+    } cases[] = {{Match::DIGESTSTATE_P02_BATTERCALL, Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+                 {Match::DIGESTSTATE_P09_UPDATE_TORESULT_NEWVER, Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+                 {Match::DIGESTSTATE_P70_TERNCHANGE_UPDATE, Match::STEP_MAIN_P40_TERNCHANGE_PRIPARE},
+                 {Match::DIGESTSTATE_P72_TERNCHANGE_WAIT2, Match::STEP_MAIN_P41_TERNCHANGE}};
+    match.AddScript_wait(INT32_MAX);
+    for (const auto& c : cases) {
+        apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+        match.ChangeStep(c.step);
+        match.ChangeDigestState(c.state);
+        SetClock(1000);
+        clockReads = 0;
+        Steps(1);
+        EXPECT_FALSE(match.IsDigest()) << c.state;
+        EXPECT_LT(clockReads, 20) << c.state << ": the clock, not a count of steps, ends the run";
+    }
+}
+
+TEST_F(Watching, TheReplayWaitsAStepOnlyAfterARunOfUnderAFrame) {
+    // The match is already over, so the run ends as soon as it starts; the clock moves once in between.
+    const struct { int millis, playerCall; } cases[] = {{0, 1}, {49, 1}, {50, 0}, {3000, 0}};
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    match.ChangeStep(Match::STEP_MAIN_P50_GAMESET_PRIPARE);
+    match.paramI_[Match::PARAMI_STEPCNT] = 5;
+    for (const auto& c : cases) {
+        SetClock(c.millis);
+        match.ChangeDigestState(Match::DIGESTSTATE_P09_UPDATE_TORESULT_NEWVER);
+        Steps(1);
+        EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P10_CALL_PLAYER)) << c.millis;
+        EXPECT_EQ(match.digestP_[Match::DIGESTP_PLAYERCALL_TIME], c.playerCall) << c.millis;
+        EXPECT_TRUE(match.IsDigest()) << c.millis;
+    }
 }
 
 TEST_F(Watching, TheReplayShowsOnlyThePitchAndStopsAtItsLastFrame) {
