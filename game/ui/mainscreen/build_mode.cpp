@@ -153,13 +153,16 @@ void PickUp(RodovoviForm& form, Point address) {
     TenantData::MoveTenantFirstSelect(address);
     TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT2);
     TenantData::tenantBuildInversion = facility->param_.ints[Tenant::PARAMI_INVERSION];
-    Tenant::Save_tenantMoveParam(*facility);
     if (type.Check(TenantData::FLAG_INVERSION)) ShowSoftKeys(form, true);
 }
 
 void PutDown(RodovoviForm& form, Point address, int inversion, int price) {
-    if (!FacilityAt(TenantData::firstSelectAddress)) return;
+    const auto picked = FacilityAt(TenantData::firstSelectAddress);
+    if (!picked) return;
     if (!form.ChBuild_all(address, ChosenType(), TenantData::TBMODE_M_TENANT2, true)) return;
+    // The facility kept running while it was held, and may have handed over its bonus items meanwhile, so
+    // what moves is what it is now, not what it was when picked up.
+    Tenant::Save_tenantMoveParam(*picked);
     TenantData::DestructTenant(TenantData::firstSelectAddress, false);
     const auto facility = TenantData::Build(address, TenantData::tenantBuildId, inversion, true, true);
     Tenant::Load_tenantMoveParam(Require(facility));
