@@ -269,6 +269,10 @@ bool Image::IsAlphaFormat(Format format) {
     return format != Format::RGB24 && format != Format::RGB565;
 }
 
+bool Image::IsRenderTextureFormatSupported(Format format) {
+    return format == Format::ARGB32 || format == Format::ARGB4444 || format == Format::RGB565;
+}
+
 platform::RenderTextureFormat Image::GetRenderTextureFormat(Format format) {
     switch (format) {
         case Format::ARGB4444: return platform::RenderTextureFormat::ARGB4444;

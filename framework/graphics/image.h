@@ -206,6 +206,8 @@ public:
     static int GetPowerOf2Value(int value);
     static bool IsAlphaFormat(Format format);
     static platform::RenderTextureFormat GetRenderTextureFormat(Format format);
+    /// Whether an off-screen target can be made in `format`.
+    static bool IsRenderTextureFormatSupported(Format format);
 
     /// Null while not loaded, and while in an atlas.
     std::shared_ptr<platform::Texture> image_;

@@ -204,7 +204,22 @@ public:
 
     // ---- The batted ball: batted_ball.cpp ----
 
+    /// A fly's arc is from 1 to 2.3 times as high as the first plan's.
+    static constexpr Array<float, 2> BASEMOVE_HEIGHTRATE = {1, 2.3f};
+    /// The last is the launch angle, in degrees, at which a fly differs from the first plan in full.
+    static constexpr Array<int, 2> DEGREE_Y_AROUND = {-180, 180};
+    // The first plan of the last batted ball, and the fly's second one: landing point, arc height, frames.
+    static inline Vector3D firstAdjustGoalPos;
+    static inline float firstAdjustHeight = 0;
+    static inline int firstAdjustMoveTime = 0;
+    static inline float nextAdjustHeight = 0;
+    static inline int nextAdjustMoveTime = 0;
+
     void SetMoveParam_batting(Player& battingPlayer);
+    /// Landing point, launch angle and a low arc towards it.
+    void Set_moveParam_battingBase(Player& battingPlayer);
+    /// Plans a fly again, shorter, higher and slower; nothing for a ball that leaves the bat level or lower.
+    void Set_moveParam_battingNext(Player& battingPlayer);
 
     // ---- On the practice ground: world/school/practice_ball.cpp ----
 

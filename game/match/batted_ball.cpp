@@ -15,12 +15,8 @@ namespace {
 
 using namespace play;
 
-/// A fly's arc is from 1 to 2.3 times as high as the first plan's.
-constexpr Array<float, 2> BASEMOVE_HEIGHTRATE = {1, 2.3f};
 /// Frames that the lowest and the highest fly hang longer than the first plan.
 constexpr Array<float, 2> FLY_EXTRA_TIME = {3, 20};
-/// The last is the launch angle at which a fly differs from the first plan in full.
-constexpr Array<int, 2> DEGREE_Y_AROUND = {-180, 180};
 constexpr float WEAKEST_GRAVITY = -1;
 
 struct BuntLimits {
@@ -86,26 +82,39 @@ void Tilt(Vector3D& v, int degrees) {
     v = {v.x_ * tilted.x_ / speed, tilted.y_, v.z_ * tilted.x_ / speed};
 }
 
-Plan Set_moveParam_battingBase(Ball& ball, Player& batter) {
-    ball.paramI_[Ball::PARAMI_MOVE_TEAM] = batter.paramI_[Player::PARAMI_TEAMID];
-    ball.paramI_[Ball::PARAMI_MOVE_FROMCHARA] = -1;
-    ball.paramI_[Ball::PARAMI_MOVE_GOCHARA] = -1;
-    ball.paramI_[Ball::PARAMI_MOVE_GOPOSITION] = -1;
+}  // namespace
 
-    const Contact contact = DrawContact(ball, batter);
-    const Vector3D goal{HomePlate().x_ + contact.landing.x_, 0, HomePlate().z_ + contact.landing.z_};
-    const float distance = Distance(ball.pos_, goal);
-    const Plan plan{goal, std::trunc(GameUtil::RateConvert(distance, 100.0f, 500.0f, 5.0f, 25.0f, false)),
-                    batter.GetPlayerData()->Get_batting_ballMoveTime(distance)};
-    Launch(ball, plan);
-    EnsureItFalls(ball);
-    ball.paramI_[Ball::PARAMI_MOVEPOS_DEGREEY] = contact.angle;
-    if (contact.angle < 0) Tilt(ball.v_, contact.angle);
-    return plan;
+void Ball::SetMoveParam_batting(Player& battingPlayer) {
+    Set_moveParam_battingBase(battingPlayer);
+    Set_moveParam_battingNext(battingPlayer);
+    Reset_recordResultType();
+    Record_movePosData();
+    releasePlayer_.reset();
+    OffFlag(FLAG_NOTROTATE);
 }
 
-void Set_moveParam_battingNext(Ball& ball, const Plan& first) {
-    const int angle = ball.paramI_[Ball::PARAMI_MOVEPOS_DEGREEY];
+void Ball::Set_moveParam_battingBase(Player& battingPlayer) {
+    paramI_[PARAMI_MOVE_TEAM] = battingPlayer.paramI_[Player::PARAMI_TEAMID];
+    paramI_[PARAMI_MOVE_FROMCHARA] = -1;
+    paramI_[PARAMI_MOVE_GOCHARA] = -1;
+    paramI_[PARAMI_MOVE_GOPOSITION] = -1;
+
+    const Contact contact = DrawContact(*this, battingPlayer);
+    const Vector3D goal{HomePlate().x_ + contact.landing.x_, 0, HomePlate().z_ + contact.landing.z_};
+    const float distance = Distance(pos_, goal);
+    const Plan plan{goal, std::trunc(GameUtil::RateConvert(distance, 100.0f, 500.0f, 5.0f, 25.0f, false)),
+                    battingPlayer.GetPlayerData()->Get_batting_ballMoveTime(distance)};
+    Launch(*this, plan);
+    EnsureItFalls(*this);
+    paramI_[PARAMI_MOVEPOS_DEGREEY] = contact.angle;
+    firstAdjustGoalPos = plan.goal;
+    firstAdjustHeight = plan.height;
+    firstAdjustMoveTime = plan.time;
+    if (contact.angle < 0) Tilt(v_, contact.angle);
+}
+
+void Ball::Set_moveParam_battingNext(Player& /*battingPlayer*/) {
+    const int angle = paramI_[PARAMI_MOVEPOS_DEGREEY];
     if (angle <= 0) return;
 
     // Toward the corner of the park rather than home plate, so a steep fly may come down behind the batter.
@@ -115,27 +124,20 @@ void Set_moveParam_battingNext(Ball& ball, const Plan& first) {
                                      -0.5f * coordinate, true);
     };
     const auto [lowest, highest] = std::pair(BASEMOVE_HEIGHTRATE[0], BASEMOVE_HEIGHTRATE[1]);
-    Plan fly = first;
-    fly.goal = {drawnIn(first.goal.x_), 0, drawnIn(first.goal.z_)};
-    fly.height = Graph::Easing(first.height * lowest, first.height * highest, full / 2,
-                               full / 2 - std::abs(full - angle) / 2, 100);
-    if (first.height != 0) {
-        fly.time += static_cast<int>(GameUtil::RateConvert(fly.height / first.height, lowest, highest,
+    const float first = firstAdjustHeight;
+    Plan fly{
+        {drawnIn(firstAdjustGoalPos.x_), 0, drawnIn(firstAdjustGoalPos.z_)},
+        Graph::Easing(first * lowest, first * highest, full / 2, full / 2 - std::abs(full - angle) / 2, 100),
+        firstAdjustMoveTime};
+    if (first != 0) {
+        fly.time += static_cast<int>(GameUtil::RateConvert(fly.height / first, lowest, highest,
                                                            FLY_EXTRA_TIME[0], FLY_EXTRA_TIME[1], false));
     }
-    Launch(ball, fly);
+    Launch(*this, fly);
+    nextAdjustHeight = fly.height;
+    nextAdjustMoveTime = fly.time;
     // An arc of no height has no gravity of its own either.
-    if (ball.paramI_[Ball::PARAMI_THROW_BATTING_BUNT] == 1 || first.height == 0) EnsureItFalls(ball);
-}
-
-}  // namespace
-
-void Ball::SetMoveParam_batting(Player& battingPlayer) {
-    Set_moveParam_battingNext(*this, Set_moveParam_battingBase(*this, battingPlayer));
-    Reset_recordResultType();
-    Record_movePosData();
-    releasePlayer_.reset();
-    OffFlag(FLAG_NOTROTATE);
+    if (paramI_[PARAMI_THROW_BATTING_BUNT] == 1 || first == 0) EnsureItFalls(*this);
 }
 
 }  // namespace game

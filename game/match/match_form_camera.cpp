@@ -32,8 +32,14 @@ int RodovoviMatchForm::GetScaleMax() const {
     return SCALE_MAX;
 }
 
+const Array<int, 2>& RodovoviMatchForm::GetScaleRange() {
+    getScaleRange_tmp = {GetScaleMin(), GetScaleMax()};
+    return getScaleRange_tmp;
+}
+
 void RodovoviMatchForm::SetScale(int scale) {
-    scale = std::clamp(scale, GetScaleMin(), GetScaleMax());
+    const auto& range = GetScaleRange();
+    scale = std::clamp(scale, range[0], range[1]);
     if (scale == scale_) return;
     scale_ = scale;
     GAME_VIEW_W = GetGameWidth();

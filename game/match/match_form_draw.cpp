@@ -1,15 +1,23 @@
 // The repaint of the match screen. The park is rendered off screen, in a static layer that is recorded once
 // and moved with the camera and a dynamic one that is drawn every frame, and is then scaled to the zoom.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/app/touch_option.h"
+#include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/io/resource_manager.h"
+#include "game/match/ball.h"
 #include "game/match/game_manager.h"
 #include "game/match/rodovovi_match_form.h"
+#include "game/match/team.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
@@ -19,6 +27,7 @@
 #include "game/world/game_camera.h"
 #include "game/world/map.h"
 #include "game/world/mapchip_match.h"
+#include "game/world/player.h"
 
 namespace game {
 namespace {
@@ -83,6 +92,35 @@ void DrawDigest(Graphics& g, GameManager& match) {
     match.Draw_digest(g);
 }
 
+constexpr Array<std::pair<Image::Format, const char*>, 4> FORMAT_NAMES = {
+    {{Image::Format::ARGB32, "ARGB32"},
+     {Image::Format::ARGB4444, "ARGB4444"},
+     {Image::Format::RGB24, "RGB24"},
+     {Image::Format::RGB565, "RGB565"}}};
+
+const char* NameOf(Image::Format format) {
+    for (const auto& [known, name] : FORMAT_NAMES) {
+        if (known == format) return name;
+    }
+    return "Default";
+}
+
+/// A number in the developer's overlays, outlined so that it reads on grass and on dirt.
+void DrawFigure(Graphics& g, int value, Point at, int color) {
+    const ColorScope scope(g, color);
+    g.DrawStringBold(std::to_string(value), at.x, at.y, AppData::COLOR_BLACK, Graphics::ANCHOR_CENTER);
+}
+
+constexpr Array<int, GameManager::BASE_MAX> FIELDER_ARRIVALS = {
+    Team::PARAMI_ARRIVETIME_BASE_H, Team::PARAMI_ARRIVETIME_BASE_1, Team::PARAMI_ARRIVETIME_BASE_2,
+    Team::PARAMI_ARRIVETIME_BASE_3};
+constexpr Array<int, GameManager::BASE_MAX> RUNNER_ARRIVALS = {
+    Player::RUNP_ARRIVETIME_BASE_H, Player::RUNP_ARRIVETIME_BASE_1, Player::RUNP_ARRIVETIME_BASE_2,
+    Player::RUNP_ARRIVETIME_BASE_3};
+/// Runners' figures stand above the bases' figures.
+constexpr int RUNNER_LABEL_RISE = 36;
+constexpr int LABEL_LINE = 10;
+
 }  // namespace
 
 void RodovoviMatchForm::SetAllDraw() {
@@ -90,11 +128,20 @@ void RodovoviMatchForm::SetAllDraw() {
     updateStaticRenderNum = STATIC_RENDERS_PER_REQUEST;
 }
 
+void RodovoviMatchForm::update_staticRender() {
+    SetAllDraw();
+}
+
+void RodovoviMatchForm::ResetOffscreen() {
+    SetAllDraw();
+}
+
 void RodovoviMatchForm::Draw(Graphics& g) {
     VIEW_W = view_->GetGameWidth() - VIEW_X;
     VIEW_H = view_->GetGameHeight() - VIEW_Y;
     // The developer's menu can raise the smallest zoom.
-    SetScale(scale_);
+    const int zoom = std::clamp(scale_, GetScaleMin(), SCALE_MAX + PINCH_SACLE_PADDING);
+    if (zoom != scale_) SetScale(zoom);
     if (IsCovered() || !HasPark(*this)) return;
     GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
 
@@ -114,6 +161,34 @@ void RodovoviMatchForm::Draw(Graphics& g) {
             DrawDigest(g, *gameManager_);
             AddFieldRegion(g, false);
             break;
+        default: Draw_state(g);
+    }
+}
+
+void RodovoviMatchForm::Draw_state(Graphics& g) {
+    constexpr Point AT{4, 4};
+    if (state_ >= STATE_RODOVOVI) return;
+    const ColorScope color(g, AppData::COLOR_WHITE);
+    g.DrawStringBold(ToString(), AT.x, AT.y, AppData::COLOR_BLACK);
+}
+
+void RodovoviMatchForm::Draw_arriveTime(Graphics& g) {
+    if (!MyConfig::DEBUG_CHMODE_MATCH_ARRIVETIME) return;
+    const Team& fielding = gameManager_->GetDeffenceTeam();
+    for (int base = 0; base < GameManager::BASE_MAX; ++base) {
+        DrawFigure(g, fielding.paramI_[FIELDER_ARRIVALS[base]],
+                   GameCamera::ConvertGlobalToCamera(Map::GetPosFromBase(base)), AppData::COLOR_WHITE);
+    }
+}
+
+void RodovoviMatchForm::Draw_runnerArriveTime(Graphics& g) {
+    if (!MyConfig::DEBUG_CHMODE_MATCH_RUNNERTIME) return;
+    for (const auto& runner : gameManager_->GetOffenceTeam().offencePlayerList_) {
+        const Point feet = GameCamera::ConvertGlobalToCamera(runner->pos_);
+        for (int base = 0; base < GameManager::BASE_MAX; ++base) {
+            DrawFigure(g, runner->runP_[RUNNER_ARRIVALS[base]],
+                       {feet.x, feet.y - RUNNER_LABEL_RISE - base * LABEL_LINE}, AppData::COLOR_STR_TICKET_G);
+        }
     }
 }
 
@@ -125,10 +200,15 @@ void RodovoviMatchForm::Draw_main(Graphics& g) {
     apdat_->DrawEffect(g);
 }
 
+Array<int, 2> RodovoviMatchForm::GetParkCornerHeights(
+    const Vector<Vector<std::unique_ptr<MapchipMatch>>>& park) {
+    return {Require(park.FirstElement().LastElement()).spos_.y,
+            Require(park.LastElement().FirstElement()).spos_.y};
+}
+
 void RodovoviMatchForm::Draw_backGround(Graphics& g) {
-    const auto& park = apdat_->mapchipMatch_;
-    DrawScenery(g, DAY_SCENERY, Require(park.FirstElement().LastElement()).spos_.y,
-                Require(park.LastElement().FirstElement()).spos_.y);
+    const auto corners = GetParkCornerHeights(apdat_->mapchipMatch_);
+    DrawScenery(g, DAY_SCENERY, corners[0], corners[1]);
 }
 
 void RodovoviMatchForm::InitOffscreen() {
@@ -142,9 +222,13 @@ void RodovoviMatchForm::InitOffscreen() {
     Require(IApplication::GetCurrentApp()).RunOnUiThread(create, true);
 }
 
-/// The renderer takes every format, so none has to fall back.
 void RodovoviMatchForm::SetRenderTextureFormat(Image::Format format) {
-    offscreenImageFormat_ = format;
+    if (Image::IsRenderTextureFormatSupported(format)) {
+        offscreenImageFormat_ = format;
+        return;
+    }
+    offscreenImageFormat_ = Image::Format::ARGB32;
+    Log::Println(fmt::format("RenderTextureFormat {} is unsupported.", NameOf(format)));
 }
 
 void RodovoviMatchForm::GetLayoutMethod(int& width, int& height, Image::Format& format,
@@ -174,6 +258,11 @@ bool RodovoviMatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     DrawScene(g);
     MoveInFrontOfScene(g);
     apdat_->DrawEffect_scale(g);
+    if (state_ == STATE_RODOVOVI) {
+        Draw_arriveTime(g);
+        Draw_runnerArriveTime(g);
+        if (const auto pitch = gameManager_->GetBall()) pitch->Draw_recordResultType(g);
+    }
     return true;
 }
 

@@ -35,9 +35,12 @@ bool HitsTheBatter(const PlayerData& pitcher, const ThrowBallData& pitch) {
 int FoulLanding(const Vector3D& pos) {
     const Point address = GameCamera::ConvertGlobalToAddress(pos);
     if (!Map::IsInMap(address)) return Ball::RECORD_RESULTTYPE_NONE;
-    const auto& tile = Require(Map::GetMapchip(address).GetMapchipRodovoviMatchData(false));
-    return tile.Check(MapchipRodovoviMatchData::FLAG_GROUND_MATCH) ? Ball::RECORD_RESULTTYPE_FOUL_CATCH
-                                                                   : Ball::RECORD_RESULTTYPE_FOUL_NOTCATCH;
+    // The ground as loaded, not the fence that may stand on it or the pattern that it is mown in.
+    const MapchipMatch& tile = Map::GetMapchip(address);
+    const auto& ground =
+        AppData::GetInstance().mapchipRodovoviMatchData_[tile.paramI_[MapchipMatch::PARAMI_DATAID_BASE]];
+    return ground.Check(MapchipRodovoviMatchData::FLAG_GROUND_MATCH) ? Ball::RECORD_RESULTTYPE_FOUL_CATCH
+                                                                     : Ball::RECORD_RESULTTYPE_FOUL_NOTCATCH;
 }
 
 int Landing(const GameManager& match, const Vector3D& pos, int bounces) {

@@ -31,6 +31,8 @@ constexpr int FAST_SPEED = 1;
 constexpr int FAST_STEPS = 2;
 constexpr int HURRIED_INTRO_STEPS = 2;
 constexpr int DIGEST_STEPS = 10;
+/// The least single steps of a frame while the form is asked to skip ahead.
+constexpr int SKIP_STEPS = 3;
 constexpr int VALUE_KIND_MASK = ~0xFFFF;
 /// A match button's touch value is its type times this, plus the variant that is drawn.
 constexpr int VALUES_PER_BUTTON = 10;
@@ -48,17 +50,6 @@ constexpr Array IGNORED_VALUES = {GameView::VALUE_SELECT,
 
 bool IsIgnoredValue(int type) {
     return std::ranges::count(IGNORED_VALUES, type & VALUE_KIND_MASK) > 0;
-}
-
-/// The AppData::SOFT_ labels of the left and the right soft key.
-Array<int, 2> SoftLabelsOf(int state) {
-    if (state >= RodovoviMatchForm::STATE_INPUTMOVE) return {AppData::SOFT_NONE, AppData::SOFT_MODORU};
-    switch (state) {
-        case RodovoviMatchForm::STATE_MAIN: return {AppData::SOFT_TIME, AppData::SOFT_MENU_MINI};
-        case RodovoviMatchForm::STATE_EDIT: return {AppData::SOFT_SAVE, AppData::SOFT_NONE};
-        case RodovoviMatchForm::STATE_TENNIS: return {AppData::SOFT_RULE, AppData::SOFT_MENU_MINI};
-        default: return {AppData::SOFT_NONE, AppData::SOFT_NONE};
-    }
 }
 
 int StartState() {
@@ -86,6 +77,7 @@ int StepsThisFrame(const RodovoviMatchForm& form) {
         steps = HURRIED_INTRO_STEPS;
     }
     steps *= DeveloperSpeedUp(*form.canvas_);
+    if (form.isSkip()) steps = std::max(steps, SKIP_STEPS);
     return match.Is_digestSpeedUpMode() ? std::max(steps, DIGEST_STEPS) : steps;
 }
 
@@ -129,7 +121,21 @@ void OnMatchButton(RodovoviMatchForm& form, const TouchEvent& e) {
     }
 }
 
+using Form = RodovoviMatchForm;
+
+constexpr Array<Array<int, 2>, Form::STATE_MAX> SoftLabelTable() {
+    Array<Array<int, 2>, Form::STATE_MAX> labels{};
+    labels[Form::STATE_MAIN] = {AppData::SOFT_TIME, AppData::SOFT_MENU_MINI};
+    labels[Form::STATE_EDIT] = {AppData::SOFT_SAVE, AppData::SOFT_NONE};
+    labels[Form::STATE_TENNIS] = {AppData::SOFT_RULE, AppData::SOFT_MENU_MINI};
+    for (int state = Form::STATE_INPUTMOVE; state <= Form::STATE_DIGEST; ++state)
+        labels[state] = {AppData::SOFT_NONE, AppData::SOFT_MODORU};
+    return labels;
+}
+
 }  // namespace
+
+const Array<Array<int, 2>, RodovoviMatchForm::STATE_MAX> RodovoviMatchForm::softLabels_ = SoftLabelTable();
 
 RodovoviMatchForm::RodovoviMatchForm() : MyFormBase(FORM_ID) {}
 
@@ -161,7 +167,7 @@ bool RodovoviMatchForm::Finish() {
 }
 
 void RodovoviMatchForm::ChangeState(int state) {
-    const auto labels = SoftLabelsOf(CheckIndex(state, STATE_MAX));
+    const auto& labels = softLabels_[state];
     SetSoftLabel(AppData::softLabels_[labels[0]], AppData::softLabels_[labels[1]]);
     state_ = state;
     stateCnt_ = 0;

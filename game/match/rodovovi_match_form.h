@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/array.h"
 #include "framework/base/point.h"
 #include "framework/base/vector.h"
 #include "framework/graphics/image.h"
 #include "game/forward.h"
 #include "game/shell/my_form_base.h"
+#include "game/world/command_queue.h"
 
 namespace game {
 
@@ -49,6 +51,33 @@ public:
     /// The dead band of the pinch zoom at 100 %.
     static constexpr int PINCH_SACLE_PADDING = 40;
 
+    // Kept for the screens that share this form's numbering; no state of a match uses them.
+    static constexpr int STATE_FORM_INOUT_TIME = 0;
+    static constexpr int OFFSCREEN_DRAWTYPE_DYNAMIC = 0;
+    static constexpr int OFFSCREEN_DRAWTYPE_STATIC = 1;
+    static constexpr int OFFSCREEN_DRAWTYPE_NORMAL = 2;
+    static constexpr int STADIUM_CAMERA_FADETIME = 25;
+    static constexpr int SHOW_DEBUGDRAW2_NONE = 0;
+    static constexpr int SHOW_DEBUGDRAW2_THROUTHPASS = 1;
+    static constexpr int SHOW_DEBUGDRAW2_AMEFTOLINE = 2;
+    static constexpr int SHOW_DEBUGDRAW2_GOALPOS = 3;
+    static constexpr int SHOW_DEBUGDRAW2_MAX = 4;
+    static constexpr int CUSTOMER_MIN = 0;
+    static constexpr int CUSTOMER_MAX = 10000;
+    static constexpr int CURSOR_HIDE_WAIT = 40;
+    static constexpr int THREADTYPE_DIGESTSKIP = 0;
+
+    // Commands of the form's own queue, each {command, arguments...}.
+    static constexpr int SCR_EVENT = 0;
+    static constexpr int SCR_WAIT = 1;
+    static constexpr int SCR_SCENE = 2;
+    static constexpr int SCR_SPECIAL = 3;
+    static constexpr int SCR_CARD = 4;
+    static constexpr int SCR_GM_CHANGESTATE = 5;
+
+    /// The AppData::SOFT_ labels of the left and the right soft key, by form state.
+    static const Array<Array<int, 2>, STATE_MAX> softLabels_;
+
     // The field view in pixels, then its size in field units at the current zoom.
     static constexpr int VIEW_X = 0;
     static constexpr int VIEW_Y = 0;
@@ -69,6 +98,9 @@ public:
     int pinchScaleValue_ = 0;
     bool isUpdateStaticRender = false;
     int updateStaticRenderNum = 0;
+    /// Asks for at least SKIP_STEPS single steps a frame.
+    bool isSkip_ = false;
+    CommandQueue script_;
 
     // ---- The frame: rodovovi_match_form.cpp ----
 
@@ -84,6 +116,36 @@ public:
     /// One single step; true when it pushed or popped a form, which ends the frame's steps.
     bool _update();
     void Update_common();
+    bool isSkip() const { return isSkip_; }
+    void setSkip(bool skip) { isSkip_ = skip; }
+
+    // ---- What the school's screens ask of any main screen: match_form_queries.cpp ----
+
+    /// A practice match costs nothing to stage.
+    int GetMatchPrice() const;
+    /// What the contracted sponsors pay for a match.
+    int GetSponsorPrice() const;
+    int GetSponsorNum() const;
+    /// How far a wide view pushes the top bar's contents right.
+    int GetTopBarOffN() const;
+    /// The match runs on the main thread alone, so there is no thread to start.
+    void SetThread(int type);
+    /// The match's windows are drawn by GameManager::Draw_windowInfo; the form itself adds none.
+    void Draw_windowInfo(Graphics& g);
+
+    // ---- The form's command queue: match_form_script.cpp ----
+
+    std::shared_ptr<QueuedCommand> GetFirstScript() const;
+    void ClearScript();
+    void AddCommandWait(int wait);
+    void AddCommandEvent(int evtId);
+    void AddCommandScene(int on);
+    void AddCommandSpecial(const Vector<int>& arg);
+    void AddCommandCard(const Vector<int>& arg);
+    void AddCommandGMChangeState(int state);
+    /// Runs the queue from the front: at most one event or one wait, after any commands that only mark the
+    /// way.
+    void Script();
 
     // ---- Rendering: match_form_draw.cpp ----
 
@@ -97,6 +159,14 @@ public:
     bool StaticRender(Graphics& g, Offscreen& offscreen);
     void Draw_main(Graphics& g);
     void Draw_backGround(Graphics& g);
+    /// The screen heights of the two corners of the park whose middle the stands rise towards: the one at the
+    /// end of the first row, then the one at the start of the last.
+    static Array<int, 2> GetParkCornerHeights(const Vector<Vector<std::unique_ptr<MapchipMatch>>>& park);
+    /// Names the form state in the states that no match enters.
+    void Draw_state(Graphics& g);
+    // Developer overlays under their MyConfig switches.
+    void Draw_arriveTime(Graphics& g);
+    void Draw_runnerArriveTime(Graphics& g);
 
     // ---- Zoom and camera drag: match_form_camera.cpp ----
 
@@ -104,7 +174,11 @@ public:
     int GetGameHeight() const;
     int GetScaleMin() const;
     int GetScaleMax() const;
+    /// {least, greatest}; the same array every time.
+    const Array<int, 2>& GetScaleRange();
     void SetScale(int scale);
+    void ResetOffscreen();
+    void update_staticRender();
     void OnTouchCamera(const TouchEvent& e);
     void SetCursorPosition(int x, int y);
     void SetCameraPosition(int x, int y);
@@ -129,6 +203,7 @@ private:
     Vector<Point> touchCameraPoint_;
     Point touch_startDragPos{};
     Point touch_startDragSPosCenter{};
+    Array<int, 2> getScaleRange_tmp{};
 };
 
 }  // namespace game

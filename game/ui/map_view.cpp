@@ -17,13 +17,6 @@ namespace {
 
 constexpr float LOW_DEPTH_RANGE = 1024;
 
-int Parallax(int most, int footY, int headY) {
-    const int middleY = headY + (footY - headY) / 2;
-    if (middleY == footY) return 0;
-    return std::clamp(most * (static_cast<int>(GameCamera::camera_pos.y_) - footY) / (middleY - footY), 0,
-                      most);
-}
-
 void DrawStrip(Graphics& g, int image, int baseline, int viewWidth) {
     Image& strip = Require(Require(AppData::GetInstance().resRodovovi_).GetImage(image));
     for (int x = 0; x <= viewWidth; x += strip.GetWidth())
@@ -43,17 +36,30 @@ bool IsWindow(const std::shared_ptr<FormBase>& form, int type) {
     return form && form->GetId() == SubForm::FORM_ID && static_cast<const SubForm&>(*form).type_ == type;
 }
 
-void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY) {
+StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int cameraY) {
     constexpr int SUNK = 5, HILLS_RISE = 3, TOWN_RISE = 5;
+    const int middleY = headY + (footY - headY) / 2;
+    const int sunk = viewHeight + SUNK;
+    const bool isBeyondFoot = (cameraY < footY && footY < middleY) || (cameraY > footY && footY > middleY);
+    if (isBeyondFoot || middleY == footY) return {sunk, sunk};
+    const bool isBeyondMiddle =
+        (footY < middleY && middleY < cameraY) || (cameraY < middleY && middleY < footY);
+    if (isBeyondMiddle) return {sunk - HILLS_RISE, sunk - TOWN_RISE};
+    return {sunk + HILLS_RISE * (footY - cameraY) / (middleY - footY),
+            sunk + TOWN_RISE * (footY - cameraY) / (middleY - footY)};
+}
+
+void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY) {
     const int w = GameView::GetInstance().GetGameWidth();
     const int h = GameView::GetInstance().GetGameHeight();
+    const auto [hills, town] = SceneryBaselines(h, footY, headY, static_cast<int>(GameCamera::camera_pos.y_));
     const BatchScope batch(g);
     const ClipScope clip(g, 0, 0, w, h);
     g.SetColor(scenery.sky);
     g.FillRect(0, 0, w, h);
     DrawStrip(g, scenery.clouds, h, w);
-    DrawStrip(g, scenery.hills, h + SUNK - Parallax(HILLS_RISE, footY, headY), w);
-    DrawStrip(g, scenery.town, h + SUNK - Parallax(TOWN_RISE, footY, headY), w);
+    DrawStrip(g, scenery.hills, hills, w);
+    DrawStrip(g, scenery.town, town, w);
 }
 
 void BeginLayers(Graphics& g, Offscreen& offscreen) {

@@ -38,8 +38,15 @@ struct Scenery {
 constexpr Scenery DAY_SCENERY{OpaqueColor(47, 183, 255), RESRODOVOVI_IMG_BACKGROUND_SKY,
                               RESRODOVOVI_IMG_BACKGROUND_FAR, RESRODOVOVI_IMG_BACKGROUND_NEAR};
 
-/// Fills the view. The strips rise a little as the camera goes from the map's foot to its middle; `footY` and
-/// `headY` are the screen heights of the map's lowest and highest tile.
+/// Where the bottom edges of the hills and the town lie on a view `viewHeight` high.
+struct StripBaselines {
+    int hills, town;
+};
+/// The strips rise a little, the town more than the hills, as the camera goes from the map's foot to its
+/// middle; `footY` and `headY` are the screen heights of the map's lowest and highest tile.
+StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int cameraY);
+
+/// Fills the view, with the strips at SceneryBaselines for the camera.
 void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY);
 
 /// Puts the static layer under the camera and readies `g` for the dynamic one.

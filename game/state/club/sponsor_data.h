@@ -37,6 +37,8 @@ public:
     bool IsFinded() const { return state_ != STATE_UNFINDED; }
     bool IsContract() const { return state_ == STATE_CONTRACT; }
     int GetCost() const { return cost_; }
+    /// What the sponsor pays for a match: nothing, since a contract pays through the club income.
+    int GetIncome() const { return 0; }
     static void Draw_sponsorChara(Graphics& g, int charaId, int dx, int dy, int direct, int scale);
 
     std::string name_;

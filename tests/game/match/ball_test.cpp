@@ -86,5 +86,17 @@ TEST_F(BallObject, ACounterOutsideTheFlightRecordFailsTheLoad) {
     }
 }
 
+TEST_F(BallObject, ANegativeListLengthFailsTheLoad) {
+    // The effect list's count follows the holders, the ten vectors, the parameters and the team.
+    constexpr int EFFECT_COUNT_AT = 4 + 4 + 10 * 12 + Ball::PARAMI_MAX * 4 + 4 + 4;
+    ball->effect_ = {{1, 2}};
+    for (const int at : {EFFECT_COUNT_AT, EFFECT_COUNT_AT + 2}) {
+        Bytes bytes = SavedBytes(*ball);
+        bytes[at] = bytes[at + 1] = 0xFF;
+        Ball loaded;
+        EXPECT_THROW(LoadBytes(loaded, bytes), IOException) << at;
+    }
+}
+
 }  // namespace
 }  // namespace game
