@@ -206,8 +206,9 @@ void Player::Proc_ballHolder() {
         case BALLHOLDER_ACT_MOVETOBASE: return RunToBase(*this, best.base);
         case BALLHOLDER_ACT_THROW: return GetBallToBase(*this, best.base);
         case BALLHOLDER_ACT_THROW_RELAY:
-            return FixThrow(*this, Require(GetTeam().GetDeffenceRolePlayer(Team::DEFFENCEROLEFLAG_RELAY)),
-                            GameManager::BASE_2, Ball::SETTYPE_CHARA);
+            if (const auto relayMan = GetTeam().GetDeffenceRolePlayer(Team::DEFFENCEROLEFLAG_RELAY))
+                FixThrow(*this, *relayMan, GameManager::BASE_2, Ball::SETTYPE_CHARA);
+            return;
         case BALLHOLDER_ACT_WAIT: return BringBallIn(*this);
     }
 }

@@ -1,6 +1,5 @@
 // Where a fielder without the ball goes: to meet it, to a base, behind a team-mate, or nowhere.
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "game/match/play_terms.h"
@@ -163,16 +162,14 @@ bool IsBreakInPlay(int step) {
 }  // namespace
 
 int Player::GetMoveArriveTime(float dis) const {
-    int frames = 0;
-    float covered = 0;
-    for (const float speed : moveSpeedAry_) {
-        ++frames;
-        covered += speed;
-        if (covered >= dis) return frames;
-    }
     // Beyond the table he keeps its last speed.
-    const float rest = std::ceil((dis - covered) / moveSpeedAry_.LastElement());
-    return static_cast<int>(std::min<float>(MAX_ARRIVE_TIME, frames + rest));
+    const int last = moveSpeedAry_.Size() - 1;
+    float covered = 0;
+    for (int frame = 1; frame < MAX_ARRIVE_TIME; ++frame) {
+        covered += moveSpeedAry_[std::min(frame - 1, last)];
+        if (covered >= dis) return frame;
+    }
+    return MAX_ARRIVE_TIME;
 }
 
 int Player::GetDeffenceCatchType(Ball& ball) {

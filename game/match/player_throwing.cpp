@@ -67,11 +67,11 @@ Player::ThrowBallInfo ToMiddleInfielder(const Player& outfielder) {
 }
 
 void ShoutThrow(Player& thrower) {
-    if (!HasFixedThrow(thrower) || !thrower.IsInFieldPlayer() || thrower.IsPitcher()) return;
-    if (IsThrowingOutStealer(thrower)) {
-        thrower.Regist_charaFukidashi_player(Player::FUKIDASHI_PLAYER_DEFFENCE_THROW_STEALBASE);
-    } else if (!thrower.IsCatcher() && MatchBall().paramI_[Ball::PARAMI_DEFFENCE_CATCHNUM] == 1) {
+    const bool isBaseman = thrower.IsInFieldPlayer() && !thrower.IsPitcher() && !thrower.IsCatcher();
+    if (isBaseman && HasFixedThrow(thrower) && MatchBall().paramI_[Ball::PARAMI_DEFFENCE_CATCHNUM] == 1) {
         thrower.Regist_charaFukidashi_player(Player::FUKIDASHI_PLAYER_DEFFENCE_THROW_GROUNDER);
+    } else if (IsThrowingOutStealer(thrower)) {
+        thrower.Regist_charaFukidashi_player(Player::FUKIDASHI_PLAYER_DEFFENCE_THROW_STEALBASE);
     }
 }
 

@@ -159,10 +159,12 @@ private:
     }
 
     bool IsPressedFromBehind() const {
+        // -1 also stands for "nobody behind".
+        constexpr int NO_GAP = -1;
         if (index_ == 0) return false;
         const int gap = runner_.runP_[Player::RUNP_BASE_PROCESS_ALL] -
                         batting_.offencePlayerList_[index_ - 1]->runP_[Player::RUNP_BASE_PROCESS_ALL];
-        return gap < WHOLE_WAY / 2;
+        return gap != NO_GAP && gap < WHOLE_WAY / 2;
     }
 
     bool WouldLeaveBase() const {

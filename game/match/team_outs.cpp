@@ -8,9 +8,12 @@ namespace {
 
 using namespace play;
 
+bool IsForceType(int outType) {
+    return outType == Team::OUTYPE_FORCEOUT_BASE_GROUNDER || outType == Team::OUTYPE_FORCEOUT_BASE_FLY;
+}
+
 bool IsForce(const Team::OutInfo& out) {
-    return out.outType == Team::OUTYPE_FORCEOUT_BASE_GROUNDER ||
-           out.outType == Team::OUTYPE_FORCEOUT_BASE_FLY;
+    return IsForceType(out.outType);
 }
 
 bool Concerns(const Team::OutInfo& out, const Player& runner) {
@@ -107,8 +110,21 @@ void AnnounceForceOut(const Team::OutInfo& out) {
              thrower ? *thrower : *holder, runner);
 }
 
+/// A record made at the start of the frame may name a runner who has been put out since.
+bool IsStillToBeMade(const Team::OutInfo& out) {
+    return !out.player->CheckFlag(Player::FLAG_RUNNER_OUT);
+}
+
+bool HasForceOutAt(const Team& fielding, int base) {
+    return std::ranges::any_of(fielding.outInfoList_, [base](const Team::OutInfo& out) {
+        return IsForce(out) && out.base == base && IsStillToBeMade(out);
+    });
+}
+
 void BookForceOut(Team& fielding, int base) {
-    const auto isHere = [base](const Team::OutInfo& out) { return IsForce(out) && out.base == base; };
+    const auto isHere = [base](const Team::OutInfo& out) {
+        return IsForce(out) && out.base == base && IsStillToBeMade(out);
+    };
     for (const Team::OutInfo& out : TakeRecords(fielding, isHere)) {
         CallOut(fielding, *out.player);
         AnnounceForceOut(out);
@@ -130,6 +146,9 @@ void BookTagOut(Team& fielding, Player& runner) {
 
 void BookFlyOut(Team& fielding, const Player& fielder) {
     fielding.paramI_[Team::PARAMI_FLYOUTGET] = 1;
+    // The catch lifts the forces on a ball in play at once, not only from the next frame's records.
+    fielding.outInfoList_.RemoveIf(
+        [](const Team::OutInfo& out) { return out.outType == Team::OUTYPE_FORCEOUT_BASE_GROUNDER; });
     const auto isFly = [](const Team::OutInfo& out) { return out.outType == Team::OUTYPE_FLYOUT; };
     for (const Team::OutInfo& out : TakeRecords(fielding, isFly)) {
         CallOut(fielding, *out.player);
@@ -197,6 +216,7 @@ void Team::Proc_out(int outType, int baseId, Player& player) {
     if (step <= GameManager::STEP_MAIN_P11_PITCHER_SETUP ||
         step >= GameManager::STEP_MAIN_P40_TERNCHANGE_PRIPARE)
         return;
+    if (IsForceType(outType) && !HasForceOutAt(*this, baseId)) return;
 
     gameManager_->Proc_count(outType == OUTYPE_BUNT_FAILE ? GameManager::COUNTTYPE_BUNT_FALSE
                                                           : GameManager::COUNTTYPE_OUT);

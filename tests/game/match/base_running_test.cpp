@@ -126,6 +126,28 @@ TEST_F(Runners, NoOutIsMadeBeforeThePitchOrAfterTheThird) {
     }
 }
 
+TEST_F(Runners, AFlyCaughtOnABaseForcesNobodyThereButDoublesOffTheRunnerLater) {
+    SetRunners({BOX, 1});
+    RunnerFrom(1).pos_ = GameUtil::GetPosFrom2Pos_Len(Base(1), Base(2), Map::BASE_TO_BASE_DIS / 2);
+    SetPhase(Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P01_FLY);
+    Player& first = Fielder(Match::POSITION_1);
+    first.pos_ = ball->pos_ = Base(1);
+    first.AddScript_catchBall(0);
+
+    // The batter's force at first was on the books when the frame began.
+    Fielding().Update_outInfo();
+    first.Script();
+    first.Proc_moveAfter();
+    EXPECT_EQ(play::Outs(), 1);
+    EXPECT_FALSE(RunnerFrom(1).CheckFlag(Player::FLAG_RUNNER_OUT));
+
+    Fielding().Update_outInfo();
+    first.Script();
+    first.Proc_moveAfter();
+    EXPECT_EQ(play::Outs(), 2);
+    EXPECT_TRUE(RunnerFrom(1).CheckFlag(Player::FLAG_RUNNER_OUT));
+}
+
 TEST_F(Runners, EveryoneScoresOnAHomeRunThatNeverLands) {
     SetRunners({BOX, 1, 2, 3});
     SetFly(Base(2, 3000, 3000), 80);
