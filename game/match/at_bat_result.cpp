@@ -110,6 +110,9 @@ void CreditBatter(PlayerData& batter, int result, int runs, bool wasOutMade) {
     if (!isFreePass) batter.AddMatchRecord(PlayerData::MATCHRECORD_BATTINGNUM, 1);
     if (runs > 0) batter.AddMatchRecord(PlayerData::MATCHRECORD_GETSCORE, runs);
     if (wasOutMade) batter.AddMatchRecord(PlayerData::MATCHRECORD_BONTAI, 1);
+}
+
+void AddTodaysAtBat(PlayerData& batter, int result, int runs) {
     batter.AddTodayRecord(result, runs);
     Log::Info(fmt::format("at-bat: {}, runs batted in: {}", Match::BATTERRESULT_NAME[result], runs));
 }
@@ -142,13 +145,15 @@ void FixResult(Match& match, int value) {
     }
 
     const auto batter = batting.GetBatter();
-    if (!batter) {
+    if (batter) {
+        CreditBatter(StudentOf(*batter), result, runs, WasOutMade(match));
+    } else {
         Log::Info("an at-bat ended without a batter");
-        return;
     }
-    CreditBatter(StudentOf(*batter), result, runs, WasOutMade(match));
     if (IsHit(result) && !IsHomeRunResult(result)) CelebrateBaseHit(match);
+    if (!batter) return;
     TirePitcher(match.GetDeffenceTeam(), StudentOf(*batter), result, runs);
+    AddTodaysAtBat(StudentOf(*batter), result, runs);
 }
 
 void AnnounceStolenBases(Match& match) {

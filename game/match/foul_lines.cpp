@@ -89,7 +89,7 @@ void CallFoul(GameManager& match, const Ball& ball, bool hadTwoStrikes) {
     const auto survivor = hadTwoStrikes ? batting.GetBatter() : nullptr;
     if (survivor) survivor->Regist_charaFukidashi_player(Player::FUKIDASHI_PLAYER_STRIKE_FOUL);
     // The club cheers its batter for staying alive, and its pitcher for any foul.
-    if (survivor || fielding.IsUserTeam()) {
+    if ((survivor && batting.IsUserTeam()) || fielding.IsUserTeam()) {
         match.Regist_assistCheer(GameManager::ASSISTCHEER_STATE_GLAD_MINI,
                                  GameManager::ASSIST_CHEER_FUKIDASHIID_CHEER, FOUL_CHEER_WAIT);
     }

@@ -51,21 +51,6 @@ int DrawClubCrowd(const UserData& udat, const TeamData& opponent) {
     return DrawAround(crowd, static_cast<int>(crowd * spreadRate));
 }
 
-void FillStands(GameManager& match, TeamData& opponent) {
-    constexpr float CROWD_SPREAD_RATE = 0.2f;
-    constexpr int CHEER_SPREAD = 20, CHEER_MAX = 100;
-    constexpr int GROWTH_DIVISOR = 5, LEAST_GROWTH = 20;
-    int& following = opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM];
-    const int ours = DrawClubCrowd(*match.udat_, opponent);
-    const int theirs = DrawAround(following, static_cast<int>(following * CROWD_SPREAD_RATE));
-    match.paramI_[GameManager::PARAMI_CUSTOMERNUM1] = ours;
-    match.paramI_[GameManager::PARAMI_CUSTOMERNUM2] = theirs;
-    match.paramI_[GameManager::PARAMI_ASSISTVALUE2] =
-        std::clamp(DrawAround(opponent.xls_baseAssistValue_, CHEER_SPREAD), 0, CHEER_MAX);
-    // A school that was outnumbered brings more people next time.
-    if (theirs < ours) following += std::max(theirs / GROWTH_DIVISOR, LEAST_GROWTH);
-}
-
 void LaunchFireworks(GameManager& match) {
     constexpr int COUNT = 3, CELLS_APART = 3;
     constexpr int COLUMNS = 10, ROWS = 8;
@@ -106,6 +91,25 @@ void UpdateHudCounters(GameManager& match) {
 }
 
 }  // namespace
+
+namespace rules {
+
+void FillStands(GameManager& match, TeamData& opponent) {
+    constexpr float CROWD_SPREAD_RATE = 0.2f;
+    constexpr int CHEER_SPREAD = 20, CHEER_MAX = 100;
+    constexpr int GROWTH_DIVISOR = 5, LEAST_GROWTH = 20;
+    int& following = opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM];
+    const int ours = DrawClubCrowd(*match.udat_, opponent);
+    const int theirs = DrawAround(following, static_cast<int>(following * CROWD_SPREAD_RATE));
+    match.paramI_[GameManager::PARAMI_CUSTOMERNUM1] = ours;
+    match.paramI_[GameManager::PARAMI_CUSTOMERNUM2] = theirs;
+    match.paramI_[GameManager::PARAMI_ASSISTVALUE2] =
+        std::clamp(DrawAround(opponent.xls_baseAssistValue_, CHEER_SPREAD), 0, CHEER_MAX);
+    // A school that was outnumbered brings more people next time.
+    if (theirs < ours) following += std::max(theirs / GROWTH_DIVISOR, LEAST_GROWTH);
+}
+
+}  // namespace rules
 
 GameManager& GameManager::GetInstance() {
     if (!instance) {

@@ -37,6 +37,9 @@ inline PlayerData& StudentOf(const Player& figure) {
     return Require(figure.GetPlayerData());
 }
 
+/// Draws both sides' crowds and the opponent's cheer; an outnumbered school's following grows.
+void FillStands(GameManager& match, TeamData& opponent);
+
 inline PlayerData& PitcherOf(const Team& team) {
     return StudentOf(Require(team.GetPitcher()));
 }

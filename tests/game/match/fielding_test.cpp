@@ -134,6 +134,16 @@ TEST_F(Fielders, CatchingAFlyIsOneOutUnlessTheBallIsDead) {
     }
 }
 
+TEST_F(Fielders, ARunnerTaggedOutIsNotForcedOutToo) {
+    SetRunners({BOX, 1});
+    Fielding().Update_outInfo();
+    Fielding().Proc_out(Team::OUTYPE_TOUCHOUT, BOX, RunnerFrom(1));
+    Fielding().Proc_out(Team::OUTYPE_FORCEOUT_BASE_GROUNDER, Match::BASE_2, RunnerFrom(1));
+    EXPECT_EQ(play::Outs(), 1);
+    Fielding().Proc_out(Team::OUTYPE_FORCEOUT_BASE_GROUNDER, Match::BASE_1, Batter());
+    EXPECT_EQ(play::Outs(), 2);
+}
+
 TEST_F(Fielders, TheHolderGoesForTheForceOutThatIsWorthMost) {
     SetRunners({BOX, 1});
     RunnerFrom(1).pos_ = Base(1, 0, 100);

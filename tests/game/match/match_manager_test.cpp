@@ -1,0 +1,42 @@
+#include "game/match/match_rules.h"
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using MatchManager = RulesTest;
+
+TEST_F(MatchManager, TheCrowdsSpreadAroundWhatTheSidesDraw) {
+    const struct { int following, fewest, most; } cases[] = {{100, 80, 119}, {4, 4, 4}, {0, 0, 0}};
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = 0;
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 500;
+    for (const auto& c : cases) {
+        for (int draw = 0; draw < 50; ++draw) {
+            opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM] = c.following;
+            rules::FillStands(match, opponent);
+            const int ours = match.paramI_[Match::PARAMI_CUSTOMERNUM1];
+            const int theirs = match.paramI_[Match::PARAMI_CUSTOMERNUM2];
+            ASSERT_GE(ours, 18);
+            ASSERT_LE(ours, 21);
+            ASSERT_GE(theirs, c.fewest) << c.following;
+            ASSERT_LE(theirs, c.most) << c.following;
+            // Outnumbered, the school brings at least 20 more next time.
+            const int grown = theirs < ours ? std::max(theirs / 5, 20) : 0;
+            ASSERT_EQ(opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM], c.following + grown);
+        }
+    }
+}
+
+TEST_F(MatchManager, ANewBallTakesTheFirstFreeUid) {
+    const auto second = match.Generate_ball();
+    const auto third = match.Generate_ball();
+    EXPECT_EQ(second->paramI_[Ball::PARAMI_UID], 1);
+    EXPECT_EQ(third->paramI_[Ball::PARAMI_UID], 2);
+    match.ballList_.RemoveElementAt(1);
+    EXPECT_EQ(match.Generate_ball()->paramI_[Ball::PARAMI_UID], 1);
+    EXPECT_EQ(match.GetBallFromUid(2), third);
+    EXPECT_EQ(match.GetBallFromUid(7), nullptr);
+}
+
+}  // namespace
+}  // namespace game
