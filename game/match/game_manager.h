@@ -74,7 +74,7 @@ public:
     static constexpr int TEAM_NUM = 2;
     static constexpr int SCORE_INNING_MAX = 100;
     static constexpr int CALLEDGAMESCORE = 10;
-    static constexpr int GAME_INNING_SHORT_NUM = 6;
+    static inline int GAME_INNING_SHORT_NUM = 6;  ///< The developer's menu changes it.
     static constexpr const char* GAME_INNING_SHORT_STR = "６回制";
     static constexpr Array<const char*, 2> GAME_INNING_SHORT_STR2 = {"6回試合", "9回試合"};
 
@@ -525,7 +525,7 @@ public:
     using ResultMsg = Array<int, DIGESTRESULTMSGIDX_MAX>;
 
     /// Innings of the current match.
-    static inline int GAME_INNING_NUM = GAME_INNING_SHORT_NUM;
+    static inline int GAME_INNING_NUM = 6;
     /// The goal of the automatic camera.
     static inline Point INIT_CAMERA_POS{};
     /// Where this repaint puts the digest's small field.

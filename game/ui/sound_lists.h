@@ -54,6 +54,51 @@ struct SoundLists {
                                  RESSOUND_SND_SE_CHEER,
                                  RESSOUND_SND_SE_SIREN};
 
+    /// The names of BGM and SE, in their order, for the developer's menu.
+    static constexpr Array<const char*, 10> BGM_NAME = {
+        "bgm_ukiuki",         "bgm_fanfare_ushiro", "bgm_match_a_chance", "bgm_match_a_normal",
+        "bgm_match_b_chance", "bgm_match_b_normal", "bgm_match_pre",      "bgm_school",
+        "bgm_title_mae",      "bgm_title_ushiro"};
+    static constexpr Array<const char*, 39> SE_NAME = {"se_levelup",
+                                                       "se_kiran1",
+                                                       "se_kiran2",
+                                                       "se_miss",
+                                                       "se_nyukin",
+                                                       "se_shukkin",
+                                                       "se_decide",
+                                                       "se_bu",
+                                                       "se_pingpong",
+                                                       "se_aura",
+                                                       "se_destruct",
+                                                       "se_purin_a",
+                                                       "se_batting_bunt",
+                                                       "se_batting_hit",
+                                                       "se_batting_hr",
+                                                       "se_batting_out",
+                                                       "se_catching",
+                                                       "se_crowd_hr",
+                                                       "se_crowd_nice_play",
+                                                       "se_dead_ball",
+                                                       "se_error",
+                                                       "se_pitching",
+                                                       "se_sliding_a",
+                                                       "se_sliding_b",
+                                                       "se_swing",
+                                                       "se_throwing",
+                                                       "se_umpire_ball",
+                                                       "se_umpire_change",
+                                                       "se_umpire_foul",
+                                                       "se_umpire_out",
+                                                       "se_umpire_safe",
+                                                       "se_umpire_strike",
+                                                       "se_fanfare_mae",
+                                                       "jingle_happy",
+                                                       "jingle_happy_short",
+                                                       "jingle_sad",
+                                                       "jingle_sad_short",
+                                                       "se_cheer",
+                                                       "se_siren"};
+
     /// Effects that stay silent while a match is shown as a digest.
     static constexpr Array SE_NOTPLAY_DIGEST = {
         RESSOUND_SND_SE_CATCHING,    RESSOUND_SND_SE_CROWD_NICE_PLAY, RESSOUND_SND_SE_ERROR,

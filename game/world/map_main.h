@@ -15,7 +15,7 @@ class MapMain {
 public:
     static constexpr int STEP_W = 60;
     static constexpr int STEP_H = 30;
-    static constexpr int LIGHT_ALPHA = 170;
+    static inline int LIGHT_ALPHA = 170;
 
     static constexpr int MAID_COAT1 = 0;
     static constexpr int MAID_COAT2 = 1;
