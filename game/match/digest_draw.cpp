@@ -1,5 +1,6 @@
 // The digest screen, and the button by which live play offers it.
 #include <algorithm>
+#include <optional>
 
 #include "framework/app/touch_option.h"
 #include "game/match/ball.h"
@@ -188,10 +189,11 @@ void DrawTeamPlates(Graphics& g, const GameManager& match) {
 
 void DrawBatterCard(Graphics& g, GameManager& match, int x) {
     const Team& offence = match.GetOffenceTeam();
-    const auto batter =
-        offence.digestBatterList_.IsEmpty() ? offence.GetBatter() : offence.digestBatterList_[0];
+    const bool listed = !offence.digestBatterList_.IsEmpty();
+    const auto batter = listed ? offence.digestBatterList_[0] : offence.GetBatter();
     if (!batter) return;
-    const ClipScope clip(g, x, CARD_Y, BATTER_CARD_WIDTH, ViewHeight());
+    std::optional<ClipScope> clip;
+    if (listed) clip.emplace(g, x, CARD_Y, BATTER_CARD_WIDTH, ViewHeight());
     match.Draw_batterInfo_face(g, x, CARD_Y, *batter);
     match.Draw_playerInfo_back2(g, x, CARD_Y + 19, BATTER_CARD_WIDTH);
     match.Draw_batterInfo(g, x + 1, CARD_Y + 20, *batter->GetPlayerData(),

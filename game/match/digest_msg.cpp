@@ -77,7 +77,7 @@ void DrawPlayer(Graphics& g, const DigestMsg& msg, int x, int feetY) {
                                *player.GetPlayerData(), flag);
 
     const int order = player.paramI_[Player::PARAMI_BATTINGORDER];
-    if (order != -1) DrawDigits(g, RESRODOVOVICOM_SEB_NUMBER17, order + 1, x - 11, feetY - 15, LEFT);
+    if (order != -1) DrawDigits(g, RESRODOVOVICOM_SEB_NUMBER17, order + 1, x - 11, feetY - 14, LEFT);
 }
 
 void DrawSpeaker(Graphics& g, const DigestMsg& msg, int x, int feetY) {
