@@ -1,6 +1,8 @@
 // Developer short cuts of the club: open every game element at once, with every student at a level in
 // the stronger modes, and mark the level-ups that the school points have reached as seen.
+#include "game/debug/open_everything.h"
 #include "framework/io/bit_util.h"
+
 #include "game/debug/debug_form.h"
 #include "game/shell/app_data.h"
 #include "game/shell/my_config.h"
@@ -124,17 +126,6 @@ void RaiseEveryone(AppData& apdat, int level) {
     }
 }
 
-/// Fills the club in one walk over the players; a table with fewer students leaves it less full.
-void FillClub(UserData& club, AppData& apdat) {
-    for (PlayerData& player : apdat.playerData_) {
-        if (club.playerDataList_.Size() > CLUB_FULL) break;
-        if (!MayJoin(player)) continue;
-        club.Proc_joinClub(true, player);
-        player.new_ = false;
-        player.Proc_changeBodyImg(1);
-    }
-}
-
 void BuildOutTheSchool(UserData& club, AppData& apdat) {
     ClubActivityData::Update_clubActivity_applicantList();
     club.Add_teamParam(UserData::TEAMPARAMID_FAN, FANS_ADD);
@@ -155,6 +146,16 @@ void BuildOutTheSchool(UserData& club, AppData& apdat) {
 
 }  // namespace
 
+void FillClub(UserData& club) {
+    for (PlayerData& player : AppData::GetInstance().playerData_) {
+        if (club.playerDataList_.Size() > CLUB_FULL) break;
+        if (!MayJoin(player)) continue;
+        club.Proc_joinClub(true, player);
+        player.new_ = false;
+        player.Proc_changeBodyImg(1);
+    }
+}
+
 void UserData::Proc_openGameElement(int open_gameElementType) {
     AppData& apdat = AppData::GetInstance();
     for (int id = 0; id < MENU_IDS; ++id) Open_menu(id, true, false);
@@ -170,7 +171,7 @@ void UserData::Proc_openGameElement(int open_gameElementType) {
     if (open_gameElementType != MODE_LEVEL_30 && open_gameElementType != MODE_LEVEL_99) return;
     RaiseEveryone(apdat, MODE_LEVELS[open_gameElementType]);
     if (open_gameElementType != MODE_LEVEL_99) return;
-    FillClub(*this, apdat);
+    FillClub(*this);
     BuildOutTheSchool(*this, apdat);
 }
 

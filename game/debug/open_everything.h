@@ -1,0 +1,12 @@
+// The parts of opening every game element that stand alone.
+#pragma once
+
+#include "game/forward.h"
+
+namespace game {
+
+/// Lets students join until the club has more than fifty members, in one walk over the player table, so a
+/// table with fewer students leaves the club smaller.
+void FillClub(UserData& club);
+
+}  // namespace game
