@@ -76,6 +76,33 @@ TEST_F(Commentary, AResultWaitsForTheReplayButTheManagerCutsIn) {
     EXPECT_TRUE(feed.Is_msgAppearEnd());
 }
 
+TEST_F(Commentary, TheLastPlayIsAnnouncedAtGameSet) {
+    // Reached straight from the batter call when the digest was chosen during the play that ended the match.
+    MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM = true;
+    match.ChangeDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE);
+    match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, 0, 0, &Batter());
+    feed.AddMsg_referee(DigestMsgManager::DIGESTMSGTYPE_REFEREE_GAMESET);
+    for (int step = 0; step < 1 + 3 + 1 + 1 + 3 + 10; ++step) feed.Update(true);
+    EXPECT_TRUE(feed.Is_msgAppearEnd());
+    ASSERT_EQ(Shown().Size(), 2);
+    EXPECT_EQ(Shown()[1].msg_, "ゲームセット");
+}
+
+TEST_F(Commentary, TheLargerCrowdEarnsTheClubAPointAsTheIntroEnds) {
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    const struct { int club, opponents, gain; } cases[] = {{30, 10, 1}, {10, 10, 0}, {10, 30, 0}};
+    for (const auto& c : cases) {
+        match.paramI_[Match::PARAMI_CUSTOMERNUM1] = c.club;
+        match.paramI_[Match::PARAMI_CUSTOMERNUM2] = c.opponents;
+        const int before = AssistPoints();
+        for (const int frame : {120, 121, 122}) {
+            match.paramI_[Match::PARAMI_STATECNT] = frame;
+            match.Update_p02_stadium();
+        }
+        EXPECT_EQ(AssistPoints(), before + c.gain) << c.club << "-" << c.opponents;
+    }
+}
+
 TEST_F(Commentary, TheStakeFollowsTheScoreAndTheRunners) {
     const struct {
         int club, opponents;
