@@ -102,8 +102,9 @@ void Player::AddScript_catchBall(int ballUid) {
 }
 
 bool Player::ProcScript_catchBall(QueuedCommand& script) {
+    // A catch still queued when the sides changed would take the ball from the new pitcher.
     const auto ball = gameManager_->GetBallFromUid(script[BALL_UID]);
-    if (!ball) return true;
+    if (!ball || !GetTeam().IsDeffenceTern()) return true;
     OffFlag(FLAG_MOVE_CHANGEDIRECT);
     if (++script[COUNTER] == 1) Catch(*this, *ball);
 

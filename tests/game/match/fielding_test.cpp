@@ -144,6 +144,16 @@ TEST_F(Fielders, ARunnerTaggedOutIsNotForcedOutToo) {
     EXPECT_EQ(play::Outs(), 2);
 }
 
+TEST_F(Fielders, ACatchStillQueuedWhenTheSidesChangedTakesNothing) {
+    // The catcher of the side that has just come in to bat was sent for a last throw.
+    Player& lastCatcher = *Batting().deffencePlayerAry_[Match::POSITION_CATCHER];
+    lastCatcher.AddScript_catchBall(0);
+    Fielder(Match::POSITION_PITCHER).HaveBall(*ball);
+    lastCatcher.Script();
+    EXPECT_TRUE(lastCatcher.script_.IsEmpty());
+    EXPECT_EQ(ball->havePlayer_.lock().get(), &Fielder(Match::POSITION_PITCHER));
+}
+
 TEST_F(Fielders, TheHolderGoesForTheForceOutThatIsWorthMost) {
     SetRunners({BOX, 1});
     RunnerFrom(1).pos_ = Base(1, 0, 100);
