@@ -38,7 +38,8 @@ void DebugForm::Draw_atlas(Graphics& g) {
     g.SetColor(128, 128, 128);
     g.FillRect(0, 0, w, h);
     g.SetColor(255, 255, 255);
-    g.DrawString("アトラスID  << " + std::to_string(atlasIndex_) + "/" + std::to_string(n) + " >>", 20, 10);
+    g.DrawString(LT("アトラスID  << <0>/<1> >>", std::to_string(atlasIndex_) + "\t" + std::to_string(n)), 20,
+                 10);
     SubForm::Draw_titleBarArrow(g, ARROW_WINDOW, ARROW_WINDOW, 0, ARROW_PAGES, frame_);
 
     const ImageAtlas* atlas = n < 1 ? nullptr : atlases.GetAtlas(atlasIndex_);
@@ -63,9 +64,11 @@ void DebugForm::Draw_atlas(Graphics& g) {
     const int percent = info.totalPixels > 0 ? info.usedPixels * 100 / info.totalPixels : 0;
     const int over = info.totalImages - info.atlasImages;
     g.SetColor(255, 255, 255);
+    const std::string sheets = LT("枚");
+    const std::string overText = over > 0 ? " over[" + std::to_string(over) + sheets + "]" : "";
     g.DrawString("@" + std::to_string(atlasIndex_) + ", pixel[" + Format(percent, 3) + "%] images[" +
-                     std::to_string(info.atlasImages) + "/" + std::to_string(info.totalImages) + "枚] " +
-                     (over > 0 ? " over[" + std::to_string(over) + "枚]" : ""),
+                     std::to_string(info.atlasImages) + "/" + std::to_string(info.totalImages) + sheets +
+                     "] " + overText,
                  1, h - 1, Graphics::ANCHOR_BOTTOM);
 }
 

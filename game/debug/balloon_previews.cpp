@@ -57,21 +57,19 @@ void DrawNothing(Graphics&, float, const RectangleF&, const RectangleF&) {}
 
 void DebugForm::Draw_rowBalloons(Graphics& g) {
     for (int i = scrollValue_; i < TEXT_P0.Size() && i - scrollValue_ < VISIBLE_ROWS; ++i) {
-        const std::string& label = TEXT_P0[i][0];
         const int y = ROW_TOP + ROW_HEIGHT * (i - scrollValue_) - BALLOON_UP;
-        if (label == "ch_吹き出し") continue;
-        if (label == "ch_選手の一言") {
+        if (i == PAGE0_ROW_PLAYER_REMARK) {
             if (apdat_->playerCommentData_.Size() == 0) continue;
             const std::string msg = apdat_->playerCommentData_[ch_playerCommentDataId_].Get_msg();
             const int w = TextWidth(g, AppData::Get_removeColorTagStr(msg));
             SubForm::DrawFukidashi_height18(g, msg, BALLOON_X + w / 2, y);
-        } else if (label.find("ch_吹き出し_選手_id:") != std::string::npos) {
+        } else if (i == PAGE0_ROW_PLAYER_BALLOON) {
             const Span<const char*> lines = Player::GetFukidashiLines(ch_fukidashi_player_id_);
             if (ch_fukidashi_player_index_ >= lines.Size()) continue;
             const int w = TextWidth(g, AppData::Get_removeColorTagStr(LT(lines[ch_fukidashi_player_index_])));
             Player::Draw_charaFukidasi_cpos(g, BALLOON_X + w / 2, y, ch_fukidashi_player_id_,
                                             ch_fukidashi_player_index_);
-        } else if (label.find("ch_吹き出し_施設_id:") != std::string::npos) {
+        } else if (i == PAGE0_ROW_TENANT_BALLOON) {
             const TenantData& tenant = apdat_->tenantData_[ch_fukidashi_tenant_dataId_];
             const int index = ch_fukidashi_tenant_index_;
             const std::string text =
@@ -79,7 +77,7 @@ void DebugForm::Draw_rowBalloons(Graphics& g) {
             if (text.empty()) continue;
             const int w = TextWidth(g, AppData::Get_removeColorTagStr(LT(text)));
             Player::Draw_charaFukidasi_cpos_str(g, BALLOON_X + w / 2, y, text);
-        } else if (label.find("ch_吹き出し_応援団_id:") != std::string::npos) {
+        } else if (i == PAGE0_ROW_CHEER_BALLOON) {
             const Span<const char*> lines = GameManager::GetAssistCheerLines(ch_fukidashi_assist_id_);
             if (ch_fukidashi_assist_index_ >= lines.Size()) continue;
             const std::string args =
@@ -112,7 +110,7 @@ void DebugForm::Draw_test_balloon(Graphics& g) {
     for (int k = 0; k < TEST_BALLOONS; ++k) {
         const int x = 50 + 70 * (k / 4);
         const int y = 120 + 30 * (k % 4);
-        const std::string text = k == 0 ? "テキスト" : k == 2 || k == 5 ? "" : "テキスト" + std::to_string(k);
+        const std::string text = k == 0 ? LT("テキスト") : k == 2 || k == 5 ? "" : LT("テキスト<0>", k);
         Balloon balloon(text, k == 1 ? Graphics::GetColorOfRGB(0, 255, 0) : TEST_COLOR);
         switch (k) {
             case 0: break;

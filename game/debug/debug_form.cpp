@@ -285,7 +285,7 @@ void DebugForm::Close() {
 }
 
 DebugForm::Row DebugForm::PageRow() const {
-    return {"<< 次のページへ" + std::to_string(state_) + " >> ", "　　　　mode:" + std::to_string(mode)};
+    return {LT("<< 次のページへ<0> >> ", state_), "　　　　mode:" + std::to_string(mode)};
 }
 
 DebugForm::Row DebugForm::Entry(const std::string& label, const std::string& value) {

@@ -25,6 +25,11 @@ public:
     static constexpr int VISIBLE_ROWS = 15;
     static constexpr int ROW_TOP = 10;
     static constexpr int ROW_HEIGHT = 14;
+    // Rows of the first page that show a balloon beside them
+    static constexpr int PAGE0_ROW_PLAYER_REMARK = 59;
+    static constexpr int PAGE0_ROW_PLAYER_BALLOON = 65;
+    static constexpr int PAGE0_ROW_TENANT_BALLOON = 67;
+    static constexpr int PAGE0_ROW_CHEER_BALLOON = 73;
 
     /// {label, value}
     using Row = std::array<std::string, 2>;

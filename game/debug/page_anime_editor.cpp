@@ -23,14 +23,16 @@ constexpr int BAT_START = 19;
 constexpr int PARTS_END = 24;
 
 struct SmallPart {
-    const char* name;
     bool A::*used;
     A::Part A::*table;
+    Array<const char*, 5> labels;  ///< The switch, the frame, then x, y and z.
 };
-constexpr SmallPart SMALL_PARTS[] = {{"ﾍﾙﾒｯﾄ", &A::isUseHelmet_, &A::helmet_},
-                                     {"ｸﾞﾛｰﾌﾞ", &A::isUseGlove_, &A::glove_},
-                                     {"ﾊﾞｯﾄ", &A::isUseBat_, &A::bat_}};
-constexpr const char* OFFSET_NAMES[] = {"ox", "oy", "oz"};
+constexpr SmallPart SMALL_PARTS[] = {
+    {&A::isUseHelmet_, &A::helmet_, {"ﾍﾙﾒｯﾄ_使用", "ﾍﾙﾒｯﾄ_frame", "ﾍﾙﾒｯﾄ_ox", "ﾍﾙﾒｯﾄ_oy", "ﾍﾙﾒｯﾄ_oz"}},
+    {&A::isUseGlove_, &A::glove_, {"ｸﾞﾛｰﾌﾞ_使用", "ｸﾞﾛｰﾌﾞ_frame", "ｸﾞﾛｰﾌﾞ_ox", "ｸﾞﾛｰﾌﾞ_oy", "ｸﾞﾛｰﾌﾞ_oz"}},
+    {&A::isUseBat_, &A::bat_, {"ﾊﾞｯﾄ_使用", "ﾊﾞｯﾄ_frame", "ﾊﾞｯﾄ_ox", "ﾊﾞｯﾄ_oy", "ﾊﾞｯﾄ_oz"}}};
+constexpr const char* BODY_OFFSETS[] = {"体_ox", "体_oy", "体_oz"};
+constexpr const char* HEAD_OFFSETS[] = {"頭_ox", "頭_oy", "頭_oz"};
 
 std::string Num(int value) {
     return std::to_string(value);
@@ -68,17 +70,13 @@ DebugForm::Rows DebugForm::Page1Rows() {
     rows.Add(Entry("PlayerData", LT(apdat_->playerData_[charaAnimeData_playerDataId_].GetFullName())));
     rows.Add(Entry("体_file", hasFrame ? apdat_->charaAnimeSebData_[rec.body_[A::PIDX_FILE][f]].name_ : ""));
     rows.Add(Entry("体_frame", value(rec.body_, A::PIDX_FRAME)));
-    for (int e = 0; e < 3; ++e)
-        rows.Add(Entry(std::string("体_") + OFFSET_NAMES[e], value(rec.body_, A::PIDX_OX + e)));
+    for (int e = 0; e < 3; ++e) rows.Add(Entry(BODY_OFFSETS[e], value(rec.body_, A::PIDX_OX + e)));
     rows.Add(Entry("頭_frame", value(rec.head_, A::PIDX_FRAME)));
-    for (int e = 0; e < 3; ++e)
-        rows.Add(Entry(std::string("頭_") + OFFSET_NAMES[e], value(rec.head_, A::PIDX_OX + e)));
+    for (int e = 0; e < 3; ++e) rows.Add(Entry(HEAD_OFFSETS[e], value(rec.head_, A::PIDX_OX + e)));
     for (const SmallPart& part : SMALL_PARTS) {
-        rows.Add(Entry(std::string(part.name) + "_使用", OnOff(rec.*part.used)));
-        rows.Add(Entry(std::string(part.name) + "_frame", value(rec.*part.table, A::PIDX_FRAME)));
-        for (int e = 0; e < 3; ++e)
-            rows.Add(Entry(std::string(part.name) + "_" + OFFSET_NAMES[e],
-                           value(rec.*part.table, A::PIDX_OX + e)));
+        rows.Add(Entry(part.labels[0], OnOff(rec.*part.used)));
+        for (int e = 0; e < 4; ++e)
+            rows.Add(Entry(part.labels[1 + e], value(rec.*part.table, A::PIDX_FRAME + e)));
     }
     return rows;
 }

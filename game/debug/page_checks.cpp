@@ -79,6 +79,11 @@ enum : int {
     ROWS_END = ROW_CHEER_BALLOON_LINE + 4
 };
 
+static_assert(ROW_PLAYER_REMARK == DebugForm::PAGE0_ROW_PLAYER_REMARK);
+static_assert(ROW_PLAYER_BALLOON == DebugForm::PAGE0_ROW_PLAYER_BALLOON);
+static_assert(ROW_TENANT_BALLOON == DebugForm::PAGE0_ROW_TENANT_BALLOON);
+static_assert(ROW_CHEER_BALLOON == DebugForm::PAGE0_ROW_CHEER_BALLOON);
+
 struct DigestSample {
     int type;
     int position;
@@ -139,12 +144,13 @@ DebugForm::Rows DebugForm::Page0ChecksRows() {
     rows.Add(
         Entry("ch_popup_選手名(決定)", Num(ch_popupPlayerDataName_) + ":" + LT(popupPlayer.GetFullName())));
     rows.Add(Entry("ch_ﾏﾈｰｼﾞｬｰ(決定)"));
-    rows.Add(Entry("ch_吹き出し_選手_id:" + Num(ch_fukidashi_player_id_)));
-    rows.Add(Entry("ch_吹き出し_選手_index:" + Num(ch_fukidashi_player_index_ + 1) + "/" +
-                   Num(playerLines.Size())));
-    rows.Add(Entry("ch_吹き出し_施設_id:" + Num(ch_fukidashi_tenant_dataId_)));
-    rows.Add(Entry("ch_吹き出し_施設_index:" + Num(ch_fukidashi_tenant_index_ + 1) + "/" +
-                   Num(tenant.tenantUseFukidashi_.Size()) + " " + LT(tenant.name_)));
+    rows.Add(Entry(LT("ch_吹き出し_選手_id:<0>", ch_fukidashi_player_id_)));
+    rows.Add(Entry(LT("ch_吹き出し_選手_index:<0>/<1>",
+                      Num(ch_fukidashi_player_index_ + 1) + "\t" + Num(playerLines.Size()))));
+    rows.Add(Entry(LT("ch_吹き出し_施設_id:<0>", ch_fukidashi_tenant_dataId_)));
+    rows.Add(Entry(LT("ch_吹き出し_施設_index:<0>/<1> <2>", Num(ch_fukidashi_tenant_index_ + 1) + "\t" +
+                                                                Num(tenant.tenantUseFukidashi_.Size()) +
+                                                                "\t" + tenant.name_)));
     rows.Add(Entry("ch_変化球習得(決定)", LT(apdat_->throwBallData_[ch_report_learnBreakBall_].name_)));
     rows.Add(Bare("ch_3択指示の変化球指定",
                   overrideName(pitch, pitch == -1 ? "" : apdat_->throwBallData_[pitch].name_)));
@@ -152,9 +158,9 @@ DebugForm::Rows DebugForm::Page0ChecksRows() {
                   overrideName(personality,
                                personality == -1 ? "" : apdat_->playerPersonalityData_[personality].name_)));
     rows.Add(Bare("ch_ﾀﾞｲｼﾞｪｽﾄﾒｯｾｰｼﾞ追加(決定)", OVERRIDE_PREFIX + LT(CH_DIGEST_MSG[ch_digestMsgId_])));
-    rows.Add(Entry("ch_吹き出し_応援団_id:" + Num(ch_fukidashi_assist_id_)));
-    rows.Add(Entry("ch_吹き出し_応援団_index:" + Num(ch_fukidashi_assist_index_ + 1) + "/" +
-                   Num(cheerLines.Size())));
+    rows.Add(Entry(LT("ch_吹き出し_応援団_id:<0>", ch_fukidashi_assist_id_)));
+    rows.Add(Entry(LT("ch_吹き出し_応援団_index:<0>/<1>",
+                      Num(ch_fukidashi_assist_index_ + 1) + "\t" + Num(cheerLines.Size()))));
     for (int row = ROW_CHEER_BALLOON_LINE + 1; row < ROWS_END; ++row) rows.Add(Entry("xxxxx"));
     return rows;
 }

@@ -122,7 +122,7 @@ DebugForm::Rows DebugForm::Page0Rows() {
     rows.Add(Entry("ｲﾍﾞﾝﾄﾒｯｾｰｼﾞﾁｪｯｸ", Num(ch_eventMsgs + 1) + ":" + eventMsgExcerpt_));
     rows.Add(Entry("ﾎﾟｯﾌﾟｱｯﾌﾟﾁｪｯｸ", Num(ch_popUp + 1) + ":" + LT(UserData::POPUP_MEM[ch_popUp])));
     rows.Add(Entry("ｲﾍﾞﾝﾄﾁｪｯｸ", event ? Num(event->id_) + ":" + LT(event->name_) : ""));
-    rows.Add(Entry("ﾚﾎﾟｰﾄﾁｪｯｸ", SubForm::REPORT_NAME[ch_report]));
+    rows.Add(Entry("ﾚﾎﾟｰﾄﾁｪｯｸ", LT(SubForm::REPORT_NAME[ch_report])));
     rows.Add(Entry("ﾒﾆｭｰopen", OnOff(flg_menuOpen)));
     rows.Add(Bare("ｹﾞｰﾑ要素open(決定)", ""));
     rows.Add(Bare("ｹﾞｰﾑ要素openMAX(決定)", ""));

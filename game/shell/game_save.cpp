@@ -275,7 +275,7 @@ void AppData::SaveGame(bool isAuto) {
 
     if (isAuto) return;
     SaveGame(true);
-    if (MyConfig::DEBUG_CMD) LoadGame(currentSaveSlot_, false);
+    if (MyConfig::DEBUG) LoadGame(currentSaveSlot_, false);
 }
 
 void AppData::LoadGame(int slot, bool isAuto) {

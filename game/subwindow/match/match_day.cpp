@@ -65,7 +65,7 @@ void ContinueFanfare() {
 void Test_setMatchResult() {
     constexpr int APPEARANCES = 5;
     const auto& batters = UserData::GetInstance().startMemberData_order_;
-    if (!MyConfig::DEBUG_CMD || !batters[0] || !batters[0]->todayRecord_aryList_.IsEmpty()) return;
+    if (!MyConfig::DEBUG || !batters[0] || !batters[0]->todayRecord_aryList_.IsEmpty()) return;
     for (PlayerData* batter : batters) {
         for (int i = 0; batter && i < APPEARANCES; ++i) {
             batter->AddTodayRecord(GameUtil::Random(GameManager::BATTERRESULT_MAX), 0);
