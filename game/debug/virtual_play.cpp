@@ -5,6 +5,7 @@
 #include "game/debug/debug_form.h"
 #include "game/shell/app_data.h"
 #include "game/shell/my_config.h"
+#include "game/shell/my_form_base.h"
 #include "game/state/club/name_value_bonus_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/extend_data.h"
@@ -88,8 +89,10 @@ void OwnNamedFacilities(AppData& apdat, int year, int month) {
         for (const char* name : entry.names) {
             if (!name) continue;
             TenantData* found = nullptr;
+            // The table rows carry their names in the language of play.
+            const std::string shown = MyFormBase::LT(name);
             for (TenantData& type : apdat.tenantData_) {
-                if (type.name_ == name) {
+                if (type.name_ == shown) {
                     found = &type;
                     break;
                 }

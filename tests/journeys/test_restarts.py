@@ -13,7 +13,7 @@ import unittest
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
-TITLE, HIGH_SCORES, SCHOOL = 1, 2, 7
+TITLE, HIGH_SCORES, SCHOOL, DEBUG_MENU = 1, 2, 7, 4
 SYSTEM_SAVE, MANUAL_SAVE = "0000", "0001"
 CLUB = ("year", "month", "money", "members", "facilities")
 
@@ -171,6 +171,74 @@ class Restarts(unittest.TestCase):
         self.assertTrue(reply.get("ended"))
         self.assertEqual(code, 1)
         self.assertIn("rodovovi_bat.dat", errors)
+
+
+class DeveloperMenu(unittest.TestCase):
+    """The developer's menu opens only with its option, and a game it jumps ahead saves and loads."""
+
+    def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory())
+
+    def new_game(self, *options):
+        game = Game(self.folder, *options)
+        game.do("new-game", "wait 8")
+        game.close_windows()
+        return game
+
+    @staticmethod
+    def settle(game):
+        """Closes the windows over the school until none comes up for a while."""
+        for _ in range(20):
+            game.do("wait 40")
+            if game.forms() == [SCHOOL]:
+                return
+            game.close_windows()
+        raise AssertionError("windows keep coming up over the school")
+
+    def run_row(self, game, moves, then="key decide"):
+        """Opens the menu once the school is clear, moves the cursor and acts on the row."""
+        for _ in range(10):
+            self.settle(game)
+            game.do("key 0", "wait 3")
+            if game.forms() == [SCHOOL, DEBUG_MENU]:
+                break
+        self.assertEqual(game.forms(), [SCHOOL, DEBUG_MENU])
+        game.do(*moves, then, "wait 8")
+
+    def test_without_the_option_the_key_does_nothing(self):
+        game = self.new_game()
+        game.do("key 0", "wait 3")
+        self.assertEqual(game.forms(), [SCHOOL])
+        self.assertEqual(game.stop()[0], 0)
+
+    def test_a_jump_to_the_second_april_is_saved_and_loaded(self):
+        game = self.new_game("--debug-menu")
+        money = game.club()["money"]
+        self.run_row(game, ["wait-text << 次のページへ0 >> ", *["key down"] * 4], then="key right")
+        self.assertEqual(game.club()["money"], money + 10000)
+        game.do(*["key down"] * 7, *["key right"] * 12, "wait-text 2年4月", "key decide", "wait 8")
+        self.settle(game)
+        jumped = game.club()
+        self.assertEqual((jumped["year"], jumped["month"]), (2, 4))
+        self.assertGreaterEqual(jumped["members"], 9)
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
+        saved = game.club()
+        self.assertEqual(game.stop()[0], 0)
+
+        game = Game(self.folder, "--debug-menu")
+        game.choose_for_manual_save("続きから")
+        self.assertEqual(game.club(), saved)
+        self.settle(game)
+        self.run_row(game, ["key down"] * 24)
+        self.settle(game)
+        self.assertGreater(game.club()["members"], 50)
+        self.run_row(game, ["key down"] * 17)
+        code, errors = game.stop()
+        self.assertEqual(code, 0)
+        titles = [line for line in errors.splitlines() if line.startswith("■xls_施設_")]
+        self.assertEqual(len(titles), 7)
+        self.assertEqual(titles[0], "■xls_施設_ﾊﾟﾗﾒｰﾀ_ﾛｸﾞｱｳﾄ " + "-" * 30)
+        self.assertNotIn("設定されてません", errors)
 
 
 if __name__ == "__main__":

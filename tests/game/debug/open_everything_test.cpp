@@ -6,7 +6,9 @@
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/players/face_img_data.h"
+#include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
+#include "game/world/map_main.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -14,7 +16,10 @@ namespace {
 
 class OpenEverything : public GameTest {
 protected:
-    OpenEverything() { AddRow(apdat.faceImgData_); }
+    OpenEverything() {
+        AddRow(apdat.faceImgData_);
+        AddRow(apdat.managerData_);
+    }
 
     UserData& club = UserData::GetInstance();
 
@@ -41,6 +46,18 @@ TEST_F(OpenEverything, TheFillStopsPastFiftyMembers) {
     for (int i = 0; i < 60; ++i) Student();
     FillClub(club);
     EXPECT_EQ(club.playerDataList_.Size(), 51);
+}
+
+TEST_F(OpenEverything, TheStrongerModesRaiseEveryPlayerMemberOrNot) {
+    MapMain::extendBaseAddressList_ = {{20, 20}};
+    const PlayerData& outsider = Student();
+    const struct { int mode, level; } cases[] = {{0, 0}, {1, 30}};  // a blank row starts at level 0
+    for (const auto& c : cases) {
+        club.Proc_openGameElement(c.mode);
+        for (int kind = 0; kind < PlayerData::LVPARAMIDX_MAX; ++kind)
+            EXPECT_EQ(outsider.Get_lv(kind), c.level) << c.mode;
+    }
+    EXPECT_FALSE(club.playerDataList_.Contains(&outsider));
 }
 
 TEST_F(OpenEverything, LevelUpsReachedCountAsSeenOnlyWithTheMenuSwitch) {
