@@ -1,5 +1,7 @@
 // Jumps a game ahead month by month, handing out in lump sums what the months would have brought and
 // running the steps of the calendar that open things up; and places facilities at random.
+#include <string_view>
+
 #include "framework/base/log.h"
 #include "framework/io/bit_util.h"
 #include "game/debug/debug_form.h"
@@ -61,6 +63,9 @@ constexpr MenuFrom MENUS_BY_MONTH[] = {
     {U::MENUOPENID_03_SCHOOL_ACTIVITY, 6}, {U::MENUOPENID_05_SCHOOL_OFFICE, 6},
     {U::MENUOPENID_02_SCHOOL_BUILD, 7},    {U::MENUOPENID_01_PLAYER_DORMITORY, 17}};
 
+/// The dormitory goes by its role, because its shown name differs between its own table and the texts.
+constexpr const char* DORMITORY = "部員寮";
+
 struct NamedFacilities {
     int year;   ///< From 1.
     int month;  ///< From 1.
@@ -69,10 +74,20 @@ struct NamedFacilities {
 constexpr NamedFacilities NAMED_FACILITIES[] = {
     {1, 8, {"アイス屋", "花屋", "英会話教室"}}, {1, 9, {"シャワー室", "保健室", nullptr}},
     {1, 12, {"カフェ", nullptr, nullptr}},      {2, 3, {"カレー屋", nullptr, nullptr}},
-    {2, 6, {"部員寮", nullptr, nullptr}},       {3, 6, {"部員寮", nullptr, nullptr}},
-    {4, 6, {"部員寮", nullptr, nullptr}},       {5, 6, {"部員寮", nullptr, nullptr}},
-    {6, 6, {"部員寮", nullptr, nullptr}},       {7, 6, {"部員寮", nullptr, nullptr}},
-    {8, 6, {"部員寮", nullptr, nullptr}},       {9, 6, {"部員寮", nullptr, nullptr}}};
+    {2, 6, {DORMITORY, nullptr, nullptr}},      {3, 6, {DORMITORY, nullptr, nullptr}},
+    {4, 6, {DORMITORY, nullptr, nullptr}},      {5, 6, {DORMITORY, nullptr, nullptr}},
+    {6, 6, {DORMITORY, nullptr, nullptr}},      {7, 6, {DORMITORY, nullptr, nullptr}},
+    {8, 6, {DORMITORY, nullptr, nullptr}},      {9, 6, {DORMITORY, nullptr, nullptr}}};
+
+/// The first facility type of that name in the language of play.
+TenantData* FacilityNamed(const AppData& apdat, const char* name) {
+    if (std::string_view(name) == DORMITORY) return TenantData::data_dormitoryData;
+    const std::string shown = MyFormBase::LT(name);
+    for (TenantData& type : apdat.tenantData_) {
+        if (type.name_ == shown) return &type;
+    }
+    return nullptr;
+}
 
 void JoinNewStudents(U& club, int year) {
     for (PlayerData* student : club.Get_joinClubList()) {
@@ -88,15 +103,7 @@ void OwnNamedFacilities(AppData& apdat, int year, int month) {
         if (entry.year != year + 1 || entry.month != month + 1) continue;
         for (const char* name : entry.names) {
             if (!name) continue;
-            TenantData* found = nullptr;
-            // The table rows carry their names in the language of play.
-            const std::string shown = MyFormBase::LT(name);
-            for (TenantData& type : apdat.tenantData_) {
-                if (type.name_ == shown) {
-                    found = &type;
-                    break;
-                }
-            }
+            TenantData* found = FacilityNamed(apdat, name);
             if (!found) {
                 LogPrintout(std::string("■DebugForm 仮想ﾃﾞｰﾀの作成 ★★★施設名の間違い = ") + name);
                 continue;
