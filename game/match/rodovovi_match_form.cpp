@@ -144,6 +144,7 @@ bool RodovoviMatchForm::Init() {
     udat_ = &UserData::GetInstance();
     gameManager_ = &GameManager::GetInstance();
     menu_ = std::make_shared<SubForm>(SubForm::TYPE_MAIN_MENU, MENU_POSITION.x, MENU_POSITION.y);
+    ClearScript();
     GameCamera::GetInstance().ChangeCameraState(GameCamera::CAMERASTATE_NORMAL);
     udat_->Proc_setPracticeBodyImg();
     ChangeState(StartState());

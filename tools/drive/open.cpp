@@ -1,8 +1,12 @@
-// `open NAME`: windows that no menu leads to, or that the game shows only at some moment of the year.
+// `open NAME`: windows that no menu leads to, or that the game shows only at some moment of the year, and
+// `open match`, a practice match this very day.
 #include <string_view>
 
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
+#include "game/state/club/user_data.h"
+#include "game/state/tournaments/team_data.h"
+#include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "tools/drive/commands.h"
 
@@ -31,16 +35,46 @@ constexpr struct {
     {"year-schedule", SubForm::TYPE_YEAR_SCHEDULE},
 };
 
+constexpr std::string_view MATCH = "match";
+
+void RequireSchoolMap() {
+    const auto top = game::FormManager::GetInstance().GetTopForm();
+    if (!top || top->GetId() != game::AppData::FORMID_RODOVOVI)
+        throw CommandError("the school map must be on top");
+}
+
+/// Signs the club up for the first practice match there is, found or not, at its usual hour today, so that
+/// the clock sends the team to the ball park as it would after a booking from the menu.
+Task<> BookMatchToday(Call& call) {
+    using game::TournamentData;
+    game::AppData& apdat = game::AppData::GetInstance();
+    for (TournamentData& fixture : apdat.tournamentData_) {
+        if (fixture.IsTournamentFormal() || fixture.Check(TournamentData::FLAG_NOT_USE) ||
+            !fixture.Get_matchTeamData()) {
+            continue;
+        }
+        const auto& save = apdat.Save().ints;
+        game::UserData::GetInstance().Entry_tournament(fixture, save[game::AppData::SAVEI_YEAR],
+                                                       save[game::AppData::SAVEI_MONTH] + 1,
+                                                       fixture.paramI_[TournamentData::PARAMI_ENTRYHOUR], 0);
+        return call.driver.Wait(OPENING_FRAMES);
+    }
+    throw CommandError("the game has no practice match");
+}
+
 }  // namespace
 
 Task<> Open(Call& call) {
-    std::string names;
+    if (call.argument == MATCH) {
+        RequireSchoolMap();
+        return BookMatchToday(call);
+    }
+    std::string names{" "};
+    names += MATCH;
     for (const auto& window : WINDOWS) {
         names += " " + std::string(window.name);
         if (window.name != call.argument) continue;
-        const auto top = game::FormManager::GetInstance().GetTopForm();
-        if (!top || top->GetId() != game::AppData::FORMID_RODOVOVI)
-            throw CommandError("the school map must be on top");
+        RequireSchoolMap();
         game::AppData::GetInstance().Push(std::make_shared<SubForm>(window.type));
         return call.driver.Wait(OPENING_FRAMES);
     }
