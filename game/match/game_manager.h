@@ -786,6 +786,7 @@ public:
     // ---- Digest watching: digest.cpp ----
 
     bool IsDigest() const;
+    bool IsDigest_shortCut() const { return IsDigest(); }
     bool IsDigestState(int chDigestState) const { return digestP_[DIGESTP_STATE] == chDigestState; }
     void ChangeDigestState(int digestState);
     void BackDigestState();
@@ -890,6 +891,8 @@ public:
 
     bool IsCameraMoveAuto() const { return paramI_[PARAMI_MATCHINFO_MOVETYPE] == MATCHINFOTYPE_AUTO; }
     bool IsCameraMoveManual() const { return !IsCameraMoveAuto(); }
+    /// Always false: every match starts with the automatic camera.
+    static bool IsCameraMoveAutoDefault() { return false; }
     void Change_cameraMoveType(int moveType);
     Vector3D Get_cameraInitPos();
     void Update_camera();

@@ -1,4 +1,5 @@
 // The announcer's feed, the manager's account of the situation, and the cheer squad.
+#include "framework/text/language.h"
 #include "game/shell/my_config.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "tests/support/game/rules_fixture.h"
@@ -86,6 +87,25 @@ TEST_F(Commentary, TheLastPlayIsAnnouncedAtGameSet) {
     EXPECT_TRUE(feed.Is_msgAppearEnd());
     ASSERT_EQ(Shown().Size(), 2);
     EXPECT_EQ(Shown()[1].msg_, "ゲームセット");
+}
+
+TEST_F(Commentary, InEnglishTheInningStartsWithAnOrdinal) {
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Language::LoadTranslateTable();
+    TeamData::data_heroTeamData = Batting().GetTeamData();
+    const struct {
+        int inning, half;
+        const char* start;
+    } cases[] = {{0, 0, "Top of the 1st: "},
+                 {1, 1, "Bottom of the 2nd: "},
+                 {2, 0, "Top of the 3rd: "},
+                 {3, 0, "Top of the 4th: "},
+                 {10, 1, "Bottom of the 11th: "}};
+    for (const auto& c : cases) {
+        SetHalf(c.inning, c.half);
+        feed.AddMsg_manager(DigestMsgManager::DIGESTMSGTYPE_MANAGER_INNINGSTART);
+        EXPECT_TRUE(Shown().LastElement().msg_.starts_with(c.start)) << Shown().LastElement().msg_;
+    }
 }
 
 TEST_F(Commentary, TheLargerCrowdEarnsTheClubAPointAsTheIntroEnds) {
