@@ -59,8 +59,11 @@ public:
     void Draw(Graphics& g) override {
         apdat_.DrawWindow(g, 280, 178, 0, SubForm::LT(TITLES[slot_]));
         DrawDormitoryHeader(g, dormitory_, LIST.x - 3, 63, LIST.w + 6);
-        if (!IsMeal()) DrawPlate(g, 104, 63, 38, "所持数");
-        DrawPlate(g, 176, 63, 70, showsCost_ ? "費用/月" : "効果");
+        // The captions stand side by side over their columns, up to the list's right edge.
+        constexpr int HELD_X = 104, HELD_W = 38, DETAILS_RIGHT = 246;
+        const int detailsX = IsMeal() ? 176 : HELD_X + HELD_W + 1;
+        if (!IsMeal()) DrawPlate(g, HELD_X, 63, HELD_W, "所持数");
+        DrawPlate(g, detailsX, 63, DETAILS_RIGHT - detailsX, showsCost_ ? "費用/月" : "効果");
         apdat_.DrawBox(g, LIST.x - 3, LIST.y - 3, LIST.x + LIST.w + 3, LIST.y + LIST.Height() + 3);
         LIST.Draw(g, form_, ids_.Size(), [&](int index, int y) { DrawRow(g, index, y); });
         DrawButton(g, form_, 80, 198, 80, SubForm::SELECT_STRID_DISPCHANGE, SELECTID_BUTTON,
