@@ -3,13 +3,13 @@
 Usage: test_restarts.py PERSIO_DRIVE [unittest options]
 """
 
-import json
 import pathlib
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
+
+from journey_game import DrivenGame
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
@@ -18,24 +18,11 @@ SYSTEM_SAVE, MANUAL_SAVE = "0000", "0001"
 CLUB = ("year", "month", "money", "members", "facilities")
 
 
-class Game:
-    """One start of the game, in Japanese, steered command by command."""
+class Game(DrivenGame):
+    """One start of the game, in Japanese."""
 
     def __init__(self, folder, *options):
-        self._process = subprocess.Popen(
-            [DRIVE, "--data-dir", folder, "--lang", "ja", "--no-gpu", *options],
-            stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE,
-            stderr=subprocess.PIPE,
-            encoding="utf-8",
-        )
-
-    def do(self, *commands):
-        for command in commands:
-            print(command, file=self._process.stdin, flush=True)
-            reply = json.loads(self._process.stdout.readline())
-            assert reply["ok"], f"{command}: {reply['error']}"
-        return reply
+        super().__init__(DRIVE, folder, "--lang", "ja", *options)
 
     def choose(self, label):
         return self.do(f"wait-text {label}", "wait 8", f"tap-text {label}", "wait 8")
@@ -64,11 +51,6 @@ class Game:
 
     def continue_automatic_save(self):
         self.do("key up", "key decide", "wait 3")
-
-    def stop(self):
-        """The exit code, and what was written to standard error."""
-        _, errors = self._process.communicate("")
-        return self._process.returncode, errors
 
 
 def flip_a_byte(data):

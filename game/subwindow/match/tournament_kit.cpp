@@ -56,9 +56,11 @@ void DrawOtherOpponents(Graphics& g, int y) {
 }
 
 void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y) {
+    // The window of the box holds three of the usual digits; a national ranking can have four.
+    constexpr int ROOMY_BELOW = 1000;
     DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ORDERBACK, x, y);
     DrawText(g, label, x + 20, y + 5, {.color = WHITE, .size = 9, .fit = 37, .anchor = CENTER});
-    DrawNumber(g, DIGITS_SMALL, order, x + 52, y + 6, CENTER);
+    DrawNumber(g, order < ROOMY_BELOW ? DIGITS_SMALL : DIGITS_TINY, order, x + 52, y + 6, CENTER);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+"""One start of persio-drive, steered command by command, for the journeys that need more than a script."""
+
+import json
+import subprocess
+
+
+class DrivenGame:
+    def __init__(self, drive, folder, *options):
+        self._process = subprocess.Popen(
+            [drive, "--data-dir", folder, "--no-gpu", *options],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            encoding="utf-8",
+        )
+
+    def do(self, *commands):
+        for command in commands:
+            print(command, file=self._process.stdin, flush=True)
+            reply = json.loads(self._process.stdout.readline())
+            assert reply["ok"], f"{command}: {reply['error']}"
+        return reply
+
+    def stop(self):
+        """The exit code, and what was written to standard error."""
+        _, errors = self._process.communicate("")
+        return self._process.returncode, errors
