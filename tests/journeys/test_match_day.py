@@ -151,9 +151,12 @@ class MatchDay(unittest.TestCase):
         seen = self.rewards()
 
         after = game.look()
-        self.assertEqual(after["matches"], before["matches"] + 1)
-        won = "We won!" in seen[RESULT]
-        self.assertEqual(after["wins"], before["wins"] + won)
+        verdicts = {"We won!": (1, 1), "We lost...": (1, 0), "It's a draw.": (0, 0)}
+        verdict = [text for text in verdicts if text in seen[RESULT]]
+        self.assertEqual(len(verdict), 1, seen[RESULT])
+        # The record counts wins and losses.
+        played, won = verdicts[verdict[0]]
+        self.assertEqual((after["matches"], after["wins"]), (before["matches"] + played, before["wins"] + won))
         # The closing step goes back to school in its first update, before it is drawn.
         self.assertEqual([BATTERS, PITCHERS], [window for window in seen if window in (BATTERS, PITCHERS)])
         self.assertIn("Batting Results", seen[BATTERS])
