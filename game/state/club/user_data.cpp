@@ -3,8 +3,10 @@
 #include "game/state/club/user_data.h"
 
 #include "framework/graphics/graphics.h"
+#include "game/debug/debug_form.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
+#include "game/shell/my_config.h"
 #include "game/state/facilities/special_conner_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
@@ -143,6 +145,20 @@ void UserData::Init() {
     trainingP_ = decltype(trainingP_)::Filled(TrainingData::TRAINING_CATEGORY_MAX, untrained);
 }
 
+namespace {
+
+/// A developer's new game: everything open, and with a date set, jumped ahead to it.
+void StartAhead(UserData& club) {
+    club.Proc_openGameElement(0);
+    club.Cancel_schoolPointLvUpEvent();
+    const auto& day = MyConfig::DEBUG_GAMEMODE_CH_NORMALGAMEPLAY_VIRTUALDAY;
+    if (day[0] == -1 || day[1] == -1 || MyConfig::DEBUG_GAMEMODE_MATCH || MyConfig::DEBUG_GAMEMODE_DIGEST) return;
+    Require(AppData::GetInstance().frmRodovovi_).Init();
+    DebugForm::Proc_setVirtualPlayData(day[1] + day[0] * 12 - 13);
+}
+
+}  // namespace
+
 void UserData::NewGame() {
     Init();
     Require(AppData::GetInstance().frmRodovovi_).Set_initTime(FIRST_HOUR);
@@ -168,6 +184,7 @@ void UserData::NewGame() {
     Proc_update_selectTenantValueRp();
     SetFirstIncome(*this);
     KnowStandingCorners();
+    if (MyConfig::DEBUG_GAMEMODE_CH_NORMALGAMEPLAY) StartAhead(*this);
 }
 
 void UserData::Update_common() {
