@@ -9,6 +9,7 @@
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/practice_ground_fence.h"
+#include "game/state/players/player_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/stadium_data.h"
 #include "game/state/tournaments/team_data.h"
@@ -128,7 +129,11 @@ DebugForm::Flow DebugForm::Page4Act(int row) {
             break;
         }
     }
-    if (!match) return Flow::GoOn;
+    // Nor does it start without nine players to bat.
+    const auto& order = udat_->startMemberData_order_;
+    const bool fullOrder =
+        std::all_of(order.begin(), order.end(), [](const PlayerData* p) { return p != nullptr; });
+    if (!match || !fullOrder) return Flow::GoOn;
     const Property& save = apdat_->Save();
     udat_->Entry_tournament(*match, save.ints[AppData::SAVEI_YEAR] + 1, save.ints[AppData::SAVEI_MONTH] + 1,
                             ENTRY_HOUR, 0);

@@ -152,7 +152,8 @@ void StartAhead(UserData& club) {
     club.Proc_openGameElement(0);
     club.Cancel_schoolPointLvUpEvent();
     const auto& day = MyConfig::DEBUG_GAMEMODE_CH_NORMALGAMEPLAY_VIRTUALDAY;
-    if (day[0] == -1 || day[1] == -1 || MyConfig::DEBUG_GAMEMODE_MATCH || MyConfig::DEBUG_GAMEMODE_DIGEST) return;
+    if (day[0] == -1 || day[1] == -1 || MyConfig::DEBUG_GAMEMODE_MATCH || MyConfig::DEBUG_GAMEMODE_DIGEST)
+        return;
     Require(AppData::GetInstance().frmRodovovi_).Init();
     DebugForm::Proc_setVirtualPlayData(day[1] + day[0] * 12 - 13);
 }
