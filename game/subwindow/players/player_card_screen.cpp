@@ -14,9 +14,10 @@ namespace {
 
 using namespace player_kit;
 
-constexpr Point SIZE{300, 192};
+constexpr Point SIZE{336, 192};
 constexpr Area LEFT_BLOCK{6, 76, 153, 90};
-constexpr Area RIGHT_BLOCK{161, 76, 126, 90};
+// Wide enough for a pitch speed between its meter and its rank.
+constexpr Area RIGHT_BLOCK{161, 76, 162, 90};
 constexpr int NAME_SHADOW = OpaqueColor(0, 27, 140);
 
 constexpr int NO_PITCH = 999;
@@ -86,20 +87,20 @@ bool IsEditingMatchLineUp() {
 
 void DrawHeader(Graphics& g, const PlayerData& student) {
     constexpr int MID = 30;
-    DrawBand(g, {6, 21, 288, 18});
+    DrawBand(g, {6, 21, 324, 18});
     DrawSchoolYear(g, SchoolYearOf(student), 11, MID);
     const int width = Write(g, student.GetFullName(), 35, MID,
                             {.size = 11, .color = WHITE, .room = 170, .shadow = NAME_SHADOW});
     if (student.Is_captainData()) DrawMark(g, RESRODOVOVI_IMG_CAPTAIN_MARK01, 38 + width, MID);
-    DrawLineUpPlace(g, student, 229, MID);
-    SubForm::Draw_edit_order_arm(g, 261, MID - 6, student.IsLeftHandPlayer() ? 1 : 0);
+    DrawLineUpPlace(g, student, 265, MID);
+    SubForm::Draw_edit_order_arm(g, 297, MID - 6, student.IsLeftHandPlayer() ? 1 : 0);
 }
 
 void DrawBasicParam(Graphics& g, const PlayerData& student, int param, int mid) {
-    DrawParamIcon(g, param, 210, mid);
-    UserData::Draw_meter(g, 219, mid - 3, UserData::METERTYPE_STUDY,
+    DrawParamIcon(g, param, 214, mid);
+    UserData::Draw_meter(g, 223, mid - 3, UserData::METERTYPE_STUDY,
                          PlayerData::Get_barRate_param(student.Get_paramStatus(param)));
-    DrawParam(g, student, param, 291, mid);
+    DrawParam(g, student, param, 327, mid);
 }
 
 void DrawParamRow(Graphics& g, const PlayerData& student, int param, int mid) {
@@ -108,9 +109,9 @@ void DrawParamRow(Graphics& g, const PlayerData& student, int param, int mid) {
     PlayerData::Draw_paramStatusStr(g, 179, mid - 5, param, PlayerData::COLOR_PARAMSTATUS_STR_GRAY, 34);
     UserData::Draw_meter(g, 213, mid - 6, UserData::METERTYPE_PLAYERSTATUS2,
                          PlayerData::Get_barRate_param(value), PlayerData::Get_meterColorIndex(param));
-    if (param != PlayerData::PARAM_STATUS_04_BALLSPEED) return DrawParam(g, student, param, 285, mid);
-    DrawPitchSpeed(g, value, 272, mid);
-    DrawIcon(g, SubForm::ICON_RANK, PlayerData::Get_rank_param(value), 272, mid);
+    if (param != PlayerData::PARAM_STATUS_04_BALLSPEED) return DrawParam(g, student, param, 321, mid);
+    DrawPitchSpeed(g, value, 307, mid);
+    DrawIcon(g, SubForm::ICON_RANK, PlayerData::Get_rank_param(value), 308, mid);
 }
 
 void DrawAbilities(Graphics& g, const PlayerData& student, int pageIndex) {
@@ -121,16 +122,16 @@ void DrawAbilities(Graphics& g, const PlayerData& student, int pageIndex) {
     GamePack().DrawSeb(g, 163, TAB, RESRODOVOVI_SEB_PLAYERINFO_TAB, pageIndex);
     Write(g, page.tab, 183, TAB, {.size = 11, .color = WHITE, .room = 48});
     if (pageIndex == BATTER_PAGE) {
-        SubForm::Draw_battingOrder(g, 233, TAB - 6, student.Get_order() + 1);
+        SubForm::Draw_battingOrder(g, 269, TAB - 6, student.Get_order() + 1);
     } else {
-        DrawAptitude(g, student, page.lvParamIndex, 234, TAB);
+        DrawAptitude(g, student, page.lvParamIndex, 270, TAB);
     }
-    DrawLevelLabel(g, page.lvParamIndex, 246, TAB);
-    DrawLevelOf(g, student, page.lvParamIndex, 283, TAB);
+    DrawLevelLabel(g, page.lvParamIndex, 282, TAB);
+    DrawLevelOf(g, student, page.lvParamIndex, 319, TAB);
     for (int i = 0; i < page.params.Size(); ++i) DrawParamRow(g, student, page.params[i], 102 + 15 * i);
     for (int i = 0; i < page.records.Size(); ++i) {
         const Record::Kind kind = page.records[i];
-        const int center = 183 + 41 * i;
+        const int center = 188 + 54 * i;
         Record::DrawCaption(g, kind, center - Record::CaptionWidth(kind) / 2, 147);
         Record::DrawValue(g, kind, Record::Of(student, kind), center, 158, CENTER);
     }
@@ -213,7 +214,7 @@ public:
                             pages);
         DrawHeader(g, Shown());
         DrawPortrait(g, Shown());
-        apdat_.DrawVerticalScroll2(g, 290, RIGHT_BLOCK.y + 1, 5, RIGHT_BLOCK.h - 2, form_.scrollValue_,
+        apdat_.DrawVerticalScroll2(g, 326, RIGHT_BLOCK.y + 1, 5, RIGHT_BLOCK.h - 2, form_.scrollValue_,
                                    PAGES.Size() - 1, 1, GameView::VALUE_VALUE2);
         DrawAbilities(g, Shown(), form_.scrollValue_);
         if (form_.scrollValue_ == BATTER_PAGE) {
@@ -267,7 +268,7 @@ private:
         DrawStudent(g, student, {37, 69}, PoseOf(remark, form_.frame_));
         DrawSpeech(g, form_.type_ == SubForm::TYPE_PLAYER_INFO_CONFIRM ? "よろしく!" : remark.Get_msg(), 49,
                    56, 135);
-        DrawPanel(g, {201, 41, 93, 33}, STUDY_TINT);
+        DrawPanel(g, {201, 41, 129, 33}, STUDY_TINT);
         DrawBasicParam(g, student, PlayerData::PARAM_STATUS_00_STAMINA, 49);
         DrawBasicParam(g, student, PlayerData::PARAM_STATUS_07_CLEVER, 65);
     }
@@ -297,8 +298,8 @@ private:
         const bool instructs = form_.type_ == SubForm::TYPE_PLAYER_INFO;
         int caption = instructs ? SubForm::SELECT_STRID_PLAYERDIRECT : SubForm::SELECT_STRID_ROGER;
         if (form_.type_ == SubForm::TYPE_PLAYER_INFO_CAPTAIN) caption = SubForm::SELECT_STRID_NOMINATE;
-        DrawButton(g, form_, caption, 0, 105, 170, 90, Margins{25, 25, 2, 25}.ToOption());
-        if (instructs && Shown().IsExist_learnSkillNew()) SubForm::Draw_newMark(g, 184, 166);
+        DrawButton(g, form_, caption, 0, 123, 170, 90, Margins{25, 25, 2, 25}.ToOption());
+        if (instructs && Shown().IsExist_learnSkillNew()) SubForm::Draw_newMark(g, 202, 166);
     }
 
     Vector<PlayerData*> students_;

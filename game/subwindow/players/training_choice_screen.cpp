@@ -85,7 +85,7 @@ void DrawGains(Graphics& g, const TrainingData& training) {
             const auto steps = std::ranges::count_if(GAIN_STEPS, [gain](int least) { return gain >= least; });
             Fill(g, {x, y, FIRST_CELL.w, FIRST_CELL.h}, (row + column) % 2 == 0 ? PANEL_BLUE : PITCHING_TINT);
             DrawParamIcon(g, param, x + 8, y + 10);
-            Write(g, PlayerData::PARAM_STATUS_NAME[param], x + 17, y + 10, {.color = NAVY, .room = 32});
+            Write(g, PlayerData::PARAM_STATUS_NAME[param], x + 17, y + 10, {.color = NAVY, .room = 30});
             UserData::Draw_meter(g, x + 49, y + 4, UserData::METERTYPE_TRAINING_UP, static_cast<int>(steps));
         }
     }
