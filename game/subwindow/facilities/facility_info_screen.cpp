@@ -38,7 +38,7 @@ int DrawAmount(Graphics& g, const Bonus& bonus, int right, int y) {
         apdat.Draw_plusMoney(g, right, y + 4, bonus.value, DIGITS_NORMAL, RIGHT);
         return left;
     }
-    const int left = right - digits - 23;
+    const int left = right - digits - 27;
     SubForm::Draw_icon(g, left, y + 1, SubForm::ICON_RESEARCH_EXISTBACK,
                        bonus.tenantParamId - TenantData::TP_STUDY);
     apdat.Draw_plusValue(g, right, y + 4, bonus.value, DIGITS_NORMAL, RIGHT, AppData::NUMFRAME_PLUS, 0);
@@ -171,7 +171,7 @@ private:
             const int x = 98 + 34 * point;
             SubForm::Draw_icon(g, x, y, SubForm::ICON_RESEARCH_EXISTBACK, point);
             if (const int sum = totals_[TenantData::TP_STUDY + point]; sum > 0)
-                apdat_.Draw_plusValue(g, x + 14, y + 7, sum, DIGITS_TINY, LEFT, TINY_PLUS_FRAME, 0);
+                apdat_.Draw_plusValue(g, x + 16, y + 7, sum, DIGITS_TINY, LEFT, TINY_PLUS_FRAME, 0);
         }
     }
 
