@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/match/pitch_odds.h"
+#include "game/world/game_camera.h"
 #include "tests/support/game/diamond_fixture.h"
 
 namespace game {
@@ -270,6 +271,23 @@ TEST_F(Pitch, TheFirstLandingIsRecordedAndKept) {
     ball->pos_ = Base(1);
     ball->Set_recordResultType();
     EXPECT_EQ(Decided(Ball::PARAMI_RECORD_RESULTTYPE), Ball::RECORD_RESULTTYPE_HOMERUN);
+}
+
+TEST_F(Pitch, AFoulIsCatchableByTheGroundAsLaidNotAsMownOrFenced) {
+    const int bare = AddRow(apdat.mapchipRodovoviMatchData_).id_;
+    const Vector3D foul = Base(0, 500, -100);
+    MapchipMatch& tile = Map::GetMapchip(GameCamera::ConvertGlobalToAddress(foul));
+    const struct {
+        int laid, shown, fence, record;
+    } cases[] = {{0, bare, bare, Ball::RECORD_RESULTTYPE_FOUL_CATCH},
+                 {bare, 0, MapchipMatch::NO_TYPE, Ball::RECORD_RESULTTYPE_FOUL_NOTCATCH}};
+    for (const auto& c : cases) {
+        tile.paramI_ = {c.laid, c.shown, c.fence};
+        ball->Reset_recordResultType();
+        ball->pos_ = foul;
+        ball->Set_recordResultType();
+        EXPECT_EQ(Decided(Ball::PARAMI_RECORD_RESULTTYPE), c.record) << c.laid;
+    }
 }
 
 }  // namespace
