@@ -7,6 +7,7 @@
 #include "game/debug/printouts.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/event_data.h"
+#include "game/state/club/name_value_bonus_data.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/dormitory_meal_data.h"
@@ -118,6 +119,18 @@ std::string ActivityFound(const AppData& apdat, const C& activity, Vector<std::s
             eventRow = event.id_;
         }
     }
+    // Sources of this game besides those: the fame rewards, and the new members' welcome.
+    const NameValueBonusData* fameBonus = nullptr;
+    for (const NameValueBonusData& bonus : apdat.nameValueBonusData_) {
+        const Vector<int>& shop = bonus.shopObjDatas_[SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY];
+        bool hands = shop.Contains(activity.id_);
+        for (const ScriptLine& line : bonus.execsScripts_) {
+            hands = hands ||
+                    (line.Size() >= 3 && line[0] == EventData::SCR_ASSOCIATION_PRESENT &&
+                     line[1] == SubForm::ANIME_GETOBJEVENT_PRIZETYPE_CLUBACTIVITY && line[2] == activity.id_);
+        }
+        if (hands) fameBonus = &bonus;
+    }
 
     std::string found;
     bool duplicate = false;
@@ -143,6 +156,10 @@ std::string ActivityFound(const AppData& apdat, const C& activity, Vector<std::s
         duplicate = event;
     } else if (event) {
         found = "ｲﾍﾞﾝﾄID = " + std::to_string(eventRow);
+    } else if (fameBonus) {
+        found = "知名度ﾎﾞｰﾅｽ(" + fameBonus->name_ + ")";
+    } else if (activity.Check(C::FLAG_SCHOOLYEAR1_WELCOMEPARTY)) {
+        found = "新入部員の歓迎";
     } else {
         found = "★★★★★ 設定されてません ★★★★★";
     }
@@ -258,7 +275,7 @@ std::string TournamentPrintout() {
             table.Cell("あめ玉");
         } else {
             // A tournament without an opponent has no prize to draw.
-            const TeamData* opponent = t.Get_matchTeamData();
+            const TeamData* opponent = DrawnOpponent(t);
             const ItemData* prize =
                 opponent ? ItemData::Get_itemData_fromWarPotensial(opponent->Get_warPotential()) : nullptr;
             table.Cell(prize ? prize->name_ : "");

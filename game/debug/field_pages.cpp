@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/debug/debug_form.h"
+#include "game/debug/printouts.h"
 #include "game/match/rodovovi_match_form.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
@@ -123,7 +124,7 @@ DebugForm::Flow DebugForm::Page4Act(int row) {
     // A test match needs a one-round tournament against the chosen school; without one nothing starts.
     TournamentData* match = nullptr;
     for (TournamentData& tournament : apdat_->tournamentData_) {
-        const TeamData* opponent = tournament.IsTournamentFormal() ? nullptr : tournament.Get_matchTeamData();
+        const TeamData* opponent = tournament.IsTournamentFormal() ? nullptr : DrawnOpponent(tournament);
         if (opponent && opponent->id_ == teatMatch_teamDataId_) {
             match = &tournament;
             break;

@@ -1,5 +1,6 @@
 #include "game/debug/printouts.h"
 
+#include "game/state/tournaments/tournament_data.h"
 #include "game/world/game_util.h"
 
 namespace game {
@@ -30,6 +31,11 @@ void PrintTable::EndLine() {
 
 void PrintTable::AddLine(const std::string& line) {
     text_ += line + '\n';
+}
+
+const TeamData* DrawnOpponent(const TournamentData& tournament) {
+    const bool drawn = tournament.paramI_[TournamentData::PARAMI_ROUND] < tournament.matchTeamData_.Size();
+    return drawn ? tournament.Get_matchTeamData() : nullptr;
 }
 
 int DesignRate(int x, int lo, int hi) {

@@ -32,6 +32,9 @@ private:
     bool lineStarted_ = false;
 };
 
+/// The club's opponent in the tournament's current round; null before its draw is made.
+const TeamData* DrawnOpponent(const TournamentData& tournament);
+
 /// Integers from 0 to 1000 mapped onto lo..hi, clamped at both ends.
 int DesignRate(int x, int lo, int hi);
 

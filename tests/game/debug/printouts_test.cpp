@@ -107,11 +107,13 @@ TEST_F(Printouts, DiscoveryNamesTheFirstSourceAndWarnsWhereThereIsNone) {
     EXPECT_TRUE(log.IsEmpty());
 }
 
-TEST_F(Printouts, ShippedFacilitiesAllHaveASource) {
+TEST_F(Printouts, ShippedFacilitiesAndActivitiesAllHaveASource) {
     LoadShippedTables();
     Vector<std::string> log;
-    const std::string table = TenantDiscoveryTable(log);
-    EXPECT_EQ(table.find("設定されてません"), std::string::npos) << table;
+    const std::string facilities = TenantDiscoveryTable(log);
+    EXPECT_EQ(facilities.find("設定されてません"), std::string::npos) << facilities;
+    const std::string activities = Tables(ClubActivityPrintouts())[0];
+    EXPECT_EQ(activities.find("設定されてません"), std::string::npos) << activities;
 }
 
 TEST(CleverForPrint, MapsOntoThreeHundredToTwelveHundred) {
@@ -202,6 +204,16 @@ TEST_F(Printouts, ExtensionsCostMoreFurtherOut) {
     }
     const Vector<std::string> lines = Body(ExtendPrintout());
     for (int i = 0; i < 2; ++i) EXPECT_EQ(lines[i], std::to_string(cases[i].cost)) << i;
+}
+
+TEST_F(Printouts, TournamentPrizesGoByKindAndAnUndrawnOneHasNone) {
+    AddRow(apdat.tournamentData_).tournamentRoundNum_ = 3;
+    AddRow(apdat.tournamentData_).spProcType_ = TournamentData::SPPROCTYPE_CHALLENGER_FIRST;
+    AddRow(apdat.tournamentData_).tournamentRoundNum_ = 1;
+    const Vector<std::string> lines = Body(TournamentPrintout());
+    EXPECT_EQ(lines[0], "優勝ﾄﾛﾌｨｰ");
+    EXPECT_EQ(lines[1], "あめ玉");
+    EXPECT_EQ(lines[2], "");
 }
 
 TEST_F(Printouts, PointUseShowsALossWithItsSign) {
