@@ -343,11 +343,10 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
             return Flow::GoOn;
         case ROW_EXTEND:
             Wrap(extendIndex_, apdat_->extendData_.Size());
-            if (fire) {
-                udat_->Proc_extend(apdat_->extendData_[extendIndex_]);
-                Close();
-            }
-            return Flow::GoOn;
+            if (!fire) return Flow::GoOn;
+            udat_->Proc_extend(apdat_->extendData_[extendIndex_]);
+            Close();
+            return Flow::End;
         case ROW_TITLE:
             if (!fire) return Flow::GoOn;
             formMan_->ChangeCurrentForm(apdat_->frmTitle_, false);
