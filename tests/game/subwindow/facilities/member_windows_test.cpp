@@ -1,5 +1,6 @@
 // Giving items to a member, and setting their skills.
 #include "game/state/club/event_data.h"
+#include "game/subwindow/facilities/facility_kit.h"
 #include "tests/support/game/student_fixture.h"
 #include "tests/support/game/window_driver.h"
 
@@ -9,7 +10,7 @@ namespace {
 class MemberWindows : public WindowDriver<StudentTest> {
 protected:
     MemberWindows() {
-        while (apdat.eventData_.Size() <= AppData::EVENT_NOT_CHANGE_CAPTAINSKILL) AddRow(apdat.eventData_);
+        while (apdat.eventData_.Size() <= AppData::EVENT_INIT_SUBWINDOW_ITEM_SELECT) AddRow(apdat.eventData_);
         apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
     }
 
@@ -29,6 +30,40 @@ protected:
     PlayerData& member = AddStudent();
     ItemData& item = apdat.itemData_[1];
 };
+
+TEST_F(MemberWindows, ChosenKindsLeaveTheStockOneAfterAnother) {
+    ItemData& second = AddRow(apdat.itemData_);
+    item.paramI_[ItemData::PARAMI_HAVENUM] = 3;
+    second.paramI_[ItemData::PARAMI_HAVENUM] = 2;
+    PlayerData& receiver = *AddMembers(1).FirstElement();
+    const auto choice = std::make_shared<SubForm>(SubForm::TYPE_ITEM_SELECT);
+    choice->playerData_ = &receiver;
+    Open(choice);
+    // The grid has not been drawn, so its cells are measured from the view's corner.
+    const auto press = [&](int cell, int x, int times) {
+        choice->select_ = cell;
+        GameView::GetInstance().touchOn_x_ = x;
+        GameView::GetInstance().touchOn_y_ = 90;
+        for (int i = 0; i < times; ++i) Press({DECIDE});
+    };
+    press(0, 100, 4);
+    press(0, 70, 1);
+    press(0, 100, 1);
+    press(1, 160, 2);
+    press(facility_kit::SELECTID_BUTTON, 0, 1);
+    EXPECT_EQ(SubForm::itemUseSum_, 5);
+    EXPECT_EQ(item.paramI_[ItemData::PARAMI_HAVENUM], 0);
+    EXPECT_EQ(second.paramI_[ItemData::PARAMI_HAVENUM], 2) << "taken only when its own use opens";
+
+    for (int use = 0; use < 2; ++use) {
+        Wait(200);
+        Press({DECIDE});
+    }
+    EXPECT_EQ(window_kit::TopWindow(), choice);
+    EXPECT_EQ(second.paramI_[ItemData::PARAMI_HAVENUM], 0);
+    EXPECT_EQ(receiver.paramI_[PlayerData::PARAMI_RECENT_ITEMUSENUM_MONTH1], 2) << "once a kind";
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_ITEMUSE_NUM], 5);
+}
 
 TEST_F(MemberWindows, GainsAreWrittenOnlyWhenTheFinishedUseIsConfirmed) {
     item.paramUpValue_player_ = {60};
