@@ -9,13 +9,14 @@
 #include "framework/base/array.h"
 #include "framework/base/vector.h"
 #include "game/forward.h"
+#include "game/shell/app_constants.h"
 #include "game/shell/my_form_base.h"
 
 namespace game {
 
 class DebugForm : public MyFormBase {
 public:
-    static constexpr int FORM_ID = 4;
+    static constexpr int FORM_ID = AppConstants::FORMID_DEBUG;
     static constexpr int MODE_PARAM = 0;
     static constexpr int MODE_GAMEPARAM = 1;
     static constexpr int MODE_WINDOW = 2;
