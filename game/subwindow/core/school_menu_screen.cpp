@@ -1,8 +1,10 @@
 // The system menu of the school map.
 
 #include "game/shell/form_manager.h"
+#include "game/shell/my_config.h"
 #include "game/shell/online_layer.h"
 #include "game/shell/rank_form.h"
+#include "game/state/club/user_data.h"
 #include "game/subwindow/core/button_menu.h"
 #include "game/subwindow/core/core_screens.h"
 #include "game/subwindow/core/dialog_screen.h"
@@ -10,11 +12,17 @@
 namespace game {
 namespace {
 
-enum { SAVE, SETTINGS, MANUAL, HIGH_SCORE, QUIT };
+enum { SAVE, SETTINGS, MANUAL, HIGH_SCORE, QUIT, OPEN_EVERYTHING };
 
 constexpr ButtonMenu::Button BUTTONS[] = {
     {SAVE, "セーブ"},       {HIGH_SCORE, "ハイスコア"}, {MANUAL, "遊び方"},
     {SETTINGS, "設定変更"}, {QUIT, "ゲームを終了"},
+};
+
+/// With the developer's menu the school menu also opens everything at once.
+constexpr ButtonMenu::Button DEVELOPER_BUTTONS[] = {
+    {SAVE, "セーブ"},       {HIGH_SCORE, "ハイスコア"}, {MANUAL, "遊び方"},
+    {SETTINGS, "設定変更"}, {QUIT, "ゲームを終了"},     {OPEN_EVERYTHING, "debug_ｹﾞｰﾑ要素ｵｰﾌﾟﾝ"},
 };
 
 constexpr int DIALOG_QUIT = 101;
@@ -33,7 +41,10 @@ public:
     }
 
     void Draw(Graphics& g) override {
-        DrawButtons(g, {.top = -56, .height = 113, .chineseHeight = 146}, BUTTONS);
+        const bool developer = MyConfig::DEBUG_CMD && !MyConfig::DEBUG_PTW;
+        DrawButtons(g, {.top = -56, .height = 113, .chineseHeight = 146},
+                    developer ? Span<const ButtonMenu::Button>(DEVELOPER_BUTTONS)
+                              : Span<const ButtonMenu::Button>(BUTTONS));
     }
 
 private:
@@ -47,6 +58,7 @@ private:
             case MANUAL: Open(SubForm::TYPE_MANUAL); break;
             case HIGH_SCORE: form_.Push(std::make_shared<RankForm>()); break;
             case QUIT: AskToQuit(); break;
+            case OPEN_EVERYTHING: UserData::GetInstance().Proc_openGameElement(0); break;
         }
     }
 
