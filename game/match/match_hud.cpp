@@ -164,10 +164,9 @@ void GameManager::Draw_getScore(Graphics& g) {
                    center + (side == 0 ? -HALF_GAP : HALF_GAP),
                    side == paramI_[PARAMI_GETSCORE_ADDTEAM] ? y - jump : y, side == 0 ? RIGHT : LEFT);
     }
-    const ResourceManager& digits = window_kit::GameCommonPack();
-    const int dashWidth = FrameSize(digits.GetSeb(RESRODOVOVICOM_SEB_NUMBER21), DASH_FRAME).x;
-    window_kit::DrawSprite(g, digits, RESRODOVOVICOM_SEB_NUMBER21, RESRODOVOVICOM_IMG_NUMBER21, DASH_FRAME,
-                           center - dashWidth / 2, y);
+    // The frame places the dash in the middle of the gap between the two totals.
+    window_kit::DrawSprite(g, window_kit::GameCommonPack(), RESRODOVOVICOM_SEB_NUMBER21,
+                           RESRODOVOVICOM_IMG_NUMBER21, DASH_FRAME, center - HALF_GAP + 2, y);
 }
 
 int GameManager::GetWindowInfoBaseLeftBtmY(int elementId) const {
