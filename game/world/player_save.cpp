@@ -10,6 +10,7 @@
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/face_img_data.h"
 #include "game/state/players/player_data.h"
+#include "game/ui/chara_anime_seb_data.h"
 #include "game/world/map_main.h"
 #include "game/world/player.h"
 #include "game/world/player_records.h"
@@ -27,8 +28,8 @@ constexpr Array SAVED_VECTORS = {
     &Player::pos_, &Player::old_pos_,          &Player::goalPos_,   &Player::v_,
     &Player::a_,   &Player::grounderCatchPos_, &Player::digestPos_, &Player::savePos_dispInTenant_};
 
-void CheckId(int id, int count, const char* what) {
-    CheckSaved(id, 0, count - 1, what);
+int CheckId(int id, int count, const char* what) {
+    return CheckSaved(id, 0, count - 1, what);
 }
 
 void CheckHasCell(const Vector<int>& entry, int cell, const char* what) {
@@ -59,6 +60,32 @@ void CheckBubble(const Vector<int>& bubble) {
     }
 }
 
+/// Refuses a command whose arguments name a row that no table has. Lengths are checked as it is read.
+void CheckCommand(const Player& player, const QueuedCommand& command) {
+    switch (command[0]) {
+        case Player::SCR_WAITSTOP_SEB: {
+            const int seb = CheckId(command[2], Player::SEB_CHARA_MAX, "animation");
+            const auto* set = Player::GetCharaAnimeSebData(seb, false, player.IsLeftHandPlayer());
+            CheckSaved(command[3], 0, set->animeFrame_.Size(), "animation frame");
+            break;
+        }
+        case Player::SCR_CHANGE_SEB: CheckId(command[1], Player::SEB_CHARA_MAX, "animation"); break;
+        case Player::SCR_CHANGE_DIRECT8:
+        case Player::SCR_CHANGE_DIRECT4: CheckId(command[1], Player::DIRECT8_CONVERT.Size(), "facing"); break;
+        case Player::SCR_GOPLACE_REGIST:
+        case Player::SCR_GOPLACE_MOVE: CheckId(command[1], Player::GOTYPE_MAX, "destination"); break;
+        case Player::SCR_GROUNDCHEER_PARAMUP:
+            CheckId(command[3], PlayerData::PARAM_STATUS_MAX, "parameter");
+            break;
+        case Player::SCR_FUKIDASHI: CheckId(command[1], Player::FUKIDASHI_MAX, "bubble"); break;
+        // The effects that carry a value are never queued, since a command has no cell for it.
+        case Player::SCR_EFFECT:
+            CheckSaved(command[1], Player::EFFID_GET_ASSISTPOINT, Player::EFFID_RECOVER_PHYSICAL, "effect");
+            break;
+        default: break;
+    }
+}
+
 /// Refuses a figure whose numbers would index a table outside its bounds.
 void CheckFigure(const Player& player) {
     const AppData& apdat = AppData::GetInstance();
@@ -77,6 +104,7 @@ void CheckFigure(const Player& player) {
     }
     for (const Vector<int>& effect : player.effectList_) CheckEffect(effect);
     for (const Vector<int>& bubble : player.fukidashiList_) CheckBubble(bubble);
+    for (const auto& command : player.script_) CheckCommand(player, *command);
 }
 
 void WriteRoute(OutputStream& os, const Vector<Point>& route) {

@@ -193,13 +193,16 @@ TEST_F(FigureTest, ASavedFigureResumesWhereItStopped) {
     figure->AddEffectFukidashi(30, Player::FUKIDASHI_SCHOOL_SLEEP, 7, 0, 0);
     figure->AddScript_wait(3);
     figure->Script();
+    figure->AddScript_waitStopSeb(2, Player::SEB_CHARA_BOW, 3);
 
     Player loaded;
     LoadBytes(loaded, SavedBytes(*figure));
     loaded.Deserialize_final();
     EXPECT_EQ(SavedBytes(loaded), SavedBytes(*figure));
     EXPECT_EQ(loaded.routeData_, figure->routeData_);
-    EXPECT_EQ(Commands(loaded), (Vector<QueuedCommand>{{Player::SCR_WAIT, 2}}));
+    EXPECT_EQ(Commands(loaded),
+              (Vector<QueuedCommand>{{Player::SCR_WAIT, 2},
+                                     {Player::SCR_WAITSTOP_SEB, 2, Player::SEB_CHARA_BOW, 3}}));
 }
 
 TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
@@ -212,6 +215,17 @@ TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
              p.AddScript({Player::SCR_MOVE_GOALPOS, 1, 2});
          }},
         {"unknown command", [](Player& p) { p.AddScript({Player::SCR_MAX}); }},
+        // Commands that name a row of a table: the row must exist, as it would when the command was built.
+        {"animation of a command", [](Player& p) { p.AddScript_changeSeb(Player::SEB_CHARA_MAX); }},
+        {"frame of a held animation",
+         [](Player& p) { p.AddScript_waitStopSeb(2, Player::SEB_CHARA_BOW, 4); }},
+        {"facing of a command", [](Player& p) { p.AddScript_changeDirect4(-1); }},
+        {"bubble of a command", [](Player& p) { p.AddScript_fukidashi(Player::FUKIDASHI_MAX, 0); }},
+        {"queued effect", [](Player& p) { p.AddScript_effect(Player::EFFID_RECOVER_PHYSICAL + 1, 0); }},
+        // An effect with a value cannot come from a command, which has no cell for the value.
+        {"queued effect without its value",
+         [](Player& p) { p.AddScript_effect(Player::EFFID_PRACTICE_PARAMUP, 0); }},
+        {"destination", [](Player& p) { p.AddScript_goPlace_regist(Player::GOTYPE_MAX); }},
         {"effect without its value", [](Player& p) { p.Add_effect(Player::EFFID_PRACTICE_PARAMUP, 0); }},
         {"bubble line", [](Player& p) { p.AddEffectFukidashi(30, Player::FUKIDASHI_REFEREE_OUT, 2, 0, 0); }},
         {"negative length", [](Player& p) { p.moveSpeedAry_.SetSize(0x8000); }},
