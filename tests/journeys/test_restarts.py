@@ -223,5 +223,30 @@ class DeveloperMenu(unittest.TestCase):
         self.assertNotIn("設定されてません", errors)
 
 
+class WalkersAcrossARestart(unittest.TestCase):
+    """A game saved while students walk comes back with the same tiles, camera and routes."""
+
+    def test_the_school_map_is_loaded_as_it_was_saved(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = Game(folder)
+        game.do("new-game", "wait 8")
+        game.close_windows()
+        game.do("autoplay 1 idle")
+        for _ in range(40):
+            seen = game.do("wait 5", "look")
+            if seen["map"]["walking"] and game.forms() == [SCHOOL]:
+                break
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
+        saved = game.do("look")["map"]
+        self.assertGreater(saved["walking"], 0)
+        self.assertEqual(game.stop()[0], 0)
+
+        game = Game(folder)
+        game.choose_for_manual_save("続きから")
+        self.assertEqual(game.forms(), [SCHOOL])
+        self.assertEqual(game.do("look")["map"], saved)
+        self.assertEqual(game.stop()[0], 0)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,4 +1,6 @@
 // What `look` tells of the game behind the picture.
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "framework/app/application.h"
@@ -6,6 +8,10 @@
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/world/game_camera.h"
+#include "game/world/mapchip_main.h"
+#include "game/world/player.h"
+#include "game/world/tile_grid.h"
 #include "game/world/school/school_manager.h"
 #include "tools/drive/commands.h"
 
@@ -52,11 +58,39 @@ void ReportClub(Json& reply) {
     reply["wins"] = club.paramI_[UserData::PARAMI_TEAM_WINNUM];
 }
 
+/// The camera, a digest of the school's tiles, and how many figures are on their way somewhere.
+Json SchoolMap() {
+    using game::GameCamera;
+    const auto& tiles = game::AppData::GetInstance().mapchipMain_;
+    uint32_t digest = 2166136261u;
+    game::VisitTiles(tiles, [&](const game::MapchipMain& tile) {
+        for (const int id : tile.mapchipDataId_) digest = (digest ^ static_cast<uint32_t>(id)) * 16777619u;
+        digest = (digest ^ static_cast<uint32_t>(tile.state_)) * 16777619u;
+    });
+    int walking = 0;
+    uint32_t routes = 2166136261u;
+    for (const auto& figure : game::SchoolManager::GetInstance().playerList_) {
+        if (figure->routeData_.IsEmpty()) continue;
+        ++walking;
+        for (const game::Point step : figure->routeData_) {
+            routes = (routes ^ static_cast<uint32_t>(step.x * 256 + step.y)) * 16777619u;
+        }
+    }
+    const game::Point address = GameCamera::ConvertScreenToAddress(GameCamera::camera_pos);
+    return {{"camera", {std::lround(GameCamera::camera_pos.x_), std::lround(GameCamera::camera_pos.y_)}},
+            {"cameraTile", {address.x, address.y}},
+            {"tiles", digest},
+            {"walking", walking},
+            {"routes", routes}};
+}
+
 }  // namespace
 
 void ReportGame(Json& reply) {
     reply["forms"] = Forms();
-    if (IsInGame(reply["forms"])) ReportClub(reply);
+    if (!IsInGame(reply["forms"])) return;
+    ReportClub(reply);
+    if (!game::AppData::GetInstance().mapchipMain_.IsEmpty()) reply["map"] = SchoolMap();
 }
 
 }  // namespace drive

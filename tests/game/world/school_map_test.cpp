@@ -1,9 +1,12 @@
+#include <map>
+
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
 #include "game/state/facilities/tenant.h"
 #include "game/world/player.h"
 #include "game/world/route_search.h"
 #include "game/world/school/school_manager.h"
+#include "resources/rodovovi.h"
 #include "tests/support/game/map_fixture.h"
 
 namespace game {
@@ -107,6 +110,30 @@ TEST_F(SchoolMap, OnlyAFinishedFacilityIsLit) {
                                     CLIFF, CLIFF}));
     tenant.ChangeState(Tenant::STATE_BUILD);
     EXPECT_EQ(Drawn(), (Vector<int>{SCAFFOLD}));
+}
+
+TEST_F(SchoolMap, ASmallPracticeGroundHasAPictureForEveryFencePiece) {
+    LoadShippedPack(AppData::RSRES_RODOVOVI);
+    LayOut({"...", "...", "..."});
+    Tenant& ground = Place({2, 0}, TenantData::FLAG_PRACTICE_GROUND);
+    Require(ground.GetTenantData()).mapchipPattern_ = TenantData::MAPCHIPPATTERN_3_3;
+    Graphics g;
+    apdat.ClearZSortObjects();
+    MapMain().Draw(g, false);
+
+    // The same pictures as the large ground's pieces of the same frame, and never a lamp.
+    const std::map<int, int> pictures = {{0, RESRODOVOVI_IMG_PGROUND_FENCE00},
+                                         {1, RESRODOVOVI_IMG_PGROUND_FENCE01},
+                                         {3, RESRODOVOVI_IMG_PGROUND_FENCE03}};
+    int pieces = 0;
+    for (const SceneObject& object : apdat.gameObjects_[AppData::ZLIST_TMP]) {
+        EXPECT_NE(object.type, AppData::GOBJTYPE_RODOVOVI_FENCELIGHT);
+        if (object.seb != RESRODOVOVI_SEB_PGROUND_FENCE) continue;
+        ++pieces;
+        ASSERT_TRUE(pictures.contains(object.frame)) << object.frame;
+        EXPECT_EQ(object.img, pictures.at(object.frame)) << object.frame;
+    }
+    EXPECT_EQ(pieces, 9);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+"""Journeys over the school map that read what `look` reports of it.
+
+Usage: test_school_map.py PERSIO_DRIVE [unittest options]
+"""
+
+import pathlib
+import sys
+import tempfile
+import unittest
+
+from journey_game import DrivenGame
+
+DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
+SCHOOL = 7
+# The months in which spring, summer, autumn and winter begin.
+SEASON_STARTS = {3, 6, 9, 12}
+
+
+class SchoolMap(unittest.TestCase):
+    def setUp(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        self.game = DrivenGame(DRIVE, folder, "--lang", "en")
+        self.addCleanup(lambda: self.assertEqual(self.game.stop()[0], 0))
+        self.game.do("new-game", "wait 8")
+
+    def test_a_new_game_looks_at_the_school_gate(self):
+        self.assertEqual(self.game.do("look")["map"]["cameraTile"], [13, 10])
+
+    def test_the_tiles_change_with_the_seasons_only(self):
+        seen = first = self.game.do("look")
+        for _ in range(12):
+            last = seen
+            seen = self.game.do("autoplay 1 idle", "look")
+            changed = seen["map"]["tiles"] != last["map"]["tiles"]
+            self.assertEqual(changed, seen["month"] in SEASON_STARTS, seen["month"])
+        self.assertEqual(seen["month"], 4)
+        # A year later the spring tiles are those of the first day.
+        self.assertEqual(seen["map"]["tiles"], first["map"]["tiles"])
+
+
+if __name__ == "__main__":
+    unittest.main()
