@@ -11,8 +11,8 @@
 #include "game/world/game_camera.h"
 #include "game/world/mapchip_main.h"
 #include "game/world/player.h"
-#include "game/world/tile_grid.h"
 #include "game/world/school/school_manager.h"
+#include "game/world/tile_grid.h"
 #include "tools/drive/commands.h"
 
 namespace drive {
