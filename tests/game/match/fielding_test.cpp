@@ -1,4 +1,6 @@
 // The fielders' roles, their catches, and what the ball holder does.
+#include <set>
+
 #include "tests/support/game/diamond_fixture.h"
 
 namespace game {
@@ -142,6 +144,64 @@ TEST_F(Fielders, ARunnerTaggedOutIsNotForcedOutToo) {
     EXPECT_EQ(play::Outs(), 1);
     Fielding().Proc_out(Team::OUTYPE_FORCEOUT_BASE_GROUNDER, Match::BASE_1, Batter());
     EXPECT_EQ(play::Outs(), 2);
+}
+
+TEST_F(Fielders, CatchAndThrowTakeLessTimeForABetterFielder) {
+    const struct {
+        int position, level, catchTime;
+        Array<int, 4> cellEnds;
+    } cases[] = {{Match::POSITION_SHORT, 0, 15, {4, 8, 12, 20}},
+                 {Match::POSITION_SHORT, PlayerConstants::LV_MAX2, 3, {2, 4, 6, 9}},
+                 {Match::POSITION_CENTER, 0, 20, {5, 10, 15, 25}},
+                 {Match::POSITION_CENTER, PlayerConstants::LV_MAX2, 10, {3, 6, 9, 14}}};
+    for (const auto& c : cases) {
+        Player& fielder = Fielder(c.position);
+        SetDefenceLevel(fielder, c.level);
+        EXPECT_EQ(fielder.GetCatchBallTime(), c.catchTime) << c.position << " at " << c.level;
+        EXPECT_EQ(fielder.GetThrowBallReleaseAnime(), c.cellEnds) << c.position << " at " << c.level;
+        EXPECT_EQ(fielder.GetThrowBallReleaseTime(), c.cellEnds[2]);
+        EXPECT_EQ(fielder.GetThrowBallReleaseTime(true), c.cellEnds[3]);
+        EXPECT_FLOAT_EQ(fielder.GetThrowDisMax(), (c.level == 0 ? 1.1f : 2.2f) * Map::BASE_TO_BASE_DIS);
+    }
+}
+
+TEST_F(Fielders, TheCatcherHurriesHisThrowOnASteal) {
+    Player& catcher = Fielder(Match::POSITION_CATCHER);
+    SetDefenceLevel(catcher, 0);
+    SetParams(catcher, 0);
+    EXPECT_FLOAT_EQ(catcher.GetThrowSpeed(), 25);
+
+    match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 1;
+    EXPECT_FLOAT_EQ(catcher.GetThrowSpeed(), 25 * 1.15f);
+    EXPECT_EQ(catcher.GetThrowBallReleaseAnime(), (Array{3, 6, 8, 15}));
+
+    // He holds the pitch only as long as the runner's start allows.
+    match.ChangeStep(Match::STEP_MAIN_P13_CATCHER_CATCH);
+    catcher.ballHolderP_[Player::BALLHOLDERP_STEALBASE_THROWWAIT] = 7;
+    EXPECT_EQ(catcher.GetCatchBallTime(), 9);
+}
+
+TEST_F(Fielders, ABuntHalvesTheFieldersStartBeforeTheCommonHalving) {
+    // A beginner starts 12 to 15 frames late, at random; the catcher 5 more.
+    const struct {
+        int position;
+        bool isBunt;
+        std::set<int> waits;
+    } cases[] = {{Match::POSITION_CATCHER, false, {8, 9, 10}},
+                 {Match::POSITION_CATCHER, true, {4, 5}},
+                 {Match::POSITION_SHORT, false, {6, 7}},
+                 {Match::POSITION_SHORT, true, {3}}};
+    for (int position = 0; position < Team::PLAYER_NUM; ++position) SetDefenceLevel(Fielder(position), 0);
+    for (const auto& c : cases) {
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_BUNT] = c.isBunt;
+        for (int pitch = 0; pitch < 20; ++pitch) {
+            Fielder(c.position).ClearScript();
+            Fielding().SetDeffenceMainStartWait();
+            const auto& wait = *Fielder(c.position).script_[0];
+            ASSERT_EQ(wait[0], Player::SCR_WAITSTOP);
+            EXPECT_TRUE(c.waits.contains(wait[1])) << c.position << (c.isBunt ? " bunt: " : ": ") << wait[1];
+        }
+    }
 }
 
 TEST_F(Fielders, ACatchStillQueuedWhenTheSidesChangedTakesNothing) {

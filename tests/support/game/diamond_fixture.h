@@ -99,6 +99,11 @@ protected:
         player.GetPlayerData()->paramStatus_.Fill(value);
     }
 
+    /// 0 gives a defence evaluation of 0; PlayerConstants::LV_MAX2 one of 1000.
+    static void SetDefenceLevel(const Player& player, int level) {
+        for (auto& lv : player.GetPlayerData()->lvParam_) lv[PlayerData::LVPARAMIDX2_LV] = level;
+    }
+
     void Equip(const Player& player, int effType, int value = 100) {
         player.GetPlayerData()->skillSlot_[1] = AddSkill(effType, value).id_;
     }
