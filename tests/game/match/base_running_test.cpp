@@ -157,6 +157,35 @@ TEST_F(Runners, EveryoneScoresOnAHomeRunThatNeverLands) {
     EXPECT_EQ(match.stockScoreList_.Size(), 4);
 }
 
+TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
+    const struct {
+        int from, to, progress, runnerFrames;
+        bool isBallNear, slides;
+    } cases[] = {{1, 2, 85, 0, true, true},    {1, 2, 82, 0, true, false}, {1, 2, 88, 0, true, false},
+                 {2, 1, 15, 0, true, true},    {2, 1, 85, 0, true, false}, {1, 2, 85, 60, false, true},
+                 {1, 2, 85, 61, false, false}, {1, 2, 85, 20, false, true}};
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    ball->paramI_[Ball::PARAMI_MOVE_GOPOSITION] = Match::POSITION_2;
+    Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_2] = 40;
+    Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_1] = 40;
+    for (const auto& c : cases) {
+        runner.SetRunningNextBase(c.to, c.from, 100);
+        runner.runP_[Player::RUNP_BASE_PROCESS] = c.progress;
+        runner.runP_[Player::RUNP_BASE_PROCESS_ALL] = 100 + c.progress;
+        runner.runP_[Player::RUNP_ARRIVETIME_BASE_H + c.to] = c.runnerFrames;
+        ball->pos_ = c.isBallNear ? runner.pos_ : Base(Match::BASE_HOME);
+        EXPECT_EQ(runner.IsActSliding(), c.slides) << &c - cases;
+    }
+
+    // Not while he only leads off, nor with a team-mate right beside him.
+    runner.SetRunningNextBase(2, 1, 15);
+    EXPECT_FALSE(runner.IsActSliding());
+    runner.SetRunningNextBase(2, 1, 100);
+    Batter().runP_[Player::RUNP_BASE_PROCESS_ALL] = runner.runP_[Player::RUNP_BASE_PROCESS_ALL] - 24;
+    EXPECT_FALSE(runner.IsActSliding());
+}
+
 TEST_F(Runners, OnlyAFeetFirstSlideStopsOnTheBaseAndReachesIt) {
     SetRunners({1});
     Player& runner = RunnerFrom(1);
