@@ -52,6 +52,29 @@ TEST_F(Fielders, AFlyGoesToTheNearestAndTheOthersCoverForHim) {
     }
 }
 
+TEST_F(Fielders, TheRelayManStandsOutFromTheBaseLineTowardTheBall) {
+    const auto midway = [](const Vector3D& a, const Vector3D& b) {
+        return Vector3D{(a.x_ + b.x_) / 2, 0, (a.z_ + b.z_) / 2};
+    };
+    const std::pair<int, Vector3D> cases[] = {{Match::POSITION_2, midway(Base(1), Base(2))},
+                                              {Match::POSITION_SHORT, midway(Base(2), Base(3))}};
+    for (const auto& [relayMan, onLine] : cases) {
+        // Twice as far out as the base line, on the line from home plate.
+        const Vector3D deep = {2 * onLine.x_ - Base(0).x_, 0, 2 * onLine.z_ - Base(0).z_};
+        const Vector3D relay = Fielding().GetRelayPos(relayMan, deep);
+        EXPECT_NEAR(relay.x_, onLine.x_ + (deep.x_ - onLine.x_) / 5, 0.01f) << relayMan;
+        EXPECT_NEAR(relay.z_, onLine.z_ + (deep.z_ - onLine.z_) / 5, 0.01f) << relayMan;
+    }
+
+    // Half-way between two fielding points the second position is the nearer and the farther one.
+    const Vector3D between =
+        midway(Map::POSITION_POS[Match::POSITION_2], Map::POSITION_POS[Match::POSITION_SHORT]);
+    EXPECT_EQ(Team::GetNearPositionFrom2Pos(between, Match::POSITION_2, Match::POSITION_SHORT),
+              Match::POSITION_SHORT);
+    EXPECT_EQ(Team::GetFarPositionFrom2Pos(between, Match::POSITION_2, Match::POSITION_SHORT),
+              Match::POSITION_SHORT);
+}
+
 TEST_F(Fielders, AFlyThatNobodyReachesInTimeIsPlayedAsAGrounder) {
     const Vector3D gap = Base(2, 300, 300);
     const int run = play::FramesTo(Fielder(Fielding().GetNearPosition(gap, false)), gap);
