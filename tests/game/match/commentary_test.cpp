@@ -142,6 +142,18 @@ TEST_F(Commentary, TheStakeFollowsTheScoreAndTheRunners) {
     EXPECT_EQ(match.Get_digestSceneMsg(0), "1回表の攻撃、1ｱｳﾄ1塁。<br>");
 }
 
+TEST_F(Commentary, InTheFieldTheManagerCountsPitchesFromTheSixth) {
+    SetHalf(0, 1);
+    const Player& pitcher = *Batting().GetPitcher();
+    const std::string header = "1回裏の守り、ﾉｰｱｳﾄﾗﾝﾅｰなし。<br>";
+    Today(pitcher, PlayerData::MATCHRECORD_PITCHER_THROWNUM) = 5;
+    EXPECT_EQ(match.Get_digestSceneMsg(0), header + "しまっていこー!");
+    Today(pitcher, PlayerData::MATCHRECORD_PITCHER_THROWNUM) = 6;
+    EXPECT_EQ(match.Get_digestSceneMsg(0),
+              header + pitcher.GetPlayerData()->GetName1() + "選手の投球数は6球です。");
+    EXPECT_EQ(match.Get_digestSceneMsg(1), "") << "the batter is introduced only while the club bats";
+}
+
 TEST_F(Commentary, AnInstructionHelpsOnlyThePlayerItIsFor) {
     constexpr int AURA = Match::DIGESTINSTRUCTION_ID_BATTER_02_AURA;
     match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, AURA);
