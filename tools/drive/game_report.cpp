@@ -1,14 +1,20 @@
 // What `look` tells of the game behind the picture.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "framework/app/application.h"
 #include "framework/app/form_manager_base.h"
+#include "game/match/ball.h"
+#include "game/match/game_manager.h"
+#include "game/match/rodovovi_match_form.h"
+#include "game/match/team.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/world/game_camera.h"
+#include "game/world/map.h"
 #include "game/world/mapchip_main.h"
 #include "game/world/player.h"
 #include "game/world/school/school_manager.h"
@@ -84,13 +90,53 @@ Json SchoolMap() {
             {"routes", routes}};
 }
 
+/// The ball park: its diamond, each fielder's position and tile, and how far the ball's ground point is from the camera.
+Json BallPark() {
+    using game::GameCamera;
+    game::GameManager& match = game::GameManager::GetInstance();
+    Json bases = Json::array();
+    for (const game::Point base : game::Map::BASE_ADDRESS) bases.push_back({base.x, base.y});
+    Json fielders = Json::array();
+    if (match.teams_.Size() == game::GameManager::TEAM_NUM && match.teams_[0] && match.teams_[1]) {
+        for (const auto& fielder : match.GetDeffenceTeam().playerList_) {
+            const int position = fielder->paramI_[game::Player::PARAMI_DEFFENCE_POSITION];
+            if (position < 0) continue;
+            const game::Point tile = GameCamera::ConvertGlobalToAddress(fielder->pos_);
+            fielders.push_back({position, tile.x, tile.y});
+        }
+    }
+    Json park = {{"state", match.paramI_[game::GameManager::PARAMI_STATE]},
+                 {"step", match.GetStep()},
+                 {"bases", bases},
+                 {"fielders", fielders}};
+    park["zoom"] = game::Require(game::AppData::GetInstance().frmRodovoviMatch_).scale_;
+    park["manualCamera"] = match.IsCameraMoveManual();
+    if (const auto ball = match.GetBall()) {
+        // The camera follows the ball's shadow, kept inside the park.
+        const game::Vector3D ground(
+            std::clamp(ball->pos_.x_, 0.0f, GameCamera::MAP_STEP_GW * game::Map::MAPCHIP_FIELD_WNUM), 0,
+            std::clamp(ball->pos_.z_, 0.0f, GameCamera::MAP_STEP_GH * game::Map::MAPCHIP_FIELD_HNUM));
+        const game::Point spos = GameCamera::ConvertGlobalToScreen(ground);
+        park["foulSkip"] = ball->CheckFlag(game::Ball::FLAG_FOUL_SKIP);
+        park["ballFromCamera"] =
+            std::hypot(spos.x - GameCamera::camera_pos.x_, spos.y - GameCamera::camera_pos.y_);
+    }
+    return park;
+}
+
 }  // namespace
 
 void ReportGame(Json& reply) {
     reply["forms"] = Forms();
     if (!IsInGame(reply["forms"])) return;
     ReportClub(reply);
-    if (!game::AppData::GetInstance().mapchipMain_.IsEmpty()) reply["map"] = SchoolMap();
+    const game::AppData& apdat = game::AppData::GetInstance();
+    if (!apdat.mapchipMain_.IsEmpty()) reply["map"] = SchoolMap();
+    const Json& forms = reply["forms"];
+    const bool isWatching = std::any_of(forms.begin(), forms.end(), [](const Json& form) {
+        return form["id"] == game::AppData::FORMID_RODOVOVI_MATCH;
+    });
+    if (isWatching && apdat.map_) reply["park"] = BallPark();
 }
 
 }  // namespace drive
