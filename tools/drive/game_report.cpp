@@ -90,7 +90,8 @@ Json SchoolMap() {
             {"routes", routes}};
 }
 
-/// The ball park: its diamond, each fielder's position and tile, and how far the ball's ground point is from the camera.
+/// The ball park: its diamond, each fielder's position and tile, and how far the ball's ground point is
+/// from the camera.
 Json BallPark() {
     using game::GameCamera;
     game::GameManager& match = game::GameManager::GetInstance();
