@@ -70,6 +70,13 @@ void LogPrintout(const std::string& text) {
     }
 }
 
+void RunLoggedPrintout(const std::function<void()>& printout) {
+    const bool print = Config::PRINT;
+    Config::PRINT = print || Config::DEBUG_CMD;
+    printout();
+    Config::PRINT = print;
+}
+
 DebugForm::DebugForm() : MyFormBase(FORM_ID) {}
 
 bool DebugForm::Init() {

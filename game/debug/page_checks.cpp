@@ -206,7 +206,7 @@ DebugForm::Flow DebugForm::Page0ChecksAct(int row) {
             if (fire) Proc_xls_logout_pointUse();
             return Flow::GoOn;
         case ROW_PRINT_MONTHS:
-            if (fire) udat_->LogOut_monthPlayData(-1);
+            if (fire) RunLoggedPrintout([this] { udat_->LogOut_monthPlayData(-1); });
             return Flow::GoOn;
         case ROW_TIME_STOP: toggle(RodovoviForm::DEBUG_PROGRESSTIME_STOP); return Flow::GoOn;
         case ROW_LIGHT_ALPHA: {

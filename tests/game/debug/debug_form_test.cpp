@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/io/config.h"
 #include "game/state/club/user_data.h"
 #include "game/ui/game_view.h"
 #include "tests/support/game/window_driver.h"
@@ -61,6 +62,21 @@ TEST_F(DebugMenu, APageOutOfRangeDoesNothingButTheBackKeyStillCloses) {
     EXPECT_TRUE(IsOpen());
     Press({BACK});
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DebugMenu, TheMonthsRowLogsThePlayDataWhileOtherPrintingIsOff) {
+    const bool menuSwitch = Config::DEBUG_CMD;
+    Config::DEBUG_CMD = true;
+    Config::PRINT = false;
+    UserData::GetInstance().recordMonthPlayDataList_ = {"month 4: 3 wins"};
+    DebugForm::select_ = 49;
+    testing::internal::CaptureStderr();
+    Press({DECIDE});
+    const std::string logged = testing::internal::GetCapturedStderr();
+    Config::DEBUG_CMD = menuSwitch;
+    EXPECT_NE(logged.find("month 4: 3 wins"), std::string::npos) << logged;
+    EXPECT_FALSE(Config::PRINT);
+    EXPECT_TRUE(IsOpen());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/state/facilities/item_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
+#include "game/state/players/player_data.h"
 #include "game/state/players/throw_ball_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/team_data.h"
@@ -114,6 +115,47 @@ TEST_F(Printouts, ShippedFacilitiesAndActivitiesAllHaveASource) {
     EXPECT_EQ(facilities.find("設定されてません"), std::string::npos) << facilities;
     const std::string activities = Tables(ClubActivityPrintouts())[0];
     EXPECT_EQ(activities.find("設定されてません"), std::string::npos) << activities;
+}
+
+TEST_F(Printouts, PlayerTablesListPitchesAndLevelsByTheMaxAndLeaveOthersBlank) {
+    const auto player = [&](int statusMax, int position, int flags = 0) -> PlayerData& {
+        PlayerData& row = AddRow(apdat.playerData_);
+        row.flag_ = flags;
+        row.xls_distributePoint_paramStatusMax_ = statusMax;
+        row.init_param_ = {1};
+        row.init_memberParam_ = {position, 1};
+        row.init_playerPersonalityDataId_ = {-1};
+        // A born pitcher: good on the mound, bad everywhere else.
+        for (int kind = 0; kind < PlayerData::LVPARAMIDX_MAX; ++kind) {
+            row.paramI_[PlayerData::PARAMI_DEFFENCE_SPECIALINFO00 + kind] =
+                kind == PlayerData::LVPARAMIDX_DE_PITCHER ? PlayerData::DEFFENCE_SPECIALINFO_00_GOOD
+                                                          : PlayerData::DEFFENCE_SPECIALINFO_02_BAD;
+        }
+        return row;
+    };
+    player(1000, -1);
+    player(1000, 0);
+    player(200, -1);
+    const PlayerData& manager = player(1000, -1, PlayerData::FLAG_MANAGER);
+
+    const Vector<std::string> tables = PlayerPrintouts();
+    ASSERT_EQ(tables.Size(), 9);
+    // Without a position the pitches go as far as the breaking-ball MAX reaches; with one, the curve at most.
+    const Vector<std::string> pitches = Body(tables[5]);
+    EXPECT_EQ(pitches[0], "\"ｶｰﾌﾞ\nｽﾗｲﾀﾞｰ\nﾌｫｰｸ\nｼｭｰﾄ\nｼﾝｶｰ\nｶｯﾄﾎﾞｰﾙ\"");
+    EXPECT_EQ(pitches[1], "ｶｰﾌﾞ");
+    // Fifty level points for a high MAX without a position; none with a position or a low MAX.
+    const Vector<std::string> levels = Body(tables[8]);
+    int sum = 0;
+    for (const std::string& cell : StringUtil::Split(levels[0], "\t")) sum += std::stoi(cell);
+    EXPECT_EQ(sum, 55);
+    EXPECT_EQ(levels[1], "1\t1\t1\t1\t1");
+    EXPECT_EQ(levels[2], "1\t1\t1\t1\t1");
+    // A manager keeps its MAX values in its scratch but prints empty lines in the students' tables.
+    for (const int table : {0, 1, 2, 5, 6, 7, 8}) EXPECT_EQ(Body(tables[table])[3], "") << table;
+    EXPECT_EQ(manager.workI_.Size(), 8);
+    EXPECT_GT(manager.workI_[6], 1100);
+    EXPECT_EQ(Body(tables[0])[0], Body(tables[0])[1]);
 }
 
 TEST(CleverForPrint, MapsOntoThreeHundredToTwelveHundred) {
