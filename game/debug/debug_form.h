@@ -224,7 +224,7 @@ private:
 
 /// Writes a printout to the log while the menu may open, also when other printing is off.
 void LogPrintout(const std::string& text);
-/// Runs a printout of another part of the game that logs by itself, letting its lines out as LogPrintout does.
+/// Runs a printout of another part of the game that logs by itself, letting it out as LogPrintout does.
 void RunLoggedPrintout(const std::function<void()>& printout);
 
 }  // namespace game
