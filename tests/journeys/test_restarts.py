@@ -95,6 +95,29 @@ class Restarts(unittest.TestCase):
         self.assertEqual(game.club(), self.saved_club)
         game.do("wait 100")
 
+    def test_students_saved_on_their_way_walk_on_after_loading(self):
+        game = Game(self.folder)
+        game.choose_for_manual_save("続きから")
+        for _ in range(40):
+            game.close_windows()
+            if len(game.do("look")["walkers"]) >= 3:
+                break
+            game.do("wait 25")
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
+        saved = game.do("look")["walkers"]
+        self.assertGreaterEqual(len(saved), 3)
+        self.assertEqual(game.stop()[0], 0)
+
+        game = self.start()
+        game.choose_for_manual_save("続きから")
+        loaded = game.do("look")["walkers"]
+        self.assertEqual([(w["kind"], w["id"]) for w in loaded], [(w["kind"], w["id"]) for w in saved])
+        # About ten frames pass between the save and the look before it, and between the load and the look.
+        for before, after in zip(saved, loaded):
+            self.assertLess(abs(before["x"] - after["x"]) + abs(before["y"] - after["y"]), 40, before)
+        later = game.do("wait 20", "look")["walkers"]
+        self.assertNotEqual([(w["x"], w["y"]) for w in later], [(w["x"], w["y"]) for w in loaded])
+
     def test_deleting_the_manual_save_keeps_the_automatic_one(self):
         game = self.start()
         game.choose_for_manual_save("削除する")

@@ -43,6 +43,11 @@ Task<> Shot(Call& call);
 // monkey.cpp
 Task<> Monkey(Call& call);
 
+// walkers.cpp
+Task<> TapWalker(Call& call);
+/// Adds the figures walking on the school map to the reply of `look`, with the point that a tap on each hits.
+void ReportWalkers(Json& reply);
+
 // What needs to know the game, one file each
 Task<> NewGame(Call& call);
 Task<> Autoplay(Call& call);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/shell/app_data.h"
 #include "platform/files.h"
 #include "platform/gpu/gpu.h"
 #include "tools/drive/commands.h"
@@ -32,6 +33,9 @@ void ReportScreen(Json& reply) {
 
 Task<> Look(Call& call) {
     ReportGame(call.reply);
+    // The school map lies at the bottom of the stack, under any window.
+    const Json& forms = call.reply["forms"];
+    if (!forms.empty() && forms.front()["id"] == game::AppData::FORMID_RODOVOVI) ReportWalkers(call.reply);
     ReportScreen(call.reply);
     co_return;
 }

@@ -15,10 +15,23 @@ constexpr struct {
     std::string_view name;
     Task<> (*run)(Call&);
 } COMMANDS[] = {
-    {"wait", Wait},        {"wait-text", WaitText}, {"tap", Tap},       {"tap-text", TapText},
-    {"down", Down},        {"move", Move},          {"up", Up},         {"wheel", Wheel},
-    {"key", Key},          {"type", Type},          {"look", Look},     {"shot", Shot},
-    {"new-game", NewGame}, {"autoplay", Autoplay},  {"monkey", Monkey}, {"open", Open},
+    {"wait", Wait},
+    {"wait-text", WaitText},
+    {"tap", Tap},
+    {"tap-text", TapText},
+    {"down", Down},
+    {"move", Move},
+    {"up", Up},
+    {"wheel", Wheel},
+    {"key", Key},
+    {"type", Type},
+    {"look", Look},
+    {"shot", Shot},
+    {"new-game", NewGame},
+    {"autoplay", Autoplay},
+    {"monkey", Monkey},
+    {"open", Open},
+    {"tap-walker", TapWalker},
 };
 
 Task<> Dispatch(const std::string& name, Call& call) {
