@@ -68,8 +68,7 @@ Sources Collect(const AppData& apdat, const TenantData& type, Vector<std::string
     Sources s;
     s.initFlag = type.Check(TenantData::FLAG_INIT);
     s.inMap = StandsOnMap(apdat, type);
-    // Retiring captains hand out dormitories by a rule of their own, without the mark.
-    s.retirement = type.IsSpProc(TenantData::SPPROCTYPE_WITHDRAWAL) || type.IsData_dormitory();
+    s.retirement = type.IsSpProc(TenantData::SPPROCTYPE_WITHDRAWAL);
     for (const NameValueBonusData& bonus : apdat.nameValueBonusData_) {
         for (const ScriptLine& line : bonus.execsScripts_) {
             if (HandsOut(line, type.id_, false)) s.fameBonusId = bonus.id_;
@@ -128,29 +127,29 @@ std::string Describe(const AppData& apdat, const TenantData& type, const Sources
     const bool shop = s.shopType != -1;
     const bool event = s.eventId != -1;
     const bool tournament = s.tournamentId != -1;
-    const bool fameBonus = s.fameBonusId != -1;
     std::string found;
     bool rivals = false;
     if (s.initFlag || s.inMap) {
         found = s.initFlag ? "初期ﾌﾗｸﾞ" : "初期ﾏｯﾌﾟ";
-        rivals = lvUp || shop || event || tournament || fameBonus || s.retirement;
+        rivals = lvUp || shop || event || tournament || s.retirement;
     } else if (lvUp) {
         found = "学園LVUP LV" + std::to_string(s.lvUpDataId) + ", " + PointName(s.lvUpType);
-        rivals = shop || event || tournament || fameBonus || s.retirement;
+        rivals = shop || event || tournament || s.retirement;
     } else if (event) {
         found = "ｲﾍﾞﾝﾄID = " + std::to_string(s.eventId);
-        rivals = shop || tournament || fameBonus || s.retirement;
+        rivals = shop || tournament || s.retirement;
     } else if (tournament) {
         found = "大会優勝賞品(" + apdat.tournamentData_[s.tournamentId].Get_name(false) + ")";
-        rivals = fameBonus || shop || s.retirement;
-    } else if (fameBonus) {
-        found = "知名度ﾎﾞｰﾅｽ(" + apdat.nameValueBonusData_[s.fameBonusId].name_ + ")";
         rivals = shop || s.retirement;
     } else if (shop) {
         found = "学園LVUP LV" + std::to_string(s.shopDataId) + "(店頭に並ぶ), " + PointName(s.shopType);
         rivals = s.retirement;
-    } else if (s.retirement) {
+    } else if (s.retirement || type.IsData_dormitory()) {
+        // Retiring captains also hand out dormitories, by a rule of their own without the mark.
         found = "引退式";
+    } else if (s.fameBonusId != -1) {
+        // This game's fame rewards hand out facilities too; they count only where nothing else does.
+        found = "知名度ﾎﾞｰﾅｽ(" + apdat.nameValueBonusData_[s.fameBonusId].name_ + ")";
     } else {
         found =
             "★★★★★ 設定されてません(" + PointName(type.buildBonusType_ - TenantData::TP_STUDY) + ") ★★★★★";

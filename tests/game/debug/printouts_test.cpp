@@ -6,10 +6,13 @@
 
 #include "framework/base/string_util.h"
 #include "game/debug/debug_form.h"
+#include "game/state/club/event_data.h"
+#include "game/state/club/name_value_bonus_data.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/extend_data.h"
 #include "game/state/facilities/item_data.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/state/players/player_data.h"
@@ -17,6 +20,7 @@
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
+#include "game/subwindow/core/sub_form.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -105,6 +109,32 @@ TEST_F(Printouts, DiscoveryNamesTheFirstSourceAndWarnsWhereThereIsNone) {
     EXPECT_EQ(lines[0], "id:=0, name = type0, 発見 = 初期ﾌﾗｸﾞ");
     EXPECT_EQ(lines[1], "id:=1, name = type1, 発見 = ★★★★★ 設定されてません(自然) ★★★★★");
     EXPECT_EQ(lines[2], "id:=2, name = type2, 発見 = 引退式");
+    EXPECT_TRUE(log.IsEmpty());
+}
+
+TEST_F(Printouts, DiscoveryMarksALevelUpThatAShopRepeatsAndCountsFameRewardsLast) {
+    const TenantData& handed = Facility(0, 1, {2, 2, 2, 2});
+    const TenantData& shopAndFame = Facility(0, 1, {2, 2, 2, 2});
+    const TenantData& fameOnly = Facility(0, 1, {2, 2, 2, 2});
+    for (int row = 0; row < 6; ++row) AddRow(apdat.schoolPointLvUpData_).name_ = "lv" + std::to_string(row);
+    const int sports = 1;
+    apdat.schoolPointLvUpData_[3].execsScripts_[sports] = {
+        {EventData::SCR_ASSOCIATION_PRESENT, SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANT, handed.id_}};
+    apdat.schoolPointLvUpData_[5].shopObjDatas_[sports][SubForm::ASSOCIATIONSHOP_OBJTYPE_TENANT] = {
+        handed.id_, shopAndFame.id_};
+    NameValueBonusData& fame = AddRow(apdat.nameValueBonusData_);
+    fame.name_ = "fame_700";
+    for (const TenantData* type : {&shopAndFame, &fameOnly}) {
+        fame.execsScripts_.Add(
+            {EventData::SCR_ASSOCIATION_PRESENT, SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANT, type->id_});
+    }
+    Vector<std::string> log;
+    const Vector<std::string> lines = Body(TenantDiscoveryTable(log));
+    EXPECT_EQ(lines[0],
+              "id:=0, name = type0, 発見 = 学園LVUP LV3, ｽﾎﾟｰﾂ, ■■■ 重複しています ■■■ isInMap = False, "
+              "schoolLvUpType = 1, schoolLvUpDataId = 3, eventId = -1");
+    EXPECT_EQ(lines[1], "id:=1, name = type1, 発見 = 学園LVUP LV5(店頭に並ぶ), ｽﾎﾟｰﾂ");
+    EXPECT_EQ(lines[2], "id:=2, name = type2, 発見 = 知名度ﾎﾞｰﾅｽ(fame_700)");
     EXPECT_TRUE(log.IsEmpty());
 }
 
