@@ -68,6 +68,17 @@ TEST_F(Innings, EveryChangeOfSidesIsCalledOnce) {
     }
 }
 
+TEST_F(Innings, TheFirstExtraInningRunsItsEventOnce) {
+    const auto startInning = [&](int inning) {
+        match.Add_inning(false, inning - match.Get_inning());
+        match.Init_inning();
+        return apdat.eventNum_[AppData::EVENT_INIT_EXTENDED_GAME];
+    };
+    EXPECT_EQ(startInning(Match::GAME_INNING_NUM - 1), 0);  // the last regular inning
+    EXPECT_EQ(startInning(Match::GAME_INNING_NUM), 1);
+    EXPECT_EQ(startInning(Match::GAME_INNING_NUM + 1), 1);
+}
+
 TEST_F(Innings, APitchersAuraEndsAtTheThirdNewBatter) {
     PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
     pitcher.Start_matchAura(PlayerData::AURAID_RED);
