@@ -143,7 +143,8 @@ bool Glide(GameCamera& camera) {
         return false;
     }
     const Vector3D way = GameUtil::Sub(goal, GameCamera::camera_pos);
-    const float distance = std::sqrt(way.x_ * way.x_ + way.y_ * way.y_);
+    const float distance =
+        static_cast<float>(std::sqrt(static_cast<double>(way.x_ * way.x_ + way.y_ * way.y_)));
     const float speed =
         GameUtil::RateConvert(distance, GLIDE_NEAR, GLIDE_FAR, GLIDE_SPEED_MIN, GLIDE_SPEED_MAX, true);
     if (distance < speed) {

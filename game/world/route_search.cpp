@@ -140,8 +140,10 @@ std::optional<Point> UserData::Get_nearAddress(Point start_address, const Vector
         if (!MapMain::IsInMap(address)) continue;
         Vector3D centre = GameCamera::ConvertAddressToGlobal(address);
         centre.Add(GameCamera::MAP_STEP_GW / 2, 0, GameCamera::MAP_STEP_GH / 2);
-        const Vector3D way = GameUtil::Sub(now_pos, centre);
-        const float squaredDistance = GameUtil::Dot(way, way);
+        // Only the ground counts: a figure in mid-air is as near to a side as one standing below it.
+        const float dx = now_pos.x_ - centre.x_;
+        const float dz = now_pos.z_ - centre.z_;
+        const float squaredDistance = dx * dx + dz * dz;
         if (squaredDistance < least) {
             least = squaredDistance;
             nearest = address;

@@ -9,6 +9,7 @@
 #include "game/world/map_main.h"
 #include "game/world/mapchip_main.h"
 #include "game/world/mapchip_main_data.h"
+#include "game/world/school/school_manager.h"
 #include "game/world/tile_grid.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -36,6 +37,8 @@ protected:
     static constexpr int ROAD_FACILITY = 0;
 
     SchoolMapTest() {
+        // The school outlives a test: facilities placed by the last one would stand on this one's map.
+        SchoolManager::GetInstance().tenantList_.Clear();
         using Type = MapchipMainData;
         for (int id = 0; id < static_cast<int>(LEGEND.size()); ++id)
             AddRow(apdat.mapchipMainData_).routeCost_ = 5;
