@@ -12,6 +12,8 @@
 #include "game/match/team.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/tenant.h"
+#include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/world/game_camera.h"
 #include "game/world/map.h"
@@ -64,7 +66,8 @@ void ReportClub(Json& reply) {
     reply["wins"] = club.paramI_[UserData::PARAMI_TEAM_WINNUM];
 }
 
-/// The camera, a digest of the school's tiles, and how many figures are on their way somewhere.
+/// The camera and the facility it has picked, a digest of the school's tiles, and how many figures are on
+/// their way somewhere.
 Json SchoolMap() {
     using game::GameCamera;
     const auto& tiles = game::AppData::GetInstance().mapchipMain_;
@@ -83,11 +86,14 @@ Json SchoolMap() {
         }
     }
     const game::Point address = GameCamera::ConvertScreenToAddress(GameCamera::camera_pos);
+    const auto& picked = GameCamera::GetInstance().subTenant_;
     return {{"camera", {std::lround(GameCamera::camera_pos.x_), std::lround(GameCamera::camera_pos.y_)}},
             {"cameraTile", {address.x, address.y}},
             {"tiles", digest},
             {"walking", walking},
-            {"routes", routes}};
+            {"routes", routes},
+            {"cursorTile", {GameCamera::camera_address.x, GameCamera::camera_address.y}},
+            {"picked", picked ? picked->GetType().id_ : -1}};
 }
 
 /// The ball park: its diamond, each fielder's position and tile, and how far the ball's ground point is
