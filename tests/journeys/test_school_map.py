@@ -26,6 +26,15 @@ class SchoolMap(unittest.TestCase):
     def test_a_new_game_looks_at_the_school_gate(self):
         self.assertEqual(self.game.do("look")["map"]["cameraTile"], [13, 10])
 
+    def test_a_new_club_starts_from_its_first_figures(self):
+        club = self.game.do("look")
+        self.assertEqual((club["year"], club["month"], club["clock"][0]), (1, 4, 6))
+        self.assertEqual(club["researchPoints"], [0, 0, 5, 5])
+        self.assertEqual((club["fans"], club["assist"], club["nameValue"]), (30, 10, 10))
+        self.assertEqual(club["clubIncome"], 1000)
+        # A normal amount of practice, with batting first.
+        self.assertEqual(club["practice"], [2, 0])
+
     def test_the_tiles_change_with_the_seasons_only(self):
         seen = first = self.game.do("look")
         for _ in range(12):

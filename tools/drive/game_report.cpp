@@ -64,6 +64,16 @@ void ReportClub(Json& reply) {
     reply["matches"] =
         club.paramI_[UserData::PARAMI_TEAM_WINNUM] + club.paramI_[UserData::PARAMI_TEAM_LOSENUM];
     reply["wins"] = club.paramI_[UserData::PARAMI_TEAM_WINNUM];
+    const auto& now = club.timeDay_[UserData::TIMEDAY_NOW];
+    reply["clock"] = {now[UserData::TIMEDAY2_DISP_HOUR], now[UserData::TIMEDAY2_DISP_MINUTE]};
+    Json researchPoints = Json::array();
+    for (const int points : club.researchPoint_) researchPoints.push_back(points);
+    reply["researchPoints"] = researchPoints;
+    reply["fans"] = club.Get_teamParam(UserData::TEAMPARAMID_FAN);
+    reply["assist"] = club.Get_teamParam(UserData::TEAMPARAMID_ASSIST);
+    reply["nameValue"] = club.Get_teamParam(UserData::TEAMPARAMID_NAMEVALUE);
+    reply["clubIncome"] = club.Get_clubIncome();
+    reply["practice"] = {club.Get_practice_amountLv(), club.Get_practice_policyId()};
 }
 
 /// The camera and the facility it has picked, a digest of the school's tiles, and how many figures are on

@@ -44,6 +44,7 @@ TEST_F(CarryOver, BringsWhatWasBuiltUpIntoTheNextGame) {
     for (auto& level : student.lvParam_) level[PlayerData::LVPARAMIDX2_LV] = 12;
     student.paramStatus_add_[7] = 33;
     student.allRecord_[PlayerData::ALLRECORD_BATTER_HITNUM] = 81;
+    student.allRecord_recent_[0][PlayerData::ALLRECORD_BATTER_HITNUM] = 3;
     dormitory.SetLv(4);
     dormitory.Add_haveNum(2);
     for (int i = 0; i < 3; ++i) {
@@ -57,6 +58,7 @@ TEST_F(CarryOver, BringsWhatWasBuiltUpIntoTheNextGame) {
     udat.Set_continueGameData();
     EXPECT_EQ(student.Get_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM), 81)
         << "play goes on after the ending";
+    EXPECT_EQ(student.allRecord_recent_[0][PlayerData::ALLRECORD_BATTER_HITNUM], 3);
     EXPECT_EQ(apdat.sysSave_.bins[AppData::SYSSAVEB_ROUNDPLAY_PARAM], Hex("0002 01 01"));
     EXPECT_EQ(apdat.sysSave_.bins[AppData::SYSSAVEB_PLAYER_PARAM]->size(),
               8u + 4 + 2 + 10 + 16 + 2 + 8 + 10 + 32 + 56);
