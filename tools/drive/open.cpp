@@ -54,7 +54,7 @@ Task<> BookMatchToday(Call& call) {
             continue;
         }
         const auto& save = apdat.Save().ints;
-        game::UserData::GetInstance().Entry_tournament(fixture, save[game::AppData::SAVEI_YEAR],
+        game::UserData::GetInstance().Entry_tournament(fixture, save[game::AppData::SAVEI_YEAR] + 1,
                                                        save[game::AppData::SAVEI_MONTH] + 1,
                                                        fixture.paramI_[TournamentData::PARAMI_ENTRYHOUR], 0);
         return call.driver.Wait(OPENING_FRAMES);

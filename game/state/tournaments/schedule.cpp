@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/base/graph.h"
+#include "framework/text/language.h"
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/list_order.h"
 #include "game/state/tournaments/match_dates.h"
@@ -194,7 +195,10 @@ void UserData::Proc_tournamentAutoEntry(bool ch_term, TournamentData* ch_tournam
         if ((ch_tournamentData && candidate != ch_tournamentData) || !MayAutoEnter(*this, tournament))
             continue;
         EnterOnItsDay(*this, tournament);
-        AppData::GetInstance().AddPopupMessage(POPUPID_TOURNAMENT_ENTRY, tournament.Get_name(false));
+        // Other languages name only a bracket; a single match has a sentence of its own.
+        const bool named = Language::Japanese() || tournament.IsTournamentFormal();
+        AppData::GetInstance().AddPopupMessage(
+            named ? POPUPID_TOURNAMENT_ENTRY : POPUPID_TOURNAMENT_ENTRY_1MATCH, tournament.Get_name(false));
         if (UsesJoinableNum(tournament)) --tournament.paramI_[T::PARAMI_JOINABLE_NUM];
         return;
     }
