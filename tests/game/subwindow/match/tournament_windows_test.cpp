@@ -54,6 +54,18 @@ TEST_F(Entries, AnEntryTakesTheFeeOnceAndLandsBackOnTheList) {
     EXPECT_EQ(Money(), 6500);
 }
 
+TEST_F(Entries, AnotherEntryAtTheSameHourRefusesTheBooking) {
+    SetDate(0, DECEMBER);
+    const TournamentEntry other{weakerMatch.id_, 2, 1, 14, 0};
+    udat.tournamentEntryList_ = {other};
+    Open(SubForm::TYPE_TOURNAMENT_LIST);
+    Press({DECIDE, DECIDE});
+    EXPECT_NE(TopType(), SubForm::TYPE_TOURNAMENT_INFO);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_JOIN_ALREADY_ENTRY], 1);
+    EXPECT_EQ(udat.tournamentEntryList_, Vector<TournamentEntry>{other});
+    EXPECT_EQ(Money(), 7000);
+}
+
 TEST_F(Entries, WithoutTheFeeNothingIsBooked) {
     Money() = 499;
     OpenStrongestOpponent();
