@@ -1,5 +1,6 @@
 #include "game/debug/debug_form.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/app/canvas.h"
@@ -289,6 +290,15 @@ void DebugForm::Wrap(int& value, int size) const {
 
 void DebugForm::Close() {
     Pop();
+}
+
+bool DebugForm::HasFullOrder() const {
+    const auto& order = udat_->startMemberData_order_;
+    return std::all_of(order.begin(), order.end(), [](const PlayerData* p) { return p != nullptr; });
+}
+
+bool DebugForm::CanSetUpMatch() const {
+    return udat_->Get_matchTeamData() && HasFullOrder();
 }
 
 DebugForm::Row DebugForm::PageRow() const {

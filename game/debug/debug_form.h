@@ -116,6 +116,10 @@ public:
     void Wrap(int& value, int size) const;
     /// Closes the menu from a row.
     void Close();
+    /// Whether nine players are set to bat, without whom no match starts.
+    bool HasFullOrder() const;
+    /// Whether the match engine can set itself up for the booked match: an opponent and nine to bat.
+    bool CanSetUpMatch() const;
 
     /// The page row, which starts every page.
     Row PageRow() const;

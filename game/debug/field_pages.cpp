@@ -130,11 +130,7 @@ DebugForm::Flow DebugForm::Page4Act(int row) {
             break;
         }
     }
-    // Nor does it start without nine players to bat.
-    const auto& order = udat_->startMemberData_order_;
-    const bool fullOrder =
-        std::all_of(order.begin(), order.end(), [](const PlayerData* p) { return p != nullptr; });
-    if (!match || !fullOrder) return Flow::GoOn;
+    if (!match || !HasFullOrder()) return Flow::GoOn;
     const Property& save = apdat_->Save();
     udat_->Entry_tournament(*match, save.ints[AppData::SAVEI_YEAR] + 1, save.ints[AppData::SAVEI_MONTH] + 1,
                             ENTRY_HOUR, 0);

@@ -215,12 +215,17 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
         Push(window);
         return window;
     };
+    const auto restartMatch = [&] {
+        if (!CanSetUpMatch()) return false;
+        gameManager_->Init();
+        return true;
+    };
     const auto matchMode = [&](bool on, int managerState, int formState) {
         if (!fire) return;
         if (on && managerState >= 0) {
             gameManager_->ChangeState(managerState);
-        } else if (!on) {
-            gameManager_->Init();
+        } else if (on ? !CanSetUpMatch() : !restartMatch()) {
+            return;
         }
         match.ChangeState(on ? formState : RodovoviMatchForm::STATE_RODOVOVI);
         toMatch();
@@ -232,6 +237,7 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
             MyConfig::DEBUG_CHMODE_MATCH_CH_SCORE1 = score1;
             MyConfig::DEBUG_CHMODE_MATCH_CH_SCORE2 = score2;
         }
+        if (!CanSetUpMatch()) return;
         gameManager_->Update_p00_start();
         if (type == SubForm::TYPE_FINISHMATCH_06_RESULT_PITCHER) {
             for (int i = 1; i <= 5; ++i)
@@ -269,7 +275,7 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
             clampStep(cells, 1, 1, 100);
             if (cells != before) {
                 Map::SetBaseAddress(Map::COAT_BASEPOINT, cells);
-                gameManager_->Init();
+                restartMatch();
             }
             return Flow::GoOn;
         }
@@ -302,8 +308,7 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
             if (!fire) return Flow::GoOn;
             if (ch_mainWindow == 1) {
                 formMan_->ChangeCurrentForm(apdat_->frmRodovovi_, false);
-            } else {
-                gameManager_->Init();
+            } else if (restartMatch()) {
                 match.ChangeState(RodovoviMatchForm::STATE_RODOVOVI);
                 toMatch();
             }
