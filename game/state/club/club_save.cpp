@@ -180,6 +180,15 @@ void CheckStoredIds(const UserData& udat) {
     CheckSaved(udat.paramI_[UserData::PARAMI_FORMATION_INDEX], 0, UserData::FORMATION_NUM - 1, "formation");
     CheckOptionalId(udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_01_JOINTOURNAMENTDATAID],
                     tournaments, "joined tournament");
+    CheckSaved(udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_00_JOINSTATE],
+               UserData::TOURNAMENTJOININFO_JOINSTATE_NONE, UserData::TOURNAMENTJOININFO_JOINSTATE_WITHDRAWAL,
+               "join state");
+    // The results of the year pick their texts by value.
+    for (int slot = UserData::TOURNAMENTJOININFO_10_RESULT_T_SU1;
+         slot <= UserData::TOURNAMENTJOININFO_18_RESULT_T_K; ++slot) {
+        CheckSaved(udat.tournamentJoinInfo_[slot], UserData::TOURNAMENTJOININFO_RESULT_NONE,
+                   UserData::TOURNAMENTJOININFO_RESULT_STR.Size() - 1, "tournament result");
+    }
     for (int formation = 0; formation < UserData::FORMATION_NUM; ++formation) {
         for (const int id : udat.formation_deffence_[formation]) CheckOptionalId(id, students, "fielder");
         for (const int id : udat.formation_order_[formation]) CheckOptionalId(id, students, "batter");

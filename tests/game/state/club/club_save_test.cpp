@@ -91,6 +91,9 @@ TEST_F(ClubSave, ABadBlockFailsTheLoadAndChangesNothing) {
         [](UserData& u) { u.formation_order_[1][1] = 3; },
         [](UserData& u) { u.paramI_[UserData::PARAMI_CAPTAIN_DATAID] = 3; },
         [](UserData& u) { u.paramI_[UserData::PARAMI_PRACTICE_AMOUNTLV] = 5; },
+        [](UserData& u) { u.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_00_JOINSTATE] = 3; },
+        [](UserData& u) { u.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_18_RESULT_T_K] = 6; },
+        [](UserData& u) { u.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_10_RESULT_T_SU1] = -1; },
     };
     const Bytes sound = SavedBytes(udat);
     Vector<Bytes> blocks = {Hex("0000004e"), Hex("ffffffff"), Bytes(sound.begin(), sound.end() - 1)};
