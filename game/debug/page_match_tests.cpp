@@ -359,6 +359,9 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
         case ROW_MAP02:
             if (!fire) return Flow::GoOn;
             MyConfig::DEBUG_MAPMAIN_FILENAME = "mapMain02";
+            // The placed facilities and the walkers stand on the old map's tiles: the school starts afresh,
+            // as for a new game, and the new map brings its own facilities.
+            schoolManager_->Init();
             MapMain::CreateMap();
             formMan_->ChangeCurrentForm(apdat_->frmRodovovi_, false);
             RedrawSchool();
