@@ -334,7 +334,7 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
         case ROW_BONUS: afterMatch(SubForm::TYPE_FINISHMATCH_03_MATCHBONUS, 5, 0); return Flow::GoOn;
         case ROW_PITCHERS: afterMatch(SubForm::TYPE_FINISHMATCH_06_RESULT_PITCHER, 5, 0); return Flow::GoOn;
         case ROW_DIGEST_TO_MAIN:
-            if (fire) push(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+            if (fire && CanSetUpMatch()) push(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
             return Flow::GoOn;
         case ROW_TOURNAMENT_LIST:
             if (fire) push(SubForm::TYPE_TOURNAMENT_LIST);
