@@ -37,6 +37,29 @@ TEST_F(Facility, ShowsThreeSitePicturesAndThenAnnouncesItself) {
     EXPECT_TRUE(tenant->fukidashiList_.IsEmpty());
 }
 
+TEST_F(Facility, AnnouncesEachChangeOnceAndOneAfterAnother) {
+    const auto tenant = Place(AddType(), {2, 2});
+    const struct {
+        int type, value;
+    } announcements[] = {{Tenant::FUKIDASHITYPE_OPEN, 0},
+                         {Tenant::FUKIDASHITYPE_TENANTPARAMUP, Tenant::TENANTPARAM_STUDY},
+                         {Tenant::FUKIDASHITYPE_TENANTPARAMUP, Tenant::TENANTPARAM_PLAY},
+                         {Tenant::FUKIDASHITYPE_OPEN, 0},
+                         {Tenant::FUKIDASHITYPE_TENANTPARAMUP, Tenant::TENANTPARAM_STUDY},
+                         {Tenant::FUKIDASHITYPE_LVUP, 0}};
+    for (const auto& a : announcements) tenant->Regist_fukidashi(a.type, a.value);
+    ASSERT_EQ(tenant->fukidashiList_.Size(), 4);
+
+    // Only the first ages: 44 frames each for the opening and the two rises, then 40 for the level.
+    for (const int lifetime : {44, 44, 44, 40}) {
+        const int waiting = tenant->fukidashiList_.Size();
+        Run(*tenant, lifetime - 1);
+        EXPECT_EQ(tenant->fukidashiList_.Size(), waiting);
+        Run(*tenant, 1);
+        EXPECT_EQ(tenant->fukidashiList_.Size(), waiting - 1);
+    }
+}
+
 TEST_F(Facility, GivesEachNeighbourItsBonusOnceUpToTheCapOfItsSize) {
     const struct {
         int pattern, study, bonus;
