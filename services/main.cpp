@@ -1,0 +1,55 @@
+// persio-services: the local login, game, object and web servers that the game's online layer talks to.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "services/host.h"
+
+namespace {
+
+int WaitForStopSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    int received = 0;
+    sigwait(&signals, &received);
+    return received;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Persio's local services: login, game server, object store and web host.",
+                         "persio-services");
+    services::HostOptions options;
+    commandLine.add_option("--data-dir", options.dataDir, "Folder of the database and the stored objects")
+        ->required();
+    commandLine.add_option("--web-port", options.webPort, "Port of the web host; 0 for any free one");
+    commandLine.add_option("--game-port", options.gamePort,
+                           "Port of the login and game server; 0 for any free one");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // Blocked before any thread starts, so that only sigwait sees them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    try {
+        services::Host host(options);
+        host.Start();
+        // One line for whoever started us: where to connect.
+        std::cout << "{\"web_port\": " << host.WebPort() << ", \"game_port\": " << host.GamePort() << "}"
+                  << std::endl;
+        WaitForStopSignal();
+        host.Stop();
+    } catch (const std::exception& error) {
+        std::cerr << "persio-services: " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

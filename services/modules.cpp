@@ -1,0 +1,20 @@
+#include "services/modules.h"
+
+#include "services/status_page.h"
+
+namespace services {
+
+namespace {
+
+// One line per part: it adds its routes, tables and sockets to the host.
+constexpr Module MODULES[] = {
+    {"status", StartStatusPage},
+};
+
+}  // namespace
+
+std::span<const Module> Modules() {
+    return MODULES;
+}
+
+}  // namespace services
