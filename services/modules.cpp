@@ -1,5 +1,6 @@
 #include "services/modules.h"
 
+#include "services/social/save_transfer.h"
 #include "services/status_page.h"
 
 namespace services {
@@ -9,6 +10,7 @@ namespace {
 // One line per part: it adds its routes, tables and sockets to the host.
 constexpr Module MODULES[] = {
     {"status", StartStatusPage},
+    {"save-transfer", StartSaveTransfer},
 };
 
 }  // namespace

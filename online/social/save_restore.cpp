@@ -1,0 +1,119 @@
+#include "online/social/save_restore.h"
+
+#include <fmt/format.h>
+
+#include "framework/base/exceptions.h"
+#include "framework/io/config.h"
+#include "framework/io/record_store.h"
+#include "framework/io/storage.h"
+#include "game/shell/app_data.h"
+#include "online/social/save_package.h"
+
+namespace online::social {
+
+using framework::Config;
+using framework::IOException;
+using framework::RecordStore;
+using framework::Storage;
+using game::AppData;
+
+namespace {
+
+constexpr int RECORD_COUNT = AppData::RSSYS_AUTO2 + 1;
+
+bool IsCompatible(int packaged, int running) {
+    return packaged == Config::APPLI_TYPE_ANDROID || packaged == Config::APPLI_TYPE_IOS ||
+           packaged == running;
+}
+
+}  // namespace
+
+Property SaveRestore::ParseSystemSave(ByteView record) {
+    Property save(
+        {}, Vector<int>::Filled(AppData::SYSSAVEI_END), Vector<int64_t>::Filled(AppData::SYSSAVEL_END),
+        Vector<std::string>::Filled(AppData::SYSSAVES_END), Vector<Bytes>::Filled(AppData::SYSSAVEB_END));
+    save.Load(record);
+    return save;
+}
+
+namespace {
+
+AppData::SavePlace PlaceOfRecord(int record) {
+    const bool isAuto = record >= AppData::RSSYS_AUTO1;
+    return AppData::PlaceOf(record - (isAuto ? AppData::RSSYS_AUTO1 : AppData::RSSYS_SAVE1), isAuto);
+}
+
+}  // namespace
+
+SaveRestore SaveRestore::Check(ByteView data, int appliType) {
+    SaveRestore restore;
+    restore.records_ = Vector<std::optional<Bytes>>::Filled(RECORD_COUNT);
+    restore.games_ = Vector<std::optional<Property>>::Filled(RECORD_COUNT);
+    if (data.empty()) return restore;
+
+    const auto takeGame = [&restore](int record, const std::optional<Bytes>& blob) {
+        if (!blob) return;
+        if (!blob->empty()) restore.games_[record] = AppData::ParseGameSave(*blob);
+        restore.records_[record] = blob;
+    };
+
+    if (!SavePackage::IsPackage(data)) {
+        takeGame(AppData::RSSYS_SAVE1, Bytes(data.begin(), data.end()));
+        if (!restore.games_[AppData::RSSYS_SAVE1]) throw IOException("the download is no save");
+        restore.content_ = Content::GAME_SAVE;
+        return restore;
+    }
+
+    SavePackage package = SavePackage::Read(data);
+    restore.package_ = Bytes(data.begin(), data.end());
+    if (package.kind >= 0) {
+        if (package.blobs.Size() != 1 || !package.blobs[0] || package.blobs[0]->empty()) {
+            throw IOException(fmt::format("a package of one save holds {} blobs", package.blobs.Size()));
+        }
+        takeGame(AppData::RSSYS_SAVE1, package.blobs[0]);
+        restore.content_ = Content::GAME_SAVE;
+    } else if (package.kind == SaveKind::ALL) {
+        if (!IsCompatible(package.appliType, appliType)) {
+            restore.content_ = Content::INCOMPATIBLE;
+            return restore;
+        }
+        if (package.blobs.IsEmpty() || package.blobs.Size() > RECORD_COUNT || !package.blobs[0]) {
+            throw IOException(fmt::format("a save store of {} records", package.blobs.Size()));
+        }
+        restore.system_ = ParseSystemSave(*package.blobs[0]);
+        restore.records_[AppData::RSSYS_SYSSAVE] = package.blobs[0];
+        for (int record = AppData::RSSYS_SAVE1; record < package.blobs.Size(); ++record) {
+            takeGame(record, package.blobs[record] ? package.blobs[record] : Bytes());
+        }
+        restore.content_ = Content::WHOLE_STORE;
+    } else {
+        restore.content_ = Content::NOTHING;
+    }
+    return restore;
+}
+
+void SaveRestore::Apply(AppData& apdat, bool system) const {
+    if (package_) Storage::Write(Storage::MEDIA_FILES, false, PREPARED_FILE, *package_);
+    const RecordStore store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    for (int record = AppData::RSSYS_SAVE1; record < RECORD_COUNT; ++record) {
+        if (!records_[record]) continue;
+        store.WriteRecord(record, *records_[record]);
+        const AppData::SavePlace place = PlaceOfRecord(record);
+        if (games_[record]) {
+            const bool isAuto = record >= AppData::RSSYS_AUTO1;
+            apdat.SetSlotSummary(record - (isAuto ? AppData::RSSYS_AUTO1 : AppData::RSSYS_SAVE1), isAuto,
+                                 *games_[record]);
+        } else {
+            apdat.sysSave_.ints[place.date] = AppData::NO_SAVE_DATE;
+        }
+    }
+    if (system && system_) {
+        store.WriteRecord(AppData::RSSYS_SYSSAVE, *records_[AppData::RSSYS_SYSSAVE]);
+        // A later save of the system record must not bring the old one back.
+        apdat.sysSave_ = *system_;
+    } else if (!apdat.SaveSystem()) {
+        throw IOException("the system save could not be written");
+    }
+}
+
+}  // namespace online::social
