@@ -26,10 +26,26 @@ public:
     /// Queues one hit for the page whose path is made of `p`, under the property `id`.
     static void TrackPageView(bool packageName, const std::string& id, const Vector<std::string>& p);
 
-    /// Setting: the address of the collector's collect endpoint.
+    /// A new random client id: 36 characters, lower-case hexadecimal groups of 8-4-4-4-12.
+    static std::string MakeClientId();
+    /// Escapes all but letters, digits and - _ . ! ~ * ' ( ).
+    static std::string Encode(const std::string& url);
+    /// The package name after its last ".".
+    static std::string GetApplicationName();
+    /// The queue as it is saved.
+    static std::string SavedText();
+
+    // Settings, read at Setup from those of the same names when empty.
+    /// "ANALYTICS_COLLECTOR_URL": the address of the collector's collect endpoint.
     static inline std::string COLLECTOR_URL;
+    /// "ANALYTICS_SITE_URL": the maker's web site, reported as the document location.
+    static inline std::string SITE_URL;
+    /// "ANALYTICS_PROPERTY_ID": the framework's own property id.
+    static inline std::string PROPERTY_ID;
 
 private:
+    static void ReadSettings();
+    static void Save();
     static void Restore(const std::string& saved);
     static void TrackInstall();
     static void QueueHit(bool packageName, const std::string& id, const Vector<std::string>& p);

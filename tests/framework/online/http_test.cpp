@@ -1,0 +1,77 @@
+#include "framework/online/http.h"
+
+#include <gtest/gtest.h>
+
+
+#include "framework/base/string_ex.h"
+#include "tests/support/framework/byte_literals.h"
+
+namespace framework {
+namespace {
+
+struct ReplyCase {
+    const char* name;
+    Bytes reply;
+    bool check, split;
+    Vector<Bytes> parts;
+};
+
+TEST(HttpReply, SplitsTheBodyAfterTheStatus) {
+    const ReplyCase cases[] = {
+        {"bare OK", Ascii("OK"), true, false, {Bytes{}}},
+        {"bare OK, split", Ascii("OK"), true, true, {}},
+        {"third byte skipped whatever it is", Ascii("OKx12\n"), true, false, {Ascii("12\n")}},
+        {"two parts, the second empty", Hex("4f4b0a 00000002 6162 00000000"), true, true, {Ascii("ab"), {}}},
+        {"unchecked reply whole", Ascii("OK\nab"), false, false, {Ascii("OK\nab")}},
+    };
+    for (const ReplyCase& c : cases) {
+        int code = 0;
+        std::optional<std::string> text;
+        EXPECT_EQ(HttpObject::ReadReply(c.reply, c.check, c.split, code, text), c.parts) << c.name;
+        EXPECT_EQ(code, 0) << c.name;
+    }
+}
+
+TEST(HttpReply, ReadsTheServersErrorReport) {
+    const struct {
+        const char* reply;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"NG\n210\nNo such gift|try later", 210, "No such gift\ntry later"},
+        {"NG\n0\nzero", HttpObject::ERROR_CONNECTION, "zero"},
+        {"NG\n<b>busy</b>\nnow", HttpObject::ERROR_CONNECTION, "(b)busy(/b) now"},
+    };
+    for (const auto& c : cases) {
+        int code = 0;
+        std::optional<std::string> text;
+        EXPECT_THROW(HttpObject::ReadReply(Ascii(c.reply), true, false, code, text), IOException) << c.reply;
+        EXPECT_EQ(code, c.code) << c.reply;
+        EXPECT_EQ(text, c.text) << c.reply;
+    }
+}
+
+TEST(HttpReply, RefusesReplyPartsThatRunPastTheEnd) {
+    for (const Bytes& reply : {Ascii("O"), Hex("4f4b0a 00000005 6162"), Hex("4f4b0a ffffffff"), Hex("4f4b0a 0000")}) {
+        int code = 0;
+        std::optional<std::string> text;
+        EXPECT_THROW(HttpObject::ReadReply(reply, true, true, code, text), IOException);
+    }
+}
+
+TEST(Http, ReportsAServiceThatIsDownWithTheDefaultAdvice) {
+    HttpObject http;
+    EXPECT_THROW(http.Connect("http://127.0.0.1:9/login.php", std::nullopt, true), IOException);
+    EXPECT_EQ(http.GetErrorCode(), HttpObject::ERROR_CONNECTION);
+    EXPECT_FALSE(http.GetErrorText().empty());
+    EXPECT_NE(http.GetErrorUrl().find("login.php?_ts="), std::string::npos);
+}
+
+TEST(Http, AnswersTheClosedRankingWithoutSending) {
+    HttpObject http;
+    EXPECT_EQ(http.Connect("http://127.0.0.1:9/get_score.php?x=1", std::nullopt, true),
+              StringEx::GetBytes("OK\n0,0"));
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,33 @@
+// A service object that counts its saves, registered as the instance for the length of a test.
+#pragma once
+
+#include <atomic>
+
+#include "framework/online/orvane_base.h"
+
+namespace framework {
+
+class TestService : public OrvaneBase {
+public:
+    explicit TestService(const Settings& settings = {}, const std::optional<Bytes>& record = std::nullopt) {
+        instance_ = this;
+        Initialize(settings, record);
+    }
+    ~TestService() override { instance_ = nullptr; }
+
+    void Save() override { ++saves; }
+    void SaveAll() override { ++saves; }
+
+    /// What a login would have given.
+    void PretendLogin(const std::string& userId, const std::string& friendId) {
+        const std::lock_guard lock(stateLock_);
+        userId_.Set(userId);
+        friendId_.Set(friendId);
+        login_ = true;
+    }
+    void SetLatestVersion(int version) { latestVersion_ = version; }
+
+    std::atomic<int> saves = 0;
+};
+
+}  // namespace framework
