@@ -57,6 +57,8 @@ public:
     static void Load();
     /// Nothing until a read has succeeded; then the same tables for the rest of the run.
     static const std::optional<Tables>& Get() { return tables_; }
+    /// Tables made elsewhere, in place of the archive's.
+    static void Use(Tables tables) { tables_ = std::move(tables); }
     static void Forget() { tables_.reset(); }
 
 private:
