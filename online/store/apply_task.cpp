@@ -81,8 +81,8 @@ void ApplyTask::Serialize(OutputStream& os) const {
 void ApplyTask::Deserialize(InputStream& stream) {
     const int id = StreamUtil::ReadInt(stream);
     ItemPtr item;
-    if (const BillingManager* manager = BillingManager::GetInstance(); manager && id >= 0 &&
-                                                                        id < StoreBase::ITEM_SLOTS) {
+    if (const BillingManager* manager = BillingManager::GetInstance();
+        manager && id >= 0 && id < StoreBase::ITEM_SLOTS) {
         item = manager->GetItems()[id];
     }
     const std::string gift = StreamUtil::ReadString(stream);

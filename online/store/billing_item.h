@@ -34,7 +34,8 @@ public:
 
     /// Fills the item from one table row. A fourth id piece that is not a number throws.
     virtual void Init(int id, int flag, const std::optional<std::string>& productId, const std::string& name,
-                      const std::optional<std::string>& price, int type, const std::optional<std::string>& explain);
+                      const std::optional<std::string>& price, int type,
+                      const std::optional<std::string>& explain);
     virtual void Serialize(OutputStream& os) const;
     virtual void Deserialize(InputStream& stream);
 

@@ -83,7 +83,8 @@ void BillingManager::Init(const Vector<Vector<std::string>>& data, const std::st
     itemList_.RemoveAllElements();
     for (const Vector<std::string>& row : data) {
         const int id = JInteger::ParseInt(row[COL_ID]);
-        if (id < 0 || id >= ITEM_SLOTS) throw ArgumentException("a product's table id " + row[COL_ID] + " is outside 0 to 999");
+        if (id < 0 || id >= ITEM_SLOTS)
+            throw ArgumentException("a product's table id " + row[COL_ID] + " is outside 0 to 999");
         auto item = std::make_shared<BillingItem>();
         item->Init(id, FlagsOf(row[COL_FLAG]), row[COL_PRODUCT_ID], row[COL_NAME], row[COL_PRICE],
                    JInteger::ParseInt(row[COL_TYPE]), row[COL_EXPLAIN]);
@@ -100,7 +101,8 @@ void BillingManager::Init(const Vector<Vector<std::string>>& data, const std::st
         const auto series = first->GetSeriesName();
         for (int j = i; j < itemList_.Size(); ++j) {
             const ItemPtr& member = itemList_[j];
-            if (j != i && (!series || placed.contains(member.get()) || member->GetSeriesName() != series)) continue;
+            if (j != i && (!series || placed.contains(member.get()) || member->GetSeriesName() != series))
+                continue;
             group.Add(member);
             placed.insert(member.get());
         }
@@ -145,7 +147,8 @@ Vector<ItemPtr> BillingManager::GetSales() const {
 }
 
 void BillingManager::UpdateBillingItems(bool detail, bool marketPHP) {
-    if (!bootCheckRestore_.exchange(true) && GetRestoreRequest() == 1) restoreResult_ = RestoreResult::Complete;
+    if (!bootCheckRestore_.exchange(true) && GetRestoreRequest() == 1)
+        restoreResult_ = RestoreResult::Complete;
     const bool incomplete = HasIncompletePayments();
 
     Vector<std::string> skus;
@@ -236,7 +239,8 @@ void BillingManager::RefreshDetails() {
     for (const ItemPtr& item : remembered) {
         Inventory inventory;
         try {
-            inventory = QueryInventory(true, Vector<std::string>::From(std::vector{item->GetProductId()}), nullptr);
+            inventory =
+                QueryInventory(true, Vector<std::string>::From(std::vector{item->GetProductId()}), nullptr);
         } catch (const std::exception& e) {
             Log::Info("a store detail query failed", e);
             continue;
@@ -259,14 +263,16 @@ void BillingManager::RefreshDetails() {
 void BillingManager::CopyDetails(BillingItem& item, const SkuDetails& details) {
     std::optional<std::string> explain;
     if (details.GetDescription()) explain = StringUtil::Replace(*details.GetDescription(), "\\n", "\n");
-    const int type = details.GetTypeA() == std::string(IabHelper::ITEM_TYPE_INAPP) ? BillingItem::TYPE_INAPP
-                                                                                     : BillingItem::TYPE_SUBSCRIPTION;
+    const int type = details.GetTypeA() == std::string(IabHelper::ITEM_TYPE_INAPP)
+                         ? BillingItem::TYPE_INAPP
+                         : BillingItem::TYPE_SUBSCRIPTION;
     item.SetDetails(details.GetPrice().value_or(""), type, explain);
 }
 
 bool BillingManager::LaunchPurchaseFlow(BillingItem& item) {
     for (const ItemPtr& other : items_) {
-        if (!other || other->Check(BillingItem::FLAG_NOTSALE) || !IsPaymentProduct(other->GetProductId())) continue;
+        if (!other || other->Check(BillingItem::FLAG_NOTSALE) || !IsPaymentProduct(other->GetProductId()))
+            continue;
         CheckPaymentMaintenance();
         break;
     }
@@ -329,8 +335,9 @@ bool BillingManager::RegistApplyTask(bool notice) {
     bool savedFirst = false;
     if (notice) {
         const auto due = std::find_if(itemList_.begin(), itemList_.end(), [&](const ItemPtr& item) {
-            return CheckRegistApply(item, ApplyTask::TYPE_PROVISION) && item->Check(BillingItem::FLAG_CONSUME) &&
-                   item->Check(BillingItem::FLAG_GAMEONLY) && !item->IsConsuming();
+            return CheckRegistApply(item, ApplyTask::TYPE_PROVISION) &&
+                   item->Check(BillingItem::FLAG_CONSUME) && item->Check(BillingItem::FLAG_GAMEONLY) &&
+                   !item->IsConsuming();
         });
         if (due != itemList_.end()) {
             try {
@@ -537,8 +544,10 @@ std::string BillingManager::MakeMarketPurchaseText() const {
     for (const RecordPtr& record : purchaseLog_) {
         if (!record->IsUnsent()) continue;
         if (!text.empty()) text += "\t";
-        text += record->GetProductId() + "," + record->GetOrderId() + "," + std::to_string(record->GetState());
-        for (int step = 0; step < PurchaseRecord::STEPS; ++step) text += "," + std::to_string(record->GetStamp(step));
+        text +=
+            record->GetProductId() + "," + record->GetOrderId() + "," + std::to_string(record->GetState());
+        for (int step = 0; step < PurchaseRecord::STEPS; ++step)
+            text += "," + std::to_string(record->GetStamp(step));
     }
     return text;
 }
@@ -564,8 +573,8 @@ std::optional<Vector<Vector<std::string>>> BillingManager::ConnectGetMarketPurch
     ConnectRegistMarketPurchase();
     Bytes reply;
     try {
-        const std::string url =
-            service::MakeUrl(std::string(MARKET_GET) + service::MakeQuery("state", "0")) + GetMarketPurchaseFooterParam();
+        const std::string url = service::MakeUrl(std::string(MARKET_GET) + service::MakeQuery("state", "0")) +
+                                GetMarketPurchaseFooterParam();
         reply = service::HttpConnect(url, std::nullopt, true);
     } catch (const std::exception& e) {
         LogWhenDebugging("the market purchases were not fetched", e);
@@ -613,7 +622,8 @@ void BillingManager::Load(ByteView data, bool baseLoad) {
     const int items = StreamUtil::ReadShort(is);
     for (int i = 0; i < items; ++i) {
         const int id = StreamUtil::ReadShort(is);
-        if (id < 0 || id >= ITEM_SLOTS) throw IOException("a billing block names the product " + std::to_string(id));
+        if (id < 0 || id >= ITEM_SLOTS)
+            throw IOException("a billing block names the product " + std::to_string(id));
         if (items_[id]) {
             items_[id]->Deserialize(is);
         } else {

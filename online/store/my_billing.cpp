@@ -23,7 +23,8 @@ constexpr int ORIENTATIONS = 4;
 constexpr int NO_ORIENTATION = -1;
 
 constexpr const char* AD_REMOVED_EVENT = "0&0&";
-constexpr const char* AD_REMOVED_TEXT = "画面が広くなって<br>さらに<co=60,100,200>横回転</co>も<br>可能になりました!";
+constexpr const char* AD_REMOVED_TEXT =
+    "画面が広くなって<br>さらに<co=60,100,200>横回転</co>も<br>可能になりました!";
 constexpr const char* AD_REMOVED_TALKS[] = {
     "無事に広告表示が解除されたようですね！",
     "さらに、画面の回転に対応しました!!｢ｼｽﾃﾑを設定｣-｢設定変更｣から横回転のON/OFFが切り替えられます。 ",
@@ -103,7 +104,8 @@ void MyBilling::Provisioning(const TaskPtr& task) {
 
 void MyBilling::ShowAdRemoved(const std::shared_ptr<FormBase>& top) {
     // Each goes directly above the same screen, so the first pushed is on top and is seen first.
-    fm_->Push(top.get(), SubForm::MakeEvent(std::string(AD_REMOVED_EVENT) + service::LT(AD_REMOVED_TEXT), std::string()));
+    fm_->Push(top.get(), SubForm::MakeEvent(std::string(AD_REMOVED_EVENT) + service::LT(AD_REMOVED_TEXT),
+                                            std::string()));
     for (const char* talk : AD_REMOVED_TALKS) {
         fm_->Push(top.get(), SubForm::MakeTalkForm2(service::LT(talk), std::string(), 0, 0, 0));
     }

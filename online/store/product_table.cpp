@@ -18,8 +18,8 @@ struct CoinPack {
 };
 
 constexpr CoinPack COIN_PACKS[] = {
-    {10, 10, 10, "\\105"},     {35, 30, 10, "\\315"},     {100, 50, 15, "\\780"},
-    {200, 80, 15, "\\1,380"},  {500, 100, 15, "\\3,200"}, {800, 120, 15, "\\4,800"},
+    {10, 10, 10, "\\105"},    {35, 30, 10, "\\315"},     {100, 50, 15, "\\780"},
+    {200, 80, 15, "\\1,380"}, {500, 100, 15, "\\3,200"}, {800, 120, 15, "\\4,800"},
 };
 constexpr int MOST_COPIES = 15;
 
@@ -29,16 +29,17 @@ ProductTable MyBilling::GetBillingTable() {
     const bool japanese = Language::Japanese();
     const std::string buy = "buy";
     ProductTable table;
-    table.Add(Vector<std::string>::From(std::vector<std::string>{
-        "00", "0000", "ad_off_case0", japanese ? "広告OFF+横回転" : "Remove ads", japanese ? "\\280" : buy, INAPP, ""}));
+    table.Add(Vector<std::string>::From(std::vector<std::string>{"00", "0000", "ad_off_case0",
+                                                                 japanese ? "広告OFF+横回転" : "Remove ads",
+                                                                 japanese ? "\\280" : buy, INAPP, ""}));
     const std::string coinName = japanese ? "ｺｲﾝ|枚|枚ｾｯﾄ" : "Coins||Coins";
     for (int copy = 0; copy < MOST_COPIES; ++copy) {
         for (const CoinPack& pack : COIN_PACKS) {
             if (copy >= pack.copies) continue;
-            table.Add(Vector<std::string>::From(std::vector<std::string>{
-                std::to_string(pack.firstId + copy), GAME_ONLY_FLAGS,
-                fmt::format("coin_{}_case0_{:02}", pack.coins, copy), coinName, japanese ? pack.yen : buy, INAPP,
-                ""}));
+            table.Add(Vector<std::string>::From(
+                std::vector<std::string>{std::to_string(pack.firstId + copy), GAME_ONLY_FLAGS,
+                                         fmt::format("coin_{}_case0_{:02}", pack.coins, copy), coinName,
+                                         japanese ? pack.yen : buy, INAPP, ""}));
         }
     }
     return table;

@@ -34,7 +34,8 @@ std::optional<Bytes> PurchaseQueries::CgiAccessCounter(const std::string& type) 
     const IApplication* app = IApplication::GetCurrentApp();
     const std::string query = game::AppData::MakeQuery("&userid=", apdat.GetNetUserId()) +
                               game::AppData::MakeQuery("&ver=", QUERY_VERSION) +
-                              game::AppData::MakeQuery("&type=", type) + game::AppData::MakeQuery("&key=", RequestKey()) +
+                              game::AppData::MakeQuery("&type=", type) +
+                              game::AppData::MakeQuery("&key=", RequestKey()) +
                               game::AppData::MakeQuery("&pkg=", app ? app->GetPackageName() : "") +
                               game::AppData::MakeQuery("&timezone=", apdat.sysSave_.strs[SAVED_TIME_ZONE]);
     (void)query;  // The counter is kept by the maker's own service; this query goes nowhere.
@@ -51,8 +52,8 @@ std::optional<std::string> PurchaseQueries::MarketPurchaseQuery(const Vector<std
     if (values.empty()) return std::nullopt;
     return game::AppData::MakeQuery("&ver=", QUERY_VERSION) +
            game::AppData::MakeQuery("&userid=", game::AppData::GetInstance().GetNetUserId()) +
-           game::AppData::MakeQuery("&num=", std::to_string(data.Size())) + game::AppData::MakeQuery("&values=", values) +
-           game::AppData::MakeQuery("&key=", RequestKey());
+           game::AppData::MakeQuery("&num=", std::to_string(data.Size())) +
+           game::AppData::MakeQuery("&values=", values) + game::AppData::MakeQuery("&key=", RequestKey());
 }
 
 bool PurchaseQueries::CgiRegistMarketPurchase(const Vector<std::string>& data) {

@@ -133,7 +133,8 @@ std::string Receipt::PasswordEncode(ByteView src) {
     const Bytes compressed = Compressor::Compress(src);
     const uint64_t checksum = static_cast<uint64_t>(CRC64::GetValue(compressed));
     Bytes packed;
-    for (int i = 0; i < CHECKSUM_SIZE; ++i) packed.push_back(static_cast<uint8_t>(checksum >> (BITS_PER_BYTE * i)));
+    for (int i = 0; i < CHECKSUM_SIZE; ++i)
+        packed.push_back(static_cast<uint8_t>(checksum >> (BITS_PER_BYTE * i)));
     packed.insert(packed.end(), compressed.begin(), compressed.end());
     Encrypter::Encode(packed, PASSKEY);
     return Base64::Encode(packed);
@@ -148,7 +149,8 @@ std::optional<Bytes> Receipt::PasswordDecodeToBytes(const std::string& src) {
     const QuietLog quiet;
     std::optional<Bytes> packed = Base64::Decode(src);
     if (!packed) throw FormatException("a stored receipt is not Base64");
-    if (packed->size() < CHECKSUM_SIZE) throw FormatException("a stored receipt is too short for its checksum");
+    if (packed->size() < CHECKSUM_SIZE)
+        throw FormatException("a stored receipt is too short for its checksum");
     Encrypter::Decode(*packed, PASSKEY);
     uint64_t checksum = 0;
     for (int i = CHECKSUM_SIZE - 1; i >= 0; --i) checksum = (checksum << BITS_PER_BYTE) | (*packed)[i];

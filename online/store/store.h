@@ -23,7 +23,9 @@ public:
 /// The store of this game: an empty inventory, and no purchase ever completes.
 class EmptyStore final : public Store {
 public:
-    Inventory QueryInventory(bool, const Vector<std::string>&, const Vector<std::string>&) override { return {}; }
+    Inventory QueryInventory(bool, const Vector<std::string>&, const Vector<std::string>&) override {
+        return {};
+    }
     std::shared_ptr<Purchase> LaunchPurchaseFlow(const std::string&) override { return nullptr; }
 };
 

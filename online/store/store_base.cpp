@@ -55,7 +55,8 @@ Inventory StoreBase::QueryInventory(bool querySkuDetails, const Vector<std::stri
         const std::lock_guard lock(storeMutex_);
         store = store_;
     }
-    return store->QueryInventory(querySkuDetails, moreSkus, moreSubsSkus ? *moreSubsSkus : Vector<std::string>());
+    return store->QueryInventory(querySkuDetails, moreSkus,
+                                 moreSubsSkus ? *moreSubsSkus : Vector<std::string>());
 }
 
 PurchasePtr StoreBase::LaunchPurchaseFlow(const std::string& productId) {
@@ -180,7 +181,8 @@ bool StoreBase::ConsumeItem(const PurchaseInfo& purchase) {
 bool StoreBase::CheckPaymentMaintenance() {
     if (service::GetPaymentMoney() != -1) return false;
     Dialog dialog(DIALOG_ERROR, "ｴﾗｰ");
-    dialog.SetText(service::GetHttpErrorCode() == 0 ? Language::LT("通信に失敗しました") : service::GetHttpErrorText());
+    dialog.SetText(service::GetHttpErrorCode() == 0 ? Language::LT("通信に失敗しました")
+                                                    : service::GetHttpErrorText());
     dialog.Show();
     throw IOException("the payment tally cannot be reached");
 }

@@ -43,7 +43,8 @@ public:
     // Store operations, answered by the store in use.
     bool IsInitialized() const { return true; }
     void WaitForInitialized() const {}
-    void InitializePurchasing(const Vector<Vector<std::string>>&, const std::string&, const Vector<std::string>&) {}
+    void InitializePurchasing(const Vector<Vector<std::string>>&, const std::string&,
+                              const Vector<std::string>&) {}
     Inventory QueryInventory(bool querySkuDetails, const Vector<std::string>& moreSkus,
                              const Vector<std::string>* moreSubsSkus);
     PurchasePtr LaunchPurchaseFlow(const std::string& productId);

@@ -40,7 +40,8 @@ std::optional<int64_t> DecimalNumber(const std::string& text) {
 
 }  // namespace
 
-Purchase::Purchase(const std::string& itemType, const std::string& jsonPurchaseInfo, const std::string& signature)
+Purchase::Purchase(const std::string& itemType, const std::string& jsonPurchaseInfo,
+                   const std::string& signature)
     : mItemType(itemType), mOriginalJson(jsonPurchaseInfo), mSignature(signature) {
     const auto read = [&](const char* key) { return Json::ReadColonForm(jsonPurchaseInfo, key); };
     mOrderId = read(Json::JsonParam::ORDER_ID);
@@ -133,7 +134,8 @@ std::optional<std::string> Json::GetInAppEntryValue(const std::string& json, con
     const size_t open = json.find('[', inApp);
     if (open == std::string::npos) return std::nullopt;
     const size_t close = json.find(']', open);
-    const std::string list = json.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    const std::string list =
+        json.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
 
     Vector<std::string> entries;
     std::optional<std::string> entry;

@@ -55,7 +55,8 @@ private:
 /// What the store tells of one product.
 class SkuDetails {
 public:
-    explicit SkuDetails(const std::string& jsonSkuDetails) : SkuDetails(IabHelper::ITEM_TYPE_INAPP, jsonSkuDetails) {}
+    explicit SkuDetails(const std::string& jsonSkuDetails)
+        : SkuDetails(IabHelper::ITEM_TYPE_INAPP, jsonSkuDetails) {}
     SkuDetails(const std::string& itemType, const std::string& jsonSkuDetails);
 
     const std::optional<std::string>& GetSku() const { return mSku; }
@@ -99,9 +100,9 @@ public:
         static constexpr const char* SIGNATURE = "signature";
     };
     static constexpr const char* PARAMS[] = {
-        JsonParam::ORDER_ID,          JsonParam::PACKAGE_NAME, JsonParam::PRODUCT_ID,
-        JsonParam::PURCHASE_TIME,     JsonParam::PURCHASE_STATE, JsonParam::DEVELOPER_PAYLOAD,
-        JsonParam::TOKEN,             JsonParam::PURCHASE_TOKEN, JsonParam::SIGNATURE,
+        JsonParam::ORDER_ID,      JsonParam::PACKAGE_NAME,   JsonParam::PRODUCT_ID,
+        JsonParam::PURCHASE_TIME, JsonParam::PURCHASE_STATE, JsonParam::DEVELOPER_PAYLOAD,
+        JsonParam::TOKEN,         JsonParam::PURCHASE_TOKEN, JsonParam::SIGNATURE,
     };
 
     /// The value after `"key":`, or after `"key"=` when there is no such colon form. A value is a quoted

@@ -17,7 +17,7 @@ struct PackPrice {
     const char* provision;
     int yen;
 };
-constexpr PackPrice PRICES[] = {{"ad_off", 280},  {"coin_10", 105},  {"coin_35", 315},  {"coin_100", 780},
+constexpr PackPrice PRICES[] = {{"ad_off", 280},    {"coin_10", 105},   {"coin_35", 315},  {"coin_100", 780},
                                 {"coin_200", 1380}, {"coin_500", 3200}, {"coin_800", 4800}};
 
 std::string PurchaseJson(const std::string& productId, const std::string& orderId, const std::string& time) {
@@ -27,15 +27,16 @@ std::string PurchaseJson(const std::string& productId, const std::string& orderI
 }
 
 std::string DetailsJson(const std::string& productId) {
-    return fmt::format(R"({{"productId":"{}","type":"inapp","price":"¥{}","title":"{}","description":"Test store"}})",
-                       productId, game::MyFormBase::Comma(TestStore::PriceOf(productId)), productId);
+    return fmt::format(
+        R"({{"productId":"{}","type":"inapp","price":"¥{}","title":"{}","description":"Test store"}})",
+        productId, game::MyFormBase::Comma(TestStore::PriceOf(productId)), productId);
 }
 
 /// Each sale as "product,order,time".
 Vector<Vector<std::string>> Sales() {
     Vector<Vector<std::string>> sales;
-    for (const std::string& record :
-         StringUtil::Split(platform::Preferences::GetString(TestStore::OWNED_KEY), RECORD_SEPARATOR, true, true)) {
+    for (const std::string& record : StringUtil::Split(platform::Preferences::GetString(TestStore::OWNED_KEY),
+                                                       RECORD_SEPARATOR, true, true)) {
         Vector<std::string> fields = StringUtil::Split(record, ",");
         if (fields.Size() == 3) sales.Add(fields);
     }
@@ -51,10 +52,12 @@ Inventory TestStore::QueryInventory(bool querySkuDetails, const Vector<std::stri
     const Vector<Vector<std::string>> sales = Sales();
     for (const Vector<std::string>* skus : {&moreSkus, &moreSubsSkus}) {
         for (const std::string& sku : *skus) {
-            if (querySkuDetails && PriceOf(sku) > 0) inventory.mSkuMap[sku] = std::make_shared<SkuDetails>(DetailsJson(sku));
+            if (querySkuDetails && PriceOf(sku) > 0)
+                inventory.mSkuMap[sku] = std::make_shared<SkuDetails>(DetailsJson(sku));
             for (const Vector<std::string>& sale : sales) {
                 if (sale[0] == sku)
-                    inventory.mPurchaseMap[sku] = std::make_shared<Purchase>("inapp", PurchaseJson(sale[0], sale[1], sale[2]), "");
+                    inventory.mPurchaseMap[sku] =
+                        std::make_shared<Purchase>("inapp", PurchaseJson(sale[0], sale[1], sale[2]), "");
             }
         }
     }

@@ -11,10 +11,10 @@
 #include "framework/base/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/seb.h"
 #include "framework/io/config.h"
 #include "framework/io/resource_manager.h"
 #include "framework/io/storage.h"
-#include "framework/graphics/seb.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
@@ -54,15 +54,18 @@ constexpr int SHOP_CHOICE_COIN_SHOP = 1;
 
 constexpr const char* TEXT_COMM_FAILED = "通信に失敗しました";
 constexpr const char* TEXT_CONNECT_ERR =
-    "通信を許可し電波を確認して再起動してください。<br>通信OFFの場合は一部の機能がご利用頂けない場合がございます。";
+    "通信を許可し電波を確認して再起動してください。<br>"
+    "通信OFFの場合は一部の機能がご利用頂けない場合がございます。";
 constexpr const char* TEXT_CONNECT_ERR_FEATURE_PHONE =
-    "通信を許可し電波を確認して再起動してください。<br>おまかせロック等をご利用の方は解除をご確認ください。<br>"
+    "通信を許可し電波を確認して再起動してください。<br>おまかせロック等をご利用の方は解除をご確認ください。<"
+    "br>"
     "ｷｯｽﾞiﾓｰﾄﾞﾌｨﾙﾀ設定中は一部機能がご利用頂けません。";
 constexpr const char* TALK_WELCOME = "フフフ<br>いらっしゃい。";
 constexpr const char* TALK_FAREWELL = "フフフ<br>また来てくださいね。";
 constexpr const char* TALK_SOLD_OUT =
     "あー、残念ながら<br>そちらは<co=60,100,200>売り切れ</co>です。<br>他の商品もご覧下さいませ。";
-constexpr const char* TALK_COIN_LIMIT = "コインが最大の<0>枚を超えてしまいます。<br>何枚か使ってからまた行きましょう。";
+constexpr const char* TALK_COIN_LIMIT =
+    "コインが最大の<0>枚を超えてしまいます。<br>何枚か使ってからまた行きましょう。";
 constexpr std::initializer_list<const char*> TALKS_FAILURE = {
     "おっと…<br>本部との<co=60,100,200>通信に失敗</co>してしまいました。",
     "電波や通信の状態を確認して<br>もう一回お店に来ると…",
@@ -126,7 +129,8 @@ bool BillingForm::Init() {
             textLay_->SetSize(166, 124);
             textLay_->SetLineSpace(6);
             textLay_->SetColor(Graphics::GetColorOfRGB(30, 30, 30));
-            textLay_->SetText(Config::APPLI_TYPE == 0 ? LT(TEXT_CONNECT_ERR_FEATURE_PHONE) : service::LT(TEXT_CONNECT_ERR));
+            textLay_->SetText(Config::APPLI_TYPE == 0 ? LT(TEXT_CONNECT_ERR_FEATURE_PHONE)
+                                                      : service::LT(TEXT_CONNECT_ERR));
             textLay_->Flush();
             break;
         }
@@ -149,9 +153,11 @@ bool BillingForm::Init() {
 
 void BillingForm::InitTerms() {
     if (Config::APPLI_TYPE == Config::APPLI_TYPE_ANDROID) {
-        const std::string path = Language::Japanese() ? "/android/policy/app_gm" : "/android/en/policy/app_gm";
+        const std::string path =
+            Language::Japanese() ? "/android/policy/app_gm" : "/android/en/policy/app_gm";
         const std::string url = Config::WEB_SERVER + path + std::to_string(Config::PID) + "_kiyaku.html";
-        if (Config::WEB_SERVER.empty() || !Canvas::OpenBrowser(url)) Push(SubForm::MakeDialog(LT(TEXT_COMM_FAILED)));
+        if (Config::WEB_SERVER.empty() || !Canvas::OpenBrowser(url))
+            Push(SubForm::MakeDialog(LT(TEXT_COMM_FAILED)));
     }
     Pop();
 }
@@ -173,7 +179,8 @@ void BillingForm::SetSoftlabel() {
     if (threadState_ != THSTATE_NONE) {
         SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE], AppData::softLabels_[AppData::SOFT_NONE]);
     } else {
-        SetSoftLabel(AppData::softLabels_[configData_[type_][0]], AppData::softLabels_[configData_[type_][1]]);
+        SetSoftLabel(AppData::softLabels_[configData_[type_][0]],
+                     AppData::softLabels_[configData_[type_][1]]);
     }
 }
 
@@ -225,8 +232,10 @@ bool BillingForm::DecideOrBack() const {
 }
 
 void BillingForm::ToggleTwo() {
-    if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) select_ = (select_ + 1) % 2;
-    else if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) select_ = (select_ + 3) % 2;
+    if (canvas_->CheckKeyRepeat(Canvas::KEY_UP))
+        select_ = (select_ + 1) % 2;
+    else if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN))
+        select_ = (select_ + 3) % 2;
 }
 
 void BillingForm::SaveServiceQuietly() {
@@ -462,7 +471,8 @@ Vector<ItemPtr> BillingForm::MakeSaleList(const Vector<ItemPtr>& products) {
         if (groupOf[i] >= 0) continue;
         groupOf[i] = groups;
         for (int j = i + 1; series[i].second != -1 && j < n; ++j) {
-            if (groupOf[j] < 0 && series[j].second != -1 && series[j].first == series[i].first) groupOf[j] = groups;
+            if (groupOf[j] < 0 && series[j].second != -1 && series[j].first == series[i].first)
+                groupOf[j] = groups;
         }
         ++groups;
     }
@@ -479,7 +489,8 @@ Vector<ItemPtr> BillingForm::MakeSaleList(const Vector<ItemPtr>& products) {
             if (groupOf[i] != group) continue;
             int largest = -1;
             for (int j = 0; j < n; ++j) {
-                if (groupOf[j] == group && (largest < 0 || series[j].second > series[largest].second)) largest = j;
+                if (groupOf[j] == group && (largest < 0 || series[j].second > series[largest].second))
+                    largest = j;
             }
             best = largest;
         }
@@ -530,9 +541,7 @@ void BillingForm::SetTouchValue(int type, int value) {
         case GameView::VALUE_SELECT: select_ = value; break;
         case GameView::VALUE_SCROLL: scrollValue_ = value; break;
         case GameView::VALUE_UDARROWCNT: udArrowCnt = value; break;
-        case GameView::VALUE_PRESS_FAQ:
-            try {
-                apdat_->SaveGame(false);
+        case GameView::VALUE_PRESS_FAQ: try { apdat_->SaveGame(false);
             } catch (const std::exception& e) {
                 Log::Info("the game was not saved", e);
             }

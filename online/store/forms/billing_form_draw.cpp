@@ -105,8 +105,8 @@ void BillingForm::DrawShopChoice(Graphics& g) {
     for (int i = 0; i < 2; ++i) {
         const int y = 104 + 37 * i;
         SetGrey(g, INK);
-        const Rectangle r = apdat_->DrawCommand(g, SHOP_OPTIONS_TEXT[i], 125, y, Graphics::ANCHOR_CENTER, i == select_,
-                                                1, i == select_, this, loopCounter_);
+        const Rectangle r = apdat_->DrawCommand(g, SHOP_OPTIONS_TEXT[i], 125, y, Graphics::ANCHOR_CENTER,
+                                                i == select_, 1, i == select_, this, loopCounter_);
         GameView::AddTouch(g, GameView::ID_DLGSEL, r.left, r.top, r.right - r.left, r.bottom - r.top,
                            GameView::VALUE_SELECT | i);
         const ClipScope clip(g, 0, 0, view_->GetGameWidth(), y + 14);
@@ -124,8 +124,9 @@ void BillingForm::DrawConnectError(Graphics& g) {
 void BillingForm::DrawTicketCount(Graphics& g, int x, int y) {
     DrawSprite(g, RESBILLING_SEB_TICKET, 0, x + 6, y + 6);
     SetGrey(g, INK);
-    g.DrawString(LT("所持コイン") + " " + Comma(MyBilling::GetTicket()) + " / " + Comma(MyBilling::TICKET_MAX), x + 15,
-                 y + 1);
+    g.DrawString(
+        LT("所持コイン") + " " + Comma(MyBilling::GetTicket()) + " / " + Comma(MyBilling::TICKET_MAX), x + 15,
+        y + 1);
 }
 
 void BillingForm::DrawSaleRow(Graphics& g, const BillingItem& item, int row, int x, int y, int w) {
@@ -133,7 +134,8 @@ void BillingForm::DrawSaleRow(Graphics& g, const BillingItem& item, int row, int
     const bool owned = item.GetState() == BillingItem::STATE_PURCHASED;
     if (active) FillActive(g, x, y, w, ROW_H - 2);
     GameView::AddTouch(g, GameView::ID_DLGSEL, x, y, w, ROW_H - 2, GameView::VALUE_SELECT | row);
-    const int icon = item.GetProvisionType() == MyBilling::TICKET_PRODUCT ? RESBILLING_SEB_TICKET : RESBILLING_SEB_AD_OFF;
+    const int icon =
+        item.GetProvisionType() == MyBilling::TICKET_PRODUCT ? RESBILLING_SEB_TICKET : RESBILLING_SEB_AD_OFF;
     DrawSprite(g, icon, 0, x + 10, y + ROW_H / 2 - 1);
     SetGrey(g, owned ? 150 : INK);
     g.DrawString(SaleLabel(item), x + 21, y + TEXT_NUDGE - 1);
@@ -153,7 +155,8 @@ void BillingForm::DrawShop(Graphics& g) {
         return;
     }
     const int rows = std::min(SHOW_SALE_H, sales_->Size() - scrollValue_);
-    for (int i = 0; i < rows; ++i) DrawSaleRow(g, *(*sales_)[scrollValue_ + i], scrollValue_ + i, x, top + ROW_H * i, w);
+    for (int i = 0; i < rows; ++i)
+        DrawSaleRow(g, *(*sales_)[scrollValue_ + i], scrollValue_ + i, x, top + ROW_H * i, w);
     SetGrey(g, INK);
     if (scrollValue_ > 0) g.DrawString("▲", 120, top - 9, Graphics::ANCHOR_CENTER);
     if (scrollValue_ + SHOW_SALE_H < sales_->Size())
@@ -165,8 +168,8 @@ void BillingForm::DrawBillingItem(Graphics& g) {
     const int left = wnd[WNDRET_BOX_LEFT];
     const int top = wnd[WNDRET_BOX_TOP];
     if (item_) {
-        const int icon =
-            item_->GetProvisionType() == MyBilling::TICKET_PRODUCT ? RESBILLING_SEB_TICKET : RESBILLING_SEB_AD_OFF;
+        const int icon = item_->GetProvisionType() == MyBilling::TICKET_PRODUCT ? RESBILLING_SEB_TICKET
+                                                                                : RESBILLING_SEB_AD_OFF;
         DrawSprite(g, icon, 0, left + 16, top + 18);
         SetGrey(g, INK);
         g.DrawString(SaleLabel(*item_), left + 32, top + 6);
@@ -177,8 +180,8 @@ void BillingForm::DrawBillingItem(Graphics& g) {
     const int y = wnd[WNDRET_BOX_BOTTOM] + 10;
     for (int i = 0; i < 2; ++i) {
         const int cx = 120 + (i == 0 ? -46 : 46);
-        const Rectangle r =
-            apdat_->DrawCommand(g, OPTIONS[i], cx, y, Graphics::ANCHOR_CENTER, i == select_, 1, i == select_, this, loopCounter_);
+        const Rectangle r = apdat_->DrawCommand(g, OPTIONS[i], cx, y, Graphics::ANCHOR_CENTER, i == select_,
+                                                1, i == select_, this, loopCounter_);
         GameView::AddTouch(g, GameView::ID_DLGSEL, r.left, r.top, r.right - r.left, r.bottom - r.top,
                            GameView::VALUE_SELECT | i);
     }
@@ -187,7 +190,9 @@ void BillingForm::DrawBillingItem(Graphics& g) {
 void BillingForm::DrawReceived(Graphics& g) {
     const WindowMetrics wnd = DrawWindow(g, 196, 128, "お届け物", 6, 6, 30, WNDFLAG_BOX);
     const int top = wnd[WNDRET_BOX_TOP];
-    const std::string what = task_ && task_->IsItem() ? SaleLabel(*task_->GetItem()) : task_ ? task_->GetName() : "";
+    const std::string what = task_ && task_->IsItem() ? SaleLabel(*task_->GetItem())
+                             : task_                  ? task_->GetName()
+                                                      : "";
     const bool coins = task_ && task_->GetProvisionType() == MyBilling::TICKET_PRODUCT;
     const int bounce = frame_ < MAKET_ITEM_GET_END_FRAME2 ? (frame_ / 3) % 2 : 0;
     DrawSprite(g, RESBILLING_SEB_GET, frame_, 120, top + 22);
@@ -215,7 +220,8 @@ void BillingForm::DrawPurchaseLogList(Graphics& g) {
         if (scrollValue_ + i == select_) FillActive(g, x, y, w, ROW_H - 2);
         SetGrey(g, INK);
         g.DrawString(day, x + 4, y + TEXT_NUDGE - 1);
-        if (const ItemPtr item = billing.GetItem(id)) g.DrawString(SaleLabel(*item), x + 44, y + TEXT_NUDGE - 1);
+        if (const ItemPtr item = billing.GetItem(id))
+            g.DrawString(SaleLabel(*item), x + 44, y + TEXT_NUDGE - 1);
     }
 }
 

@@ -62,12 +62,14 @@ void ConnectForm::Step() {
 void ConnectForm::Draw(Graphics& g) {
     MyFormBase::Draw(g);
     const game::GameView& view = game::GameView::GetInstance();
-    const OriginScope origin(g, (view.GetGameWidth() - SQUARE) / 2, (view.GetGameHeight() - SQUARE) / 2, false);
+    const OriginScope origin(g, (view.GetGameWidth() - SQUARE) / 2, (view.GetGameHeight() - SQUARE) / 2,
+                             false);
     DrawOverlay(g);
 }
 
 void ConnectForm::DrawOverlay(Graphics& g) {
-    const WindowMetrics wnd = DrawWindow(g, WINDOW_W, WINDOW_H, "", SIDE_SPACE, TOP_SPACE, BOTTOM_SPACE, WNDFLAG_BOX);
+    const WindowMetrics wnd =
+        DrawWindow(g, WINDOW_W, WINDOW_H, "", SIDE_SPACE, TOP_SPACE, BOTTOM_SPACE, WNDFLAG_BOX);
     const int left = wnd[WNDRET_BOX_LEFT];
     const int right = wnd[WNDRET_BOX_RIGHT];
     const int top = wnd[WNDRET_BOX_TOP];

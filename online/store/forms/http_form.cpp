@@ -104,8 +104,8 @@ void HttpForm::DrawConnect(Graphics& g) {
         g.PushFont(CAPTION_SIZE);
         const int width = g.StringWidth(CAPTION);
         g.SetColor(255, 255, 255);
-        g.DrawString(CAPTION + std::string((frames / DOT_FRAMES) % MOST_DOTS, '.'), w / 2 - width / 2 - CAPTION_SHIFT_X,
-                     h / 2 - CAPTION_RISE);
+        g.DrawString(CAPTION + std::string((frames / DOT_FRAMES) % MOST_DOTS, '.'),
+                     w / 2 - width / 2 - CAPTION_SHIFT_X, h / 2 - CAPTION_RISE);
         g.PopFont();
     } catch (const std::exception& e) {
         Log::Info("the wait mark was not drawn", e);

@@ -45,7 +45,9 @@ public:
     using HttpMethod = std::function<void(HttpForm& form, ResultData& result)>;
 
     HttpForm(HttpMethod connectMethod, HttpMethod resultMethod)
-        : MyFormBase(FORMID_HTTP), connectMethod_(std::move(connectMethod)), resultMethod_(std::move(resultMethod)) {}
+        : MyFormBase(FORMID_HTTP),
+          connectMethod_(std::move(connectMethod)),
+          resultMethod_(std::move(resultMethod)) {}
 
     void SetConnectMethod(HttpMethod method) { connectMethod_ = std::move(method); }
     void SetResultMethod(HttpMethod method) { resultMethod_ = std::move(method); }

@@ -4,10 +4,10 @@
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
 #include "online/store/billing_item.h"
-#include "online/store/purchase_record.h"
-#include "online/store/store_records.h"
 #include "online/store/billing_manager.h"
 #include "online/store/my_billing.h"
+#include "online/store/purchase_record.h"
+#include "online/store/store_records.h"
 
 namespace online::store {
 namespace {
@@ -50,11 +50,13 @@ TEST(BillingItem, FailsOnASeriesNumberThatIsNoNumber) {
 TEST(BillingItem, KeepsOnlyTheNewMarkFromTheSavedFlag) {
     BillingItem item;
     item.Init(1, BillingItem::FLAG_GAMEONLY, "coin_10_case0_00", "", "", 0, "");
-    for (const auto& [stored, expected] : {std::pair{0x0D, BillingItem::FLAG_GAMEONLY | BillingItem::FLAG_NEW},
-                                           std::pair{0x05, BillingItem::FLAG_GAMEONLY}}) {
+    for (const auto& [stored, expected] :
+         {std::pair{0x0D, BillingItem::FLAG_GAMEONLY | BillingItem::FLAG_NEW},
+          std::pair{0x05, BillingItem::FLAG_GAMEONLY}}) {
         ByteArrayInputStream is(Bytes{1, static_cast<uint8_t>(stored), 1, 0});
         item.Deserialize(is);
-        for (const int bit : {1, 2, 4, 8}) EXPECT_EQ(item.Check(bit), (expected & bit) != 0) << stored << " " << bit;
+        for (const int bit : {1, 2, 4, 8})
+            EXPECT_EQ(item.Check(bit), (expected & bit) != 0) << stored << " " << bit;
         EXPECT_EQ(item.GetState(), BillingItem::STATE_PURCHASED);
         EXPECT_TRUE(item.GetProvisionFlag());
     }
@@ -79,8 +81,9 @@ TEST_F(ProductTableTest, InterleavesTheCopiesOfTheSixPacks) {
         int row;
         const char* id;
         const char* productId;
-    } cases[] = {{0, "00", "ad_off_case0"},      {1, "10", "coin_10_case0_00"},   {6, "120", "coin_800_case0_00"},
-                 {55, "19", "coin_10_case0_09"}, {61, "60", "coin_100_case0_10"}, {80, "134", "coin_800_case0_14"}};
+    } cases[] = {{0, "00", "ad_off_case0"},       {1, "10", "coin_10_case0_00"},
+                 {6, "120", "coin_800_case0_00"}, {55, "19", "coin_10_case0_09"},
+                 {61, "60", "coin_100_case0_10"}, {80, "134", "coin_800_case0_14"}};
     for (const auto& c : cases) {
         EXPECT_EQ(table[c.row][0], c.id) << c.row;
         EXPECT_EQ(table[c.row][2], c.productId) << c.row;
@@ -135,8 +138,10 @@ TEST_F(ProductTableTest, QueuesEqualTasksOnce) {
     const ItemPtr ad = manager.GetItem(0);
     EXPECT_TRUE(manager.AddApplyTask(std::make_shared<ApplyTask>("coin_500"), false));
     EXPECT_FALSE(manager.AddApplyTask(std::make_shared<ApplyTask>("coin_500"), false));
-    EXPECT_TRUE(manager.AddApplyTask(std::make_shared<ApplyTask>(ad, ApplyTask::TYPE_PROVISION, false), false));
-    EXPECT_FALSE(manager.AddApplyTask(std::make_shared<ApplyTask>(ad, ApplyTask::TYPE_PROVISION, true), false));
+    EXPECT_TRUE(
+        manager.AddApplyTask(std::make_shared<ApplyTask>(ad, ApplyTask::TYPE_PROVISION, false), false));
+    EXPECT_FALSE(
+        manager.AddApplyTask(std::make_shared<ApplyTask>(ad, ApplyTask::TYPE_PROVISION, true), false));
     EXPECT_TRUE(manager.AddApplyTask(std::make_shared<ApplyTask>(ad, ApplyTask::TYPE_CANCEL, false), false));
     EXPECT_FALSE(ApplyTask("ad_off").Equals(ApplyTask(ad, ApplyTask::TYPE_PROVISION, false)));
     EXPECT_EQ(manager.GetApplyTaskListAll().Size(), 3);

@@ -12,8 +12,8 @@
 #include "online/store/purchase_record.h"
 #include "online/store/receipt.h"
 #include "online/store/store_records.h"
-#include "tests/support/platform/scratch_data_folder.h"
 #include "platform/preferences.h"
+#include "tests/support/platform/scratch_data_folder.h"
 
 namespace online::store {
 namespace {
@@ -54,9 +54,10 @@ TEST(Json, ReadsQuotedNumericAndEqualsForms) {
     const struct {
         const char* json;
         std::optional<std::string> value;
-    } cases[] = {{R"({"a"="x"})", "x"},     {R"({"a": 12.5})", "12.5"}, {R"({"b":"x"})", std::nullopt},
-                 {R"({"a":true})", ""},     {R"({"a":-3})", ""},        {R"({"a" : "q r"})", "q r"}};
-    for (const auto& c : cases) EXPECT_EQ(Json::ReadJSon(std::string(c.json), std::string("a")), c.value) << c.json;
+    } cases[] = {{R"({"a"="x"})", "x"}, {R"({"a": 12.5})", "12.5"}, {R"({"b":"x"})", std::nullopt},
+                 {R"({"a":true})", ""}, {R"({"a":-3})", ""},        {R"({"a" : "q r"})", "q r"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Json::ReadJSon(std::string(c.json), std::string("a")), c.value) << c.json;
 }
 
 TEST(Json, WritesNumbersBareAndTextsQuoted) {
@@ -79,7 +80,8 @@ TEST(Purchase, ReadsItsFieldsAndFailsWithoutATime) {
     EXPECT_EQ(sub.GetOrderId(), "abc");
     EXPECT_EQ(sub.GetPurchaseTime(), 5);
     EXPECT_EQ(sub.GetSignature(), "sig");
-    const Purchase inapp("inapp", R"({"orderId":"o","purchaseTime":1,"purchaseState":0,"purchaseToken":"t"})", "");
+    const Purchase inapp("inapp", R"({"orderId":"o","purchaseTime":1,"purchaseState":0,"purchaseToken":"t"})",
+                         "");
     EXPECT_EQ(inapp.GetToken(), "t");
     EXPECT_ANY_THROW(Purchase("inapp", R"({"purchaseState":0})", ""));
     EXPECT_ANY_THROW(Purchase("inapp", R"({"purchaseTime":1,"purchaseState":true})", ""));
@@ -135,8 +137,10 @@ protected:
 
 TEST_F(StoreBaseTest, MatchesWholePiecesOfPaymentWords) {
     manager.StoreBase::Init({}, "payment", {});
-    for (const auto& [id, payment] : {std::pair{"payment_100_case0", true}, {"x_payment", true},
-                                      {"payments_1", false}, {"prepayment", false}}) {
+    for (const auto& [id, payment] : {std::pair{"payment_100_case0", true},
+                                      {"x_payment", true},
+                                      {"payments_1", false},
+                                      {"prepayment", false}}) {
         EXPECT_EQ(StoreBase::IsPaymentProduct(id), payment) << id;
     }
     manager.StoreBase::Init({}, "", {});

@@ -25,9 +25,10 @@ constexpr int SALE = BillingItem::STATE_SALE;
 constexpr int OWNED = BillingItem::STATE_PURCHASED;
 
 TEST(SaleList, ShowsTheFirstCopyOnSaleOfEachSeries) {
-    const auto list = BillingForm::MakeSaleList(Vector<ItemPtr>::From(std::vector{
-        Product("coin_10_case0_00", OWNED), Product("coin_35_case0_00", SALE), Product("coin_10_case0_01", SALE),
-        Product("coin_10_case0_02", SALE), Product("ad_off_case0", SALE)}));
+    const auto list = BillingForm::MakeSaleList(Vector<ItemPtr>::From(
+        std::vector{Product("coin_10_case0_00", OWNED), Product("coin_35_case0_00", SALE),
+                    Product("coin_10_case0_01", SALE), Product("coin_10_case0_02", SALE),
+                    Product("ad_off_case0", SALE)}));
     EXPECT_EQ(Ids(list), (std::vector<std::string>{"coin_10_case0_01", "coin_35_case0_00", "ad_off_case0"}));
 }
 
@@ -45,7 +46,8 @@ TEST(ShopText, GroupsDigitsAndLabelsPacks) {
         const char* text;
     } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {2000, "2,000"}, {-1234567, "-1,234,567"}};
     for (const auto& c : cases) EXPECT_EQ(BillingForm::Comma(c.value), c.text) << c.value;
-    EXPECT_EQ(BillingForm::SaleLabel(*Product("coin_1000_case0_00", SALE)).find("1,000") != std::string::npos, true);
+    EXPECT_EQ(BillingForm::SaleLabel(*Product("coin_1000_case0_00", SALE)).find("1,000") != std::string::npos,
+              true);
 }
 
 TEST(ConnectingMark, AddsADotEveryFourUpdates) {
@@ -54,7 +56,8 @@ TEST(ConnectingMark, AddsADotEveryFourUpdates) {
         size_t dots;
     } cases[] = {{0, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {12, 3}, {15, 3}, {16, 0}};
     const std::string bare = ConnectForm::Caption(0);
-    for (const auto& c : cases) EXPECT_EQ(ConnectForm::Caption(c.frame), bare + std::string(c.dots, '.')) << c.frame;
+    for (const auto& c : cases)
+        EXPECT_EQ(ConnectForm::Caption(c.frame), bare + std::string(c.dots, '.')) << c.frame;
 }
 
 TEST(AdRemovalCancel, TurnsALandscapeScreenByAQuarter) {
@@ -62,7 +65,8 @@ TEST(AdRemovalCancel, TurnsALandscapeScreenByAQuarter) {
         int orientation, width, height, value;
     } cases[] = {{3, 426, 240, 0}, {1, 426, 240, 2}, {1, 240, 426, 1}, {0, 240, 240, 0}};
     for (const auto& c : cases) {
-        EXPECT_EQ(MyBilling::CancelledOrientation(c.orientation, c.width, c.height), c.value) << c.orientation;
+        EXPECT_EQ(MyBilling::CancelledOrientation(c.orientation, c.width, c.height), c.value)
+            << c.orientation;
     }
 }
 
