@@ -1,5 +1,7 @@
 #include "services/modules.h"
 
+#include "services/maker/maker_accounts.h"
+
 #include "services/social/save_transfer.h"
 #include "services/status_page.h"
 
@@ -10,6 +12,7 @@ namespace {
 // One line per part: it adds its routes, tables and sockets to the host.
 constexpr Module MODULES[] = {
     {"status", StartStatusPage},
+    {"maker-accounts", StartMakerAccounts},
     {"save-transfer", StartSaveTransfer},
 };
 

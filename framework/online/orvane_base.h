@@ -161,8 +161,9 @@ public:
     /// The error code of the calling thread's latest request, from its scope's runner when it has one.
     int GetLastErrorCode();
     std::string GetLastErrorText();
-    /// The 3-byte key that scrambles request queries; a setting.
+    /// The key that scrambles request queries, 3 bytes by default; a setting, which the services share.
     static void SetScrambleKey(Bytes key);
+    static Bytes GetScrambleKey();
 
     // State, login, time and counters (orvane_base.cpp).
     bool IsLogin() const { return login_; }

@@ -25,11 +25,6 @@ namespace {
 Bytes scrambleKey = {0x5a, 0x3c, 0x96};
 std::mutex scrambleKeyLock;
 
-Bytes ScrambleKey() {
-    const std::lock_guard lock(scrambleKeyLock);
-    return scrambleKey;
-}
-
 std::string PlatformSegment() {
     switch (Config::APPLI_TYPE) {
         case 0: return "docomo";
@@ -50,6 +45,11 @@ std::string CgiName(const std::string& cgi) {
 }
 
 }  // namespace
+
+Bytes OrvaneBase::GetScrambleKey() {
+    const std::lock_guard lock(scrambleKeyLock);
+    return scrambleKey;
+}
 
 void OrvaneBase::SetScrambleKey(Bytes key) {
     if (key.empty()) throw ArgumentException("the query key needs at least one byte");
@@ -111,7 +111,7 @@ std::string OrvaneBase::MakeUrl(const std::string& cgiIn, const std::optional<By
     if (const size_t q = url.find('?'); q != std::string::npos) {
         Bytes hidden = StringEx::GetBytes(url.substr(q + 1));
         url.resize(q);
-        Encrypter::Encode(hidden, ScrambleKey());
+        Encrypter::Encode(hidden, GetScrambleKey());
         const std::string base64 = Base64::Encode(hidden);
         params = "&_1=" + URLEncoder::Encode(base64) + "&_2=" + MD5::GetValue(StringEx::GetBytes(base64));
     }
@@ -134,7 +134,7 @@ std::string OrvaneBase::DecodeUrl(const std::string& urlIn) {
         const std::optional<Bytes> hidden = Base64::Decode(URLDecoder::Decode(url.substr(begin, end - begin)));
         if (!hidden) throw FormatException("the scrambled query is not Base64");
         Bytes plain = *hidden;
-        Encrypter::Decode(plain, ScrambleKey());
+        Encrypter::Decode(plain, GetScrambleKey());
         url.replace(at, end - at, JString::New(plain));
     }
     url = URLDecoder::Decode(url);
