@@ -26,10 +26,16 @@ std::string DescribeStatus(long code) {
         long code;
         const char* text;
     };
-    constexpr Reason REASONS[] = {{400, "Bad Request"}, {401, "Unauthorized"}, {403, "Forbidden"},
-                                  {404, "Not Found"}, {405, "Method Not Allowed"}, {408, "Request Timeout"},
-                                  {500, "Internal Server Error"}, {502, "Bad Gateway"},
-                                  {503, "Service Unavailable"}, {504, "Gateway Timeout"}};
+    constexpr Reason REASONS[] = {{400, "Bad Request"},
+                                  {401, "Unauthorized"},
+                                  {403, "Forbidden"},
+                                  {404, "Not Found"},
+                                  {405, "Method Not Allowed"},
+                                  {408, "Request Timeout"},
+                                  {500, "Internal Server Error"},
+                                  {502, "Bad Gateway"},
+                                  {503, "Service Unavailable"},
+                                  {504, "Gateway Timeout"}};
     for (const Reason& reason : REASONS) {
         if (reason.code == code) return std::to_string(code) + " " + reason.text;
     }

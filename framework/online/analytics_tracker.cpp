@@ -87,9 +87,9 @@ void AnalyticsTracker::QueueHit(bool packageName, const std::string& id, const V
     if (packageName) path = "/" + OrvanePlugin::GetPackageName() + path;
     JRandom random(JSystem::CurrentTimeMillis() & 0xffffffff);
     const int cacheBuster = random.NextInt() & 0x7fffffff;
-    const std::string url = fmt::format("{}?&v=1&tid={}&cid={}&t={}&dl={}&an={}&dp={}&z={}", COLLECTOR_URL, id,
-                                        MakeClientId(), HIT_TYPE_PAGEVIEW, Encode(SITE_URL), GetApplicationName(),
-                                        Encode(path), cacheBuster);
+    const std::string url =
+        fmt::format("{}?&v=1&tid={}&cid={}&t={}&dl={}&an={}&dp={}&z={}", COLLECTOR_URL, id, MakeClientId(),
+                    HIT_TYPE_PAGEVIEW, Encode(SITE_URL), GetApplicationName(), Encode(path), cacheBuster);
     {
         const std::lock_guard guard(lock_);
         analyticsBuffer_.Add({url, 0, ClockTime::GetTime()});
@@ -135,7 +135,8 @@ void AnalyticsTracker::Run() {
             HttpObject(false).Connect(url, std::nullopt, false);
             {
                 const std::lock_guard guard(lock_);
-                if (!analyticsBuffer_.IsEmpty() && analyticsBuffer_[0].Url == url) analyticsBuffer_.RemoveElementAt(0);
+                if (!analyticsBuffer_.IsEmpty() && analyticsBuffer_[0].Url == url)
+                    analyticsBuffer_.RemoveElementAt(0);
             }
             Save();
         } catch (const std::exception& e) {

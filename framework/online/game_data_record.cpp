@@ -107,8 +107,8 @@ GameDataRecord GameDataRecord::Clone() const {
 }
 
 std::string GameDataRecord::ToString() const {
-    std::string text = fmt::format("userId [{}] friendId [{}] number [{}]", userId_.Get(), friendId_.Get(),
-                                   number_.Get());
+    std::string text =
+        fmt::format("userId [{}] friendId [{}] number [{}]", userId_.Get(), friendId_.Get(), number_.Get());
     for (const Data& column : dataSet_) {
         const std::optional<Bytes> value = SecureByteArray::ToArray(column.value_);
         text += fmt::format("\n{}:{}:{}", column.toset_ ? "set" : "get", column.name_.Get(),

@@ -39,9 +39,10 @@ bool OnUiThread() {
 bool AskRetry() {
     const bool japanese = Language::Japanese();
     Dialog dialog(Dialog::DIALOG_YESNO, japanese ? "接続確認" : "Connection");
-    dialog.SetText(japanese ? "ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。"
-                            : "Failure to network connection. \nOr radio waves do not, there is a possibility "
-                              "that the communication is not permitted.");
+    dialog.SetText(
+        japanese ? "ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。"
+                 : "Failure to network connection. \nOr radio waves do not, there is a possibility "
+                   "that the communication is not permitted.");
     dialog.SetButtons(StringUtil::Split(japanese ? "再接続,中止" : "Retry,Cancel", ","));
     return dialog.Show() == RETRY_ANSWER;
 }
@@ -151,8 +152,8 @@ Vector<Bytes> HttpObject::ReadReply(ByteView reply, bool check, bool split, int&
             const int length = StreamUtil::ReadInt(stream);
             recvSize += 4;
             if (length < 0 || length > totalSize - recvSize) {
-                throw EOFException(fmt::format("a reply part of {} bytes with {} left", length,
-                                               totalSize - recvSize));
+                throw EOFException(
+                    fmt::format("a reply part of {} bytes with {} left", length, totalSize - recvSize));
             }
             parts.Add(StreamUtil::Read(stream, length));
             recvSize += length;
@@ -190,7 +191,8 @@ Bytes Http::Connect(const std::string& url, const std::optional<Bytes>& send, bo
     return Connect(url, send, check, false)[0];
 }
 
-Vector<Bytes> Http::Connect(const std::string& url, const std::optional<Bytes>& send, bool check, bool split) {
+Vector<Bytes> Http::Connect(const std::string& url, const std::optional<Bytes>& send, bool check,
+                            bool split) {
     const std::shared_ptr<HttpThread> slot = MakeHttp();
     if (Config::DEBUG && OnUiThread()) {
         OrvanePlugin::ShowToast("UIスレッドで通信が行われました。\niOS版ではフリーズします。\n" + url, 0);

@@ -69,7 +69,8 @@ Vector<GameAppli> OrvaneBase::LoadAppList(ByteView data, int& date) {
 
     Array<int, FIELD_SLOTS> columns;
     columns.Fill(NOT_MAPPED);
-    const Vector<std::string> header = lines.IsEmpty() ? Vector<std::string>{} : StringUtil::Split(lines[0], ",", false);
+    const Vector<std::string> header =
+        lines.IsEmpty() ? Vector<std::string>{} : StringUtil::Split(lines[0], ",", false);
     for (int k = 0; k < header.Size(); ++k) {
         const int id = JInteger::ParseInt(header[k]);
         if (id < 0 || id >= FIELD_SLOTS) throw IllegalFileException("an app-list field id out of range");

@@ -168,8 +168,8 @@ bool OrvaneBase::ConnectCommand::Equals(const std::string& url, const std::optio
     return url_ == url && send_ == send;
 }
 
-std::optional<Bytes> OrvaneBase::RegistConnectBatching(const std::string& url, const std::optional<Bytes>& send,
-                                                       bool check) {
+std::optional<Bytes> OrvaneBase::RegistConnectBatching(const std::string& url,
+                                                       const std::optional<Bytes>& send, bool check) {
     auto parts = RegistConnectBatching(url, send, check, false);
     if (!parts) return std::nullopt;
     return std::move((*parts)[0]);
@@ -222,7 +222,8 @@ void OrvaneBase::AddConnectBatchingPattern(int kind, const std::string& pattern)
     TheBatching().patterns.Add(std::make_pair(kind, pattern));
 }
 
-void OrvaneBase::AddConnectBatchingResult(const std::string& url, const std::optional<Bytes>& send, Bytes result) {
+void OrvaneBase::AddConnectBatchingResult(const std::string& url, const std::optional<Bytes>& send,
+                                          Bytes result) {
     const std::lock_guard lock(TheBatching().lock);
     TheBatching().prepared.Add({url, DecodeUrl(url), send, std::move(result)});
 }

@@ -133,7 +133,8 @@ void OrvaneBase::Load(ByteView record) {
 
 void OrvaneBase::ReadState(InputStream& stream) {
     const int version = StreamUtil::ReadByte(stream);
-    if (version != STATE_VERSION) throw IllegalFileException(fmt::format("service state version {}", version));
+    if (version != STATE_VERSION)
+        throw IllegalFileException(fmt::format("service state version {}", version));
     std::string userId = StreamUtil::ReadString(stream);
     std::string friendId = StreamUtil::ReadString(stream);
     const int accountType = StreamUtil::ReadByte(stream);
@@ -193,10 +194,10 @@ Vector<int> OrvaneBase::GetArgumentsInt() const {
     return argumentsInt_;
 }
 
-Vector<std::string> OrvaneBase::CgiLogin(const std::string& userid, const std::string& c, const std::string& pkg,
-                                         const std::string& r) {
-    const std::string cgi =
-        "login.php" + MakeQuery("userid", userid) + MakeQuery("c", c) + MakeQuery("pkg", pkg) + MakeQuery("r", r);
+Vector<std::string> OrvaneBase::CgiLogin(const std::string& userid, const std::string& c,
+                                         const std::string& pkg, const std::string& r) {
+    const std::string cgi = "login.php" + MakeQuery("userid", userid) + MakeQuery("c", c) +
+                            MakeQuery("pkg", pkg) + MakeQuery("r", r);
     return StringUtil::Split(JString::New(HttpConnect(MakeUrl(cgi), std::nullopt, true)), "\n");
 }
 
@@ -215,7 +216,8 @@ bool OrvaneBase::ConnectLogin(bool enforce, bool retry) {
 
     Vector<std::string> lines;
     try {
-        lines = CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(), OrvanePlugin::GetPackageName(), "0");
+        lines =
+            CgiLogin(GetUserId(), JLocale::GetDefault().GetCountry(), OrvanePlugin::GetPackageName(), "0");
     } catch (const std::exception&) {
         if (enforce || networkLevel_ >= 2) throw;
         if (networkLevel_ == 1 && !CheckNetwork()) throw;
@@ -352,8 +354,8 @@ void OrvaneBase::SetGameState(bool playing) {
 }
 
 void OrvaneBase::ConnectNotificationRegist(const std::string& gcmId) {
-    const std::string cgi = "notification.php" + MakeQuery("friendid", GetFriendId()) + MakeQuery("mode", "regist") +
-                            MakeQuery("gcmid", gcmId);
+    const std::string cgi = "notification.php" + MakeQuery("friendid", GetFriendId()) +
+                            MakeQuery("mode", "regist") + MakeQuery("gcmid", gcmId);
     HttpConnect(MakeUrl(cgi), std::nullopt, true, false);
 }
 

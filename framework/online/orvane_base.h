@@ -67,10 +67,10 @@ public:
     struct ConnectTask {
         SecureString url_;
         std::optional<Bytes> send_;
-        int64_t time_ = 0;  ///< game-clock time when queued
-        int count_ = 0;     ///< attempts made
-        int dayMax_ = -1;   ///< dropped after a failure once this many whole days old; -1: never
-        int countMax_ = -1; ///< dropped after this many failed attempts; -1: never
+        int64_t time_ = 0;   ///< game-clock time when queued
+        int count_ = 0;      ///< attempts made
+        int dayMax_ = -1;    ///< dropped after a failure once this many whole days old; -1: never
+        int countMax_ = -1;  ///< dropped after this many failed attempts; -1: never
 
         void Serialize(OutputStream& stream) const;
         static ConnectTask Deserialize(InputStream& stream);
@@ -119,7 +119,8 @@ public:
     virtual bool ConnectLogin(bool enforce, bool retry);
     virtual void ConnectAccessCounter();
     /// Runs after every service call made with the automatic login.
-    virtual void Connected(const std::optional<std::string>& cgi, const std::optional<Bytes>& send, bool split);
+    virtual void Connected(const std::optional<std::string>& cgi, const std::optional<Bytes>& send,
+                           bool split);
     virtual void Update() {}
     /// Writes the service's state; SaveAll writes the game saves too. Either may throw.
     virtual void Save() = 0;
@@ -152,10 +153,12 @@ public:
     std::string GetCommonServer();
     std::string GetPaymentHost() const;
     Bytes HttpConnect(const std::string& url, const std::optional<Bytes>& send, bool check);
-    Vector<Bytes> HttpConnect(const std::string& url, const std::optional<Bytes>& send, bool check, bool split);
+    Vector<Bytes> HttpConnect(const std::string& url, const std::optional<Bytes>& send, bool check,
+                              bool split);
     static std::optional<Bytes> Connect(const std::optional<std::string>& cgi);
     static Vector<Bytes> Connect(const std::optional<std::string>& cgi, bool split);
-    static std::optional<Bytes> Connect(const std::optional<std::string>& cgi, const std::optional<Bytes>& send);
+    static std::optional<Bytes> Connect(const std::optional<std::string>& cgi,
+                                        const std::optional<Bytes>& send);
     static Vector<Bytes> Connect(const std::optional<std::string>& cgi, const std::optional<Bytes>& send,
                                  bool split, bool autoLogin);
     /// The error code of the calling thread's latest request, from its scope's runner when it has one.
@@ -203,12 +206,15 @@ public:
     int GetAsyncConnectNum();
     Vector<ConnectTask> GetConnectTasks();
     std::shared_ptr<ConnectObject> ReadyConnection();
-    std::optional<Bytes> RegistConnectBatching(const std::string& url, const std::optional<Bytes>& send, bool check);
-    std::optional<Vector<Bytes>> RegistConnectBatching(const std::string& url, const std::optional<Bytes>& send,
-                                                       bool check, bool split);
+    std::optional<Bytes> RegistConnectBatching(const std::string& url, const std::optional<Bytes>& send,
+                                               bool check);
+    std::optional<Vector<Bytes>> RegistConnectBatching(const std::string& url,
+                                                       const std::optional<Bytes>& send, bool check,
+                                                       bool split);
     static void StartConnectBatching(bool start);
     static void AddConnectBatchingPattern(int kind, const std::string& pattern);
-    static void AddConnectBatchingResult(const std::string& url, const std::optional<Bytes>& send, Bytes result);
+    static void AddConnectBatchingResult(const std::string& url, const std::optional<Bytes>& send,
+                                         Bytes result);
     static Vector<std::string> GetConnectBatchingLog();
     static Vector<ConnectCommand> GetConnectBatchingRecorded();
 
@@ -223,15 +229,16 @@ public:
                                                  const std::optional<std::string>& where,
                                                  const std::optional<std::string>& order,
                                                  const std::optional<std::string>& column, int64_t value,
-                                                 int64_t low, int64_t high, const std::optional<std::string>& count,
-                                                 int logic);
+                                                 int64_t low, int64_t high,
+                                                 const std::optional<std::string>& count, int logic);
     /// Two groups; a group that the reply lacks is absent.
     Array<std::optional<Vector<GameDataRecord>>, 2> ConnectGameDataRanking(
         const std::optional<std::string>& tbname, const std::optional<std::string>& friendId,
         const std::optional<std::string>& get, const std::optional<std::string>& where,
         const std::optional<std::string>& column, const std::optional<std::string>& top, bool self,
         const std::optional<std::string>& order);
-    static int GetColumnType(const std::optional<std::string>& table, const std::optional<std::string>& column);
+    static int GetColumnType(const std::optional<std::string>& table,
+                             const std::optional<std::string>& column);
     static std::optional<Bytes> ToDBValue(const std::string& table, const std::string& name,
                                           const std::optional<Bytes>& value);
     static std::optional<Bytes> FromDBValue(const std::string& table, const std::string& name,

@@ -66,7 +66,8 @@ Vector<std::string> ColumnNames(const std::string& get) {
 
 }  // namespace
 
-int OrvaneBase::GetColumnType(const std::optional<std::string>& table, const std::optional<std::string>& column) {
+int OrvaneBase::GetColumnType(const std::optional<std::string>& table,
+                              const std::optional<std::string>& column) {
     if (!table || !column) return TYPE_UNKNOWN;
     const std::string name = StringEx::Trim(*column);
     if (*table != GAME_DATA_TABLE) return *table == USER_TABLE && name == "name" ? TYPE_TEXT : TYPE_UNKNOWN;
@@ -117,9 +118,7 @@ std::optional<Bytes> OrvaneBase::FromDBValue(const std::string& table, const std
             const Bytes data(value->begin() + 1, value->end());
             return (*value)[0] == FLAG_COMPRESSED ? Compressor::Expand(data) : data;
         }
-        case TYPE_TEXT:
-            try {
-                return StringEx::GetBytes(JString::New(*value));
+        case TYPE_TEXT: try { return StringEx::GetBytes(JString::New(*value));
             } catch (const std::exception&) {
                 return value;
             }
@@ -156,7 +155,8 @@ GameDataRecord OrvaneBase::ConnectGameData(const GameDataRecord& gameData) {
     return ConnectGameData(std::nullopt, gameData);
 }
 
-GameDataRecord OrvaneBase::ConnectGameData(const std::optional<std::string>& tbname, const GameDataRecord& gameData) {
+GameDataRecord OrvaneBase::ConnectGameData(const std::optional<std::string>& tbname,
+                                           const GameDataRecord& gameData) {
     return ConnectGameData(tbname, Vector<GameDataRecord>{gameData})[0];
 }
 
@@ -194,8 +194,9 @@ Vector<GameDataRecord> OrvaneBase::ConnectGameData(const std::optional<std::stri
     }
     if (modes.IsEmpty()) return dataList;
 
-    const Vector<Bytes> reply = Connect("gamedata.php" + MakeQuery("mode", Joined(modes)) + Query("tbname", tbname),
-                                        body.ToByteArray(), true, true);
+    const Vector<Bytes> reply =
+        Connect("gamedata.php" + MakeQuery("mode", Joined(modes)) + Query("tbname", tbname),
+                body.ToByteArray(), true, true);
     Vector<GameDataRecord> result;
     for (const GameDataRecord& row : dataList) {
         GameDataRecord clone = row.Clone();
@@ -212,7 +213,8 @@ Vector<GameDataRecord> OrvaneBase::ConnectGameData(const std::optional<std::stri
             return r.number_.Get() == number && (r.userId_.Get() == userId || r.friendId_.Get() == friendId);
         });
         if (row == result.end()) {
-            throw IOException(fmt::format("the game data has a row {}/{} that was not asked for", friendId, number));
+            throw IOException(
+                fmt::format("the game data has a row {}/{} that was not asked for", friendId, number));
         }
         row->exist_ = true;
         const int columns = StreamUtil::ReadInt(stream);
@@ -225,14 +227,18 @@ Vector<GameDataRecord> OrvaneBase::ConnectGameData(const std::optional<std::stri
     return result;
 }
 
-Vector<GameDataRecord> OrvaneBase::ConnectGameDataSearch(
-    const std::optional<std::string>& tbname, const std::optional<std::string>& getIn,
-    const std::optional<std::string>& whereIn, const std::optional<std::string>& order,
-    const std::optional<std::string>& column, int64_t value, int64_t low, int64_t high,
-    const std::optional<std::string>& count, int logic) {
-    const std::string where = whereIn.value_or(fmt::format("pid={},ban=0,is_alive=1,reg_friend=1", Config::PID));
+Vector<GameDataRecord> OrvaneBase::ConnectGameDataSearch(const std::optional<std::string>& tbname,
+                                                         const std::optional<std::string>& getIn,
+                                                         const std::optional<std::string>& whereIn,
+                                                         const std::optional<std::string>& order,
+                                                         const std::optional<std::string>& column,
+                                                         int64_t value, int64_t low, int64_t high,
+                                                         const std::optional<std::string>& count, int logic) {
+    const std::string where =
+        whereIn.value_or(fmt::format("pid={},ban=0,is_alive=1,reg_friend=1", Config::PID));
     const std::string get = *CorrectGetGameData(getIn.value_or(DEFAULT_GET));
-    if (value == NO_VALUE && column && (logic == 1 || logic == 2) && high > low) value = low + (high - low) / 2;
+    if (value == NO_VALUE && column && (logic == 1 || logic == 2) && high > low)
+        value = low + (high - low) / 2;
 
     std::optional<std::string> valueText, lowText, highText;
     if (column) {

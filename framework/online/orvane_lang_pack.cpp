@@ -4,8 +4,8 @@
 #include "framework/base/j_integer.h"
 #include "framework/base/j_locale.h"
 #include "framework/base/j_string.h"
-#include "framework/base/string_util.h"
 #include "framework/base/string_ex.h"
+#include "framework/base/string_util.h"
 #include "framework/online/orvane_base.h"
 
 namespace framework {
@@ -23,16 +23,16 @@ std::string WithoutSpaces(std::string name) {
 }  // namespace
 
 bool OrvaneBase::ConnectLangPackCheck(const std::string& file, int ver, int hash) {
-    const std::string cgi = GetCommonServer() + LANG_PACK_CGI + MakeQuery("mode", "check") + MakeQuery("file", file) +
-                            MakeQuery("ver", ver) + MakeQuery("hash", hash);
+    const std::string cgi = GetCommonServer() + LANG_PACK_CGI + MakeQuery("mode", "check") +
+                            MakeQuery("file", file) + MakeQuery("ver", ver) + MakeQuery("hash", hash);
     const std::optional<Bytes> reply = Connect(cgi);
     if (!reply) throw IOException("the language-pack check has no answer");
     return JInteger::ParseInt(StringUtil::Split(JString::New(*reply), "\n")[0]) == 1;
 }
 
 void OrvaneBase::ConnectLangPackSet(const std::string& file, int ver, int hash, const std::string& data) {
-    const std::string cgi = GetCommonServer() + LANG_PACK_CGI + MakeQuery("mode", "set") + MakeQuery("file", file) +
-                            MakeQuery("ver", ver) + MakeQuery("hash", hash);
+    const std::string cgi = GetCommonServer() + LANG_PACK_CGI + MakeQuery("mode", "set") +
+                            MakeQuery("file", file) + MakeQuery("ver", ver) + MakeQuery("hash", hash);
     Connect(cgi, StringEx::GetBytes(data));
 }
 

@@ -32,8 +32,8 @@ bool OnUiThread() {
 }  // namespace
 
 std::string PaymentDataRecord::ToLine(int mode, const std::string& package) const {
-    std::string line = fmt::format("{},{},{},{},{},{},{},{}", mode, orderId_, productId_, package, amount_, actCode_,
-                                   timestamp_, purchaseToken_);
+    std::string line = fmt::format("{},{},{},{},{},{},{},{}", mode, orderId_, productId_, package, amount_,
+                                   actCode_, timestamp_, purchaseToken_);
     if (mode == OrvaneBase::PAYMENT_MODE_ADD) line += ",1";
     return line;
 }
@@ -61,7 +61,8 @@ int OrvaneBase::ConnectPaymemtMoney(int mode, const Vector<PaymentDataRecord>& r
             const std::optional<Bytes> reply = Connect(cgi, send);
             if (!reply) throw IOException("no reply");
             if (reply->empty()) return attempt == 0 ? 0 : FAILED;
-            if (reply->size() < NUMBER_REPLY_BYTES) throw IOException(fmt::format("a reply of {} bytes", reply->size()));
+            if (reply->size() < NUMBER_REPLY_BYTES)
+                throw IOException(fmt::format("a reply of {} bytes", reply->size()));
             if (reply->size() == NUMBER_REPLY_BYTES) {
                 ByteArrayInputStream stream(*reply);
                 return StreamUtil::ReadInt(stream);

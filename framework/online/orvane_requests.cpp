@@ -103,8 +103,8 @@ std::string OrvaneBase::MakeUrl(const std::string& cgiIn, const std::optional<By
     } else if (cgi.find("virtual_currency.php") != std::string::npos) {
         url = GetPaymentHost() + "vc/cgi/" + cgi;
     } else {
-        url = Proc_changeUrl(host_.Get() + PlatformSegment() + "/gm" + std::to_string(Config::PID) + "/cgi/" + cgi,
-                             cgi);
+        url = Proc_changeUrl(
+            host_.Get() + PlatformSegment() + "/gm" + std::to_string(Config::PID) + "/cgi/" + cgi, cgi);
     }
 
     std::string params;
@@ -131,7 +131,8 @@ std::string OrvaneBase::DecodeUrl(const std::string& urlIn) {
     if (const size_t at = url.find("_1="); at != std::string::npos) {
         const size_t begin = at + 3;
         const size_t end = std::min(url.find('&', begin), url.size());
-        const std::optional<Bytes> hidden = Base64::Decode(URLDecoder::Decode(url.substr(begin, end - begin)));
+        const std::optional<Bytes> hidden =
+            Base64::Decode(URLDecoder::Decode(url.substr(begin, end - begin)));
         if (!hidden) throw FormatException("the scrambled query is not Base64");
         Bytes plain = *hidden;
         Encrypter::Decode(plain, GetScrambleKey());
@@ -189,7 +190,8 @@ Vector<Bytes> OrvaneBase::Connect(const std::optional<std::string>& cgi, bool sp
     return Connect(cgi, std::nullopt, split, true);
 }
 
-std::optional<Bytes> OrvaneBase::Connect(const std::optional<std::string>& cgi, const std::optional<Bytes>& send) {
+std::optional<Bytes> OrvaneBase::Connect(const std::optional<std::string>& cgi,
+                                         const std::optional<Bytes>& send) {
     Vector<Bytes> parts = Connect(cgi, send, false, true);
     if (parts.IsEmpty()) return std::nullopt;
     return std::move(parts[0]);

@@ -10,7 +10,10 @@ namespace framework {
 class PaymentDataRecord {
 public:
     PaymentDataRecord(std::string productId, std::string orderId, int amount, int actCode)
-        : productId_(std::move(productId)), orderId_(std::move(orderId)), amount_(amount), actCode_(actCode) {}
+        : productId_(std::move(productId)),
+          orderId_(std::move(orderId)),
+          amount_(amount),
+          actCode_(actCode) {}
 
     void SetTimeStamp(int64_t time) { timestamp_ = time; }
     void SetPurchaseToken(std::string token) { purchaseToken_ = std::move(token); }

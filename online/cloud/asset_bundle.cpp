@@ -41,7 +41,8 @@ std::shared_ptr<Node> ReadTemplate(const std::string& name, const Bytes& data) {
         while (fields >> field) {
             if (field.rfind(RENDERER_FIELD, 0) == 0) {
                 const int slots = std::stoi(field.substr(std::string_view(RENDERER_FIELD).size()));
-                if (slots < 0) throw framework::IOException("bundle: a renderer needs 0 or more slots: " + line);
+                if (slots < 0)
+                    throw framework::IOException("bundle: a renderer needs 0 or more slots: " + line);
                 node->renderer = Renderer{std::vector<std::shared_ptr<Material>>(slots)};
             } else if (field == ANIMATION_FIELD) {
                 node->animation = Animation{};
@@ -90,7 +91,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Parse(ByteView bytes) {
     }
     framework::ByteArrayInputStream is(bytes);
     is.Skip(std::size(MAGIC));
-    if (StreamUtil::ReadByte(is) != FORMAT_VERSION) throw framework::IOException("bundle of an unknown format");
+    if (StreamUtil::ReadByte(is) != FORMAT_VERSION)
+        throw framework::IOException("bundle of an unknown format");
     auto bundle = std::make_shared<AssetBundle>();
     const int count = static_cast<uint16_t>(StreamUtil::ReadShort(is));
     for (int i = 0; i < count; ++i) {

@@ -14,8 +14,8 @@
 
 namespace online::cloud {
 
-using framework::ByteView;
 using framework::Bytes;
+using framework::ByteView;
 
 class AssetObject {
 public:

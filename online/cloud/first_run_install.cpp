@@ -36,7 +36,8 @@ std::string DataPath() {
 /// Throws unless every block is there and every non-empty game-save block is a game save.
 void CheckGameSaves(const std::vector<std::optional<Bytes>>& blocks, size_t first) {
     for (size_t i = 0; i < blocks.size(); ++i) {
-        if (!blocks[i]) throw framework::IOException("block " + std::to_string(i) + " of the package is missing");
+        if (!blocks[i])
+            throw framework::IOException("block " + std::to_string(i) + " of the package is missing");
         if (i >= first && !blocks[i]->empty()) AppData::ParseGameSave(*blocks[i]);
     }
 }
@@ -80,7 +81,8 @@ std::function<bool()> TovikForVezuzu::FirstTimeCopyStorage() {
     return [step, package] {
         switch (*step) {
             case Step::Read:
-                if (!USEVEZUZU || platform::Preferences::GetInt(INSTALLED_VERSION_KEY) == vezuzugaojizhanghaoNum) {
+                if (!USEVEZUZU ||
+                    platform::Preferences::GetInt(INSTALLED_VERSION_KEY) == vezuzugaojizhanghaoNum) {
                     return false;
                 }
                 // The streaming assets are plain files here, so the package is read at once.

@@ -10,8 +10,8 @@
 
 namespace online::cloud {
 
-using framework::ByteView;
 using framework::Bytes;
+using framework::ByteView;
 
 class TovikForVezuzu {
 public:

@@ -58,7 +58,8 @@ Bytes SavePackage::FromRecordStore() {
 }
 
 SavePackage::Contents SavePackage::Read(ByteView package, int recordCount) {
-    if (package.size() < std::size(MAGIC) || !std::equal(std::begin(MAGIC), std::end(MAGIC), package.begin())) {
+    if (package.size() < std::size(MAGIC) ||
+        !std::equal(std::begin(MAGIC), std::end(MAGIC), package.begin())) {
         throw framework::IOException("the data is not a save package");
     }
     ByteArrayInputStream is(package);

@@ -10,8 +10,8 @@
 
 namespace online::cloud {
 
-using framework::ByteView;
 using framework::Bytes;
+using framework::ByteView;
 
 /// "save", a format character, the writer's application type and a signed marker byte, then blocks as
 /// StreamUtil writes them with their length (-1 for a missing one).

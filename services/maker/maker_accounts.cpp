@@ -18,7 +18,8 @@ const char* const SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS maker_users (user_id TEXT PRIMARY KEY, friend_id INTEGER NOT NULL UNIQUE, "
     "country TEXT NOT NULL, package TEXT NOT NULL, created INTEGER NOT NULL DEFAULT (strftime('%s')), "
     "last_login INTEGER NOT NULL DEFAULT (strftime('%s')))",
-    "CREATE TABLE IF NOT EXISTS maker_counters (package TEXT NOT NULL, user_id TEXT NOT NULL, name TEXT NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS maker_counters (package TEXT NOT NULL, user_id TEXT NOT NULL, name TEXT NOT "
+    "NULL, "
     "value INTEGER NOT NULL, PRIMARY KEY (package, user_id, name))",
     "CREATE TABLE IF NOT EXISTS maker_counter_batches (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, "
     "script TEXT NOT NULL, batch TEXT NOT NULL, received INTEGER NOT NULL DEFAULT (strftime('%s')))",
@@ -60,9 +61,9 @@ framework::Vector<Count> ParseCounts(const std::string& values) {
         const size_t end = std::min(values.find(',', begin), values.size());
         const std::string item = values.substr(begin, end - begin);
         const size_t sign = item.find_first_of("+-");
-        const bool nameOk = sign != std::string::npos && sign > 0 && sign <= MAX_COUNTER_NAME &&
-                            item.find_first_not_of(
-                                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == sign;
+        const bool nameOk =
+            sign != std::string::npos && sign > 0 && sign <= MAX_COUNTER_NAME &&
+            item.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == sign;
         int64_t value = 0;
         const char* digits = item.data() + (nameOk ? sign + 1 : 0);
         const auto [stop, error] = std::from_chars(digits, item.data() + item.size(), value);
@@ -95,15 +96,18 @@ std::optional<MakerUser> MakerAccounts::Find(const std::string& userId) {
 }
 
 std::optional<MakerUser> MakerAccounts::FindByFriendId(int64_t friendId) {
-    const auto rows = db_.Query("SELECT user_id, friend_id FROM maker_users WHERE friend_id = ?1", {friendId});
+    const auto rows =
+        db_.Query("SELECT user_id, friend_id FROM maker_users WHERE friend_id = ?1", {friendId});
     if (rows.empty()) return std::nullopt;
     return MakerUser{AsText(rows[0][0]), AsInteger(rows[0][1])};
 }
 
-MakerUser MakerAccounts::Login(const std::string& userId, const std::string& country, const std::string& package) {
+MakerUser MakerAccounts::Login(const std::string& userId, const std::string& country,
+                               const std::string& package) {
     return db_.Transaction([&] {
         if (auto user = Find(userId)) {
-            db_.Execute("UPDATE maker_users SET last_login = strftime('%s') WHERE user_id = ?1", {user->userId});
+            db_.Execute("UPDATE maker_users SET last_login = strftime('%s') WHERE user_id = ?1",
+                        {user->userId});
             return *user;
         }
         std::uniform_int_distribution<int64_t> friendIds(FRIEND_ID_MIN, FRIEND_ID_MAX);
@@ -133,9 +137,9 @@ void MakerAccounts::Count(const std::string& package, const std::optional<std::s
 
 int64_t MakerAccounts::CountOf(const std::string& package, const std::optional<std::string>& userId,
                                const std::string& name) {
-    const auto value = db_.QueryValue(
-        "SELECT value FROM maker_counters WHERE package = ?1 AND user_id = ?2 AND name = ?3",
-        {package, userId.value_or(""), name});
+    const auto value =
+        db_.QueryValue("SELECT value FROM maker_counters WHERE package = ?1 AND user_id = ?2 AND name = ?3",
+                       {package, userId.value_or(""), name});
     return value ? AsInteger(*value) : 0;
 }
 
@@ -148,9 +152,10 @@ framework::Vector<std::string> MakerAccounts::CounterBatches() {
 }
 
 void MakerAccounts::RegisterPush(int64_t friendId, const std::string& gcmId) {
-    db_.Execute("INSERT INTO maker_push (friend_id, gcm_id) VALUES (?1, ?2) "
-                "ON CONFLICT (friend_id) DO UPDATE SET gcm_id = excluded.gcm_id",
-                {friendId, gcmId});
+    db_.Execute(
+        "INSERT INTO maker_push (friend_id, gcm_id) VALUES (?1, ?2) "
+        "ON CONFLICT (friend_id) DO UPDATE SET gcm_id = excluded.gcm_id",
+        {friendId, gcmId});
 }
 
 int MakerAccounts::LatestVersion() {
@@ -165,25 +170,29 @@ int MakerAccounts::LatestVersion() {
 void StartMakerAccounts(Host& host) {
     const auto accounts = std::make_shared<MakerAccounts>(host.Db());
     httplib::Server& web = host.Web();
-    web.Get(MakerCgiRoute("login.php"), [accounts](const httplib::Request& request, httplib::Response& response) {
+    web.Get(MakerCgiRoute("login.php"), [accounts](const httplib::Request& request,
+                                                   httplib::Response& response) {
         Serve(request, response, [&](const MakerRequest& maker, httplib::Response& reply) {
-            const MakerUser user = accounts->Login(maker.Param("userid").value_or(""), maker.Param("c").value_or(""),
-                                                   maker.Param("pkg").value_or(""));
-            ReplyOk(reply, std::to_string(accounts->LatestVersion()) + "\n" + std::to_string(NowMillis()) + "\n" +
-                               user.userId + "\n" + std::to_string(user.friendId) + "\n0\n0");
+            const MakerUser user =
+                accounts->Login(maker.Param("userid").value_or(""), maker.Param("c").value_or(""),
+                                maker.Param("pkg").value_or(""));
+            ReplyOk(reply, std::to_string(accounts->LatestVersion()) + "\n" + std::to_string(NowMillis()) +
+                               "\n" + user.userId + "\n" + std::to_string(user.friendId) + "\n0\n0");
         });
     });
     web.Get(MakerCgiRoute("time.php"), [](const httplib::Request& request, httplib::Response& response) {
-        Serve(request, response,
-              [](const MakerRequest&, httplib::Response& reply) { ReplyOk(reply, std::to_string(NowMillis())); });
-    });
-    web.Get(MakerCgiRoute("counter.php"), [accounts](const httplib::Request& request, httplib::Response& response) {
-        Serve(request, response, [&](const MakerRequest& maker, httplib::Response& reply) {
-            KnownUser(*accounts, maker);
-            accounts->Count(maker.Required("pkg"), std::nullopt, maker.Required("values"));
-            ReplyOk(reply);
+        Serve(request, response, [](const MakerRequest&, httplib::Response& reply) {
+            ReplyOk(reply, std::to_string(NowMillis()));
         });
     });
+    web.Get(MakerCgiRoute("counter.php"),
+            [accounts](const httplib::Request& request, httplib::Response& response) {
+                Serve(request, response, [&](const MakerRequest& maker, httplib::Response& reply) {
+                    KnownUser(*accounts, maker);
+                    accounts->Count(maker.Required("pkg"), std::nullopt, maker.Required("values"));
+                    ReplyOk(reply);
+                });
+            });
     web.Get(MakerCgiRoute("user_counter.php"),
             [accounts](const httplib::Request& request, httplib::Response& response) {
                 Serve(request, response, [&](const MakerRequest& maker, httplib::Response& reply) {

@@ -35,9 +35,11 @@ public:
 
     /// Adds each "name+n" or "name-n" of `values` to the package's (or, with a user, that user's) counts.
     /// Throws MakerRefusal on text outside that form, before anything is counted.
-    void Count(const std::string& package, const std::optional<std::string>& userId, const std::string& values);
+    void Count(const std::string& package, const std::optional<std::string>& userId,
+               const std::string& values);
     /// The package's count of `name` (or the user's); 0 when never counted.
-    int64_t CountOf(const std::string& package, const std::optional<std::string>& userId, const std::string& name);
+    int64_t CountOf(const std::string& package, const std::optional<std::string>& userId,
+                    const std::string& name);
     /// Every counter batch as received, oldest first.
     framework::Vector<std::string> CounterBatches();
 

@@ -39,13 +39,16 @@ MakerRequest::MakerRequest(const httplib::Request& request) : body_(WithoutEndMa
     for (const auto& [name, value] : request.params) params_.emplace(name, value);
     if (request.has_param("_1")) {
         const std::string scrambled = request.get_param_value("_1");
-        if (request.get_param_value("_2") != framework::MD5::GetValue(framework::StringEx::GetBytes(scrambled))) {
-            throw MakerRefusal{MAKER_ERROR_CHECK_SUM, "The request was damaged on the way.|Please try again."};
+        if (request.get_param_value("_2") !=
+            framework::MD5::GetValue(framework::StringEx::GetBytes(scrambled))) {
+            throw MakerRefusal{MAKER_ERROR_CHECK_SUM,
+                               "The request was damaged on the way.|Please try again."};
         }
         std::optional<Bytes> hidden = framework::Base64::Decode(scrambled);
         if (!hidden) throw MakerRefusal{MAKER_ERROR_PARAM_NG, "The request could not be read."};
         framework::Encrypter::Decode(*hidden, framework::OrvaneBase::GetScrambleKey());
-        for (const std::string& pair : framework::StringUtil::Split(framework::JString::New(*hidden), "&", false, true)) {
+        for (const std::string& pair :
+             framework::StringUtil::Split(framework::JString::New(*hidden), "&", false, true)) {
             const size_t equals = pair.find('=');
             const std::string name = framework::URLDecoder::Decode(pair.substr(0, equals));
             const std::string value =
@@ -66,7 +69,8 @@ std::optional<std::string> MakerRequest::Param(const std::string& name) const {
 
 std::string MakerRequest::Required(const std::string& name) const {
     const std::optional<std::string> value = Param(name);
-    if (!value || value->empty()) throw MakerRefusal{MAKER_ERROR_PARAM_MISSING, "The request lacks " + name + "."};
+    if (!value || value->empty())
+        throw MakerRefusal{MAKER_ERROR_PARAM_MISSING, "The request lacks " + name + "."};
     return *value;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "framework/base/string_ex.h"
 #include "tests/support/framework/byte_literals.h"
 
@@ -52,7 +51,8 @@ TEST(HttpReply, ReadsTheServersErrorReport) {
 }
 
 TEST(HttpReply, RefusesReplyPartsThatRunPastTheEnd) {
-    for (const Bytes& reply : {Ascii("O"), Hex("4f4b0a 00000005 6162"), Hex("4f4b0a ffffffff"), Hex("4f4b0a 0000")}) {
+    for (const Bytes& reply :
+         {Ascii("O"), Hex("4f4b0a 00000005 6162"), Hex("4f4b0a ffffffff"), Hex("4f4b0a 0000")}) {
         int code = 0;
         std::optional<std::string> text;
         EXPECT_THROW(HttpObject::ReadReply(reply, true, true, code, text), IOException);

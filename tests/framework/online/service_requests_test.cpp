@@ -17,17 +17,21 @@ TEST(ServiceQuery, LeavesOutEmptyValuesAndNormalisesTheKey) {
     const struct {
         const char *key, *value, *fragment;
     } cases[] = {
-        {"userid", "", ""},         {"userid", "12", "&userid=%31%32"}, {"&mode=", "a b", "&mode=%61 %62"},
+        {"userid", "", ""},
+        {"userid", "12", "&userid=%31%32"},
+        {"&mode=", "a b", "&mode=%61 %62"},
         {"v", "x\by", "&v=%78%79"},
     };
-    for (const auto& c : cases) EXPECT_EQ(OrvaneBase::MakeQuery(c.key, std::string(c.value)), c.fragment) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(OrvaneBase::MakeQuery(c.key, std::string(c.value)), c.fragment) << c.key;
     EXPECT_EQ(OrvaneBase::MakeQuery("k", std::nullopt), "");
 }
 
 TEST(ServiceUrl, ScramblesTheQueryAndDecodesBackToOneCanonicalForm) {
     TestService service(HOST);
     const std::string url = service.MakeUrl("time.php");
-    const std::string base = "http://maker.test/android/gm" + std::to_string(Config::PID) + "/cgi/time.php?_1=";
+    const std::string base =
+        "http://maker.test/android/gm" + std::to_string(Config::PID) + "/cgi/time.php?_1=";
     ASSERT_TRUE(url.starts_with(base)) << url;
     EXPECT_NE(url.find("&_2="), std::string::npos);
     EXPECT_EQ(url.find("&_3="), std::string::npos);
@@ -37,7 +41,8 @@ TEST(ServiceUrl, ScramblesTheQueryAndDecodesBackToOneCanonicalForm) {
     const std::string readable =
         OrvaneBase::DecodeUrl(service.MakeUrl("counter.php" + OrvaneBase::MakeQuery("values", "shop+3")));
     EXPECT_NE(readable.find("counter.php?values=shop+3&pid="), std::string::npos) << readable;
-    EXPECT_EQ(readable.find("pkg=", readable.find("pkg=") + 1), std::string::npos) << "pkg once: " << readable;
+    EXPECT_EQ(readable.find("pkg=", readable.find("pkg=") + 1), std::string::npos)
+        << "pkg once: " << readable;
 }
 
 TEST(ServiceUrl, ChoosesTheHostByTheService) {
@@ -49,7 +54,8 @@ TEST(ServiceUrl, ChoosesTheHostByTheService) {
     EXPECT_TRUE(tally.ends_with("&sus=1"));
     EXPECT_TRUE(service.MakeUrl("https://common.test/com/cgi/langpack.php&mode=lib")
                     .starts_with("https://common.test/com/cgi/langpack.php?_1="));
-    EXPECT_TRUE(service.MakeUrl("https://elsewhere.test/x/login.php").starts_with("http://maker.test/android/"));
+    EXPECT_TRUE(
+        service.MakeUrl("https://elsewhere.test/x/login.php").starts_with("http://maker.test/android/"));
 }
 
 TEST(ServiceState, WritesNothingUntilInitialisedAndReadsBackWhatItWrote) {

@@ -1,10 +1,10 @@
 // The save package: how the save record store is packed for travel, and how a package is installed.
+#include "online/cloud/save_package.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "online/cloud/first_run_install.h"
 #include "online/cloud/path_kit.h"
-#include "online/cloud/save_package.h"
 #include "platform/assets.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -37,7 +37,8 @@ protected:
         save.bins[AppData::SAVEB_GAME_USERDATA] = Bytes{1};
         return save.ToByteArray();
     }
-    static Bytes Package(int marker, const std::vector<std::optional<Bytes>>& blocks, const char* magic = "save") {
+    static Bytes Package(int marker, const std::vector<std::optional<Bytes>>& blocks,
+                         const char* magic = "save") {
         framework::ByteArrayOutputStream os;
         for (const char* c = magic; *c; ++c) os.Write(*c);
         os.Write('0');
@@ -90,7 +91,8 @@ TEST_F(SavePackageTest, OneGameSaveBecomesTheFirstManualSaveAndItsSummary) {
 TEST_F(SavePackageTest, TheWholeStoreIsInstalledWithThePackagesOwnSystemSaveLast) {
     const Bytes system = Hex("5A 5A");
     const std::vector<std::optional<Bytes>> blocks = {system, GameSave(1, 4, 0, 100, "A"), Bytes{},
-                                                      GameSave(2, 5, 2, 200, "B"), GameSave(4, 6, 3, 300, "C")};
+                                                      GameSave(2, 5, 2, 200, "B"),
+                                                      GameSave(4, 6, 3, 300, "C")};
     ASSERT_TRUE(TovikForVezuzu::ChangeStreamDownloadToStorge(Package(-1, blocks)));
 
     const auto records = Records();
@@ -121,7 +123,8 @@ TEST_F(SavePackageTest, ABadPackageChangesNoRecord) {
     for (const auto& c : cases) {
         TovikForVezuzu::ChangeStreamDownloadToStorge(c.package);
         const auto records = Records();
-        for (int rcId = 0; rcId < RECORDS; ++rcId) EXPECT_EQ(records[rcId], Old(rcId)) << c.what << " " << rcId;
+        for (int rcId = 0; rcId < RECORDS; ++rcId)
+            EXPECT_EQ(records[rcId], Old(rcId)) << c.what << " " << rcId;
     }
 }
 

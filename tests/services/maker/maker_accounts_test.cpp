@@ -66,10 +66,11 @@ TEST(MakerCounters, RefuseAnotherForm) {
     TestService client(Local(server));
     ASSERT_TRUE(client.ConnectLogin(true, false));
     for (const char* values : {"shop", "shop+x", "drop table+1", "+3", "a+1,"}) {
-        EXPECT_THROW(client.HttpConnect(client.MakeUrl("counter.php" + OrvaneBase::MakeQuery("values", values) +
-                                                       OrvaneBase::MakeQuery("pkg", "p")),
-                                        std::nullopt, true),
-                     std::exception)
+        EXPECT_THROW(
+            client.HttpConnect(client.MakeUrl("counter.php" + OrvaneBase::MakeQuery("values", values) +
+                                              OrvaneBase::MakeQuery("pkg", "p")),
+                               std::nullopt, true),
+            std::exception)
             << values;
         EXPECT_EQ(client.GetLastErrorCode(), framework::ErrorCode::ERROR_PARAM_NG) << values;
     }
