@@ -4,6 +4,8 @@
 
 #include "game/shell/main.h"
 #include "game/shell/my_config.h"
+#include "game/shell/online_layer.h"
+#include "online/layer.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -48,6 +50,7 @@ void OpenPlatform(const Options& options, platform::Display display) {
 
 std::unique_ptr<framework::IApplication> CreateGame(const Options& options) {
     game::MyConfig::DEBUG_CMD = options.debugMenu;
+    game::OnlineLayer::PlugIn(std::make_unique<online::Layer>());
     return std::make_unique<game::Main>();
 }
 

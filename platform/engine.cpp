@@ -12,6 +12,7 @@
 #include "platform/gpu/gpu.h"
 #include "platform/input.h"
 #include "platform/overlay.h"
+#include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/threads.h"
 #include "platform/window.h"
@@ -65,10 +66,12 @@ void FollowWindow(Application& application) {
     if (engine.focused != engine.window->HasFocus()) {
         engine.focused = !engine.focused;
         application.EngineFocus(engine.focused);
+        Scene::Focus(engine.focused);
     }
     if (engine.paused != engine.window->IsMinimised()) {
         engine.paused = !engine.paused;
         application.EnginePause(engine.paused);
+        Scene::Pause(engine.paused);
     }
 }
 
@@ -153,6 +156,7 @@ void Engine::Start(Application& application) {
         application.EngineAwake();
         application.EngineStart();
         application.EngineFocus(true);
+        Scene::Focus(true);
     });
 }
 
@@ -166,8 +170,10 @@ bool Engine::Step() {
 
     Guarded("the update", [&] {
         Gpu::BeginFrame(Screen::GetWidth(), Screen::GetHeight());
+        Guarded("the scene's update", [] { Scene::Update(); });
         application.EngineUpdate();
         StepTasks();
+        Guarded("the scene's late update", [] { Scene::LateUpdate(); });
         application.EngineLateUpdate();
         CameraList::LateUpdate();
     });
@@ -190,6 +196,7 @@ void Engine::Stop() {
     Overlay::CancelAll();
     if (auto* application = std::exchange(engine.application, nullptr)) {
         Guarded("quitting", [&] { application->EngineQuit(); });
+        Guarded("quitting", [] { Scene::Quit(); });
     }
     engine.tasks.clear();
     Threads::ParkForever();

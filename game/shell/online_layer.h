@@ -23,6 +23,8 @@ public:
         bool ADMOB_ENABLE = false;
         int ADMOBHEIGHT = 150;
         std::string URL_SITE;
+        /// The caption of the title's site key; empty keeps the game's own.
+        std::string siteLabel;
     };
 
     virtual ~OnlineLayer() = default;

@@ -123,7 +123,8 @@ void TitleForm::ChangeState(int state) {
 
     const int left = state == STATE_MENU && !siteKeyHidden_ ? AppData::SOFT_SITE : AppData::SOFT_NONE;
     const int right = state == STATE_MENU ? AppData::SOFT_END : AppData::SOFT_MODORU;
-    SetSoftLabel(AppData::softLabels_[left], AppData::softLabels_[right]);
+    const bool named = left == AppData::SOFT_SITE && !options.siteLabel.empty();
+    SetSoftLabel(named ? options.siteLabel : AppData::softLabels_[left], AppData::softLabels_[right]);
     state_ = state;
 }
 

@@ -1,0 +1,48 @@
+#include "online/layer.h"
+
+#include "online/publisher/debug.h"
+#include "online/publisher/game_defines.h"
+#include "online/publisher/starter.h"
+#include "online/publisher/talking_data_ga.h"
+#include "platform/publisher_sdk.h"
+
+namespace online {
+
+using publisher::GameDefines;
+
+game::OnlineLayer::Options Layer::GetOptions() const {
+    Options options;
+    options.B_NeedCallSDKQuit = GameDefines::B_NeedCallSDKQuit;
+    options.ISForShenHe = GameDefines::ISForShenHe;
+    options.isOpenSite = GameDefines::isOpenSite;
+    options.NoLanguageFrom = GameDefines::NoLanguageFrom;
+    options.ADMOB_ENABLE = GameDefines::ADMOB_ENABLE;
+    options.ADMOBHEIGHT = GameDefines::ADMOBHEIGHT;
+    options.URL_SITE = GameDefines::URL_SITE;
+    options.siteLabel = GameDefines::webName;
+    return options;
+}
+
+void Layer::Start() {
+    GameDefines::Reset();
+    publisher::Starter::CreateGlobalScript();
+    if (platform::PublisherSdk* sdk = platform::PublisherSdk::Current()) {
+        const bool hasOptions = !GameDefines::URL_GetGameOptions.empty();
+        sdk->Launch({.serverListHost = publisher::PublisherHosts::ServerHost(),
+                     .gameId = hasOptions ? std::to_string(GameDefines::GAME_ID) : ""});
+    }
+}
+
+void Layer::Update(int gameId) {
+    GameDefines::GAME_ID = gameId;
+}
+
+void Layer::LogWarning(const std::string& message) {
+    publisher::Debug::LogWarning(message);
+}
+
+void Layer::DoSDKCallQuit() {
+    publisher::TalkingDataGA::DoSDKCallQuit();
+}
+
+}  // namespace online

@@ -1,0 +1,19 @@
+#pragma once
+
+// The game's online layer: the publisher's start-up object, its SDK and the options they switch.
+
+#include "game/shell/online_layer.h"
+
+namespace online {
+
+class Layer : public game::OnlineLayer {
+public:
+    Options GetOptions() const override;
+    /// Builds "GlobalScripts"; with a server host set, the SDK logs the player in.
+    void Start() override;
+    void Update(int gameId) override;
+    void LogWarning(const std::string& message) override;
+    void DoSDKCallQuit() override;
+};
+
+}  // namespace online

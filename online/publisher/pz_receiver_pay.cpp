@@ -1,0 +1,253 @@
+// The receiver's pay orders: every order that is not finished, mirrored after each change into the text
+// preference "PayStoreData", so that an order paid just before the app closed is found at the next start.
+
+#include <algorithm>
+
+#include "online/publisher/conversions.h"
+#include "online/publisher/debug.h"
+#include "online/publisher/game_data_manager.h"
+#include "online/publisher/globals.h"
+#include "online/publisher/pz_receiver.h"
+#include "online/publisher/talking_data_ga.h"
+#include "online/publisher/third_party_platform.h"
+#include "platform/preferences.h"
+
+namespace online::publisher {
+namespace {
+
+constexpr size_t FIELDS_PER_ORDER = 11;
+constexpr char FIELD_SEPARATOR = '\t';
+constexpr char LINE_SEPARATOR = '\n';
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> pieces{""};
+    for (const char c : text) {
+        if (c == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+TovikPlayerData* Actor() {
+    GameDataManager* store = Globals::Instance().MGameDataManager;
+    return store ? store->MActorData.get() : nullptr;
+}
+
+std::string RoleId() {
+    const TovikPlayerData* actor = Actor();
+    return std::to_string(actor ? actor->PlayerID : 0);
+}
+
+std::string ServerId() {
+    const TovikPlayerData* actor = Actor();
+    return actor ? actor->PresentServerID : "";
+}
+
+/// A tab or a line feed in a field would shift the fields of the stored line, or split it.
+bool FitsTheStore(const PayStruct& ps) {
+    const std::string* texts[] = {&ps.orderID,      &ps.roleID,         &ps.productID,  &ps.serverID,
+                                  &ps.channelId,    &ps.gPackageName,   &ps.gPurchaseToken,
+                                  &ps.gSignature,   &ps.appReceipt};
+    return std::ranges::none_of(texts, [](const std::string* text) {
+        return text->find_first_of("\t\r\n") != std::string::npos;
+    });
+}
+
+std::string StoredLine(const PayStruct& ps) {
+    const std::string fields[] = {ps.orderID,        ps.productID,  std::to_string(ps.status),
+                                  ps.channelId,      ps.gPackageName, ps.gPurchaseToken,
+                                  ps.gSignature,     ps.appReceipt, std::to_string(ps.appflag),
+                                  ps.roleID,         ps.serverID};
+    std::string line;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        if (i > 0) line += FIELD_SEPARATOR;
+        line += fields[i];
+    }
+    return line;
+}
+
+PayStruct FromStoredLine(const std::vector<std::string>& f) {
+    PayStruct ps;
+    ps.orderID = f[0];
+    ps.productID = f[1];
+    ps.status = StrParser::ParseDecInt(f[2], 0);
+    ps.channelId = f[3];
+    ps.gPackageName = f[4];
+    ps.gPurchaseToken = f[5];
+    ps.gSignature = f[6];
+    ps.appReceipt = f[7];
+    ps.appflag = StrParser::ParseDecInt(f[8], 0);
+    ps.roleID = f[9];
+    ps.serverID = f[10];
+    return ps;
+}
+
+}  // namespace
+
+void PZReceiver::PZ_SetPayChannelID(const std::string& channelId) {
+    ThirdPartyPlatform::PayChannelID = channelId;
+}
+
+void PZReceiver::PZpaymentSuccessed(const std::string& payload) {
+    Debug::LogWarning(payload);
+}
+
+void PZReceiver::PZpaymentFailed(const std::string& payload) {
+    Debug::LogWarning(payload);
+}
+
+void PZReceiver::InitPayOrderDataFromLocalStorage() {
+    const std::string stored = platform::Preferences::GetString(PAY_STORE_KEY);
+    if (!stored.empty()) {
+        for (const std::string& line : SplitAt(stored, LINE_SEPARATOR)) {
+            const auto fields = SplitAt(line, FIELD_SEPARATOR);
+            if (fields.size() < FIELDS_PER_ORDER) {
+                Debug::LogError("PayStoreData: a line with " + std::to_string(fields.size()) + " fields is dropped");
+                continue;
+            }
+            PayStruct ps = FromStoredLine(fields);
+            if (ps.status == PayStruct::STATUS_FINISHED) continue;
+            // A second line of one order id: the first one read stays.
+            M_PayDataDIC.Add(ps.orderID, std::move(ps));
+        }
+    }
+    ReFlashPayLocalStorage();
+}
+
+void PZReceiver::ReFlashPayLocalStorage() {
+    std::string text;
+    for (const auto& [orderId, ps] : M_PayDataDIC) {
+        if (!text.empty()) text += LINE_SEPARATOR;
+        text += StoredLine(ps);
+    }
+    try {
+        platform::Preferences::SetString(PAY_STORE_KEY, text);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("PayStoreData cannot be written: ") + e.what());
+    }
+}
+
+void PZReceiver::updatePayOrderData(const PayStruct& ps) {
+    if (!FitsTheStore(ps)) {
+        Debug::LogError("updatePayOrderData refuses an order whose fields hold a tab or a line break");
+        return;
+    }
+    if (ps.status == PayStruct::STATUS_FINISHED) {
+        M_PayDataDIC.Remove(ps.orderID);
+    } else if (PayStruct* stored = M_PayDataDIC.Find(ps.orderID)) {
+        stored->productID = ps.productID;
+        stored->status = ps.status;
+        stored->channelId = ps.channelId;
+        stored->gPackageName = ps.gPackageName;
+        stored->gPurchaseToken = ps.gPurchaseToken;
+        stored->gSignature = ps.gSignature;
+        stored->appReceipt = ps.appReceipt;
+        stored->appflag = ps.appflag;
+        Debug::LogWarning("updatePayOrderData  " + ps.productID + "   " + ps.channelId + "   status   " +
+                          std::to_string(ps.status));
+    } else {
+        M_PayDataDIC.Add(ps.orderID, ps);
+    }
+    ReFlashPayLocalStorage();
+}
+
+void PZReceiver::GetPayOrderIDSucess(const std::string& orderID, const std::string& goods_id) {
+    PayStruct ps;
+    ps.roleID = RoleId();
+    ps.orderID = orderID;
+    ps.productID = goods_id;
+    ps.serverID = ServerId();
+    ps.status = PayStruct::STATUS_ORDERED;
+    ps.channelId = ThirdPartyPlatform::PayChannelID;
+    updatePayOrderData(ps);
+
+    TovikPlayerData* actor = Actor();
+    const ShopListInfo* entry = actor ? actor->MShopListManager.shopListDictionary.Find(goods_id) : nullptr;
+    if (!entry) return;
+    TalkingDataGA::PZ_StartPayment(entry->goods_id, entry->goods_name, entry->goods_price, entry->goods_number,
+                                   entry->goods_register_id.value_or(""), RoleId(), ServerId());
+}
+
+std::string PZReceiver::ClientPaySucess(const std::string& goods_id, const std::string& packageName,
+                                        const std::string& purchaseToken, const std::string& appSignature,
+                                        const std::string& appReceipt, int appflag) {
+    // The first order of the product and role that is not paid yet: a paid order keeps its receipt.
+    const std::string role = RoleId();
+    PayStruct* order = nullptr;
+    for (auto& [orderId, ps] : M_PayDataDIC) {
+        if (ps.productID == goods_id && ps.roleID == role && ps.status != PayStruct::STATUS_PAID) {
+            order = &ps;
+            break;
+        }
+    }
+    if (!order) {
+        Debug::LogError("ClientPaySucess: no unpaid order of " + goods_id + " for role " + role +
+                        "; the payment is not recorded");
+        return "";
+    }
+    PayStruct paid = *order;
+    paid.gPackageName = packageName;
+    paid.gPurchaseToken = purchaseToken;
+    paid.gSignature = appSignature;
+    paid.appReceipt = appReceipt;
+    paid.appflag = appflag;
+    paid.status = PayStruct::STATUS_PAID;
+    if (!FitsTheStore(paid)) {
+        Debug::LogError("ClientPaySucess: the store's answer holds a tab or a line break; the payment is refused");
+        return "";
+    }
+    Debug::LogWarning("ClientPaySucess  " + packageName + "   proID   " + paid.productID);
+    updatePayOrderData(paid);
+    return paid.orderID;
+}
+
+void PZReceiver::FinishPayOrder(const std::string& orderID) {
+    PayStruct ps;
+    ps.orderID = orderID;
+    ps.status = PayStruct::STATUS_FINISHED;
+    updatePayOrderData(ps);
+}
+
+void PZReceiver::AndroidPaySucess(const std::string& payload) {
+    const auto fields = SplitAt(payload, FIELD_SEPARATOR);
+    const auto at = [&](size_t i) -> const std::string& {
+        if (i >= fields.size()) throw std::out_of_range("the payment has no field " + std::to_string(i + 1));
+        return fields[i];
+    };
+    const std::string& channelId = at(0);
+    const std::string& productId = at(1);
+    const std::string& packageName = at(2);
+    const std::string& purchaseToken = at(3);
+    const std::string& signature = at(4);
+    Debug::LogWarning("GooglepayOK channelID " + channelId + " _productID  " + productId + " _packageName " +
+                      packageName);
+    if (!ClientPaySucess(productId, packageName, purchaseToken, signature, "", PayStruct::APPFLAG_ANDROID_STORE)
+             .empty()) {
+        RetryToGetPayItem();
+    }
+}
+
+void PZReceiver::IOSPaySucess(const std::string& payload) {
+    const auto fields = SplitAt(payload, '[');
+    if (fields.size() < 3) throw std::out_of_range("the payment has no receipt");
+    Debug::LogWarning("ApplepayOK channelID " + ThirdPartyPlatform::PayChannelID + " _productID  " + fields[0]);
+    if (!ClientPaySucess(fields[0], "", "", "", fields[2], PayStruct::APPFLAG_APP_STORE).empty()) {
+        RetryToGetPayItem();
+    }
+}
+
+void PZReceiver::RetryToGetPayItem() {
+    m_waitTimeGetMoney = 0;
+    const std::string role = RoleId();
+    const std::string server = ServerId();
+    for (const auto& [orderId, ps] : M_PayDataDIC) {
+        if (ps.status != PayStruct::STATUS_PAID || ps.roleID != role || ps.serverID != server) continue;
+        Debug::LogWarning("RetryToGetPayItem  " + ps.orderID + "   proID   " + ps.productID);
+        return;
+    }
+}
+
+}  // namespace online::publisher
