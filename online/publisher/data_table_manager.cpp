@@ -47,7 +47,7 @@ std::optional<std::string> DownloadText(const std::string& url) {
 }  // namespace
 
 std::optional<std::string> LoadTextResource(const std::string& name) {
-    const auto path = platform::Assets::Find(name);
+    const auto path = platform::Assets::Find("Data/" + name);
     if (!path) return std::nullopt;
     const auto bytes = platform::Files::Read(*path);
     if (!bytes) return std::nullopt;

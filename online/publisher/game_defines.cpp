@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "framework/io/config.h"
 #include "online/net/crypt_helper.h"
 #include "online/publisher/conversions.h"
 #include "online/publisher/debug.h"
@@ -192,8 +193,8 @@ void GameDefines::WriteConfigFile() {
 
 std::string GameDefines::GetUrlBase() {
     if (m_bundleType != BUNDLE_SERVER) return LOCAL_URL_BASE;
+    if (GameSystemInfo::IsAndroidBuild()) return RESOURCE_URL_BASE + "android/assetbundles/";
     switch (platform::Device::GetPlatform()) {
-        case platform::RuntimePlatform::Android:
         case platform::RuntimePlatform::Windows: return RESOURCE_URL_BASE + "android/assetbundles/";
         case platform::RuntimePlatform::IPhone: return RESOURCE_URL_BASE + "iphone/assetbundles/";
         default: return RESOURCE_URL_BASE;
@@ -210,6 +211,10 @@ bool GameDefines::InNoUsingWebPath(const std::string& name) {
 
 std::string GameSystemInfo::PersistentDataPath() {
     return platform::Device::GetDataFolder();
+}
+
+bool GameSystemInfo::IsAndroidBuild() {
+    return framework::Config::APPLI_TYPE == framework::Config::APPLI_TYPE_ANDROID;
 }
 
 void GameSystemInfo::CollectSystemInfo() {

@@ -128,6 +128,9 @@ class GameSystemInfo {
 public:
     /// No trailing separator.
     static std::string PersistentDataPath();
+    /// Whether this is the Android build of the game, which the desktop plays as: the one question that every
+    /// "on Android" of the layer asks, so that they all agree.
+    static bool IsAndroidBuild();
     /// Traces the device's properties; the trace writes nothing.
     static void CollectSystemInfo();
 };

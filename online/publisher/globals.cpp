@@ -14,7 +14,7 @@ namespace {
 template <class T>
 void Take(const platform::SceneObject& global, T*& field, const char* name) {
     field = global.GetComponent<T>();
-    if (!field) Debug::Log(std::string("global script doesn,t have ") + name);
+    if (!field) Debug::Log("global script doesn,t have ", name);
 }
 
 }  // namespace

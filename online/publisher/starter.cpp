@@ -10,7 +10,6 @@
 #include "online/publisher/talking_data_ga.h"
 #include "online/publisher/third_party_platform.h"
 #include "platform/clock.h"
-#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 
@@ -20,9 +19,6 @@ namespace {
 constexpr int STARTER_FRAME_RATE = 30;
 constexpr const char* FIRST_GAME_SERVER = "1";
 
-bool OnAndroid() {
-    return platform::Device::GetPlatform() == platform::RuntimePlatform::Android;
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ void Starter::Start() {
     status.Initialize();
     status.SetGameState(GAME_STATE_LOGIN);
     ChooseServer();
-    if (OnAndroid()) {
+    if (GameSystemInfo::IsAndroidBuild()) {
         ThirdPartyPlatform::useSDKLogin = true;
         TalkingDataGA::AskIfUseSDKLogin();
         GameDefines::sdkHasTellUseMScript = false;

@@ -1,0 +1,78 @@
+// A publisher layer started afresh over a scratch data folder, with the desktop SDK and the log captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "online/publisher/debug.h"
+#include "online/publisher/event_manager.h"
+#include "online/publisher/game_data_manager.h"
+#include "online/publisher/game_defines.h"
+#include "online/publisher/game_status_manager.h"
+#include "online/publisher/globals.h"
+#include "online/publisher/pz_receiver.h"
+#include "online/publisher/starter.h"
+#include "online/publisher/third_party_platform.h"
+#include "platform/publisher_sdk.h"
+#include "platform/scene.h"
+#include "tests/support/platform/scratch_data_folder.h"
+
+namespace online::publisher {
+
+class PublisherTest : public testing::Test {
+protected:
+    PublisherTest() {
+        platform::Scene::Clear();
+        EventManager::Clear();
+        Debug::Reset();
+        Debug::SetPlatformLog([this](PlatformLogType, const std::string& line) { log.push_back(line); });
+        Globals::Forget();
+        GameStatusManager::Forget();
+        GameDataManager::ClearServerData();
+        GameDefines::Reset();
+        ThirdPartyPlatform::Reset();
+        PZReceiver::is_Event_open_game = false;
+        platform::Activity::Install(std::make_unique<platform::PublisherSdk>());
+        sdk = platform::PublisherSdk::Current();
+    }
+    ~PublisherTest() override {
+        platform::Scene::Clear();
+        EventManager::Clear();
+        Debug::SetPlatformLog(nullptr);
+        Debug::Reset();
+        Globals::Forget();
+        GameStatusManager::Forget();
+        platform::Activity::Install(nullptr);
+    }
+
+    /// "GlobalScripts" with its components, as the game's start-up makes it.
+    void CreateGlobalScript() { Starter::CreateGlobalScript(); }
+    /// One frame of the components: starts, messages from the SDK, updates.
+    void Frame() {
+        platform::Scene::Update();
+        platform::Scene::LateUpdate();
+    }
+    PZReceiver& Receiver() { return *Globals::Instance().MPZReceiver; }
+    TovikPlayerData& Actor() { return *Globals::Instance().MGameDataManager->MActorData; }
+
+    /// Whether a logged line contains the text.
+    bool Logged(const std::string& text) const {
+        for (const auto& line : log) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> SdkEvents() const {
+        std::vector<std::string> events;
+        for (const auto& call : sdk->GetCalls("_PZ_Event")) events.push_back(call.Text());
+        return events;
+    }
+
+    platform::ScratchDataFolder folder;
+    std::vector<std::string> log;
+    platform::PublisherSdk* sdk = nullptr;
+};
+
+}  // namespace online::publisher
