@@ -28,13 +28,33 @@ struct MethodShape {
     int arguments;
 };
 constexpr MethodShape METHODS[] = {
-    {"_getAndroidMAC_Address", 0}, {"_PZ_ShowLog", 1}, {"_PZ_UseSDKLogin", 0}, {"_PZ_Login", 0},
-    {"_PZ_ReLogin", 0}, {"_PZ_Logout", 0}, {"_PZ_Event", 1}, {"_PZ_OpenUserCenter", 0}, {"_OpenCS", 0},
-    {"_getGoodsList_PZ", 0}, {"_stratPayment_PZ", 1}, {"_LocalPush", 1}, {"_creatRole_Talkingdata", 1},
-    {"_OnPlayerUpLevel", 1}, {"_OnPlayerLogin", 1}, {"_OnPlayerLoginGameServerSucessed", 1},
-    {"_PZ_LogError", 1}, {"_PZ_SetWeiXinScene", 1}, {"_PZ_ShareOnWechat", 1}, {"_OnBackButton", 0},
-    {"_PZ_SendPhoneCode", 1}, {"_startPayment_WeiXin", 1}, {"_startPayment_Taobao", 1}, {"DownLoadScord", 6},
-    {"UploadScord", 7}, {"_Do_SDKCallQuit", 0}, {"_DoCallAD", 1},
+    {"_getAndroidMAC_Address", 0},
+    {"_PZ_ShowLog", 1},
+    {"_PZ_UseSDKLogin", 0},
+    {"_PZ_Login", 0},
+    {"_PZ_ReLogin", 0},
+    {"_PZ_Logout", 0},
+    {"_PZ_Event", 1},
+    {"_PZ_OpenUserCenter", 0},
+    {"_OpenCS", 0},
+    {"_getGoodsList_PZ", 0},
+    {"_stratPayment_PZ", 1},
+    {"_LocalPush", 1},
+    {"_creatRole_Talkingdata", 1},
+    {"_OnPlayerUpLevel", 1},
+    {"_OnPlayerLogin", 1},
+    {"_OnPlayerLoginGameServerSucessed", 1},
+    {"_PZ_LogError", 1},
+    {"_PZ_SetWeiXinScene", 1},
+    {"_PZ_ShareOnWechat", 1},
+    {"_OnBackButton", 0},
+    {"_PZ_SendPhoneCode", 1},
+    {"_startPayment_WeiXin", 1},
+    {"_startPayment_Taobao", 1},
+    {"DownLoadScord", 6},
+    {"UploadScord", 7},
+    {"_Do_SDKCallQuit", 0},
+    {"_DoCallAD", 1},
 };
 
 /// The goods the stand-in's store sells, by the register ids of the game's pay table.
@@ -73,8 +93,8 @@ std::string Hmac(const std::string& text) {
     const std::string key = Preferences::GetString(KEY_SETTING, DEFAULT_KEY);
     uint8_t digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const uint8_t*>(text.data()),
-         text.size(), digest, &length);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest, &length);
     return Hex(digest, length);
 }
 
@@ -132,7 +152,8 @@ void PublisherSdk::Call(const std::string& method, const std::vector<ActivityArg
     for (size_t i = 0; i < arguments.size(); ++i) {
         const bool isBytes = std::holds_alternative<std::vector<uint8_t>>(arguments[i]);
         if (isBytes != (bytesLast && i + 1 == arguments.size())) {
-            throw std::invalid_argument(method + ": argument " + std::to_string(i + 1) + " has the wrong type");
+            throw std::invalid_argument(method + ": argument " + std::to_string(i + 1) +
+                                        " has the wrong type");
         }
     }
     // A long session would otherwise keep every back-key press; the recent calls are enough to look at.
@@ -152,7 +173,8 @@ void PublisherSdk::Call(const std::string& method, const std::vector<ActivityArg
     } else if (method == "_stratPayment_PZ") {
         AnswerPayment(call);
     } else if (method == "_startPayment_WeiXin" || method == "_startPayment_Taobao") {
-        Deliver("PZpaymentFailed", "this store has no " + method.substr(std::string("_startPayment_").size()));
+        Deliver("PZpaymentFailed",
+                "this store has no " + method.substr(std::string("_startPayment_").size()));
     } else if (method == "UploadScord") {
         // The stand-in has no object store of its own: the upload is reported as failed.
         Deliver("PZ_SaveScordCallBack", "0|" + call.Text(5) + "|");
@@ -160,8 +182,9 @@ void PublisherSdk::Call(const std::string& method, const std::vector<ActivityArg
         Deliver("PZ_GetScordCallBack", "1");
     } else if (method == "_Do_SDKCallQuit") {
         const bool japanese = Device::GetLocale().language == "ja";
-        const int answer = Plugin::Get().ShowDialog(Plugin::DIALOG_YES_NO, Device::PRODUCT_NAME,
-                                                    japanese ? "ゲームを終了しますか？" : "Quit the game?", {});
+        const int answer =
+            Plugin::Get().ShowDialog(Plugin::DIALOG_YES_NO, Device::PRODUCT_NAME,
+                                     japanese ? "ゲームを終了しますか？" : "Quit the game?", {});
         if (answer == Plugin::BUTTON_YES) Deliver("DoSDKCallQuit", "");
     }
 }
@@ -225,9 +248,9 @@ void PublisherSdk::AnswerGoodsList() {
     std::string payload;
     for (const Goods& goods : CATALOGUE) {
         if (!payload.empty()) payload += "&&&";
-        payload += std::string("type:googleplay\ngoods_register_id:") + goods.registerId + "\ngoods_id:" +
-                   goods.goodsId + "\ngoods_name:" + goods.name + "\ngoods_price:" + goods.price +
-                   "\ngoods_number:" + goods.number + "\ngoods_danwei:JPY";
+        payload += std::string("type:googleplay\ngoods_register_id:") + goods.registerId +
+                   "\ngoods_id:" + goods.goodsId + "\ngoods_name:" + goods.name +
+                   "\ngoods_price:" + goods.price + "\ngoods_number:" + goods.number + "\ngoods_danwei:JPY";
     }
     Deliver("PZGoodsListSuccessed", payload);
 }
@@ -237,7 +260,8 @@ void PublisherSdk::AnswerPayment(const ActivityCall& call) {
     const auto fields = SplitAt(call.Text(), '_');
     if (fields.size() < 7) return Deliver("PZpaymentFailed", "malformed order");
     const std::string& registerId = fields[fields.size() - 3];
-    const bool sold = std::ranges::any_of(CATALOGUE, [&](const Goods& g) { return registerId == g.registerId; });
+    const bool sold =
+        std::ranges::any_of(CATALOGUE, [&](const Goods& g) { return registerId == g.registerId; });
     if (!sold) return Deliver("PZpaymentFailed", "no goods " + registerId);
 
     const std::string token = RandomHex(16);

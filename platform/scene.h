@@ -38,7 +38,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
     /// Runs the operation called `method` with `argument`; false when the component has none of that name.
-    virtual bool ReceiveMessage(const std::string& /*method*/, const std::string& /*argument*/) { return false; }
+    virtual bool ReceiveMessage(const std::string& /*method*/, const std::string& /*argument*/) {
+        return false;
+    }
 
 private:
     friend class SceneObject;

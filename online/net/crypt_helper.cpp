@@ -21,7 +21,8 @@ constexpr size_t BLOCK = 16;
 
 std::vector<uint8_t> InitialisationVector() {
     const std::string hex = platform::Preferences::GetString(IV_SETTING, DEFAULT_IV);
-    if (hex.size() != 2 * BLOCK) throw std::invalid_argument(std::string(IV_SETTING) + " needs 32 hex digits");
+    if (hex.size() != 2 * BLOCK)
+        throw std::invalid_argument(std::string(IV_SETTING) + " needs 32 hex digits");
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < hex.size(); i += 2) {
         size_t used = 0;
@@ -51,8 +52,8 @@ std::vector<uint8_t> Run(bool encrypt, const std::vector<uint8_t>& input) {
     std::vector<uint8_t> output(input.size() + BLOCK);
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) !=
-            1 ||
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) {
         throw std::invalid_argument("the text does not decipher");
     }

@@ -67,8 +67,9 @@ bool SystemConfig::LoadInto(ConfigBase& table, const std::string& assetFile) {
             if (!text) return table.Load(nullptr);
         }
         const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
-        if (!parsed) throw std::runtime_error(std::string(parsed.description()) + " at byte " +
-                                              std::to_string(parsed.offset));
+        if (!parsed)
+            throw std::runtime_error(std::string(parsed.description()) + " at byte " +
+                                     std::to_string(parsed.offset));
     } catch (const std::exception& e) {
         Debug::LogError("Load " + assetFile + " config error:" + e.what() + " ");
         throw;
@@ -80,10 +81,11 @@ bool SystemConfig::LoadInto(ConfigBase& table, const std::string& assetFile) {
 bool WordConfig::Load(const pugi::xml_node* element) {
     if (!HasRows(element) || std::string(element->name()) != "Items") return false;
     ForEachRow(*element, [this](const pugi::xml_node& row) {
-        WordStruct word{Number(row, "ID", 0), Attribute(row, "CN"), Attribute(row, "EN"), Attribute(row, "JP"),
-                        Attribute(row, "Other")};
+        WordStruct word{Number(row, "ID", 0), Attribute(row, "CN"), Attribute(row, "EN"),
+                        Attribute(row, "JP"), Attribute(row, "Other")};
         if (!_wordDictionary.emplace(word._wordID, word).second) {
-            Debug::LogError("----------------------chong fu chong fu wordID = " + std::to_string(word._wordID));
+            Debug::LogError("----------------------chong fu chong fu wordID = " +
+                            std::to_string(word._wordID));
         }
     });
     return true;
@@ -103,7 +105,8 @@ std::string WordConfig::GetWordByID(int wordID, int languageIndex) const {
 }
 
 bool WordConfig::HasThisWord(const std::string& word) const {
-    return std::ranges::any_of(_wordDictionary, [&](const auto& entry) { return entry.second._wordTextCN == word; });
+    return std::ranges::any_of(_wordDictionary,
+                               [&](const auto& entry) { return entry.second._wordTextCN == word; });
 }
 
 const std::vector<std::string>& WordConfig::ForbiddenWords() {
@@ -140,7 +143,8 @@ std::string WordConfig::ProcessForbiddenWords(const std::string& words) const {
     for (const std::string& entry : ForbiddenWords()) {
         if (entry.empty()) continue;
         const std::string stars(static_cast<size_t>(framework::StringEx::Length(entry)), '*');
-        for (size_t at = text.find(entry); at != std::string::npos; at = text.find(entry, at + stars.size())) {
+        for (size_t at = text.find(entry); at != std::string::npos;
+             at = text.find(entry, at + stars.size())) {
             text.replace(at, entry.size(), stars);
         }
     }
@@ -183,12 +187,14 @@ bool PayConfig::Load(const pugi::xml_node* element) {
 }
 
 VIPDescriptionConfig::VIPItem VIPDescriptionConfig::VIPItem::Load(const pugi::xml_node& element) {
-    return {Number(element, "VIP_Level", -1), Attribute(element, "VIP_Description"), Attribute(element, "VIP_Title")};
+    return {Number(element, "VIP_Level", -1), Attribute(element, "VIP_Description"),
+            Attribute(element, "VIP_Title")};
 }
 
 bool VIPDescriptionConfig::Load(const pugi::xml_node* element) {
     if (!HasRows(element) || std::string(element->name()) != "Items") return false;
-    ForEachRow(*element, [this](const pugi::xml_node& row) { _vipDescriptionlist.push_back(VIPItem::Load(row)); });
+    ForEachRow(*element,
+               [this](const pugi::xml_node& row) { _vipDescriptionlist.push_back(VIPItem::Load(row)); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/base/log.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/fault.h"
@@ -16,7 +17,8 @@ std::function<void(PlatformLogType, const std::string&)> platformLog;
 
 void ToPlatformLog(PlatformLogType type, const std::string& line) {
     if (platformLog) return platformLog(type, line);
-    platform::Device::Log(line);
+    // The platform log is the framework's, which writes only while its print switch is on.
+    framework::Log::Print(line);
 }
 
 /// The composite format of the layer: {0}, {1,-5}, {2:x} and doubled braces.

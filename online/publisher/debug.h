@@ -44,8 +44,7 @@ public:
 
     /// Writes nothing at all.
     template <class... Objects>
-        requires(!(std::is_same_v<Objects, LogLevel> || ...))
-    static void Log(const Objects&...) {}
+    requires(!(std::is_same_v<Objects, LogLevel> || ...)) static void Log(const Objects&...) {}
     static void LogFormat(const std::string& format, const std::vector<std::string>& arguments);
     template <class... Objects>
     static void LogWarning(const Objects&... objects) {
@@ -58,7 +57,8 @@ public:
     /// Each object after one space; a missing one as "null".
     static void LogObject(LogLevel level, const std::vector<std::optional<std::string>>& objects);
     /// Placeholders {0}, {1}, ... take the arguments.
-    static void LogFormat(LogLevel level, const std::string& format, const std::vector<std::string>& arguments);
+    static void LogFormat(LogLevel level, const std::string& format,
+                          const std::vector<std::string>& arguments);
     static void Log(LogLevel level, const std::string& text);
 
     static bool IsLogLevelEnabled(LogLevel level);
@@ -67,8 +67,11 @@ public:
     /// Milliseconds since 1970 UTC.
     static int64_t GetCurrTimeStamp();
     static void Assert(bool condition, const std::string& message);
-    static void LogCallback(const std::string& condition, const std::string& stackTrace, PlatformLogType type);
-    static void AddLogOutputListener(ILogOutputListener* listener) { _logOutputListeners.push_back(listener); }
+    static void LogCallback(const std::string& condition, const std::string& stackTrace,
+                            PlatformLogType type);
+    static void AddLogOutputListener(ILogOutputListener* listener) {
+        _logOutputListeners.push_back(listener);
+    }
 
     static const char* LevelName(LogLevel level);
     /// Where lines go in place of the platform log; null goes back to it.

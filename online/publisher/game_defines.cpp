@@ -94,7 +94,9 @@ void GameDefines::Reset() {
     const std::string webHost = PublisherHosts::WebHost();
     URL_GetGameOptions = platform::Preferences::GetString(
         PublisherHosts::OPTION_URL,
-        webHost.empty() ? "" : "http://" + webHost + ":" + std::to_string(PublisherHosts::OPTION_PORT) + OPTION_PATH);
+        webHost.empty()
+            ? ""
+            : "http://" + webHost + ":" + std::to_string(PublisherHosts::OPTION_PORT) + OPTION_PATH);
     isOpenSite = false;
     webName.clear();
     URL_SITE = WebAddress(SITE_PATH);
@@ -185,7 +187,8 @@ void GameDefines::WriteConfigFile() {
         line(Flag(Setting_SkipCopyCameraTrack));
         line(Flag(Setting_ShakeEnable));
         line(Flag(Setting_ChattingAutoScroll));
-        platform::Files::Write(ConfigFilePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        platform::Files::Write(ConfigFilePath(),
+                               std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Write config file failed, Exception:") + e.what());
     }

@@ -8,7 +8,12 @@
 
 namespace online::publisher {
 
-enum GameState { GAME_STATE_INVALID = 0, GAME_STATE_LOGIN = 1, GAME_STATE_MAIN = 2, GAME_STATE_ROLE_CREATE = 3 };
+enum GameState {
+    GAME_STATE_INVALID = 0,
+    GAME_STATE_LOGIN = 1,
+    GAME_STATE_MAIN = 2,
+    GAME_STATE_ROLE_CREATE = 3
+};
 
 class GameStatus {
 public:

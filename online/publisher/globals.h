@@ -11,7 +11,7 @@ class GSNetManager;
 namespace online::cloud {
 class ResourceMgr;
 class OssManager;
-}
+}  // namespace online::cloud
 
 namespace online::publisher {
 

@@ -1,8 +1,8 @@
 #include "online/publisher/help_util.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <ctime>
-#include <fmt/format.h>
 
 #include "online/publisher/data_table_manager.h"
 #include "online/publisher/globals.h"
@@ -50,12 +50,13 @@ int64_t HelpUtil::GetTimeSpan(int64_t lt) {
     // The first focus measures from the year 1, far beyond what a 32-bit count holds.
     const int64_t millis = platform::Clock::NowMillis() - lt;
     const auto rounded = static_cast<double>(static_cast<float>(millis));
-    return static_cast<int64_t>(std::clamp(rounded, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+    return static_cast<int64_t>(
+        std::clamp(rounded, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
-std::optional<std::string> HelpUtil::AndroidNativeCallStatic(const std::string& classFullname,
-                                                             const std::string& method,
-                                                             const std::vector<platform::ActivityArgument>& args) {
+std::optional<std::string> HelpUtil::AndroidNativeCallStatic(
+    const std::string& classFullname, const std::string& method,
+    const std::vector<platform::ActivityArgument>& args) {
     // The desktop is the device here, not an editor: the call goes to the device's classes.
     return platform::Activity::Current().CallStatic(classFullname, method, args);
 }

@@ -21,9 +21,9 @@ public:
     /// 32-bit range are clamped to it.
     static int64_t GetTimeSpan(int64_t lt);
     /// The result of a static method of the named device class, as text.
-    static std::optional<std::string> AndroidNativeCallStatic(const std::string& classFullname,
-                                                              const std::string& method,
-                                                              const std::vector<platform::ActivityArgument>& args);
+    static std::optional<std::string> AndroidNativeCallStatic(
+        const std::string& classFullname, const std::string& method,
+        const std::vector<platform::ActivityArgument>& args);
 };
 
 }  // namespace online::publisher

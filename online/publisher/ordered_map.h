@@ -26,7 +26,9 @@ public:
         entries_.emplace_back(key, std::move(value));
         return true;
     }
-    bool Remove(const Key& key) { return std::erase_if(entries_, [&](const Entry& e) { return e.first == key; }) > 0; }
+    bool Remove(const Key& key) {
+        return std::erase_if(entries_, [&](const Entry& e) { return e.first == key; }) > 0;
+    }
     void Clear() { entries_.clear(); }
     bool Empty() const { return entries_.empty(); }
     size_t Size() const { return entries_.size(); }

@@ -68,14 +68,22 @@ const std::map<std::string, Callback>& Callbacks() {
 
 /// The callbacks without a payload, and those that ignore it.
 bool RunWithoutPayload(PZReceiver& receiver, const std::string& method) {
-    if (method == "ShowUrlLink") ThirdPartyPlatform::UseLink = true;
-    else if (method == "ShowPlayerCenter") ThirdPartyPlatform::ShowPlayerCenter = true;
-    else if (method == "ShowCustomerService") ThirdPartyPlatform::ShowCustomerService = true;
-    else if (method == "AppEnterBackground") receiver.AppEnterBackground();
-    else if (method == "NeedCallSDKQuit") receiver.NeedCallSDKQuit();
-    else if (method == "DoSDKCallQuit") receiver.DoSDKCallQuit();
-    else if (method == "DoApplicationQuit") receiver.DoApplicationQuit();
-    else return method == "PZ_StartUmeng" || method == "PZErrorLog" || method == "BackButtonBack";
+    if (method == "ShowUrlLink")
+        ThirdPartyPlatform::UseLink = true;
+    else if (method == "ShowPlayerCenter")
+        ThirdPartyPlatform::ShowPlayerCenter = true;
+    else if (method == "ShowCustomerService")
+        ThirdPartyPlatform::ShowCustomerService = true;
+    else if (method == "AppEnterBackground")
+        receiver.AppEnterBackground();
+    else if (method == "NeedCallSDKQuit")
+        receiver.NeedCallSDKQuit();
+    else if (method == "DoSDKCallQuit")
+        receiver.DoSDKCallQuit();
+    else if (method == "DoApplicationQuit")
+        receiver.DoApplicationQuit();
+    else
+        return method == "PZ_StartUmeng" || method == "PZErrorLog" || method == "BackButtonBack";
     return true;
 }
 
@@ -93,7 +101,8 @@ public:
         }
     }
     const std::string& operator[](size_t index) const {
-        if (index >= pieces_.size()) throw std::out_of_range("the payload has no field " + std::to_string(index + 1));
+        if (index >= pieces_.size())
+            throw std::out_of_range("the payload has no field " + std::to_string(index + 1));
         return pieces_[index];
     }
     size_t Size() const { return pieces_.size(); }
@@ -119,7 +128,8 @@ void ApplyGameOptions(const std::string& answer) {
         TextOf(reply, "chid");
         success = TextOf(reply, "success");
         weburl = TextOf(reply, "weburl");
-        if (reply.contains("gdchannel") && !reply.at("gdchannel").is_null()) adChannel = TextOf(reply, "gdchannel");
+        if (reply.contains("gdchannel") && !reply.at("gdchannel").is_null())
+            adChannel = TextOf(reply, "gdchannel");
     } catch (const std::exception& e) {
         Debug::LogWarning(std::string("the game options are unreadable: ") + e.what());
         return;
@@ -205,9 +215,12 @@ void PZReceiver::PZ_SetServerListURLStr(const std::string& reply) {
     for (size_t i = 0; i < items.Size(); ++i) {
         const Fields pair(items[i], '=');
         if (pair.Size() != 2) continue;
-        if (pair[0] == "host") host = pair[1];
-        else if (pair[0] == "desp") desp = pair[1];
-        else if (pair[0] == "status") status = pair[1];
+        if (pair[0] == "host")
+            host = pair[1];
+        else if (pair[0] == "desp")
+            desp = pair[1];
+        else if (pair[0] == "status")
+            status = pair[1];
     }
     if (status == "1") {
         GameDefines::ServerListURL = host;
@@ -330,7 +343,8 @@ void PZReceiver::NeedCallSDKQuit() {
 }
 
 void PZReceiver::DoSDKCallQuit() {
-    if (framework::IApplication* application = framework::IApplication::GetCurrentApp()) application->Terminate();
+    if (framework::IApplication* application = framework::IApplication::GetCurrentApp())
+        application->Terminate();
 }
 
 void PZReceiver::PZ_GetScordCallBack(const std::string& payload) {

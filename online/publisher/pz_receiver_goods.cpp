@@ -23,16 +23,26 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 
 /// Sets the field of a known key; false for another key.
 bool SetField(ShopListInfo& info, const std::string& key, const std::string& value) {
-    if (key == "type") info.type = value;
-    else if (key == "goods_register_id") info.goods_register_id = value;
-    else if (key == "goods_price") info.goods_price = value;
-    else if (key == "goods_number") info.goods_number = value;
-    else if (key == "goods_describe") info.goods_describe = value;
-    else if (key == "goods_id") info.goods_id = value;
-    else if (key == "goods_icon") info.goods_icon = value;
-    else if (key == "goods_name") info.goods_name = value;
-    else if (key == "goods_danwei") info.goods_DanWei = value;
-    else return false;
+    if (key == "type")
+        info.type = value;
+    else if (key == "goods_register_id")
+        info.goods_register_id = value;
+    else if (key == "goods_price")
+        info.goods_price = value;
+    else if (key == "goods_number")
+        info.goods_number = value;
+    else if (key == "goods_describe")
+        info.goods_describe = value;
+    else if (key == "goods_id")
+        info.goods_id = value;
+    else if (key == "goods_icon")
+        info.goods_icon = value;
+    else if (key == "goods_name")
+        info.goods_name = value;
+    else if (key == "goods_danwei")
+        info.goods_DanWei = value;
+    else
+        return false;
     return true;
 }
 
@@ -49,7 +59,8 @@ void PZReceiver::PZGoodsListSuccessed(const std::string& argvs) {
         ShopListInfo info;
         for (const std::string& item : SplitAt(piece, assignDelimiter1.front())) {
             const auto pair = SplitAt(item, assignDelimiter2.front());
-            if (pair.size() != 2 || !SetField(info, pair[0], pair[1])) Debug::Log("goods item skipped: ", item);
+            if (pair.size() != 2 || !SetField(info, pair[0], pair[1]))
+                Debug::Log("goods item skipped: ", item);
         }
         actor.UpdatePlayerGoodsDataFromBilling(&info);
     }

@@ -48,19 +48,18 @@ std::string ServerId() {
 
 /// A tab or a line feed in a field would shift the fields of the stored line, or split it.
 bool FitsTheStore(const PayStruct& ps) {
-    const std::string* texts[] = {&ps.orderID,      &ps.roleID,         &ps.productID,  &ps.serverID,
-                                  &ps.channelId,    &ps.gPackageName,   &ps.gPurchaseToken,
-                                  &ps.gSignature,   &ps.appReceipt};
-    return std::ranges::none_of(texts, [](const std::string* text) {
-        return text->find_first_of("\t\r\n") != std::string::npos;
-    });
+    const std::string* texts[] = {&ps.orderID,        &ps.roleID,     &ps.productID,
+                                  &ps.serverID,       &ps.channelId,  &ps.gPackageName,
+                                  &ps.gPurchaseToken, &ps.gSignature, &ps.appReceipt};
+    return std::ranges::none_of(
+        texts, [](const std::string* text) { return text->find_first_of("\t\r\n") != std::string::npos; });
 }
 
 std::string StoredLine(const PayStruct& ps) {
-    const std::string fields[] = {ps.orderID,        ps.productID,  std::to_string(ps.status),
-                                  ps.channelId,      ps.gPackageName, ps.gPurchaseToken,
-                                  ps.gSignature,     ps.appReceipt, std::to_string(ps.appflag),
-                                  ps.roleID,         ps.serverID};
+    const std::string fields[] = {ps.orderID,    ps.productID,    std::to_string(ps.status),
+                                  ps.channelId,  ps.gPackageName, ps.gPurchaseToken,
+                                  ps.gSignature, ps.appReceipt,   std::to_string(ps.appflag),
+                                  ps.roleID,     ps.serverID};
     std::string line;
     for (size_t i = 0; i < std::size(fields); ++i) {
         if (i > 0) line += FIELD_SEPARATOR;
@@ -105,7 +104,8 @@ void PZReceiver::InitPayOrderDataFromLocalStorage() {
         for (const std::string& line : SplitAt(stored, LINE_SEPARATOR)) {
             const auto fields = SplitAt(line, FIELD_SEPARATOR);
             if (fields.size() < FIELDS_PER_ORDER) {
-                Debug::LogError("PayStoreData: a line with " + std::to_string(fields.size()) + " fields is dropped");
+                Debug::LogError("PayStoreData: a line with " + std::to_string(fields.size()) +
+                                " fields is dropped");
                 continue;
             }
             PayStruct ps = FromStoredLine(fields);
@@ -167,8 +167,9 @@ void PZReceiver::GetPayOrderIDSucess(const std::string& orderID, const std::stri
     TovikPlayerData* actor = Actor();
     const ShopListInfo* entry = actor ? actor->MShopListManager.shopListDictionary.Find(goods_id) : nullptr;
     if (!entry) return;
-    TalkingDataGA::PZ_StartPayment(entry->goods_id, entry->goods_name, entry->goods_price, entry->goods_number,
-                                   entry->goods_register_id.value_or(""), RoleId(), ServerId());
+    TalkingDataGA::PZ_StartPayment(entry->goods_id, entry->goods_name, entry->goods_price,
+                                   entry->goods_number, entry->goods_register_id.value_or(""), RoleId(),
+                                   ServerId());
 }
 
 std::string PZReceiver::ClientPaySucess(const std::string& goods_id, const std::string& packageName,
@@ -196,7 +197,8 @@ std::string PZReceiver::ClientPaySucess(const std::string& goods_id, const std::
     paid.appflag = appflag;
     paid.status = PayStruct::STATUS_PAID;
     if (!FitsTheStore(paid)) {
-        Debug::LogError("ClientPaySucess: the store's answer holds a tab or a line break; the payment is refused");
+        Debug::LogError(
+            "ClientPaySucess: the store's answer holds a tab or a line break; the payment is refused");
         return "";
     }
     Debug::LogWarning("ClientPaySucess  " + packageName + "   proID   " + paid.productID);
@@ -224,7 +226,8 @@ void PZReceiver::AndroidPaySucess(const std::string& payload) {
     const std::string& signature = at(4);
     Debug::LogWarning("GooglepayOK channelID " + channelId + " _productID  " + productId + " _packageName " +
                       packageName);
-    if (!ClientPaySucess(productId, packageName, purchaseToken, signature, "", PayStruct::APPFLAG_ANDROID_STORE)
+    if (!ClientPaySucess(productId, packageName, purchaseToken, signature, "",
+                         PayStruct::APPFLAG_ANDROID_STORE)
              .empty()) {
         RetryToGetPayItem();
     }
@@ -233,7 +236,8 @@ void PZReceiver::AndroidPaySucess(const std::string& payload) {
 void PZReceiver::IOSPaySucess(const std::string& payload) {
     const auto fields = SplitAt(payload, '[');
     if (fields.size() < 3) throw std::out_of_range("the payment has no receipt");
-    Debug::LogWarning("ApplepayOK channelID " + ThirdPartyPlatform::PayChannelID + " _productID  " + fields[0]);
+    Debug::LogWarning("ApplepayOK channelID " + ThirdPartyPlatform::PayChannelID + " _productID  " +
+                      fields[0]);
     if (!ClientPaySucess(fields[0], "", "", "", fields[2], PayStruct::APPFLAG_APP_STORE).empty()) {
         RetryToGetPayItem();
     }

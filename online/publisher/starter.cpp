@@ -19,7 +19,6 @@ namespace {
 constexpr int STARTER_FRAME_RATE = 30;
 constexpr const char* FIRST_GAME_SERVER = "1";
 
-
 }  // namespace
 
 void Starter::CreateGlobalScript() {
@@ -87,7 +86,8 @@ void Starter::OnApplicationPause(bool paused) {
         return;
     }
     const float pausedAt = std::exchange(_lastPauseTime, 0.0f);
-    if (RealtimeSinceStartup() - pausedAt > RESTART_AFTER_PAUSE_SECONDS) Globals::Instance().Is_NextFlagRestart(true);
+    if (RealtimeSinceStartup() - pausedAt > RESTART_AFTER_PAUSE_SECONDS)
+        Globals::Instance().Is_NextFlagRestart(true);
 }
 
 void Starter::OnApplicationFocus(bool focused) {

@@ -1,8 +1,8 @@
 #include "online/publisher/talking_data_ga.h"
 
 #include "online/publisher/debug.h"
-#include "online/publisher/globals.h"
 #include "online/publisher/game_data_manager.h"
+#include "online/publisher/globals.h"
 #include "online/publisher/third_party_platform.h"
 #include "platform/gpu/camera.h"
 #include "platform/gpu/texture.h"
@@ -88,7 +88,8 @@ void TalkingDataGA::PZ_StartPayment(const std::string& id, const std::string& na
     CallActivity("_stratPayment_PZ", {Join({id, name, price, number, registerId, roleId, groupId}, "_")});
 }
 
-void TalkingDataGA::SendLocalNotification(int64_t NextTime, const std::string& title, const std::string& mess) {
+void TalkingDataGA::SendLocalNotification(int64_t NextTime, const std::string& title,
+                                          const std::string& mess) {
     CallActivity("_LocalPush", {Join({std::to_string(NextTime), title, mess}, "@")});
 }
 
@@ -108,8 +109,9 @@ void TalkingDataGA::OnPlayerLogin(const std::string& serverID, const std::string
     CallActivity("_OnPlayerLogin", {Join({serverID, serverName}, "_")});
 }
 
-void TalkingDataGA::OnPlayerLoginGameServerSucessed(const std::string& serverID, const std::string& serverName,
-                                                    const std::string& roleID, const std::string& roleName) {
+void TalkingDataGA::OnPlayerLoginGameServerSucessed(const std::string& serverID,
+                                                    const std::string& serverName, const std::string& roleID,
+                                                    const std::string& roleName) {
     const TovikPlayerData& actor = Actor();
     const int gold = actor.WealthData ? actor.WealthData->GoldIngot : 0;
     CallActivity("_OnPlayerLoginGameServerSucessed",
@@ -139,10 +141,12 @@ void TalkingDataGA::PZ_SendPhoneCode(const std::string& phoneCode) {
 }
 
 void TalkingDataGA::startPayment_WeiXin(const std::string& partnerID, const std::string& prepayID,
-                                        const std::string& package, const std::string& nonceStr, int64_t timeStamp,
-                                        const std::string& sign, const std::string& extData) {
-    CallActivity("_startPayment_WeiXin",
-                 {Join({partnerID, prepayID, package, nonceStr, std::to_string(timeStamp), sign, extData}, "&")});
+                                        const std::string& package, const std::string& nonceStr,
+                                        int64_t timeStamp, const std::string& sign,
+                                        const std::string& extData) {
+    CallActivity(
+        "_startPayment_WeiXin",
+        {Join({partnerID, prepayID, package, nonceStr, std::to_string(timeStamp), sign, extData}, "&")});
 }
 
 void TalkingDataGA::startPayment_Taobao(const std::string& orderData) {
@@ -157,7 +161,8 @@ void TalkingDataGA::DownLoadScord(const std::string& accessKeyId, const std::str
 
 void TalkingDataGA::UpLoadScord(const std::string& accessKeyId, const std::string& accessKeySecret,
                                 const std::string& token, const std::string& bucketName,
-                                const std::string& bucketKey, const std::string& operateId, const framework::Bytes& content) {
+                                const std::string& bucketKey, const std::string& operateId,
+                                const framework::Bytes& content) {
     CallActivity("UploadScord", {accessKeyId, accessKeySecret, token, bucketName, bucketKey, operateId,
                                  std::vector<uint8_t>(content.begin(), content.end())});
 }

@@ -13,7 +13,7 @@
 namespace platform {
 class Camera;
 class Texture2D;
-}
+}  // namespace platform
 
 namespace online::publisher {
 
@@ -47,21 +47,22 @@ public:
     static void PZ_OnBackButton();
     static void PZ_SendPhoneCode(const std::string& phoneCode);
     static void startPayment_WeiXin(const std::string& partnerID, const std::string& prepayID,
-                                    const std::string& package, const std::string& nonceStr, int64_t timeStamp,
-                                    const std::string& sign, const std::string& extData);
+                                    const std::string& package, const std::string& nonceStr,
+                                    int64_t timeStamp, const std::string& sign, const std::string& extData);
     static void startPayment_Taobao(const std::string& orderData);
     static void DownLoadScord(const std::string& accessKeyId, const std::string& accessKeySecret,
                               const std::string& token, const std::string& bucketName,
                               const std::string& bucketKey, const std::string& path);
     static void UpLoadScord(const std::string& accessKeyId, const std::string& accessKeySecret,
-                            const std::string& token, const std::string& bucketName, const std::string& bucketKey,
-                            const std::string& operateId, const framework::Bytes& content);
+                            const std::string& token, const std::string& bucketName,
+                            const std::string& bucketKey, const std::string& operateId,
+                            const framework::Bytes& content);
     static void DoSDKCallQuit();
     static void DoCallAD(const std::string& adchannel);
 
     /// Renders the camera once into a target of the rectangle's size and reads that rectangle back.
-    static std::shared_ptr<platform::Texture2D> CaptureCamera(platform::Camera& camera, int x, int y, int width,
-                                                              int height);
+    static std::shared_ptr<platform::Texture2D> CaptureCamera(platform::Camera& camera, int x, int y,
+                                                              int width, int height);
 };
 
 }  // namespace online::publisher

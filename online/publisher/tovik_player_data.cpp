@@ -111,7 +111,8 @@ void TovikPlayerData::UpdatePlayerGoodsDataFromBilling(const ShopListInfo* shopd
 
 void TovikPlayerData::UpdatePlayerShopState(const std::string& register_id, int buyNum, int allBuyNum) {
     if (MShopListManager.shopListDictionary.Empty()) LoadLocalPayData();
-    if (ShopListInfo* entry = MShopListManager.shopListDictionary.Find(register_id)) entry->player_byNumber = buyNum;
+    if (ShopListInfo* entry = MShopListManager.shopListDictionary.Find(register_id))
+        entry->player_byNumber = buyNum;
     if (allBuyNum > 0) MShopListManager.IsHasFirstCharge = true;
 }
 

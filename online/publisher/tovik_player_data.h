@@ -1,7 +1,8 @@
 #pragma once
 
 // What the client knows of the logged-in account and role on the publisher's servers: identity, server,
-// server-time offset, the shop list and the hand-over of WeChat Pay and Alipay orders to the SDK. Never saved.
+// server-time offset, the shop list and the hand-over of WeChat Pay and Alipay orders to the SDK. Never
+// saved.
 
 #include <cstdint>
 #include <map>
@@ -93,7 +94,9 @@ public:
     static constexpr const char* EVENT_RevicePlayerAliPay = "RevicePlayerAliPay";
 
     std::string Name() const override { return NAME; }
-    void OnEVENT_RevicePlayerWeiXinPay(TovikPlayerData* data) const { Notify(EVENT_RevicePlayerWeiXinPay, {data}); }
+    void OnEVENT_RevicePlayerWeiXinPay(TovikPlayerData* data) const {
+        Notify(EVENT_RevicePlayerWeiXinPay, {data});
+    }
     void OnEVENT_RevicePlayerAliPay(TovikPlayerData* data) const { Notify(EVENT_RevicePlayerAliPay, {data}); }
 };
 

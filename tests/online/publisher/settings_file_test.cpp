@@ -39,8 +39,9 @@ TEST_F(SettingsFile, FreshStartWritesFifteenDefaultLinesAfterOneWarning) {
     EXPECT_TRUE(Logged("Open config file failed, Exception:"));
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 15u);
-    const std::vector<std::string> expected = {"4",  "True", "False", "",   "<password>", "",     "1",   "1",
-                                               "False", "50", "50", "0", "True",  "True", "True"};
+    const std::vector<std::string> expected = {"4",  "True", "False", "",      "<password>",
+                                               "",   "1",    "1",     "False", "50",
+                                               "50", "0",    "True",  "True",  "True"};
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i == 4) continue;
         EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
@@ -67,7 +68,8 @@ TEST_F(SettingsFile, ReadsBackWhatItWrote) {
 }
 
 TEST_F(SettingsFile, OlderVersionsLeaveTheirMissingLinesAlone) {
-    const std::string twelve = "False\nTrue\nname\n" + net::CryptHelper::AESEncrypt("pw") + "\n2\n3\n0\nTrue\n9\n8\n1\n";
+    const std::string twelve =
+        "False\nTrue\nname\n" + net::CryptHelper::AESEncrypt("pw") + "\n2\n3\n0\nTrue\n9\n8\n1\n";
     const struct {
         const char* version;
         const char* rest;
