@@ -5,8 +5,8 @@
 #include "framework/base/exceptions.h"
 #include "framework/io/config.h"
 #include "framework/io/record_store.h"
-#include "framework/io/storage.h"
 #include "game/shell/app_data.h"
+#include "online/cloud/first_run_install.h"
 #include "online/social/save_package.h"
 
 namespace online::social {
@@ -14,8 +14,8 @@ namespace online::social {
 using framework::Config;
 using framework::IOException;
 using framework::RecordStore;
-using framework::Storage;
 using game::AppData;
+using online::cloud::TovikForVezuzu;
 
 namespace {
 
@@ -93,7 +93,7 @@ SaveRestore SaveRestore::Check(ByteView data, int appliType) {
 }
 
 void SaveRestore::Apply(AppData& apdat, bool system) const {
-    if (package_) Storage::Write(Storage::MEDIA_FILES, false, PREPARED_FILE, *package_);
+    if (package_) TovikForVezuzu::SaveStreamDownloadData(*package_);
     const RecordStore store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
     for (int record = AppData::RSSYS_SAVE1; record < RECORD_COUNT; ++record) {
         if (!records_[record]) continue;

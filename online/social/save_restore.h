@@ -26,9 +26,6 @@ public:
         NOTHING,       ///< a package kind that carries nothing for the save store
     };
 
-    /// The name of the file that keeps the last downloaded package for the prepared-storage installer.
-    static constexpr const char* PREPARED_FILE = "HighLevelPlayer";
-
     /// Checks the whole download. Throws when the package is truncated or a record is not what its place
     /// needs; an empty blob stands for an empty slot.
     static SaveRestore Check(ByteView data, int appliType);

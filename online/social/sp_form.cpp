@@ -86,7 +86,11 @@ int RecordSize(const RecordStore& store, int record) {
 
 /// "script,code<br>" of the calling thread's last failed request, or nothing.
 std::string FailedRequest() {
-    return "";
+    const std::string url = framework::Http::GetErrorUrl();
+    if (url.empty()) return "";
+    std::string script = url.substr(url.rfind('/') + 1);
+    script = script.substr(0, script.rfind('.'));
+    return script + "," + std::to_string(framework::Http::GetErrorCode()) + "<br>";
 }
 
 void OpenStorePage(const std::string& package) {

@@ -1,5 +1,5 @@
-// `open NAME`: windows that no menu leads to, or that the game shows only at some moment of the year, and
-// `open match`, a practice match this very day.
+// `open NAME`: windows that no menu leads to, or that the game shows only at some moment of the year,
+// `open match`, a practice match this very day, and the friends and save-transfer screens.
 #include <string_view>
 
 #include "game/shell/app_data.h"
@@ -8,6 +8,9 @@
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "online/social/friend_data.h"
+#include "online/social/friend_form.h"
+#include "online/social/sp_form.h"
 #include "tools/drive/commands.h"
 
 namespace drive {
@@ -36,6 +39,9 @@ constexpr struct {
 };
 
 constexpr std::string_view MATCH = "match";
+/// Screens of the online layer, opened over whatever is on top.
+constexpr std::string_view FRIENDS = "friends";
+constexpr std::string_view SAVE_TRANSFER = "save-transfer";
 
 void RequireSchoolMap() {
     const auto top = game::FormManager::GetInstance().GetTopForm();
@@ -69,8 +75,16 @@ Task<> Open(Call& call) {
         RequireSchoolMap();
         return BookMatchToday(call);
     }
+    if (call.argument == FRIENDS) {
+        game::AppData::GetInstance().Push(online::social::MyFriend::GetInstance().GetCurrentForm());
+        return call.driver.Wait(OPENING_FRAMES);
+    }
+    if (call.argument == SAVE_TRANSFER) {
+        game::AppData::GetInstance().Push(std::make_shared<online::social::SpForm>());
+        return call.driver.Wait(OPENING_FRAMES);
+    }
     std::string names{" "};
-    names += MATCH;
+    names += std::string(MATCH) + " " + std::string(FRIENDS) + " " + std::string(SAVE_TRANSFER);
     for (const auto& window : WINDOWS) {
         names += " " + std::string(window.name);
         if (window.name != call.argument) continue;
