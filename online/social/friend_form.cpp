@@ -391,11 +391,11 @@ void FriendForm::UpdateBonusOffer() {
         }
         Push(result);
     } else {
-        // Each new friend is greeted by a screen of its own, the first on top.
-        const Vector<FriendPtr> newFriends = friendData_->GetNewFriendList();
-        for (int i = newFriends.Size() - 1; i >= 0; --i) {
+        // Each new friend is greeted by a screen of its own. A push goes straight above this screen, so
+        // the first friend, pushed first, ends on top.
+        for (const FriendPtr& person : friendData_->GetNewFriendList()) {
             auto result = std::make_shared<FriendForm>(TYPE_NEW_FRIEND_BONUS2);
-            result->friend_ = newFriends[i];
+            result->friend_ = person;
             Push(result);
         }
     }

@@ -1,0 +1,171 @@
+#include "online/social/friend_form.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/app/application.h"
+#include "framework/app/canvas.h"
+#include "framework/online/orvane_base.h"
+#include "game/shell/form_manager.h"
+#include "game/subwindow/core/sub_form.h"
+#include "online/social/friend_data.h"
+#include "platform/threads.h"
+#include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/test_service.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace online::social {
+
+using framework::Ascii;
+using framework::Canvas;
+using framework::OrvaneBase;
+using framework::TestService;
+using game::AppData;
+
+namespace {
+
+/// The friends screens over a title form, steered by keys; the friend scripts answer from prepared replies.
+class FriendScreens : public game::GameTest {
+protected:
+    FriendScreens() {
+        LoadShippedPack(AppData::RSRES_COM);
+        service.PretendLogin("u1", "100000001");
+        OrvaneBase::StartConnectBatching(true);
+        forms.Push(std::make_shared<game::FormBase>(AppData::FORMID_TITLE));
+        forms.ExecuteInitAndFinish();
+        friends.SetFriendName("Aki\b");
+        friends.SetInt(FriendData::FRISAVEI_FLAG, FriendData::FRISAVE_FLAG_ABOUT_FRIEND);
+        friends.previousUpdateMinute_ = friends.GetInt(FriendData::FRISAVEI_MINUTE_MY);
+        friends.InitializeData();
+        for (const FriendPtr& greeted : friends.GetNewFriendList()) friends.RemoveNewFriend(greeted);
+    }
+    ~FriendScreens() override { OrvaneBase::StartConnectBatching(false); }
+
+    void AnswerList(const std::string& body) {
+        OrvaneBase::AddConnectBatchingResult(service.MakeUrl("friend/friend_get.php"), std::nullopt,
+                                             Ascii("OK\n" + body));
+    }
+
+    /// Opens the list and waits for its first fetch.
+    std::shared_ptr<FriendForm> OpenList(const std::string& reply) {
+        AnswerList(reply);
+        auto list = std::make_shared<FriendForm>(FriendForm::TYPE_FRIEND_LIST);
+        Open(list);
+        // The worker asks the UI thread for some of its steps: serve them as the frame loop would.
+        for (int i = 0; i < 1000 && list->IsWorking(); ++i) {
+            framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
+            platform::Threads::Sleep(10);
+        }
+        EXPECT_FALSE(list->IsWorking());
+        return list;
+    }
+    void Open(const std::shared_ptr<game::FormBase>& form) {
+        forms.Push(form);
+        forms.ExecuteInitAndFinish();
+    }
+    void Wait(int updates) {
+        for (int i = 0; i < updates; ++i) {
+            canvas.UpdateSoftLabel();
+            canvas.DecideKeyState();
+            forms.GetTopForm()->Update();
+            forms.ExecuteInitAndFinish();
+        }
+    }
+    void Press(int key) {
+        canvas.KeyClick(key);
+        Wait(2);
+    }
+    std::shared_ptr<FriendForm> Top() const {
+        return std::dynamic_pointer_cast<FriendForm>(forms.GetTopForm());
+    }
+    void CloseTop() {
+        forms.GetTopForm()->Pop();
+        forms.ExecuteInitAndFinish();
+    }
+
+    TestService service;
+    MyFriend& friends = MyFriend::GetInstance();
+    game::FormManager& forms = game::FormManager::GetInstance();
+    Canvas& canvas = Canvas::GetInstance();
+};
+
+}  // namespace
+
+TEST_F(FriendScreens, GiveEachListRowItsFriendRequestOrSearch) {
+    const struct {
+        const char* reply;
+        int row, type;
+        const char* person;
+    } cases[] = {
+        {"1|A|3|0|0,2|B|3|0|0,9|R|1|0|0", 0, FriendForm::TYPE_REFUSE, "1"},
+        {"1|A|3|0|0,2|B|3|0|0,9|R|1|0|0", 1, FriendForm::TYPE_REFUSE, "2"},
+        {"1|A|3|0|0,2|B|3|0|0,9|R|1|0|0", 2, FriendForm::TYPE_SEARCH, ""},
+        {"1|A|3|0|0,2|B|3|0|0,9|R|1|0|0", 3, FriendForm::TYPE_SEARCH, ""},
+        {"1|A|3|0|0,2|B|3|0|0,9|R|1|0|0", 4, FriendForm::TYPE_APPROVE, "9"},
+        {"1|A|3|0|0,2|B|3|0|0,3|C|3|0|0,4|D|3|0|0,5|E|3|0|0,9|R|1|0|0", 4, FriendForm::TYPE_REFUSE, "5"},
+    };
+    for (const auto& c : cases) {
+        const auto list = OpenList(c.reply);
+        list->select_ = c.row;
+        Press(Canvas::KEY_SELECT);
+        ASSERT_NE(Top(), list) << c.reply << " row " << c.row;
+        EXPECT_EQ(Top()->Type(), c.type) << c.reply << " row " << c.row;
+        EXPECT_EQ(Top()->friend_ ? Top()->friend_->friendId_.value_or("") : "", c.person) << c.row;
+        CloseTop();
+        CloseTop();
+    }
+}
+
+TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
+    const auto list = OpenList("");
+    Press(Canvas::KEY_UP);
+    EXPECT_EQ(list->select_, 5);
+    Press(Canvas::KEY_DOWN);
+    EXPECT_EQ(list->select_, 0);
+    list->SetTouchValue(0x20000, 6);
+    EXPECT_EQ(list->select_, 5);
+    EXPECT_EQ(list->select2_, 1);
+}
+
+TEST_F(FriendScreens, SplitAnErrorBeforeFillingItSoThatANameStaysPlainText) {
+    FriendForm screen(FriendForm::TYPE_APPLY);
+    screen.friendData_ = &friends;
+    const auto twoLines = std::dynamic_pointer_cast<FriendForm>(
+        screen.MakeErrorDialog("<0>さんは満員&最大<friend_max>人まで", "A&<0>B\b"));
+    ASSERT_NE(twoLines, nullptr);
+    EXPECT_EQ(twoLines->Type(), FriendForm::TYPE_ERROR_MSG);
+    EXPECT_EQ(twoLines->text_, "最大5人まで");
+    const auto plain =
+        std::dynamic_pointer_cast<game::SubForm>(screen.MakeErrorDialog("No player has that ID."));
+    EXPECT_NE(plain, nullptr) << "one line gives the plain dialog";
+}
+
+TEST_F(FriendScreens, GreetEachNewFriendOnceAndNeverStackTwoOffers) {
+    OpenList("71|A|3|10|0,72|B|3|20|0");
+    CloseTop();
+    ASSERT_EQ(friends.GetNewFriendList().Size(), 2);
+
+    friends.UpdatePlayTime();
+    forms.ExecuteInitAndFinish();
+    const auto offer = Top();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Type(), FriendForm::TYPE_NEW_FRIEND_BONUS1);
+    friends.UpdatePlayTime();
+    forms.ExecuteInitAndFinish();
+    EXPECT_EQ(Top(), offer) << "no second offer over the first";
+
+    Wait(FriendForm::PLAY_BONUS_END_FRAME);
+    Press(Canvas::KEY_SELECT);
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_NEW_FRIEND_BONUS2);
+    EXPECT_EQ(Top()->friend_->friendId_, "71");
+    Wait(FriendForm::PLAY_BONUS2_END_FRAME);
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_NEW_FRIEND_BONUS2);
+    EXPECT_EQ(Top()->friend_->friendId_, "72");
+    Wait(FriendForm::PLAY_BONUS2_END_FRAME);
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_TRUE(friends.GetNewFriendList().IsEmpty());
+}
+
+}  // namespace online::social
