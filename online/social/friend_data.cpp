@@ -13,9 +13,11 @@
 #include "framework/online/orvane_base.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
+#include "game/shell/form_manager.h"
 #include "online/social/friend_data.h"
 #include "online/social/friend_form.h"
 #include "online/social/social_text.h"
+#include "platform/threads.h"
 
 namespace online::social {
 
@@ -28,6 +30,7 @@ using framework::StringUtil;
 namespace {
 
 constexpr int UNSENT_MINUTES = -1;
+constexpr int64_t NAME_SCREEN_POLL_MILLIS = 10;
 
 /// Nothing but blanks, ideographic spaces and the typed-text mark.
 bool IsBlank(std::string text) {
@@ -199,6 +202,23 @@ Vector<FriendPtr> FriendData::GetNewFriendList() const {
 void FriendData::RemoveNewFriend(const FriendPtr& person) {
     const std::lock_guard lock(lock_);
     newFriendList_.RemoveElement(person);
+}
+
+void FriendData::OnServiceStart() {
+    if (OrvaneBase::GetInstance().CheckUserId() && !CheckRegistFriend()) {
+        const auto screen = std::make_shared<FriendForm>(FriendForm::TYPE_INPUT_NAME);
+        game::FormManager::GetInstance().Push(screen);
+        while (screen->CheckUsable()) platform::Threads::Sleep(NAME_SCREEN_POLL_MILLIS);
+        UpdateRandomFriend();
+    }
+    if (!CheckRegistFriend()) return;
+    try {
+        CgiRegistFriend(GetFriendName(), GetInt(FRISAVEI_MINUTE_MY));
+        RefreshFriendList();
+    } catch (const std::exception& e) {
+        Log::Info("the friend service could not start: ", e);
+    }
+    if (GetFriendList().Size() < FRIEND_MAX) UpdateRandomFriend();
 }
 
 void FriendData::ActionSendMail(const std::string& subject, const std::string& text) {

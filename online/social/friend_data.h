@@ -88,6 +88,11 @@ public:
     Vector<FriendPtr> GetNewFriendList() const;
     void RemoveNewFriend(const FriendPtr& person);
 
+    /// The friend part of the service object's start hook, on its start thread: asks for a nickname when
+    /// the login gave an id and none is registered (blocking while that screen is open), then sends the
+    /// nickname and the own play minutes, fetches both lists and a random suggestion. Failures are logged.
+    void OnServiceStart();
+
     void ActionSendMail(const std::string& subject, const std::string& text);
     /// A friends screen: nickname entry while none is registered, else the list, or the approval of `person`.
     std::shared_ptr<FriendForm> GetCurrentForm(FriendPtr person = nullptr);

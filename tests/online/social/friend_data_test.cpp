@@ -174,6 +174,19 @@ TEST_F(FriendDataTest, KeepsItsRecordAcrossAWriteAndALoad) {
     EXPECT_EQ(restored.GetInt(FriendData::FRISAVEI_MINUTE_MY), 125) << "a damaged record changes nothing";
 }
 
+TEST_F(FriendDataTest, StartsBySendingTheNicknameAndPlayTimeThenFetchesTheListsAndASuggestion) {
+    Register();
+    friends.SetInt(FriendData::FRISAVEI_MINUTE_MY, 125);
+    Answer("friend/regist_friend.php&name=%41%6B%69&m=%31%32%35", "");
+    Answer("friend/friend_get.php", "1|A|3|30|0,2|B|1|0|0");
+    Answer("friend/friend_random.php", "7|R|1|3|0");
+    friends.OnServiceStart();
+    EXPECT_EQ(Ids(friends.GetFriendList()), "1 ");
+    EXPECT_EQ(Ids(friends.GetApplyList()), "2 ");
+    ASSERT_TRUE(friends.ExistRandomFriend());
+    EXPECT_EQ(friends.GetRandomFriend()->friendId_, "7");
+}
+
 TEST(FriendTexts, FillPlaceholdersOnceSoThatANameCannotAddOne) {
     EXPECT_EQ(SocialText::Fill("<0> and <1>", "<1>\tB"), "<1> and B");
     EXPECT_EQ(SocialText::Fill("<0>!", "<0>"), "<0>!");
