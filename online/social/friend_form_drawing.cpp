@@ -172,8 +172,12 @@ void FriendForm::DrawList(Graphics& g) {
         const int fill = request ? COLOR_ROW_REQUEST : person ? COLOR_ROW_FRIEND : COLOR_ROW_EMPTY;
         FillRect2(g, x, y, w, ROW_HEIGHT, select_ == row ? COLOR_ROW_CURSOR : COLOR_ROW_FRAME, fill);
         if (person) {
-            DrawFriendSeb(g, request ? game::RESFRIEND_SEB_EXCLAMATION_MARK00 : game::RESFRIEND_SEB_STUDENT,
-                          0, x + 12, y + ROW_HEIGHT - 2);
+            // The figure stands on the row's floor; the mark hangs from its middle.
+            if (request) {
+                DrawFriendSeb(g, game::RESFRIEND_SEB_EXCLAMATION_MARK00, 0, x + 12, y + ROW_HEIGHT / 2 + 2);
+            } else {
+                DrawFriendSeb(g, game::RESFRIEND_SEB_STUDENT, 0, x + 12, y + ROW_HEIGHT - 2);
+            }
             g.SetColor(COLOR_ROW_NAME);
             g.DrawString(SocialText::LT("<0>さん", person->name_), x + 26, y + 3);
             g.SetColor(COLOR_ROW_SUB);
