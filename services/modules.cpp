@@ -2,6 +2,7 @@
 
 #include "services/maker/maker_accounts.h"
 
+#include "services/social/friend_service.h"
 #include "services/social/save_transfer.h"
 #include "services/status_page.h"
 
@@ -14,6 +15,7 @@ constexpr Module MODULES[] = {
     {"status", StartStatusPage},
     {"maker-accounts", StartMakerAccounts},
     {"save-transfer", StartSaveTransfer},
+    {"friends", StartFriendService},
 };
 
 }  // namespace
