@@ -1,7 +1,7 @@
 #include "services/modules.h"
 
 #include "services/maker/maker_accounts.h"
-
+#include "services/net/game_server.h"
 #include "services/social/friend_service.h"
 #include "services/social/save_transfer.h"
 #include "services/status_page.h"
@@ -16,6 +16,7 @@ constexpr Module MODULES[] = {
     {"maker-accounts", StartMakerAccounts},
     {"save-transfer", StartSaveTransfer},
     {"friends", StartFriendService},
+    {"login and game server", net::StartGameServer},
 };
 
 }  // namespace
