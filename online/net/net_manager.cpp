@@ -1,0 +1,212 @@
+#include "online/net/net_manager.h"
+
+#include "online/net/net_hub.h"
+#include "online/net/packet_manager.h"
+#include "online/publisher/debug.h"
+
+namespace online::net {
+
+using publisher::Debug;
+using publisher::QKDebug;
+
+namespace {
+
+/// The receive step reads no more while this much is waiting to be cut into frames.
+constexpr size_t MAX_BUFFERED = size_t(NetManager::FRAMES_PER_STEP + 2) * (NetManager::MAX_PACKET_SIZE + 6);
+
+}  // namespace
+
+NetManager::NetManager() = default;
+
+NetManager::~NetManager() {
+    Close();
+    m_state = ConnectionState::NotConnect;
+}
+
+void NetManager::BeginConnect(const std::string& host, int port, NetDelegate callback) {
+    m_connectDoneDelegate = std::move(callback);
+    serverHost = host;
+    serverPort = port;
+    if (m_state == ConnectionState::NotConnect)
+        DoConnect([this](ConnectionState state) { ConnectedDoneProc(state); });
+}
+
+void NetManager::Disconnect() {
+    Close();
+    m_state = ConnectionState::NotConnect;
+    isEncryptProtol = false;
+    packetCrypt.reset();
+    connecting_.reset();
+}
+
+void NetManager::DoConnect(NetDelegate done) {
+    m_connectingTime = 0;
+    m_state = ConnectionState::Connecting;
+    m_socket = platform::TcpSocket::Create();
+    if (!m_socket) {
+        m_state = ConnectionState::ConnectFailed;
+        Debug::LogWarning(" create socket failed");
+        connecting_.reset();
+        return;
+    }
+    try {
+        m_socket->BeginConnect(serverHost, serverPort);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("m_socket.BeginConnect Exception:") + e.what());
+    }
+    connecting_ = ConnectAttempt{std::move(done), false};
+}
+
+void NetManager::UpdateConnect(float frameSeconds) {
+    if (!connecting_ || m_state != ConnectionState::Connecting) return;
+    // The first frame only starts the attempt.
+    if (!connecting_->started) {
+        connecting_->started = true;
+        return;
+    }
+    const bool connected = m_socket && m_socket->Connected();
+    if (!connected && m_connectingTime < CONNECT_TIME_LIMIT) {
+        m_connectingTime += frameSeconds;
+        return;
+    }
+    if (connected) {
+        m_state = ConnectionState::Connected;
+        reader_ = std::make_unique<FrameReader>();
+        Debug::LogWarning(" m_socket Connected sucess");
+    } else {
+        m_state = ConnectionState::ConnectFailed;
+    }
+    // The callback may start the next attempt.
+    const auto attempt = std::move(*connecting_);
+    connecting_.reset();
+    if (attempt.done) attempt.done(m_state);
+}
+
+void NetManager::ConnectedDoneProc(ConnectionState state) {
+    if (!m_connectDoneDelegate) return;
+    const NetDelegate callback = m_connectDoneDelegate;
+    if (state == ConnectionState::Connected) m_connectDoneDelegate = nullptr;
+    callback(state);
+}
+
+void NetManager::FixedStep() {
+    if (!m_socket || m_state == ConnectionState::Connecting) return;
+    if (m_state == ConnectionState::NotConnect || m_state == ConnectionState::ConnectFailed) {
+        reconnectInterval += FIXED_STEP;
+        if (reconnectInterval >= RECONNECT_INTERVAL) {
+            reconnectInterval = 0;
+            ReconnectServer();
+        }
+        return;
+    }
+    try {
+        ReceiveStep();
+        if (m_state != ConnectionState::Connected) return;
+        SendStep();
+        if (m_sequencePacket) PacketManager::Instance().Update();
+    } catch (const std::exception& e) {
+        QKDebug::LogError(std::string("the connection's step failed: ") + e.what());
+        DropStream("");
+    }
+}
+
+void NetManager::DropStream(const std::string& reason) {
+    if (!reason.empty()) Debug::LogWarning(reason);
+    if (m_socket) m_socket->Close();
+    m_state = ConnectionState::NotConnect;
+}
+
+void NetManager::ReceiveStep() {
+    if (!reader_ || !m_socket) return;
+    bool open = true;
+    if (reader_->Buffered() < MAX_BUFFERED)
+        open = m_socket->Receive(reader_->Buffer(), MAX_BUFFERED - reader_->Buffered());
+    for (int handled = 0; handled < FRAMES_PER_STEP && BeCanGetNextMessage(); ++handled) {
+        auto frame = reader_->Next([this](uint8_t* lengthBytes) { OnDecrypt(lengthBytes); });
+        if (reader_->Failed()) {
+            NetHub::RaiseRestartFlag();
+            DropStream(fmt::format("a frame of body length {} was refused; closing the connection",
+                                   reader_->RefusedLength()));
+            return;
+        }
+        if (!frame) break;
+        const PacketPtr packet = Packet::Parse(frame->opcode, frame->body);
+        if (!packet) {
+            Debug::LogError(fmt::format("Unhandler Opcode:0x{:04X}", frame->opcode));
+            continue;
+        }
+        OnPacket(packet);
+        // Copied: a callback may replace itself.
+        const auto callback = revCallBackDic.find(packet->m_packetType);
+        if (callback != revCallBackDic.end() && callback->second) {
+            const RevCallBack call = callback->second;
+            call();
+        }
+        if (m_state != ConnectionState::Connected) return;
+    }
+    // What arrived before the close has been handled; the reconnect timer takes over.
+    if (!open) DropStream("the server closed the connection");
+}
+
+void NetManager::OnPacket(const PacketPtr& pak) {
+    if (m_sequencePacket) {
+        PacketManager::Instance().ReceivePacket(pak);
+    } else {
+        PacketManager::Instance().HandlePacket(pak);
+    }
+}
+
+void NetManager::Send(PacketPtr pak, RevCallBack callBack) {
+    SendPacket(pak);
+    if (m_sequencePacket) PacketManager::Instance().RequestPacket(pak);
+    if (callBack) revCallBackDic[pak->m_packetType] = std::move(callBack);
+}
+
+void NetManager::SendPacket(const PacketPtr& pak) {
+    for (const int32_t opcode : PacketManager::ShowHideRadarOpcode)
+        if (opcode == pak->m_packetType) OnQueued(opcode);
+    if (pak->m_packetType == 0x1006) {
+        m_pendingSendQueue.push_front(pak);
+    } else {
+        m_pendingSendQueue.push_back(pak);
+    }
+}
+
+void NetManager::SendStep() {
+    if (!m_socket->Flush()) throw std::runtime_error("the connection failed while sending");
+    while (m_state == ConnectionState::Connected && !m_pendingSendQueue.empty()) {
+        const PacketPtr pak = m_pendingSendQueue.front();
+        m_pendingSendQueue.pop_front();
+        Bytes body;
+        if (pak->m_object && !PacketManager::Instance().GetSerializerType(*pak->m_object).empty())
+            body = MySerialize1().Serialize(*pak->m_object);
+        Bytes frame = MakeFrame(pak->m_packetType, body);
+        OnEncrypt(frame.data());
+        m_socket->Send(frame);
+        if (pak->m_packetType == 0x1006) break;
+    }
+}
+
+void NetManager::Close() {
+    if (!m_socket) return;
+    try {
+        m_socket->Shutdown();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("m_socket.Shutdown Exception:") + e.what());
+    }
+    m_socket.reset();
+    reader_.reset();
+}
+
+void NetManager::ReconnectServer() {
+    Close();
+    m_state = ConnectionState::NotConnect;
+    isEncryptProtol = false;
+    packetCrypt.reset();
+    DoConnect([this](ConnectionState state) {
+        ReconnectDoneProc(state);
+        ConnectedDoneProc(state);
+    });
+}
+
+}  // namespace online::net
