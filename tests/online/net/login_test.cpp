@@ -81,6 +81,23 @@ TEST_F(Login, GoesFromTheVersionCheckIntoTheGameOnOneSocket) {
     EXPECT_EQ(request.nodelist(2).version(), "0");
 }
 
+TEST_F(Login, TheLoginEntryConnectsOnlyWhenAServerHostIsSet) {
+    ThirdPartyPlatform::Port = server.Port();
+    ThirdPartyPlatform::LoginAdress = "";
+    ThirdPartyPlatform::RizidiviZider();
+    Seconds(3);
+    EXPECT_EQ(connection.State(), ConnectionState::NotConnect);
+    EXPECT_FALSE(connection.IsValidate());
+
+    ThirdPartyPlatform::LoginAdress = "127.0.0.1";
+    ThirdPartyPlatform::RizidiviZider();
+    Seconds(3);
+    EXPECT_TRUE(Logged("begin login 127.0.0.1:" + std::to_string(server.Port())));
+    EXPECT_TRUE(Logged("[ThirdPartyPlatform]: send RequestCheckChannelAndVersion"));
+    ASSERT_FALSE(Opcodes().empty());
+    EXPECT_EQ(Opcodes().front(), 0x6006);
+}
+
 TEST_F(Login, NeverLogsTheDeviceIdOrTheSessionKey) {
     LogIn();
     const std::string device = connection.M_udid();
