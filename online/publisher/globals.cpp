@@ -1,5 +1,6 @@
 #include "online/publisher/globals.h"
 
+#include "online/net/gs_net_manager.h"
 #include "online/publisher/data_table_manager.h"
 #include "online/publisher/game_data_manager.h"
 #include "online/publisher/game_defines.h"
@@ -22,6 +23,7 @@ void Take(const platform::SceneObject& global, T*& field, const char* name) {
 void Globals::Bind() {
     const platform::SceneObject* global = platform::SceneObject::Find(GLOBAL_SCRIPTS);
     if (!global) return;
+    Take(*global, MGSNetManager, "MGSNetManager");
     Take(*global, MDataTableManager, "MDataTableManager");
     Take(*global, MGameDataManager, "MGameDataManager");
     Take(*global, MPZReceiver, "PZReceiver");

@@ -1,5 +1,6 @@
 #include "online/publisher/starter.h"
 
+#include "online/net/gs_net_manager.h"
 #include "online/publisher/data_table_manager.h"
 #include "online/publisher/game_data_manager.h"
 #include "online/publisher/game_defines.h"
@@ -24,6 +25,7 @@ constexpr const char* FIRST_GAME_SERVER = "1";
 void Starter::CreateGlobalScript() {
     platform::SceneObject& global = platform::SceneObject::Create(GLOBAL_SCRIPTS);
     // The order is the order of their creation steps; the start-up object's, last, binds the others.
+    global.AddComponent<net::GSNetManager>();
     global.AddComponent<GameDataManager>();
     global.AddComponent<DataTableManager>();
     global.AddComponent<PZReceiver>();
