@@ -77,6 +77,13 @@ void GSNetManager::OnDecrypt(uint8_t* data) {
     if (isEncryptProtol && packetCrypt) packetCrypt->Decrypt(data, 0, 4);
 }
 
+void GSNetManager::OnPacket(const PacketPtr& pak) {
+    // The frames behind the enter-game answer may already have enciphered headers: they wait until the
+    // answer, handled at the end of the step, has switched the cipher on.
+    if (pak->m_packetType == GS2C_LOGIN_GAME_SERVER_RES) canGetNextMessage = false;
+    NetManager::OnPacket(pak);
+}
+
 // Heartbeat and reconnection
 
 void GSNetManager::FixedStep() {

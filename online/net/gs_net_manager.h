@@ -32,6 +32,8 @@ public:
 
     // Header cipher
     void StartCrypt();
+    /// Reading resumes after the enter-game answer has been handled, whatever it said.
+    void OpenMessageGate() { canGetNextMessage = true; }
     bool HasEnterGS() const { return hasEnterGS_; }
     void HasEnterGS(bool value) { hasEnterGS_ = value; }
 
@@ -81,9 +83,10 @@ protected:
     void OnEncrypt(uint8_t* data) override;
     void OnDecrypt(uint8_t* data) override;
     bool BeCanGetNextMessage() override { return canGetNextMessage; }
-    void OnPacket(const PacketPtr& pak) override { NetManager::OnPacket(pak); }
+    void OnPacket(const PacketPtr& pak) override;
     void ReconnectDoneProc(ConnectionState state) override;
     void OnQueued(int32_t opcode) override { ShowNetWait(opcode); }
+    void OnConnected() override { canGetNextMessage = true; }
 
 private:
     /// Fixed steps run at most this many at once after a long frame; the rest of the time is dropped.

@@ -72,6 +72,7 @@ void NetManager::UpdateConnect(float frameSeconds) {
     if (connected) {
         m_state = ConnectionState::Connected;
         reader_ = std::make_unique<FrameReader>();
+        OnConnected();
         Debug::LogWarning(" m_socket Connected sucess");
     } else {
         m_state = ConnectionState::ConnectFailed;

@@ -72,6 +72,8 @@ protected:
     virtual bool BeCanGetNextMessage() = 0;
     virtual void OnPacket(const PacketPtr& pak);
     virtual void ReconnectDoneProc(ConnectionState /*state*/) {}
+    /// A connect attempt has just succeeded, before its done-callback runs.
+    virtual void OnConnected() {}
     /// The hook of a request that shows the wait indicator.
     virtual void OnQueued(int32_t /*opcode*/) {}
 

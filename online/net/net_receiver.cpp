@@ -136,6 +136,7 @@ void NetReceiver::ReceiveUserUnbinding(const Packet& packet) {
 void NetReceiver::ReceiveEnterGameServer(const Packet& packet) {
     const auto reply = Succeeded<protocol::GS2C_Enter_Game_Res>(packet);
     GSNetManager* connection = NetHub::Connection();
+    if (connection) connection->OpenMessageGate();
     if (!reply || !connection || !connection->m_hasLogined) return;
     connection->StartCrypt();
     if (reply->isfirst()) {

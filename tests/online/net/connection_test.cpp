@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "online/net/net_sender.h"
+#include "online/net/net_settings.h"
 #include "online/net/packet_opcode.h"
 #include "protocol/game.pb.h"
 #include "tests/support/online/net_fixture.h"
@@ -123,6 +125,33 @@ TEST_F(Connection, AfterARefusedFrameOrAClosingPeerTheTimerConnectsAgain) {
         connection.Disconnect();
         peer.Hang();
     }
+}
+
+TEST_F(Connection, FramesBehindTheEnterGameAnswerWaitForTheCipher) {
+    ConnectToPeer();
+    const Bytes session = {0x01, 0x02, 0x03};
+    connection.sessionKey(session);
+    connection.m_hasLogined = true;
+    NetSender::Instance().RequestEnterGameServer(5, GSNetManager::NODE_VERSIONS);
+    CountHeartbeatAnswers();
+    Second();
+
+    protocol::GS2C_Enter_Game_Res entered;
+    entered.set_errorcode(10000);
+    const std::string body = entered.SerializePartialAsString();
+    Bytes behind = HeartbeatAnswer();
+    ARC4 serverStream(PacketCrypt::StreamKey(NetSettings::HeaderEncryptionKey(), session));
+    Bytes dropped(PacketCrypt::DropN, 0);
+    serverStream.Process(dropped.data(), 0, PacketCrypt::DropN);
+    serverStream.Process(behind.data(), 0, 4);
+    peer.Write(MakeFrame(GS2C_LOGIN_GAME_SERVER_RES, Bytes(body.begin(), body.end())));
+    peer.Write(behind);
+    Second();
+    EXPECT_TRUE(connection.CipherOn());
+    EXPECT_EQ(answers, 0) << "read only once the cipher is on";
+    Second();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(connection.State(), ConnectionState::Connected);
 }
 
 TEST_F(Connection, LogsAnUnknownOpcodeAndReadsOn) {
