@@ -62,6 +62,7 @@ public:
 
     // For the tests and the developer tools: what is waiting to go out.
     size_t PendingSendCount() const { return m_pendingSendQueue.size(); }
+    const std::deque<PacketPtr>& PendingSends() const { return m_pendingSendQueue; }
     const std::string& Host() const { return serverHost; }
     int Port() const { return serverPort; }
     bool CipherOn() const { return isEncryptProtol; }
