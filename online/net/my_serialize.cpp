@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "protocol/cloud.pb.h"
 #include "protocol/game.pb.h"
 #include "protocol/login.pb.h"

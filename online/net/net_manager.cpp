@@ -1,5 +1,7 @@
 #include "online/net/net_manager.h"
 
+#include <fmt/format.h>
+
 #include "online/net/net_hub.h"
 #include "online/net/packet_manager.h"
 #include "online/publisher/debug.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "online/net/gs_net_manager.h"
 #include "online/net/net_hub.h"
 #include "online/net/net_receiver.h"

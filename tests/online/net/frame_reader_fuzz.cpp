@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the frame reader as a server would send them, in pieces, and decodes every
 // frame that comes out as its opcode's message. The first byte chooses whether headers are enciphered.
 // Built as a fuzzer with clang (PERSIO_FUZZ); its corpus also runs as a normal test.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
