@@ -16,7 +16,7 @@ constexpr Module MODULES[] = {
     {"maker-accounts", StartMakerAccounts},
     {"save-transfer", StartSaveTransfer},
     {"friends", StartFriendService},
-    {"login and game server", net::StartGameServer},
+    {"login-game-server", net::StartGameServer},
 };
 
 }  // namespace
