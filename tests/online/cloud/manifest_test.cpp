@@ -1,0 +1,136 @@
+// The manifest of bundle packages: reading, writing, lookups and changes.
+#include "online/cloud/manifest.h"
+
+#include <gtest/gtest.h>
+
+namespace online::cloud {
+namespace {
+
+Manifest Read(const std::string& xml) {
+    Manifest manifest;
+    manifest.Load(XmlElement::Parse(xml));
+    return manifest;
+}
+
+constexpr const char* TWO_PACKAGES = R"(<Packages>
+  <Package File="00001" Version="3" CreateTime="12.5">
+    <Asset File="hero" Version="2" FromAsset="src/hero">
+      <DependentMaterial Asset="skin" MaterialIndex="1" TransformPath="hero/body" />
+      <DependentAnimation Asset="run" AnimationName="Run" TransformPath="hero" />
+      <Unknown Asset="x" />
+      <DependentTexture Asset="face" PropertyName="_MainTex" />
+      <DependentTexture Asset="face" PropertyName="_MainTex" />
+    </Asset>
+    <Asset File="hero" Version="9" />
+  </Package>
+  <Package File="00001" Version="8" />
+  <Package File="00002">
+    <Asset File="skin" />
+  </Package>
+</Packages>)";
+
+TEST(Manifest, ReadsPackagesAssetsAndEntriesKeepingTheFirstOfEachKey) {
+    const Manifest manifest = Read(TWO_PACKAGES);
+    EXPECT_EQ(manifest.GetAllPackageFiles(), (std::vector<std::string>{"00001", "00002"}));
+    EXPECT_EQ(manifest.GetPackageVersion("00001"), 3);
+    EXPECT_EQ(manifest.GetPackageVersion("00002"), 0) << "a missing version reads as 0";
+    EXPECT_THROW(manifest.GetPackageVersion("00009"), std::out_of_range);
+
+    std::string package;
+    int version = -1;
+    double createTime = -1;
+    ASSERT_TRUE(manifest.GetAssetPackage("hero", package, version, createTime));
+    EXPECT_EQ(package, "00001");
+    EXPECT_EQ(createTime, 12.5);
+    EXPECT_EQ(manifest.GetAsset("hero")->Version, 2);
+    EXPECT_EQ(manifest.GetAssetDependTexCount("hero"), 1);
+    EXPECT_EQ(manifest.GetAssetDependMatCount("hero"), 1);
+    EXPECT_EQ(manifest.GetAssetDependAnimCount("hero"), 1);
+    EXPECT_EQ(manifest.GetAssetDependAnimCount("nobody"), 0);
+    EXPECT_FALSE(manifest.GetAssetPackage("nobody", package, version));
+    EXPECT_EQ(package, "");
+    EXPECT_EQ(version, 0);
+
+    std::string type;
+    EXPECT_TRUE(manifest.GetDependentType("hero", "run", type));
+    EXPECT_EQ(type, "DependentAnimation");
+    EXPECT_FALSE(manifest.GetDependentType("hero", "nothing", type));
+    EXPECT_EQ(type, "");
+}
+
+TEST(Manifest, IgnoresAnElementThatIsNotAPackageList) {
+    for (const char* xml : {"<Packages />", "<Other><Package File=\"1\" /></Other>"}) {
+        EXPECT_TRUE(Read(xml).GetAllPackageFiles().empty()) << xml;
+    }
+}
+
+TEST(Manifest, GivesNothingForAnEntryOutsideTheList) {
+    const Manifest manifest = Read(TWO_PACKAGES);
+    for (const int index : {-1, 1}) {
+        std::string asset = "?", transform = "?";
+        int slot = -5;
+        EXPECT_FALSE(manifest.GetAssetDependMatByIndex("hero", index, asset, slot, transform)) << index;
+        EXPECT_EQ(asset, "");
+        EXPECT_EQ(slot, 0);
+        EXPECT_EQ(transform, "");
+    }
+}
+
+TEST(Manifest, NamesANewPackageAfterTheLargestNumberedOne) {
+    const struct {
+        std::vector<std::string> names;
+        std::string next;
+    } cases[] = {{{}, "00001"}, {{"00007", "abc"}, "00008"}, {{"123456"}, "123457"}};
+    for (const auto& c : cases) {
+        std::string xml = "<Packages>";
+        for (const auto& name : c.names) xml += "<Package File=\"" + name + "\" />";
+        Manifest manifest = Read(xml + "</Packages>");
+        EXPECT_EQ(manifest.CreateNewPackage(1), c.next) << c.next;
+        EXPECT_EQ(manifest.GetPackageVersion(c.next), 0);
+    }
+}
+
+TEST(Manifest, ChangesKeepOneEntryPerKeyAndOnlyRaiseVersions) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    EXPECT_FALSE(manifest.AddAssetToPackage("skin", 1, "", "00001")) << "held by another package";
+    EXPECT_FALSE(manifest.AddAssetToPackage("new", 1, "", "00009")) << "no such package";
+    EXPECT_TRUE(manifest.AddAssetToPackage("new", 1, "", "00002"));
+    EXPECT_TRUE(manifest.AddDependTexToAsset("new", "face", "_MainTex"));
+    EXPECT_TRUE(manifest.AddDependTexToAsset("new", "face", "_MainTex"));
+    EXPECT_EQ(manifest.GetAssetDependTexCount("new"), 1);
+    EXPECT_FALSE(manifest.AddDependTexToAsset("nobody", "face", "_MainTex"));
+
+    EXPECT_TRUE(manifest.UpdatePackageVersion("00001", 2));
+    EXPECT_EQ(manifest.GetPackageVersion("00001"), 3);
+    EXPECT_TRUE(manifest.UpdatePackageVersion("00001", 4));
+    EXPECT_EQ(manifest.GetPackageVersion("00001"), 4);
+    EXPECT_TRUE(manifest.UpdatePackageVersion("00009", 4));
+
+    EXPECT_TRUE(manifest.RemovePackage("00002"));
+    EXPECT_FALSE(manifest.RemovePackage("00002"));
+    EXPECT_FALSE(manifest.HasAsset("new"));
+}
+
+TEST(Manifest, WritesWhatItReadsBack) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    manifest.AddDependTexToAsset("skin", "odd\"<&name", "_Tex");
+    const std::string xml = manifest.ToXMLString();
+    EXPECT_EQ(xml.substr(0, xml.find("<Asset")),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Packages>\n"
+              "\t<Package File=\"00001\" Version=\"3\" CreateTime=\"12.5\">\n\t\t");
+    EXPECT_NE(xml.find("\t\t\t<DependentTexture Asset=\"face\" PropertyName=\"_MainTex\" />\n"
+                       "\t\t\t<DependentMaterial Asset=\"skin\" MaterialIndex=\"1\" TransformPath=\"hero/body\" />\n"
+                       "\t\t\t<DependentAnimation Asset=\"run\" AnimationName=\"Run\" TransformPath=\"hero\" />\n"
+                       "\t\t</Asset>\n\n\t</Package>\n\n"),
+              std::string::npos)
+        << xml;
+
+    const Manifest again = Read(xml);
+    EXPECT_EQ(again.ToXMLString(), xml);
+    std::string texture, property;
+    ASSERT_TRUE(again.GetAssetDependTexByIndex("skin", 0, texture, property));
+    EXPECT_EQ(texture, "odd\"<&name");
+}
+
+}  // namespace
+}  // namespace online::cloud
