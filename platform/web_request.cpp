@@ -95,7 +95,18 @@ std::shared_ptr<WebRequest> WebRequest::GetCached(const std::string& url, int ve
         request->Finish({}, "Unsupported address " + url);
         return request;
     }
-    Threads::Start([request, cacheFile] { request->Fetch(cacheFile); });
+    Threads::Start([request, cacheFile] { request->Fetch(cacheFile, {}, std::nullopt); });
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Send(const std::string& url, const Headers& headers,
+                                             const std::optional<std::vector<uint8_t>>& body) {
+    std::shared_ptr<WebRequest> request(new WebRequest(url));
+    if (!IsWeb(url)) {
+        request->Finish({}, "Unsupported address " + url);
+        return request;
+    }
+    Threads::Start([request, headers, body] { request->Fetch("", headers, body); });
     return request;
 }
 
@@ -121,17 +132,26 @@ void WebRequest::Wait() const {
     Threads::WaitUntil([this] { return done_.load(); });
 }
 
-void WebRequest::Fetch(std::string cacheFile) {
+void WebRequest::Fetch(std::string cacheFile, Headers headers, std::optional<std::vector<uint8_t>> upload) {
     std::vector<uint8_t> body;
     CURL* curl = curl_easy_init();
     if (!curl) {
         Finish({}, "the download could not be set up");
         return;
     }
+    curl_slist* headerList = nullptr;
+    for (const std::string& header : headers) headerList = curl_slist_append(headerList, header.c_str());
+    if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+    if (upload) {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, upload->data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->size()));
+    }
     curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // Headers may carry credentials, which must not follow a redirection to another host.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, headers.empty() ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
@@ -144,6 +164,7 @@ void WebRequest::Fetch(std::string cacheFile) {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headerList);
     if (code != CURLE_OK) {
         Finish({}, curl_easy_strerror(code));
         return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,14 @@ namespace platform {
 
 class WebRequest {
 public:
+    /// Header lines such as "Name: value".
+    using Headers = std::vector<std::string>;
+
     /// http, https, file:// or a plain path; any other scheme fails at once.
     static std::shared_ptr<WebRequest> Get(const std::string& url);
+    /// A GET with headers, or a PUT of `body`, to an http or https address; never cached.
+    static std::shared_ptr<WebRequest> Send(const std::string& url, const Headers& headers,
+                                            const std::optional<std::vector<uint8_t>>& body);
     /// Served from the cache when it holds `version` of the URL; otherwise fetched and, once it has arrived
     /// whole, stored under that version.
     static std::shared_ptr<WebRequest> GetCached(const std::string& url, int version);
@@ -34,7 +41,7 @@ public:
 
 private:
     explicit WebRequest(std::string url) : url_(std::move(url)) {}
-    void Fetch(std::string cacheFile);
+    void Fetch(std::string cacheFile, Headers headers, std::optional<std::vector<uint8_t>> body);
     void Finish(std::vector<uint8_t> bytes, std::string error);
     friend struct WebTransfer;
 

@@ -1,5 +1,6 @@
 #include "services/modules.h"
 
+#include "services/cloud/object_store.h"
 #include "services/maker/maker_accounts.h"
 #include "services/net/game_server.h"
 #include "services/social/friend_service.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr Module MODULES[] = {
     {"status", StartStatusPage},
     {"maker-accounts", StartMakerAccounts},
+    {"cloud", cloud::StartObjectStore},
     {"save-transfer", StartSaveTransfer},
     {"friends", StartFriendService},
     {"login-game-server", net::StartGameServer},
