@@ -19,8 +19,8 @@ std::string ObjectUrl(const CloudObject& object) {
 }
 
 WebRequest::Headers Credentials(const CloudObject& object) {
-    return {"X-Oss-Access-Key-Id: " + object.accessKeyId, "X-Oss-Access-Key-Secret: " + object.accessKeySecret,
-            "X-Oss-Security-Token: " + object.token};
+    return {"X-Oss-Access-Key-Id: " + object.accessKeyId,
+            "X-Oss-Access-Key-Secret: " + object.accessKeySecret, "X-Oss-Security-Token: " + object.token};
 }
 
 /// Calls `finish` on the main thread once the request is done.
@@ -65,19 +65,20 @@ void ObjectStoreClient::Download(const CloudObject& object, const std::string& f
         return;
     }
     const std::string path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
-    WhenDone(WebRequest::Send(url, Credentials(object), std::nullopt), [done, path](const WebRequest& request) {
-        if (!request.GetError().empty()) {
-            done(std::nullopt);
-            return;
-        }
-        try {
-            Files::Write(path, request.GetBytes());
-        } catch (const FileError&) {
-            done(std::nullopt);
-            return;
-        }
-        done(path);
-    });
+    WhenDone(WebRequest::Send(url, Credentials(object), std::nullopt),
+             [done, path](const WebRequest& request) {
+                 if (!request.GetError().empty()) {
+                     done(std::nullopt);
+                     return;
+                 }
+                 try {
+                     Files::Write(path, request.GetBytes());
+                 } catch (const FileError&) {
+                     done(std::nullopt);
+                     return;
+                 }
+                 done(path);
+             });
 }
 
 }  // namespace platform

@@ -52,7 +52,8 @@ std::string Tabs(int count) {
 
 template <typename Entry>
 bool AppendUnlessSame(std::vector<Entry>& list, Entry entry) {
-    const bool present = std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.IsSame(entry); });
+    const bool present =
+        std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.IsSame(entry); });
     if (!present) list.push_back(std::move(entry));
     return true;
 }
@@ -64,7 +65,8 @@ const Entry* At(const std::vector<Entry>& list, int index) {
 
 template <typename Entry>
 const Entry* First(const std::vector<Entry>& list, const std::string& asset) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.Asset == asset; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.Asset == asset; });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -73,8 +75,10 @@ const Entry* First(const std::vector<Entry>& list, const std::string& asset) {
 int ParseDecInt(const std::optional<std::string>& text, int fallback) {
     if (!text) return fallback;
     std::string_view digits = *text;
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front()))) digits.remove_prefix(1);
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.remove_suffix(1);
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front())))
+        digits.remove_prefix(1);
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back())))
+        digits.remove_suffix(1);
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -97,7 +101,8 @@ std::string DependentTexture::ToXMLString() const {
 }
 
 bool DependentMaterial::IsSame(const DependentMaterial& other) const {
-    return Asset == other.Asset && MaterialIndex == other.MaterialIndex && TransformPath == other.TransformPath;
+    return Asset == other.Asset && MaterialIndex == other.MaterialIndex &&
+           TransformPath == other.TransformPath;
 }
 
 std::optional<DependentMaterial> DependentMaterial::Load(const XmlElement& e) {
@@ -113,7 +118,8 @@ std::string DependentMaterial::ToXMLString() const {
 }
 
 bool DependentAnimation::IsSame(const DependentAnimation& other) const {
-    return Asset == other.Asset && AnimationName == other.AnimationName && TransformPath == other.TransformPath;
+    return Asset == other.Asset && AnimationName == other.AnimationName &&
+           TransformPath == other.TransformPath;
 }
 
 std::optional<DependentAnimation> DependentAnimation::Load(const XmlElement& e) {
@@ -122,8 +128,8 @@ std::optional<DependentAnimation> DependentAnimation::Load(const XmlElement& e) 
 }
 
 std::string DependentAnimation::ToXMLString() const {
-    return fmt::format("<{}{}{}{} />", TAG, Attribute("Asset", Asset), Attribute("AnimationName", AnimationName),
-                       Attribute("TransformPath", TransformPath));
+    return fmt::format("<{}{}{}{} />", TAG, Attribute("Asset", Asset),
+                       Attribute("AnimationName", AnimationName), Attribute("TransformPath", TransformPath));
 }
 
 // Asset
@@ -150,7 +156,8 @@ const DependentAnimation* Asset::GetDependAnimation(const std::string& animAsset
 bool Asset::AddDependTexture(const std::string& texAssetFile, const std::string& texPropertyName) {
     return AppendUnlessSame(_dependTexList, DependentTexture{texAssetFile, texPropertyName});
 }
-bool Asset::AddDependMaterial(const std::string& matAssetFile, const std::string& transformPath, int matIndex) {
+bool Asset::AddDependMaterial(const std::string& matAssetFile, const std::string& transformPath,
+                              int matIndex) {
     return AppendUnlessSame(_dependMatList, DependentMaterial{matAssetFile, matIndex, transformPath});
 }
 bool Asset::AddDependAnimaion(const std::string& animAssetFile, const std::string& animName,
@@ -159,10 +166,12 @@ bool Asset::AddDependAnimaion(const std::string& animAssetFile, const std::strin
 }
 
 bool Asset::HasDependTexture(const DependentTexture& entry) const {
-    return std::any_of(_dependTexList.begin(), _dependTexList.end(), [&](const auto& e) { return e.IsSame(entry); });
+    return std::any_of(_dependTexList.begin(), _dependTexList.end(),
+                       [&](const auto& e) { return e.IsSame(entry); });
 }
 bool Asset::HasDependMaterial(const DependentMaterial& entry) const {
-    return std::any_of(_dependMatList.begin(), _dependMatList.end(), [&](const auto& e) { return e.IsSame(entry); });
+    return std::any_of(_dependMatList.begin(), _dependMatList.end(),
+                       [&](const auto& e) { return e.IsSame(entry); });
 }
 bool Asset::HasDependAnimation(const DependentAnimation& entry) const {
     return std::any_of(_dependAnimList.begin(), _dependAnimList.end(),
@@ -188,8 +197,9 @@ std::unique_ptr<Asset> Asset::Load(const XmlElement& e) {
 }
 
 std::string Asset::ToXMLString() const {
-    std::string xml = Tabs(2) + "<" + TAG + Attribute("File", File) + Attribute("Version", std::to_string(Version)) +
-                      Attribute("FromAsset", FromAsset) + ">\n";
+    std::string xml = Tabs(2) + "<" + TAG + Attribute("File", File) +
+                      Attribute("Version", std::to_string(Version)) + Attribute("FromAsset", FromAsset) +
+                      ">\n";
     for (const auto& entry : _dependTexList) xml += Tabs(3) + entry.ToXMLString() + "\n";
     for (const auto& entry : _dependMatList) xml += Tabs(3) + entry.ToXMLString() + "\n";
     for (const auto& entry : _dependAnimList) xml += Tabs(3) + entry.ToXMLString() + "\n";
@@ -235,7 +245,8 @@ std::unique_ptr<Package> Package::Load(const XmlElement& e) {
 }
 
 std::string Package::ToXMLString() const {
-    std::string xml = Tabs(1) + "<" + TAG + Attribute("File", File) + Attribute("Version", std::to_string(Version)) +
+    std::string xml = Tabs(1) + "<" + TAG + Attribute("File", File) +
+                      Attribute("Version", std::to_string(Version)) +
                       Attribute("CreateTime", fmt::format("{:.15g}", CreateTime)) + ">\n";
     for (const auto& asset : _assetDict) xml += asset->ToXMLString();
     return xml + Tabs(1) + "</" + TAG + ">\n\n";
@@ -288,7 +299,8 @@ Package* Manifest::GetAssetPackage(const std::string& assetFile) const {
     return nullptr;
 }
 
-bool Manifest::GetAssetPackage(const std::string& assetFile, std::string& packageFile, int& packageVersion) const {
+bool Manifest::GetAssetPackage(const std::string& assetFile, std::string& packageFile,
+                               int& packageVersion) const {
     double createTime = 0;
     return GetAssetPackage(assetFile, packageFile, packageVersion, createTime);
 }
@@ -358,7 +370,8 @@ bool Manifest::GetAssetDependAnimByIndex(const std::string& assetFile, int index
 }
 
 bool Manifest::GetAssetDependAnim(const std::string& assetFile, const std::string& animAssetFile,
-                                  std::string& animAsset, std::string& animName, std::string& animTransform) const {
+                                  std::string& animAsset, std::string& animName,
+                                  std::string& animTransform) const {
     const Asset* asset = GetAsset(assetFile);
     const DependentAnimation* entry = asset ? asset->GetDependAnimation(animAssetFile) : nullptr;
     animAsset = entry ? entry->Asset : "";

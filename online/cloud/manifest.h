@@ -133,12 +133,12 @@ public:
     int GetAssetDependAnimCount(const std::string& assetFile) const;
     bool GetAssetDependTexByIndex(const std::string& assetFile, int index, std::string& texAsset,
                                   std::string& texPropertyName) const;
-    bool GetAssetDependMatByIndex(const std::string& assetFile, int index, std::string& matAsset, int& matIndex,
-                                  std::string& matTransform) const;
+    bool GetAssetDependMatByIndex(const std::string& assetFile, int index, std::string& matAsset,
+                                  int& matIndex, std::string& matTransform) const;
     bool GetAssetDependAnimByIndex(const std::string& assetFile, int index, std::string& animAsset,
                                    std::string& animName, std::string& animTransform) const;
-    bool GetAssetDependAnim(const std::string& assetFile, const std::string& animAssetFile, std::string& animAsset,
-                            std::string& animName, std::string& animTransform) const;
+    bool GetAssetDependAnim(const std::string& assetFile, const std::string& animAssetFile,
+                            std::string& animAsset, std::string& animName, std::string& animTransform) const;
     /// Looks among the textures, then the animations, then the materials.
     bool GetDependentType(const std::string& assetFile, const std::string& dependAssetFile,
                           std::string& dependType) const;

@@ -10,7 +10,8 @@ class EngineWww : public Www {
 public:
     EngineWww(const std::string& url, int version)
         : Www(url),
-          request_(version < 0 ? platform::WebRequest::Get(url) : platform::WebRequest::GetCached(url, version)) {}
+          request_(version < 0 ? platform::WebRequest::Get(url)
+                               : platform::WebRequest::GetCached(url, version)) {}
 
     bool IsDone() const override { return request_->IsDone(); }
     float Progress() const override { return request_->GetProgress(); }

@@ -43,12 +43,14 @@ std::string Md5Base64(const std::string& bytes) {
 }
 
 int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 Credentials CredentialsOf(const httplib::Request& request) {
-    return {request.get_header_value(ACCESS_KEY_ID_HEADER), request.get_header_value(ACCESS_KEY_SECRET_HEADER),
+    return {request.get_header_value(ACCESS_KEY_ID_HEADER),
+            request.get_header_value(ACCESS_KEY_SECRET_HEADER),
             request.get_header_value(SECURITY_TOKEN_HEADER)};
 }
 
@@ -72,7 +74,8 @@ std::optional<std::filesystem::path> Authorise(Host& host, const httplib::Reques
 
 }  // namespace
 
-std::optional<int64_t> CheckCredentials(Database& db, const Credentials& credentials, AccessKind kind, int64_t now) {
+std::optional<int64_t> CheckCredentials(Database& db, const Credentials& credentials, AccessKind kind,
+                                        int64_t now) {
     if (credentials.accessKeyId.empty()) return std::nullopt;
     try {
         const auto rows = db.Query(
@@ -93,8 +96,8 @@ bool IsRoleObject(const std::string& key, int64_t roleId) {
     return std::regex_match(key, parts, std::regex(ROLE_OBJECT)) && parts[2].str() == std::to_string(roleId);
 }
 
-std::optional<std::filesystem::path> ObjectPath(const std::filesystem::path& dataDir, const std::string& bucket,
-                                                const std::string& key) {
+std::optional<std::filesystem::path> ObjectPath(const std::filesystem::path& dataDir,
+                                                const std::string& bucket, const std::string& key) {
     const std::regex plain(PLAIN_NAME);
     if (!std::regex_match(bucket, plain) || !std::regex_match(key, plain)) return std::nullopt;
     if (key.find("..") != std::string::npos) return std::nullopt;

@@ -36,14 +36,15 @@ struct Credentials {
 
 /// The role whose objects the credentials may reach, or nothing when they are unknown, wrong, expired or of
 /// another kind. `now` is in seconds since 1970.
-std::optional<int64_t> CheckCredentials(Database& db, const Credentials& credentials, AccessKind kind, int64_t now);
+std::optional<int64_t> CheckCredentials(Database& db, const Credentials& credentials, AccessKind kind,
+                                        int64_t now);
 
 /// Whether `key` names a save of `roleId`: GAME_ROLE_slotNumN, all decimal.
 bool IsRoleObject(const std::string& key, int64_t roleId);
 
 /// Where an object lies, or nothing when the bucket or key is not a plain name.
-std::optional<std::filesystem::path> ObjectPath(const std::filesystem::path& dataDir, const std::string& bucket,
-                                                const std::string& key);
+std::optional<std::filesystem::path> ObjectPath(const std::filesystem::path& dataDir,
+                                                const std::string& bucket, const std::string& key);
 
 void StartObjectStore(Host& host);
 

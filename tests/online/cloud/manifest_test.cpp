@@ -118,11 +118,13 @@ TEST(Manifest, WritesWhatItReadsBack) {
     EXPECT_EQ(xml.substr(0, xml.find("<Asset")),
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Packages>\n"
               "\t<Package File=\"00001\" Version=\"3\" CreateTime=\"12.5\">\n\t\t");
-    EXPECT_NE(xml.find("\t\t\t<DependentTexture Asset=\"face\" PropertyName=\"_MainTex\" />\n"
-                       "\t\t\t<DependentMaterial Asset=\"skin\" MaterialIndex=\"1\" TransformPath=\"hero/body\" />\n"
-                       "\t\t\t<DependentAnimation Asset=\"run\" AnimationName=\"Run\" TransformPath=\"hero\" />\n"
-                       "\t\t</Asset>\n\n\t</Package>\n\n"),
-              std::string::npos)
+    EXPECT_NE(
+        xml.find(
+            "\t\t\t<DependentTexture Asset=\"face\" PropertyName=\"_MainTex\" />\n"
+            "\t\t\t<DependentMaterial Asset=\"skin\" MaterialIndex=\"1\" TransformPath=\"hero/body\" />\n"
+            "\t\t\t<DependentAnimation Asset=\"run\" AnimationName=\"Run\" TransformPath=\"hero\" />\n"
+            "\t\t</Asset>\n\n\t</Package>\n\n"),
+        std::string::npos)
         << xml;
 
     const Manifest again = Read(xml);

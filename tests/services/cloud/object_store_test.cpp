@@ -28,8 +28,10 @@ protected:
     ObjectStore() {
         Database& db = services.host().Db();
         db.Execute(
-            "CREATE TABLE IF NOT EXISTS oss_credentials (access_key_id TEXT PRIMARY KEY, secret_digest TEXT NOT "
-            "NULL, token_digest TEXT NOT NULL, kind INTEGER NOT NULL, role_id INTEGER NOT NULL, expires INTEGER "
+            "CREATE TABLE IF NOT EXISTS oss_credentials (access_key_id TEXT PRIMARY KEY, secret_digest TEXT "
+            "NOT "
+            "NULL, token_digest TEXT NOT NULL, kind INTEGER NOT NULL, role_id INTEGER NOT NULL, expires "
+            "INTEGER "
             "NOT NULL)");
         Issue("UP", AccessKind::Upload, ROLE, 4102444800);
         Issue("DOWN", AccessKind::Download, ROLE, 4102444800);
@@ -89,7 +91,8 @@ TEST_F(ObjectStore, RefusesWrongExpiredOrForeignCredentials) {
         {"a bucket that leaves the folder", "/oss/../107_1234_slotNum1", Keys("UP"), 400},
     };
     for (const auto& c : cases) EXPECT_EQ(Put(c.path, c.keys), c.status) << c.what;
-    EXPECT_FALSE(std::filesystem::exists(services.DataDir() / "objects" / "persio-saves" / "107_1234_slotNum1"));
+    EXPECT_FALSE(
+        std::filesystem::exists(services.DataDir() / "objects" / "persio-saves" / "107_1234_slotNum1"));
 }
 
 }  // namespace
