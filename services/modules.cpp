@@ -12,6 +12,7 @@ namespace services {
 namespace {
 
 // One line per part: it adds its routes, tables and sockets to the host.
+// clang-format off
 constexpr Module MODULES[] = {
     {"status", StartStatusPage},
     {"maker-accounts", StartMakerAccounts},
@@ -20,6 +21,7 @@ constexpr Module MODULES[] = {
     {"friends", StartFriendService},
     {"login-game-server", net::StartGameServer},
 };
+// clang-format on
 
 }  // namespace
 
