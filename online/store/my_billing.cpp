@@ -66,6 +66,12 @@ void MyBilling::Init() {
     if (platform::Preferences::GetString(TEST_STORE_SETTING) == "1") UseStore(std::make_shared<TestStore>());
 }
 
+void MyBilling::EnsureInit() {
+    std::call_once(initOnce_, [this] {
+        if (GetItemListAll().IsEmpty()) Init();
+    });
+}
+
 bool MyBilling::ExecuteApplyTask(const TaskPtr& task) {
     if (task->IsGift() && task->GetTalkText()) {
         fm_->Push(SubForm::MakeTalkForm2(*task->GetTalkText(), std::string(), 0, task->GetTalkCharaId(), 0));

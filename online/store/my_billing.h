@@ -29,6 +29,8 @@ public:
 
     /// Installs the product table and, when the setting asks for it, the test store.
     void Init();
+    /// Init, unless it has run.
+    void EnsureInit();
     /// 81 rows of 7 texts, named and priced in the current language.
     static ProductTable GetBillingTable();
 
@@ -57,6 +59,7 @@ private:
     game::AppData* apdat_ = nullptr;
     game::UserData* udat_ = nullptr;
     mutable std::atomic<bool> playing_ = false;
+    std::once_flag initOnce_;
 };
 
 }  // namespace online::store

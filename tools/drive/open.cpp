@@ -12,6 +12,7 @@
 #include "online/social/friend_form.h"
 #include "online/social/sp_form.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/store_screens.h"
 
 namespace drive {
 namespace {
@@ -92,7 +93,8 @@ Task<> Open(Call& call) {
         game::AppData::GetInstance().Push(std::make_shared<SubForm>(window.type));
         return call.driver.Wait(OPENING_FRAMES);
     }
-    throw CommandError("NAME must be one of" + names);
+    if (OpenStoreScreen(call.argument)) return call.driver.Wait(OPENING_FRAMES);
+    throw CommandError("NAME must be one of" + names + StoreScreenNames());
 }
 
 }  // namespace drive

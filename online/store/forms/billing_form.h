@@ -14,6 +14,7 @@
 #include "game/shell/my_form_base.h"
 #include "online/store/billing_manager.h"
 #include "online/store/store_forward.h"
+#include "resources/billing.h"
 
 namespace online::store {
 
@@ -41,17 +42,17 @@ public:
     static constexpr int CH_MLIST_DAY = 1;
 
     // Animations of billing.dat.
-    static constexpr int RESBILLING_SEB_OWNER_L = 0;
-    static constexpr int RESBILLING_SEB_OWNER_R = 1;
-    static constexpr int RESBILLING_SEB_TICKET = 2;
-    static constexpr int RESBILLING_SEB_TALK_ASSIST00R = 3;
-    static constexpr int RESBILLING_SEB_TALK_ASSIST01R = 4;
-    static constexpr int RESBILLING_SEB_FOUNDATION = 5;
-    static constexpr int RESBILLING_SEB_JUMP_ASSIST00 = 6;
-    static constexpr int RESBILLING_SEB_JUMP_ASSIST01 = 7;
-    static constexpr int RESBILLING_SEB_GET = 8;
-    static constexpr int RESBILLING_SEB_EFFECT00 = 9;
-    static constexpr int RESBILLING_SEB_AD_OFF = 10;
+    static constexpr int RESBILLING_SEB_OWNER_L = game::RESBILLING_SEB_OWNER_L;
+    static constexpr int RESBILLING_SEB_OWNER_R = game::RESBILLING_SEB_OWNER_R;
+    static constexpr int RESBILLING_SEB_TICKET = game::RESBILLING_SEB_TICKET;
+    static constexpr int RESBILLING_SEB_TALK_ASSIST00R = game::RESBILLING_SEB_TALK_ASSIST00R;
+    static constexpr int RESBILLING_SEB_TALK_ASSIST01R = game::RESBILLING_SEB_TALK_ASSIST01R;
+    static constexpr int RESBILLING_SEB_FOUNDATION = game::RESBILLING_SEB_FOUNDATION;
+    static constexpr int RESBILLING_SEB_JUMP_ASSIST00 = game::RESBILLING_SEB_JUMP_ASSIST00;
+    static constexpr int RESBILLING_SEB_JUMP_ASSIST01 = game::RESBILLING_SEB_JUMP_ASSIST01;
+    static constexpr int RESBILLING_SEB_GET = game::RESBILLING_SEB_GET;
+    static constexpr int RESBILLING_SEB_EFFECT00 = game::RESBILLING_SEB_EFFECT00;
+    static constexpr int RESBILLING_SEB_AD_OFF = game::RESBILLING_SEB_AD_OFF;
 
     /// {left soft label, right soft label, vertical offset} of each type.
     static constexpr Array<Array<int, 3>, TYPE_COUNT> configData_ = {

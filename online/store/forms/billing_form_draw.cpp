@@ -178,6 +178,7 @@ void BillingForm::DrawBillingItem(Graphics& g) {
     }
     constexpr const char* OPTIONS[] = {"購入規約", "購入する"};
     const int y = wnd[WNDRET_BOX_BOTTOM] + 10;
+    SetGrey(g, INK);
     for (int i = 0; i < 2; ++i) {
         const int cx = 120 + (i == 0 ? -46 : 46);
         const Rectangle r = apdat_->DrawCommand(g, OPTIONS[i], cx, y, Graphics::ANCHOR_CENTER, i == select_,

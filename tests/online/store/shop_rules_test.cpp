@@ -3,6 +3,7 @@
 #include "online/store/billing_item.h"
 #include "online/store/forms/billing_form.h"
 #include "online/store/forms/connect_form.h"
+#include "online/store/forms/language_form.h"
 #include "online/store/my_billing.h"
 
 namespace online::store {
@@ -68,6 +69,25 @@ TEST(AdRemovalCancel, TurnsALandscapeScreenByAQuarter) {
         EXPECT_EQ(MyBilling::CancelledOrientation(c.orientation, c.width, c.height), c.value)
             << c.orientation;
     }
+}
+
+TEST(LanguageChooser, HashesLabelsAndFindsTheActivePack) {
+    EXPECT_EQ(LanguageForm::TextHash("ab"), 31 * 97 + 98);
+    EXPECT_EQ(LanguageForm::TextHash(""), 0);
+    // One UTF-16 unit, U+65E5.
+    EXPECT_EQ(LanguageForm::TextHash("日"), 0x65E5);
+
+    EXPECT_EQ(LanguageForm::CustomLabel("Pack", std::nullopt), "Pack");
+    EXPECT_EQ(LanguageForm::CustomLabel(std::nullopt, "Ann"), "@Ann");
+    EXPECT_EQ(LanguageForm::CustomLabel("Pack", "Ann"), "Pack@Ann");
+
+    Vector<std::pair<std::string, std::string>> rows;
+    rows.Add({"日本語", "ja.csv"});
+    rows.Add({"English", "en.csv"});
+    rows.Add({"English (copy)", "en.csv"});
+    EXPECT_EQ(LanguageForm::ActiveRow(rows, "en.csv"), 2);
+    EXPECT_EQ(LanguageForm::ActiveRow(rows, "fr.csv"), 0);
+    EXPECT_EQ(LanguageForm::ActiveRow(rows, std::nullopt), 0);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "online/store/store_screens.h"
+
+#include "game/shell/form_manager.h"
+#include "online/store/forms/billing_form.h"
+#include "online/store/forms/language_form.h"
+#include "online/store/my_billing.h"
+
+namespace online::store {
+
+void PushBillingItemForm(int itemId) {
+    MyBilling& billing = MyBilling::GetInstance();
+    billing.EnsureInit();
+    auto confirm = std::make_shared<BillingForm>(BillingForm::TYPE_BILLING_ITEM);
+    confirm->item_ = billing.GetItem(itemId);
+    game::FormManager::GetInstance().Push(confirm);
+}
+
+void DrawLanguageButton(Graphics& g, std::function<void()> onChanged, int anchor) {
+    LanguageForm::DrawButton(g, std::move(onChanged), anchor);
+}
+
+bool OnLanguageButtonTouch(const TouchEvent& e) {
+    return LanguageForm::OnButtonTouchEvent(e);
+}
+
+}  // namespace online::store
