@@ -24,7 +24,10 @@ framework::Bytes Text(std::string_view text) {
 class AppLineupArchive : public testing::Test {
 protected:
     AppLineupArchive() { Catalogue::Forget(); }
-    ~AppLineupArchive() override { Catalogue::Forget(); }
+    ~AppLineupArchive() override {
+        Catalogue::Forget();
+        platform::Assets::SetFolder(shippedAssets_);
+    }
     /// An archive with both skins, the record text and the icons named.
     void Ship(std::string_view records, std::vector<int> icons) const {
         std::vector<std::pair<std::string, framework::Bytes>> entries{
@@ -38,6 +41,7 @@ protected:
     }
     void Unship() const { std::filesystem::remove(platform::Assets::GetFolder() + "/Data/lineup.dat"); }
 
+    const std::string shippedAssets_ = platform::Assets::GetFolder();
     const framework::ScratchFolders folders_;
 };
 
