@@ -15,6 +15,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace legacy::publisher {
+struct DebugSwitches;
+}
+
 namespace online::publisher {
 
 class AssertExpeption : public std::exception {
@@ -80,6 +84,7 @@ public:
     static void Reset();
 
 private:
+    friend struct ::legacy::publisher::DebugSwitches;
     static std::optional<std::string> Text(std::nullptr_t) { return std::nullopt; }
     static std::optional<std::string> Text(const char* text) {
         return text ? std::optional<std::string>(text) : std::nullopt;

@@ -10,6 +10,10 @@
 #include "online/publisher/login_status.h"
 #include "online/publisher/singleton.h"
 
+namespace legacy::publisher {
+struct StatusLeftovers;
+}
+
 namespace online::publisher {
 
 class GameStatusManager : public Singleton<GameStatusManager> {
@@ -33,6 +37,7 @@ public:
     MainStatus& GetMainStatus() const { return *_pMainStatus; }
 
 private:
+    friend struct ::legacy::publisher::StatusLeftovers;
     // Made before the single-instance check of the base class runs, as the members come first.
     bool _mIsPaused = false;
     GameState _mGameLastState = GAME_STATE_INVALID;

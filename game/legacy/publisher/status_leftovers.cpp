@@ -1,0 +1,34 @@
+#include "game/legacy/publisher/status_leftovers.h"
+
+namespace legacy::publisher {
+namespace {
+
+/// Reaches the fields that every status keeps for its subclasses.
+struct StatusFields : GameStatus {
+    static constexpr auto TYPE = &StatusFields::_gameStatusType;
+    static constexpr auto ENABLED = &StatusFields::_enabled;
+};
+
+}  // namespace
+
+const std::string& StatusLeftovers::MGameStatusType(const GameStatus& status) {
+    return status.*StatusFields::TYPE;
+}
+
+bool StatusLeftovers::MEnabled(const GameStatus& status) {
+    return status.*StatusFields::ENABLED;
+}
+
+void StatusLeftovers::MEnabled(GameStatus& status, bool enabled) {
+    status.*StatusFields::ENABLED = enabled;
+}
+
+void StatusLeftovers::Release(GameStatusManager& manager) {
+    UnRegisterSubscriber(manager);
+    manager.GetLoginStatus().Release();
+    manager.GetMainStatus().Release();
+    manager._mIsPaused = false;
+    manager._mGameState = online::publisher::GAME_STATE_INVALID;
+}
+
+}  // namespace legacy::publisher
