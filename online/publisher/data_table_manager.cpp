@@ -3,7 +3,8 @@
 #include <pugixml.hpp>
 
 #include "framework/base/string_ex.h"
-#include "framework/online/http.h"
+#include "online/cloud/resources/resource_mgr.h"
+#include "online/cloud/resources/www_loader_mgr.h"
 #include "online/publisher/conversions.h"
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
@@ -36,12 +37,10 @@ void ForEachRow(const pugi::xml_node& root, Visit visit) {
 }
 
 std::optional<std::string> DownloadText(const std::string& url) {
-    try {
-        const auto bytes = framework::Http::Connect(url, std::nullopt, false);
-        return std::string(bytes.begin(), bytes.end());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    int len = 0;
+    const auto bytes = cloud::WwwLoaderMgr::DownLoadByte(url, len);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ bool SystemConfig::LoadInto(ConfigBase& table, const std::string& assetFile) {
         std::optional<std::string> text;
         if (!GameDefines::UseConfigWebPath || GameDefines::InNoUsingWebPath(assetFile)) {
             const std::string name = GameDefines::ConfigPath() + "/" + assetFile;
-            text = LoadTextResource(name);
+            text = cloud::ResourceMgr::LoadText(name);
             if (!text) throw std::runtime_error("no resource " + name);
         } else {
             text = DownloadText(GameDefines::ConfigWebPath() + assetFile + ".xml");

@@ -1,5 +1,6 @@
 #include "online/publisher/globals.h"
 
+#include "online/cloud/resources/resource_mgr.h"
 #include "online/net/gs_net_manager.h"
 #include "online/publisher/data_table_manager.h"
 #include "online/publisher/game_data_manager.h"
@@ -27,6 +28,7 @@ void Globals::Bind() {
     Take(*global, MDataTableManager, "MDataTableManager");
     Take(*global, MGameDataManager, "MGameDataManager");
     Take(*global, MPZReceiver, "PZReceiver");
+    Take(*global, MResourceManager, "MResourceManager");
     Take(*global, MStarter, "MStarter");
 }
 

@@ -1,5 +1,7 @@
 #include "online/publisher/starter.h"
 
+#include "online/cloud/resources/resource_mgr.h"
+#include "online/cloud/resources/www_loader_mgr.h"
 #include "online/net/gs_net_manager.h"
 #include "online/publisher/data_table_manager.h"
 #include "online/publisher/game_data_manager.h"
@@ -28,7 +30,9 @@ void Starter::CreateGlobalScript() {
     global.AddComponent<net::GSNetManager>();
     global.AddComponent<GameDataManager>();
     global.AddComponent<DataTableManager>();
+    global.AddComponent<cloud::WwwLoaderMgr>();
     global.AddComponent<PZReceiver>();
+    global.AddComponent<cloud::ResourceMgr>();
     global.AddComponent<Starter>();
     Globals::Instance().MDataTableManager->GetConfig<changegaoji>();
 }

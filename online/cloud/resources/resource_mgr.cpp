@@ -8,6 +8,7 @@
 #include "online/cloud/resources/www_loader_mgr.h"
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
+#include "online/publisher/globals.h"
 #include "platform/assets.h"
 #include "platform/files.h"
 
@@ -97,6 +98,14 @@ std::shared_ptr<AssetObject> ResourceMgr::LoadBuiltIn(const std::string& name) {
     text->name = name.substr(name.find_last_of('/') + 1);
     text->bytes = *bytes;
     return text;
+}
+
+std::optional<std::string> ResourceMgr::LoadText(const std::string& name) {
+    ResourceMgr* loader = publisher::Globals::Instance().MResourceManager;
+    const std::shared_ptr<AssetObject> object = loader ? loader->Load(name) : LoadBuiltIn(name);
+    const auto* text = dynamic_cast<const TextAsset*>(object.get());
+    if (!text) return std::nullopt;
+    return text->GetText();
 }
 
 std::shared_ptr<AssetObject> ResourceMgr::LoadDownloaded(const std::string& mangledName) {

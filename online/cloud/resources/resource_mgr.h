@@ -65,6 +65,9 @@ public:
     const std::vector<std::string>& StrategyResList() const { return _mStrategyResList; }
     const std::map<std::string, std::string>& LocalResList() const { return _mLocalResList; }
 
+    /// The text resource of that name through the publisher layer's loader, or straight from the built-in
+    /// resources before the layer has one; none when it is missing or no text.
+    static std::optional<std::string> LoadText(const std::string& name);
     /// The built-in resource of that name: a file of the game's data whose name is `name` and any
     /// extension, as a text asset; null when there is none.
     static std::shared_ptr<AssetObject> LoadBuiltIn(const std::string& name);
