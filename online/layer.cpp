@@ -1,9 +1,11 @@
 #include "online/layer.h"
 
+#include "online/cloud/first_run_install.h"
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
 #include "online/publisher/starter.h"
 #include "online/publisher/talking_data_ga.h"
+#include "platform/engine.h"
 #include "platform/publisher_sdk.h"
 
 namespace online {
@@ -26,11 +28,16 @@ game::OnlineLayer::Options Layer::GetOptions() const {
 void Layer::Start() {
     GameDefines::Reset();
     publisher::Starter::CreateGlobalScript();
+    platform::Engine::StartTask(cloud::TovikForVezuzu::GetInstance().FirstTimeCopyStorage());
     if (platform::PublisherSdk* sdk = platform::PublisherSdk::Current()) {
         const bool hasOptions = !GameDefines::URL_GetGameOptions.empty();
         sdk->Launch({.serverListHost = publisher::PublisherHosts::ServerHost(),
                      .gameId = hasOptions ? std::to_string(GameDefines::GAME_ID) : ""});
     }
+}
+
+void Layer::OnRecordStoreCreated() {
+    cloud::TovikForVezuzu::IsCreateRecordStoreOK = true;
 }
 
 void Layer::Update(int gameId) {

@@ -12,6 +12,7 @@ public:
     /// Builds "GlobalScripts"; with a server host set, the SDK logs the player in.
     void Start() override;
     void Update(int gameId) override;
+    void OnRecordStoreCreated() override;
     void LogWarning(const std::string& message) override;
     void DoSDKCallQuit() override;
 };
