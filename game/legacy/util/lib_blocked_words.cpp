@@ -1,0 +1,49 @@
+// The built-in blocked-word masking of the older utility class. Matching is exact: no folding of case,
+// kana or width, and a word that overlaps one masked before it is not found any more.
+#include "framework/base/string_ex.h"
+#include "framework/base/string_util.h"
+#include "framework/io/config.h"
+#include "game/legacy/util/lib.h"
+
+namespace legacy::util {
+
+namespace {
+
+constexpr std::string_view BLOCKED_WORD_TEXT =
+#include "game/legacy/util/blocked_words.inc"
+    ;
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Lib::BlockedWords() {
+    static const std::vector<std::string> words = SplitLines(BLOCKED_WORD_TEXT);
+    return words;
+}
+
+std::string Lib::ConvBlockWord(const std::optional<std::string>& str) {
+    if (!str) return {};
+    if (framework::Config::LANGUAGE != framework::Config::LANGUAGE_JAPANESE) return *str;
+    std::string text = *str;
+    for (const std::string& word : BlockedWords()) {
+        const int length = framework::StringEx::Length(word);
+        int position = 0;
+        while (framework::StringEx::IndexOf(text, word, position) >= 0) {
+            text = framework::StringUtil::Replace(text, word, std::string(static_cast<size_t>(length), '*'));
+            position += length;
+        }
+    }
+    return text;
+}
+
+}  // namespace legacy::util
