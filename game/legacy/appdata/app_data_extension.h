@@ -22,6 +22,7 @@
 #include "framework/graphics/image_array.h"
 #include "framework/graphics/rectangle.h"
 #include "game/forward.h"
+#include "game/state/club/script.h"
 
 namespace game {
 class AppData;
@@ -31,6 +32,13 @@ struct PopupMessage;
 namespace legacy::appdata {
 
 using framework::Graphics;
+
+/// A queued popup script, which nothing reads back.
+struct PopupScript {
+    std::vector<int> script;
+    int popId = 0;
+    std::string popMsg;
+};
 
 class AppDataExtension {
 public:
@@ -80,12 +88,110 @@ public:
     /// The masking of the older utility class; the text must be given.
     static std::string ConvBlockWord(const std::string& str);
 
+    // ---- Effect presets: app_data_effects.cpp ----
+
+    static void AddEffectShoot(int sx, int sy);
+    static void AddEffectBallMove(int dx1, int dy1, int dx2, int dy2, int teamId, int addCnt);
+    static void AddEffectCharge(int sx, int sy);
+    /// Starts after `wait` frames.
+    static void AddEffectGetTresure(int playerDataUid, int wait);
+    static void AddEffectTUp(int TAreaCoatNo, int pId, int t_index);
+    static void AddEffectLvUp(int wait, int pId);
+    static void AddEffectExpUp(int pId, int value);
+    static void AddEffectDecreTired(int pId, int value);
+    static void AddEffectDecreTired(int pId, int value, int sx, int sy);
+    /// The research-point gain that the live drawing shows: its kind `rId` and amount at (`sx`, `sy`).
+    static void AddEffectRpUp(int sx, int sy, int rId, int value);
+    /// Twins of the live animated and stop-motion effects on the scaled queue.
+    static void AddEffectAnimeScale(int id, int sx, int sy, int wait, int value);
+    void AddEffectVStopScale(int id, int sx, int sy, int wait, int value);
+
+    // ---- Script records, scene list and popup queries: app_data_scripts.cpp ----
+
+    /// A count, then each line as its length and its values; all big-endian 32-bit.
+    static void SerializeScripts(framework::OutputStream& os,
+                                 const framework::Vector<game::ScriptLine>& scripts);
+    /// A count or a line length that the stream cannot hold throws before anything is made for it.
+    static framework::Vector<game::ScriptLine> DeserializeScripts(framework::InputStream& is);
+    std::shared_ptr<game::SubForm> ExecuteScript(const game::Script& script, bool popup,
+                                                 const std::optional<std::string>& args,
+                                                 const framework::Vector<int>& argi, int line);
+    /// One line with no enclosing script; `popup` is not passed on.
+    std::shared_ptr<game::SubForm> ExecuteScript(const game::ScriptLine& scr, bool popup,
+                                                 const std::optional<std::string>& args,
+                                                 const framework::Vector<int>& argi);
+    void clearZSortObjects(int listId);
+    void InsertGameObject(int type, int id, int depth, int seb, int frame, int x, int y);
+    void InsertGameObject(int type, int id, int depth, int img, int seb, int frame, int x, int y);
+    // The record has no place for `dark`.
+    void InsertGameObject(int type, int id, int depth, int seb, int frame, int x, int y, bool dark);
+    void InsertGameObject(int type, int id, int depth, int img, int seb, int frame, int x, int y, bool dark);
+    void drawZSortObjects(Graphics& g, bool temp);
+    void AddPopupScriptBuffer(const std::optional<std::vector<int>>& script, int popId,
+                              const std::optional<std::string>& popMsg);
+    const std::vector<PopupScript>& PopupScriptBuffer() const { return popupScriptBuffer_; }
+    void RemovePopupMessages(int id);
+    /// The newest popup whose character is `key`, or none.
+    const game::PopupMessage* GetPopupMessage(int key) const;
+    bool ChExistPopup(int id) const;
+    int GetExistPopupNum(int id) const;
+
+    // ---- High scores and the maker's web service: app_data_scores.cpp ----
+
+    void SetNetHighScore(int64_t score);
+    int64_t GetNbWinHighScore() const;
+    void SetNbWinHighScore(int64_t score);
+    int64_t GetNbWinNetHighScore() const;
+    void SetNbWinNetHighScore(int64_t score);
+    /// Sends `data` with the reply check on. Values are percent-encoded; an empty `url` throws unsent.
+    void Post(const std::string& url, const std::string& file, const std::string& index,
+              const std::string& date, const framework::Bytes& data);
+    static std::string PostURL(const std::string& url, const std::string& file, const std::string& index,
+                               const std::string& date);
+    /// The parts of a data file. ".." in `dir` or `file` is refused, and without URL_DAT nothing is sent.
+    static framework::Vector<framework::Bytes> PhpDlFile(const std::optional<std::string>& dir,
+                                                         const std::string& file);
+    static std::string PhpDlFileURL(const std::optional<std::string>& dir, const std::string& file);
+    /// Writes the system save; a failed write throws and leaves the id in memory.
+    void SetNetUserId(const std::string& id);
+    /// The item rows bought in this game, in table order.
+    framework::Vector<const game::ItemData*> GetItemBuyLogData() const;
+    // The two reports prepare their parameters and send nothing: this system has no request key.
+    bool CgiRegistItemBuy(const framework::Vector<const game::ItemData*>* items);
+    bool CgiRegistCoinUse(const std::optional<std::vector<int>>& coinUseInfo);
+    using Param = std::optional<std::string>;
+    // An absent value leaves its parameter out; a service without an address throws unsent.
+    std::string CgiRegistScoreURL(const Param& m, const Param& s, const Param& r);
+    framework::Bytes CgiRegistScore(const Param& m, const Param& s, const Param& r);
+    std::string CgiGetScoreURL(const Param& m);
+    framework::Bytes CgiGetScore(const Param& m);
+    std::string CgiRankingURL(const Param& m, const Param& r, const Param& p);
+    framework::Bytes CgiRanking(const Param& m, const Param& r, const Param& p);
+    /// The own-rank request has no address: the empty text.
+    std::string CgiGetMyRankingURL(const Param& m, const Param& r, const Param& s);
+    /// Fails without a request.
+    framework::Bytes CgiGetMyRanking(const Param& m, const Param& r, const Param& s);
+    /// The parameters that the last report or own-rank request prepared, in their order.
+    const std::string& LastPreparedQuery() const { return lastQuery_; }
+
+    /// The base address of the maker's data files; never set in this system.
+    static inline std::string URL_DAT;
     static inline int INTRODUCE_PLAYER_DATA_UID = 0;
 
 private:
+    std::string CommonScoreQuery();
+    std::string RequestKey() const;
+
     game::AppData& apdat_;
     std::shared_ptr<framework::JDate> date_ = std::make_shared<framework::JDate>(int64_t{0});
     framework::Vector<std::string> debugLog_;
+    std::vector<PopupScript> popupScriptBuffer_;
+    std::string lastQuery_;
 };
+
+/// RFC 3986: everything but letters, digits and "-._~" as %XX.
+std::string PercentEncode(std::string_view text);
+/// `query` followed by the percent-encoded `param`; the empty text when `param` is absent.
+std::string EncodedQuery(const std::string& query, const std::optional<std::string>& param);
 
 }  // namespace legacy::appdata
