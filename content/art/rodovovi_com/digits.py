@@ -7,7 +7,7 @@ from kit import *
 from rodovovi_com._digit_shapes import *
 
 SEPARATOR, GOLD_UNIT, YEN, FULL_MARKS_END, PLUS, MINUS, TIMES, FREE, PEOPLE, PERCENT, POINTS = range(10, 21)
-SLASH, ROUNDS, FRAMES = 22, 24, 25
+SLASH, HALF_PLUS, ROUNDS, FRAMES = 22, 23, 24, 25
 
 
 class Ink:
@@ -54,6 +54,9 @@ def digit_sheet(figures, ink, lang):
     frames = dict(enumerate(map(ink, figures)))
     frames[SEPARATOR] = based(ink(COMMA), lift=-2)
     frames[PLUS], frames[MINUS] = centred(signs["plus"]), centred(signs["minus"])
+    # Half a step of a row of plus signs: the left half of one.
+    plus = signs["plus"]
+    frames[HALF_PLUS] = centred(plus.cropped(0, 0, (plus.width + 1) // 2, plus.height))
     frames[TIMES] = based(ink(signs["times"]), lift=1)
     frames[GOLD_UNIT], frames[YEN] = based(ink(UNITS["gold"])), based(ink(UNITS["yen"]))
     frames[PEOPLE], frames[PERCENT] = based(ink(UNITS["people"]), 1), based(ink(UNITS["percent"]), 1)
