@@ -15,6 +15,8 @@ public:
     void OnRecordStoreCreated() override;
     void LogWarning(const std::string& message) override;
     void DoSDKCallQuit() override;
+    /// The support screen that sends a save or fetches one by inquiry code (online/social/support_entry.cpp).
+    void PushSaveTransferForm() override;
 };
 
 }  // namespace online
