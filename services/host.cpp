@@ -28,7 +28,13 @@ Host::~Host() {
 void Host::Start() {
     started_ = true;
     for (const Module& module : Modules()) module.start(*this);
-    webThread_ = std::thread([this] { web_->listen_after_bind(); });
+    webEnded_ = false;
+    webThread_ = std::thread([this] {
+        web_->listen_after_bind();
+        webEnded_ = true;
+    });
+    // A stop before the server's loop has begun would be lost, and the loop would then never end.
+    while (!web_->is_running() && !webEnded_) std::this_thread::yield();
 }
 
 void Host::Stop() {

@@ -1,6 +1,7 @@
 // What every part of persio-services shares: its options, its database and its web server.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ private:
     int webPort_ = 0;
     int gamePort_ = 0;
     std::thread webThread_;
+    /// Set once the web server's loop has returned, however soon.
+    std::atomic<bool> webEnded_ = false;
     std::vector<std::function<void()>> stoppers_;
     bool started_ = false;
 };
