@@ -119,6 +119,11 @@ SpForm::SpForm(const std::exception& failure, const std::string& uid) : SpForm()
     const std::string type = framework::ExceptionTypeName(failure);
     const size_t from = description.find(type);
     text += from == std::string::npos ? description : description.substr(from);
+    if (const auto* connection = dynamic_cast<const framework::ConnectionException*>(&failure)) {
+        text += "," + std::to_string(connection->GetStatus());
+    } else if (const auto* ui = dynamic_cast<const framework::UIException*>(&failure)) {
+        text += "," + std::to_string(ui->GetStatus());
+    }
     text_ = text;
 }
 
