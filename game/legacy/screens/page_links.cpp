@@ -8,12 +8,14 @@
 
 namespace legacy::screens {
 
-bool OpenPageLink(const std::string& url) {
+bool IsWebPageAddress(const std::string& url) {
     const std::string lower = framework::StringEx::ToLowerCase(url);
     const bool web = lower.starts_with("http://") || lower.starts_with("https://");
-    const bool printable =
-        std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
-    if (!web || !printable) {
+    return web && std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+bool OpenPageLink(const std::string& url) {
+    if (!IsWebPageAddress(url)) {
         framework::Log::Info("not a web page, left closed: " + url);
         return false;
     }
