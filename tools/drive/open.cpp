@@ -12,6 +12,7 @@
 #include "online/social/friend_form.h"
 #include "online/social/sp_form.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/legacy_screens.h"
 #include "tools/drive/store_screens.h"
 
 namespace drive {
@@ -84,8 +85,13 @@ Task<> Open(Call& call) {
         game::AppData::GetInstance().Push(std::make_shared<online::social::SpForm>());
         return call.driver.Wait(OPENING_FRAMES);
     }
+    if (auto screen = MakeLegacyScreen(call.argument)) {
+        game::AppData::GetInstance().Push(std::move(screen));
+        return call.driver.Wait(OPENING_FRAMES);
+    }
     std::string names{" "};
-    names += std::string(MATCH) + " " + std::string(FRIENDS) + " " + std::string(SAVE_TRANSFER);
+    names += std::string(MATCH) + " " + std::string(FRIENDS) + " " + std::string(SAVE_TRANSFER) +
+             LegacyScreenNames();
     for (const auto& window : WINDOWS) {
         names += " " + std::string(window.name);
         if (window.name != call.argument) continue;

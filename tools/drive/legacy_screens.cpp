@@ -1,0 +1,50 @@
+#include "tools/drive/legacy_screens.h"
+
+#include <functional>
+
+#include "game/legacy/screens/app_lineup_form.h"
+#include "game/legacy/screens/free_tickets.h"
+#include "game/legacy/screens/keyboard_restore_forms.h"
+#include "game/legacy/screens/visitor_form.h"
+
+namespace drive {
+namespace {
+
+using legacy::screens::MatchForm;
+using legacy::screens::TapjoyForm;
+
+/// The text that the name-entry screen offers for editing, and its longest answer.
+constexpr const char* NAME_ENTRY_TEXT = "Persio";
+constexpr int NAME_ENTRY_LENGTH = 8;
+
+const struct {
+    std::string_view name;
+    std::function<std::shared_ptr<framework::FormBase>()> make;
+} SCREENS[] = {
+    {"app-lineup", [] { return std::make_shared<legacy::screens::AppLineupForm>(); }},
+    {"visitors", [] { return std::make_shared<MatchForm>(MatchForm::TYPE_MATCHING); }},
+    {"visitor-ranking", [] { return std::make_shared<MatchForm>(MatchForm::TYPE_RANKING); }},
+    {"free-tickets", [] { return std::make_shared<TapjoyForm>(TapjoyForm::TYPE_GET_TAP_JOY); }},
+    {"offer-wall", [] { return std::make_shared<TapjoyForm>(TapjoyForm::TYPE_OFFERWALL); }},
+    {"purchase-restore", [] { return std::make_shared<legacy::screens::RestoreForm>(nullptr); }},
+    {"name-entry",
+     [] {
+         return legacy::screens::KeyboardForm::MakeKeyboardForm(0, "", NAME_ENTRY_TEXT, NAME_ENTRY_LENGTH);
+     }},
+};
+
+}  // namespace
+
+std::shared_ptr<framework::FormBase> MakeLegacyScreen(std::string_view name) {
+    for (const auto& screen : SCREENS)
+        if (screen.name == name) return screen.make();
+    return nullptr;
+}
+
+std::string LegacyScreenNames() {
+    std::string names;
+    for (const auto& screen : SCREENS) names += " " + std::string(screen.name);
+    return names;
+}
+
+}  // namespace drive
