@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/device.h"
+#include "platform/object_store_client.h"
 #include "platform/plugin.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
@@ -116,6 +117,28 @@ void Send(const std::string& callback, const std::string& payload) {
     });
 }
 
+/// The object store's transfers, reported the way the SDK reports them: an upload as result, operation id
+/// and digest joined by '|', a download as the path or the failure code 1.
+void AnswerCloudTransfer(const ActivityCall& call) {
+    const CloudObject object{call.Text(0), call.Text(1), call.Text(2), call.Text(3), call.Text(4)};
+    if (call.method == "UploadScord") {
+        const std::string operateId = call.Text(5);
+        ObjectStoreClient::Upload(object, std::get<std::vector<uint8_t>>(call.arguments.at(6)),
+                                  [operateId](std::optional<std::string> digest) {
+                                      Send("PZ_SaveScordCallBack",
+                                           (digest ? "1|" : "0|") + operateId + "|" + digest.value_or(""));
+                                  });
+        return;
+    }
+    ObjectStoreClient::Download(object, call.Text(5), [](std::optional<std::string> path) {
+        if (path) {
+            Send("PZ_GetScordSuccess", *path);
+        } else {
+            Send("PZ_GetScordCallBack", "1");
+        }
+    });
+}
+
 }  // namespace
 
 std::string ActivityCall::Text(size_t index) const {
@@ -175,11 +198,8 @@ void PublisherSdk::Call(const std::string& method, const std::vector<ActivityArg
     } else if (method == "_startPayment_WeiXin" || method == "_startPayment_Taobao") {
         Deliver("PZpaymentFailed",
                 "this store has no " + method.substr(std::string("_startPayment_").size()));
-    } else if (method == "UploadScord") {
-        // The stand-in has no object store of its own: the upload is reported as failed.
-        Deliver("PZ_SaveScordCallBack", "0|" + call.Text(5) + "|");
-    } else if (method == "DownLoadScord") {
-        Deliver("PZ_GetScordCallBack", "1");
+    } else if (method == "UploadScord" || method == "DownLoadScord") {
+        AnswerCloudTransfer(call);
     } else if (method == "_Do_SDKCallQuit") {
         const bool japanese = Device::GetLocale().language == "ja";
         const int answer =

@@ -8,6 +8,7 @@
 
 #include "online/cloud/path_kit.h"
 #include "online/cloud/tovik_data.h"
+#include "platform/clock.h"
 
 namespace online::cloud {
 
@@ -67,8 +68,24 @@ int32_t ScordStru::slotSite() const {
     return std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 0;
 }
 
+OssManager::OssManager() : ownLink_(MakeGameOssLink()), link_(*ownLink_) {
+    current_ = this;
+}
+
 OssManager::OssManager(OssLink& link) : link_(link) {
     current_ = this;
+}
+
+void OssManager::Update() {
+    const int64_t now = platform::Clock::UptimeMillis();
+    const float frame = lastFrameMillis_ < 0 ? 0 : static_cast<float>(now - lastFrameMillis_) / 1000;
+    lastFrameMillis_ = now;
+    fixedElapsed_ += frame;
+    for (int step = 0; fixedElapsed_ >= FIXED_STEP && step < MAX_STEPS_AT_ONCE; ++step) {
+        fixedElapsed_ -= FIXED_STEP;
+        FixedUpdate(FIXED_STEP);
+    }
+    if (fixedElapsed_ >= FIXED_STEP) fixedElapsed_ = 0;
 }
 
 OssManager::~OssManager() {
@@ -92,7 +109,7 @@ void OssManager::FixedUpdate(float step) {
 }
 
 void OssManager::RequestOssKey(int32_t keyType) {
-    keyRequestAge_ = 0;
+    NoteKeyRequest();
     link_.RequestOssKey(keyType);
 }
 

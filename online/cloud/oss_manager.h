@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/base/bytes.h"
+#include "platform/scene.h"
 
 namespace online::cloud {
 
@@ -108,10 +109,14 @@ public:
                                       const std::string& key) = 0;
 };
 
+/// The link of the running game: the connection's requests, the SDK bridge and the publisher layer.
+std::unique_ptr<OssLink> MakeGameOssLink();
+
 /// The listed saves by operation id, in the order the server first listed them.
 using ScordList = std::vector<std::pair<int32_t, std::shared_ptr<ScordStru>>>;
 
-class OssManager {
+/// A component of the publisher layer's global object; one per run.
+class OssManager : public platform::Component {
 public:
     static constexpr int32_t SUCCESS = 10000;
     /// Every kind of credentials.
@@ -119,8 +124,10 @@ public:
     /// Seconds between renewals of the credentials.
     static constexpr float KEY_FRESH_TIME = 1200;
 
+    /// Reaches the game server, the SDK and the publisher layer of the running game.
+    OssManager();
     explicit OssManager(OssLink& link);
-    ~OssManager();
+    ~OssManager() override;
     OssManager(const OssManager&) = delete;
     OssManager& operator=(const OssManager&) = delete;
 
@@ -128,11 +135,15 @@ public:
     static OssManager* Current() { return current_; }
     OssLink& Link() const { return link_; }
 
+    /// Runs a fixed step for each whole second of the clock.
+    void Update() override;
     /// The renewal timer, once per fixed step. A request goes out only while the player is in the game and
     /// no other waits for its reply; one that stays unanswered for a whole period counts as lost.
     void FixedUpdate(float step);
-    /// Every credentials request goes through here, so that the timer knows one is waiting.
+    /// Sends a credentials request, which then waits for its reply.
     void RequestOssKey(int32_t keyType);
+    /// A credentials request has gone out, by whatever road: the timer sends no other while it waits.
+    void NoteKeyRequest() { keyRequestAge_ = 0; }
 
     void ReceiveBucketKey(int32_t errorCode, const std::vector<BucketKey>& keys);
     void ReceiveGetScord(int32_t errorCode, const std::vector<ListedScord>& buckets);
@@ -182,9 +193,16 @@ private:
     void UpdateOssStru(ossType type, const std::string& accessKeyId, const std::string& accessKeySecret,
                        const std::string& token);
 
+    static constexpr float FIXED_STEP = 1;
+    /// Fixed steps run at most this many at once after a long frame; the rest of the time is dropped.
+    static constexpr int MAX_STEPS_AT_ONCE = 3;
+
     static inline OssManager* current_ = nullptr;
 
+    std::unique_ptr<OssLink> ownLink_;
     OssLink& link_;
+    int64_t lastFrameMillis_ = -1;
+    float fixedElapsed_ = 0;
     float fromLastGetKeyTime = 0;
     float keyFreshTime = KEY_FRESH_TIME;
     std::map<ossType, OssStru> ossObjDic;

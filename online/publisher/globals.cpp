@@ -1,5 +1,6 @@
 #include "online/publisher/globals.h"
 
+#include "online/cloud/oss_manager.h"
 #include "online/cloud/resources/resource_mgr.h"
 #include "online/net/gs_net_manager.h"
 #include "online/publisher/data_table_manager.h"
@@ -29,6 +30,7 @@ void Globals::Bind() {
     Take(*global, MGameDataManager, "MGameDataManager");
     Take(*global, MPZReceiver, "PZReceiver");
     Take(*global, MResourceManager, "MResourceManager");
+    Take(*global, MOssManager, "MOssManager");
     Take(*global, MStarter, "MStarter");
 }
 

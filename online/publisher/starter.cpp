@@ -1,5 +1,6 @@
 #include "online/publisher/starter.h"
 
+#include "online/cloud/oss_manager.h"
 #include "online/cloud/resources/resource_mgr.h"
 #include "online/cloud/resources/www_loader_mgr.h"
 #include "online/net/gs_net_manager.h"
@@ -33,6 +34,7 @@ void Starter::CreateGlobalScript() {
     global.AddComponent<cloud::WwwLoaderMgr>();
     global.AddComponent<PZReceiver>();
     global.AddComponent<cloud::ResourceMgr>();
+    global.AddComponent<cloud::OssManager>();
     global.AddComponent<Starter>();
     Globals::Instance().MDataTableManager->GetConfig<changegaoji>();
 }
