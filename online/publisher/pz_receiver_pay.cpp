@@ -111,7 +111,8 @@ void PZReceiver::InitPayOrderDataFromLocalStorage() {
             PayStruct ps = FromStoredLine(fields);
             if (ps.status == PayStruct::STATUS_FINISHED) continue;
             // A second line of one order id: the first one read stays.
-            M_PayDataDIC.Add(ps.orderID, std::move(ps));
+            const std::string orderId = ps.orderID;
+            M_PayDataDIC.Add(orderId, std::move(ps));
         }
     }
     ReFlashPayLocalStorage();

@@ -15,6 +15,9 @@
 #include "online/publisher/pz_receiver.h"
 #include "online/publisher/starter.h"
 #include "online/publisher/third_party_platform.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
 #include "platform/publisher_sdk.h"
 #include "platform/scene.h"
 #include "tests/support/platform/scratch_data_folder.h"
@@ -70,9 +73,54 @@ protected:
         return events;
     }
 
+    /// The layer as the next start of the program finds it: only the data folder stays.
+    void Restart() {
+        platform::Scene::Clear();
+        EventManager::Clear();
+        Globals::Forget();
+        GameStatusManager::Forget();
+        GameDefines::Reset();
+        ThirdPartyPlatform::Reset();
+        PZReceiver::is_Event_open_game = false;
+        platform::Activity::Install(std::make_unique<platform::PublisherSdk>());
+        sdk = platform::PublisherSdk::Current();
+        CreateGlobalScript();
+    }
+    std::string Preference(const char* key) const { return platform::Preferences::GetString(key); }
+
     platform::ScratchDataFolder folder;
     std::vector<std::string> log;
     platform::PublisherSdk* sdk = nullptr;
+};
+
+/// The frame loop without a display, on the virtual clock: 50 ms a frame, and workers finish within their
+/// frame. The scene, the posted SDK callbacks and the per-frame tasks all run in each frame.
+class EngineFrames {
+public:
+    EngineFrames() {
+        platform::Clock::UseVirtual(1);
+        platform::Engine::Open({.display = platform::Display::None, .sound = false});
+        platform::Engine::Start(application_);
+    }
+    ~EngineFrames() {
+        platform::Engine::Stop();
+        platform::Engine::Close();
+    }
+    EngineFrames(const EngineFrames&) = delete;
+    EngineFrames& operator=(const EngineFrames&) = delete;
+
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) platform::Engine::Step();
+    }
+    /// Frames until `done`, at most `frames`; whether it came.
+    template <class Done>
+    bool RunUntil(Done done, int frames = 200) {
+        for (int i = 0; i < frames && !done(); ++i) platform::Engine::Step();
+        return done();
+    }
+
+private:
+    platform::Application application_;
 };
 
 }  // namespace online::publisher
