@@ -44,8 +44,8 @@ class AppDataExtension {
 public:
     static constexpr float TICKET_UKETORI_BONUS_PERCENT = 0.2f;
     static constexpr int DEBUG_LOG_MAX = 50;
-    static constexpr int ERROR_LOG_MAX = 1024;  ///< characters kept of the error log
-    static constexpr int DRAWCIRCLE_DIV_NUM = 10;
+    static constexpr int ERROR_LOG_MAX = 1024;     ///< characters kept of the error log
+    static constexpr int DRAWCIRCLE_DIV_NUM = 10;  ///< sides of the ring on the ground
 
     explicit AppDataExtension(game::AppData& apdat) : apdat_(apdat) {}
 
@@ -87,6 +87,75 @@ public:
     static void LogOut(const std::string& str);
     /// The masking of the older utility class; the text must be given.
     static std::string ConvBlockWord(const std::string& str);
+
+    // ---- Plain shapes: app_data_shapes.cpp ----
+
+    /// Outline with corners of radius `r` in the current colour; it reaches x + w and y + h.
+    static void DrawArcRect(Graphics& g, int x, int y, int w, int h, int r);
+    static void FillArcRect(Graphics& g, int x, int y, int w, int h, int r);
+    static void DrawLine(Graphics& g, int x1, int y1, int x2, int y2, int color);
+    /// Dashes every 3 pixels from x1 while below x2.
+    static void DrawDotLine(Graphics& g, int x1, int y1, int x2, int y2, int color);
+    void DrawRect2(Graphics& g, int x, int y, int width, int height, int color1, int color2);
+    void DrawRect3(Graphics& g, int x, int y, int width, int height, int color1, int color2, int color3);
+    void FillRect3(Graphics& g, int x, int y, int width, int height, int color1, int color2, int color3);
+    void FillRect4(Graphics& g, int x, int y, int width, int height, int color1, int color2, int color3,
+                   int color4);
+    void FillRectShadow(Graphics& g, int x, int y, int width, int height, int color1, int color2, int color3);
+    /// Bands of 4 rows from the start colour towards the end colour, starting `sy` rows in; `sx` is unused.
+    static void DrawGradation(Graphics& g, int dx, int dy, int sx, int sy, int w, int h, int sr, int sg,
+                              int sb, int dr, int dg, int db);
+    /// A red ten-sided ring of radius `len` on the map's ground around `centerPos`.
+    static void Draw_circle_gpos(Graphics& g, const framework::Vector3D& centerPos, float len);
+    framework::Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, int anchor,
+                                     bool active, int margin, bool cursor, game::MyFormBase* form, int frame,
+                                     int activeColor);
+
+    // ---- Sprite, scroll-bar and number drawing: app_data_sprites.cpp ----
+
+    static int DrawSeb(Graphics& g, int x, int y, const framework::Seb& seb,
+                       const framework::ImageArray& imgs, int frame, int w1000, int h1000) {
+        return DrawSeb(g, x, y, seb, imgs, frame, w1000, h1000, -1, -1);
+    }
+    /// Each line cut (not scaled) to its share in thousandths; returns the rightmost x drawn.
+    static int DrawSeb(Graphics& g, int x, int y, const framework::Seb& seb,
+                       const framework::ImageArray& imgs, int frame, int w1000, int h1000, int maxWidth,
+                       int maxHeight);
+    /// Cell `ucnt` of a horizontal strip.
+    static void DrawSeb(Graphics& g, int x, int y, const framework::Seb& seb,
+                        const framework::ImageArray& imgs, int frame, int ucnt);
+    /// Cell `vcnt` of a vertical strip.
+    static void DrawSebV(Graphics& g, int x, int y, const framework::Seb& seb,
+                         const framework::ImageArray& imgs, int frame, int vcnt);
+    /// Places mirrored about x; the pictures themselves are not flipped.
+    static void DrawSebReverse(Graphics& g, int x, int y, const framework::Seb& seb, int frame,
+                               const framework::ImageArray& imgs);
+    // Scroll bars register their touch area only; `value` is unused.
+    static void DrawVerticalScroll2_memberInfo(Graphics& g, int x, int y, int w, int h, int value,
+                                               int maximum, int largeChange, int gameViewValue);
+    static void DrawVerticalScroll3(Graphics& g, int x, int y, int w, int h, int value, int maximum,
+                                    int largeChange);
+    static void DrawVerticalScroll4(Graphics& g, int x, int y, int w, int h, int value, int maximum,
+                                    int largeChange);
+    // `seb` is a digit sheet of the shared sprite pack.
+    void DrawNumImage(Graphics& g, int seb, const std::string& header, int64_t value,
+                      const std::string& footer, int x, int y, int padding = 0);
+    void Draw_count(Graphics& g, int dx, int dy, int64_t value, int seb);
+    void Draw_plusHumanNum(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
+    /// Figures 8 pixels apart, then the points word in white. `in_value` is 0 or more.
+    void Draw_count5(Graphics& g, int dx, int dy, int in_value, int seb, int anchor);
+    void Draw_div(Graphics& g, int dx, int dy, int64_t value1, int64_t value2, int seb);
+    /// A row of plus signs counting halves.
+    void Draw_plus_half(Graphics& g, int dx, int dy, int num, int seb, int anchor, int padding);
+    void Draw_minus(Graphics& g, int dx, int dy, int num, int seb, int anchor, int padding);
+    void Draw_divValue(Graphics& g, int dx, int dy, int64_t value1, int64_t value2, int seb, int anchor);
+    void Draw_medalValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
+    void Draw_optionValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int optionMa,
+                          int optionFrame, int optionOy);
+    void Draw_optionValue2(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int optionMa1,
+                           int optionFrame1, int optionOy1, int optionMa2, int optionFrame2, int optionOy2);
+    /// Decimal digits as the number drawings count them: 1 for anything below 10.
+    static int Digits(int64_t value);
 
     // ---- Effect presets: app_data_effects.cpp ----
 
@@ -179,6 +248,10 @@ public:
     static inline int INTRODUCE_PLAYER_DATA_UID = 0;
 
 private:
+    framework::ResourceManager& DigitPack() const;
+    /// The width of line 0 of a frame of a digit sheet.
+    int FrameWidth(int seb, int frame) const;
+    void DrawDigitFrame(Graphics& g, int seb, int frame, int x, int y) const;
     std::string CommonScoreQuery();
     std::string RequestKey() const;
 

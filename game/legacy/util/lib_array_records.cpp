@@ -1,5 +1,6 @@
 // Self-describing array records of the older code layer: a null flag byte (0 for an array), a big-endian
 // count and the elements; two-dimensional records hold one such record per row.
+#include <algorithm>
 #include <string>
 
 #include "framework/base/exceptions.h"
@@ -44,7 +45,8 @@ Nullable<T> ReadArray(InputStream& is, int width, ReadOne readOne) {
     const std::optional<int> n = ReadCount(is, width);
     if (!n) return std::nullopt;
     std::vector<T> result;
-    result.reserve(static_cast<size_t>(*n));
+    // A stream that cannot tell its length may still end early, so the count only hints at the room.
+    result.reserve(std::min<size_t>(static_cast<size_t>(*n), 4096));
     for (int i = 0; i < *n; ++i) result.push_back(readOne());
     return result;
 }
