@@ -17,6 +17,10 @@ public:
     void DoSDKCallQuit() override;
     /// The support screen that sends a save or fetches one by inquiry code (online/social/support_entry.cpp).
     void PushSaveTransferForm() override;
+    // The store's screens; see online/store/store_screens.cpp.
+    void PushBillingItemForm(int itemId) override;
+    void DrawLanguageButton(framework::Graphics& g, std::function<void()> onChanged, int anchor) override;
+    bool OnLanguageButtonTouch(const framework::TouchEvent& e) override;
 };
 
 }  // namespace online

@@ -1,6 +1,7 @@
 #include "online/store/store_screens.h"
 
 #include "game/shell/form_manager.h"
+#include "online/layer.h"
 #include "online/store/forms/billing_form.h"
 #include "online/store/forms/language_form.h"
 #include "online/store/my_billing.h"
@@ -24,3 +25,21 @@ bool OnLanguageButtonTouch(const TouchEvent& e) {
 }
 
 }  // namespace online::store
+
+namespace online {
+
+// The game reaches the store's screens through its online layer.
+
+void Layer::PushBillingItemForm(int itemId) {
+    store::PushBillingItemForm(itemId);
+}
+
+void Layer::DrawLanguageButton(framework::Graphics& g, std::function<void()> onChanged, int anchor) {
+    store::DrawLanguageButton(g, std::move(onChanged), anchor);
+}
+
+bool Layer::OnLanguageButtonTouch(const framework::TouchEvent& e) {
+    return store::OnLanguageButtonTouch(e);
+}
+
+}  // namespace online

@@ -84,6 +84,48 @@ public:
     /// The shop's label of a product: "100 Coins", or the name of a product that sells no amount.
     static std::string SaleLabel(const BillingItem& item);
 
+    // Drawing helpers. Colours are Graphics colour values; DrawRect and the insets of DrawRect2 and
+    // DrawRect3 take the sizes of Graphics::DrawRect, the framed fills cover w x h.
+    static void DrawLine(Graphics& g, int x1, int y1, int x2, int y2, int c);
+    /// 2-pixel dashes with 1-pixel gaps, from x1 while x < x2.
+    static void DrawDotLine(Graphics& g, int x1, int y1, int x2, int y2, int c);
+    static void DrawRect(Graphics& g, int x, int y, int w, int h, int c);
+    static void DrawRect2(Graphics& g, int x, int y, int w, int h, int c1, int c2);
+    static void DrawRect3(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3);
+    static void FillRect(Graphics& g, int x, int y, int w, int h, int c);
+    static void FillRect2(Graphics& g, int x, int y, int w, int h, int c1, int c2);
+    static void FillRect3(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3);
+    static void FillRect4(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3, int c4);
+    /// Outline c1, a shadow c2 along the bottom and the right, fill c3.
+    static void FillRectShadow(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3);
+    /// A band: a line c1 at the top and the bottom, c2 between.
+    static void DrawObi(Graphics& g, int x, int y, int w, int h, int c1, int c2);
+    /// A vertical ramp in 4-pixel bands from the start colour to the end colour; sy/4 bands are already
+    /// behind, and the first band is sy mod 4 pixels high when that is not 0.
+    static void DrawGradation(Graphics& g, int dx, int dy, int sx, int sy, int w, int h, int sr, int sgr,
+                              int sb, int dr, int dgr, int db);
+    /// The ad-removal mark scaled into the rectangle; the rectangle, or nothing when it was not drawn.
+    static std::optional<Array<int, 4>> DrawAdOffButtoan(Graphics& g, int dx, int dy, int dw, int dh,
+                                                         int frame);
+    /// A 60-pixel bar filled to cnt of num.
+    static void Draw_loadBar(Graphics& g, int ox, int oy, int cnt, int num);
+    /// A command with this form's finger; its rectangle {x, y, w, h}.
+    Array<int, 4> DrawCommand(Graphics& g, const std::string& str, int x, int y, int anchor, bool active,
+                              int margin, bool cursor);
+    Array<int, 4> DrawCommand(Graphics& g, const std::string& str, int x, int y, bool active, bool cursor) {
+        return DrawCommand(g, str, x, y, 0, active, 1, cursor);
+    }
+    Array<int, 4> DrawCommand(Graphics& g, const std::string& str, int x, int y, int anchor, bool active,
+                              bool cursor) {
+        return DrawCommand(g, str, x, y, anchor, active, 1, cursor);
+    }
+    /// Registers the scroll bar beside the window's box for num rows, showMax at once.
+    static void DrawScroll(Graphics& g, const WindowMetrics& wnd, int num, int showMax, int expand,
+                           int selectValueType);
+
+    /// The last rectangle that DrawAdOffButtoan drew.
+    static inline std::optional<Array<int, 4>> drawAdOffButtoan_result;
+
     /// One representative per series, those on sale first; see the coin shop.
     static Vector<ItemPtr> MakeSaleList(const Vector<ItemPtr>& products);
     void UpdateSaleList();

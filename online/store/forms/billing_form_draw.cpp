@@ -5,7 +5,6 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/graphics_scopes.h"
-#include "framework/graphics/rectangle.h"
 #include "framework/io/resource_manager.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
@@ -36,9 +35,14 @@ void SetGrey(Graphics& g, int level) {
     g.SetColor(level, level, level);
 }
 
+constexpr int ACTIVE_EDGE = Graphics::GetColorOfRGB(92, 178, 150);
+constexpr int ACTIVE_FILL = Graphics::GetColorOfRGB(144, 229, 201);
+constexpr int ROW_RULE = Graphics::GetColorOfRGB(170, 174, 196);
+constexpr int BAND_EDGE = Graphics::GetColorOfRGB(196, 160, 72);
+constexpr int BAND_FILL = Graphics::GetColorOfRGB(252, 236, 176);
+
 void FillActive(Graphics& g, int x, int y, int w, int h) {
-    g.SetColor(144, 229, 201);
-    g.FillRect(x, y, w, h);
+    BillingForm::FillRect2(g, x, y, w, h, ACTIVE_EDGE, ACTIVE_FILL);
 }
 
 }  // namespace
@@ -90,25 +94,17 @@ void BillingForm::DrawSprite(Graphics& g, int seb, int frame, int x, int y) {
 }
 
 void BillingForm::DrawShopChoice(Graphics& g) {
-    const auto frame3 = [&](int x, int y, int w, int h) {
-        g.SetColor(150, 153, 225);
-        g.DrawRect(x, y, w - 1, h - 1);
-        g.SetColor(85, 87, 171);
-        g.DrawRect(x + 1, y + 1, w - 3, h - 3);
-        g.SetColor(253, 253, 253);
-        g.FillRect(x + 2, y + 2, w - 4, h - 4);
-    };
-    frame3(33, 67, 174, 107);
+    FillRect3(g, 33, 67, 174, 107, Graphics::GetColorOfRGB(150, 153, 225),
+              Graphics::GetColorOfRGB(85, 87, 171), Graphics::GetColorOfRGB(253, 253, 253));
     apdat_->DrawBox(g, 42, 91, 198, 168);
     SetGrey(g, INK);
     g.DrawString(LT("どちらに入店しますか"), 120, 75, Graphics::ANCHOR_CENTER);
     for (int i = 0; i < 2; ++i) {
         const int y = 104 + 37 * i;
         SetGrey(g, INK);
-        const Rectangle r = apdat_->DrawCommand(g, SHOP_OPTIONS_TEXT[i], 125, y, Graphics::ANCHOR_CENTER,
-                                                i == select_, 1, i == select_, this, loopCounter_);
-        GameView::AddTouch(g, GameView::ID_DLGSEL, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                           GameView::VALUE_SELECT | i);
+        const auto r = DrawCommand(g, SHOP_OPTIONS_TEXT[i], 125, y, Graphics::ANCHOR_CENTER, i == select_, 1,
+                                   i == select_);
+        GameView::AddTouch(g, GameView::ID_DLGSEL, r[0], r[1], r[2], r[3], GameView::VALUE_SELECT | i);
         const ClipScope clip(g, 0, 0, view_->GetGameWidth(), y + 14);
         DrawSprite(g, RESBILLING_SEB_OWNER_R, i, 55, y + (i == 0 ? 22 : 21));
     }
@@ -122,6 +118,7 @@ void BillingForm::DrawConnectError(Graphics& g) {
 }
 
 void BillingForm::DrawTicketCount(Graphics& g, int x, int y) {
+    DrawObi(g, x, y - 2, 150, 16, BAND_EDGE, BAND_FILL);
     DrawSprite(g, RESBILLING_SEB_TICKET, 0, x + 6, y + 6);
     SetGrey(g, INK);
     g.DrawString(
@@ -155,8 +152,12 @@ void BillingForm::DrawShop(Graphics& g) {
         return;
     }
     const int rows = std::min(SHOW_SALE_H, sales_->Size() - scrollValue_);
-    for (int i = 0; i < rows; ++i)
+    for (int i = 0; i < rows; ++i) {
         DrawSaleRow(g, *(*sales_)[scrollValue_ + i], scrollValue_ + i, x, top + ROW_H * i, w);
+        if (i + 1 < rows)
+            DrawDotLine(g, x + 2, top + ROW_H * (i + 1) - 2, x + w - 2, top + ROW_H * (i + 1) - 2, ROW_RULE);
+    }
+    DrawScroll(g, wnd, sales_->Size(), SHOW_SALE_H, 0, GameView::VALUE_SELECT);
     SetGrey(g, INK);
     if (scrollValue_ > 0) g.DrawString("▲", 120, top - 9, Graphics::ANCHOR_CENTER);
     if (scrollValue_ + SHOW_SALE_H < sales_->Size())
@@ -170,7 +171,11 @@ void BillingForm::DrawBillingItem(Graphics& g) {
     if (item_) {
         const int icon = item_->GetProvisionType() == MyBilling::TICKET_PRODUCT ? RESBILLING_SEB_TICKET
                                                                                 : RESBILLING_SEB_AD_OFF;
-        DrawSprite(g, icon, 0, left + 16, top + 18);
+        if (icon == RESBILLING_SEB_AD_OFF) {
+            DrawAdOffButtoan(g, left + 6, top + 8, 20, 20, 0);
+        } else {
+            DrawSprite(g, icon, 0, left + 16, top + 18);
+        }
         SetGrey(g, INK);
         g.DrawString(SaleLabel(*item_), left + 32, top + 6);
         g.DrawString(item_->GetPrice(), left + 32, top + 22);
@@ -181,10 +186,9 @@ void BillingForm::DrawBillingItem(Graphics& g) {
     SetGrey(g, INK);
     for (int i = 0; i < 2; ++i) {
         const int cx = 120 + (i == 0 ? -46 : 46);
-        const Rectangle r = apdat_->DrawCommand(g, OPTIONS[i], cx, y, Graphics::ANCHOR_CENTER, i == select_,
-                                                1, i == select_, this, loopCounter_);
-        GameView::AddTouch(g, GameView::ID_DLGSEL, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                           GameView::VALUE_SELECT | i);
+        const auto r =
+            DrawCommand(g, OPTIONS[i], cx, y, Graphics::ANCHOR_CENTER, i == select_, 1, i == select_);
+        GameView::AddTouch(g, GameView::ID_DLGSEL, r[0], r[1], r[2], r[3], GameView::VALUE_SELECT | i);
     }
 }
 
@@ -196,11 +200,17 @@ void BillingForm::DrawReceived(Graphics& g) {
                                                       : "";
     const bool coins = task_ && task_->GetProvisionType() == MyBilling::TICKET_PRODUCT;
     const int bounce = frame_ < MAKET_ITEM_GET_END_FRAME2 ? (frame_ / 3) % 2 : 0;
+    DrawGradation(g, wnd[WNDRET_BOX_LEFT] + 1, top + 1, 0, 0,
+                  wnd[WNDRET_BOX_RIGHT] - wnd[WNDRET_BOX_LEFT] - 2, 40, 255, 248, 214, 253, 253, 253);
     DrawSprite(g, RESBILLING_SEB_GET, frame_, 120, top + 22);
     DrawSprite(g, coins ? RESBILLING_SEB_TICKET : RESBILLING_SEB_AD_OFF, 0, 120, top + 22 - bounce);
     SetGrey(g, INK);
     g.DrawString(Language::LT("<0>が届きました!", what), 120, top + 44, Graphics::ANCHOR_CENTER);
-    if (frame_ >= MAKET_ITEM_GET_END_FRAME2) SubForm::Draw_btmMsg(g, "受け取る", wnd[WNDRET_BOX_BOTTOM] + 8);
+    if (frame_ >= MAKET_ITEM_GET_END_FRAME2) {
+        SubForm::Draw_btmMsg(g, "受け取る", wnd[WNDRET_BOX_BOTTOM] + 8);
+    } else {
+        Draw_loadBar(g, 90, wnd[WNDRET_BOX_BOTTOM] + 12, frame_, MAKET_ITEM_GET_END_FRAME2);
+    }
 }
 
 void BillingForm::DrawPurchaseLogList(Graphics& g) {
@@ -223,7 +233,9 @@ void BillingForm::DrawPurchaseLogList(Graphics& g) {
         g.DrawString(day, x + 4, y + TEXT_NUDGE - 1);
         if (const ItemPtr item = billing.GetItem(id))
             g.DrawString(SaleLabel(*item), x + 44, y + TEXT_NUDGE - 1);
+        if (i + 1 < rows) DrawDotLine(g, x + 2, y + ROW_H - 2, x + w - 2, y + ROW_H - 2, ROW_RULE);
     }
+    DrawScroll(g, wnd, ary1_.Size(), SHOW_KAKIN_LIST_H, 0, GameView::VALUE_SELECT);
 }
 
 }  // namespace online::store
