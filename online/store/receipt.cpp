@@ -13,6 +13,7 @@
 #include "framework/io/stream_util.h"
 #include "online/store/store_base.h"
 #include "online/store/store_records.h"
+#include "platform/preferences.h"
 
 namespace online::store {
 namespace {
@@ -42,6 +43,13 @@ private:
     static inline bool saved_ = false;
 };
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 std::optional<std::string> Decoded(const std::optional<SecureString>& stored) {
     if (!stored) throw IOException("the receipt holds no text");
     return Receipt::PasswordDecodeToString(stored->Get());
@@ -54,6 +62,21 @@ std::string DecodedOrThrow(const std::optional<SecureString>& stored) {
 }
 
 }  // namespace
+
+Bytes Receipt::PassKey() {
+    const std::string hex = platform::Preferences::GetString(RECEIPT_KEY_SETTING);
+    if (hex.empty()) return Bytes(std::begin(PASSKEY), std::end(PASSKEY));
+    Bytes key;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int high = HexDigit(hex[i]);
+        const int low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) break;
+        key.push_back(static_cast<uint8_t>(high << 4 | low));
+    }
+    if (hex.size() != 2 * std::size(PASSKEY) || key.size() != std::size(PASSKEY))
+        throw ArgumentException(std::string(RECEIPT_KEY_SETTING) + " needs 12 hexadecimal digits");
+    return key;
+}
 
 std::shared_ptr<Receipt> Receipt::Load(InputStream& stream) {
     auto receipt = std::make_shared<Receipt>();
@@ -136,7 +159,7 @@ std::string Receipt::PasswordEncode(ByteView src) {
     for (int i = 0; i < CHECKSUM_SIZE; ++i)
         packed.push_back(static_cast<uint8_t>(checksum >> (BITS_PER_BYTE * i)));
     packed.insert(packed.end(), compressed.begin(), compressed.end());
-    Encrypter::Encode(packed, PASSKEY);
+    Encrypter::Encode(packed, PassKey());
     return Base64::Encode(packed);
 }
 
@@ -151,7 +174,7 @@ std::optional<Bytes> Receipt::PasswordDecodeToBytes(const std::string& src) {
     if (!packed) throw FormatException("a stored receipt is not Base64");
     if (packed->size() < CHECKSUM_SIZE)
         throw FormatException("a stored receipt is too short for its checksum");
-    Encrypter::Decode(*packed, PASSKEY);
+    Encrypter::Decode(*packed, PassKey());
     uint64_t checksum = 0;
     for (int i = CHECKSUM_SIZE - 1; i >= 0; --i) checksum = (checksum << BITS_PER_BYTE) | (*packed)[i];
     const Bytes compressed(packed->begin() + CHECKSUM_SIZE, packed->end());

@@ -16,13 +16,18 @@ namespace online::store {
 
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 
-/// The encoding: the compressed bytes behind their 8-byte little-endian checksum, XORed with PASSKEY and
-/// written as Base64. A checksum that does not match decodes to nothing.
+/// The encoding: the compressed bytes behind their 8-byte little-endian checksum, XORed with the receipt key
+/// and written as Base64. A checksum that does not match decodes to nothing.
 class Receipt {
 public:
     enum class State { None = 0, Consume = 1 };
 
+    /// The key's value when the setting RECEIPT_KEY_SETTING does not give one.
     static constexpr uint8_t PASSKEY[] = {0x7e, 0x2a, 0x94, 0xc1, 0x5f, 0xd0};
+    /// A setting of 12 hexadecimal digits that replaces PASSKEY.
+    static constexpr const char* RECEIPT_KEY_SETTING = "BILLING_RECEIPT_KEY";
+    /// The key in use; throws when the setting is not 12 hexadecimal digits.
+    static Bytes PassKey();
 
     Receipt() = default;
 

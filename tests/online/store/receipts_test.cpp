@@ -42,6 +42,26 @@ TEST(ReceiptEncoding, RefusesADamagedText) {
     EXPECT_ANY_THROW(Receipt::PasswordDecodeToBytes("AAAA"));
 }
 
+TEST(ReceiptEncoding, TakesItsKeyFromTheSetting) {
+    const platform::ScratchDataFolder folder;
+    const std::string text = R"({"orderId":"GPA.7"})";
+    const std::string withDefault = Receipt::PasswordEncode(text);
+
+    platform::Preferences::SetString(Receipt::RECEIPT_KEY_SETTING, "7E2A94C15FD0");  // the default's value
+    EXPECT_EQ(Receipt::PasswordEncode(text), withDefault);
+
+    platform::Preferences::SetString(Receipt::RECEIPT_KEY_SETTING, "0123456789ab");
+    const std::string withOther = Receipt::PasswordEncode(text);
+    EXPECT_NE(withOther, withDefault);
+    EXPECT_EQ(Receipt::PasswordDecodeToString(withOther), text);
+    EXPECT_EQ(Receipt::PasswordDecodeToString(withDefault), std::nullopt);
+
+    for (const char* bad : {"0123", "0123456789abcd", "0123456789ag"}) {
+        platform::Preferences::SetString(Receipt::RECEIPT_KEY_SETTING, bad);
+        EXPECT_THROW(Receipt::PasswordEncode(text), ArgumentException) << bad;
+    }
+}
+
 TEST(ReceiptEncoding, GivesThePrintSwitchBack) {
     Config::PRINT = true;
     Receipt::PasswordEncode(std::string("x"));
