@@ -19,6 +19,7 @@
 #include "online/store/purchase_record.h"
 #include "online/store/service_link.h"
 #include "online/store/store_records.h"
+#include "online/store/with_finally.h"
 
 namespace online::store {
 namespace {
@@ -50,18 +51,6 @@ bool OnUiThread() {
 
 void LogWhenDebugging(const char* what, const std::exception& e) {
     if (Config::DEBUG) Log::Info(what, e);
-}
-
-/// Runs `step`, then `always`, also when the step throws; the step's failure goes on after that.
-template <class Step, class Always>
-void WithFinally(Step step, Always always) {
-    try {
-        step();
-    } catch (...) {
-        always();
-        throw;
-    }
-    always();
 }
 
 }  // namespace

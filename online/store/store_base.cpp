@@ -11,6 +11,7 @@
 #include "framework/text/language.h"
 #include "online/store/billing_item.h"
 #include "online/store/service_link.h"
+#include "online/store/with_finally.h"
 #include "platform/preferences.h"
 
 namespace online::store {
@@ -18,18 +19,6 @@ namespace {
 
 constexpr int DIALOG_ERROR = 2;
 constexpr int PAYMENT_ACTION_PURCHASE = 1;
-
-/// Runs `step`, then `always`, also when the step throws; the step's failure goes on after that.
-template <class Step, class Always>
-void WithFinally(Step step, Always always) {
-    try {
-        step();
-    } catch (...) {
-        always();
-        throw;
-    }
-    always();
-}
 
 }  // namespace
 
