@@ -23,6 +23,9 @@ struct HostOptions {
     /// 0 lets the system choose a free port.
     int webPort = 0;
     int gamePort = 0;
+    /// The login and game server writes one line per frame to standard error: peer, direction, opcode,
+    /// length and whether the length travelled enciphered. Bodies are never written.
+    bool traceFrames = false;
     /// Holds the database and the stored objects. Created when missing.
     std::filesystem::path dataDir;
 };

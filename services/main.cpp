@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--web-port", options.webPort, "Port of the web host; 0 for any free one");
     commandLine.add_option("--game-port", options.gamePort,
                            "Port of the login and game server; 0 for any free one");
+    commandLine.add_flag("--trace-frames", options.traceFrames,
+                         "Write a line per frame of the login and game server to standard error");
     CLI11_PARSE(commandLine, argc, argv);
 
     // Blocked before any thread starts, so that only sigwait sees them.

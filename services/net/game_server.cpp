@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <regex>
 
@@ -115,11 +116,14 @@ struct GameServer::Session {
     int64_t accountId = 0;
     int64_t roleId = 0;
     int64_t lastSeen = 0;
-    bool connected = false;
+    /// The peer that plays in this session now; none while the session waits to be taken up again.
+    GameServer::Peer* holder = nullptr;
 };
 
 struct GameServer::Peer {
     int fd = -1;
+    /// Numbers the peers in the trace, from 1; 0 when frames are not traced.
+    int traceId = 0;
     Bytes in;
     Bytes out;
     std::optional<std::array<uint8_t, HEADER>> header;
@@ -137,12 +141,32 @@ struct GameServer::Peer {
     bool verified = false;
     bool confirmed = false;
     std::shared_ptr<Session> session;
+    /// A peer that took a session up again holds it only once a header of its own deciphers with the
+    /// session's key; until then the peer it replaces plays on.
+    bool keyProven = true;
 
     void StartStreams(const Bytes& key) {
         receive = std::make_unique<HeaderStream>(LoginKeys::HeaderDecryptionKey(), key);
         send = std::make_unique<HeaderStream>(LoginKeys::HeaderEncryptionKey(), key);
     }
 };
+
+namespace {
+
+/// Seconds since the server started, for the trace.
+double Uptime() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Trace(const GameServer::Peer& peer, const char* direction, int32_t opcode, uint32_t length,
+           bool enciphered) {
+    if (!peer.traceId) return;
+    std::fprintf(stderr, "game server: %7.1f s peer %d %s 0x%04X length %u %s\n", Uptime(), peer.traceId,
+                 direction, unsigned(opcode), length, enciphered ? "enciphered" : "plain");
+}
+
+}  // namespace
 
 GameServer::GameServer(Database& db, const std::string& address, int port)
     : db_(db), listener_(std::make_unique<platform::TcpListener>(address, port)) {
@@ -159,6 +183,7 @@ int GameServer::Port() const {
 
 void GameServer::Start() {
     if (running_.exchange(true)) return;
+    Uptime();
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -167,6 +192,7 @@ void GameServer::Stop() {
     if (thread_.joinable()) thread_.join();
     for (auto& peer : peers_) close(peer->fd);
     peers_.clear();
+    for (auto& [role, session] : sessions_) session->holder = nullptr;
     peerCount_ = 0;
     listener_->Close();
 }
@@ -193,6 +219,10 @@ void GameServer::Run() {
         for (int fd; (fd = listener_->Accept()) >= 0;) {
             auto peer = std::make_unique<Peer>();
             peer->fd = fd;
+            if (trace_) {
+                peer->traceId = nextPeerId_++;
+                std::fprintf(stderr, "game server: %7.1f s peer %d connected\n", Uptime(), peer->traceId);
+            }
             peers_.push_back(std::move(peer));
         }
         if (dropAll_.exchange(false))
@@ -201,11 +231,13 @@ void GameServer::Run() {
             if (!peer->closing) Serve(*peer);
         for (auto& peer : peers_) {
             if (!peer->closing) continue;
-            if (peer->session) {
-                peer->session->connected = false;
+            if (peer->session && peer->session->holder == peer.get()) {
+                peer->session->holder = nullptr;
                 peer->session->lastSeen = Now();
             }
             close(peer->fd);
+            if (peer->traceId)
+                std::fprintf(stderr, "game server: %7.1f s peer %d closed\n", Uptime(), peer->traceId);
         }
         std::erase_if(peers_, [](const auto& peer) { return peer->closing; });
         peerCount_ = int(peers_.size());
@@ -241,8 +273,15 @@ void GameServer::Serve(Peer& peer) {
                 peer.closing = true;
                 break;
             }
+            const int32_t opcode = int32_t(header[4] | header[5] << 8);
+            Trace(peer, "->", opcode, length, peer.receive != nullptr);
+            if (!peer.keyProven) {
+                peer.keyProven = true;
+                if (peer.session->holder) peer.session->holder->closing = true;
+                peer.session->holder = &peer;
+            }
             const std::lock_guard lock(seenMutex_);
-            seen_.push_back({int32_t(header[4] | header[5] << 8), wire, length, {}});
+            seen_.push_back({opcode, wire, length, {}});
         }
         const auto& h = *peer.header;
         const size_t bodyLength =
@@ -288,6 +327,7 @@ void Put(GameServer::Peer& peer, int32_t opcode, const google::protobuf::Message
     const uint32_t total = uint32_t(body.size()) + HEADER;
     uint8_t header[HEADER] = {uint8_t(total),       uint8_t(total >> 8), uint8_t(total >> 16),
                               uint8_t(total >> 24), uint8_t(opcode),     uint8_t(opcode >> 8)};
+    Trace(peer, "<-", opcode, total, peer.send != nullptr);
     if (peer.send) peer.send->Apply(header, 4);
     peer.out.insert(peer.out.end(), header, header + HEADER);
     peer.out.insert(peer.out.end(), body.begin(), body.end());
@@ -459,7 +499,7 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
             session->key = peer.proof->SessionKey();
             session->accountId = peer.accountId;
             session->roleId = roleId;
-            session->connected = true;
+            session->holder = &peer;
             sessions_[roleId] = session;
             peer.session = session;
             peer.StartStreams(session->key);
@@ -469,13 +509,14 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
             if (inGame || peer.verified) OutOfOrder();
             const auto request = Parse<C2GS_Reconnection_Req>(body);
             const auto found = sessions_.find(request.roleid());
-            const bool live = found != sessions_.end() && !found->second->connected &&
-                              Now() - found->second->lastSeen <= SESSION_SECONDS;
+            // The old connection may not have been seen to close yet.
+            const bool live = found != sessions_.end() &&
+                              (found->second->holder || Now() - found->second->lastSeen <= SESSION_SECONDS);
             if (!live) return Answer<GS2C_Reconnection_Res>(peer, opcode, INVALID_CLIENT_PARAMETER);
             Answer<GS2C_Reconnection_Res>(peer, opcode, SUCCESS);
             // Whoever cannot encipher with the session's key is dropped at the next header.
             peer.session = found->second;
-            peer.session->connected = true;
+            peer.keyProven = false;
             peer.StartStreams(peer.session->key);
             return;
         }
@@ -619,6 +660,7 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
 
 void StartGameServer(Host& host) {
     auto server = std::make_shared<GameServer>(host.Db(), host.Options().address, host.Options().gamePort);
+    server->TraceFrames(host.Options().traceFrames);
     server->Start();
     host.SetGamePort(server->Port());
     host.OnStop([server] { server->Stop(); });

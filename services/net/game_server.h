@@ -60,6 +60,8 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     int Port() const;
+    /// One line per frame and per peer's coming and going on standard error; set before Start.
+    void TraceFrames(bool on) { trace_ = on; }
     void Start();
     void Stop();
 
@@ -84,6 +86,8 @@ private:
     std::atomic<bool> running_{false};
     std::atomic<bool> dropAll_{false};
     ServerFaults faults_;
+    bool trace_ = false;
+    int nextPeerId_ = 1;
     mutable std::mutex seenMutex_;
     std::vector<SeenFrame> seen_;
     std::vector<std::unique_ptr<Peer>> peers_;

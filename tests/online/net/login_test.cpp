@@ -10,6 +10,7 @@
 #include "protocol/login.pb.h"
 #include "services/database.h"
 #include "services/net/game_server.h"
+#include "services/net/login_crypto.h"
 #include "tests/support/online/net_fixture.h"
 
 namespace online::net {
@@ -144,6 +145,30 @@ TEST_F(Login, InTheGameAHeartbeatGoesOutEveryElevenSeconds) {
         }
 }
 
+TEST_F(Login, WithNoAnswersHeartbeatsGoOutAt11And22SecondsAndTheConnectionIsRebuiltAt33) {
+    server.Faults().silentHeartbeats = true;
+    StartLogin();
+    int second = 0;
+    for (; second < 20 && !connection.HasEnterGS(); ++second) Second();
+    ASSERT_TRUE(connection.HasEnterGS());
+    std::vector<int> heartbeats;
+    int rebuilt = -1;
+    for (int since = 1; since <= 36 && rebuilt < 0; ++since) {
+        const int sent = Count(0x1007);
+        const ConnectionState before = connection.State();
+        Second();
+        Pause();
+        if (Count(0x1007) > sent) heartbeats.push_back(since);
+        if (before == ConnectionState::Connected && !connection.HasEnterGS()) rebuilt = since;
+    }
+    EXPECT_EQ(heartbeats, (std::vector<int>{11, 22}));
+    EXPECT_EQ(rebuilt, 33);
+    Second();
+    Pause();
+    ASSERT_FALSE(server.Seen().empty());
+    EXPECT_EQ(server.Seen().back().opcode, 0x1006) << "the new connection's first frame";
+}
+
 TEST_F(Login, UnansweredHeartbeatsBringANewConnectionThatTakesUpTheSession) {
     LogIn();
     server.Faults().silentHeartbeats = true;
@@ -182,36 +207,70 @@ TEST_F(Login, TheServerRefusesASessionItDoesNotHold) {
     EXPECT_FALSE(connection.CipherOn());
 }
 
+/// A second client on a raw socket that asks to take the logged-in player's session up again.
+class SecondClient {
+public:
+    explicit SecondClient(int port) : socket_(platform::TcpSocket::Create()) {
+        socket_->BeginConnect("127.0.0.1", port);
+        for (int i = 0; i < 50 && !socket_->Connected(); ++i) NetTest::Pause();
+    }
+    void Send(int32_t opcode, const google::protobuf::MessageLite& message,
+              services::net::HeaderStream* cipher) {
+        const std::string body = message.SerializePartialAsString();
+        Bytes frame = MakeFrame(opcode, Bytes(body.begin(), body.end()));
+        if (cipher) cipher->Apply(frame.data(), 4);
+        socket_->Send(frame);
+    }
+    /// Asks for the role's session and gives the answer's body.
+    Bytes TakeUp(int64_t roleId) {
+        protocol::C2GS_Reconnection_Req request;
+        request.set_roleid(roleId);
+        Send(0x1006, request, nullptr);
+        Bytes answer;
+        for (int i = 0; i < 50 && answer.size() < 9; ++i) {
+            NetTest::Pause();
+            socket_->Receive(answer, 4096);
+        }
+        if (answer.size() < 9 || (answer[4] | answer[5] << 8) != 0x1006) return {};
+        return Bytes(answer.begin() + 6, answer.end());
+    }
+    void Heartbeat(services::net::HeaderStream* cipher) {
+        protocol::C2GS_Heartbeat_Req heartbeat;
+        heartbeat.set_roleid(6);
+        Send(0x1007, heartbeat, cipher);
+    }
+
+private:
+    std::unique_ptr<platform::TcpSocket> socket_;
+};
+
 TEST_F(Login, ASessionTakenUpWithoutItsKeyIsDroppedAtTheFirstHeader) {
     LogIn();
     server.DropAllPeers();
     for (int i = 0; i < 10 && server.PeerCount() > 0; ++i) Pause();
-    auto intruder = platform::TcpSocket::Create();
-    intruder->BeginConnect("127.0.0.1", server.Port());
-    for (int i = 0; i < 50 && !intruder->Connected(); ++i) Pause();
-    const auto frame = [](int32_t opcode, const google::protobuf::MessageLite& message) {
-        const std::string body = message.SerializePartialAsString();
-        return MakeFrame(opcode, Bytes(body.begin(), body.end()));
-    };
-    protocol::C2GS_Reconnection_Req request;
-    request.set_roleid(Actor().PlayerID);
-    intruder->Send(frame(0x1006, request));
-    Bytes answer;
-    for (int i = 0; i < 50 && answer.size() < 9; ++i) {
-        Pause();
-        intruder->Receive(answer, 4096);
-    }
-    ASSERT_GE(answer.size(), 9u);
-    EXPECT_EQ(answer[4] | answer[5] << 8, 0x1006);
-    EXPECT_EQ(Bytes(answer.begin() + 6, answer.begin() + 9), (Bytes{0x08, 0x90, 0x4E}))
-        << "the session is live";
+    SecondClient intruder(server.Port());
+    EXPECT_EQ(intruder.TakeUp(Actor().PlayerID), (Bytes{0x08, 0x90, 0x4E})) << "the session is live";
     EXPECT_EQ(server.PeerCount(), 1);
 
-    protocol::C2GS_Heartbeat_Req heartbeat;
-    heartbeat.set_roleid(6);
-    intruder->Send(frame(0x1007, heartbeat));
+    intruder.Heartbeat(nullptr);
     for (int i = 0; i < 20 && server.PeerCount() > 0; ++i) Pause();
     EXPECT_EQ(server.PeerCount(), 0) << "a plain header where an enciphered one belongs";
+}
+
+TEST_F(Login, ANewConnectionTakesTheSessionFromAnOldOneOnlyByProvingItsKey) {
+    // The server may hear the reconnect before it notices that the old connection is gone.
+    LogIn();
+    SecondClient fresh(server.Port());
+    EXPECT_EQ(fresh.TakeUp(Actor().PlayerID), (Bytes{0x08, 0x90, 0x4E}));
+    EXPECT_EQ(server.PeerCount(), 2) << "the old connection plays on until the new one proves its key";
+
+    services::net::HeaderStream cipher(services::net::LoginKeys::HeaderDecryptionKey(),
+                                       connection.sessionKey());
+    fresh.Heartbeat(&cipher);
+    for (int i = 0; i < 20 && server.PeerCount() > 1; ++i) Pause();
+    EXPECT_EQ(server.PeerCount(), 1);
+    Seconds(1);
+    EXPECT_NE(connection.State(), ConnectionState::Connected) << "the old connection was closed";
 }
 
 }  // namespace

@@ -48,8 +48,12 @@ protected:
         ConnectFrames(20);
         connection.FixedStep();
     }
+
+public:
+    /// Long enough for the other side of a loopback socket to answer.
     static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(15)); }
 
+protected:
     publisher::GameDataManager data;
     GSNetManager connection;
 };
