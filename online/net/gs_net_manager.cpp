@@ -87,6 +87,7 @@ void GSNetManager::OnPacket(const PacketPtr& pak) {
 // Heartbeat and reconnection
 
 void GSNetManager::FixedStep() {
+    fixedSeconds_ += FIXED_STEP;
     if (m_hasLogined && m_socket) {
         if (m_state == ConnectionState::Connected && hasEnterGS_) {
             if (hbIntervalTimer >= HB_SEND_INTERVAL) {
@@ -96,7 +97,7 @@ void GSNetManager::FixedStep() {
                 hbIntervalTimer += FIXED_STEP;
             }
         }
-        if (hbIsWaitTime && hbIntervalTimer - hbWaitTime > HB_SEND_INTERVAL * HB_SEND_FAIL_LIMIT * 2)
+        if (hbIsWaitTime && fixedSeconds_ - hbWaitTime > HB_SEND_INTERVAL * HB_SEND_FAIL_LIMIT * 2)
             NetHub::RaiseRestartFlag();
     }
     NetManager::FixedStep();
@@ -129,6 +130,7 @@ void GSNetManager::ReconnectDoneProc(ConnectionState state) {
         case ConnectionState::NotConnect:
         case ConnectionState::ConnectFailed:
             ++reconnectCount;
+            if (reconnectCount % RECONNECT_FAIL_LIMIT == 0) Debug::Log("reconnect failed ", reconnectCount);
             NetHub::RaiseRestartFlag();
             break;
         case ConnectionState::Connecting: break;

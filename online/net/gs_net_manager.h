@@ -44,6 +44,8 @@ public:
     void HideNetWait(int /*code*/) {}
     int32_t hbSendCount = 0;
     float hbIntervalTimer = 0;
+    /// The wait mark: while raised for more than 60 seconds of fixed steps since hbWaitTime, a restart is
+    /// asked for on every step. Nothing raises it yet.
     float hbWaitTime = 0;
     bool hbIsWaitTime = false;
 
@@ -94,6 +96,8 @@ private:
 
     int64_t lastFrameMillis_ = -1;
     float fixedElapsed_ = 0;
+    /// Seconds of fixed steps run so far, the clock of the wait mark.
+    float fixedSeconds_ = 0;
     bool canGetNextMessage = true;
     bool hasEnterGS_ = false;
     /// The game server has let the player in on this run; only then is a lost session taken up again.

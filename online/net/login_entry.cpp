@@ -1,9 +1,11 @@
-// Where the publisher layer reaches the connection: the login entry that the SDK's login starts, and the
-// drop of the connection when the application goes to the background.
+// Where the publisher layer reaches the connection: the login entry that the SDK's login starts, the login
+// status's wait for the connection, and the drop of the connection when the application goes to the
+// background.
 #include "online/net/gs_net_manager.h"
 #include "online/net/net_hub.h"
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
+#include "online/publisher/login_status.h"
 #include "online/publisher/pz_receiver.h"
 #include "online/publisher/third_party_platform.h"
 
@@ -35,6 +37,13 @@ void ThirdPartyPlatform::RizidiviZider() {
     if (LoginAdress.empty()) return;
     Debug::LogWarning("begin login " + LoginAdress + ":" + std::to_string(Port));
     connection->BeginConnect(LoginAdress, Port, LoginConnectDone);
+}
+
+std::function<bool()> LoginStatus::DoLogin() {
+    return [] {
+        const net::GSNetManager* connection = net::NetHub::Connection();
+        return !connection || !connection->Connected();
+    };
 }
 
 void PZReceiver::AppEnterBackground() {

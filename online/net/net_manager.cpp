@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "online/net/net_hub.h"
 #include "online/net/packet_manager.h"
 #include "online/publisher/debug.h"
@@ -120,11 +123,15 @@ void NetManager::DropStream(const std::string& reason) {
 }
 
 void NetManager::ReceiveStep() {
+    ReceiveFrames(FRAMES_PER_STEP);
+}
+
+void NetManager::ReceiveFrames(int limit) {
     if (!reader_ || !m_socket) return;
     bool open = true;
     if (reader_->Buffered() < MAX_BUFFERED)
         open = m_socket->Receive(reader_->Buffer(), MAX_BUFFERED - reader_->Buffered());
-    for (int handled = 0; handled < FRAMES_PER_STEP && BeCanGetNextMessage(); ++handled) {
+    for (int handled = 0; handled < limit && BeCanGetNextMessage(); ++handled) {
         auto frame = reader_->Next([this](uint8_t* lengthBytes) { OnDecrypt(lengthBytes); });
         if (reader_->Failed()) {
             NetHub::RaiseRestartFlag();
@@ -177,17 +184,66 @@ void NetManager::SendPacket(const PacketPtr& pak) {
 
 void NetManager::SendStep() {
     if (!m_socket->Flush()) throw std::runtime_error("the connection failed while sending");
-    while (m_state == ConnectionState::Connected && !m_pendingSendQueue.empty()) {
-        const PacketPtr pak = m_pendingSendQueue.front();
-        m_pendingSendQueue.pop_front();
-        Bytes body;
-        if (pak->m_object && !PacketManager::Instance().GetSerializerType(*pak->m_object).empty())
-            body = MySerialize1().Serialize(*pak->m_object);
-        Bytes frame = MakeFrame(pak->m_packetType, body);
-        OnEncrypt(frame.data());
-        m_socket->Send(frame);
-        if (pak->m_packetType == 0x1006) break;
+    while (m_state == ConnectionState::Connected && !m_pendingSendQueue.empty())
+        if (!SendNext(false)) break;
+}
+
+bool NetManager::SendNext(bool dropUnserializable) {
+    const PacketPtr pak = m_pendingSendQueue.front();
+    m_pendingSendQueue.pop_front();
+    const bool serializable =
+        pak->m_object && !PacketManager::Instance().GetSerializerType(*pak->m_object).empty();
+    if (!serializable && dropUnserializable) return true;
+    const Bytes body = serializable ? MySerialize1().Serialize(*pak->m_object) : Bytes();
+    Bytes frame = MakeFrame(pak->m_packetType, body);
+    OnEncrypt(frame.data());
+    m_socket->Send(frame);
+    // What is queued behind a reconnect request waits for the next step.
+    return pak->m_packetType != 0x1006;
+}
+
+bool NetManager::Connect(const std::string& host, int port) {
+    Close();
+    serverHost = host;
+    serverPort = port;
+    m_state = ConnectionState::Connecting;
+    m_socket = platform::TcpSocket::Create();
+    if (!m_socket) {
+        m_state = ConnectionState::ConnectFailed;
+        Debug::LogWarning(" create socket failed");
+        return false;
     }
+    try {
+        m_socket->BeginConnect(host, port);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("m_socket.BeginConnect Exception:") + e.what());
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(int(CONNECT_TIME_LIMIT * 1000));
+    while (!m_socket->Connected() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!m_socket->Connected()) {
+        m_state = ConnectionState::ConnectFailed;
+        return false;
+    }
+    m_state = ConnectionState::Connected;
+    reader_ = std::make_unique<FrameReader>();
+    OnConnected();
+    return true;
+}
+
+void NetManager::StartReceive() {
+    if (!m_socket) {
+        Debug::LogError("receive message error,socket is null!");
+        return;
+    }
+    if (!reader_) reader_ = std::make_unique<FrameReader>();
+    ReceiveFrames(1);
+}
+
+void NetManager::StartSend() {
+    if (m_state != ConnectionState::Connected || !m_socket || m_pendingSendQueue.empty()) return;
+    SendNext(true);
 }
 
 void NetManager::Close() {

@@ -60,6 +60,12 @@ public:
     virtual void FixedStep();
     virtual void ReconnectServer();
 
+    // One-shot forms that the game does not use: a blocking connect of at most CONNECT_TIME_LIMIT seconds,
+    // and the reading or sending of a single frame.
+    bool Connect(const std::string& host, int port);
+    void StartReceive();
+    void StartSend();
+
     // For the tests and the developer tools: what is waiting to go out.
     size_t PendingSendCount() const { return m_pendingSendQueue.size(); }
     const std::deque<PacketPtr>& PendingSends() const { return m_pendingSendQueue; }
@@ -100,7 +106,10 @@ protected:
 
 private:
     void ReceiveStep();
+    void ReceiveFrames(int limit);
     void SendStep();
+    /// Sends the first queued packet; false when the step must end behind it.
+    bool SendNext(bool dropUnserializable);
     void SendPacket(const PacketPtr& pak);
 
     /// The running connect attempt: its done-callback, and whether the first frame has passed.

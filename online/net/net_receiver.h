@@ -59,9 +59,14 @@ class NetReceiver {
 public:
     static NetReceiver& Instance();
     static void Forget();
+    /// A handler with its declaration and its name, for the registry's errors.
+    struct Declaration {
+        PacketHandlerAttribute attribute;
+        void (NetReceiver::*method)(const Packet&);
+        const char* name;
+    };
     /// The declarations of the handlers, read once by the registry.
-    static const std::vector<std::pair<PacketHandlerAttribute, void (NetReceiver::*)(const Packet&)>>&
-    Declarations();
+    static const std::vector<Declaration>& Declarations();
 
     // Login
     void ReceiveCheckChannelAndVersion(const Packet& packet);

@@ -36,16 +36,24 @@ NetSender& NetSender::Instance() {
     return instance;
 }
 
-const std::vector<PacketSequenceAttribute>& NetSender::Declarations() {
-    static const std::vector<PacketSequenceAttribute> declarations = {
-        {LOGIN_CHALLENGE_REQ, true, false},     {LOGIN_PROOF_REQ, true, false},
-        {CONFORM_SERVER_REQ, true, false},      {USER_BINDING_REQ, true, false},
-        {USER_UNBINDING_REQ, true, false},      {CHANNEL_AND_VERSION_REQ, true, false},
-        {VERIFY_SESSION_REQ, true, false},      {C2GS_LOGIN_GAME_SERVER_REQ, true, true},
-        {C2GS_RECONNECT_REQ, true, false},      {Check_Player_Name_Req, true, false},
-        {C2GS_CREATE_ROLE_REQ, true, true},     {C2GS_OSS_GET_BUCKET_KEY_REQ, true, false},
-        {C2GS_OSS_GET_BUCKET_REQ, true, false}, {C2GS_OSS_PUT_BUCKET_REQ, true, false},
-        {C2GS_OSS_DEL_BUCKET_REQ, true, false}, {C2GS_OSS_NOTIFY_End_REQ, true, false},
+const std::vector<NetSender::Declaration>& NetSender::Declarations() {
+    static const std::vector<Declaration> declarations = {
+        {{LOGIN_CHALLENGE_REQ, true, false}, "RequestLoginChallenge"},
+        {{LOGIN_PROOF_REQ, true, false}, "RequestLoginProof"},
+        {{CONFORM_SERVER_REQ, true, false}, "RequestLoginConfirmGameServer"},
+        {{USER_BINDING_REQ, true, false}, "RequestUserBinding"},
+        {{USER_UNBINDING_REQ, true, false}, "RequestUserUnbinding"},
+        {{CHANNEL_AND_VERSION_REQ, true, false}, "RequestCheckChannelAndVersion"},
+        {{VERIFY_SESSION_REQ, true, false}, "RequestTh3PlatformVerifySession"},
+        {{C2GS_LOGIN_GAME_SERVER_REQ, true, true}, "RequestEnterGameServer"},
+        {{C2GS_RECONNECT_REQ, true, false}, "RequestReConnectGameServer"},
+        {{Check_Player_Name_Req, true, false}, "RequestCheckRandomNameRepeat"},
+        {{C2GS_CREATE_ROLE_REQ, true, true}, "RequestCreatePlayer"},
+        {{C2GS_OSS_GET_BUCKET_KEY_REQ, true, false}, "RequestOssKey"},
+        {{C2GS_OSS_GET_BUCKET_REQ, true, false}, "RequestGetScordList"},
+        {{C2GS_OSS_PUT_BUCKET_REQ, true, false}, "RequestSaveScord"},
+        {{C2GS_OSS_DEL_BUCKET_REQ, true, false}, "RequestDelScord"},
+        {{C2GS_OSS_NOTIFY_End_REQ, true, false}, "RequestCheckSaveResult"},
     };
     return declarations;
 }

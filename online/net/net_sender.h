@@ -16,8 +16,13 @@ using framework::Bytes;
 class NetSender {
 public:
     static NetSender& Instance();
+    /// A sender's declaration and its name, for the registry's errors.
+    struct Declaration {
+        PacketSequenceAttribute attribute;
+        const char* name;
+    };
     /// The declarations of the senders, read once by the registry.
-    static const std::vector<PacketSequenceAttribute>& Declarations();
+    static const std::vector<Declaration>& Declarations();
 
     // Login server
     void RequestCheckChannelAndVersion(const std::string& channelId, const std::string& versionNum,

@@ -107,21 +107,22 @@ void PacketManager::Forget() {
 
 PacketManager::PacketManager() {
     NetReceiver& receiver = NetReceiver::Instance();
-    for (const auto& [declaration, method] : NetReceiver::Declarations()) {
+    for (const auto& [declaration, method, name] : NetReceiver::Declarations()) {
         if (_mPacketHandlers.contains(declaration.PacketOpcodeID))
             throw std::logic_error(
-                fmt::format("Unable to register PacketHandler NetReceiver.{}.\nthe opcode {} is "
-                            "declared twice",
-                            declaration.HandlerType, OpcodeName(declaration.PacketOpcodeID)));
+                fmt::format("Unable to register PacketHandler NetReceiver.{}.\nthe opcode {} "
+                            "is declared twice",
+                            name, OpcodeName(declaration.PacketOpcodeID)));
         Register(declaration.PacketOpcodeID, [&receiver, method](const Packet& p) { (receiver.*method)(p); });
         _mPacketReflections[declaration.PacketOpcodeID] = declaration.HandlerType;
     }
-    for (const auto& declaration : NetSender::Declarations()) {
+    for (const auto& [declaration, name] : NetSender::Declarations()) {
         if (!declaration.IsSequence) continue;
         if (_mSequencePackets.contains(declaration.PacketOpcodeID))
             throw std::logic_error(
-                fmt::format("Unable to register sequence packet NetSender.{}.\ndeclared twice",
-                            OpcodeName(declaration.PacketOpcodeID)));
+                fmt::format("Unable to register sequence packet NetSender.{}.\nthe opcode {} "
+                            "is declared ordered twice",
+                            name, OpcodeName(declaration.PacketOpcodeID)));
         _mSequencePackets[declaration.PacketOpcodeID] = true;
     }
     for (int key = 0; key < MySerialize1::TYPE_COUNT; ++key)

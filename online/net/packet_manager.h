@@ -70,6 +70,7 @@ public:
 
     void Register(int32_t opcode, HandlePacketDelegate handler);
     const std::map<int32_t, PacketHandler>& Handlers() const { return _mPacketHandlers; }
+    PacketHandler& operator[](int32_t opcode) { return _mPacketHandlers[opcode]; }
     /// The type of message the opcode carries, or empty.
     std::string MessageTypeOf(int32_t opcode) const;
     bool IsSequence(int32_t opcode) const;

@@ -11,7 +11,6 @@ void MainStatus::Initialize() {
 
 void LoginStatus::Initialize() {
     _gameStatusName = "LoginStatus";
-    ThirdPartyPlatform::ShowChooseServerPanel();
 }
 
 void LoginStatus::Update() {

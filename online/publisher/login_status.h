@@ -3,7 +3,10 @@
 // The status that runs while the player logs in: it waits for the SDK's gateway answer and for the opening
 // movie before the server list.
 
+#include <functional>
+
 #include "online/publisher/game_status.h"
+#include "online/publisher/third_party_platform.h"
 
 namespace online::publisher {
 
@@ -26,6 +29,10 @@ public:
     void Update() override;
 
     void ChangeState(ELoginState state) { _mLoginState = state; }
+    void Login() {}
+    void InitGame() { ThirdPartyPlatform::ShowChooseServerPanel(); }
+    /// A routine to run once a frame: true while it waits for the server connection to be up.
+    std::function<bool()> DoLogin();
     ELoginState GetLoginState() const { return _mLoginState; }
 
 private:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <future>
 
 #include "online/net/net_sender.h"
 #include "online/net/net_settings.h"
@@ -161,6 +163,9 @@ TEST_F(Connection, LogsAnUnknownOpcodeAndReadsOn) {
     peer.Write(HeartbeatAnswer());
     Second();
     EXPECT_TRUE(Logged("Unhandler Opcode:0x1009"));
+    std::ifstream errorLog(publisher::Debug::GetWriteLogFilename());
+    const std::string written((std::istreambuf_iterator<char>(errorLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("Unhandler Opcode:0x1009"), std::string::npos) << "an error reaches phone_log.txt";
     EXPECT_EQ(answers, 1);
 }
 
@@ -229,6 +234,32 @@ TEST_F(Connection, ACallbackHearsEveryAttemptUntilOneSucceeds) {
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[1], ConnectionState::Connected);
     if (accepted >= 0) close(accepted);
+}
+
+TEST_F(Connection, TheOneShotFormsConnectSendAndReadOneFrameEach) {
+    connection.StartReceive();
+    EXPECT_TRUE(Logged("receive message error,socket is null!"));
+
+    auto connected =
+        std::async(std::launch::async, [&] { return connection.Connect("127.0.0.1", peer.Port()); });
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(connected.get());
+    EXPECT_EQ(connection.State(), ConnectionState::Connected);
+
+    connection.Send(Request(0x2004));
+    connection.Send(Request(0x2002));
+    connection.StartSend();
+    Pause();
+    auto frames = peer.ReadFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].opcode, 0x2004);
+
+    CountHeartbeatAnswers();
+    peer.Write(HeartbeatAnswer());
+    peer.Write(HeartbeatAnswer());
+    Pause();
+    connection.StartReceive();
+    EXPECT_EQ(answers, 1);
 }
 
 }  // namespace
