@@ -80,7 +80,10 @@ void GSNetManager::OnDecrypt(uint8_t* data) {
 void GSNetManager::OnPacket(const PacketPtr& pak) {
     // The frames behind the enter-game answer may already have enciphered headers: they wait until the
     // answer, handled at the end of the step, has switched the cipher on.
-    if (pak->m_packetType == GS2C_LOGIN_GAME_SERVER_RES) canGetNextMessage = false;
+    // An answer that no pending request waits for would hold reading back for good.
+    if (pak->m_packetType == GS2C_LOGIN_GAME_SERVER_RES &&
+        PacketManager::Instance().NextAnswered() == GS2C_LOGIN_GAME_SERVER_RES)
+        canGetNextMessage = false;
     NetManager::OnPacket(pak);
 }
 

@@ -75,6 +75,10 @@ public:
     std::string MessageTypeOf(int32_t opcode) const;
     bool IsSequence(int32_t opcode) const;
     size_t PendingRequestCount() const { return _mRequestQueues.size(); }
+    /// The opcode of the oldest pending ordered request, whose answer Update handles next; 0 when none.
+    int32_t NextAnswered() const {
+        return _mRequestQueues.empty() ? 0 : _mRequestQueues.front()->m_packetType;
+    }
     size_t WaitingResponseCount() const { return _mReceivePackets.size(); }
     void DeploySequencePackets() {}
     void AddReflectionsOfAsm() {}

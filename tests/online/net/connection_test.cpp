@@ -156,6 +156,18 @@ TEST_F(Connection, FramesBehindTheEnterGameAnswerWaitForTheCipher) {
     EXPECT_EQ(connection.State(), ConnectionState::Connected);
 }
 
+TEST_F(Connection, AnEnterGameAnswerThatNoRequestAwaitsDoesNotStopTheReading) {
+    ConnectToPeer();
+    CountHeartbeatAnswers();
+    protocol::GS2C_Enter_Game_Res unasked;
+    unasked.set_errorcode(10000);
+    peer.WriteFrame(GS2C_LOGIN_GAME_SERVER_RES, unasked);
+    peer.Write(HeartbeatAnswer());
+    Second();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(connection.CipherOn());
+}
+
 TEST_F(Connection, LogsAnUnknownOpcodeAndReadsOn) {
     ConnectToPeer();
     CountHeartbeatAnswers();
