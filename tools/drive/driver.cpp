@@ -9,11 +9,13 @@
 #include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "platform/fault.h"
+#include "platform/gpu/gpu.h"
 #include "platform/overlay.h"
 
 namespace drive {
 namespace {
 
+using Clock = std::chrono::steady_clock;
 using platform::Engine;
 using platform::Input;
 using platform::MouseButton;
@@ -51,15 +53,24 @@ void Driver::Run(platform::Application& application, const std::function<Task<>(
 
     framework::DrawnTexts::SetEnabled(true);
     Engine::SetFrameHook([this] {
+        if (recordFrameTime_) {
+            platform::Gpu::Finish();
+            recordFrameTime_(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
+        }
         ++frames_;
         ended_ = Engine::IsQuitRequested();
         CheckLanguage();
         ResumeWaiting();
+        frameStart_ = Clock::now();
     });
     Engine::Run(application);
     Engine::SetFrameHook(nullptr);
     ended_ = true;
     ResumeWaiting();
+}
+
+void Driver::TimeFrames(std::function<void(double milliseconds)> record) {
+    recordFrameTime_ = std::move(record);
 }
 
 void Driver::ResumeWaiting() {

@@ -2,6 +2,7 @@
 // returns once the game has reacted and drawn the result. Positions are logical pixels.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -37,6 +38,9 @@ public:
     int64_t GetFrames() const { return frames_; }
     /// From 0 to `bound` - 1; apart from the game's own chance.
     int Random(int bound) { return static_cast<int>(random_() % bound); }
+    /// Hands `record` the wall time of each following frame, GL finished, leaving out the driver's own work
+    /// between frames; null stops it.
+    void TimeFrames(std::function<void(double milliseconds)> record);
 
     Task<> Wait(int frames);
     /// False when `condition` has not come true within `limit` frames.
@@ -69,6 +73,8 @@ private:
     void CheckLanguage() const;
 
     std::mt19937 random_;
+    std::function<void(double)> recordFrameTime_;
+    std::chrono::steady_clock::time_point frameStart_;
     std::coroutine_handle<> waiting_;
     int64_t frames_ = 0;
     bool ended_ = false;
