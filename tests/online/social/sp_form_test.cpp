@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/fep_panel.h"
@@ -86,6 +89,8 @@ protected:
     void AwaitTransfer(const std::shared_ptr<SpForm>& form) {
         for (int i = 0; i < 3000 && form->IsAlive() && form->State() != SpForm::STATE_MAIN; ++i) {
             framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
+            // Real time for the service to answer, virtual time for the worker's polls.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             platform::Threads::Sleep(10);
             Update();
         }
