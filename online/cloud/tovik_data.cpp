@@ -206,11 +206,18 @@ void TovikData::SaveListedMasterData() {
         framework::RecordStore::ReadRecord(framework::RecordStore::RESOURCE_STORE, MASTER_DATA_RECORD));
     const auto names = framework::StringUtil::LoadStringArray(jar, MASTER_DATA_LIST, true);
     if (names) {
-        for (const std::string& name : *names) {
-            if (const auto data = jar.GetData(name)) SaveDataLocalByName(*data, name);
-        }
+        for (const std::string& name : *names) SaveSingleTxt(jar, name);
     }
     jar.Close();
+}
+
+void TovikData::SaveSingleTxt(const framework::JarInflater& jar, const std::string& name) {
+    if (const auto data = jar.GetData(name)) SaveDataLocalByName(*data, name);
+}
+
+TovikData& TovikData::GetInstance() {
+    if (!instance) instance = std::make_unique<TovikData>();
+    return *instance;
 }
 
 void TovikData::SaveData(const std::string& saveLocalPayStorge) {

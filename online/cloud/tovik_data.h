@@ -13,6 +13,10 @@
 
 #include "framework/base/bytes.h"
 
+namespace framework {
+class JarInflater;
+}
+
 namespace online {
 namespace publisher {
 class ISubscriber;
@@ -79,8 +83,15 @@ public:
     static void SaveData(const std::string& saveLocalPayStorge);
     static std::string ReadData();
     static void SaveDataLocalByName(ByteView bytes, const std::string& name);
+    /// Reads an archive entry whole and keeps it in the data folder under its name.
+    static void SaveSingleTxt(const framework::JarInflater& jar, const std::string& name);
+
+    /// The single instance; every operation is static, so nothing needs it.
+    static TovikData& GetInstance();
 
     static inline std::optional<Bytes> TestDownloadNetPlayerData;
+    /// Not read.
+    static inline std::string UserId = "1000";
 
 private:
     static void OnUploadGranted(const std::vector<std::any>& arguments);
@@ -90,6 +101,7 @@ private:
     /// The subscription to the upload grant, while contents wait.
     static inline std::shared_ptr<publisher::ISubscriber> _serverAllowSaveToOss;
     static inline std::deque<Bytes> waitingContents_;
+    static inline std::unique_ptr<TovikData> instance;
 };
 
 }  // namespace cloud

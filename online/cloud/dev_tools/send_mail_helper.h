@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ private:
 class AssetDownLoadManager {
 public:
     void Init() {}
+
+    std::string up;
+    std::ofstream fileStream;
 };
 
 }  // namespace online::cloud

@@ -131,6 +131,15 @@ TEST_F(CloudSaves, RenewsTheCredentialsOnlyInTheGameAndOneRequestAtATime) {
     EXPECT_EQ(link.keyRequests.size(), 4u) << "a request unanswered for a whole period counts as lost";
 }
 
+TEST_F(CloudSaves, ARequestSentOnEnteringTheGameKeepsTheTimerFromAskingAgain) {
+    Steps(1000);
+    oss.NoteKeyRequest();
+    Steps(1199);
+    EXPECT_THAT(link.keyRequests, IsEmpty()) << "due at 1200, but the entry's request still waits";
+    Steps(1);
+    EXPECT_THAT(link.keyRequests, ElementsAre(-1)) << "unanswered for a whole period, it counts as lost";
+}
+
 TEST_F(CloudSaves, AsksForNoCredentialsOutsideTheGame) {
     link.inGame = false;
     Steps(3000);
