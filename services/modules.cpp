@@ -3,6 +3,7 @@
 #include "services/cloud/object_store.h"
 #include "services/maker/maker_accounts.h"
 #include "services/net/game_server.h"
+#include "services/publisher/game_options.h"
 #include "services/social/friend_service.h"
 #include "services/social/save_transfer.h"
 #include "services/status_page.h"
@@ -20,6 +21,7 @@ constexpr Module MODULES[] = {
     {"save-transfer", StartSaveTransfer},
     {"friends", StartFriendService},
     {"login-game-server", net::StartGameServer},
+    {"game-options", publisher::StartGameOptions},
 };
 // clang-format on
 
