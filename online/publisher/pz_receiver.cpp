@@ -9,6 +9,7 @@
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
 #include "online/publisher/globals.h"
+#include "online/publisher/payload_fields.h"
 #include "online/publisher/talking_data_ga.h"
 #include "online/publisher/third_party_platform.h"
 #include "platform/clock.h"
@@ -86,30 +87,6 @@ bool RunWithoutPayload(PZReceiver& receiver, const std::string& method) {
         return method == "PZ_StartUmeng" || method == "PZErrorLog" || method == "BackButtonBack";
     return true;
 }
-
-/// Pieces of a flat payload, read by position: a missing one ends the callback.
-class Fields {
-public:
-    Fields(const std::string& text, char separator) {
-        pieces_.emplace_back();
-        for (const char c : text) {
-            if (c == separator) {
-                pieces_.emplace_back();
-            } else {
-                pieces_.back() += c;
-            }
-        }
-    }
-    const std::string& operator[](size_t index) const {
-        if (index >= pieces_.size())
-            throw std::out_of_range("the payload has no field " + std::to_string(index + 1));
-        return pieces_[index];
-    }
-    size_t Size() const { return pieces_.size(); }
-
-private:
-    std::vector<std::string> pieces_;
-};
 
 /// A JSON value as text, the way the SDK's numbers and texts both read; a missing key throws.
 std::string TextOf(const nlohmann::json& object, const char* key) {
@@ -193,7 +170,7 @@ void PZReceiver::SetSDKVerison(const std::string& version) {
 }
 
 void PZReceiver::PZ_IfUseSDKLogin(const std::string& payload) {
-    const Fields fields(payload, '_');
+    const PayloadFields fields(payload, '_');
     GameDefines::SetUseMScript(fields[0] == "true");
     GameDefines::sdkHasTellUseMScript = true;
     GameDefines::ADMOB_ENABLE = fields[1] == "true";
@@ -211,9 +188,9 @@ void PZReceiver::PZ_SetServerListChannelID(const std::string& channelId) {
 
 void PZReceiver::PZ_SetServerListURLStr(const std::string& reply) {
     std::string host, desp, status;
-    const Fields items(reply, '|');
+    const PayloadFields items(reply, '|');
     for (size_t i = 0; i < items.Size(); ++i) {
-        const Fields pair(items[i], '=');
+        const PayloadFields pair(items[i], '=');
         if (pair.Size() != 2) continue;
         if (pair[0] == "host")
             host = pair[1];
@@ -239,7 +216,7 @@ void PZReceiver::PZ_SetServerListURLStr(const std::string& reply) {
 }
 
 void PZReceiver::CheckGameHttpOptionsCall(const std::string& payload) {
-    const Fields fields(payload, '|');
+    const PayloadFields fields(payload, '|');
     GameDefines::GAME_ID = StrParser::ParseDecInt(fields[0], -1);
     ThirdPartyPlatform::ChannelId = fields[1];
     isStartGetGameOptions = true;
@@ -302,7 +279,7 @@ void PZReceiver::SetDeviceToken(const std::string& token) {
 
 void PZReceiver::SetGameServersRange(const std::string& range) {
     if (range.find('-') == std::string::npos) return;
-    const Fields fields(range, '-');
+    const PayloadFields fields(range, '-');
     ThirdPartyPlatform::GameServerStartID = StrParser::ParseDecIntStrict(fields[0]);
     ThirdPartyPlatform::GameServerEndID = StrParser::ParseDecIntStrict(fields[1]);
 }
@@ -322,7 +299,7 @@ void PZReceiver::IOS_setGameSetting(const std::string& payload) {
     Debug::LogWarning("IOS_setGameSetting   start" + payload);
     std::string lower = payload;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const Fields fields(lower, '_');
+    const PayloadFields fields(lower, '_');
     const std::string& quality = fields[2];
     if (quality == "1") {
         platform::Engine::SetTargetFrameRate(20);

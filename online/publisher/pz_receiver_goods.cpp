@@ -3,23 +3,12 @@
 #include "online/publisher/debug.h"
 #include "online/publisher/game_data_manager.h"
 #include "online/publisher/globals.h"
+#include "online/publisher/payload_fields.h"
 #include "online/publisher/pz_receiver.h"
 #include "online/publisher/shop_list.h"
 
 namespace online::publisher {
 namespace {
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> pieces{""};
-    for (const char c : text) {
-        if (c == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += c;
-        }
-    }
-    return pieces;
-}
 
 /// Sets the field of a known key; false for another key.
 bool SetField(ShopListInfo& info, const std::string& key, const std::string& value) {

@@ -7,6 +7,7 @@
 #include "online/publisher/debug.h"
 #include "online/publisher/game_data_manager.h"
 #include "online/publisher/globals.h"
+#include "online/publisher/payload_fields.h"
 #include "online/publisher/pz_receiver.h"
 #include "online/publisher/talking_data_ga.h"
 #include "online/publisher/third_party_platform.h"
@@ -18,18 +19,6 @@ namespace {
 constexpr size_t FIELDS_PER_ORDER = 11;
 constexpr char FIELD_SEPARATOR = '\t';
 constexpr char LINE_SEPARATOR = '\n';
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> pieces{""};
-    for (const char c : text) {
-        if (c == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += c;
-        }
-    }
-    return pieces;
-}
 
 TovikPlayerData* Actor() {
     GameDataManager* store = Globals::Instance().MGameDataManager;
@@ -215,16 +204,12 @@ void PZReceiver::FinishPayOrder(const std::string& orderID) {
 }
 
 void PZReceiver::AndroidPaySucess(const std::string& payload) {
-    const auto fields = SplitAt(payload, FIELD_SEPARATOR);
-    const auto at = [&](size_t i) -> const std::string& {
-        if (i >= fields.size()) throw std::out_of_range("the payment has no field " + std::to_string(i + 1));
-        return fields[i];
-    };
-    const std::string& channelId = at(0);
-    const std::string& productId = at(1);
-    const std::string& packageName = at(2);
-    const std::string& purchaseToken = at(3);
-    const std::string& signature = at(4);
+    const PayloadFields fields(payload, FIELD_SEPARATOR);
+    const std::string& channelId = fields[0];
+    const std::string& productId = fields[1];
+    const std::string& packageName = fields[2];
+    const std::string& purchaseToken = fields[3];
+    const std::string& signature = fields[4];
     Debug::LogWarning("GooglepayOK channelID " + channelId + " _productID  " + productId + " _packageName " +
                       packageName);
     if (!ClientPaySucess(productId, packageName, purchaseToken, signature, "",
@@ -235,11 +220,12 @@ void PZReceiver::AndroidPaySucess(const std::string& payload) {
 }
 
 void PZReceiver::IOSPaySucess(const std::string& payload) {
-    const auto fields = SplitAt(payload, '[');
-    if (fields.size() < 3) throw std::out_of_range("the payment has no receipt");
+    const PayloadFields fields(payload, '[');
+    const std::string& productId = fields[0];
+    const std::string& receipt = fields[2];
     Debug::LogWarning("ApplepayOK channelID " + ThirdPartyPlatform::PayChannelID + " _productID  " +
-                      fields[0]);
-    if (!ClientPaySucess(fields[0], "", "", "", fields[2], PayStruct::APPFLAG_APP_STORE).empty()) {
+                      productId);
+    if (!ClientPaySucess(productId, "", "", "", receipt, PayStruct::APPFLAG_APP_STORE).empty()) {
         RetryToGetPayItem();
     }
 }

@@ -27,18 +27,10 @@ namespace online::publisher {
 class PublisherTest : public testing::Test {
 protected:
     PublisherTest() {
-        platform::Scene::Clear();
-        EventManager::Clear();
         Debug::Reset();
         Debug::SetPlatformLog([this](PlatformLogType, const std::string& line) { log.push_back(line); });
-        Globals::Forget();
-        GameStatusManager::Forget();
         GameDataManager::ClearServerData();
-        GameDefines::Reset();
-        ThirdPartyPlatform::Reset();
-        PZReceiver::is_Event_open_game = false;
-        platform::Activity::Install(std::make_unique<platform::PublisherSdk>());
-        sdk = platform::PublisherSdk::Current();
+        ForgetTheRun();
     }
     ~PublisherTest() override {
         platform::Scene::Clear();
@@ -75,6 +67,11 @@ protected:
 
     /// The layer as the next start of the program finds it: only the data folder stays.
     void Restart() {
+        ForgetTheRun();
+        CreateGlobalScript();
+    }
+    /// Everything a run keeps in memory, the desktop SDK included.
+    void ForgetTheRun() {
         platform::Scene::Clear();
         EventManager::Clear();
         Globals::Forget();
@@ -84,7 +81,6 @@ protected:
         PZReceiver::is_Event_open_game = false;
         platform::Activity::Install(std::make_unique<platform::PublisherSdk>());
         sdk = platform::PublisherSdk::Current();
-        CreateGlobalScript();
     }
     std::string Preference(const char* key) const { return platform::Preferences::GetString(key); }
 
