@@ -8,6 +8,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/base/require.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/image_atlas_manager.h"
 #include "framework/io/record_store.h"
@@ -147,6 +148,8 @@ framework::Bytes ThreadLoadResource::Load(const std::optional<framework::Bytes>&
         LOAD_ATLAS_COLOR = ATLAS_WORK_COLOR;
     }
 
+    // A failed placement must not leave the caller's display in its atlas colour.
+    const framework::ScopeExit plain([] { LOAD_ATLAS_COLOR.reset(); });
     int atlasId = 0;
     for (const std::vector<int>& entry : list) {
         if (!InAtlases(entry)) continue;
@@ -158,7 +161,6 @@ framework::Bytes ThreadLoadResource::Load(const std::optional<framework::Bytes>&
         ++atlasId;
     }
 
-    LOAD_ATLAS_COLOR.reset();
     loadMax = maxBefore;
     loadCnt = cntBefore;
     return ImageAtlasUtil::Save();

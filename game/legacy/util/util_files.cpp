@@ -1,8 +1,6 @@
 #include <cstdlib>
 
 #include "framework/base/j_runtime.h"
-#include "framework/base/j_system.h"
-#include "framework/base/j_thread.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
 #include "framework/base/string_ex.h"
@@ -11,6 +9,7 @@
 #include "framework/graphics/seb.h"
 #include "framework/io/resource_manager.h"
 #include "framework/text/language.h"
+#include "game/legacy/util/lib.h"
 #include "game/legacy/util/util.h"
 
 namespace legacy::util {
@@ -63,7 +62,7 @@ std::vector<std::optional<std::string>> Util::AdjustIndexedFileList(
     std::vector<std::optional<std::string>> result(static_cast<size_t>(size));
     for (int i = 0; i < n; ++i) {
         if (names[i] && indexes[i] != -1) {
-            result[indexes[i]] = names[i];
+            result.at(static_cast<size_t>(indexes[i])) = names[i];
             names[i].reset();
         }
     }
@@ -143,12 +142,7 @@ void Util::MeasureMemory(int id, const std::optional<std::string>& log) {
 }
 
 void Util::Gc() {
-    framework::JSystem::Gc();
-    try {
-        framework::JThread::Yield();
-        framework::JThread::Sleep(100);
-    } catch (const std::exception&) {
-    }
+    Lib::Gc();
 }
 
 }  // namespace legacy::util

@@ -1,9 +1,13 @@
 // The drawing helpers of the older layer, judged by the pixels they leave.
 #include <gtest/gtest.h>
 
+#include "framework/graphics/image.h"
+#include "framework/graphics/seb.h"
+#include "framework/io/resource_manager.h"
 #include "game/legacy/appdata/app_data_extension.h"
 #include "game/legacy/util/lib.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/framework/resource_files.h"
 
 namespace legacy {
 namespace {
@@ -98,6 +102,73 @@ TEST_F(LegacyDrawing, RoundedBoxesKeepTheirCornersClear) {
     EXPECT_EQ(At(10, 20), WHITE);
     EXPECT_EQ(At(60, 20), WHITE);
     EXPECT_EQ(At(80, 20), BLACK);
+}
+
+/// A 40 x 4 picture whose every column has a colour of its own, with a meter (a 4-wide frame and the whole
+/// picture as its bar, 10 rows lower) and a bar in three pieces: caps of 4 and a middle of 8 columns.
+class SpriteBars : public LegacyDrawing {
+protected:
+    static constexpr int METER = 0;
+    static constexpr int PIECES = 1;
+
+    SpriteBars() {
+        std::vector<uint32_t> columns;
+        for (int i = 0; i < 40; ++i) columns.push_back(0xFF000000u | static_cast<uint32_t>(Shade(i)));
+        pack.img.Add(framework::Image::Load(test::PngFile(40, 4, columns)));
+        pack.seb.Add(std::make_shared<framework::Seb>(
+            test::SebFile(1, {{{.w = 4, .h = 4}}, {{.y = 10, .w = 40, .h = 4}}})));
+        pack.seb.Add(
+            std::make_shared<framework::Seb>(test::SebFile(3, {{{.w = 4, .h = 4},
+                                                                {.frame = 1, .u = 4, .w = 8, .h = 4},
+                                                                {.frame = 2, .u = 12, .w = 4, .h = 4}}})));
+    }
+    static int Shade(int column) { return (column + 1) * 6 << 16 | 0x40; }
+    /// The picture's columns from `from` up to `to`, not included.
+    static std::vector<int> Cut(int from, int to) {
+        std::vector<int> shades;
+        for (int i = from; i < to; ++i) shades.push_back(Shade(i));
+        return shades;
+    }
+    static std::vector<int> Join(std::initializer_list<std::vector<int>> runs) {
+        std::vector<int> joined;
+        for (const auto& run : runs) joined.insert(joined.end(), run.begin(), run.end());
+        return joined;
+    }
+
+    framework::ResourceManager pack;
+};
+
+TEST_F(SpriteBars, MetersFillByTheirRatioFromTheirSide) {
+    Paint([&](Graphics& g) {
+        Lib::DrawMater(g, pack, METER, 10, 10, 150);
+        Lib::DrawMater(g, pack, METER, 10, 40, -5);
+        Lib::DrawMaterReverse(g, pack, METER, 10, 70, 25);
+        Lib::DrawMaterV(g, pack, METER, 10, 100, 50);
+    });
+    const std::vector<int> none(41, BLACK);
+    EXPECT_EQ(Row(10, 10, 14), Cut(0, 4));
+    EXPECT_EQ(Row(20, 10, 51), Join({Cut(0, 40), {BLACK}}));
+    EXPECT_EQ(Row(40, 10, 14), Cut(0, 4));
+    EXPECT_EQ(Row(50, 10, 51), none);
+    // A quarter of 40 columns, at the right end, showing the bar's first columns.
+    EXPECT_EQ(Row(80, 10, 51), Join({std::vector<int>(30, BLACK), Cut(0, 10), {BLACK}}));
+    // Half of 4 rows, from the bottom.
+    EXPECT_EQ(Column(12, 110, 114), (std::vector<int>{BLACK, BLACK, Shade(2), Shade(2)}));
+}
+
+TEST_F(SpriteBars, WideBarsTileTheirMiddleBetweenTheCaps) {
+    Paint([&](Graphics& g) {
+        Lib::DrawWide(g, pack, PIECES, 10, 10, 28);
+        Lib::DrawWide(g, pack, PIECES, 10, 20, 5);
+        Lib::DrawWide(g, pack, PIECES, 100, 30, 5, Graphics::ANCHOR_CENTER);
+        Lib::DrawRepeat(g, pack, PIECES, 10, 40, 10);
+    });
+    // Twenty columns of middle: slices of 8, 8 and the first 4.
+    EXPECT_EQ(Row(11, 10, 39), Join({Cut(0, 4), Cut(4, 12), Cut(4, 12), Cut(4, 8), Cut(12, 16), {BLACK}}));
+    // Narrower than its caps: the caps side by side, and centred on what is drawn.
+    EXPECT_EQ(Row(21, 10, 19), Join({Cut(0, 4), Cut(12, 16), {BLACK}}));
+    EXPECT_EQ(Row(31, 95, 105), Join({{BLACK}, Cut(0, 4), Cut(12, 16), {BLACK}}));
+    EXPECT_EQ(Row(41, 10, 21), Join({Cut(0, 4), Cut(0, 4), Cut(0, 2), {BLACK}}));
 }
 
 TEST(LegacyGeometry, AnchorsClipsAndColours) {
