@@ -1,7 +1,8 @@
-// The 3D scene that the publisher layer's picking and line helpers work on, apart from the placement-only
+// The 3D scene that the publisher layer's picking and line helpers work on, beside the placement-only
 // hierarchy of the object operations: named objects with a tag, a layer, a parent and a transform, and
-// rays from a camera through a screen point and the colliders they meet; copies made from named
-// templates; destruction at once or at the end of the frame. Nothing here draws.
+// optionally a mesh renderer, a box collider, a camera or a line renderer; rays from a camera through a
+// screen point and the colliders they meet; copies made from named templates; destruction at once or at
+// the end of the frame. Nothing here draws.
 #pragma once
 
 #include <functional>

@@ -11,6 +11,10 @@ struct StatusFields : GameStatus {
 
 }  // namespace
 
+void StatusLeftovers::NotifyGameStateBattle(const online::publisher::GameStatusPublisher& publisher) {
+    publisher.Notify(online::publisher::GameStatusPublisher::GAME_STATE_BATTLE);
+}
+
 const std::string& StatusLeftovers::MGameStatusType(const GameStatus& status) {
     return status.*StatusFields::TYPE;
 }

@@ -27,9 +27,7 @@ public:
 struct StatusLeftovers {
     /// Every event's subscribers are dropped; a handler running now is the last of its notification.
     static void UnsubscribeAll() { online::publisher::EventManager::Clear(); }
-    static void NotifyGameStateBattle(const online::publisher::GameStatusPublisher& publisher) {
-        publisher.Notify(online::publisher::GameStatusPublisher::GAME_STATE_BATTLE);
-    }
+    static void NotifyGameStateBattle(const online::publisher::GameStatusPublisher& publisher);
 
     static const std::string& MGameStatusName(const GameStatus& status) { return status.GetName(); }
     static const std::string& MGameStatusType(const GameStatus& status);

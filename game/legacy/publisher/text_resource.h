@@ -8,6 +8,8 @@
 
 namespace legacy::publisher {
 
+inline constexpr std::string_view ASSET_FOLDER = "Data/";
+
 /// The resource's text, or nothing (with a log line) when the game ships no such file.
 std::optional<std::string> LoadTextResource(std::string_view path);
 

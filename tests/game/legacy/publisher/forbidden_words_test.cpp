@@ -39,7 +39,7 @@ TEST_F(ForbiddenWordList, ReadsTheResourceLinesUntrimmedAndTreatsNoneAsEmpty) {
     EXPECT_FALSE(ForbiddenWords::smForbiddenWords);
 
     const std::string text = "bad\r\n\nworse";
-    platform::Files::Write((folder / "Config/fobiddenWords.txt").string(),
+    platform::Files::Write((folder / "Data/Config/fobiddenWords.txt").string(),
                            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     EXPECT_EQ(ForbiddenWords::HasForbiddenWords("bad words"), std::nullopt);
     EXPECT_EQ(ForbiddenWords::HasForbiddenWords("bad\r\n"), "bad\r");

@@ -60,7 +60,8 @@ TEST_F(StatusLeftoversTest, LoadingEventsCarryTheirValuesInOrder) {
     EXPECT_EQ(ready, 1);
     int battles = 0;
     auto battle = Count("GameStatus:GameStateBattle", battles);
-    StatusLeftovers::NotifyGameStateBattle(online::publisher::GameStatusPublisher());
+    const online::publisher::GameStatusPublisher status;
+    StatusLeftovers::NotifyGameStateBattle(status);
     EXPECT_EQ(battles, 1);
 }
 
