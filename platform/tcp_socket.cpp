@@ -10,7 +10,10 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -21,11 +24,20 @@ void MakeNonBlocking(int fd) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK);
 }
 
-sockaddr_in Resolve(const std::string& host, int port) {
+/// The address of an IPv4 text, or none.
+std::optional<sockaddr_in> Literal(const std::string& host, int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(port));
-    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) == 1) return address;
+    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return std::nullopt;
+    return address;
+}
+
+sockaddr_in Resolve(const std::string& host, int port) {
+    if (const auto literal = Literal(host, port)) return *literal;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
@@ -38,6 +50,12 @@ sockaddr_in Resolve(const std::string& host, int port) {
 }
 
 }  // namespace
+
+struct TcpSocket::Lookup {
+    std::mutex mutex;
+    bool done = false;
+    std::optional<sockaddr_in> address;
+};
 
 std::unique_ptr<TcpSocket> TcpSocket::Create() {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -56,18 +74,53 @@ TcpSocket::~TcpSocket() {
 
 void TcpSocket::BeginConnect(const std::string& host, int port) {
     if (fd_ < 0) throw std::runtime_error("the socket is closed");
-    const sockaddr_in address = Resolve(host, port);
+    if (const auto literal = Literal(host, port)) return ConnectTo(*literal);
+    // The thread outlives the socket when the name server is slower than the caller's patience.
+    lookup_ = std::make_shared<Lookup>();
+    std::thread([lookup = lookup_, host, port] {
+        std::optional<sockaddr_in> address;
+        try {
+            address = Resolve(host, port);
+        } catch (const std::exception&) {
+        }
+        const std::lock_guard lock(lookup->mutex);
+        lookup->address = address;
+        lookup->done = true;
+    }).detach();
+}
+
+void TcpSocket::ConnectTo(const sockaddr_in& address) {
     if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         connected_ = true;
     } else if (errno != EINPROGRESS) {
-        throw std::runtime_error(
-            fmt::format("cannot connect to {}:{}: {}", host, port, std::strerror(errno)));
+        throw std::runtime_error(fmt::format("cannot connect: {}", std::strerror(errno)));
     }
 }
 
 bool TcpSocket::Connected() {
     if (fd_ < 0) return false;
     if (connected_) return true;
+    if (lookup_) {
+        std::optional<sockaddr_in> address;
+        {
+            const std::lock_guard lock(lookup_->mutex);
+            if (!lookup_->done) return false;
+            address = lookup_->address;
+        }
+        lookup_.reset();
+        // A name that does not resolve leaves the socket unconnected for good.
+        if (!address) {
+            Close();
+            return false;
+        }
+        try {
+            ConnectTo(*address);
+        } catch (const std::runtime_error&) {
+            Close();
+            return false;
+        }
+        if (connected_) return true;
+    }
     pollfd waiting{fd_, POLLOUT, 0};
     if (poll(&waiting, 1, 0) != 1) return false;
     int error = 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct sockaddr_in;
+
 namespace platform {
 
 class TcpSocket {
@@ -20,8 +22,9 @@ public:
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
 
-    /// Starts connecting to a host name or IPv4 address. Throws std::runtime_error when the name does not
-    /// resolve or the connect cannot start.
+    /// Starts connecting to a host name or IPv4 address. A name is looked up on a thread of its own, so a
+    /// slow name server holds nobody up; one that does not resolve leaves the socket unconnected. Throws
+    /// std::runtime_error when the connect cannot start.
     void BeginConnect(const std::string& host, int port);
     /// The connect has completed and the socket has not been closed since.
     bool Connected();
@@ -42,10 +45,15 @@ public:
     /// Closes without a word to the peer; the object stays, unconnected.
     void Close();
 
+    struct Lookup;
+
 private:
     explicit TcpSocket(int fd) : fd_(fd) {}
+    void ConnectTo(const sockaddr_in& address);
 
     int fd_ = -1;
+    /// The name being looked up for the connect, shared with the thread that looks it up.
+    std::shared_ptr<Lookup> lookup_;
     bool connected_ = false;
     std::vector<uint8_t> unsent_;
 };

@@ -168,6 +168,8 @@ std::string GSNetManager::SrpSessionKey() {
 
 void GSNetManager::RequestCheckChannelAndVersion(const std::string& channel, const std::string& version,
                                                  const std::string& sdkVersion) {
+    // A new login: the session of an earlier one is not taken up again.
+    enteredGame_ = false;
     NetSender::Instance().RequestCheckChannelAndVersion(channel, version, sdkVersion);
 }
 
@@ -217,6 +219,8 @@ void GSNetManager::RequestLoginChallenge(const std::string& account) {
     const std::string accountName = sdkAccount ? account : ParseNumberString(device);
     const std::string cooperation = sdkAccount ? ThirdPartyPlatform::PlatformName : DEVICE_ACCOUNT;
     srpProtocol = std::make_unique<SecureRemotePassword>(accountName, credentials);
+    // Until this exchange is proven, nothing of the login server's goes on to the game server.
+    IsUserVerify = false;
     NetSender::Instance().RequestLoginChallenge(accountName, device, cooperation);
 }
 

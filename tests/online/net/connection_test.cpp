@@ -248,6 +248,26 @@ TEST_F(Connection, ACallbackHearsEveryAttemptUntilOneSucceeds) {
     if (accepted >= 0) close(accepted);
 }
 
+TEST_F(Connection, LooksAHostNameUpWithoutHoldingTheFrame) {
+    connection.BeginConnect("localhost", peer.Port(),
+                            [this](ConnectionState state) { reports.push_back(state); });
+    ConnectFrames();
+    ASSERT_TRUE(peer.Accept());
+    ConnectFrames();
+    EXPECT_EQ(connection.State(), ConnectionState::Connected);
+
+    connection.Disconnect();
+    reports.clear();
+    connection.BeginConnect("persio.invalid", peer.Port(),
+                            [this](ConnectionState state) { reports.push_back(state); });
+    for (int frame = 0; frame < 220 && reports.empty(); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        connection.UpdateConnect(0.05f);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(reports, std::vector<ConnectionState>{ConnectionState::ConnectFailed});
+}
+
 TEST_F(Connection, TheOneShotFormsConnectSendAndReadOneFrameEach) {
     connection.StartReceive();
     EXPECT_TRUE(Logged("receive message error,socket is null!"));

@@ -149,6 +149,16 @@ TEST_F(LoginSteps, TheAnnouncementHandsItsNoticesOnAndTheConfirmationIsProcessed
     }
 }
 
+TEST_F(LoginSteps, AnAnnouncementBeforeTheNewChallengeIsProvenGoesNowhere) {
+    connection.SetUserMacDerivce("dev-4521-x");
+    connection.IsUserVerify = true;
+    connection.RequestLoginChallenge("4521");
+    protocol::LS2C_Login_Game_Notify_Res announcement;
+    announcement.set_errorcode(10000);
+    Handle(Answer(ALL_GAME_BULLETIN_BOARD, announcement));
+    EXPECT_EQ(Queued(), std::vector<int32_t>{LOGIN_CHALLENGE_REQ});
+}
+
 TEST_F(LoginSteps, AHeldConfirmationIsProcessedWhenReleased) {
     connection.IsUserVerify = true;
     ThirdPartyPlatform::NoticeContralLoginServer = true;
