@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/cloud/oss_manager.h"
 #include "online/net/net_sender.h"
 #include "online/net/packet_opcode.h"
 #include "online/publisher/game_defines.h"
@@ -24,8 +25,12 @@ protected:
     Login() : server(db, "127.0.0.1", 0) {
         server.Start();
         GameDefines::Setting_GameServerID = "1";
+        publisher::Globals::Instance().MOssManager = &cloudSaves;
     }
-    ~Login() override { server.Stop(); }
+    ~Login() override {
+        publisher::Globals::Instance().MOssManager = nullptr;
+        server.Stop();
+    }
 
     /// What the login entry does: connect, then send the first request once connected.
     void StartLogin() {
@@ -55,6 +60,8 @@ protected:
 
     services::Database db{":memory:"};
     services::net::GameServer server;
+    /// Answers the credentials with the slot list, as the game's does.
+    cloud::OssManager cloudSaves;
 };
 
 TEST_F(Login, GoesFromTheVersionCheckIntoTheGameOnOneSocket) {
@@ -80,6 +87,17 @@ TEST_F(Login, GoesFromTheVersionCheckIntoTheGameOnOneSocket) {
     EXPECT_EQ(request.nodelist(0).version(), "1.0.0.10");
     EXPECT_EQ(request.nodelist(1).version(), "1.0.0.1");
     EXPECT_EQ(request.nodelist(2).version(), "0");
+
+    // In the game the lengths travel enciphered: the credentials request with key type -1, then the
+    // slot list, whose request has an empty body.
+    const auto seen = server.Seen();
+    ASSERT_GE(seen.size(), 8u);
+    EXPECT_EQ(seen[6].opcode, 0x2004);
+    EXPECT_EQ(seen[6].body, (Bytes{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
+    EXPECT_NE(seen[6].wireLength, seen[6].length);
+    EXPECT_EQ(seen[7].opcode, 0x2002);
+    EXPECT_EQ(seen[7].length, 6u);
+    EXPECT_NE(seen[7].wireLength, seen[7].length);
 }
 
 TEST_F(Login, TheLoginEntryConnectsOnlyWhenAServerHostIsSet) {
