@@ -188,6 +188,10 @@ public:
     /// Whether a name is that of a cloud slot's object: GAME_ROLE_slotNumN, all decimal.
     static bool IsScordFileName(const std::string& name);
 
+    /// Neither is read.
+    int32_t DownloadOssProcess = 0;
+    Bytes testContent = Bytes(20);
+
 private:
     std::shared_ptr<ScordStru> Find(int32_t operateId) const;
     void UpdateOssStru(ossType type, const std::string& accessKeyId, const std::string& accessKeySecret,
