@@ -225,7 +225,8 @@ TEST_F(SupportScreen, ChangesNothingForAnUnknownCodeOrADamagedPackage) {
         web.Post(std::string(SCRIPT) + "?" + query + session, body, "application/octet-stream");
     };
     post("&file=info&index=0", "dev=x");
-    post("&file=save&index=0", std::string("save0\x02\x00\x00\x00\x10\x00", 11) + "short");
+    constexpr char CUT[] = "save0\x02\x00\x00\x00\x10\x00short";
+    post("&file=save&index=0", std::string(CUT, sizeof CUT - 1));
     dialogs.clear();
     Receive(NewestCode(), {KeyCode::Return});
     EXPECT_TRUE(Shown(dialogs, "エラー"));
