@@ -100,12 +100,17 @@ void HttpRequest::State::Run() {
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled);
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        // A body is bytes, never a form: servers that parse forms refuse large ones and read fields in small.
+        curl_slist* headers = nullptr;
         if (body) {
+            headers = curl_slist_append(headers, "Content-Type: application/octet-stream");
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
         }
         const CURLcode result = curl_easy_perform(curl);
+        curl_slist_free_all(headers);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
         if (result != CURLE_OK) {
             failure = message[0] ? message : curl_easy_strerror(result);

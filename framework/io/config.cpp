@@ -69,6 +69,11 @@ void SetMobileSiteAddresses(const std::string& base) {
 }  // namespace
 
 void Config::Init(std::string_view sourceUrl) {
+    // The installation names the portal, whose save script support staff use; unset keeps the built-in one.
+    if (std::string portal = platform::Preferences::GetString(PORTAL_SERVER_SETTING); !portal.empty()) {
+        while (portal.ends_with('/')) portal.pop_back();
+        PORTAL_SERVER = portal;
+    }
     const Server server = FindServer(sourceUrl);
     const std::string folder = PackageFolder(server);
     const std::string cgi = APPLI_TYPE == APPLI_TYPE_ANDROID ? folder : folder + "../../cgi/";

@@ -85,6 +85,8 @@ public:
 
     // Servers, each "scheme://host". While one is empty its addresses name no host.
     static inline std::string PORTAL_SERVER;
+    /// The setting that overrides PORTAL_SERVER.
+    static constexpr const char* PORTAL_SERVER_SETTING = "PORTAL_SERVER";
     static inline std::string WEB_SERVER;
     static inline std::string MOBILE_SITE_SERVER;
     static inline std::string DEVELOPMENT_SERVER;

@@ -13,6 +13,7 @@
 #include "framework/base/j_calendar.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/log.h"
+#include "framework/base/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/config.h"
@@ -298,8 +299,10 @@ bool SpForm::ApplyDownload() {
         Log::Info(e);
         return backToMenu(Dialog::DIALOG_ERROR, "エラー", "データを書き込めませんでした。");
     }
+    // The notice is the whole placeholder, or nothing at all.
+    const std::string notice = system ? SocialText::LT("\nｱﾌﾟﾘを終了します") : "";
     ShowNative(Dialog::DIALOG_INFO, "完了",
-               SocialText::LT("受信完了しました。<0>", system ? SocialText::LT("\nｱﾌﾟﾘを終了します") : ""));
+               framework::StringUtil::Replace(SocialText::LT("受信完了しました。<0>"), "<0>", notice));
     return system ? formMan_->RemoveAllForms() : Pop();
 }
 

@@ -47,6 +47,14 @@ TEST(Config, BuildsThePortalAddresses) {
     EXPECT_EQ(Config::URL_SITE, "http://portal.test/android/amazon/en/?pid=25&from=on50");
 }
 
+TEST(Config, TakesThePortalFromTheInstallationsSetting) {
+    const ScratchFolders folders;
+    Config::PORTAL_SERVER = "http://portal.test";
+    platform::Preferences::SetString(Config::PORTAL_SERVER_SETTING, "http://127.0.0.1:8080/");
+    Config::Init("");
+    EXPECT_EQ(Config::URL_SP, "http://127.0.0.1:8080/Rb3wQm9x/gm25/save.php?&pid=25");
+}
+
 TEST(Config, AFeaturePhoneUsesTheServerItWasDownloadedFrom) {
     Config::APPLI_TYPE = Config::APPLI_TYPE_FEATURE_PHONE;
     Config::TEST_DOWNLOAD_HOST = "downtest.test";

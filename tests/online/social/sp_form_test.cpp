@@ -205,10 +205,22 @@ TEST_F(SupportScreen, SendsASaveWithItsReportAndGivesItBackByTheCode) {
     SaveSchool("Kawabe", 99);
     dialogs.clear();
     Receive(code, {KeyCode::Return});
-    EXPECT_TRUE(Shown(dialogs, "受信完了しました。")) << fmt::format("{}", fmt::join(dialogs, "\n"));
+    EXPECT_TRUE(Shown(dialogs, "受信完了しました。|")) << fmt::format("{}", fmt::join(dialogs, "\n"));
     EXPECT_EQ(Record(AppData::RSSYS_SAVE1), sent);
     EXPECT_EQ(Summary(), summary);
     EXPECT_EQ(AppData::ParseGameSave(Record(AppData::RSSYS_SAVE1)).strs[AppData::SAVES_NAME], "Hinode");
+}
+
+TEST_F(SupportScreen, SendsALargeSaveInPiecesThatAddUpToThePackage) {
+    const Bytes large(3 * SavePackage::PIECE_SIZE + 17, 7);
+    RecordStore::OpenRecordStore(AppData::RS_SYSTEM).WriteRecord(AppData::RSSYS_AUTO1, large);
+    apdat.sysSave_.ints[AppData::SYSSAVEI_AUTO1_DATE] = 20401;
+    Send(0);
+    ASSERT_TRUE(Shown(dialogs, "完了"));
+    const std::string code = NewestCode();
+    const Bytes package = SavePackage{2, SaveKind::AUTO1, {large}}.ToBytes();
+    const std::string expected(package.begin(), package.end());
+    EXPECT_EQ(Stored(code, 0, static_cast<int>(package.size())), expected);
 }
 
 TEST_F(SupportScreen, ChangesNothingForAnUnknownCodeOrADamagedPackage) {
