@@ -8,6 +8,7 @@
 #include "online/publisher/conversions.h"
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
+#include "online/publisher/payload_fields.h"
 #include "platform/assets.h"
 #include "platform/files.h"
 
@@ -117,15 +118,7 @@ const std::vector<std::string>& WordConfig::ForbiddenWords() {
                        "------ Res Does not exist!");
             return none;
         }
-        std::vector<std::string> words{""};
-        for (const char c : *text) {
-            if (c == '\n') {
-                words.emplace_back();
-            } else {
-                words.back() += c;
-            }
-        }
-        smForbiddenWords = std::move(words);
+        smForbiddenWords = SplitAt(*text, '\n');
     }
     return *smForbiddenWords;
 }
