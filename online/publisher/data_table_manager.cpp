@@ -112,10 +112,11 @@ bool WordConfig::HasThisWord(const std::string& word) const {
 const std::vector<std::string>& WordConfig::ForbiddenWords() {
     static const std::vector<std::string> none;
     if (!smForbiddenWords) {
-        const auto text = LoadTextResource(GameDefines::ConfigPath() + "/" + FORBIDDEN_WORDS);
+        std::string name = GameDefines::ConfigPath();
+        name.append("/").append(FORBIDDEN_WORDS);
+        const auto text = LoadTextResource(name);
         if (!text) {
-            Debug::Log("----------------" + GameDefines::ConfigPath() + "/" + FORBIDDEN_WORDS +
-                       "------ Res Does not exist!");
+            Debug::Log("----------------", name, "------ Res Does not exist!");
             return none;
         }
         smForbiddenWords = SplitAt(*text, '\n');
