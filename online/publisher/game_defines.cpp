@@ -221,10 +221,11 @@ bool GameSystemInfo::IsAndroidBuild() {
 }
 
 void GameSystemInfo::CollectSystemInfo() {
-    Debug::Log("deviceName: " + platform::Device::GetName());
-    Debug::Log(std::string("deviceModel: ") + platform::Device::MODEL);
-    Debug::Log("operatingSystem: Linux");
-    Debug::Log("processorCount: " + std::to_string(std::thread::hardware_concurrency()));
+    // Each property as its label and value; the trace writes nothing.
+    Debug::Log("deviceName: ", platform::Device::GetName());
+    Debug::Log("deviceModel: ", platform::Device::MODEL);
+    Debug::Log("operatingSystem: ", "Linux");
+    Debug::Log("processorCount: ", std::thread::hardware_concurrency());
 }
 
 }  // namespace online::publisher
