@@ -171,6 +171,57 @@ TEST_F(SpriteBars, WideBarsTileTheirMiddleBetweenTheCaps) {
     EXPECT_EQ(Row(41, 10, 21), Join({Cut(0, 4), Cut(0, 4), Cut(0, 2), {BLACK}}));
 }
 
+TEST_F(LegacyDrawing, TagStringsObeyOnlyTheColourTags) {
+    int okWidth = 0, bangWidth = 0, lineWidth = 0;
+    bool shortTagFailed = false;
+    Paint([&](Graphics& g) {
+        okWidth = g.StringWidth("ok");
+        bangWidth = g.StringWidth("!");
+        lineWidth = g.StringWidth("abcd");
+        g.SetColor(Graphics::WHITE);
+        Lib::DrawTagString(g, "<co=00FF00>ok</co>!", 10, 20, static_cast<int>(0xFFFF0000), 0);
+        g.SetColor(Graphics::WHITE);
+        Lib::DrawTagString(g, "ab<br>cd", 120, 120, static_cast<int>(0xFFFFFFFF), Graphics::ANCHOR_CENTER);
+        try {
+            Lib::DrawTagString(g, "<co=12>", 0, 200, 0, 0);
+        } catch (const std::exception&) {
+            shortTagFailed = true;
+        }
+    });
+    const auto inked = [&](int x0, int x1, int y0, int y1, auto test) {
+        int seen = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const int c = At(x, y);
+                if (c == BLACK) continue;
+                ++seen;
+                EXPECT_TRUE(test(c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF)) << x << "," << y;
+            }
+        }
+        return seen;
+    };
+    EXPECT_GT(inked(10, 10 + okWidth, 0, 60, [](int r, int g, int b) { return g > r && g > b; }), 0);
+    EXPECT_GT(inked(10 + okWidth, 10 + okWidth + bangWidth, 0, 60,
+                    [](int r, int g, int b) { return r > g && r > b; }),
+              0);
+    // Centred on its width without the tag, on one line.
+    const framework::Rectangle ink = [&] {
+        framework::Rectangle box(240, 240, 0, 0);
+        for (int y = 100; y < 190; ++y) {
+            for (int x = 0; x < 240; ++x) {
+                if (At(x, y) == BLACK) continue;
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+        return box;
+    }();
+    EXPECT_NEAR(ink.left, 120 - lineWidth / 2, 2);
+    EXPECT_NEAR(ink.right, 120 - lineWidth / 2 + lineWidth, 3);
+    EXPECT_LT(ink.Height(), 20);
+    EXPECT_TRUE(shortTagFailed);
+}
+
 TEST(LegacyGeometry, AnchorsClipsAndColours) {
     EXPECT_EQ(Lib::GetAnchorPos(100, 50, 40, 20, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM),
               (std::array<int, 2>{80, 30}));
