@@ -1,0 +1,60 @@
+"""The language chooser downloads a pack from a web address and switches the game to it.
+
+Usage: test_language_pack.py PERSIO_DRIVE [unittest options]
+"""
+
+import functools
+import http.server
+import pathlib
+import shutil
+import sys
+import tempfile
+import threading
+import unittest
+
+from journey_game import DrivenGame
+
+DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
+
+TEMPLATE = DRIVE.parent.parent / "assets" / "Data" / "language_pack_template_en.txt"
+TRANSLATIONS = {"Start": "Jouer", "High Score": "Meilleurs scores"}
+
+
+def made_up_pack():
+    """A pack that translates two texts of the title, on every row of the shipped template that holds them."""
+    lines = ["@language,fr", "@appli,107 - Do not change", "@scale,100"]
+    for row in TEMPLATE.read_text(encoding="utf-8").splitlines():
+        number, _, _, text = row.split(",", 3)
+        if text in TRANSLATIONS:
+            lines.append(f"#{number},{TRANSLATIONS[text]}")
+    return "\n".join(lines) + "\n"
+
+
+class LanguagePack(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="persio-pack-")
+        site = pathlib.Path(self.folder, "site")
+        site.mkdir()
+        (site / "fr.csv").write_text(made_up_pack(), encoding="utf-8")
+        quiet = type("Quiet", (http.server.SimpleHTTPRequestHandler,), {"log_message": lambda *args: None})
+        handler = functools.partial(quiet, directory=str(site))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def tearDown(self):
+        self.server.shutdown()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def test_a_downloaded_pack_replaces_the_texts(self):
+        game = DrivenGame(DRIVE, str(pathlib.Path(self.folder, "data")), "--lang", "en")
+        address = f"http://127.0.0.1:{self.server.server_address[1]}/fr.csv"
+        game.do("wait 40", "open language", "wait-text Download a language pack", "tap-text Download a language pack")
+        game.do("wait-text Address of the language pack", f"type {address}", "wait-text Transmission")
+        # The framework offers to share what was downloaded; the pack is used either way.
+        game.do("wait-text Data downloaded", "tap-text No", "wait-text Jouer", "wait-text Meilleurs scores")
+        code, errors = game.stop()
+        self.assertEqual(code, 0, errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
