@@ -44,6 +44,8 @@ class PacketManager {
 public:
     /// The opcodes whose requests show the wait indicator until their answers arrive.
     static inline const std::vector<int32_t> ShowHideRadarOpcode = {0x1006, 0x1002};
+    /// The opcodes whose failed answers would be shown to the player: none.
+    static inline const std::vector<int32_t> ShowErrorOpcode = {};
 
     static PacketManager& Instance();
     /// Drops the instance, so that the next use builds the registry afresh; for tests.

@@ -63,22 +63,12 @@ int64_t Now() {
         .count();
 }
 
-std::string HexText(const Bytes& bytes) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (const uint8_t b : bytes) {
-        text += DIGITS[b >> 4];
-        text += DIGITS[b & 15];
-    }
-    return text;
-}
-
 /// A digest of a secret, so that the database never holds the secret itself.
 std::string SecretDigest(const std::string& secret) {
     Bytes digest(32);
     unsigned length = 0;
     EVP_Digest(secret.data(), secret.size(), digest.data(), &length, EVP_sha256(), nullptr);
-    return HexText(digest);
+    return Hex(digest);
 }
 
 void CreateTables(Database& db) {
@@ -382,7 +372,7 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
                 auto found = db_.QueryValue("SELECT user_id FROM net_sdk_users WHERE session_id = ?1",
                                             {request.sessionid()});
                 if (!found) {
-                    const std::string user = "u" + HexText(RandomBytes(8));
+                    const std::string user = "u" + Hex(RandomBytes(8));
                     db_.Execute("INSERT INTO net_sdk_users (session_id, user_id) VALUES (?1, ?2)",
                                 {request.sessionid(), user});
                     found = user;
@@ -543,9 +533,9 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
             GS2C_OSS_Get_Bucket_Key_Res reply;
             reply.set_errorcode(SUCCESS);
             for (const int kind : {KIND_DOWNLOAD, KIND_UPLOAD}) {
-                const std::string id = "AK" + HexText(RandomBytes(8));
-                const std::string secret = HexText(RandomBytes(16));
-                const std::string token = HexText(RandomBytes(16));
+                const std::string id = "AK" + Hex(RandomBytes(8));
+                const std::string secret = Hex(RandomBytes(16));
+                const std::string token = Hex(RandomBytes(16));
                 db_.Execute(
                     "INSERT INTO oss_credentials (access_key_id, secret_digest, token_digest, kind, role_id, "
                     "expires) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",

@@ -24,16 +24,6 @@ Bytes HexBytes(const std::string& hex) {
     return bytes;
 }
 
-std::string Hex(ByteView bytes) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (const uint8_t b : bytes) {
-        text += DIGITS[b >> 4];
-        text += DIGITS[b & 15];
-    }
-    return text;
-}
-
 Bytes Digest(const EVP_MD* md, ByteView data) {
     Bytes digest(size_t(EVP_MD_size(md)));
     unsigned length = 0;
@@ -66,6 +56,16 @@ Bytes Sha256Of(std::initializer_list<Bytes> parts) {
 }
 
 }  // namespace
+
+std::string Hex(ByteView bytes) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (const uint8_t b : bytes) {
+        text += DIGITS[b >> 4];
+        text += DIGITS[b & 15];
+    }
+    return text;
+}
 
 std::string LoginKeys::SrpModulus() {
     return Setting("PERSIO_SRP_MODULUS", "138C182F98C0190DDBCE0D1D056531979956C51FECDB3B2DCC5F03533C5F6EA5");

@@ -31,6 +31,8 @@ std::string DeviceCredentials(const std::string& deviceId);
 std::string DeviceAccountName(const std::string& deviceId);
 
 Bytes RandomBytes(size_t count);
+/// Lower-case hexadecimal, two digits a byte.
+std::string Hex(ByteView bytes);
 
 /// One login's proof on the server: B = k v + g^b from the salt and the credentials, then the check of the
 /// client's proof and the server's answer. S never leaves this object except as the session key.
