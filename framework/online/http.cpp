@@ -104,6 +104,13 @@ Vector<Bytes> HttpObject::Attempt(const std::string& url, const std::optional<By
         body = marked.ToByteArray();
     }
     try {
+        // Without a configured host the address has no scheme: nothing may leave the machine for it.
+        if (!url.starts_with("http://") && !url.starts_with("https://")) {
+            throw IOException("no server is set for " + url);
+        }
+        // A carrier gateway's placeholder for a subscriber id is never sent on.
+        if (url.find("NULLGWDOCOMO") != std::string::npos)
+            throw IOException("the address names no subscriber");
         const std::optional<Bytes> reply = Transfer(full, body);
         if (!reply) {
             askRetry_ = IsRetryEnable;
