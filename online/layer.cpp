@@ -1,6 +1,8 @@
 #include "online/layer.h"
 
+#include "game/shell/form_manager.h"
 #include "online/cloud/first_run_install.h"
+#include "online/maker/service_start.h"
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
 #include "online/publisher/starter.h"
@@ -42,6 +44,16 @@ void Layer::OnRecordStoreCreated() {
 
 void Layer::Update(int gameId) {
     GameDefines::GAME_ID = gameId;
+    const game::FormManager& forms = game::FormManager::GetInstance();
+    maker::StartServiceWhenReady(forms.GetFormsNum() > 0 ? forms.GetForm(0)->GetId() : -1);
+}
+
+void Layer::OnSystemSaveOpened(const std::optional<framework::Bytes>& serviceState) {
+    maker::InitializeService(serviceState);
+}
+
+std::optional<framework::Bytes> Layer::WriteServiceState() {
+    return maker::WriteServiceState();
 }
 
 void Layer::LogWarning(const std::string& message) {

@@ -13,6 +13,8 @@ public:
     void Start() override;
     void Update(int gameId) override;
     void OnRecordStoreCreated() override;
+    void OnSystemSaveOpened(const std::optional<framework::Bytes>& serviceState) override;
+    std::optional<framework::Bytes> WriteServiceState() override;
     void LogWarning(const std::string& message) override;
     void DoSDKCallQuit() override;
     /// The support screen that sends a save or fetches one by inquiry code (online/social/support_entry.cpp).

@@ -17,6 +17,7 @@
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
+#include "game/shell/online_layer.h"
 #include "game/shell/title_form.h"
 #include "game/shell/touch_value_kind.h"
 #include "game/subwindow/core/sub_form.h"
@@ -75,6 +76,7 @@ BootForm::~BootForm() = default;
 bool BootForm::Init() {
     MyFormBase::Init();
     systemSaveWasDamaged_ = !OpenSystemSave();
+    OnlineLayer::GetInstance().OnSystemSaveOpened(apdat_->sysSave_.bins[AppData::SYSSAVEB_ORVANE_SERVICE]);
     canvas_->SetKeyRepeatInterval(KEY_REPEAT_FRAMES);
     canvas_->SetKeyDoubleInterval(KEY_DOUBLE_FRAMES);
     LoadPictures();

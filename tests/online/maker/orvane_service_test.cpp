@@ -1,0 +1,199 @@
+// The game's service object: its state in the system save, and when it applies waiting purchases.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+
+#include "framework/base/exceptions.h"
+#include "framework/base/j_thread.h"
+#include "game/shell/online_layer.h"
+#include "game/shell/save_layout.h"
+#include "online/layer.h"
+#include "online/maker/my_lineup.h"
+#include "online/maker/orvane_service.h"
+#include "online/maker/service_start.h"
+#include "online/store/forms/connect_form.h"
+#include "platform/preferences.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace online::maker {
+namespace {
+
+using framework::Bytes;
+using framework::OrvaneBase;
+
+/// A second service object beside the game's: not registered, and already started.
+class StartedService : public OrvaneService {
+public:
+    StartedService() { start_ = true; }
+    ~StartedService() override {
+        if (registered_) instance_ = previous_;
+    }
+    /// Stands in for the game's object as the registered instance while it lives.
+    void Register() {
+        previous_ = instance_;
+        instance_ = this;
+        registered_ = true;
+    }
+    void PretendLogin(const std::string& userId) {
+        userId_.Set(userId);
+        login_ = true;
+    }
+
+private:
+    OrvaneBase* previous_ = nullptr;
+    bool registered_ = false;
+};
+
+class ServiceTest : public game::GameTest {};
+
+int CounterValue(OrvaneBase& service, const std::string& name) {
+    for (const auto& counter : service.GetAccessCounters(OrvaneBase::ACCESS_COUNTER))
+        if (counter.name_ == name) return static_cast<int>(counter.value_);
+    return -1;
+}
+
+TEST_F(ServiceTest, KeepsItsStateInTheSystemSaveFromTheFirstSaveOn) {
+    game::OnlineLayer::PlugIn(std::make_unique<Layer>());
+    game::OnlineLayer& layer = game::OnlineLayer::GetInstance();
+    EXPECT_EQ(layer.WriteServiceState(), std::nullopt)
+        << "before the start-up nothing replaces the old bytes";
+
+    layer.OnSystemSaveOpened(std::nullopt);
+    OrvaneService& service = OrvaneService::GetInstance();
+    ASSERT_TRUE(service.IsInit());
+    EXPECT_EQ(&OrvaneBase::GetInstance(), &service);
+    EXPECT_FALSE(service.HasHost()) << "no host is set: the service stays offline";
+
+    service.AccessCounter(OrvaneBase::ACCESS_COUNTER, "shop", 3, false);
+    MyLineup::GetInstance().Load(Bytes{0, 3, 1, 0, 2});
+    ASSERT_TRUE(apdat.SaveSystem());
+    const auto& stored = apdat.sysSave_.bins[game::SaveLayout::SYSSAVEB_ORVANE_SERVICE];
+    ASSERT_TRUE(stored && !stored->empty());
+
+    // What a restart reads back.
+    MyLineup::GetInstance().Load(Bytes{0, 0});
+    StartedService restarted;
+    restarted.Load(*stored);
+    EXPECT_EQ(CounterValue(restarted, "shop"), 3);
+    EXPECT_EQ(MyLineup::GetInstance().GetShowCounts(), (framework::Vector<int>{1, 0, 2}));
+
+    layer.OnSystemSaveOpened(std::nullopt);
+    EXPECT_EQ(CounterValue(service, "shop"), 3) << "a second opening of the save starts nothing anew";
+    game::OnlineLayer::PlugIn(nullptr);
+}
+
+TEST_F(ServiceTest, KeepsAQueuedPurchaseAcrossARestart) {
+    StartedService before;
+    before.Register();
+    before.Initialize({}, std::nullopt);
+    before.PretendLogin("u1");
+    ASSERT_TRUE(before.AddPaymentMoney("coin100", "A1", "t", 100, 1, true));
+    ASSERT_EQ(before.GetAsyncConnectNum(), 1);
+
+    StartedService after;
+    after.Initialize({}, before.Write());
+    EXPECT_EQ(after.GetAsyncConnectNum(), 1);
+    EXPECT_EQ(after.GetUserId(), "u1");
+}
+
+TEST_F(ServiceTest, ReadsARecordWrittenWithoutTheGamesBlocks) {
+    // Version, two empty ids, account type, start count, 8 reserved bytes, flags, no counters, no requests.
+    Bytes record = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+    record.resize(record.size() + 8);
+    for (const Bytes& tail : {Bytes{0, 0, 0, 5}, Bytes{0, 0}, Bytes{0, 0, 0, 0}})
+        record.insert(record.end(), tail.begin(), tail.end());
+    StartedService reader;
+    reader.Initialize({}, std::nullopt);
+    EXPECT_NO_THROW(reader.Load(record));
+    EXPECT_TRUE(reader.Check(1));
+    EXPECT_TRUE(reader.Check(4));
+}
+
+struct Step {
+    int bottomForm;
+    int checks;  ///< checks made so far
+};
+
+TEST_F(ServiceTest, ChecksForPurchasesOncePerChangeOfTheRootScreenButNotOnTheBootScreen) {
+    StartedService service;
+    int form = -1;
+    int checks = 0;
+    service.SetHooks({.bottomFormId = [&] { return form; },
+                      .waitingConsumable = [] { return false; },
+                      .applyTasks = [&](bool notice) { checks += notice ? 1 : 100; }});
+    const Step steps[] = {{1, 1}, {1, 1}, {1, 1}, {3, 2}, {0, 2}, {3, 3}, {1, 4}};
+    for (const Step& step : steps) {
+        form = step.bottomForm;
+        service.Update();
+        EXPECT_EQ(checks, step.checks) << "bottom form " << step.bottomForm;
+    }
+}
+
+TEST_F(ServiceTest, AppliesWaitingPurchasesOnOneWorkerBehindTheConnectingScreen) {
+    StartedService service;
+    int form = 1;
+    std::atomic<bool> waiting = true;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> workers = 0;
+    int screens = 0;
+    service.SetHooks({.bottomFormId = [&] { return form; },
+                      .pushConnecting = [&] { ++screens; },
+                      .waitingConsumable = [&] { return waiting.load(); },
+                      .applyTasks = [](bool) { FAIL() << "no check while purchases wait"; },
+                      .provide =
+                          [&] {
+                              ++workers;
+                              released.wait();
+                          }});
+    store::ConnectForm::close_ = true;
+    service.Update();
+    EXPECT_TRUE(service.IsProviding());
+    EXPECT_FALSE(store::ConnectForm::close_) << "lowered before the worker could raise it";
+    EXPECT_EQ(screens, 1);
+    form = 3;
+    service.Update();
+    EXPECT_EQ(workers, 1) << "one worker at a time";
+
+    release.set_value();
+    while (service.IsProviding()) framework::JThread::Sleep(1);
+    EXPECT_TRUE(store::ConnectForm::close_);
+    EXPECT_FALSE(service.IsAutoProvision()) << "a purchase still waits: no more automatic tries";
+    form = 1;
+    service.Update();
+    EXPECT_EQ(workers, 1);
+}
+
+TEST_F(ServiceTest, StopsApplyingAutomaticallyAfterAFailure) {
+    StartedService service;
+    int form = 1;
+    service.SetHooks({.bottomFormId = [&] { return form; },
+                      .pushConnecting = [] {},
+                      .waitingConsumable = [] { return true; },
+                      .provide = [] { throw framework::IOException("the store is gone"); }});
+    store::ConnectForm::close_ = false;
+    service.Update();
+    while (service.IsProviding()) framework::JThread::Sleep(1);
+    EXPECT_TRUE(store::ConnectForm::close_) << "the screen is released";
+    EXPECT_FALSE(service.IsAutoProvision());
+}
+
+TEST_F(ServiceTest, ReachesNoHostWithoutSettingsAndReadsTheScrambleKeySetting) {
+    EXPECT_EQ(ReadSettings().host, "");
+    platform::Preferences::SetString(MakerHosts::HOST, "http://127.0.0.1:9");
+    EXPECT_EQ(ReadSettings().host, "http://127.0.0.1:9/");
+    EXPECT_EQ(ReadSettings().paymentHost, "");
+    platform::Preferences::SetString(MakerHosts::SCRAMBLE_KEY, "0a1B2c");
+    EXPECT_EQ(ReadScrambleKey(), (Bytes{0x0a, 0x1b, 0x2c}));
+    for (const char* bad : {"0a1b", "0a1b2g"}) {
+        platform::Preferences::SetString(MakerHosts::SCRAMBLE_KEY, bad);
+        EXPECT_ANY_THROW(ReadScrambleKey()) << bad;
+    }
+    platform::Preferences::DeleteKey(MakerHosts::SCRAMBLE_KEY);
+    platform::Preferences::DeleteKey(MakerHosts::HOST);
+    EXPECT_EQ(ReadScrambleKey(), OrvaneBase::GetScrambleKey());
+}
+
+}  // namespace
+}  // namespace online::maker
