@@ -2,7 +2,7 @@
 
 #include "framework/online/http.h"
 #include "framework/online/orvane_base.h"
-#include "framework/text/language.h"
+#include "framework/online/orvane_text.h"
 
 namespace online::store::service {
 
@@ -85,7 +85,7 @@ void ConnectLangPackWeb(const std::string& file) {
 }
 
 std::string LT(const std::string& text) {
-    return framework::Language::LT(text);
+    return framework::OrvaneText::LT(text);
 }
 
 }  // namespace online::store::service
