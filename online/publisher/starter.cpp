@@ -3,6 +3,7 @@
 #include "online/cloud/oss_manager.h"
 #include "online/cloud/resources/resource_mgr.h"
 #include "online/cloud/resources/www_loader_mgr.h"
+#include "online/maker/my_notify.h"
 #include "online/net/gs_net_manager.h"
 #include "online/publisher/data_table_manager.h"
 #include "online/publisher/game_data_manager.h"
@@ -41,6 +42,7 @@ void Starter::CreateGlobalScript() {
 
 void Starter::Awake() {
     publisher.NotifyMonoAwake();
+    maker::NotificationSDK::CleanNotification();
     GetSceneObject().KeepAlive();
     platform::Engine::SetTargetFrameRate(STARTER_FRAME_RATE);
     ThirdPartyPlatform::System = "Android";
@@ -89,10 +91,12 @@ void Starter::Update() {
 void Starter::OnApplicationPause(bool paused) {
     publisher.NotifyMonoPause(paused, 0);
     if (paused) {
+        maker::NotificationSDK::NofificationGameCloseMessage();
         _lastPauseTime = RealtimeSinceStartup();
         lt = platform::Clock::NowMillis();
         return;
     }
+    maker::NotificationSDK::NofificationGameOpenMessage();
     const float pausedAt = std::exchange(_lastPauseTime, 0.0f);
     if (RealtimeSinceStartup() - pausedAt > RESTART_AFTER_PAUSE_SECONDS)
         Globals::Instance().Is_NextFlagRestart(true);

@@ -1,0 +1,71 @@
+// Local notifications and the web-view bridge of the game.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "online/maker/my_notify.h"
+#include "online/maker/web_box_plugin.h"
+#include "platform/plugin.h"
+#include "platform/preferences.h"
+#include "tests/support/framework/idle_application.h"
+#include "tests/support/platform/scratch_data_folder.h"
+
+namespace online::maker {
+namespace {
+
+constexpr const char* VALUES_KEY = "_notification_data";
+
+TEST(Notifications, KeepOneManagerThatLetsGoOfEveryArrivedValue) {
+    const platform::ScratchDataFolder data;
+    platform::Preferences::SetString(VALUES_KEY, "a\n\nb\nc\n");
+    MyNotify& manager = MyNotify::GetInstance();
+    EXPECT_EQ(&MyNotify::GetInstance(), &manager);
+    EXPECT_EQ(framework::NotifyManager::GetInstance(), &manager);
+    ASSERT_EQ(manager.GetValuesNum(), 3) << "empty pieces do not come back";
+    EXPECT_EQ(manager.GetValue(0), "a");
+    EXPECT_EQ(manager.GetValue(-1), std::nullopt);
+    EXPECT_EQ(manager.GetValue(3), std::nullopt);
+
+    manager.RemoveValues({2, 0, 5, 2});
+    EXPECT_EQ(manager.GetValuesNum(), 1);
+    EXPECT_EQ(manager.GetValue(0), "b");
+    EXPECT_EQ(platform::Preferences::GetString(VALUES_KEY), "b");
+
+    manager.OnReceiveValue();
+    EXPECT_EQ(manager.GetValuesNum(), 0);
+    EXPECT_EQ(platform::Preferences::GetString(VALUES_KEY, "unwritten"), "");
+    EXPECT_FALSE(manager.IsPushEnable());
+}
+
+TEST(Notifications, CountWholeSecondsTowardZeroAndOnlyHoursOfTheDay) {
+    const struct {
+        int64_t from, to, seconds;
+    } cases[] = {{0, 1999, 1}, {0, -1999, -1}, {5000, 5000, 0}, {0, 3600000, 3600}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NotificationSDK::SecondsUntil({c.to}, {c.from}), c.seconds) << c.from << " " << c.to;
+    }
+    for (const int hour : {-1, 24}) {
+        EXPECT_THROW(NotificationSDK::NotificationMessage("m", hour, true), std::out_of_range) << hour;
+    }
+}
+
+TEST(WebBox, PassesEachCallToThePluginAndReportsTheViewsVisibility) {
+    const platform::ScratchDataFolder data;
+    framework::IdleApplication app;
+    EXPECT_TRUE(WebBoxPlugin::Create());
+    WebBoxPlugin::SetViewRect(1, 2, 30, 40);
+    WebBoxPlugin::LoadUrl("http://127.0.0.1/page?secret=1");
+    EXPECT_FALSE(WebBoxPlugin::Visible());
+    WebBoxPlugin::SetVisible(true);
+    EXPECT_TRUE(WebBoxPlugin::Visible());
+    WebBoxPlugin::Dispose();
+    const auto& calls = platform::Plugin::Get().GetNotedCalls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 3], "create");
+    EXPECT_EQ(calls[calls.size() - 2], "setViewRect 1 2 30 40");
+    EXPECT_EQ(calls.back(), "loadUrl http://127.0.0.1/page");
+    EXPECT_FALSE(WebBoxPlugin::Visible()) << "disposed";
+}
+
+}  // namespace
+}  // namespace online::maker
