@@ -189,7 +189,9 @@ public:
 private:
     /// The newest packs in the asked language, whose lines a new template borrows.
     Vector<framework::Bytes> Library(const std::string& locale) {
-        const std::string language = framework::StringEx::ToLowerCase(locale.substr(0, locale.find('-')));
+        std::string language = locale;
+        if (const size_t dash = language.find('-'); dash != std::string::npos) language.resize(dash);
+        language = framework::StringEx::ToLowerCase(language);
         Vector<framework::Bytes> parts;
         for (const Row& row :
              db_.Query("SELECT text FROM maker_lang_packs WHERE language = ?1 ORDER BY received DESC "
