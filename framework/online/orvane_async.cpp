@@ -39,6 +39,18 @@ int SignedByte(int value) {
     return static_cast<int8_t>(value);
 }
 
+/// Whether the request names its user, in clear or inside its scrambled query. The id is added in clear
+/// only to a request queued before the login gave one.
+bool HoldsUserId(const std::string& url) {
+    if (url.find("&userid=") != std::string::npos) return true;
+    try {
+        const std::string plain = OrvaneBase::DecodeUrl(url);
+        return plain.find("?userid=") != std::string::npos || plain.find("&userid=") != std::string::npos;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool SameTask(const OrvaneBase::ConnectTask& a, const OrvaneBase::ConnectTask& b) {
     return a.time_ == b.time_ && a.url_.Get() == b.url_.Get() && a.send_ == b.send_;
 }
@@ -92,7 +104,7 @@ void OrvaneBase::ExecuteConnectTask() {
         }
         ++task.count_;
         std::string url = task.url_.Get();
-        if (url.find("&userid=") == std::string::npos) url += "&userid=" + GetUserId();
+        if (!HoldsUserId(url)) url += "&userid=" + GetUserId();
         bool sent = false;
         int errorCode = 0;
         try {
