@@ -78,7 +78,9 @@ Vector<GameAppli> OrvaneBase::LoadAppList(ByteView data, int& date) {
     }
     Vector<GameAppli> apps;
     for (int line = 1; line < lines.Size(); ++line) {
-        const Vector<std::string> values = StringUtil::Split(lines[line], ",", false);
+        Vector<std::string> values = StringUtil::Split(lines[line], ",", false);
+        // An empty line is a row of one empty value.
+        if (values.IsEmpty()) values.Add("");
         GameAppli app;
         for (int field = 0; field < FIELD_SLOTS; ++field) {
             if (columns[field] == NOT_MAPPED) continue;

@@ -26,6 +26,12 @@ public:
         login_ = true;
     }
     void SetLatestVersion(int version) { latestVersion_ = version; }
+    /// The maker's app list, as if a newer one had been read.
+    void SetAppList(Vector<GameAppli> apps) {
+        const std::lock_guard lock(appListLock_);
+        appList_ = std::move(apps);
+        appListDate_ = 1;
+    }
 
     std::atomic<int> saves = 0;
 };

@@ -1,0 +1,63 @@
+// The service texts and the advert list in English. The language is decided once per process, so these
+// live in a program of their own.
+#include <gtest/gtest.h>
+
+#include "framework/base/string_ex.h"
+#include "framework/io/compressor.h"
+#include "framework/online/lineup_manager.h"
+#include "framework/online/orvane_text.h"
+#include "framework/text/language.h"
+#include "tests/support/framework/test_app.h"
+#include "tests/support/framework/test_service.h"
+
+namespace framework {
+namespace {
+
+class English : public testing::Test {
+protected:
+    English() : app_("en_US") {
+        app_.Start();
+        Config::PID = 107;
+        Language::Init();
+        GameAppli six;
+        six.Pid = 6;
+        six.AndDate = 1;
+        six.IOSDate = 1;
+        GameAppli five = six;
+        five.Pid = 5;
+        service_.SetAppList({five, six});
+    }
+    static Bytes List(const std::string& text) { return Compressor::Compress(StringEx::GetBytes(text)); }
+
+    TestApp app_;
+    TestService service_;
+};
+
+TEST_F(English, TextsComeFromTheLanguageTablesThenFromTheServicesOwnTable) {
+    ASSERT_TRUE(Language::English());
+    EXPECT_EQ(OrvaneText::LT("コインショップ"), "Coin Shop");
+    EXPECT_EQ(OrvaneText::LT("ここは、世界的に見て超レアな\n｢コイン｣を売るお店ですよ。"),
+              "Here we sell coins--premium items not easily found anywhere else in the world.");
+    EXPECT_EQ(OrvaneText::LT("知らない\n言葉"), "知らない\n言葉");
+    EXPECT_EQ(OrvaneText::LT("パスワード"), "パスワード");
+    EXPECT_EQ(OrvaneText::LT("コインが最大の<0>枚を超えてしまいます。", 2000),
+              "You can't exceed 2000 coins.");
+    EXPECT_EQ(OrvaneText::LT("<0>さん<br>を削除しますか?", "<0>"), "Delete<br><0>?")
+        << "a name that looks like a placeholder is filled in once";
+}
+
+TEST_F(English, AdvertsTakeTheEnglishColumnAndFallBackToJapanese) {
+    LineupManager lineup;
+    lineup.Start(0);  // which makes the store link of this app
+    ASSERT_TRUE(lineup.LoadLineupList(List(
+        "5\tファイブ@http://five/@@1@0,10\tFive@http://five/en@@1@0,10\n6\tシックス@http://six/@@1@0,5")));
+    ASSERT_EQ(lineup.GetLineupList().Size(), 1);
+    EXPECT_EQ(lineup.GetLineupList()[0]->GetExplain(), "Five");
+    ASSERT_TRUE(lineup.LoadLineupList(List("6\tシックス@org.maker.six@@0@0,5")));
+    ASSERT_EQ(lineup.GetLineupList().Size(), 1);
+    EXPECT_EQ(lineup.GetLineupList()[0]->GetURL().rfind("market://details?id=org.maker.six&referrer=", 0), 0u)
+        << "a package id becomes a store link";
+}
+
+}  // namespace
+}  // namespace framework
