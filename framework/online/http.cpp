@@ -269,24 +269,32 @@ std::shared_ptr<Http::HttpThread> Http::GetHttp() {
     return httpThreads_[0];
 }
 
-int Http::GetErrorCode() {
+std::shared_ptr<HttpObject> Http::ErrorRunner() {
     const auto slot = GetHttp();
-    return slot ? slot->http_->GetErrorCode() : 0;
+    if (!slot) return nullptr;
+    // The slot's owner replaces its runner under the lock when it starts its next request.
+    const std::lock_guard lock(lock_);
+    return slot->http_;
+}
+
+int Http::GetErrorCode() {
+    const auto runner = ErrorRunner();
+    return runner ? runner->GetErrorCode() : 0;
 }
 
 std::string Http::GetErrorText() {
-    const auto slot = GetHttp();
-    return slot ? slot->http_->GetErrorText() : "";
+    const auto runner = ErrorRunner();
+    return runner ? runner->GetErrorText() : "";
 }
 
 std::string Http::GetErrorUrl() {
-    const auto slot = GetHttp();
-    return slot ? slot->http_->GetErrorUrl() : "";
+    const auto runner = ErrorRunner();
+    return runner ? runner->GetErrorUrl() : "";
 }
 
 std::string Http::PopErrorText() {
-    const auto slot = GetHttp();
-    return slot ? slot->http_->PopErrorText() : "";
+    const auto runner = ErrorRunner();
+    return runner ? runner->PopErrorText() : "";
 }
 
 int Http::GetSlotCount() {

@@ -100,6 +100,8 @@ public:
 private:
     static std::shared_ptr<HttpThread> MakeHttp();
     static std::shared_ptr<HttpThread> GetHttp();
+    /// The runner of the slot that GetHttp finds.
+    static std::shared_ptr<HttpObject> ErrorRunner();
     static void MoveToFront(const std::shared_ptr<HttpThread>& slot);
 
     static inline std::mutex lock_;
