@@ -4,9 +4,12 @@
 
 #include "framework/base/string_ex.h"
 #include "framework/io/compressor.h"
+#include "framework/online/http.h"
 #include "framework/online/lineup_manager.h"
 #include "framework/online/orvane_text.h"
 #include "framework/text/language.h"
+#include "platform/engine.h"
+#include "platform/overlay.h"
 #include "tests/support/framework/test_app.h"
 #include "tests/support/framework/test_service.h"
 
@@ -57,6 +60,28 @@ TEST_F(English, AdvertsTakeTheEnglishColumnAndFallBackToJapanese) {
     ASSERT_EQ(lineup.GetLineupList().Size(), 1);
     EXPECT_EQ(lineup.GetLineupList()[0]->GetURL().rfind("market://details?id=org.maker.six&referrer=", 0), 0u)
         << "a package id becomes a store link";
+}
+
+TEST_F(English, LoginWithRetryAsksTheConnectionQuestionAndLeavesTheAdviceOnCancel) {
+    OrvaneBase::Settings down;
+    down.host = "http://127.0.0.1:9/";
+    TestService service(down);
+    int dialogs = 0;
+    Vector<std::string> shown;
+    platform::Engine::SetFrameHook([&] {
+        if (!platform::Overlay::IsPanelOpen()) return;
+        ++dialogs;
+        for (const auto& text : platform::Overlay::GetTexts()) shown.Add(text.text);
+        platform::Overlay::CancelAll();  // the last button: Cancel
+    });
+    EXPECT_THROW(service.ConnectLogin(true, true), std::exception);
+    EXPECT_EQ(dialogs, 1);
+    for (const char* text : {"Connection", "Retry", "Cancel"}) EXPECT_TRUE(shown.Contains(text)) << text;
+    EXPECT_EQ(Http::GetErrorCode(), HttpObject::ERROR_CONNECTION);
+    EXPECT_EQ(Http::GetErrorText(),
+              "Make sure to allow connection to network and<br>check your signal quality.");
+    EXPECT_FALSE(Http::GetIsRetryEnable()) << "the switch is put back";
+    EXPECT_FALSE(service.IsLogin());
 }
 
 }  // namespace
