@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "framework/online/orvane_base.h"
 #include "services/host.h"
 
 namespace {
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
                            "Port of the login and game server; 0 for any free one");
     commandLine.add_flag("--trace-frames", options.traceFrames,
                          "Write a line per frame of the login and game server to standard error");
+    std::string makerKey;
+    commandLine.add_option(
+        "--maker-key", makerKey,
+        "Six hexadecimal digits that scramble the maker's queries; the game's MAKER_SCRAMBLE_KEY");
     CLI11_PARSE(commandLine, argc, argv);
 
     // Blocked before any thread starts, so that only sigwait sees them.
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
+        if (!makerKey.empty())
+            framework::OrvaneBase::SetScrambleKey(framework::OrvaneBase::ParseScrambleKey(makerKey));
         services::Host host(options);
         host.Start();
         // One line for whoever started us: where to connect.

@@ -166,6 +166,8 @@ public:
     std::string GetLastErrorText();
     /// The key that scrambles request queries, 3 bytes by default; a setting, which the services share.
     static void SetScrambleKey(Bytes key);
+    /// Six hexadecimal digits, as the installations write the key; throws on anything else.
+    static Bytes ParseScrambleKey(const std::string& hex);
     static Bytes GetScrambleKey();
 
     // State, login, time and counters (orvane_base.cpp).

@@ -51,6 +51,21 @@ Bytes OrvaneBase::GetScrambleKey() {
     return scrambleKey;
 }
 
+Bytes OrvaneBase::ParseScrambleKey(const std::string& hex) {
+    constexpr size_t DIGITS = 6;
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        throw FormatException(std::string("not a hexadecimal digit: ") + c);
+    };
+    if (hex.size() != DIGITS) throw FormatException("the query key needs six hexadecimal digits");
+    Bytes key;
+    for (size_t i = 0; i < hex.size(); i += 2)
+        key.push_back(static_cast<uint8_t>(digit(hex[i]) * 16 + digit(hex[i + 1])));
+    return key;
+}
+
 void OrvaneBase::SetScrambleKey(Bytes key) {
     if (key.empty()) throw ArgumentException("the query key needs at least one byte");
     const std::lock_guard lock(scrambleKeyLock);

@@ -1,7 +1,6 @@
 #include "online/maker/service_start.h"
 
 #include <atomic>
-#include <cctype>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
@@ -17,8 +16,6 @@ using framework::OrvaneBase;
 
 namespace {
 
-constexpr size_t SCRAMBLE_KEY_DIGITS = 6;
-
 std::atomic<bool> started = false;
 
 /// A base address ends in "/", so that CGI paths can follow it.
@@ -28,25 +25,11 @@ std::string BaseAddress(const std::string& key) {
     return address;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    throw framework::FormatException(std::string("not a hexadecimal digit: ") + c);
-}
-
 }  // namespace
 
 Bytes ReadScrambleKey() {
     const std::string text = platform::Preferences::GetString(MakerHosts::SCRAMBLE_KEY);
-    if (text.empty()) return OrvaneBase::GetScrambleKey();
-    if (text.size() != SCRAMBLE_KEY_DIGITS)
-        throw framework::FormatException(std::string(MakerHosts::SCRAMBLE_KEY) +
-                                         " needs six hexadecimal digits");
-    Bytes key;
-    for (size_t i = 0; i < text.size(); i += 2)
-        key.push_back(static_cast<uint8_t>(HexDigit(text[i]) * 16 + HexDigit(text[i + 1])));
-    return key;
+    return text.empty() ? OrvaneBase::GetScrambleKey() : OrvaneBase::ParseScrambleKey(text);
 }
 
 OrvaneBase::Settings ReadSettings() {
