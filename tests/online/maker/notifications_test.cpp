@@ -1,8 +1,10 @@
 // Local notifications and the web-view bridge of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "framework/online/orvane_base.h"
 #include "online/maker/my_notify.h"
 #include "online/maker/web_box_plugin.h"
 #include "platform/plugin.h"
@@ -35,6 +37,36 @@ TEST(Notifications, KeepOneManagerThatLetsGoOfEveryArrivedValue) {
     EXPECT_EQ(manager.GetValuesNum(), 0);
     EXPECT_EQ(platform::Preferences::GetString(VALUES_KEY, "unwritten"), "");
     EXPECT_FALSE(manager.IsPushEnable());
+}
+
+int Noted(const std::string& call) {
+    const auto& calls = platform::Plugin::Get().GetNotedCalls();
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+TEST(Notifications, DropPendingOnesOnlyWhilePlaying) {
+    const platform::ScratchDataFolder data;
+    framework::IdleApplication app;
+    framework::OrvaneBase& service = framework::OrvaneBase::GetInstance();
+    MyNotify& manager = MyNotify::GetInstance();  // made by the test above
+    service.SetGameState(false);
+
+    const int shownOnly = Noted("cancelNotifications true false");
+    manager.DoCancel();
+    EXPECT_EQ(Noted("cancelNotifications true false"), shownOnly + 1) << "not playing: the shown ones only";
+    const int before = static_cast<int>(platform::Plugin::Get().GetNotedCalls().size());
+    manager.DoNotify();
+    EXPECT_EQ(static_cast<int>(platform::Plugin::Get().GetNotedCalls().size()), before)
+        << "not playing: nothing";
+
+    const int both = Noted("cancelNotifications true true");
+    service.SetGameState(true);
+    service.SetGameState(true);
+    EXPECT_EQ(Noted("cancelNotifications true true"), both + 1) << "once for one change of state";
+    const int pending = Noted("cancelNotifications false true");
+    manager.DoNotify();
+    EXPECT_EQ(Noted("cancelNotifications false true"), pending + 1) << "playing: the pending ones";
+    service.SetGameState(false);
 }
 
 TEST(Notifications, CountWholeSecondsTowardZeroAndOnlyHoursOfTheDay) {
