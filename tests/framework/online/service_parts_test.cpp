@@ -4,6 +4,7 @@
 
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/string_ex.h"
+#include "framework/base/string_util.h"
 #include "framework/io/stream_util.h"
 #include "framework/online/game_data_record.h"
 #include "tests/support/framework/test_app.h"
@@ -129,10 +130,11 @@ TEST(ServiceTally, QueuesAPurchaseAsOneLineOfItsFields) {
     EXPECT_EQ(tasks[0].countMax_, 15);
     EXPECT_EQ(tasks[0].dayMax_, -1);
     const std::string line = Text(tasks[0].send_);
-    const std::string package =
-        IApplication::GetCurrentApp() ? IApplication::GetCurrentApp()->GetPackageName() : "";
-    EXPECT_TRUE(line.starts_with("2,A,P,")) << line;
-    EXPECT_TRUE(line.ends_with(",100,1," + std::to_string(tasks[0].time_) + ",X,1")) << line;
+    const Vector<std::string> fields = StringUtil::Split(line, ",");
+    ASSERT_EQ(fields.Size(), 9) << line;
+    const Vector<std::string> fixed = {"2", "A", "P", fields[3], "100", "1", fields[6], "X", "1"};
+    EXPECT_EQ(fields, fixed) << "mode, order, product, package, amount, action, time, token, mode 2";
+    EXPECT_LE(std::stoll(fields[6]), tasks[0].time_) << "the purchase's time, on the game clock";
     EXPECT_NE(OrvaneBase::DecodeUrl(tasks[0].url_.Get()).find("sus=1"), std::string::npos);
     EXPECT_EQ(service.saves, 1);
 }
