@@ -1,0 +1,115 @@
+"""A save sent from one device through the support screen, and brought back on another by its inquiry code,
+with persio-services standing in for the support service.
+
+Usage: test_save_transfer.py PERSIO_DRIVE PERSIO_SERVICES [unittest options]
+"""
+
+import json
+import pathlib
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+import urllib.request
+
+from journey_game import DrivenGame
+
+DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
+SERVICES = pathlib.Path(sys.argv.pop(1)).resolve()
+SCRIPT = "/Rb3wQm9x/gm25/save.php?&pid=25"
+CLUB = ("year", "month", "money", "members", "facilities")
+
+
+class Device(DrivenGame):
+    """One start of the game in Japanese, whose portal is the local services."""
+
+    def __init__(self, folder, portal):
+        settings = pathlib.Path(folder) / "settings"
+        settings.mkdir(parents=True, exist_ok=True)
+        (settings / "PORTAL_SERVER").write_text("string:" + portal)
+        super().__init__(DRIVE, folder, "--lang", "ja")
+
+    def choose(self, label):
+        return self.do(f"wait-text {label}", "wait 8", f"tap-text {label}", "wait 8")
+
+    def club(self):
+        seen = self.do("look")
+        return {key: seen.get(key) for key in CLUB}
+
+    def open_support(self, row):
+        """The support screen over the title, its cursor moved to `row` and decided on."""
+        self.do("wait-text スタート", "open save-transfer", "wait 5")
+        moves = row if row <= 3 else row - 6
+        self.do(*(["key down"] * moves if moves > 0 else ["key up"] * -moves), "key decide", "wait 5")
+
+
+class SaveTransfer(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = pathlib.Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
+        cls.services = subprocess.Popen(
+            [SERVICES, "--data-dir", cls.root / "services", "--web-port", "0", "--game-port", "0"],
+            stdout=subprocess.PIPE,
+            encoding="utf-8",
+        )
+        cls.addClassCleanup(cls.services.wait)
+        cls.addClassCleanup(cls.services.terminate)
+        ports = json.loads(cls.services.stdout.readline())
+        cls.portal = f"http://127.0.0.1:{ports['web_port']}"
+
+        # The first device plays into April and saves by hand.
+        cls.sender = cls.root / "sender"
+        game = Device(cls.sender, cls.portal)
+        game.do("new-game", "wait 8")
+        for _ in range(100):
+            if [form["id"] for form in game.do("look")["forms"]] == [7]:
+                break
+            game.do("key decide", "wait 8")
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
+        cls.saved_club = game.club()
+        assert game.stop()[0] == 0
+
+    def start(self, folder):
+        game = Device(folder, self.portal)
+        self.addCleanup(lambda: self.assertEqual(game.stop()[0], 0))
+        return game
+
+    def get(self, path):
+        with urllib.request.urlopen(self.portal + path) as reply:
+            return reply.read()
+
+    def newest_code(self):
+        return self.get("/support/saves").decode().split("\t")[0]
+
+    def test_a_sent_save_comes_back_on_another_device(self):
+        sender = self.start(self.sender)
+        sender.open_support(1)
+        sender.do("wait-text セーブデータ1 を送信します", "key decide", "wait-text 完了", "key decide")
+
+        code = self.newest_code()
+        with sqlite3.connect(self.root / "services" / "services.sqlite") as db:
+            report = db.execute("SELECT info FROM save_uploads WHERE code = ?", (code,)).fetchone()[0]
+        lines = report.split("\n")
+        self.assertEqual([line.split("=")[0] for line in lines], ["dev", "pkg", "ver", "ver_cfg", "err"])
+        self.assertIn("ver=100,100", lines)
+        self.assertTrue(lines[-1].endswith("save1"), lines[-1])
+        self.assertEqual(self.get(f"{SCRIPT}&load={code}.bin&pos=0&len=7"), b"save0\x02\x00")
+
+        receiver = self.start(self.root / "receiver")
+        receiver.open_support(5)
+        receiver.do(f"type {code}", "wait-text 受信完了しました。", "key decide", "wait 8")
+        receiver.choose("スタート")
+        receiver.do("key decide")
+        receiver.choose("続きから")
+        self.assertEqual(receiver.club(), self.saved_club)
+
+    def test_an_unknown_code_finds_no_file(self):
+        receiver = self.start(self.root / "stranger")
+        receiver.open_support(5)
+        receiver.do("type NOSUCH99", "wait-text ファイルが見つかりません。", "key decide", "wait 5")
+        self.assertIn("セーブデータの送信", [text["text"] for text in receiver.do("look")["texts"]])
+
+
+if __name__ == "__main__":
+    unittest.main()
