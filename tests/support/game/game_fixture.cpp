@@ -5,6 +5,7 @@
 #include "framework/io/resource_manager.h"
 #include "game/shell/master_data.h"
 #include "game/shell/my_config.h"
+#include "game/state/club/user_data.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "tests/support/framework/idle_application.h"
@@ -20,6 +21,8 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     AppData::Setting();
     apdat.InitSystemSaveData();
     apdat.save_ = AppData::DefaultGameSave();
+    // The club outlives a test; each test starts with a fresh one, as in a process of its own.
+    UserData::GetInstance().Init();
 }
 
 void GameTest::LoadShippedTables() {
