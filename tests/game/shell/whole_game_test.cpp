@@ -1,13 +1,23 @@
 // Saving, loading and scripts, in a game made from the shipped tables and map.
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
 #include "framework/io/record_store.h"
 #include "game/shell/boot_form.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/tenant.h"
+#include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
 #include "game/world/map_main.h"
+#include "game/world/mapchip_main.h"
+#include "game/world/player.h"
+#include "game/world/school/school_manager.h"
+#include "game/world/tile_grid.h"
 #include "platform/preferences.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -90,6 +100,93 @@ TEST_F(WholeGame, EveryShippedEventCanBeTestedAndRunToItsEnd) {
             EXPECT_NO_THROW(apdat.ExecuteScript(command, true, "text", {1, 1, 1, 1}));
         }
     }
+}
+
+/// A place on the school grounds where a facility of this type fits between the others.
+Point FreePlaceFor(const TenantData& type) {
+    const auto& cells = TenantData::SETMAPCHIP_ADDRESS[type.mapchipPattern_][0];
+    std::optional<Point> found;
+    VisitTiles(AppData::GetInstance().mapchipMain_, [&](const MapchipMain& anchor) {
+        const bool fits = std::ranges::all_of(cells, [&](Point cell) {
+            const Point address = anchor.address_ + cell;
+            return MapMain::Is_inSchool(address) && !MapMain::GetMapchip(address).GetTenant();
+        });
+        if (fits && !found) found = anchor.address_;
+    });
+    if (!found) throw std::logic_error("the school has no room left");
+    return *found;
+}
+
+/// What a player would notice of the school after a load.
+struct SchoolState {
+    Vector<int> users, meters, rooms, lineUp;
+
+    static SchoolState Now() {
+        SchoolState seen;
+        for (const auto& tenant : SchoolManager::GetInstance().tenantList_) {
+            for (const auto& user : tenant->usePlayerList_)
+                seen.users.Add(user->paramI_[Player::PARAMI_SCHOOLID]);
+            for (const int slot :
+                 {Tenant::PARAMI_TENANTUSE_STATE, Tenant::PARAMI_TENANTUSE_STATECNT,
+                  Tenant::PARAMI_TENANTUSE_METER_VALUE, Tenant::PARAMI_TENANTUSE_METER_ADD_REST})
+                seen.meters.Add(tenant->param_.ints[slot]);
+            for (const PlayerData* resident : tenant->dormitoryPlayerDatas_) seen.rooms.Add(IdOf(resident));
+        }
+        const UserData& udat = UserData::GetInstance();
+        for (const PlayerData* fielder : udat.startMemberData_deffence_) seen.lineUp.Add(IdOf(fielder));
+        for (const PlayerData* batter : udat.startMemberData_order_) seen.lineUp.Add(IdOf(batter));
+        return seen;
+    }
+
+    static int IdOf(const PlayerData* student) { return student ? student->id_ : AppData::DATA_NONE; }
+};
+
+TEST_F(WholeGame, AFacilityInUseComesBackWithItsUsersMeterRoomsAndLineUp) {
+    SchoolManager& school = SchoolManager::GetInstance();
+    const UserData& udat = UserData::GetInstance();
+    ASSERT_GE(udat.playerDataList_.Size(), 3);
+    const auto ordinary = std::ranges::find_if(school.tenantList_, [](const auto& tenant) {
+        const TenantData& type = tenant->GetType();
+        return type.useType_ == TenantData::USETYPE_TENANTIN && !type.IsData_dormitory() &&
+               !type.IsData_school();
+    });
+    ASSERT_NE(ordinary, school.tenantList_.end());
+    const auto facility = *ordinary;
+    const TenantData& dormitoryType = Require(TenantData::data_dormitoryData);
+    const auto dormitory = TenantData::Build(FreePlaceFor(dormitoryType), dormitoryType.id_, 0, true, false);
+    dormitory->Regist_dormitoryPlayerData(*udat.playerDataList_[2], 3);
+
+    Vector<std::shared_ptr<Player>> group;
+    for (int member = 0; member < 2; ++member) {
+        const auto walker = std::make_shared<Player>();
+        walker->paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_PLAYER;
+        walker->paramI_[Player::PARAMI_PLAYERDATAID] = walker->paramI_[Player::PARAMI_SCHOOLID] =
+            udat.playerDataList_[member]->id_;
+        walker->address_ = facility->address_;
+        school.playerList_.Add(walker);
+        group.Add(walker);
+    }
+    school.Set_group(true, group);
+    facility->SetTenantIn(*group[0]);
+    group[0]->tenant_ = facility;
+    for (int frame = 0; frame < 30; ++frame) facility->Update();
+    ASSERT_EQ(facility->param_.ints[Tenant::PARAMI_TENANTUSE_STATE], Tenant::TENANTUSE_ANIME_04_METERADD);
+    apdat.SaveGame(false);
+    const Property saved = apdat.Save();
+    const SchoolState before = SchoolState::Now();
+
+    apdat.NewGame(0, "Another");
+    apdat.LoadGame(SLOT, false);
+    const SchoolState after = SchoolState::Now();
+    EXPECT_EQ(after.users, before.users);
+    EXPECT_EQ(after.meters, before.meters);
+    EXPECT_EQ(after.rooms, before.rooms);
+    EXPECT_EQ(after.lineUp, before.lineUp);
+    EXPECT_EQ(Require(udat.playerDataList_[2]->Get_belongDormitry()).address_, dormitory->address_);
+
+    apdat.SaveGame(false);
+    EXPECT_TRUE(apdat.Save().bins[AppData::SAVEB_DATA_PLAYERDATA] ==
+                saved.bins[AppData::SAVEB_DATA_PLAYERDATA]);
 }
 
 }  // namespace
