@@ -1,4 +1,6 @@
 #include "game/state/club/sponsor_data.h"
+#include "game/shell/form_manager.h"
+#include "game/subwindow/core/sub_form.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/game/saved_bytes.h"
@@ -28,6 +30,35 @@ TEST_F(Sponsor, StartsAsItsFlagsSay) {
         sponsor.NewGame();
         EXPECT_EQ(SavedBytes(sponsor), Hex(c.saved)) << c.flag;
     }
+}
+
+TEST_F(Sponsor, IsMarkedNewWhenFoundAndReportedOnlyWhenAsked) {
+    const auto reports = [] {
+        const FormManager& forms = FormManager::GetInstance();
+        Vector<const SponsorData*> reported;
+        for (int i = 0; i < forms.GetFormsNum(); ++i) {
+            const auto window = std::dynamic_pointer_cast<SubForm>(forms.GetForm(i));
+            if (window && window->type_ == SubForm::TYPE_REPORT &&
+                window->reportId_ == SubForm::REPORT_SPONSOR_DISCOVER)
+                reported.Add(window->sponsorData_);
+        }
+        return reported;
+    };
+    SponsorData quiet = WithFlag(0);
+    quiet.ChangeState(SponsorData::STATE_FINDED, false);
+    EXPECT_TRUE(quiet.new_);
+    EXPECT_TRUE(reports().IsEmpty());
+
+    SponsorData found = WithFlag(0);
+    found.ChangeState(SponsorData::STATE_FINDED);
+    EXPECT_TRUE(found.new_);
+    EXPECT_EQ(reports(), (Vector<const SponsorData*>{&found}));
+
+    found.new_ = false;
+    found.ChangeState(SponsorData::STATE_CONTRACT);
+    EXPECT_EQ(found.state_, SponsorData::STATE_CONTRACT);
+    EXPECT_FALSE(found.new_);
+    EXPECT_EQ(reports().Size(), 1);
 }
 
 }  // namespace
