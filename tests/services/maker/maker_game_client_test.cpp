@@ -39,8 +39,9 @@ TEST(MakerAnalytics, ReceivesEachTrackedPageOnce) {
     // A first run reports where the app came from, on the device's build only.
     const std::string firstRun = AnalyticsTracker::SavedText();
     const int installHits = firstRun == "1" ? 0 : 1;
-    if (installHits)
+    if (installHits) {
         EXPECT_TRUE(firstRun.starts_with("1" + Host(server) + "collect?&v=1&tid=UA-9&")) << firstRun;
+    }
 
     AnalyticsTracker::TrackPageView(false, "UA-2", {"a", "b"});
     AnalyticsTracker::TrackPageView(false, "UA-2", {"/c"});
