@@ -210,11 +210,15 @@ TEST_F(ThreadLoading, FullAtlasesContinueUnderTheNextIds) {
 TEST_F(ThreadLoading, PacksOutsideTheAtlasesOnlyLoad) {
     List list{{1, -1}, {2, -1}, {3, -1}};
     Init(list);
-    UseMadeUpPacks({{1, {{"a.png", 4, 4}}}, {2, {}}, {3, {}}});
+    // The sound pack is filled by its own loader, never by the picture loader, which knows no pack 3.
+    UseMadeUpPacks({{1, {{"a.png", 4, 4}}}, {2, {}}});
+    int soundLoads = 0;
+    ThreadLoadResource::RegistLoadSound(3, [&](framework::ResourceManager&) { ++soundLoads; });
     cnt = 0;
     max = 5;
     Load(std::nullopt);
     EXPECT_EQ(packs.size(), 3u);
+    EXPECT_EQ(soundLoads, 1);
     EXPECT_EQ(cnt, 3);
     EXPECT_EQ(max, 5);
     for (int id = 0; id < ImageAtlasManager::GetInstance().GetAtlasCount(); ++id) {
