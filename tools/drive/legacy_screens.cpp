@@ -5,6 +5,7 @@
 #include "game/legacy/screens/app_lineup_form.h"
 #include "game/legacy/screens/free_tickets.h"
 #include "game/legacy/screens/keyboard_restore_forms.h"
+#include "game/legacy/screens/recommended_app_form.h"
 #include "game/legacy/screens/visitor_form.h"
 
 namespace drive {
@@ -22,6 +23,7 @@ const struct {
     std::function<std::shared_ptr<framework::FormBase>()> make;
 } SCREENS[] = {
     {"app-lineup", [] { return std::make_shared<legacy::screens::AppLineupForm>(); }},
+    {"recommended-app", [] { return std::make_shared<legacy::screens::RecommendedAppForm>(); }},
     {"visitors", [] { return std::make_shared<MatchForm>(MatchForm::TYPE_MATCHING); }},
     {"visitor-ranking", [] { return std::make_shared<MatchForm>(MatchForm::TYPE_RANKING); }},
     {"free-tickets", [] { return std::make_shared<TapjoyForm>(TapjoyForm::TYPE_GET_TAP_JOY); }},
