@@ -1,6 +1,10 @@
 // The service texts and the advert list in English. The language is decided once per process, so these
 // live in a program of their own.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "framework/base/string_ex.h"
 #include "framework/io/compressor.h"
@@ -15,6 +19,32 @@
 
 namespace framework {
 namespace {
+
+/// A loopback port that takes connections and never answers them, so that every request to it times out.
+class SilentPort {
+public:
+    SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(socket_, 8) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("cannot open a loopback port");
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(socket_); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    int Port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
 
 class English : public testing::Test {
 protected:
@@ -63,8 +93,10 @@ TEST_F(English, AdvertsTakeTheEnglishColumnAndFallBackToJapanese) {
 }
 
 TEST_F(English, LoginWithRetryAsksTheConnectionQuestionAndLeavesTheAdviceOnCancel) {
+    // A refused connection fails at once without the question; only a request that times out asks it.
+    const SilentPort silent;
     OrvaneBase::Settings down;
-    down.host = "http://127.0.0.1:9/";
+    down.host = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/";
     TestService service(down);
     int dialogs = 0;
     Vector<std::string> shown;
