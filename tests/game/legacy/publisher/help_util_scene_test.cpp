@@ -41,7 +41,7 @@ TEST(HelpUtilScene, FindsWhereALineFromTheCentreLeavesTheRectangle) {
 }
 
 TEST(HelpUtilScene, WithoutAFingerDownNothingIsPressed) {
-    if (!platform::Input::GetTouches().empty()) GTEST_SKIP() << "a touch is down";
+    ASSERT_TRUE(platform::Input::GetTouches().empty()) << "a touch was left down before the test";
     EXPECT_FALSE(HelpUtilScene::GetButtonState(true));
     EXPECT_FALSE(HelpUtilScene::GetButtonState(false));
     EXPECT_EQ(HelpUtilScene::GetButtonPosition(), (Vec3{}));
