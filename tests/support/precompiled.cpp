@@ -1,0 +1,1 @@
+// Gives the precompiled header that all test programs share a translation unit of its own.
