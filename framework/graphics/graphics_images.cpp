@@ -56,8 +56,8 @@ struct CellWindow {
 
 std::optional<CellWindow> FindCell(const Image& image, int sx, int sy, float swidth, float sheight) {
     if (image.HasSpriteCells()) {
-        for (int i = 0; i < image.optimizeSeb_.Size(); ++i) {
-            const Image::Cell& cell = image.optimizeSeb_[i];
+        for (int i = 0; i < image.GetOptimizeSebCount(); ++i) {
+            const Image::Cell cell = image.GetOptimizeSeb(i);
             if (cell[Image::OPTSEB_U] == sx && cell[Image::OPTSEB_V] == sy &&
                 cell[Image::OPTSEB_W] == swidth && cell[Image::OPTSEB_H] == sheight) {
                 return CellWindow{{i, 0}, {}};

@@ -142,7 +142,11 @@ void Image::Dispose() {
     DropTexture();
     images_.Clear();
     optimize_.Clear();
+    optimizeEx_.Clear();
+    optimizeAccess_.Clear();
+    optimizeAccessL_.Clear();
     optimizeSeb_.Clear();
+    optimizeSebEx_.Clear();
     optimizePass_ = 0;
     src_ = Bytes();
     file_.clear();

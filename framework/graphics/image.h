@@ -61,6 +61,9 @@ public:
     /// The OPT_REF of a piece that is cut from the image itself.
     static constexpr int REF_SELF = -1;
     using Piece = Array<int, OPT_END>;
+    // The two tables of pieces
+    static constexpr int OPTIMIZE_COMPACT = 0;
+    static constexpr int OPTIMIZE_WIDE = 1;
 
     // The rectangle of a sprite cell
     static constexpr int OPTSEB_U = 0;
@@ -180,7 +183,13 @@ public:
     void LoadOptimize(InputStream& stream, const ImageArray& images);
     /// The piece of one pass of block (bx, by), or of sprite cell bx with `by` 0.
     std::optional<Piece> GetOptimize(int bx, int by, int passIndex) const;
-    Cell GetOptimizeSeb(int index) const { return optimizeSeb_[index]; }
+    /// Piece `index` of the compact (OPTIMIZE_COMPACT) or the wide (OPTIMIZE_WIDE) table.
+    Piece GetOptimize(int type, int index) const;
+    /// The piece named by one entry of the byte index or of the 16-bit index; null for -1.
+    std::optional<Piece> GetOptimize(int8_t access) const;
+    std::optional<Piece> GetOptimize(int16_t access) const;
+    Cell GetOptimizeSeb(int index) const;
+    int GetOptimizeSebCount() const { return optimizeSeb_.Size() / OPTSEB_END; }
     /// Whether the cells are the rectangles of `optimizeSeb_` rather than a grid of blocks.
     bool HasSpriteCells() const { return optimizeBlockWidth_ == -1; }
     /// The image that a piece's OPT_REF names; null when it is missing.
@@ -229,9 +238,20 @@ public:
     int optimizePass_ = 0;
     int optimizeWidthNum_ = 0;
     int optimizeHeightNum_ = 0;
+    /// -1 in the sprite-cell layout.
     int optimizeBlockWidth_ = 0;
     int optimizeBlockHeight_ = 0;
-    Vector<Cell> optimizeSeb_;
+    // The pieces, 7 values each: in bytes where they fit, else in the wide table. The index has an entry
+    // per cell and pass: -1 for none, else the piece's place, in the wide table when the top bit is set.
+    // It is kept in bytes while no table has more than 127 pieces.
+    Vector<int8_t> optimize_;
+    Vector<int16_t> optimizeEx_;
+    Vector<int8_t> optimizeAccess_;
+    Vector<int16_t> optimizeAccessL_;
+    /// U, V, W and H of each sprite cell; a U of 255 stands for 0xFF and the cell's place in
+    /// `optimizeSebEx_`.
+    Vector<uint8_t> optimizeSeb_;
+    Vector<int16_t> optimizeSebEx_;
 
     Vector<TextRenderTask> textRenderTasks_;
     Vector<BalloonRenderTask> balloonRenderTasks_;
@@ -269,8 +289,6 @@ private:
     int countedArea_ = 0;
     int alpha_ = 255;
     int alphaType_ = ALPHATYPE_UNKNOWN;
-    /// Per cell, its pieces in drawing order.
-    Vector<Vector<Array<int16_t, OPT_END>>> optimize_;
     Vector<std::weak_ptr<Image>> images_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/app/application.h"
+#include "framework/base/array_util.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/log.h"
 #include "framework/base/string_util.h"
@@ -39,9 +40,13 @@ bool Touches(const AtlasRegion& r, int x, int y, int width, int height) {
            r.Y < y + height + MARGIN;
 }
 
+/// Ties keep the order that the framework's quicksort leaves them in, so that layouts are the same
+/// everywhere.
 template <class Key>
 void SortPoints(Vector<ImageAtlas::HeightPoint>& points, Key key) {
-    std::stable_sort(points.begin(), points.end(), [&](auto a, auto b) { return key(a) < key(b); });
+    ArrayUtil::QuickSort(points, [&](const ImageAtlas::HeightPoint& a, const ImageAtlas::HeightPoint& b) {
+        return static_cast<int64_t>(key(a)) - key(b);
+    });
 }
 
 /// Calls `visit` with the grid index of each cell of an inclusive range.

@@ -127,28 +127,69 @@ TEST(ImageLoading, ReportsAFaultInsteadOfThrowing) {
     EXPECT_EQ(platform::ReportedFaults().size(), 2u);
 }
 
-TEST(ImageOptions, BlocksHoldTheirPiecesInOrder) {
+TEST(ImageOptions, BlocksKeepInBytesWhatFitsAndTheRestWide) {
     Image image;
-    image.LoadOptimize(Join({{200, 16, 1, 2, 0, 2}, Shorts({-1, 1, 2, 3, 4, 5, 6, 0, -7, 0, 300, 0, 8, 8})}),
-                       {});
+    image.LoadOptimize(
+        Join({{200, 16, 1, 2, 0, 2}, Shorts({-1, 1, 2, 3, 4, 5, 255, 0, -7, 0, 300, 0, 8, 8})}), {});
     EXPECT_EQ(image.optimizeBlockWidth_, 200);
     EXPECT_EQ(image.optimizePass_, 2);
     EXPECT_FALSE(image.GetOptimize(0, 0, 0));
+    EXPECT_FALSE(image.GetOptimize(0, 0, 2)) << "a pass beyond the last is no piece of the next block";
+    EXPECT_EQ(image.GetOptimize(0, 1, 0), (Image::Piece{-1, 1, 2, 3, 4, 5, 255}));
     EXPECT_EQ(image.GetOptimize(0, 1, 1), (Image::Piece{0, -7, 0, 300, 0, 8, 8}));
+    EXPECT_EQ(image.optimize_.Size(), Image::OPT_END);
+    EXPECT_EQ(image.GetOptimize(Image::OPTIMIZE_WIDE, 0), (Image::Piece{0, -7, 0, 300, 0, 8, 8}));
+    EXPECT_EQ(image.optimizeAccess_, (Vector<int8_t>{-1, -1, 0, -128}));
     EXPECT_EQ(Image::GetOptionFile("a.b.png,bin,c.pal"), "a.b.opt");
 }
 
-TEST(ImageOptions, ASpriteCellFindsASourceNumberedAbove127) {
+TEST(ImageOptions, ASpriteCellKeepsItsSourceNumberWhateverItIs) {
     auto images = ImageArray::Filled(201);
     images[200] = std::make_shared<Image>();
-    const Bytes file = Join({{0xFF, 1, 1, 255, 2, 3, 4}, Shorts({200, 0, 0, 0, 0, 3, 4})});
+    images[100] = std::make_shared<Image>();
+    const Bytes file = Join({{0xFF, 2},
+                             {3, 255, 2, 3, 4},
+                             Shorts({200, 0, 0, 0, 0, 3, 4, -1, 1, 0, 0, 0, 1, 1, 100, 2, 0, 0, 0, 1, 1}),
+                             {1, 1, 2, 3, 4},
+                             Shorts({100, 0, 0, 0, 0, 1, 1})});
     Image image;
     EXPECT_ANY_THROW(image.LoadOptimize(ByteView(file).first(file.size() - 1), images));
     EXPECT_EQ(image.optimizePass_, 0);
 
     image.LoadOptimize(file, images);
+    EXPECT_EQ(image.GetOptimizeSebCount(), 2);
     EXPECT_EQ(image.GetOptimizeSeb(0), (Image::Cell{255, 2, 3, 4}));
-    EXPECT_EQ(image.GetPieceSource(image.GetOptimize(0, 0, 0).value()[Image::OPT_REF]), images[200].get());
+    EXPECT_EQ(image.GetOptimizeSeb(1), (Image::Cell{1, 2, 3, 4}));
+    const struct {
+        int cell, pass, ref;
+    } cases[] = {{0, 0, 200}, {0, 1, Image::REF_SELF}, {0, 2, 100}, {1, 0, 100}};
+    for (const auto& c : cases) {
+        const int ref = image.GetOptimize(c.cell, 0, c.pass).value()[Image::OPT_REF];
+        EXPECT_EQ(ref, c.ref) << c.cell << " " << c.pass;
+        EXPECT_EQ(image.GetPieceSource(ref), ref == Image::REF_SELF ? &image : images[ref].get());
+    }
+    EXPECT_FALSE(image.GetOptimize(1, 0, 1));
+    EXPECT_EQ(image.optimizeEx_.Size(), 2 * Image::OPT_END) << "only 200 and -1 need 16 bits";
+}
+
+TEST(ImageOptions, TheIndexIsKeptInBytesUpTo127PiecesATable) {
+    // Two blocks: 127 pieces, then `pieces` - 127, each with its own source x.
+    const auto block = [](int first, int count) {
+        Bytes bytes = {static_cast<uint8_t>(count)};
+        for (int i = first; i < first + count; ++i) bytes = Join({bytes, Shorts({0, 0, 0, i, 0, 1, 1})});
+        return bytes;
+    };
+    for (const int pieces : {127, 128}) {
+        Image image;
+        image.LoadOptimize(Join({{1, 1, 2, 1}, block(0, 127), block(127, pieces - 127)}), {});
+        EXPECT_EQ(image.optimizeAccessL_.IsEmpty(), pieces == 127) << pieces;
+        EXPECT_EQ(image.optimizeAccess_.IsEmpty(), pieces == 128) << pieces;
+        EXPECT_EQ(image.GetOptimize(0, 0, 126).value()[Image::OPT_SRCX], 126) << pieces;
+        EXPECT_EQ(image.GetOptimize(1, 0, 0).has_value(), pieces == 128) << pieces;
+        if (pieces == 128) {
+            EXPECT_EQ(image.GetOptimize(1, 0, 0).value()[Image::OPT_SRCX], 127);
+        }
+    }
 }
 
 }  // namespace
