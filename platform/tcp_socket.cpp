@@ -68,6 +68,10 @@ std::unique_ptr<TcpSocket> TcpSocket::Create() {
     return std::unique_ptr<TcpSocket>(new TcpSocket(fd));
 }
 
+bool TcpSocket::IsAddress(const std::string& host) {
+    return Literal(host, 0).has_value();
+}
+
 TcpSocket::~TcpSocket() {
     Close();
 }

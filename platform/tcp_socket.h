@@ -18,6 +18,8 @@ class TcpSocket {
 public:
     /// An IPv4 stream socket with no-delay and no linger; null when the system gives none.
     static std::unique_ptr<TcpSocket> Create();
+    /// Whether the text is an IPv4 address in dotted form, which a connect reaches without a lookup.
+    static bool IsAddress(const std::string& host);
     ~TcpSocket();
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <stdexcept>
 
+#include "online/publisher/conversions.h"
+
 namespace online::cloud {
+
+using publisher::StrParser;
 
 namespace {
 
@@ -72,19 +74,6 @@ const Entry* First(const std::vector<Entry>& list, const std::string& asset) {
 
 }  // namespace
 
-int ParseDecInt(const std::optional<std::string>& text, int fallback) {
-    if (!text) return fallback;
-    std::string_view digits = *text;
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front())))
-        digits.remove_prefix(1);
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back())))
-        digits.remove_suffix(1);
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? value : fallback;
-}
-
 // Dependent entries
 
 bool DependentTexture::IsSame(const DependentTexture& other) const {
@@ -107,7 +96,7 @@ bool DependentMaterial::IsSame(const DependentMaterial& other) const {
 
 std::optional<DependentMaterial> DependentMaterial::Load(const XmlElement& e) {
     if (e.tag != TAG) return std::nullopt;
-    return DependentMaterial{Text(e, "Asset"), ParseDecInt(e.GetAttribute("MaterialIndex"), 0),
+    return DependentMaterial{Text(e, "Asset"), StrParser::ParseDecInt(e.GetAttribute("MaterialIndex"), 0),
                              Text(e, "TransformPath")};
 }
 
@@ -182,7 +171,7 @@ std::unique_ptr<Asset> Asset::Load(const XmlElement& e) {
     if (e.tag != TAG) return nullptr;
     auto asset = std::make_unique<Asset>();
     asset->File = Text(e, "File");
-    asset->Version = ParseDecInt(e.GetAttribute("Version"), 0);
+    asset->Version = StrParser::ParseDecInt(e.GetAttribute("Version"), 0);
     asset->FromAsset = Text(e, "FromAsset");
     for (const XmlElement& child : e.children) {
         if (auto animation = DependentAnimation::Load(child)) {
@@ -235,7 +224,7 @@ std::unique_ptr<Package> Package::Load(const XmlElement& e) {
     if (e.tag != TAG) return nullptr;
     auto package = std::make_unique<Package>();
     package->File = Text(e, "File");
-    package->Version = ParseDecInt(e.GetAttribute("Version"), 0);
+    package->Version = StrParser::ParseDecInt(e.GetAttribute("Version"), 0);
     package->CreateTime = ParseDouble(e.GetAttribute("CreateTime"));
     for (const XmlElement& child : e.children) {
         auto asset = Asset::Load(child);
@@ -397,7 +386,8 @@ bool Manifest::GetDependentType(const std::string& assetFile, const std::string&
 
 std::string Manifest::CreateNewPackage(double createTime) {
     int largest = 0;
-    for (const auto& package : _packageDict) largest = std::max(largest, ParseDecInt(package->File, 0));
+    for (const auto& package : _packageDict)
+        largest = std::max(largest, StrParser::ParseDecInt(package->File, 0));
     const std::string name = fmt::format("{:0{}d}", largest + 1, PACKAGE_NAME_DIGITS);
     auto package = std::make_unique<Package>();
     package->File = name;

@@ -164,7 +164,4 @@ private:
     std::vector<std::unique_ptr<Package>> _packageDict;
 };
 
-/// A decimal 32-bit integer with surrounding white space and a sign allowed; `fallback` otherwise.
-int ParseDecInt(const std::optional<std::string>& text, int fallback);
-
 }  // namespace online::cloud

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <regex>
 
 #include "online/cloud/path_kit.h"
 #include "online/cloud/tovik_data.h"
+#include "online/publisher/conversions.h"
+#include "online/publisher/payload_fields.h"
 #include "platform/clock.h"
 
 namespace online::cloud {
@@ -23,25 +24,12 @@ constexpr const char* UPLOAD_SUCCEEDED = "1";
 constexpr const char* LOCAL_FAILURE = "2";
 
 /// A decimal 32-bit integer, with blanks around it and a sign allowed, as the class library reads one.
-std::optional<int32_t> ParseInt(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        fields.push_back(text.substr(start, at - start));
-        start = at + 1;
+std::optional<int32_t> ParseInt(const std::string& text) {
+    try {
+        return publisher::StrParser::ParseDecIntStrict(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
-    fields.push_back(text.substr(start));
-    return fields;
 }
 
 }  // namespace
@@ -63,7 +51,7 @@ std::string ScordStru::scordFileName() const {
 int32_t ScordStru::slotSite() const {
     const std::string file = scordFileName();
     if (file.size() < 2) return 0;
-    if (ParseInt(std::string_view(file).substr(file.size() - 2))) return -1;
+    if (ParseInt(file.substr(file.size() - 2))) return -1;
     const char last = file.back();
     return std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 0;
 }
@@ -152,9 +140,9 @@ void OssManager::ReceiveDelScordResult(int32_t errorCode, int32_t operateId) {
 }
 
 void OssManager::PZ_SaveScordCallBack(const std::string& backStr) {
-    const std::vector<std::string> fields = Split(backStr, FIELD_SEPARATOR);
+    const std::vector<std::string> fields = publisher::SplitAt(backStr, FIELD_SEPARATOR);
     if (static_cast<int>(fields.size()) < UPLOAD_CALLBACK_FIELDS) return;
-    const int32_t operateId = ParseInt(fields[1]).value_or(0);
+    const int32_t operateId = publisher::StrParser::ParseDecInt(fields[1], 0);
     link_.RequestCheckSaveResult(operateId, fields[0] == UPLOAD_SUCCEEDED ? 1 : 0, fields[2]);
 }
 

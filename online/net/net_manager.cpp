@@ -203,6 +203,11 @@ bool NetManager::SendNext(bool dropUnserializable) {
 }
 
 bool NetManager::Connect(const std::string& host, int port) {
+    // This form reaches an address only, and leaves the connection as it was for anything else.
+    if (!platform::TcpSocket::IsAddress(host)) {
+        Debug::LogError("m_socket.Connect Exception: " + host + " is not an IP address");
+        return false;
+    }
     Close();
     serverHost = host;
     serverPort = port;

@@ -60,8 +60,9 @@ public:
     virtual void FixedStep();
     virtual void ReconnectServer();
 
-    // One-shot forms that the game does not use: a blocking connect of at most CONNECT_TIME_LIMIT seconds,
-    // and the reading or sending of a single frame.
+    // One-shot forms that the game does not use: a blocking connect to an IP address, of at most
+    // CONNECT_TIME_LIMIT seconds, that becomes the endpoint of later reconnects; and the reading or sending
+    // of a single frame.
     bool Connect(const std::string& host, int port);
     void StartReceive();
     void StartSend();

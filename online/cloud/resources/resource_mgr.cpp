@@ -9,6 +9,7 @@
 #include "online/publisher/debug.h"
 #include "online/publisher/game_defines.h"
 #include "online/publisher/globals.h"
+#include "online/publisher/payload_fields.h"
 #include "platform/assets.h"
 #include "platform/files.h"
 
@@ -54,18 +55,6 @@ std::optional<std::vector<std::string>> Lines(const std::shared_ptr<AssetObject>
     }
     if (!line.empty()) lines.push_back(std::move(line));
     return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t at = line.find(VERSION_SEPARATOR); at != std::string::npos;
-         at = line.find(VERSION_SEPARATOR, start)) {
-        fields.push_back(line.substr(start, at - start));
-        start = at + 1;
-    }
-    fields.push_back(line.substr(start));
-    return fields;
 }
 
 std::optional<int64_t> ParseStamp(const std::string& text) {
@@ -241,7 +230,7 @@ bool ResourceMgr::ParseVersionData(const std::shared_ptr<AssetObject>& object) {
     const auto lines = Lines(object);
     if (!lines) return false;
     for (const std::string& line : *lines) {
-        const std::vector<std::string> fields = Fields(line);
+        const std::vector<std::string> fields = publisher::SplitAt(line, VERSION_SEPARATOR);
         if (static_cast<int>(fields.size()) < VERSION_FIELDS) return false;
         const auto stamp = ParseStamp(fields[2]);
         if (!stamp || _mCacheID.contains(fields[0])) return false;

@@ -271,6 +271,9 @@ TEST_F(Connection, LooksAHostNameUpWithoutHoldingTheFrame) {
 TEST_F(Connection, TheOneShotFormsConnectSendAndReadOneFrameEach) {
     connection.StartReceive();
     EXPECT_TRUE(Logged("receive message error,socket is null!"));
+    EXPECT_FALSE(connection.Connect("localhost", peer.Port())) << "an address, not a name";
+    EXPECT_EQ(connection.State(), ConnectionState::NotConnect);
+    EXPECT_FALSE(connection.IsValidate());
 
     auto connected =
         std::async(std::launch::async, [&] { return connection.Connect("127.0.0.1", peer.Port()); });
