@@ -1,8 +1,7 @@
 #include "online/cloud/resources/www_loader_mgr.h"
 
-#include <thread>
-
 #include "online/publisher/debug.h"
+#include "platform/threads.h"
 
 namespace online::cloud {
 
@@ -10,10 +9,11 @@ using publisher::Debug;
 
 namespace {
 
-/// Waits for a request on the calling thread, as the blocking downloads must.
+/// Waits for a request on the calling thread, as the blocking downloads must. The wait goes through the
+/// platform's threads, so that the download's own worker gets its turn on the virtual clock.
 std::shared_ptr<Www> FetchNow(const std::string& url) {
     std::shared_ptr<Www> request = Www::Create(url);
-    while (!request->IsDone()) std::this_thread::yield();
+    platform::Threads::WaitUntil([&request] { return request->IsDone(); });
     return request;
 }
 

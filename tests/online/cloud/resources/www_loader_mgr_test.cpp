@@ -3,9 +3,14 @@
 #include "online/cloud/resources/www_loader_mgr.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <cstdlib>
+
+#include "platform/clock.h"
 #include "platform/scene.h"
 #include "tests/support/online/fake_www.h"
+#include "tests/support/online/http_responder.h"
 
 namespace online::cloud {
 namespace {
@@ -140,6 +145,22 @@ TEST_F(DownloadQueue, BlockingDownloadsGiveTheBytesOrNothing) {
     EXPECT_EQ(len, 0);
     EXPECT_FALSE(WwwLoaderMgr::DownLoadText("http://res/x", text));
     EXPECT_EQ(text, "");
+}
+
+/// A blocking download from a web server on the virtual clock: whether it arrives whole.
+bool FetchOnTheVirtualClock() {
+    platform::Clock::UseVirtual(1);
+    const HttpResponder server("ok");
+    int len = -1;
+    const auto bytes = WwwLoaderMgr::DownLoadByte(server.Url("/Config/table.xml"), len);
+    return bytes == framework::Bytes({'o', 'k'}) && len == 2;
+}
+
+TEST(BlockingDownload, LetsTheDownloadsWorkerRunOnTheVirtualClock) {
+    // On the virtual clock a worker runs only while the main thread waits through the platform, so a
+    // download that is waited for any other way never arrives. The alarm ends such a wait.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT((alarm(20), std::exit(FetchOnTheVirtualClock() ? 0 : 1)), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
