@@ -6,6 +6,8 @@
 #include "framework/io/config.h"
 #include "framework/io/resource_manager.h"
 #include "framework/text/language.h"
+#include "platform/assets.h"
+#include "platform/clock.h"
 #include "platform/fault.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/gl_screen.h"
@@ -45,6 +47,11 @@ protected:
     Rectangle InkOf(TextLayout& layout) {
         Paint([&](Graphics& g) { layout.Draw(g, 10, 10); });
         return Ink();
+    }
+
+    static bool IsRed(int rgb) { return (rgb & 0xFF0000) != 0 && (rgb & 0xFFFF) == 0; }
+    static bool IsGrey(int rgb) {
+        return rgb != 0 && (rgb >> 16 & 0xFF) == (rgb >> 8 & 0xFF) && (rgb >> 8 & 0xFF) == (rgb & 0xFF);
     }
 
     ResourceManager pack;
@@ -111,6 +118,31 @@ TEST_F(SpriteDrawing, ATextAppearsAsItIsTypedAndBlinks) {
     EXPECT_NEAR(InkOf(layout).bottom, 33, 2);
     layout.Frame();
     EXPECT_EQ(InkOf(layout), pictograph);
+}
+
+TEST_F(SpriteDrawing, AMarkedUpTextTypesItsRedLineAndThenTheOneBelow) {
+    platform::Clock::UseVirtual(1);
+    TextLayout layout(false, true);
+    layout.SetColor(Graphics::WHITE);
+    layout.SetText("<co=FF0000>A</co><br>B");
+    const auto typedAfter = [&](int millis) {
+        platform::Clock::Advance(millis);
+        layout.Frame();
+        InkOf(layout);
+        return std::pair(InkWhere(IsRed), InkWhere(IsGrey));
+    };
+
+    const auto [redA, none] = typedAfter(0);
+    EXPECT_EQ(none, Rectangle());
+    EXPECT_GT(redA.Width(), 0);
+    EXPECT_EQ(InkWhere([](int rgb) { return rgb != 0 && !IsRed(rgb); }), Rectangle()) << "A is all red";
+    EXPECT_EQ(typedAfter(49).second, Rectangle()) << "B waits for the next 50 ms";
+
+    const auto [stillA, whiteB] = typedAfter(1);
+    EXPECT_EQ(stillA, redA);
+    EXPECT_GE(whiteB.top, redA.bottom);
+    EXPECT_NEAR(whiteB.left, redA.left, 2) << "B starts a line of its own";
+    EXPECT_TRUE(layout.IsEnd());
 }
 
 TEST_F(SpriteDrawing, ATextStaysInsideItsBox) {
@@ -187,6 +219,32 @@ TEST_F(SpriteDrawing, TheShippedBalloonComesBackAfterExpiring) {
     Config::checkCount_ += 1000;
     Image::UnuseExpirationImages();
     EXPECT_EQ(InkOf(balloon), first);
+}
+
+/// The framework pack cannot be found when the application starts.
+class WithoutAssets {
+protected:
+    WithoutAssets() { platform::Assets::SetFolder(previous_ + "/no such folder"); }
+    ~WithoutAssets() { platform::Assets::SetFolder(previous_); }
+
+private:
+    const std::string previous_ = platform::Assets::GetFolder();
+};
+
+class BalloonWithoutPack : public WithoutAssets, public GlScreenTest {};
+
+TEST_F(BalloonWithoutPack, ShowsItsTextAloneCentredOnTheAnchor) {
+    ASSERT_EQ(IApplication::GetCurrentApp()->GetResource(), nullptr);
+    Balloon balloon("Hi", Graphics::RED);
+    EXPECT_EQ(balloon.Seb, nullptr);
+    balloon.SetShadow(false, 0);
+    Paint([&](Graphics& g) { balloon.Draw(g, 100, 100); });
+
+    const Rectangle text = Ink();
+    EXPECT_EQ(InkWhere([](int rgb) { return (rgb & 0xFFFF) != 0; }), Rectangle()) << "no frame, no tail";
+    EXPECT_GT(text.Width(), 0);
+    EXPECT_LE(text.Height(), 12);
+    EXPECT_NEAR(text.left + text.right, 2 * 100, 4);
 }
 
 }  // namespace

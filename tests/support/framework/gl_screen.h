@@ -63,10 +63,15 @@ protected:
 
     /// The box round all that is not black.
     Rectangle Ink() const {
+        return InkWhere([](int rgb) { return rgb != 0; });
+    }
+
+    /// The box round the pixels whose 0xRRGGBB `wanted` accepts.
+    Rectangle InkWhere(const std::function<bool(int rgb)>& wanted) const {
         Rectangle box(SIZE, SIZE, 0, 0);
         for (int y = 0; y < SIZE; ++y) {
             for (int x = 0; x < SIZE; ++x) {
-                if (At(x, y) == 0) continue;
+                if (!wanted(At(x, y))) continue;
                 box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                        std::max(box.bottom, y + 1)};
             }
