@@ -135,6 +135,20 @@ TEST_P(Drawing, RenderAndBlendModesMixShapesAndImagesAlike) {
     }
 }
 
+TEST_P(Drawing, ScreenHalvesWhatLiesBelowAndLeavesTheColourBlack) {
+    int colorAfter = 0;
+    Draw([&](G& g) {
+        g.FillRect(0, 0, SIZE, SIZE);
+        g.SetColor(G::RED);
+        g.FillRect(0, 0, 10, 10);
+        g.Screen(SIZE, SIZE);
+        colorAfter = g.GetColor();
+    });
+    EXPECT_TRUE(Shows(20, 20, 0x7F7F7F)) << "white under black at (OP_ADD, 128, 127)";
+    EXPECT_TRUE(Shows(5, 5, 0x7F0000));
+    EXPECT_EQ(colorAfter, G::BLACK);
+}
+
 TEST_P(Drawing, EachDrawKeepsTheClipOfItsMoment) {
     const auto green = Picture({"G"});
     Draw([&](G& g) {
