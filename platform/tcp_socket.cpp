@@ -13,9 +13,10 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include <fmt/format.h>
+
+#include "platform/threads.h"
 
 namespace platform {
 namespace {
@@ -79,9 +80,10 @@ TcpSocket::~TcpSocket() {
 void TcpSocket::BeginConnect(const std::string& host, int port) {
     if (fd_ < 0) throw std::runtime_error("the socket is closed");
     if (const auto literal = Literal(host, port)) return ConnectTo(*literal);
-    // The thread outlives the socket when the name server is slower than the caller's patience.
+    // The worker outlives the socket when the name server is slower than the caller's patience. On the
+    // virtual clock it runs between frames, so a run with a host name repeats like any other.
     lookup_ = std::make_shared<Lookup>();
-    std::thread([lookup = lookup_, host, port] {
+    Threads::Start([lookup = lookup_, host, port] {
         std::optional<sockaddr_in> address;
         try {
             address = Resolve(host, port);
@@ -90,7 +92,7 @@ void TcpSocket::BeginConnect(const std::string& host, int port) {
         const std::lock_guard lock(lookup->mutex);
         lookup->address = address;
         lookup->done = true;
-    }).detach();
+    });
 }
 
 void TcpSocket::ConnectTo(const sockaddr_in& address) {

@@ -24,8 +24,8 @@ public:
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
 
-    /// Starts connecting to a host name or IPv4 address. A name is looked up on a thread of its own, so a
-    /// slow name server holds nobody up; one that does not resolve leaves the socket unconnected. Throws
+    /// Starts connecting to a host name or IPv4 address. A name is looked up by a worker (see Threads), so
+    /// a slow name server holds nobody up; one that does not resolve leaves the socket unconnected. Throws
     /// std::runtime_error when the connect cannot start.
     void BeginConnect(const std::string& host, int port);
     /// The connect has completed and the socket has not been closed since.
