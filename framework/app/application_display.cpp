@@ -21,7 +21,7 @@ constexpr Array BY_QUARTER_TURNS{Orientation::Portrait, Orientation::LandscapeRi
                                  Orientation::PortraitUpsideDown, Orientation::LandscapeLeft};
 
 int AtFullResolution(int pixels, float ratio) {
-    return static_cast<int>(pixels * 100.0f / ratio + 0.01f);
+    return static_cast<int>(pixels * 100.0 / ratio + 0.01);
 }
 
 }  // namespace

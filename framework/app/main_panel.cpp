@@ -81,6 +81,8 @@ std::string MainPanel::FittingPrefix(const std::string& text) const {
 
 std::optional<std::string> MainPanel::Show(Canvas& canvas) {
     bkCanvas_ = &canvas;
+    // The blocking panel leaves the soft labels to its caller, and ends with none shown.
+    bkSoftLabels_ = {};
     end_ = false;
     blocking_ = true;
     while (!end_) {

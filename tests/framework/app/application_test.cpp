@@ -163,6 +163,25 @@ TEST_F(Capture, PadsEachShotToItsShapeWhileUpdatesArePaused) {
     EXPECT_EQ(Picture(0).height, 239);
 }
 
+// The window is 960 x 480, so each portrait shot is the screenshot above black rows, scaled up.
+TEST_F(Capture, WithoutATableTakesThePortraitStoreSizesAndThenLetsPlayGoOn) {
+    Run({});
+    EXPECT_THAT(files, ElementsAre(EndsWith("_1242_2208_55inch.png"), EndsWith("_2048_2732_129inch.png")));
+    const struct { int width, height, lastRedRow; } sizes[] = {{1242, 2208, 621}, {2048, 2732, 1024}};
+    for (int i = 0; i < 2; ++i) {
+        const auto shot = Picture(i);
+        const auto& size = sizes[i];
+        EXPECT_EQ(shot.width, size.width);
+        EXPECT_EQ(shot.height, size.height);
+        EXPECT_EQ(shot.At(size.width / 2, size.lastRedRow - 10).r, 255) << i;
+        EXPECT_EQ(shot.At(size.width / 2, size.lastRedRow + 10).r, 0) << i;
+        EXPECT_EQ(shot.At(size.width / 2, size.height - 1).a, 255) << i;
+    }
+    const int updates = app.root->updates;
+    app.Step(2);
+    EXPECT_EQ(app.root->updates, updates + 2);
+}
+
 TEST_F(Capture, AMalformedEntryEndsTheSeriesWithAToast) {
     Run({"wide,_a", "100:100,_b"});
     EXPECT_TRUE(files.IsEmpty());

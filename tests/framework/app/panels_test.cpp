@@ -46,6 +46,12 @@ TEST(Dialog, OpensItsLinkOnlyOnAPositiveAnswer) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(dialogs.messages.back(), "one\ntwo");
     EXPECT_EQ(dialogs.buttons, "Go,Stay");
+
+    // A pack or a server may supply the link, so only a web or store page is opened.
+    Dialog unsafe(Dialog::DIALOG_YESNO, "");
+    unsafe.SetText("look\tfile:///etc/passwd");
+    EXPECT_EQ(unsafe.Show(), DialogLog::BUTTON_YES);
+    EXPECT_EQ(opened, 1);
 }
 
 class NamePanel : public testing::Test {
