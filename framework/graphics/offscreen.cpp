@@ -10,6 +10,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/ui_thread.h"
+#include "framework/io/config.h"
 #include "platform/gpu/camera.h"
 #include "platform/gpu/renderer.h"
 
@@ -28,6 +29,17 @@ constexpr int MIN_TEXTURE_SIZE = 32;
 
 int TextureSize(int pixels) {
     return std::max(Image::GetPowerOf2Value(pixels), MIN_TEXTURE_SIZE);
+}
+
+const char* FormatName(Format format) {
+    switch (format) {
+        case Format::ARGB32: return "ARGB32";
+        case Format::ARGB4444: return "ARGB4444";
+        case Format::RGB24: return "RGB24";
+        case Format::RGB565: return "RGB565";
+        case Format::Default: break;
+    }
+    return "Default";
 }
 
 /// Arguments have y down and a larger depth in front; the camera has y up and a smaller z in front.
@@ -168,7 +180,12 @@ bool Offscreen::Resize(int width, int height, Format format, Filter filterMode, 
         const auto textureFormat = framework::Image::GetRenderTextureFormat(format);
         const bool keep =
             !force && w == GetWidth() && h == GetHeight() && textureFormat == camera_->target->Format();
-        if (!keep) Reallocate(std::make_shared<platform::RenderTexture>(w, h, textureFormat));
+        if (!keep) {
+            Reallocate(std::make_shared<platform::RenderTexture>(w, h, textureFormat));
+            // A target cannot be of this format, so it takes another one.
+            if (Config::PRINT && !framework::Image::IsRenderTextureFormatSupported(format))
+                Log::Info(std::string(FormatName(format)) + " は使用しないでください。");
+        }
         format_ = format;
         camera_->target->SetFilter(static_cast<platform::TextureFilter>(filterMode));
         image_->SetAlphaType(framework::Image::IsAlphaFormat(format) ? framework::Image::ALPHATYPE_ALPHATEST

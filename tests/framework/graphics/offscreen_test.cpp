@@ -113,6 +113,20 @@ TEST_F(OffscreenTest, TextureFollowsTheLayoutInPowersOfTwo) {
     EXPECT_FALSE(target_->Resize(999, 999, Image::Format::Default, Image::Filter::Default, true));
 }
 
+TEST_F(OffscreenTest, AFormatNoTargetCanHaveIsNamedInTheLog) {
+    Config::PRINT = true;
+    Create(nullptr);
+    const auto logOfResize = [&](Image::Format format) {
+        testing::internal::CaptureStderr();
+        target_->Resize(64, 64, format, Image::Filter::Point, true);
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(logOfResize(Image::Format::RGB565), "");
+    EXPECT_NE(logOfResize(Image::Format::RGB24).find("RGB24 は使用しないでください。"), std::string::npos);
+    EXPECT_EQ(target_->Image()->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
+    Config::PRINT = false;
+}
+
 TEST_F(OffscreenTest, AFailingPassIsAFaultAndDisposingInsideOneIsSafe) {
     int passes = 0;
     Create([&](G& g, Offscreen& offscreen) {
