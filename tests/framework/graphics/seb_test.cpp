@@ -75,6 +75,14 @@ TEST(SebPlayback, MovesBetweenKeysAndShowsNothingOutsideThem) {
         EXPECT_EQ(seb.GetSprites(frame), (Vector<std::optional<Sprite>>::Filled(2)));
 }
 
+TEST(SebPlayback, ACacheAnswersAsDecodingWould) {
+    Seb cached(SebFile(5, {{{.frame = 0}, {.frame = 4, .x = 8}}, {{.frame = 2, .tex = 3}}}));
+    const Seb plain(cached);
+    cached.SetCacheSize(2);
+    for (const int frame : {1, 2, 1, 3, 2, 4, 0, 3, 3})
+        EXPECT_EQ(cached.GetSprites(frame), plain.GetSprites(frame)) << frame;
+}
+
 TEST(SebPlayback, MirrorsAboutTheOriginEvenWhenCached) {
     Seb seb(SebFile(1, {{{.x = -8, .w = 16}},
                         {{.x = -8, .w = 15}},
