@@ -1,7 +1,10 @@
 #include "online/cloud/asset_bundle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
@@ -18,6 +21,20 @@ constexpr uint8_t MAGIC[] = {'P', 'B', 'D', 'L'};
 constexpr int FORMAT_VERSION = 1;
 constexpr const char* RENDERER_FIELD = "renderer=";
 constexpr const char* ANIMATION_FIELD = "animation";
+/// Nodes below the root; a template lies far shallower, and copies and lookups walk it recursively.
+constexpr int MAX_PATH_DEPTH = 32;
+
+/// The material slots of a renderer line, checked before they size anything.
+int SlotCount(const std::string& text, const std::string& line) {
+    int slots = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), slots);
+    if (error != std::errc() || end != text.data() + text.size() || slots < 0 ||
+        slots > Renderer::MAX_MATERIAL_SLOTS) {
+        throw framework::IOException(
+            fmt::format("bundle: a renderer has 0 to {} slots: {}", Renderer::MAX_MATERIAL_SLOTS, line));
+    }
+    return slots;
+}
 
 std::shared_ptr<Node> ReadTemplate(const std::string& name, const Bytes& data) {
     auto root = std::make_shared<Node>();
@@ -28,6 +45,9 @@ std::shared_ptr<Node> ReadTemplate(const std::string& name, const Bytes& data) {
         std::istringstream fields(line);
         std::string path;
         if (!(fields >> path)) continue;
+        if (std::ranges::count(path, '/') >= MAX_PATH_DEPTH)
+            throw framework::IOException(
+                fmt::format("bundle: a node lies deeper than {}: {}", MAX_PATH_DEPTH, path));
         Node* node = root.get();
         size_t start = 0;
         while (start <= path.size()) {
@@ -40,9 +60,7 @@ std::shared_ptr<Node> ReadTemplate(const std::string& name, const Bytes& data) {
         std::string field;
         while (fields >> field) {
             if (field.rfind(RENDERER_FIELD, 0) == 0) {
-                const int slots = std::stoi(field.substr(std::string_view(RENDERER_FIELD).size()));
-                if (slots < 0)
-                    throw framework::IOException("bundle: a renderer needs 0 or more slots: " + line);
+                const int slots = SlotCount(field.substr(std::string_view(RENDERER_FIELD).size()), line);
                 node->renderer = Renderer{std::vector<std::shared_ptr<Material>>(slots)};
             } else if (field == ANIMATION_FIELD) {
                 node->animation = Animation{};

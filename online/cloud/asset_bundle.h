@@ -2,8 +2,8 @@
 //
 // Layout, big-endian: the bytes "PBDL", a format byte (1), a short count of entries, then per entry its
 // name (a text), its kind (a byte) and its data (a block). The data of a template is UTF-8 lines, one
-// per node below the root: its path, then " renderer=N" for a renderer with N material slots and
-// " animation" for an animation component.
+// per node below the root: its path of at most 32 names, then " renderer=N" for a renderer with N material
+// slots (at most 256) and " animation" for an animation component.
 #pragma once
 
 #include <memory>

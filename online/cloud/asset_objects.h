@@ -76,6 +76,8 @@ public:
 };
 
 struct Renderer {
+    /// A bundle or a manifest naming more slots than this is wrong, and never sizes a list.
+    static constexpr int MAX_MATERIAL_SLOTS = 256;
     /// Empty slots are null.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
 };

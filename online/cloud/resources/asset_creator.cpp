@@ -43,7 +43,8 @@ std::shared_ptr<AssetObject> AssetCreator::CreateTemplate(ProcessData& data) {
     for (int i = 0; i < asset->GetDependMatCount(); ++i) {
         const DependentMaterial& entry = *asset->GetDependMatByIndex(i);
         const auto* object = Dependent(data.GetDependObjects(), entry.Asset);
-        if (!object || entry.MaterialIndex < 0) continue;
+        if (!object || entry.MaterialIndex < 0 || entry.MaterialIndex >= Renderer::MAX_MATERIAL_SLOTS)
+            continue;
         Node* child = copy->GetTransFromRoot(entry.TransformPath);
         if (!child || !child->renderer) continue;
         std::vector<std::shared_ptr<Material>> materials = child->renderer->sharedMaterials;

@@ -142,6 +142,16 @@ TEST_F(ManifestLoaders, BuildsACopyOfTheTemplateWithItsMaterialsClipsAndTextures
               0u);
 }
 
+TEST_F(ManifestLoaders, AMaterialSlotBeyondTheRenderersLimitIsLeftOut) {
+    manifest.AddDependMatToAsset("hero", "skin", "hero/body", Renderer::MAX_MATERIAL_SLOTS);
+    const auto hero = AssetLoaderManager::CreateLoader("hero", &manifest);
+    WwwLoaderManager::Update();
+    FinishPackages();
+    const auto built = std::dynamic_pointer_cast<Node>(hero->Load());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->FindChild("body")->renderer->sharedMaterials.size(), 2u) << "only slot 1 is bound";
+}
+
 TEST_F(ManifestLoaders, AveragesProgressOverTheDirectDependentsAndReportsTheirErrors) {
     manifest.AddAssetToPackage("extra", 0, "", "00001");
     manifest.AddDependTexToAsset("hero", "extra", "_Other");
