@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -75,9 +76,7 @@ void TovikData::SaveDataToOss(const Bytes& content, const std::string& scordWhol
         _serverAllowSaveToOss = publisher::EventManager::Subscribe(UPLOAD_GRANT_EVENT);
         _serverAllowSaveToOss->Handler(OnUploadGranted);
     }
-    // The server answers put requests in the order they were sent, so each grant or refusal belongs to
-    // the oldest content still waiting.
-    waitingContents_.push_back(content);
+    waitingContents_.push_back({scordWholeName, content});
     oss->Link().RequestSaveScord(fileName, scordWholeName, gold, gameDate);
 }
 
@@ -86,8 +85,13 @@ void TovikData::OnUploadGranted(const std::vector<std::any>& arguments) {
     const auto& bucket = std::any_cast<const std::string&>(arguments.at(1));
     const auto& key = std::any_cast<const std::string&>(arguments.at(2));
     if (waitingContents_.empty()) return;
-    const Bytes content = std::move(waitingContents_.front());
-    waitingContents_.pop_front();
+    // The server answers put requests in order, so a grant belongs to the oldest content waiting. When
+    // it names the object of a later one instead, the answers to those before it were lost with a
+    // connection, and they are dropped; a grant under a name of the server's own goes to the oldest.
+    const auto named = std::ranges::find(waitingContents_, key, &WaitingUpload::name);
+    const auto granted = named == waitingContents_.end() ? waitingContents_.begin() : named;
+    const Bytes content = std::move(granted->content);
+    waitingContents_.erase(waitingContents_.begin(), std::next(granted));
     if (waitingContents_.empty()) StopListening();
     if (OssManager* oss = OssManager::Current()) oss->UpLoadToOss(operateId, bucket, key, content);
 }

@@ -51,7 +51,7 @@ public:
     /// uploads this content, and a refusal drops it.
     static void SaveDataToOss(const Bytes& content, const std::string& scordWholeName, int64_t gold,
                               const std::string& gameDate, const std::string& fileName);
-    /// The refused put request's content is dropped.
+    /// The refused put request's content is dropped: the oldest, as the server answers in order.
     static void DropWaitingUpload();
     /// Contents waiting for their grant, oldest first.
     static int WaitingUploads() { return static_cast<int>(waitingContents_.size()); }
@@ -100,7 +100,12 @@ private:
 
     /// The subscription to the upload grant, while contents wait.
     static inline std::shared_ptr<publisher::ISubscriber> _serverAllowSaveToOss;
-    static inline std::deque<Bytes> waitingContents_;
+    /// Content offered for upload under an object name, waiting for its grant.
+    struct WaitingUpload {
+        std::string name;
+        Bytes content;
+    };
+    static inline std::deque<WaitingUpload> waitingContents_;
     static inline std::unique_ptr<TovikData> instance;
 };
 

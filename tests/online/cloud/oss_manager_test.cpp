@@ -260,6 +260,22 @@ TEST_F(CloudSaves, EachPutRequestUploadsItsOwnContentAndARefusalDropsIt) {
     EXPECT_EQ(link.uploads.size(), 2u) << "a grant with nothing waiting uploads nothing";
 }
 
+TEST_F(CloudSaves, AGrantForALaterObjectDropsTheUploadsWhoseAnswersWereLost) {
+    GiveCredentials();
+    TovikData::SaveDataToOss(Hex("01"), "107_1234_slotNum1", 0, "", "a");
+    TovikData::SaveDataToOss(Hex("02"), "107_1234_slotNum2", 0, "", "b");
+    oss.ReceivePutBucket(OssManager::SUCCESS, 6, "b", "107_1234_slotNum2");
+    ASSERT_EQ(link.uploads.size(), 1u);
+    EXPECT_EQ(link.uploads[0].content, Hex("02")) << "never the first slot's bytes under the second";
+    EXPECT_EQ(TovikData::WaitingUploads(), 0);
+
+    TovikData::SaveDataToOss(Hex("03"), "107_1234_slotNum3", 0, "", "c");
+    oss.ReceivePutBucket(OssManager::SUCCESS, 7, "b", "saves/of/the/server");
+    ASSERT_EQ(link.uploads.size(), 2u);
+    EXPECT_EQ(link.uploads[1], (Upload{"up-id", "b", "saves/of/the/server", "7", Hex("03")}))
+        << "a name of the server's own takes the oldest";
+}
+
 TEST_F(CloudSaves, AGrantWithoutUploadCredentialsUploadsNothing) {
     TovikData::SaveDataToOss(Hex("01"), "107_1234_slotNum1", 0, "", "a");
     oss.ReceivePutBucket(OssManager::SUCCESS, 1, "b", "107_1234_slotNum1");
