@@ -1,4 +1,5 @@
 // The time of day and what the clock sets off.
+#include "framework/io/record_store.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
 #include "game/ui/mainscreen/calendar.h"
@@ -104,6 +105,17 @@ TEST_F(GameClock, FirstReportWaitsForAClubThatPlaysInAugust) {
         form.ProgressTime(108);
         EXPECT_EQ(std::exchange(apdat.eventNum_[AppData::EVENT_SEMESTERREPORT_1], 0), c.reports) << c.month;
     }
+}
+
+TEST_F(GameClock, AutomaticSaveHoldsTheTimeBeforeTheWeekEnds) {
+    SetClock(12, 0, 8);
+    form.ProgressTime(108);
+    const Property saved = AppData::ParseGameSave(RecordStore::ReadRecord(
+        AppData::RS_SYSTEM, AppData::PlaceOf(AppData::currentSaveSlot_, true).record));
+    EXPECT_EQ(saved.ints[AppData::SAVEI_WEEK], 1);
+    EXPECT_EQ(saved.ints[AppData::SAVEI_TIME], 108000 - 8);
+    EXPECT_EQ(Saved(AppData::SAVEI_WEEK), 2);
+    EXPECT_EQ(Saved(AppData::SAVEI_TIME), 100);
 }
 
 TEST_F(GameClock, WeekEndsEvenWhenTheAutomaticSaveFails) {
