@@ -361,6 +361,8 @@ private:
     /// The touch has not yet left its dead zone.
     bool buildLock_ = false;
     bool touchDragCamera_ = false;
+    /// The touch has zoomed, so lifting it is no tap.
+    bool touchPinched_ = false;
     /// The latest drag steps, newest first.
     Vector<Point> touchCameraPoint_;
     Point touch_posAddress_old{};

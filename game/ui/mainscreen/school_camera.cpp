@@ -104,7 +104,9 @@ void RodovoviForm::OnTouchCamera(const TouchEvent& e) {
             break;
         case TouchEvent::TYPE_CLICK:
             camera.flg_disp = true;
-            if (touchCameraPoint_.IsEmpty()) OnCameraTap(e);
+            // A pinch records no drag steps, and a finger that stayed put would otherwise pick what lies
+            // under it.
+            if (touchCameraPoint_.IsEmpty() && !touchPinched_) OnCameraTap(e);
             break;
         case TouchEvent::TYPE_PINCH: OnCameraPinch(e); break;
     }
@@ -115,7 +117,7 @@ void RodovoviForm::OnCameraDown(const TouchEvent& e) {
     const Point touched = TouchedPosition(e, scale_);
     touchCameraPoint_.Clear();
     touchDragCamera_ = buildLock_ = true;
-    touchBuildDrag_ = isBuildTrack_ = false;
+    touchBuildDrag_ = isBuildTrack_ = touchPinched_ = false;
     touchBuildDragFrame_ = 0;
     buildDownX_ = e.x;
     buildDownY_ = e.y;
@@ -176,6 +178,7 @@ void RodovoviForm::OnCameraTap(const TouchEvent& e) {
 
 void RodovoviForm::OnCameraPinch(const TouchEvent& e) {
     touchBuildDrag_ = touchDragCamera_ = false;
+    touchPinched_ = true;
     pinchScaleValue_ =
         AppData::Clamp(pinchScaleValue_ + e.pinch, GetScaleMin(), SCALE_MAX + PINCH_SACLE_PADDING);
     SetScale(pinchScaleValue_ > FULL_SIZE ? std::max(pinchScaleValue_ - PINCH_SACLE_PADDING, FULL_SIZE)

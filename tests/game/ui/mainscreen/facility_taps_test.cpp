@@ -1,5 +1,6 @@
 // The decide key on a selected facility, from the school map.
 #include "framework/app/canvas.h"
+#include "game/ui/game_view.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "game/world/game_camera.h"
 #include "tests/support/game/facility_fixture.h"
@@ -43,6 +44,61 @@ TEST_F(FacilityTaps, DecideLevelsUpOnceInAFastFrame) {
     EXPECT_FALSE(form.Update_main());
     EXPECT_FALSE(form.Update_main());
     EXPECT_EQ(type.paramI_[TenantData::PARAMI_LV], level + 1);
+}
+
+/// Touches on the map, with the school screen current so that they pick what lies under them.
+class MapTouches : public FacilityTest {
+protected:
+    MapTouches() {
+        SetDate(0, calendar::MAY);
+        FormManager::GetInstance().Push(apdat.frmRodovovi_);
+    }
+
+    /// Where the touches go: the middle of the tile.
+    void AimAt(Point tile) {
+        constexpr float HALF_TILE = GameCamera::MAP_STEP_GW / 2;
+        Vector3D centre = GameCamera::ConvertAddressToGlobal(tile);
+        centre.Add(HALF_TILE, 0, HALF_TILE);
+        centre.Add(GameCamera::CAMERA_BASE_GPOS);
+        aim_ = GameCamera::ConvertGlobalToScreen(centre);
+    }
+
+    /// At 100 %, from wherever the view has gone; map y grows upward.
+    void Touch(int type, int pinch = 0) {
+        TouchEvent e;
+        e.type = type;
+        e.x =
+            GameView::GetInstance().GetGameWidth() / 2 + aim_.x - static_cast<int>(GameCamera::camera_pos.x_);
+        e.y = GameView::GetInstance().GetGameHeight() / 2 - aim_.y +
+              static_cast<int>(GameCamera::camera_pos.y_);
+        e.pinch = pinch;
+        form.OnTouchCamera(e);
+    }
+
+    bool DecidePressed() {
+        canvas.DecideKeyState();
+        return canvas.CheckKeyRepeat(Canvas::KEY_SELECT);
+    }
+
+    RodovoviForm& form = *apdat.frmRodovovi_;
+    Canvas& canvas = Canvas::GetInstance();
+    Point aim_{};
+};
+
+TEST_F(MapTouches, ATapDecidesButAPinchInPlaceDoesNot) {
+    TenantData& type = AddType();
+    type.paramI_[TenantData::PARAMI_EXP] = type.Get_needLvUpExp();
+    Place(type, {2, 2});
+    AimAt({2, 2});
+    for (const bool pinched : {true, false}) {
+        Touch(TouchEvent::TYPE_DOWN);
+        // Within the detent at 100 %, so that the finger still lies over the facility.
+        if (pinched) Touch(TouchEvent::TYPE_PINCH, 10);
+        Touch(TouchEvent::TYPE_CLICK);
+        Touch(TouchEvent::TYPE_UP);
+        EXPECT_EQ(DecidePressed(), !pinched) << pinched;
+        EXPECT_EQ(GameCamera::GetInstance().camera_state_, GameCamera::CAMERASTATE_NORMAL) << pinched;
+    }
 }
 
 }  // namespace
