@@ -202,6 +202,20 @@ TEST_F(SpriteDrawing, AMaskCutsOneSideOffABalloonOrHidesIt) {
     }
 }
 
+TEST_F(SpriteDrawing, AClipCutsABalloonBackToIt) {
+    const struct {
+        Rectangle clip, shown;
+    } cases[] = {{{0, 0, 240, 240}, {91, 82, 107, 100}},
+                 {{0, 0, 240, 90}, {91, 82, 107, 90}},
+                 {{95, 0, 240, 240}, {95, 82, 107, 100}},
+                 {{0, 0, 50, 50}, {}}};
+    for (const auto& c : cases) {
+        Balloon balloon = MakeBalloon();
+        balloon.SetClip(c.clip.left, c.clip.top, c.clip.Width(), c.clip.Height());
+        EXPECT_EQ(InkOf(balloon), c.shown);
+    }
+}
+
 TEST_F(SpriteDrawing, ABalloonOnAnImageAppearsWhenTheImageIsDrawn) {
     const auto image = Image::CreateImage(200, 200, Image::Format::ARGB32);
     const auto target = image->GetGraphics();

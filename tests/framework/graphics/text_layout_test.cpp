@@ -171,6 +171,27 @@ TEST_F(Layout, FontsFollowPresetsScaleFormatAndReduction) {
     EXPECT_EQ(font.GetHeight(), 36);
 }
 
+TEST_F(Layout, FontsTakeTheFaceOfTheLanguageAndFollowAChange) {
+    const struct {
+        const char* packCode;
+        int language;
+        const char* face;
+    } cases[] = {{" KO-kr ", Language::ENGLISH, "Fonts/default-ko"},
+                 {"zh-TW", Language::ENGLISH, "Fonts/default-zh-tw"},
+                 {"zh-CN", Language::ENGLISH, "Fonts/default-zh"},
+                 {"fr-FR", Language::ENGLISH, "Fonts/default"},
+                 {"ko", Language::ENGLISH, "Fonts/default-ko"},
+                 {"", Language::JAPANESE, "Fonts/default"}};
+    const Font earlier;
+    for (const auto& c : cases) {
+        Language::langPackCode_ = c.packCode;
+        Language::language_ = c.language;
+        EXPECT_EQ(Font::GetFontKey(Font::GetDefaultGUIFont()), c.face) << c.packCode;
+        EXPECT_EQ(Font::GetFontKey(earlier.GetFont()), c.face) << "a font made before follows " << c.packCode;
+    }
+    Language::langPackCode_.clear();
+}
+
 TEST(TextFormat, OverridesOnlyTheFieldsItHas) {
     const struct {
         const char* format;
