@@ -289,6 +289,7 @@ constexpr BuiltInRow SENTENCES[] = {
     {"全角<0>文字以内にして下さい", "Enter up to <0> characters."},
     {"<0>年<1>月<2>週", "Yr <0> Mn <1> Wk <2>"},
     {"ロードに失敗しました", "Couldn't load the game."},
+    {"セーブに失敗しました。", "The game could not be saved."},
     {"読み込みに失敗しました。", "Loading failed."},
     {"通信を許可し電波状態を確認して下さい。", "Allow network access and check your signal."},
     {"通信を許可し電波状況<br>を確認して下さい", "Allow network access<br>and check your signal."},

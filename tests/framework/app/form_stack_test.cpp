@@ -173,7 +173,21 @@ TEST_F(FormStack, AGameSaveReservedInAnUpdateIsWrittenAtTheEndOfTheStep) {
     EXPECT_EQ(recorder.saves, 1);
 }
 
-TEST_F(FormStack, AServiceSaveThatFailsThreeTimesIsShownToThePlayer) {
+struct SaveToast {
+    const char* language;
+    const char* locale;
+    const char* text;
+};
+
+void PrintTo(const SaveToast& toast, std::ostream* out) {
+    *out << toast.language;
+}
+
+class ReservedSave : public testing::TestWithParam<SaveToast> {};
+
+TEST_P(ReservedSave, AServiceSaveThatFailsThreeTimesIsShownToThePlayer) {
+    TestApp app(GetParam().locale);
+    app.Start();
     static struct Service : OrvaneBase {
         Service() { instance_ = this; }
         void Save() override { FAIL() << "the reservation was lowered"; }
@@ -184,8 +198,13 @@ TEST_F(FormStack, AServiceSaveThatFailsThreeTimesIsShownToThePlayer) {
     service.SetReserveSave(false);
     EXPECT_TRUE(app.Step(2));
     EXPECT_EQ(service.attempts, 3);
-    EXPECT_EQ(platform::Overlay::GetTexts().at(0).text, "セーブに失敗しました。");
+    EXPECT_EQ(platform::Overlay::GetTexts().at(0).text, GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ReservedSave,
+                         testing::Values(SaveToast{"Japanese", "ja_JP", "セーブに失敗しました。"},
+                                         SaveToast{"English", "en_US", "The game could not be saved."}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace framework
