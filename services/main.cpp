@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "framework/online/orvane_base.h"
+#include "platform/tcp_socket.h"
 #include "services/host.h"
 
 namespace {
@@ -20,6 +21,12 @@ int WaitForStopSignal() {
     return received;
 }
 
+/// The services answer this machine only: an IPv4 address of the loopback network, 127.0.0.0/8.
+std::string IsLoopback(const std::string& address) {
+    if (address.rfind("127.", 0) == 0 && platform::TcpSocket::IsAddress(address)) return "";
+    return "the services answer only a loopback address such as 127.0.0.2, not " + address;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,6 +38,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--web-port", options.webPort, "Port of the web host; 0 for any free one");
     commandLine.add_option("--game-port", options.gamePort,
                            "Port of the login and game server; 0 for any free one");
+    commandLine
+        .add_option("--address", options.address,
+                    "The loopback address to answer on, so that runs side by side can each have the game "
+                    "server's fixed port")
+        ->check(IsLoopback);
     commandLine.add_flag("--trace-frames", options.traceFrames,
                          "Write a line per frame of the login and game server to standard error");
     std::string makerKey;
