@@ -153,6 +153,20 @@ TEST_F(DrawingState, DrawListGoesByLayerThenQueueThenNewestFirst) {
     EXPECT_EQ(order(), "ca");
 }
 
+TEST_F(DrawingState, AFullLayerKeepsItsGroupsFromFrameToFrame) {
+    MeshManager& meshes = g_.GetMeshManager();
+    for (int frame = 0; frame < 3; ++frame) {
+        meshes.BeginMesh();
+        for (int i = 0; i < 10000; ++i) g_.FillRect(0, 0, 1, 1);
+        meshes.EndMesh();
+        meshes.RenderMesh({});
+        ASSERT_EQ(meshes.layerMeshes_.size(), 1u);
+        const MeshBuilder::Layer& layer = *meshes.layerMeshes_[0].Layer;
+        EXPECT_EQ(layer.groups.size(), 2u) << frame;
+        EXPECT_EQ(layer.GetIndexCount(), 10000 * 6) << frame;
+    }
+}
+
 TEST_F(DrawingState, LowDepthScalingKeepsTheBackAtTheBack) {
     Offscreen::SetLowDepthScaling(0.5f);
     MeshManager& meshes = g_.GetMeshManager();
