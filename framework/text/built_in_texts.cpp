@@ -147,7 +147,7 @@ constexpr BuiltInRow SENTENCES[] = {
     {"<0>は登録できません。", "<0> can't be registered."},
     {"ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います", "The game will now be updated."},
     {"システムの都合上 <0> は使えません", "Sorry, <0> can't be used."},
-    {"<0>を入力して下さい", "Please enter a <0>."},
+    {"<0>を入力して下さい", "<0> can't be empty."},
     {"ｱﾌﾟﾘ起動中", "Starting up"},
     {"リソース読込失敗", "Couldn't load resources."},
     {"スタート", "Start"},

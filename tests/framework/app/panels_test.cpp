@@ -108,10 +108,13 @@ TEST_F(NamePanel, MarksOnlyAChangedFreeText) {
     }
 }
 
-TEST_F(NamePanel, InEnglishAnUnchangedCutDefaultComesBackWhole) {
+TEST_F(NamePanel, InEnglishRefusesABlankAndGivesBackAnUnchangedCutDefaultWhole) {
     TestApp app("en_US");
     app.Start();
     Open(std::string(20, 'w'));
+    Overlay::TypeAndConfirm(" ");
+    app.Step();
+    EXPECT_THAT(std::exchange(dialogs.messages, {}), ElementsAre("Name can't be empty."));
     Overlay::TypeAndConfirm(std::string(12, 'w'));
     app.Step();
     EXPECT_THAT(results, ElementsAre(std::string(20, 'w')));
