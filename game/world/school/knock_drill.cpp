@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/match/ball.h"
+#include "game/match/game_manager.h"
 #include "game/world/school/drill_moves.h"
 
 namespace game {
@@ -86,9 +87,10 @@ Vector3D InterceptPoint(const Player& fielder, const Ball& ball, const TAreaGrou
     return ball.movePosData_[bestFrame];
 }
 
-/// A practice ball keeps no direction of travel, so the fielder always waits for it facing the same way.
-void FaceOncoming(Player& fielder) {
-    Face(fielder, Player::DIRECT_UP_LEFT, Player::DIRECT_UP_LEFT);
+/// Turns the fielder against the ball's way of travel. A practice ball keeps the directions it was made with.
+void FaceOncoming(Player& fielder, const Ball& ball) {
+    Face(fielder, GameManager::GetReverseDirect(ball.paramI_[Ball::PARAMI_MOVE_DIRECT8]),
+         GameManager::GetReverseDirect(ball.paramI_[Ball::PARAMI_MOVE_DIRECT4]));
 }
 
 /// True when the fielder's turn is over.
@@ -161,7 +163,7 @@ void Player::Knock_deffence() {
     if (!CanCatchOnTheFly(*this, *ball)) {
         goalPos_ = InterceptPoint(*this, *ball, *group);
         Update_deffencePos(goalPos_);
-        if (SetMoveParam(goalPos_)) FaceOncoming(*this);
+        if (SetMoveParam(goalPos_)) FaceOncoming(*this, *ball);
         return;
     }
     goalPos_ = ball->catchPos_;
@@ -170,7 +172,7 @@ void Player::Knock_deffence() {
     if (!isUnderIt) return;
     if (!IsSeb(SEB_CHARA_DEFENCE)) ChangeSeb(SEB_CHARA_DEFENCE);
     SetSebF(1);
-    FaceOncoming(*this);
+    FaceOncoming(*this, *ball);
 }
 
 void Player::AddScript_practice_04_knock_setting() {

@@ -47,11 +47,12 @@ struct Throw {
 
     void Vary() {
         arc = Graph::Easing(10.0f, 25.0f, 99, GameUtil::Random(100), 40);
-        speed = DrawBetween(0.8f * speed, 1.2f * speed);
+        speed = 0.8f * speed + 0.4f * speed * static_cast<float>(GameUtil::Random(100)) / 99;
     }
-    void Shorten(const Vector3D& from, float share) {
-        target.x_ = (1 - share) * from.x_ + share * target.x_;
-        target.z_ = (1 - share) * from.z_ + share * target.z_;
+    /// Aims at the point that lies `share` of the way from `from`; `rest` is 1 - `share`, as written.
+    void Shorten(const Vector3D& from, float rest, float share) {
+        target.x_ = rest * from.x_ + share * target.x_;
+        target.z_ = rest * from.z_ + share * target.z_;
     }
 };
 
@@ -64,12 +65,12 @@ Throw PlanThrow(const Player& thrower, const Vector3D& target, int drill) {
     if (drill == TArea::PRACTICE_05_BUNT) {
         plan.Vary();
         plan.arc /= 2;
-        plan.Shorten(thrower.pos_, 0.9f);
+        plan.Shorten(thrower.pos_, 0.1f, 0.9f);
         plan.target.y_ = HAND_HEIGHT / 2;
     } else if (drill == TArea::PRACTICE_01_CATCHBALL) {
         switch (GameUtil::GetAryRateIndex2(THROWPARAM_CATCHBALL)) {
             case THROW_LOB: plan = {.target = target, .speed = 10, .arc = 100}; break;
-            case THROW_SHORT: plan.Shorten(thrower.pos_, 0.6f); break;
+            case THROW_SHORT: plan.Shorten(thrower.pos_, 0.4f, 0.6f); break;
             default: plan.Vary();
         }
         plan.target.y_ = HAND_HEIGHT;

@@ -26,8 +26,10 @@ constexpr float TURN_RADIUS = 30;
 constexpr float BASE_PATH = 160;
 constexpr float FIRST_TEE = 80;
 constexpr float TEE_SPACING = 90;
-/// From the fielder who is up to the waiting line behind.
-constexpr float KNOCK_LINE_START = 70;
+/// Along the diagonal: from the fielder who is up to the waiting line behind, and between two places in it.
+/// They are 70 and 20 units over 1.41, rounded once.
+constexpr float KNOCK_LINE_START_DIAGONAL = 49.645390f;
+constexpr float KNOCK_SPACING_DIAGONAL = 14.184398f;
 constexpr int LAST_KNOCK_SPOT = 5;
 
 /// Degrees around the cone of the dash's goals 1 to 7.
@@ -177,13 +179,15 @@ void TAreaGroup::Set_actionPos(Player& player) {
 }
 
 Vector3D TAreaGroup::Get_practice_knockerPos() const {
-    return Field(connerPos_).At(0.16f, 0.84f);
+    // Near the left-bottom corner. The weights are written as they are weighed, since 1 - 0.16f is not 0.84f.
+    const Field field(connerPos_);
+    return {0.84f * field.left + 0.16f * field.right, 0, (1 - 0.84f) * field.top + 0.84f * field.bottom};
 }
 
 Vector3D TAreaGroup::Get_practice_knockOrderPos(int orderIndex) const {
     const Field field(connerPos_);
     const int spot = std::min(orderIndex, LAST_KNOCK_SPOT);
-    const float back = spot < 1 ? 0 : (KNOCK_LINE_START + LINE_SPACING * spot) / 1.41f;
+    const float back = spot < 1 ? 0 : KNOCK_LINE_START_DIAGONAL + KNOCK_SPACING_DIAGONAL * spot;
     const Vector3D front = field.At(0.56f, 0.44f);
     return {std::min(front.x_ + back, field.right - FENCE_MARGIN), 0,
             std::min(front.z_ + back, field.top - FENCE_MARGIN)};
