@@ -4,6 +4,7 @@
 #include "game/state/club/save_fields.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
+#include "game/state/players/player_data.h"
 #include "game/world/school/drill_table.h"
 #include "game/world/school/group.h"
 #include "game/world/school/school_manager.h"
@@ -96,6 +97,25 @@ Gates ReadGates(InputStream& is) {
     });
 }
 
+/// Refuses a walker whose school slots would index a table of the lesson, the experience balloon or a
+/// drill's lines outside its bounds.
+void CheckSchoolSlots(const Player& walker) {
+    const auto& slots = walker.schoolParamI_;
+    CheckSaved(slots[Player::SCHOOLPARAMI_ROUTEINDEX], 0, INT32_MAX, "place on a route");
+    CheckSaved(slots[Player::SCHOOLPARAMI_TAREAGROUP_ORDERID], 0, 0, "practice line");
+    CheckSaved(slots[Player::SCHOOLPARAMI_SCHOOLSTUDY_STATE], Player::SCHOOLSTUDY_ANIME_00_NONE,
+               Player::SCHOOLSTUDY_ANIME_05_RESULT, "lesson state");
+    for (int phase = 0; phase < 3; ++phase) {
+        CheckSaved(slots[Player::SCHOOLPARAMI_SCHOOLSTUDY_STUDYTYPE1 + phase],
+                   Player::SCHOOLSTUDY_STUDYTYPE_NORMAL, Player::SCHOOLSTUDY_STUDYTYPE_SLEEP,
+                   "kind of lesson");
+    }
+    CheckSaved(slots[Player::SCHOOLPARAMI_GETEXP_STATE], Player::GETEXP_STATE_00_NONE,
+               Player::GETEXP_STATE_05_WAIT, "experience balloon");
+    CheckSaved(slots[Player::SCHOOLPARAMI_GETEXP_LVPARAMINDEX], 0, PlayerData::LVPARAMIDX_MAX - 1,
+               "kind of experience");
+}
+
 int UidOf(const std::shared_ptr<TArea>& area) {
     return area ? area->paramI_[TArea::PARAMI_UID] : NO_ID;
 }
@@ -122,6 +142,7 @@ void SchoolManager::Deserialize(InputStream& is) {
     CheckSaved(read.paramI_[PARAMI_SCHOOLGATE_STATE], SCHOOLGATESTATE_CLOSE, SCHOOLGATESTATE_OPEN_TO_CLOSE,
                "gate state");
     read.playerList_ = ReadRecords<Player>(is);
+    for (const auto& walker : read.playerList_) CheckSchoolSlots(*walker);
     read.groupList_ = ReadRecords<Group>(is);
     read.tenantList_ = ReadRecords<Tenant>(is);
     read.tAreaList_ = ReadRecords<TArea>(is);

@@ -223,13 +223,18 @@ TEST_F(Practice, ASaveWithABallInFlightLoadsAsItWas) {
 
 TEST_F(Practice, ABadSaveIsRefusedAndChangesNothing) {
     const auto area = OpenGround();
-    StartDrill(*area, TArea::PRACTICE_02_BATTING, 2);
+    Player& member = *StartDrill(*area, TArea::PRACTICE_02_BATTING, 2)[1];
     const Bytes good = SavedBytes(school);
     Vector<Bytes> bad = {Bytes(good.begin(), good.end() - 1)};
     for (int* value :
          {&school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE], &school.schoolGateDirect_[0],
           &area->paramI_[TArea::PARAMI_PRACTICE_ID], &school.groupList_[0]->saveLeaderPosAryIndex_,
-          &area->tAreaGroupList_[0]->paramI_[TAreaGroup::PARAMI_TARGETBALLINDEX]}) {
+          &area->tAreaGroupList_[0]->paramI_[TAreaGroup::PARAMI_TARGETBALLINDEX],
+          &member.schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_ORDERID],
+          &member.schoolParamI_[Player::SCHOOLPARAMI_SCHOOLSTUDY_STATE],
+          &member.schoolParamI_[Player::SCHOOLPARAMI_SCHOOLSTUDY_STUDYTYPE3],
+          &member.schoolParamI_[Player::SCHOOLPARAMI_GETEXP_STATE],
+          &member.schoolParamI_[Player::SCHOOLPARAMI_GETEXP_LVPARAMINDEX]}) {
         const int right = std::exchange(*value, 9);
         bad.Add(SavedBytes(school));
         *value = right;
