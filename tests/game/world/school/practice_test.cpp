@@ -2,6 +2,7 @@
 #include <set>
 
 #include "framework/base/exceptions.h"
+#include "framework/graphics/text_layout.h"
 #include "game/match/ball.h"
 #include "tests/game/world/school/school_fixture.h"
 #include "tests/support/game/saved_bytes.h"
@@ -76,7 +77,10 @@ TEST_F(Practice, ExperienceFlowsInWholeAndAnnouncesALevel) {
     EXPECT_EQ(member->schoolParamI_[Player::SCHOOLPARAMI_GETEXP_STATE], Player::GETEXP_STATE_00_NONE);
     EXPECT_EQ(member->GetPlayerData()->Get_lv(PlayerData::LVPARAMIDX_BATTER), 2);
     EXPECT_EQ(member->GetPlayerData()->Get_exp(PlayerData::LVPARAMIDX_BATTER), 1);
-    EXPECT_EQ(apdat.popupMessages_.Size(), 1);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+              member->GetPlayerData()->GetName1() + "君がﾊﾞｯﾀｰLv<co=0064ff>2</co>になりました!");
+    EXPECT_EQ(apdat.popupMessages_[0].intAry, Vector<int>{member->GetPlayerData()->id_});
 }
 
 TEST_F(Practice, SwingsFillOneCycleAndALateComerWaitsForTheNext) {
@@ -206,19 +210,40 @@ TEST_F(Practice, LowBallsBounceOffThreeFences) {
     }
 }
 
-TEST_F(Practice, ASaveWithABallInFlightLoadsAsItWas) {
-    const auto area = OpenGround();
-    StartDrill(*area, TArea::PRACTICE_02_BATTING, 3);
-    school.Set_group(true, AddWalkers(3, {3, 3}, Player::CHARATYPE_SCHOOL_STUDENT));
-    ASSERT_TRUE(StepUntil([&] { return area->tAreaGroupList_[0]->ballList_[0]->v_.x_ != 0; }));
+class PracticeSave : public SchoolLifeTest {
+protected:
+    /// Saves the drill once its ball flies, loads the save into an emptied school and saves that again.
+    void SaveInFlightAndLoad(int drill, int members) {
+        const auto area = OpenGround();
+        StartDrill(*area, drill, members);
+        school.Set_group(true, AddWalkers(3, {3, 3}, Player::CHARATYPE_SCHOOL_STUDENT));
+        const auto inFlight = [&] {
+            const auto ball = area->tAreaGroupList_[0]->GetBall();
+            return !ball->CheckFlag(Ball::FLAG_NOTROTATE) && ball->havePlayer_.expired() && ball->pos_.y_ > 0;
+        };
+        ASSERT_TRUE(StepUntil(inFlight));
 
-    const Bytes saved = SavedBytes(school);
-    school.Init();
-    LoadBytes(school, saved);
-    school.Deserialize_final();
-    EXPECT_EQ(SavedBytes(school), saved);
-    EXPECT_EQ(school.playerList_[0]->tArea_.lock(), school.tAreaList_[0]);
-    EXPECT_TRUE(school.playerList_[3]->IsGroupLeader());
+        const Bytes saved = SavedBytes(school);
+        school.Init();
+        LoadBytes(school, saved);
+        school.Deserialize_final();
+        EXPECT_EQ(SavedBytes(school), saved);
+        EXPECT_TRUE(inFlight());
+        EXPECT_EQ(school.playerList_[0]->tArea_.lock(), school.tAreaList_[0]);
+        EXPECT_TRUE(school.playerList_[members]->IsGroupLeader());
+    }
+};
+
+TEST_F(PracticeSave, ABattingBallInFlightLoadsAsItWas) {
+    SaveInFlightAndLoad(TArea::PRACTICE_02_BATTING, 3);
+}
+
+TEST_F(PracticeSave, AKnockLoadsWithItsFieldersInLine) {
+    SaveInFlightAndLoad(TArea::PRACTICE_04_KNOCK, 4);
+    const TAreaGroup& group = *school.tAreaList_[0]->tAreaGroupList_[0];
+    ASSERT_EQ(group.orderLists_.Size(), 1);
+    EXPECT_EQ(group.orderLists_[0].Size(), 3);
+    for (const auto& fielder : group.orderLists_[0]) EXPECT_EQ(fielder->tArea_.lock(), school.tAreaList_[0]);
 }
 
 TEST_F(Practice, ABadSaveIsRefusedAndChangesNothing) {
