@@ -35,7 +35,6 @@ public:
 };
 
 constexpr int STATE_RESERVED_BYTES = 8;
-constexpr int STORED_FLAG_BITS = 0xffff;
 constexpr int SERVER_TIME_PRECISION = 10;
 constexpr int LOGIN_LINES = 5;
 constexpr int HEXADECIMAL = 16;
@@ -109,7 +108,7 @@ void OrvaneBase::WriteState(OutputStream& stream) {
         const std::lock_guard lock(stateLock_);
         StreamUtil::WriteString(stream, userId_.Get());
         StreamUtil::WriteString(stream, friendId_.Get());
-        flags = flag_.Get() & STORED_FLAG_BITS;
+        flags = flag_.Get();
     }
     StreamUtil::WriteByte(stream, accountType_);
     StreamUtil::WriteInt(stream, startCount_);
@@ -152,7 +151,7 @@ void OrvaneBase::ReadState(InputStream& stream) {
         const std::lock_guard lock(stateLock_);
         userId_.Set(userId);
         friendId_.Set(friendId);
-        flag_.Set(flags & STORED_FLAG_BITS);
+        flag_.Set(flags);
     }
     accountType_ = accountType;
     startCount_ = startCount;

@@ -130,8 +130,8 @@ public:
     virtual std::string Proc_changeUrl(const std::string& url, const std::string& /*cgi*/) { return url; }
 
     // The start-up step (service_start.cpp).
-    /// Takes the settings and reads back the state record that Write made (none or empty: a new state),
-    /// then runs OnInit and marks the state initialised. Call before the first save.
+    /// Takes the settings, runs OnInit, reads back the state record that Write made (none or empty: a new
+    /// state) and marks the state initialised. Call before the first save.
     void Initialize(const Settings& settings, const std::optional<Bytes>& record);
     /// On a worker thread after Initialize: logs in when a host is set, runs OnStart and marks the service
     /// started. Failures are logged.

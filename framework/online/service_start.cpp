@@ -20,6 +20,8 @@ void OrvaneBase::Initialize(const Settings& settings, const std::optional<Bytes>
     appliVersion_ = settings.appliVersion;
     networkLevel_ = settings.networkLevel;
     accountType_ = ACCOUNT_UNDECIDED;
+    // The subclass's parts exist before the record is handed to them, so that what it read stays.
+    OnInit();
     if (record && !record->empty()) {
         try {
             Load(*record);
@@ -28,7 +30,6 @@ void OrvaneBase::Initialize(const Settings& settings, const std::optional<Bytes>
             Log::Info("the service state could not be read: ", e);
         }
     }
-    OnInit();
     init_ = true;
 }
 

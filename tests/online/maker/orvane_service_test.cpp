@@ -12,7 +12,9 @@
 #include "online/maker/my_lineup.h"
 #include "online/maker/orvane_service.h"
 #include "online/maker/service_start.h"
+#include "online/store/billing_item.h"
 #include "online/store/forms/connect_form.h"
+#include "online/store/my_billing.h"
 #include "platform/preferences.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -95,6 +97,28 @@ TEST_F(ServiceTest, KeepsAQueuedPurchaseAcrossARestart) {
     after.Initialize({}, before.Write());
     EXPECT_EQ(after.GetAsyncConnectNum(), 1);
     EXPECT_EQ(after.GetUserId(), "u1");
+}
+
+TEST_F(ServiceTest, KeepsTheShopsStateAndFlagsAcrossARestart) {
+    store::MyBilling& billing = store::MyBilling::GetInstance();
+    StartedService before;
+    before.Initialize({}, std::nullopt);
+    const store::ItemPtr ad = billing.GetItem(store::MyBilling::ITEM_AD_OFF);
+    ad->ChangeState(store::BillingItem::STATE_PURCHASED);
+    ad->SetProvision(true);
+    before.On(OrvaneService::FLAG_BILLING_NOTES | OrvaneService::FLAG_BILLING_CONFIRM);
+    const Bytes record = before.Write();
+
+    // The next run starts with a fresh product table before it reads the record.
+    billing.Init();
+    StartedService after;
+    after.Initialize({}, record);
+    const store::ItemPtr restored = billing.GetItem(store::MyBilling::ITEM_AD_OFF);
+    EXPECT_EQ(restored->GetState(), store::BillingItem::STATE_PURCHASED);
+    EXPECT_TRUE(restored->GetProvisionFlag());
+    EXPECT_TRUE(after.Check(OrvaneService::FLAG_BILLING_NOTES));
+    EXPECT_TRUE(after.Check(OrvaneService::FLAG_BILLING_CONFIRM));
+    EXPECT_FALSE(after.Check(OrvaneService::FLAG_BILLING_IN));
 }
 
 TEST_F(ServiceTest, ReadsARecordWrittenWithoutTheGamesBlocks) {
