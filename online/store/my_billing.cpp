@@ -83,8 +83,8 @@ bool MyBilling::ExecuteApplyTask(const TaskPtr& task) {
         return true;
     }
     if (task->GetType() != ApplyTask::TYPE_PROVISION) return true;
-    if (task->IsItem() && task->GetProvisionType() == TICKET_PRODUCT &&
-        GetTicket() + task->GetProvisionValue() > TICKET_MAX) {
+    // Coins beyond the limit would be lost, so a pack or a gift of coins waits until some are spent.
+    if (task->GetProvisionType() == TICKET_PRODUCT && GetTicket() + task->GetProvisionValue() > TICKET_MAX) {
         return false;
     }
     if (task->IsNotice()) {
@@ -103,7 +103,7 @@ void MyBilling::Provisioning(const TaskPtr& task) {
         SaveSystemQuietly(*apdat_);
         if (task->IsNotice() && top) ShowAdRemoved(top);
     } else if (type == TICKET_PRODUCT) {
-        udat_->AddResearchPoint(game::UserData::RESEARCHP_PLAY, task->GetProvisionValue());
+        udat_->AddResearchPoint(game::UserData::RESEARCHP_PLAY, task->GetProvisionValue(), TICKET_MAX);
     }
     BillingManager::Provisioning(task);
 }

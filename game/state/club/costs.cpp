@@ -1,5 +1,7 @@
 // UserData: the money records, paying for things, and research points.
 
+#include <algorithm>
+
 #include "game/shell/app_data.h"
 #include "game/shell/my_form_base.h"
 #include "game/state/club/user_data.h"
@@ -64,7 +66,12 @@ bool UserData::ChPayResearchPoint(int researchId, int cost) const {
 }
 
 void UserData::AddResearchPoint(int researchId, int add) {
-    researchPoint_[researchId] = AppData::Clamp(researchPoint_[researchId] + add, 0, MOST_RESEARCH_POINTS);
+    AddResearchPoint(researchId, add, MOST_RESEARCH_POINTS);
+}
+
+void UserData::AddResearchPoint(int researchId, int add, int most) {
+    const int held = researchPoint_[researchId];
+    researchPoint_[researchId] = AppData::Clamp(held + add, 0, std::max(most, held));
 }
 
 void UserData::SubResearchPoint(int researchId, int sub) {

@@ -84,7 +84,11 @@ public:
     void recordReset();
     bool CheckPay_costType_value(int costType, int value, bool actEvent, bool pay, int recordId);
     bool ChPayResearchPoint(int researchId, int cost) const;
+    /// Points earned in play stop at 999. An addition never takes away points that the club holds
+    /// beyond that, which only the shop's coins can bring.
     void AddResearchPoint(int researchId, int add);
+    /// The same with its own limit, for the shop's coins.
+    void AddResearchPoint(int researchId, int add, int most);
     void SubResearchPoint(int researchId, int sub);
     int Get_topResearchPointId() const;
 

@@ -100,15 +100,32 @@ TEST_F(PurchaseFlowTest, HoldsACoinPackThatWouldPassTheCap) {
     EXPECT_EQ(TopBillingForm()->type_, BillingForm::TYPE_RECEIVED_MARKET);
 }
 
-TEST_F(PurchaseFlowTest, AddsTheCoinsOfAPackWithoutNotice) {
-    const ItemPtr pack = billing.GetItem("coin_35_case0_00");
+TEST_F(PurchaseFlowTest, AddsEveryCoinOfAPackUpToTheLimit) {
     int& coins = UserData::GetInstance().researchPoint_[UserData::RESEARCHP_PLAY];
-    coins = 100;
-    billing.AddApplyTask(std::make_shared<ApplyTask>(pack, ApplyTask::TYPE_PROVISION, false), false);
-    EXPECT_TRUE(billing.ExecuteApplyTask(billing.GetApplyTaskListAll()[0]));
-    EXPECT_EQ(coins, 135);
-    EXPECT_TRUE(pack->GetProvisionFlag());
-    EXPECT_TRUE(billing.GetApplyTaskListAll().IsEmpty());
+    const struct {
+        const char* pack;
+        int before, after;
+    } cases[] = {
+        {"coin_35_case0_00", 100, 135}, {"coin_100_case0_00", 950, 1050}, {"coin_800_case0_00", 1200, 2000}};
+    for (const auto& c : cases) {
+        const ItemPtr pack = billing.GetItem(c.pack);
+        coins = c.before;
+        billing.AddApplyTask(std::make_shared<ApplyTask>(pack, ApplyTask::TYPE_PROVISION, false), false);
+        EXPECT_TRUE(billing.ExecuteApplyTask(billing.GetApplyTaskListAll()[0]));
+        EXPECT_EQ(coins, c.after) << c.pack;
+        EXPECT_TRUE(pack->GetProvisionFlag());
+        EXPECT_TRUE(billing.GetApplyTaskListAll().IsEmpty());
+    }
+}
+
+TEST_F(PurchaseFlowTest, AGiftOfCoinsBeyondTheLimitWaitsToo) {
+    int& coins = UserData::GetInstance().researchPoint_[UserData::RESEARCHP_PLAY];
+    coins = 1800;
+    const auto gift = std::make_shared<ApplyTask>(std::string("coin_500"));
+    EXPECT_FALSE(billing.ExecuteApplyTask(gift));
+    EXPECT_EQ(coins, 1800);
+    coins = 1500;
+    EXPECT_TRUE(billing.ExecuteApplyTask(gift));
 }
 
 TEST_F(PurchaseFlowTest, ShopListsOneEntryPerSeriesAndMovesOnWithEachSale) {

@@ -56,6 +56,17 @@ TEST_F(Club, PointsAndFansStayInRange) {
     udat.SubResearchPoint(2, 2000);
     EXPECT_EQ(udat.researchPoint_[2], 0);
 
+    // Bought coins may pass 999; nothing earned or spent afterwards takes them away.
+    const struct {
+        int held, add, most, points;
+    } coins[] = {
+        {900, 500, 2000, 1400}, {1950, 100, 2000, 2000}, {1400, 1, 999, 1400}, {1400, -600, 999, 800}};
+    for (const auto& c : coins) {
+        udat.researchPoint_[2] = c.held;
+        udat.AddResearchPoint(2, c.add, c.most);
+        EXPECT_EQ(udat.researchPoint_[2], c.points) << c.held << " + " << c.add;
+    }
+
     const struct { int add, fans; } steps[] = {{30, 30}, {-50, 0}, {INT32_MAX, INT32_MAX}, {1, INT32_MAX}};
     for (const auto& step : steps) {
         udat.Add_teamParam(UserData::TEAMPARAMID_FAN, step.add);
