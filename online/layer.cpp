@@ -56,6 +56,18 @@ std::optional<framework::Bytes> Layer::WriteServiceState() {
     return maker::WriteServiceState();
 }
 
+void Layer::OnNewGame() {
+    maker::StartGameService();
+}
+
+std::optional<framework::Bytes> Layer::WriteGameServiceState() {
+    return maker::WriteGameServiceState();
+}
+
+void Layer::OnGameLoaded(const framework::Bytes& serviceState) {
+    maker::LoadGameServiceState(serviceState);
+}
+
 void Layer::LogWarning(const std::string& message) {
     publisher::Debug::LogWarning(message);
 }

@@ -15,12 +15,16 @@ public:
     void OnRecordStoreCreated() override;
     void OnSystemSaveOpened(const std::optional<framework::Bytes>& serviceState) override;
     std::optional<framework::Bytes> WriteServiceState() override;
+    void OnNewGame() override;
+    std::optional<framework::Bytes> WriteGameServiceState() override;
+    void OnGameLoaded(const framework::Bytes& serviceState) override;
     void LogWarning(const std::string& message) override;
     void DoSDKCallQuit() override;
     /// The support screen that sends a save or fetches one by inquiry code (online/social/support_entry.cpp).
     void PushSaveTransferForm() override;
     // The store's screens; see online/store/store_screens.cpp.
     void PushBillingItemForm(int itemId) override;
+    bool DrawAdRemovalButton(framework::Graphics& g, int x, int y, int w, int h) override;
     void DrawLanguageButton(framework::Graphics& g, std::function<void()> onChanged, int anchor) override;
     bool OnLanguageButtonTouch(const framework::TouchEvent& e) override;
 };

@@ -9,6 +9,7 @@
 #include "game/shell/app_data.h"
 #include "game/shell/master_rows.h"
 #include "game/shell/my_config.h"
+#include "game/shell/online_layer.h"
 #include "game/shell/title_form.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
@@ -125,6 +126,8 @@ void WriteBlocks(AppData& apdat) {
                [](OutputStream& os) { UserData::GetInstance().Serialize(os); });
     WriteBlock(save, AppData::SAVEB_GAME_USERDATA_MONTHPLAYDATA,
                [](OutputStream& os) { UserData::GetInstance().Serialize_monthPlayData(os); });
+    if (auto service = OnlineLayer::GetInstance().WriteGameServiceState())
+        save.bins[AppData::SAVEB_ORVANE_SERVICE] = std::move(service);
 }
 
 // Loading
@@ -240,6 +243,7 @@ void AppData::NewGame(int slot, const std::string& name) {
     NewData();
     UserData::GetInstance().NewGame();
     if (frmTitle_) save_->ints[SAVEI_GAMEMODE] = frmTitle_->setGameMode_;
+    OnlineLayer::GetInstance().OnNewGame();
     SaveSystem();
 }
 
@@ -288,6 +292,7 @@ void AppData::LoadGame(int slot, bool isAuto) {
     // Only now, so that a failed load changes nothing that is stored.
     MakeSlotCurrent(*this, slot);
     RefreshAfterLoad();
+    OnlineLayer::GetInstance().OnGameLoaded(save_->bins[SAVEB_ORVANE_SERVICE].value_or(Bytes()));
 }
 
 void AppData::LoadGame_monthPlayData(int slot, bool isAuto) {

@@ -44,6 +44,12 @@ public:
     virtual void OnSystemSaveOpened(const std::optional<Bytes>& /*serviceState*/) {}
     /// The maker-service object's state for the system save; nothing keeps what is stored. Any thread.
     virtual std::optional<Bytes> WriteServiceState() { return std::nullopt; }
+    /// Once a new game's club exists: the maker-service object prepares its part of the game.
+    virtual void OnNewGame() {}
+    /// The maker-service object's part of the game in play, for its save; nothing keeps what is stored.
+    virtual std::optional<Bytes> WriteGameServiceState() { return std::nullopt; }
+    /// After a game is loaded, with what its save kept of the maker-service object (empty in older saves).
+    virtual void OnGameLoaded(const Bytes& /*serviceState*/) {}
     virtual void LogWarning(const std::string& /*message*/) {}
     /// Hands the quit to the SDK, which ends the application once the player has confirmed.
     virtual void DoSDKCallQuit() {}
@@ -51,6 +57,10 @@ public:
     // Screens. Offline there are none, and nothing is pushed.
     virtual void PushSaveTransferForm() {}
     virtual void PushBillingItemForm(int /*itemId*/) {}
+    /// Draws the ad-removal button into the box while the store still sells ad removal; true when drawn.
+    virtual bool DrawAdRemovalButton(Graphics& /*g*/, int /*x*/, int /*y*/, int /*w*/, int /*h*/) {
+        return false;
+    }
     virtual void DrawLanguageButton(Graphics& /*g*/, std::function<void()> /*onChanged*/, int /*anchor*/) {}
     /// False when the touch was the button's.
     virtual bool OnLanguageButtonTouch(const TouchEvent& /*e*/) { return true; }

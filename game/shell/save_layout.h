@@ -168,7 +168,10 @@ struct SaveLayout {
     static constexpr int SAVEB_GAME_USERDATA_MONTHPLAYDATA = 23;
     static constexpr int SAVEB_GAME_DELAY_EVENTS = 24;
     static constexpr int SAVEB_DATA_FACEIMG = 25;
-    static constexpr int SAVEB_END = 26;
+    /// The maker-service object's part of this game (the store's game-only products); saves made before it
+    /// lack it.
+    static constexpr int SAVEB_ORVANE_SERVICE = 26;
+    static constexpr int SAVEB_END = 27;
 
     // Each of the two slots has a manual and an automatic save, which the system save describes.
     static constexpr int SLOT_NUM = 2;

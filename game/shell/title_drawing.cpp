@@ -94,6 +94,7 @@ void TitleForm::Draw(Graphics& g) {
         platform::ReportFault("while drawing the title: " + DescribeException(e));
     }
     DrawSoftKeys(g);
+    if (state_ == STATE_MENU) DrawAdRemovalButton(g);
 
     OnlineLayer& online = OnlineLayer::GetInstance();
     if (!online.GetOptions().NoLanguageFrom && (state_ == STATE_MENU || !Jp())) {
@@ -101,6 +102,14 @@ void TitleForm::Draw(Graphics& g) {
             g, [this] { formMan_->ChangeCurrentForm(apdat_->frmBoot_); },
             Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT);
     }
+}
+
+void TitleForm::DrawAdRemovalButton(Graphics& g) {
+    // Twice the icon's size, in the corner that the language button leaves free.
+    constexpr int X = 8, Y = 8, W = 30, H = 26;
+    const OriginScope origin(g, 0, 0, false);
+    if (OnlineLayer::GetInstance().DrawAdRemovalButton(g, X, Y, W, H))
+        GameView::AddTouch(g, GameView::ID_DLGCMD, X, Y, W, H, AD_REMOVAL_BUTTON);
 }
 
 void TitleForm::DrawBody(Graphics& g) {

@@ -6,6 +6,7 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
+#include "framework/app/touch_event.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/graphics/seb.h"
@@ -372,7 +373,13 @@ void TitleForm::SetTouchValue(int type, int value) {
 }
 
 bool TitleForm::OnTouchEvent(const TouchEvent& e) {
-    return OnlineLayer::GetInstance().OnLanguageButtonTouch(e);
+    OnlineLayer& online = OnlineLayer::GetInstance();
+    if (!online.OnLanguageButtonTouch(e)) return false;
+    const bool adRemoval =
+        e.component && e.component->id == GameView::ID_DLGCMD && e.component->value == AD_REMOVAL_BUTTON;
+    if (!adRemoval) return true;
+    if (e.type == TouchEvent::TYPE_CLICK) online.PushBillingItemForm(ITEM_AD_REMOVAL);
+    return false;
 }
 
 std::string TitleForm::ToString() const {

@@ -22,6 +22,9 @@ public:
     /// The rows of the save-slot window.
     static constexpr int SAVETYPE_AUTO = 0;
     static constexpr int SAVETYPE_MANUAL = 1;
+    /// The ad-removal button: a click of this command value opens the ad product's confirmation.
+    static constexpr int AD_REMOVAL_BUTTON = 1000;
+    static constexpr int ITEM_AD_REMOVAL = 0;
 
     // What it does: title_form.cpp
     TitleForm();
@@ -47,6 +50,7 @@ public:
     static void Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page, int pageMax);
     /// How far the logo is below its hiding place at that frame.
     static int LogoDrop(int titleFrame);
+    void DrawAdRemovalButton(Graphics& g);
 
     int state_ = STATE_MENU;
     int selMenu_ = MENU_START;

@@ -129,7 +129,12 @@ void OrvaneService::OnNewGame(bool take) {
 }
 
 void OrvaneService::OnLoadGame(InputStream& stream) {
-    billing_->LoadGame(ReadBlock(stream).value_or(Bytes()));
+    if (const auto block = ReadBlock(stream)) {
+        billing_->LoadGame(*block);
+    } else {
+        // A game saved before it kept this block was given what had been bought at the time.
+        billing_->NewGame(true);
+    }
     friend_->LoadGame(ReadBlock(stream).value_or(Bytes()));
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "framework/base/byte_array_input_stream.h"
+#include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/log.h"
@@ -17,6 +19,10 @@ using framework::OrvaneBase;
 namespace {
 
 std::atomic<bool> started = false;
+
+bool ServiceReady() {
+    return OrvaneBase::HasInstance() && OrvaneBase::GetInstance().IsInit();
+}
 
 /// A base address ends in "/", so that CGI paths can follow it.
 std::string BaseAddress(const std::string& key) {
@@ -61,8 +67,34 @@ void StartServiceWhenReady(int bottomFormId) {
 }
 
 std::optional<Bytes> WriteServiceState() {
-    if (!OrvaneBase::HasInstance() || !OrvaneBase::GetInstance().IsInit()) return std::nullopt;
+    if (!ServiceReady()) return std::nullopt;
     return OrvaneBase::GetInstance().Write();
+}
+
+void StartGameService() {
+    if (!ServiceReady()) return;
+    try {
+        OrvaneBase::GetInstance().OnNewGame(false);
+    } catch (const std::exception& e) {
+        framework::Log::Info("the new game's purchases wait: ", e);
+    }
+}
+
+std::optional<Bytes> WriteGameServiceState() {
+    if (!ServiceReady()) return std::nullopt;
+    framework::ByteArrayOutputStream stream;
+    OrvaneBase::GetInstance().OnWriteGame(stream);
+    return stream.ToByteArray();
+}
+
+void LoadGameServiceState(const Bytes& state) {
+    if (!ServiceReady()) return;
+    framework::ByteArrayInputStream stream(state);
+    try {
+        OrvaneBase::GetInstance().OnLoadGame(stream);
+    } catch (const std::exception& e) {
+        framework::Log::Info("the game's purchases could not be read: ", e);
+    }
 }
 
 }  // namespace online::maker

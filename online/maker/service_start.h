@@ -35,5 +35,12 @@ void InitializeService(const std::optional<framework::Bytes>& record);
 void StartServiceWhenReady(int bottomFormId);
 /// The state for the system save; nothing before the service is initialised, so the old bytes stay.
 std::optional<framework::Bytes> WriteServiceState();
+/// Once a new game's club exists: the store's game-only products start anew, and what was bought is
+/// given to the new game.
+void StartGameService();
+/// The service's part of the game in play, for its save; nothing before the service is initialised.
+std::optional<framework::Bytes> WriteGameServiceState();
+/// After a game is loaded, with what its save kept (empty for a save made before it kept anything).
+void LoadGameServiceState(const framework::Bytes& state);
 
 }  // namespace online::maker

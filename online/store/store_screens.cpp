@@ -2,6 +2,7 @@
 
 #include "game/shell/form_manager.h"
 #include "online/layer.h"
+#include "online/store/billing_item.h"
 #include "online/store/forms/billing_form.h"
 #include "online/store/forms/language_form.h"
 #include "online/store/my_billing.h"
@@ -14,6 +15,14 @@ void PushBillingItemForm(int itemId) {
     auto confirm = std::make_shared<BillingForm>(BillingForm::TYPE_BILLING_ITEM);
     confirm->item_ = billing.GetItem(itemId);
     game::FormManager::GetInstance().Push(confirm);
+}
+
+bool DrawAdRemovalButton(Graphics& g, int x, int y, int w, int h) {
+    MyBilling& billing = MyBilling::GetInstance();
+    billing.EnsureInit();
+    const ItemPtr item = billing.GetItem(MyBilling::ITEM_AD_OFF);
+    if (!item || item->GetState() == BillingItem::STATE_PURCHASED) return false;
+    return BillingForm::DrawAdOffButtoan(g, x, y, w, h, 0).has_value();
 }
 
 void DrawLanguageButton(Graphics& g, std::function<void()> onChanged, int anchor) {
@@ -32,6 +41,10 @@ namespace online {
 
 void Layer::PushBillingItemForm(int itemId) {
     store::PushBillingItemForm(itemId);
+}
+
+bool Layer::DrawAdRemovalButton(framework::Graphics& g, int x, int y, int w, int h) {
+    return store::DrawAdRemovalButton(g, x, y, w, h);
 }
 
 void Layer::DrawLanguageButton(framework::Graphics& g, std::function<void()> onChanged, int anchor) {

@@ -9,6 +9,8 @@ namespace online::store {
 
 /// The confirmation of one product, as the title's and the banner's ad-removal buttons open it.
 void PushBillingItemForm(int itemId);
+/// The title's ad-removal button, while ad removal is not owned; true when drawn.
+bool DrawAdRemovalButton(Graphics& g, int x, int y, int w, int h);
 /// The title's language button; see LanguageForm.
 void DrawLanguageButton(Graphics& g, std::function<void()> onChanged, int anchor);
 bool OnLanguageButtonTouch(const TouchEvent& e);

@@ -7,6 +7,7 @@
 #include "game/shell/boot_form.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
+#include "game/shell/online_layer.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
@@ -63,6 +64,39 @@ TEST_F(WholeGame, LoadingRestoresWhatWasSaved) {
     for (int block = 0; block < AppData::SAVEB_END; ++block) {
         EXPECT_TRUE(apdat.Save().bins[block] == saved.bins[block]) << "block " << block;
     }
+}
+
+TEST_F(WholeGame, TheOnlineLayerKeepsItsPartOfEachGameInThatGamesSave) {
+    struct Recorder : OnlineLayer {
+        void OnNewGame() override { ++newGames; }
+        std::optional<Bytes> WriteGameServiceState() override { return state; }
+        void OnGameLoaded(const Bytes& serviceState) override { loaded.push_back(serviceState); }
+        int newGames = 0;
+        std::optional<Bytes> state;
+        std::vector<Bytes> loaded;
+    };
+    auto owned = std::make_unique<Recorder>();
+    Recorder& layer = *owned;
+    OnlineLayer::PlugIn(std::move(owned));
+
+    apdat.NewGame(SLOT, "Hilltop");
+    EXPECT_EQ(layer.newGames, 1);
+    layer.state = Bytes{1, 2, 3};
+    apdat.SaveGame(false);
+    layer.state.reset();  // offline now: what the save holds stays
+    apdat.SaveGame(true);
+    apdat.LoadGame(SLOT, true);
+    ASSERT_EQ(layer.loaded.size(), 1u);
+    EXPECT_EQ(layer.loaded[0], (Bytes{1, 2, 3}));
+
+    // A save from before the block existed.
+    Property old = apdat.Save();
+    old.bins.SetSize(AppData::SAVEB_ORVANE_SERVICE);
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::PlaceOf(SLOT, false).record, old.ToByteArray());
+    apdat.LoadGame(SLOT, false);
+    ASSERT_EQ(layer.loaded.size(), 2u);
+    EXPECT_TRUE(layer.loaded[1].empty());
+    OnlineLayer::PlugIn(nullptr);
 }
 
 TEST_F(WholeGame, ASaveMadeWithATableOfAnotherSizeIsRefused) {

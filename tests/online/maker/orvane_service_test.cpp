@@ -4,10 +4,14 @@
 #include <atomic>
 #include <future>
 
+#include "framework/app/application.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
+#include "game/shell/form_manager.h"
+#include "game/shell/my_form_base.h"
 #include "game/shell/online_layer.h"
 #include "game/shell/save_layout.h"
+#include "game/state/club/user_data.h"
 #include "online/layer.h"
 #include "online/maker/my_lineup.h"
 #include "online/maker/orvane_service.h"
@@ -15,6 +19,7 @@
 #include "online/store/billing_item.h"
 #include "online/store/forms/connect_form.h"
 #include "online/store/my_billing.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -37,6 +42,7 @@ public:
         instance_ = this;
         registered_ = true;
     }
+    void SetLatest(int version) { latestVersion_ = version; }
     void PretendLogin(const std::string& userId) {
         userId_.Set(userId);
         login_ = true;
@@ -121,6 +127,33 @@ TEST_F(ServiceTest, KeepsTheShopsStateAndFlagsAcrossARestart) {
     EXPECT_FALSE(after.Check(OrvaneService::FLAG_BILLING_IN));
 }
 
+TEST_F(ServiceTest, GivesBoughtCoinsToEachNewGameAndKeepsWhatWasGivenInThatGamesSave) {
+    game::OnlineLayer::PlugIn(std::make_unique<Layer>());
+    game::OnlineLayer& layer = game::OnlineLayer::GetInstance();
+    layer.OnSystemSaveOpened(std::nullopt);
+    store::MyBilling& billing = store::MyBilling::GetInstance();
+    billing.Init();
+    const store::ItemPtr pack = billing.GetItem("coin_100_case0_00");
+    pack->ChangeState(store::BillingItem::STATE_PURCHASED);
+    int& coins = game::UserData::GetInstance().researchPoint_[game::UserData::RESEARCHP_PLAY];
+    coins = 0;
+
+    layer.OnNewGame();
+    EXPECT_EQ(coins, 100);
+    EXPECT_TRUE(pack->GetProvisionFlag());
+    const auto state = layer.WriteGameServiceState();
+    ASSERT_TRUE(state.has_value());
+
+    // Loading that game, or one saved before games kept this, gives nothing twice.
+    for (const Bytes& saved : {*state, Bytes()}) {
+        pack->SetProvision(false);
+        layer.OnGameLoaded(saved);
+        EXPECT_TRUE(pack->GetProvisionFlag()) << saved.size();
+        EXPECT_EQ(coins, 100);
+    }
+    game::OnlineLayer::PlugIn(nullptr);
+}
+
 TEST_F(ServiceTest, ReadsARecordWrittenWithoutTheGamesBlocks) {
     // Version, two empty ids, account type, start count, 8 reserved bytes, flags, no counters, no requests.
     Bytes record = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
@@ -201,6 +234,42 @@ TEST_F(ServiceTest, StopsApplyingAutomaticallyAfterAFailure) {
     while (service.IsProviding()) framework::JThread::Sleep(1);
     EXPECT_TRUE(store::ConnectForm::close_) << "the screen is released";
     EXPECT_FALSE(service.IsAutoProvision());
+}
+
+TEST_F(ServiceTest, ANewerVersionSendsThePlayerToTheStoreAndEndsTheScreensInsteadOfStarting) {
+    std::vector<std::string> opened;
+    platform::Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    game::FormManager& forms = game::FormManager::GetInstance();
+    forms.Push(std::make_shared<game::MyFormBase>(game::AppData::FORMID_TITLE));
+
+    StartedService service;
+    service.Initialize({.appliVersion = 100}, std::nullopt);
+    service.SetLatest(101);
+    std::atomic<bool> done = false;
+    framework::JThread([&] {
+        service.OnStart();
+        done = true;
+    }).Start();
+
+    framework::IApplication& app = *framework::IApplication::GetCurrentApp();
+    std::shared_ptr<framework::FormBase> dialog;
+    while (!dialog) {
+        framework::JThread::Sleep(OrvaneService::SCREEN_POLL_MILLIS);
+        app.ExecuteUIMethods();
+        if (forms.GetFormsNum() > 1) dialog = forms.GetTopForm();
+    }
+    EXPECT_TRUE(opened.empty()) << "nothing opens before the player has read the dialog";
+    forms.Pop(dialog.get());
+    while (!done) {
+        framework::JThread::Sleep(OrvaneService::SCREEN_POLL_MILLIS);
+        app.ExecuteUIMethods();
+    }
+
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with(std::string(OrvaneService::STORE_PAGE) + app.GetPackageName()))
+        << opened[0];
+    EXPECT_FALSE(forms.CheckUsable(*forms.GetForm(0))) << "every screen ends";
+    platform::Device::SetUrlOpener(nullptr);
 }
 
 TEST_F(ServiceTest, ReachesNoHostWithoutSettingsAndReadsTheScrambleKeySetting) {
