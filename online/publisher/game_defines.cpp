@@ -87,7 +87,7 @@ void GameDefines::Reset() {
     GAME_SERVER_PORT = 10007;
     GAME_ID = 25;
     ISForShenHe = false;
-    NoLanguageFrom = true;
+    NoLanguageFrom = platform::Preferences::GetString(PublisherHosts::NO_LANGUAGE_FROM) != "0";
     ADMOB_ENABLE = false;
     ADMOBHEIGHT = 150;
     B_NeedCallSDKQuit = false;

@@ -21,6 +21,9 @@ struct PublisherHosts {
     /// The whole address of the option service; by default the web host, port 8888, "/game/getOption".
     static constexpr const char* OPTION_URL = "PUBLISHER_OPTION_URL";
     static constexpr int OPTION_PORT = 8888;
+    /// "0" turns `NoLanguageFrom` off, so that the title shows its language button; any other value, or
+    /// none, hides it.
+    static constexpr const char* NO_LANGUAGE_FROM = "PUBLISHER_NO_LANGUAGE_FROM";
 
     static std::string ServerHost();
     static std::string WebHost();

@@ -131,10 +131,11 @@ std::optional<Array<int, 4>> BillingForm::DrawAdOffButtoan(Graphics& g, int dx, 
         if (!seb) return std::nullopt;
         const Seb::Bounds bounds = seb->GetBoundingRect(frame);
         if (bounds.w < 1 || bounds.h < 1) return std::nullopt;
-        const MatrixScope scale(g,
-                                Matrix::ScaleTemporary(static_cast<float>(dw) / static_cast<float>(bounds.w),
-                                                       static_cast<float>(dh) / static_cast<float>(bounds.h),
-                                                       static_cast<float>(dx), static_cast<float>(dy)));
+        // The matrix works in the sprite's own coordinates, so it turns about the sprite's corner.
+        const MatrixScope scale(
+            g, Matrix::ScaleTemporary(static_cast<float>(dw) / static_cast<float>(bounds.w),
+                                      static_cast<float>(dh) / static_cast<float>(bounds.h),
+                                      static_cast<float>(bounds.x), static_cast<float>(bounds.y)));
         resBilling_->DrawSeb(g, dx - bounds.x, dy - bounds.y, RESBILLING_SEB_AD_OFF, frame);
         drawAdOffButtoan_result = Array<int, 4>{dx, dy, dw, dh};
         return drawAdOffButtoan_result;

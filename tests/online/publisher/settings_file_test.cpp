@@ -50,6 +50,24 @@ TEST_F(SettingsFile, FreshStartWritesFifteenDefaultLinesAfterOneWarning) {
     EXPECT_EQ(net::CryptHelper::AESDecrypt(lines[4]), "");
 }
 
+TEST_F(SettingsFile, TheLanguageButtonShowsOnlyWhenItsSettingTurnsNoLanguageFromOff) {
+    const struct {
+        const char* setting;
+        bool hidden;
+    } cases[] = {{nullptr, true}, {"0", false}, {"1", true}};
+    for (const auto& c : cases) {
+        if (c.setting) {
+            platform::Preferences::SetString(PublisherHosts::NO_LANGUAGE_FROM, c.setting);
+        } else {
+            platform::Preferences::DeleteKey(PublisherHosts::NO_LANGUAGE_FROM);
+        }
+        GameDefines::Reset();
+        EXPECT_EQ(GameDefines::NoLanguageFrom, c.hidden) << (c.setting ? c.setting : "unset");
+    }
+    platform::Preferences::DeleteKey(PublisherHosts::NO_LANGUAGE_FROM);
+    GameDefines::Reset();
+}
+
 TEST_F(SettingsFile, ReadsBackWhatItWrote) {
     GameDefines::Setting_IsGuest = true;
     GameDefines::Setting_LoginName = "coach";

@@ -1,6 +1,9 @@
 // The store screens' shapes, read back from a real GL screen.
 #include <gtest/gtest.h>
 
+#include "framework/io/asset_reader.h"
+#include "framework/io/encrypter.h"
+#include "game/shell/settings.h"
 #include "online/store/forms/billing_form.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -87,6 +90,19 @@ TEST_F(ShopShapes, RampStepsEveryFourPixelsFromWhereItStarts) {
         {140, 105, 0xFF0000},
     };
     for (const Pixel& p : pixels) EXPECT_TRUE(Shows(p.x, p.y, p.rgb)) << p.x << "," << p.y;
+}
+
+TEST_F(ShopShapes, TheAdRemovalMarkFillsTheBoxItIsGiven) {
+    // The shipped packs are read as the game reads them.
+    framework::Encrypter::SetEncryptionKey(game::Settings::RecordKey());
+    framework::AssetReader::SetSecurity({}, true);
+    Paint([](G& g) { EXPECT_TRUE(BillingForm::DrawAdOffButtoan(g, 50, 40, 30, 26, 0).has_value()); });
+    const framework::Rectangle ink = Ink();
+    EXPECT_EQ(ink.left, 50);
+    EXPECT_EQ(ink.top, 40);
+    EXPECT_EQ(ink.right, 80);
+    EXPECT_EQ(ink.bottom, 66);
+    framework::AssetReader::SetSecurity({}, false);
 }
 
 }  // namespace
