@@ -14,6 +14,10 @@ DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 SCHOOL = 7
 # The months in which spring, summer, autumn and winter begin.
 SEASON_STARTS = {3, 6, 9, 12}
+# What is said when the first practice begins, and when it ends.
+PRACTICE_CALLED = "At last! Practice time!"
+PRACTICE_EXPLAINED = "The players practise on their own"
+PRACTICE_DONE = "That's practice done!"
 
 
 class SchoolMap(unittest.TestCase):
@@ -45,6 +49,25 @@ class SchoolMap(unittest.TestCase):
         self.assertEqual(seen["month"], 4)
         # A year later the spring tiles are those of the first day.
         self.assertEqual(seen["map"]["tiles"], first["map"]["tiles"])
+
+    def test_the_first_practice_lasts_four_hours(self):
+        # Windows over the school are tapped away; the clock stands still under them.
+        said = {}
+        for _ in range(1500):
+            seen = self.game.do("wait 2", "look")
+            texts = " ".join(text["text"] for text in seen["texts"])
+            for line in (PRACTICE_CALLED, PRACTICE_EXPLAINED, PRACTICE_DONE):
+                if line in texts:
+                    said.setdefault(line, seen["clock"][0] * 60 + seen["clock"][1])
+            if PRACTICE_DONE in said:
+                break
+            if len(seen["forms"]) > 1:
+                self.game.do("tap 213 200")
+        self.assertEqual(list(said), [PRACTICE_CALLED, PRACTICE_EXPLAINED, PRACTICE_DONE])
+        # A normal amount of practice is 240 minutes. The call comes as the members walk to their places, and
+        # the practice counts the minute of an update in which the clock waits for an event once more.
+        self.assertGreaterEqual(said[PRACTICE_DONE] - said[PRACTICE_CALLED], 230)
+        self.assertLess(said[PRACTICE_DONE] - said[PRACTICE_CALLED], 250)
 
 
 if __name__ == "__main__":
