@@ -60,6 +60,12 @@ bool UserData::CheckPay_costType_value(int costType, int value, bool actEvent, b
     return CheckPayPoints(*this, costType - COSTYTPE_RP_STUDY, value, actEvent, pay);
 }
 
+bool UserData::CanPay_costType_value(int costType, int value) const {
+    if (costType == COSTYTPE_MONEY) return value == 0 || AppData::GetInstance().ChPayMoney(value);
+    if (costType < COSTYTPE_RP_STUDY || costType > COSTYTPE_RP_NATURE) return false;
+    return ChPayResearchPoint(costType - COSTYTPE_RP_STUDY, value);
+}
+
 bool UserData::ChPayResearchPoint(int researchId, int cost) const {
     if (researchId == RESEARCHP_MONEY) return AppData::GetInstance().ChPayMoney(cost);
     return researchPoint_[researchId] >= cost;

@@ -83,6 +83,9 @@ public:
     void recordSubMoney(int recordId, int64_t value);
     void recordReset();
     bool CheckPay_costType_value(int costType, int value, bool actEvent, bool pay, int recordId);
+    /// Whether the club could pay now. Unlike the check above it counts no shortage, so screens may ask it
+    /// while they draw.
+    bool CanPay_costType_value(int costType, int value) const;
     bool ChPayResearchPoint(int researchId, int cost) const;
     /// Points earned in play stop at 999. An addition never takes away points that the club holds
     /// beyond that, which only the shop's coins can bring.

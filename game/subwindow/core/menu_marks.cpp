@@ -42,17 +42,13 @@ int CountHeldItems() {
     return count;
 }
 
-/// Unlike the club's own cost check, this does not count a shortage for the events to see.
-bool CanAfford(const ClubActivityData& activity) {
-    const int cost = activity.Get_cost();
-    if (activity.costType_ == UserData::COSTYTPE_MONEY) return AppData::GetInstance().ChPayMoney(cost);
-    return UserData::GetInstance().ChPayResearchPoint(activity.costType_ - UserData::COSTYTPE_RP_STUDY, cost);
-}
-
 int CountPossibleActivities() {
     int count = 0;
     for (const ClubActivityData* activity : SubForm::Create_clubActivityList()) {
-        if (!activity->Is_act_semeter() && CanAfford(*activity)) ++count;
+        // A badge is drawn on every repaint, so it must not count as a failed payment.
+        if (!activity->Is_act_semeter() &&
+            UserData::GetInstance().CanPay_costType_value(activity->costType_, activity->Get_cost()))
+            ++count;
     }
     return count;
 }

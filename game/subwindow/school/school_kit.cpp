@@ -69,7 +69,7 @@ void DrawAssistPoints(Graphics& g, int x, int y, int anchor) {
 }
 
 bool CanPay(int costType, int cost) {
-    return CheckPay(costType, cost, false, false);
+    return UserData::GetInstance().CanPay_costType_value(costType, cost);
 }
 
 bool CanPayOrExplain(int costType, int cost) {

@@ -71,6 +71,7 @@ constexpr Array<int, UserData::RESEARCHP_MAX> SCHOOL_POINT_METER_ROW = {3, 1, 8,
 
 // ---- Costs ----
 
+/// For drawing: a shortage is not counted, since the screens ask on every repaint.
 bool CanPay(int costType, int cost);
 /// The same, but a shortage is counted and explained to the player.
 bool CanPayOrExplain(int costType, int cost);

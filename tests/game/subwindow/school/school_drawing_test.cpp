@@ -1,0 +1,137 @@
+// What the school windows and the menu badges draw, looked at as pixels.
+#include "game/state/club/sponsor_data.h"
+#include "game/state/players/club_activity_data.h"
+#include "game/ui/chara_anime_data.h"
+#include "game/ui/chara_anime_seb_data.h"
+#include "game/world/player.h"
+#include "tests/game/subwindow/school/school_window_fixture.h"
+#include "tests/support/framework/gl_screen.h"
+
+namespace game {
+namespace {
+
+using A = ClubActivityData;
+
+class SchoolDrawing : public GlScreenTest, public SchoolWindowTest {
+protected:
+    SchoolDrawing() {
+        LoadShippedPack(AppData::RSRES_RODOVOVI);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+        // Every figure stands still in one pose.
+        for (int seb = 0; seb < Player::SEB_CHARA_MAX; ++seb)
+            AddRow(apdat.charaAnimeSebData_).animeFrame_ = {3};
+        for (int facing = 0; facing < 8; ++facing) AddRow(apdat.charaAnimeData_);
+        for (auto& family : CharaAnimeData::data_charaAnimeDatas) family = &apdat.charaAnimeData_[0];
+        Player::Setting();
+        PlayerData::data_passerData = &AddStudent();
+        for (PlayerData& student : apdat.playerData_) student.new_ = false;
+    }
+
+    A& AddActivity(int cost) {
+        A& activity = AddRow(apdat.clubActivityData_);
+        activity.state_ = A::STATE_FINDED;
+        activity.listUpType_ = A::LISTUPTYPE_YEAR;
+        activity.cost_ = {cost, 0};
+        return activity;
+    }
+
+    bool BadgeShown(int menuId) {
+        Paint([&](Graphics& g) { SubForm::Draw_menuAbleValue(g, 100, 100, menuId); });
+        return Ink().Width() > 0;
+    }
+
+    void ExpectNoShortageCounted() const {
+        for (int slot = UserData::PARAMI_NOTENOUGH_COST_MONEY; slot <= UserData::PARAMI_NOTENOUGH_COST_RP03;
+             ++slot)
+            EXPECT_EQ(udat.paramI_[slot], 0) << slot;
+    }
+};
+
+TEST_F(SchoolDrawing, TheActivityBadgeCountsWhatCanBeHeldNowWithoutCountingAShortage) {
+    A& activity = AddActivity(1000);
+    EXPECT_FALSE(BadgeShown(SubForm::MENU_SCHOOL_MANAGER)) << "activities are not open yet";
+    udat.On_menuOpenFlag(UserData::MENUOPENID_03_SCHOOL_ACTIVITY, false);
+    EXPECT_TRUE(BadgeShown(SubForm::MENU_SCHOOL_MANAGER));
+
+    Money() = 999;
+    for (int repaint = 0; repaint < 3; ++repaint) EXPECT_FALSE(BadgeShown(SubForm::MENU_SCHOOL_MANAGER));
+    ExpectNoShortageCounted();
+
+    Money() = 1000;
+    activity.costType_ = UserData::COSTYTPE_RP_PLAY;
+    EXPECT_FALSE(BadgeShown(SubForm::MENU_SCHOOL_MANAGER)) << "the price is in play points now";
+    udat.researchPoint_[UserData::RESEARCHP_PLAY] = 1000;
+    EXPECT_TRUE(BadgeShown(SubForm::MENU_SCHOOL_MANAGER));
+    udat.On_menuOpenFlag(UserData::MENUOPENID_03_SCHOOL_ACTIVITY, true);
+    EXPECT_FALSE(BadgeShown(SubForm::MENU_SCHOOL_MANAGER)) << "the new mark takes the badge's place";
+    ExpectNoShortageCounted();
+}
+
+TEST_F(SchoolDrawing, PricesOutOfReachAreShownWithoutCountingAShortage) {
+    Money() = 0;
+    AddActivity(1000);
+    SponsorData& sponsor = AddRow(apdat.sponsorData_);
+    sponsor.state_ = SponsorData::STATE_FINDED;
+    sponsor.costType_ = UserData::COSTYTPE_RP_NATURE;
+    sponsor.cost_ = 50;
+
+    for (const auto& window : {Open(SubForm::TYPE_SCHOOLACTIVITY_SELECT), Open(SubForm::TYPE_SPONSOR_LIST)}) {
+        for (int repaint = 0; repaint < 3; ++repaint) Paint([&](Graphics& g) { window->Draw(g); });
+    }
+    ExpectNoShortageCounted();
+}
+
+TEST_F(SchoolDrawing, IconsLockAndMarksShowByTheMenuFlags) {
+    constexpr int NONE = -1;
+    const struct {
+        int open, fresh;
+        Array<bool, 5> locked;  // The main icons 3 to 7.
+        Vector<int> marked;
+    } cases[] = {
+        {NONE, NONE, {false, true, false, true, false}, {}},
+        {UserData::MENUOPENID_02_SCHOOL_BUILD, NONE, {false, false, false, true, false}, {}},
+        {UserData::MENUOPENID_05_SCHOOL_OFFICE, NONE, {false, true, false, false, false}, {}},
+        {NONE, UserData::MENUOPENID_00_TOURNAMENT, {false, true, false, true, false}, {}},
+        {NONE,
+         UserData::MENUOPENID_07_PLAYER_TRAINING,
+         {false, true, false, true, false},
+         {SubForm::MENU_MAIN_PLAYER, SubForm::MENU_PLAYER_TRAINING}},
+        {NONE,
+         UserData::MENUOPENID_01_PLAYER_DORMITORY,
+         {false, true, false, true, false},
+         {SubForm::MENU_MAIN_PLAYER, SubForm::MENU_PLAYER_DORMITORY}},
+        {NONE,
+         UserData::MENUOPENID_06_SCHOOL_SHOP,
+         {false, true, false, true, false},
+         {SubForm::MENU_MAIN_SCHOOL, SubForm::MENU_SCHOOL_SHOP}},
+        {NONE,
+         UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY,
+         {false, true, false, true, false},
+         {SubForm::MENU_MAIN_INFO, SubForm::MENU_INFO_SPECIALCONNER_DICTIONARY}},
+    };
+    for (const auto& c : cases) {
+        for (int id = 0; id <= UserData::MENUOPENID_11_PLAYER_ITEM; ++id) {
+            udat.Off_menuOpenFlag(id, false);
+            udat.Off_menuOpenFlag(id, true);
+        }
+        if (c.open != NONE) udat.On_menuOpenFlag(c.open, false);
+        if (c.fresh != NONE) udat.On_menuOpenFlag(c.fresh, true);
+        for (int icon = 0; icon < c.locked.Size(); ++icon)
+            EXPECT_EQ(SubForm::Is_mainMenuIcon_question(SubForm::MENU_MAIN_TOURNAMENT + icon), c.locked[icon])
+                << c.open << " " << icon;
+        for (int menuId = SubForm::MENU_MAIN_TOURNAMENT;
+             menuId <= SubForm::MENU_INFO_SPECIALCONNER_DICTIONARY; ++menuId)
+            EXPECT_EQ(SubForm::Is_menuNewMark(menuId), c.marked.Contains(menuId)) << c.fresh << " " << menuId;
+    }
+}
+
+TEST_F(SchoolDrawing, TheItemBadgeCountsWhatIsHeld) {
+    udat.On_menuOpenFlag(UserData::MENUOPENID_11_PLAYER_ITEM, false);
+    EXPECT_FALSE(BadgeShown(SubForm::MENU_PLAYER_ITEM));
+    AddRow(apdat.itemData_).paramI_[ItemData::PARAMI_HAVENUM] = 3;
+    EXPECT_TRUE(BadgeShown(SubForm::MENU_PLAYER_ITEM));
+    EXPECT_FALSE(BadgeShown(SubForm::MENU_PLAYER_EDIT)) << "other entries have no badge";
+}
+
+}  // namespace
+}  // namespace game
