@@ -183,10 +183,10 @@ private:
     }
 
     void DrawPersonality(Graphics& g) const {
-        constexpr int ICON_ROOM = 17, ROOM = 68;
+        constexpr int ICON_ROOM = 17, ROOM = 68, LEAST_SIZE = 6;
         const PlayerPersonalityData& personality = personalities_.Current();
         const int size = SubForm::Get_strFitLen_fontSize(g, personality.name_, FONT_SMALL,
-                                                         ROOM - ICON_ROOM + 1, FONT_LEAST);
+                                                         ROOM - ICON_ROOM + 1, LEAST_SIZE);
         const int width = TextWidth(g, personality.name_, size) + ICON_ROOM;
         const int left = COLUMN_X - width / 2;
         SubForm::Draw_icon(g, left, 142, SubForm::ICON_PERSONALITY, personality.icon_);

@@ -170,16 +170,15 @@ void ShapeCaptain() {
 }
 
 std::string ShortNameOf(const std::string& name) {
+    // A character of more than one byte, "〜" among them, is as wide as two of one byte.
     constexpr int MAX_WIDTH = 8;
     int width = 0;
     for (size_t at = 0; at < name.size(); ++at) {
         const auto byte = static_cast<unsigned char>(name[at]);
         const bool continuesCharacter = (byte & 0xC0) == 0x80;
-        if (!continuesCharacter) width += byte < 0x80 ? 1 : 2;
-        if (width <= MAX_WIDTH) continue;
-        // A name of several words is cut between them.
-        const size_t space = name.rfind(' ', at);
-        return name.substr(0, space == std::string::npos || space == 0 ? at : space);
+        if (continuesCharacter) continue;
+        width += byte < 0x80 ? 1 : 2;
+        if (width > MAX_WIDTH) return name.substr(0, at);
     }
     return name;
 }

@@ -279,7 +279,7 @@ private:
         } else {
             DrawText(g, area.name_, 171, y + 3, {NAVY, FONT_SMALL, CENTER});
         }
-        DrawText(g, "難易度", 31, y + 20, {NAVY, FONT_SMALL, LEFT, 36});
+        DrawText(g, "難易度", 31, y + 20, {OpaqueColor(114, 177, 227), FONT_SMALL, LEFT, 36});
         SubForm::Draw_icon(g, 67, y + 17, SubForm::ICON_RANK, area.newGame_dispRank_);
         DrawText(g, area.newGame_comment_, 89, y + 20, {OpaqueColor(58, 57, 57), FONT_SMALL, LEFT, 137});
     }

@@ -34,8 +34,11 @@ protected:
 TEST(ShortName, IsTheStartThatFitsFourWideCharacters) {
     const struct {
         const char *name, *shortName;
-    } cases[] = {
-        {"すこやか学園", "すこやか"}, {"Abcdefghij", "Abcdefgh"}, {"a〜〜〜〜", "a〜〜〜"}, {"Ab", "Ab"}};
+    } cases[] = {{"すこやか学園", "すこやか"},
+                 {"Abcdefghij", "Abcdefgh"},
+                 {"Green Hill", "Green Hi"},
+                 {"a〜〜〜〜", "a〜〜〜"},
+                 {"Ab", "Ab"}};
     for (const auto& c : cases) EXPECT_EQ(ShortNameOf(c.name), c.shortName);
 }
 
