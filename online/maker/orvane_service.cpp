@@ -179,8 +179,8 @@ void OrvaneService::Update() {
             provideThread_.Start();
             JThread::Sleep(PROVIDE_GRACE_MILLIS);
             if (providing_) PushConnecting();
-        } else {
-            ApplyTasks(true);
+        } else if (!ApplyTasks(true)) {
+            return;
         }
     }
     lastFormId_ = formId;
@@ -195,9 +195,9 @@ bool OrvaneService::WaitingConsumable() const {
     return hooks_.waitingConsumable ? hooks_.waitingConsumable() : billing_->CheckNextConsume();
 }
 
-void OrvaneService::ApplyTasks(bool notice) {
+bool OrvaneService::ApplyTasks(bool notice) {
     if (hooks_.applyTasks) return hooks_.applyTasks(notice);
-    billing_->UpdateApplyTask(notice);
+    return billing_->UpdateApplyTask(notice);
 }
 
 void OrvaneService::Provide() {

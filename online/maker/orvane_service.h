@@ -75,8 +75,8 @@ public:
         std::function<void(bool all)> save;
         std::function<void()> pushConnecting;
         std::function<bool()> waitingConsumable;
-        std::function<void(bool notice)> applyTasks;
-        std::function<void()> provide;  ///< registers and applies the waiting purchases
+        std::function<bool(bool notice)> applyTasks;  ///< false when a worker holds the queue
+        std::function<void()> provide;                ///< registers and applies the waiting purchases
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
@@ -91,7 +91,8 @@ private:
     int BottomFormId() const;
     void PushConnecting();
     bool WaitingConsumable() const;
-    void ApplyTasks(bool notice);
+    /// False when a worker holds the queue, so that the next frame tries again.
+    bool ApplyTasks(bool notice);
     void Provide();
 
     game::AppData* apdat_ = nullptr;

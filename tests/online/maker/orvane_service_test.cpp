@@ -178,13 +178,37 @@ TEST_F(ServiceTest, ChecksForPurchasesOncePerChangeOfTheRootScreenButNotOnTheBoo
     int checks = 0;
     service.SetHooks({.bottomFormId = [&] { return form; },
                       .waitingConsumable = [] { return false; },
-                      .applyTasks = [&](bool notice) { checks += notice ? 1 : 100; }});
+                      .applyTasks =
+                          [&](bool notice) {
+                              checks += notice ? 1 : 100;
+                              return true;
+                          }});
     const Step steps[] = {{1, 1}, {1, 1}, {1, 1}, {3, 2}, {0, 2}, {3, 3}, {1, 4}};
     for (const Step& step : steps) {
         form = step.bottomForm;
         service.Update();
         EXPECT_EQ(checks, step.checks) << "bottom form " << step.bottomForm;
     }
+}
+
+TEST_F(ServiceTest, TriesTheCheckAgainNextFrameWhileAWorkerHoldsThePurchases) {
+    StartedService service;
+    bool busy = true;
+    int checks = 0;
+    service.SetHooks({.bottomFormId = [] { return 1; },
+                      .waitingConsumable = [] { return false; },
+                      .applyTasks =
+                          [&](bool) {
+                              ++checks;
+                              return !busy;
+                          }});
+    service.Update();
+    service.Update();
+    EXPECT_EQ(checks, 2) << "the queue was busy: tried again";
+    busy = false;
+    service.Update();
+    service.Update();
+    EXPECT_EQ(checks, 3) << "done once it ran";
 }
 
 TEST_F(ServiceTest, AppliesWaitingPurchasesOnOneWorkerBehindTheConnectingScreen) {
@@ -198,7 +222,11 @@ TEST_F(ServiceTest, AppliesWaitingPurchasesOnOneWorkerBehindTheConnectingScreen)
     service.SetHooks({.bottomFormId = [&] { return form; },
                       .pushConnecting = [&] { ++screens; },
                       .waitingConsumable = [&] { return waiting.load(); },
-                      .applyTasks = [](bool) { FAIL() << "no check while purchases wait"; },
+                      .applyTasks =
+                          [](bool) {
+                              ADD_FAILURE() << "no check while purchases wait";
+                              return true;
+                          },
                       .provide =
                           [&] {
                               ++workers;
