@@ -59,5 +59,51 @@ class AdRemoval(unittest.TestCase):
         self.assertEqual(code, 0, errors)
 
 
+class Coins(unittest.TestCase):
+    # Rows of the shop in play: ad removal, then the packs of 10, 35, 100, 200, 500 and 800 coins.
+    ROWS = {10: 1, 35: 2, 100: 3, 200: 4, 800: 6}
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="persio-coins-")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    LENGTH = 7
+
+    def choose(self, game, coins):
+        # The cursor stays where it was after each purchase; down wraps round the list.
+        row = self.ROWS[coins]
+        game.do(*["key down"] * ((row - self.at) % self.LENGTH), "key decide")
+        self.at = row
+
+    def buy(self, game, coins, first=False):
+        self.choose(game, coins)
+        if first:
+            # The notes on real money come once, then the confirmation.
+            game.do("wait-text excellent choice", "wait 20", "key decide", "wait-text real-life money",
+                    "wait 20", "key decide", "wait-text parent or guardian", "wait 20", "key decide",
+                    "wait-text Buy it", "wait 5", "key decide")
+        game.do("wait-text arrived!", "wait 60", "key decide", "wait 10")
+
+    def test_every_bought_coin_counts_and_a_pack_beyond_the_limit_is_refused(self):
+        game = Game(self.folder)
+        game.do("new-game", "wait 20", "open coin-shop", "wait-text Coin Shop", "wait 20")
+        start = game.look()["researchPoints"][2]
+        self.at = 0
+        self.buy(game, 800, first=True)
+        for coins in (800, 200, 100, 35):
+            self.buy(game, coins)
+        self.assertEqual(game.look()["researchPoints"][2], start + 1935)
+        self.assertIn(f"Coins {start + 1935:,} / 2,000", game.texts())
+
+        # Past 1,900 the 100 pack would pass the limit: the shop says so and sells nothing.
+        self.choose(game, 100)
+        game.do("wait-text most coins you can hold, 2,000", "wait 5")
+        self.assertEqual(game.look()["researchPoints"][2], start + 1935)
+        code, errors = game.stop()
+        self.assertEqual(code, 0, errors)
+
+
 if __name__ == "__main__":
     unittest.main()
