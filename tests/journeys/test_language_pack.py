@@ -56,5 +56,39 @@ class LanguagePack(unittest.TestCase):
         self.assertEqual(code, 0, errors)
 
 
+class LanguageButton(unittest.TestCase):
+    BUTTON = 20160614
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="persio-button-")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def button(self, game):
+        regions = game.do("look")["regions"]
+        return next((r for r in regions if r["value"] == self.BUTTON), None)
+
+    def test_shows_only_with_its_setting_and_switches_to_a_built_in_language_offline(self):
+        game = DrivenGame(DRIVE, self.folder, "--lang", "en")
+        game.do("wait 40")
+        self.assertIsNone(self.button(game), "the shipped settings hide it")
+        code, errors = game.stop()
+        self.assertEqual(code, 0, errors)
+
+        settings = pathlib.Path(self.folder, "settings")
+        settings.mkdir(exist_ok=True)
+        (settings / "PUBLISHER_NO_LANGUAGE_FROM").write_text("string:0")
+        game = DrivenGame(DRIVE, self.folder, "--lang", "en")
+        game.do("wait 40")
+        button = self.button(game)
+        self.assertIsNotNone(button)
+        x, y = button["x"] + button["w"] // 2, button["y"] + button["h"] // 2
+        # The chooser lists the built-in languages; choosing one restarts at the boot screen.
+        game.do(f"tap {x} {y}", "wait-text Download a language pack", "tap-text 日本語", "wait-text スタート")
+        code, errors = game.stop()
+        self.assertEqual(code, 0, errors)
+
+
 if __name__ == "__main__":
     unittest.main()
