@@ -111,9 +111,15 @@ void BillingForm::DrawShopChoice(Graphics& g) {
 }
 
 void BillingForm::DrawConnectError(Graphics& g) {
+    constexpr int BOX_TOP = 54, BOX_BOTTOM = 181, TEXT_Y = 78, MARGIN = 4;
     apdat_->DrawWindow(g, 190, 180, SubForm::WINDOW_OFFSET_Y, "メッセージ");
-    apdat_->DrawBox(g, 34, 54, 206, 181);
-    if (textLay_) textLay_->Draw(g, 40, 78);
+    apdat_->DrawBox(g, 34, BOX_TOP, 206, BOX_BOTTOM);
+    if (textLay_) {
+        // A longer translation rises, so that it stays inside the box.
+        const int y =
+            std::max(std::min(TEXT_Y, BOX_BOTTOM - MARGIN - textLay_->GetHeight()), BOX_TOP + MARGIN);
+        textLay_->Draw(g, 40, y);
+    }
     SubForm::Draw_btmMsg(g, "了解", 198);
 }
 
