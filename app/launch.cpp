@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include "game/shell/main.h"
@@ -38,6 +39,8 @@ void UseAssets(const std::string& chosen) {
 }  // namespace
 
 void OpenPlatform(const Options& options, platform::Display display) {
+    // Past the file-size limit a write fails and is reported like a full disk, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     UseDataFolder(options.dataDir);
     UseAssets(options.assetsDir);
     if (!options.language.empty())

@@ -5,13 +5,14 @@ import subprocess
 
 
 class DrivenGame:
-    def __init__(self, drive, folder, *options):
+    def __init__(self, drive, folder, *options, preexec_fn=None):
         self._process = subprocess.Popen(
             [drive, "--data-dir", folder, "--no-gpu", *options],
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
             stderr=subprocess.PIPE,
             encoding="utf-8",
+            preexec_fn=preexec_fn,
         )
 
     def do(self, *commands):

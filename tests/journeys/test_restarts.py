@@ -1,12 +1,19 @@
 """Journeys that need several starts of the game, or a file damaged in between.
 
 Usage: test_restarts.py PERSIO_DRIVE [unittest options]
+PERSIO_SAVE_KILLS sets how many times the game is killed while it saves (10 by default).
 """
 
+import os
 import pathlib
+import random
+import resource
 import shutil
+import signal
+import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from journey_game import DrivenGame
@@ -14,15 +21,15 @@ from journey_game import DrivenGame
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
 TITLE, HIGH_SCORES, SCHOOL, DEBUG_MENU = 1, 2, 7, 4
-SYSTEM_SAVE, MANUAL_SAVE = "0000", "0001"
+SYSTEM_SAVE, MANUAL_SAVE, AUTOMATIC_SAVE = "0000", "0001", "0003"
 CLUB = ("year", "month", "money", "members", "facilities")
 
 
 class Game(DrivenGame):
     """One start of the game, in Japanese."""
 
-    def __init__(self, folder, *options):
-        super().__init__(DRIVE, folder, "--lang", "ja", *options)
+    def __init__(self, folder, *options, preexec_fn=None):
+        super().__init__(DRIVE, folder, "--lang", "ja", *options, preexec_fn=preexec_fn)
 
     def choose(self, label):
         return self.do(f"wait-text {label}", "wait 8", f"tap-text {label}", "wait 8")
@@ -76,8 +83,8 @@ class Restarts(unittest.TestCase):
         shutil.copytree(self.first_start, self.folder, dirs_exist_ok=True)
         self.records = self.folder / "preferences"
 
-    def start(self):
-        game = Game(self.folder)
+    def start(self, preexec_fn=None):
+        game = Game(self.folder, preexec_fn=preexec_fn)
         self.addCleanup(lambda: self.assertEqual(game.stop()[0], 0))
         return game
 
@@ -151,6 +158,33 @@ class Restarts(unittest.TestCase):
         game.do("wait-text 壊れていた", "key decide")
         game.choose_for_manual_save("続きから")
         self.assertEqual(game.club(), self.saved_club)
+
+    def saving_fails_and_play_goes_on(self, game, reason):
+        game.choose_for_manual_save("続きから")
+        games = {name: self.stored()[name] for name in (MANUAL_SAVE, AUTOMATIC_SAVE)}
+        game.do("key soft-left", "wait-text セーブに失敗しました")
+        self.assertTrue(any(reason in text for text in game.texts()), game.texts())
+        game.do("key decide", "wait 8")
+        self.assertEqual(game.forms(), [SCHOOL])
+        self.assertNotEqual(game.do("wait 100", "look")["walkers"], [])
+        self.assertEqual({name: self.stored()[name] for name in games}, games)
+        self.assertEqual(game.club(), self.saved_club)
+
+    def test_a_full_disk_is_reported_and_play_goes_on(self):
+        def smaller_than_a_save():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (50_000, resource.RLIM_INFINITY))
+
+        game = self.start(preexec_fn=smaller_than_a_save)
+        self.saving_fails_and_play_goes_on(game, "File too large")
+        self.assertFalse([path for path in self.records.iterdir() if path.name.startswith(".")])
+
+    @unittest.skipUnless(os.geteuid() == 0, "needs a read-only bind mount")
+    def test_a_disk_turned_read_only_is_reported_and_play_goes_on(self):
+        game = self.start()
+        subprocess.run(["mount", "--bind", self.records, self.records], check=True)
+        self.addCleanup(subprocess.run, ["umount", self.records], check=True)
+        subprocess.run(["mount", "-o", "remount,bind,ro", self.records], check=True)
+        self.saving_fails_and_play_goes_on(game, "Read-only file system")
 
     def test_the_title_menu_changes_no_save_and_quits_when_told(self):
         game = self.start()
@@ -274,6 +308,94 @@ class WalkersAcrossARestart(unittest.TestCase):
         game.choose_for_manual_save("続きから")
         self.assertEqual(game.forms(), [SCHOOL])
         self.assertEqual(game.do("look")["map"], saved)
+        self.assertEqual(game.stop()[0], 0)
+
+class KillsWhileSaving(unittest.TestCase):
+    """A game killed at any moment of a save still loads its last good save, manual and automatic."""
+
+    SAVE_ROUND = ("key soft-left", "wait-text ゲームセーブ完了", "key decide", "wait 3")
+
+    def test_the_last_good_save_survives_every_kill(self):
+        kills = int(os.environ.get("PERSIO_SAVE_KILLS", "10"))
+        chance = random.Random(16)
+        baseline = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        game = Game(baseline)
+        game.do("new-game", "wait 8")
+        game.close_windows()
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
+        saved_club = game.club()
+        self.assertEqual(game.stop()[0], 0)
+
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        records = folder / "preferences"
+        mid_write = 0
+        for kill in range(kills):
+            shutil.rmtree(folder)
+            shutil.copytree(baseline, folder)
+            game = self.loaded(folder, automatic=False)
+            # Saves back to back; every other kill waits until a file is being written.
+            game.send(*self.SAVE_ROUND * 40)
+            game.kill(chance.uniform(0.0, 0.4), records if kill % 2 else None, chance.uniform(0.0, 0.004))
+            mid_write += any(name.startswith(".unfinished-") for name in os.listdir(records))
+            with self.subTest(kill=kill):
+                game = self.loaded(folder, automatic=kill % 4 >= 2)
+                self.assertEqual(game.forms(), [SCHOOL])
+                self.assertEqual(game.club(), saved_club)
+                self.assertEqual(game.stop()[0], 0)
+        print(f"{kills} kills, {mid_write} in the middle of writing a file", file=sys.stderr)
+        self.assertGreater(mid_write, 0, "no kill fell inside a save")
+
+    def loaded(self, folder, automatic):
+        game = KillableGame(folder)
+        texts = game.do("wait-text スタート", "look")["texts"]
+        self.assertFalse(any("壊れていた" in text["text"] for text in texts), "the system save was lost")
+        if automatic:
+            game.choose("スタート")
+            game.continue_automatic_save()
+        else:
+            game.choose_for_manual_save("続きから")
+        self.assertNotIn("ロードに失敗しました", game.texts())
+        return game
+
+
+class KillableGame(Game):
+    def send(self, *commands):
+        """Sends commands without waiting for their replies."""
+        self._process.stdin.write("".join(command + "\n" for command in commands))
+        self._process.stdin.flush()
+
+    def kill(self, at_most, writing_in, then):
+        """Kills the game after `at_most` seconds, or `then` seconds after a file appears in `writing_in`."""
+        deadline = time.monotonic() + at_most
+        while time.monotonic() < deadline and self._process.poll() is None:
+            if writing_in and any(name.startswith(".unfinished-") for name in os.listdir(writing_in)):
+                time.sleep(then)
+                break
+        self._process.send_signal(signal.SIGKILL)
+        self._process.wait()
+        for stream in (self._process.stdin, self._process.stdout, self._process.stderr):
+            stream.close()
+
+class AYearThreeSave(unittest.TestCase):
+    """A game that an earlier build saved in its third April still loads: players keep their saves."""
+
+    FIXTURE = pathlib.Path(__file__).resolve().parent.parent / "fixtures" / "year3_save"
+    FIGURES = {"year": 3, "month": 4, "money": 28877, "members": 13, "facilities": 33, "matches": 26, "wins": 20}
+
+    def test_it_loads_with_its_figures_and_plays_on(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(self.FIXTURE, folder / "preferences")
+        game = Game(folder)
+        game.choose("スタート")
+        self.assertIn(" 3年 4月", game.texts())
+        game.do("key decide")
+        game.choose("続きから")
+        seen = game.do("look")
+        self.assertEqual({key: seen.get(key) for key in self.FIGURES}, self.FIGURES)
+        self.assertEqual(seen["fans"], 1014)
+        game.do("wait 200")
+        game.close_windows()
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
         self.assertEqual(game.stop()[0], 0)
 
 
