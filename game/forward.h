@@ -13,6 +13,7 @@ class IApplication;
 class Image;
 class InputStream;
 class JarInflater;
+class KeptArea;
 class Offscreen;
 class OutputStream;
 class Property;

@@ -194,6 +194,8 @@ public:
     bool CheckClip();
     /// x, y, width and height in target pixels.
     Array<int, 4> GetClip() const;
+    /// The pixels of the target that the clip lets through.
+    const Rectangle& GetClipRegion() const { return clipRegion_; }
     /// The clip too, despite the name, without truncation.
     Array<float, 4> GetRenderRect() const;
     /// False, and no change, when the target cannot clip.

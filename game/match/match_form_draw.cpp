@@ -208,7 +208,7 @@ Array<int, 2> RodovoviMatchForm::GetParkCornerHeights(
 
 void RodovoviMatchForm::Draw_backGround(Graphics& g) {
     const auto corners = GetParkCornerHeights(apdat_->mapchipMatch_);
-    DrawScenery(g, DAY_SCENERY, corners[0], corners[1]);
+    DrawScenery(g, DAY_SCENERY, corners[0], corners[1], scenery_);
 }
 
 void RodovoviMatchForm::InitOffscreen() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/kept_area.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/io/resource_manager.h"
@@ -49,17 +50,19 @@ StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int camera
             sunk + TOWN_RISE * (footY - cameraY) / (middleY - footY)};
 }
 
-void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY) {
+void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY, framework::KeptArea& kept) {
     const int w = GameView::GetInstance().GetGameWidth();
     const int h = GameView::GetInstance().GetGameHeight();
     const auto [hills, town] = SceneryBaselines(h, footY, headY, static_cast<int>(GameCamera::camera_pos.y_));
-    const BatchScope batch(g);
-    const ClipScope clip(g, 0, 0, w, h);
     g.SetColor(scenery.sky);
-    g.FillRect(0, 0, w, h);
-    DrawStrip(g, scenery.clouds, h, w);
-    DrawStrip(g, scenery.hills, hills, w);
-    DrawStrip(g, scenery.town, town, w);
+    const int key[] = {scenery.sky, scenery.clouds, scenery.hills, scenery.town, hills, town};
+    kept.Draw(g, 0, 0, w, h, key, [&] {
+        const BatchScope batch(g);
+        g.FillRect(0, 0, w, h);
+        DrawStrip(g, scenery.clouds, h, w);
+        DrawStrip(g, scenery.hills, hills, w);
+        DrawStrip(g, scenery.town, town, w);
+    });
 }
 
 void BeginLayers(Graphics& g, Offscreen& offscreen) {

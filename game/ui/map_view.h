@@ -46,8 +46,9 @@ struct StripBaselines {
 /// middle; `footY` and `headY` are the screen heights of the map's lowest and highest tile.
 StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int cameraY);
 
-/// Fills the view, with the strips at SceneryBaselines for the camera.
-void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY);
+/// Fills the view, with the strips at SceneryBaselines for the camera; `kept` holds the picture while they
+/// stay put.
+void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY, framework::KeptArea& kept);
 
 /// Puts the static layer under the camera and readies `g` for the dynamic one.
 void BeginLayers(Graphics& g, Offscreen& offscreen);

@@ -12,6 +12,7 @@
 #include "framework/base/vector.h"
 #include "framework/base/vector3d.h"
 #include "framework/graphics/image.h"
+#include "framework/graphics/kept_area.h"
 #include "game/forward.h"
 #include "game/shell/my_form_base.h"
 #include "game/world/command_queue.h"
@@ -348,6 +349,8 @@ private:
 
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;
+    /// The sky and the strips behind the map.
+    KeptArea scenery_;
 
     // The site extension being carried out.
     Point extend_address{};

@@ -360,6 +360,21 @@ void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int heig
                       sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
+void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture& to, const PixelBox& at) {
+    const GLuint destination = ObjectOf(to).framebuffer->Id();
+    BindForClear(ObjectOf(from));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    // Unscaled and unclipped between targets of one format, this is a plain copy of memory.
+    glBlitFramebuffer(box.left, box.bottom, box.right, box.top, at.left, at.bottom,
+                      at.left + box.right - box.left, at.bottom + box.top - box.bottom, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+bool GlBackend::HoldsPicture(const RenderTexture& target) const {
+    const auto* object = static_cast<const TextureObject*>(target.resource_.get());
+    return object && !object->texture.IsAbandoned();
+}
+
 void GlBackend::EndFrame() {
     Flush();
     GlName::DeleteDropped();

@@ -85,6 +85,11 @@ void DrawGuiQuad(const Shader* shader, Texture* texture, const Rect& area, const
                       GL_TRIANGLES, corners, QUAD_INDICES);
 }
 
+/// The pixels of an area from the top left that lie on the target.
+PixelBox BoxOnTarget(const Rect& area, const RenderTexture& target) {
+    return FromTopLeft(&area, target.Height())->Intersect({0, 0, target.Width(), target.Height()});
+}
+
 void FitSize(std::shared_ptr<RenderTexture>& texture, int width, int height) {
     if (texture && texture->Width() == width && texture->Height() == height) return;
     texture = std::make_shared<RenderTexture>(width, height);
@@ -212,6 +217,34 @@ void Renderer::ClearColor(const Color& color) {
 
 void Renderer::ClearDepth() {
     if (Shared().gl) Shared().gl->ClearDepth(*ActiveTarget().texture, 1);
+}
+
+void Renderer::KeepArea(const Rect& area, std::shared_ptr<RenderTexture>& picture) {
+    GlBackend* gl = Shared().gl.get();
+    if (!gl) return;
+    RenderTexture& target = *ActiveTarget().texture;
+    const PixelBox box = BoxOnTarget(area, target);
+    if (box.IsEmpty()) return;
+    const int width = box.right - box.left;
+    const int height = box.top - box.bottom;
+    if (!picture || picture->Width() != width || picture->Height() != height ||
+        picture->Format() != target.Format()) {
+        picture = std::make_shared<RenderTexture>(width, height, target.Format());
+    }
+    gl->CopyBox(target, box, *picture, {0, 0, width, height});
+}
+
+bool Renderer::RestoreArea(RenderTexture& picture, const Rect& area) {
+    GlBackend* gl = Shared().gl.get();
+    if (!gl || !gl->HoldsPicture(picture)) return false;
+    RenderTexture& target = *ActiveTarget().texture;
+    const PixelBox box = BoxOnTarget(area, target);
+    if (box.right - box.left != picture.Width() || box.top - box.bottom != picture.Height() ||
+        picture.Format() != target.Format()) {
+        return false;
+    }
+    gl->CopyBox(picture, {0, 0, picture.Width(), picture.Height()}, target, box);
+    return true;
 }
 
 std::vector<Color32> Renderer::ReadPixels(int x, int y, int width, int height) {

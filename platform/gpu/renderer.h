@@ -32,6 +32,12 @@ public:
 
     static void ClearColor(const Color& color);
     static void ClearDepth();
+    /// Copies an area of the active target, counted from the top left and cut to the target, into `picture`,
+    /// which is made anew unless it has that size and format.
+    static void KeepArea(const Rect& area, std::shared_ptr<RenderTexture>& picture);
+    /// Puts back in the same area what `KeepArea` copied. False, and nothing drawn, when nothing is
+    /// rasterised, the GPU has lost the picture or its size differs.
+    static bool RestoreArea(RenderTexture& picture, const Rect& area);
     /// Bottom row first; transparent black when nothing is rasterised.
     static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 };

@@ -203,7 +203,7 @@ void RodovoviForm::_draw(Graphics& g) {
 void RodovoviForm::Draw_backGround(Graphics& g) {
     const auto& tiles = MapMain::MAPCHIP_SPOS;
     DrawScenery(g, IsNight(*udat_) ? NIGHT_SCENERY : DAY_SCENERY, tiles.FirstElement().LastElement().y,
-                tiles.LastElement().FirstElement().y);
+                tiles.LastElement().FirstElement().y, scenery_);
 }
 
 void RodovoviForm::InitOffscreen() {
