@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "framework/app/touch_option.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/kept_area.h"
 #include "game/match/ball.h"
 #include "game/match/digest_msg_manager.h"
 #include "game/match/digest_notice.h"
@@ -64,11 +66,15 @@ bool IsResultWindowOnTop() {
            window->type_ <= SubForm::TYPE_FINISHMATCH_07_ELSEINFO;
 }
 
-void DrawBackground(Graphics& g) {
-    Image& tile = DigestImage(RESRODOVOVIDIGEST_IMG_BACK);
-    for (int y = 0; y <= ViewHeight(); y += tile.GetHeight()) {
-        for (int x = 0; x <= ViewWidth(); x += tile.GetWidth()) g.DrawImage(tile, x, y);
-    }
+void DrawBackground(Graphics& g, KeptArea& kept) {
+    const int key[] = {RESRODOVOVIDIGEST_IMG_BACK};
+    kept.Draw(g, 0, 0, ViewWidth(), ViewHeight(), key, [&] {
+        const BatchScope batch(g);
+        Image& tile = DigestImage(RESRODOVOVIDIGEST_IMG_BACK);
+        for (int y = 0; y <= ViewHeight(); y += tile.GetHeight()) {
+            for (int x = 0; x <= ViewWidth(); x += tile.GetWidth()) g.DrawImage(tile, x, y);
+        }
+    });
 }
 
 void DrawFigures(Graphics& g, GameManager& match, int left) {
@@ -223,12 +229,14 @@ void DrawNextBatters(Graphics& g, const GameManager& match, int halfWidth, int f
 
 }  // namespace
 
-void GameManager::Draw_digest(Graphics& g) {
+void GameManager::Draw_digest(Graphics& g, KeptArea& background) {
     if (teams_.IsEmpty() || IsResultWindowOnTop()) return;
     const int left = BoardLeft();
     const Team& offence = GetOffenceTeam();
 
-    DrawBackground(g);
+    // The backdrop lies under everything, so it may go first, outside the batch, where it can be kept.
+    DrawBackground(g, background);
+    const BatchScope batch(g);
     Require(apdat_->frmRodovovi_).Draw_topBar(g, true);
     DrawMenuButton(g, MATCHINFO_TYPE_MENU_FROM_DIGEST, TouchOption::FLAG_TOP_PRIORITY);
     Draw_scoreBoard(g, left, SCOREBOARD_Y);

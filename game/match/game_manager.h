@@ -840,7 +840,8 @@ public:
 
     // ---- The digest screen: digest_draw.cpp, digest_effects.cpp ----
 
-    void Draw_digest(Graphics& g);
+    /// `background` keeps the tiled backdrop from frame to frame.
+    void Draw_digest(Graphics& g, KeptArea& background);
     void Draw_sceneTransition_mainToDigest(Graphics& g);
     Point Get_digest_btmInfoPos(bool isBatterInfoLeft, bool batterInfo) const;
     void Update_digestEffect();

@@ -87,11 +87,6 @@ void AddLiveRegion(Graphics& g, const GameManager& match) {
     }
 }
 
-void DrawDigest(Graphics& g, GameManager& match) {
-    const BatchScope batch(g);
-    match.Draw_digest(g);
-}
-
 constexpr Array<std::pair<Image::Format, const char*>, 4> FORMAT_NAMES = {
     {{Image::Format::ARGB32, "ARGB32"},
      {Image::Format::ARGB4444, "ARGB4444"},
@@ -158,7 +153,7 @@ void RodovoviMatchForm::Draw(Graphics& g) {
             AddFieldRegion(g, false);
             break;
         case STATE_DIGEST:
-            DrawDigest(g, *gameManager_);
+            gameManager_->Draw_digest(g, digestBackground_);
             AddFieldRegion(g, false);
             break;
         default: Draw_state(g);

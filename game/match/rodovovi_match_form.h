@@ -193,8 +193,9 @@ private:
 
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;
-    /// The sky and the strips behind the map.
+    /// The sky and the strips behind the park.
     KeptArea scenery_;
+    KeptArea digestBackground_;
 
     // The current touch on the field.
     int buildDownX_ = 0;
