@@ -1,5 +1,9 @@
 // The system windows, steered by keys.
 
+#include <filesystem>
+
+#include "framework/base/string_ex.h"
+#include "framework/io/record_store.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/window_kit.h"
@@ -83,6 +87,39 @@ TEST_F(SystemWindows, AReportIgnoresEarlyTapsAndLetsOneSkipTheEntrance) {
     Press({DECIDE, DECIDE});
     EXPECT_EQ(TopType(), SubForm::TYPE_REPORT);
     Press({DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, TheSaveWindowSaysSavingFirstAndClosesOnlyWhenTold) {
+    const auto save = Open(SubForm::TYPE_SAVE);
+    EXPECT_EQ(save->text_, "ゲームセーブ中");
+    Wait(1);
+    EXPECT_EQ(save->text_, "ゲームセーブ中") << "drawn once before the save holds everything up";
+    Wait(1);
+    EXPECT_EQ(save->text_, "ゲームセーブ完了");
+    Wait(5);
+    EXPECT_EQ(TopType(), SubForm::TYPE_SAVE);
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, AFailedSaveIsShownAndLoggedWithTheLogKeptShort) {
+    // A folder where the slot's record belongs cannot be replaced by a file.
+    const std::string record = RecordStore::GetFileName(
+        AppData::RS_SYSTEM, AppData::PlaceOf(AppData::currentSaveSlot_, false).record);
+    std::filesystem::create_directories(dataFolder.path + "/preferences/" + record + "/in-the-way");
+    std::string& log = apdat.sysSave_.strs[AppData::SYSSAVES_ERROR];
+    log = std::string(2000, 'x');
+
+    const auto save = Open(SubForm::TYPE_SAVE);
+    Wait(2);
+    EXPECT_TRUE(save->text_.starts_with("セーブに失敗しました【")) << save->text_;
+    EXPECT_EQ(StringEx::Length(log), 1024);
+    EXPECT_TRUE(log.ends_with(":" + save->text_)) << log;
+    apdat.InitSystemSaveData();
+    ASSERT_TRUE(apdat.LoadSystem());
+    EXPECT_TRUE(apdat.sysSave_.strs[AppData::SYSSAVES_ERROR].ends_with(save->text_)) << "and stored";
+    Press({BACK});
     EXPECT_EQ(TopType(), NO_WINDOW);
 }
 
