@@ -46,7 +46,8 @@ int HiddenGear(const Player& member) {
     constexpr int GLOVE_ONLY = Player::FLAG_NOTDISP_HELMET;
     constexpr int HELMET_ONLY = Player::FLAG_NOTDISP_GLOVE;
     const auto area = member.tArea_.lock();
-    if (!area) return GEAR_FLAGS;
+    // Those who stroll about while the ground gathers carry nothing yet.
+    if (!area || area->IsState(TArea::STATE_P10_GATHER)) return GEAR_FLAGS;
     switch (area->GetPracticeId()) {
         case TArea::PRACTICE_01_CATCHBALL: return GLOVE_ONLY;
         case TArea::PRACTICE_02_BATTING: return HELMET_ONLY;

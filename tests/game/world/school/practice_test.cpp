@@ -38,6 +38,38 @@ TEST_F(Practice, EachDrillHasItsStations) {
     }
 }
 
+TEST_F(Practice, MembersCarryWhatTheirDrillNeeds) {
+    constexpr int GLOVE = Player::FLAG_NOTDISP_GLOVE, HELMET = Player::FLAG_NOTDISP_HELMET;
+    const struct {
+        int drill, index;
+        bool hasBegun;
+        int hidden;
+    } cases[] = {
+        {TArea::PRACTICE_01_CATCHBALL, 0, false, GLOVE | HELMET},
+        {TArea::PRACTICE_01_CATCHBALL, 1, true, HELMET},
+        {TArea::PRACTICE_02_BATTING, 0, true, GLOVE},
+        {TArea::PRACTICE_04_KNOCK, 0, true, GLOVE},
+        {TArea::PRACTICE_04_KNOCK, 1, true, HELMET},
+        {TArea::PRACTICE_04_KNOCK, 1, false, GLOVE | HELMET},
+        {TArea::PRACTICE_05_BUNT, 1, true, GLOVE | HELMET},
+    };
+    const auto area = OpenGround();
+    const auto member = Join(*area, 1)[0];
+    for (const auto& c : cases) {
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+        area->ChangeState(c.hasBegun ? TArea::STATE_P22_MAIN : TArea::STATE_P10_GATHER);
+        area->tAreaGroupList_.Clear();
+        if (c.hasBegun) {
+            area->tAreaGroupList_.Add(std::make_shared<TAreaGroup>());
+            area->tAreaGroupList_[0]->Set_tArea(*area, 0);
+            area->tAreaGroupList_[0]->Add_player(*member);
+        }
+        member->schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_INDEX] = c.index;
+        member->Update_common();
+        EXPECT_EQ(member->paramI_[Player::PARAMI_FLAG] & (GLOVE | HELMET), c.hidden) << &c - cases;
+    }
+}
+
 TEST_F(Practice, TheFirstOneIsFourHoursOfSwingsAndPaysExperience) {
     const auto area = OpenGround();
     const Walkers members = AddWalkers(2, {3, 3});
