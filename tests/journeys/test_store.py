@@ -40,9 +40,17 @@ class AdRemoval(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
 
+    @staticmethod
+    def title_button(game):
+        return next((r for r in game.look()["regions"] if r["id"] == 2 and r["value"] == 1000), None)
+
     def test_is_handed_over_once_with_its_windows_and_stays_bought(self):
         game = Game(self.folder)
-        game.do("wait 40", "open ad-removal", "wait-text Buy it", "wait 5", "key decide", "wait-text arrived!")
+        game.do("wait 40")
+        button = self.title_button(game)
+        self.assertIsNotNone(button, "the title offers ad removal")
+        x, y = button["x"] + button["w"] // 2, button["y"] + button["h"] // 2
+        game.do(f"tap {x} {y}", "wait-text Buy it", "wait 5", "key decide", "wait-text arrived!")
         # The first key only ends the wait of the hand-over; the next one takes the product.
         game.do("wait 60", "key decide", "wait-text wider now")
         windows = [form["type"] for form in game.look()["forms"] if form["id"] == 3]
@@ -51,7 +59,9 @@ class AdRemoval(unittest.TestCase):
         self.assertEqual(code, 0, errors)
 
         again = Game(self.folder)
-        again.do("wait 40", "open coin-shop", "wait-text Coin Shop", "wait 40")
+        again.do("wait 40")
+        self.assertIsNone(self.title_button(again), "what is bought is not offered again")
+        again.do("open coin-shop", "wait-text Coin Shop", "wait 40")
         texts = again.texts()
         self.assertIn("Purchased", texts)
         self.assertFalse(any("arrived!" in text for text in texts), texts)
