@@ -83,8 +83,10 @@ bool MyBilling::ExecuteApplyTask(const TaskPtr& task) {
         return true;
     }
     if (task->GetType() != ApplyTask::TYPE_PROVISION) return true;
-    // Coins beyond the limit would be lost, so a pack or a gift of coins waits until some are spent.
-    if (task->GetProvisionType() == TICKET_PRODUCT && GetTicket() + task->GetProvisionValue() > TICKET_MAX) {
+    // Coins beyond the limit would be lost, so a pack or a gift of coins waits until some are spent. Coins
+    // already handed to a received screen count as held.
+    if (task->GetProvisionType() == TICKET_PRODUCT &&
+        GetTicket() + TicketsBeingHandedOver(*task) + task->GetProvisionValue() > TICKET_MAX) {
         return false;
     }
     if (task->IsNotice()) {
@@ -140,6 +142,16 @@ bool MyBilling::CheckPlayingGame() const {
         playing_ = loaded && onSchoolMap;
     }
     return prepareGame_ || playing_;
+}
+
+int MyBilling::TicketsBeingHandedOver(const ApplyTask& except) const {
+    // A task stays locked in the queue from its hand-over until the player takes it.
+    int coins = 0;
+    for (const TaskPtr& task : GetApplyTaskListAll()) {
+        if (task.get() != &except && task->IsLock() && task->GetProvisionType() == TICKET_PRODUCT)
+            coins += task->GetProvisionValue();
+    }
+    return coins;
 }
 
 int MyBilling::GetTicket() {

@@ -43,6 +43,8 @@ public:
 
     /// The coins of the current game.
     static int GetTicket();
+    /// The coins of the other tasks that wait in a received screen for the player to take them.
+    int TicketsBeingHandedOver(const ApplyTask& except) const;
 
     /// The orientation code that a cancelled ad removal hands to the top screen.
     static int CancelledOrientation(int orientation, int width, int height);

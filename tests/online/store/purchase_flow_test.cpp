@@ -118,6 +118,32 @@ TEST_F(PurchaseFlowTest, AddsEveryCoinOfAPackUpToTheLimit) {
     }
 }
 
+TEST_F(PurchaseFlowTest, CoinsWaitingInAReceivedScreenCountTowardsTheLimit) {
+    int& coins = UserData::GetInstance().researchPoint_[UserData::RESEARCHP_PLAY];
+    coins = 1700;
+    const ItemPtr pack = billing.GetItem("coin_200_case0_00");
+    const ItemPtr again = billing.GetItem("coin_200_case0_01");
+    for (const ItemPtr& item : {pack, again}) {
+        item->ChangeState(BillingItem::STATE_PURCHASED);
+        billing.AddApplyTask(std::make_shared<ApplyTask>(item, ApplyTask::TYPE_PROVISION, true), false);
+    }
+    const TaskPtr first = billing.GetApplyTaskListAll()[0];
+    const TaskPtr second = billing.GetApplyTaskListAll()[1];
+    first->SetLock(true);
+    ASSERT_TRUE(billing.ExecuteApplyTask(first));
+    EXPECT_EQ(TopBillingForm()->task_, first);
+    second->SetLock(true);
+    EXPECT_FALSE(billing.ExecuteApplyTask(second)) << "1,700 + 200 waiting + 200 is more than 2,000";
+    second->SetLock(false);
+
+    billing.Provisioning(first);
+    EXPECT_EQ(coins, 1900);
+    second->SetLock(true);
+    EXPECT_FALSE(billing.ExecuteApplyTask(second));
+    coins = 1800;
+    EXPECT_TRUE(billing.ExecuteApplyTask(second));
+}
+
 TEST_F(PurchaseFlowTest, AGiftOfCoinsBeyondTheLimitWaitsToo) {
     int& coins = UserData::GetInstance().researchPoint_[UserData::RESEARCHP_PLAY];
     coins = 1800;

@@ -93,7 +93,7 @@ TEST_F(ShopShapes, RampStepsEveryFourPixelsFromWhereItStarts) {
 }
 
 TEST_F(ShopShapes, TheAdRemovalMarkFillsTheBoxItIsGiven) {
-    // The shipped packs are read as the game reads them.
+    // The shipped packs are read as the game reads them, which is how the game's data leaves these switches.
     framework::Encrypter::SetEncryptionKey(game::Settings::RecordKey());
     framework::AssetReader::SetSecurity({}, true);
     Paint([](G& g) { EXPECT_TRUE(BillingForm::DrawAdOffButtoan(g, 50, 40, 30, 26, 0).has_value()); });
@@ -102,7 +102,6 @@ TEST_F(ShopShapes, TheAdRemovalMarkFillsTheBoxItIsGiven) {
     EXPECT_EQ(ink.top, 40);
     EXPECT_EQ(ink.right, 80);
     EXPECT_EQ(ink.bottom, 66);
-    framework::AssetReader::SetSecurity({}, false);
 }
 
 }  // namespace
