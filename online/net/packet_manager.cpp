@@ -113,7 +113,8 @@ PacketManager::PacketManager() {
                 fmt::format("Unable to register PacketHandler NetReceiver.{}.\nthe opcode {} "
                             "is declared twice",
                             name, OpcodeName(declaration.PacketOpcodeID)));
-        Register(declaration.PacketOpcodeID, [&receiver, method](const Packet& p) { (receiver.*method)(p); });
+        Register(declaration.PacketOpcodeID,
+                 [&receiver, method = method](const Packet& p) { (receiver.*method)(p); });
         _mPacketReflections[declaration.PacketOpcodeID] = declaration.HandlerType;
     }
     for (const auto& [declaration, name] : NetSender::Declarations()) {

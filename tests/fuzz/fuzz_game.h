@@ -1,0 +1,37 @@
+// A game made from the shipped tables and map, for the fuzz targets that load what a game reads.
+#pragma once
+
+#include "game/shell/boot_form.h"
+#include "game/shell/form_manager.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/world/game_camera.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace fuzz {
+
+class FuzzedGame : public game::GameTest {
+public:
+    static constexpr int SLOT = 1;
+
+    /// One per process: the game's singletons last as long.
+    static FuzzedGame& Get() {
+        static FuzzedGame* const game = new FuzzedGame();
+        return *game;
+    }
+
+    void TestBody() override {}
+    game::AppData& Data() { return apdat; }
+
+private:
+    FuzzedGame() {
+        using namespace game;
+        LoadShippedTables();
+        apdat.camera = &GameCamera::GetInstance();
+        apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
+        BootForm::Setting();
+        FormManager::GetInstance().Push(apdat.frmRodovovi_);
+        apdat.NewGame(SLOT, "Hilltop");
+    }
+};
+
+}  // namespace fuzz
