@@ -1,10 +1,6 @@
 // A game made from the shipped tables and map, for the fuzz targets that load what a game reads.
 #pragma once
 
-#include "game/shell/boot_form.h"
-#include "game/shell/form_manager.h"
-#include "game/ui/rodovovi_form.h"
-#include "game/world/game_camera.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace fuzz {
@@ -23,15 +19,7 @@ public:
     game::AppData& Data() { return apdat; }
 
 private:
-    FuzzedGame() {
-        using namespace game;
-        LoadShippedTables();
-        apdat.camera = &GameCamera::GetInstance();
-        apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
-        BootForm::Setting();
-        FormManager::GetInstance().Push(apdat.frmRodovovi_);
-        apdat.NewGame(SLOT, "Hilltop");
-    }
+    FuzzedGame() { StartShippedGame(SLOT); }
 };
 
 }  // namespace fuzz

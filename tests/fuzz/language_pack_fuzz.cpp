@@ -6,6 +6,7 @@
 
 #include "framework/text/language_pack.h"
 #include "tests/fuzz/fuzz_seeds.h"
+#include "tests/support/framework/language_game.h"
 #include "tests/support/framework/resource_files.h"
 #include "tests/support/framework/test_app.h"
 
@@ -19,18 +20,8 @@ const std::string HEADER = "@appli,107 - Do not change\n@scale,100\n";
 void StartGame() {
     static framework::TestApp* const app = [] {
         auto* started = new framework::TestApp();
-        const auto add = [&](const char* name, const framework::Bytes& data) {
-            started->folders.AddAsset(name, data);
-        };
-        add("language_pack_format.txt", BytesOf("item,10,9\ntext,10,9\n"));
-        add("language_pack_template_ja.txt",
-            BytesOf("0,item,0-1,バット\n1,item,1-1,バット+1\n2,text,0-1,犬\n3,lib.language,0-0,メッセージ\n"
-                    "4,lib.language,1-0,了解"));
-        add("language_pack_template_en.txt",
-            BytesOf("0,item,0-1,Bat\n1,item,1-1,Bat+1\n2,text,0-1,<po=c>dog\n3,lib.language,0-0,Message\n"
-                    "4,lib.language,1-0,Got it"));
-        add("xls.dat", test::PackFile({{"English.lproj/text.txt", BytesOf("犬\t<po=c>dog\n")}}));
-        add("language.dat", test::PackFile({}));
+        test::AddLanguageGame(started->folders);
+        started->folders.AddAsset("language.dat", test::PackFile({}));
         started->Start();
         framework::Config::PID = 107;
         framework::Config::OUTPUT_CSV_NAME = "Persio";

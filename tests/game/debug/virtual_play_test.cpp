@@ -1,14 +1,10 @@
 // The jump ahead of the developer's menu, in a game made from the shipped tables and map.
 #include "framework/io/bit_util.h"
 #include "game/debug/debug_form.h"
-#include "game/shell/boot_form.h"
-#include "game/shell/form_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/extend_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
-#include "game/ui/rodovovi_form.h"
-#include "game/world/game_camera.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -18,14 +14,7 @@ using U = UserData;
 
 class JumpAhead : public GameTest {
 protected:
-    JumpAhead() {
-        LoadShippedTables();
-        apdat.camera = &GameCamera::GetInstance();
-        apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
-        BootForm::Setting();
-        FormManager::GetInstance().Push(apdat.frmRodovovi_);
-        apdat.NewGame(1, "Hilltop");
-    }
+    JumpAhead() { StartShippedGame(1); }
 
     int Year() { return apdat.Save().ints[AppData::SAVEI_YEAR]; }
     int Month() { return apdat.Save().ints[AppData::SAVEI_MONTH]; }

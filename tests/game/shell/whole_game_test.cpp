@@ -4,16 +4,12 @@
 #include <stdexcept>
 
 #include "framework/io/record_store.h"
-#include "game/shell/boot_form.h"
-#include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
 #include "game/shell/online_layer.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
-#include "game/ui/rodovovi_form.h"
-#include "game/world/game_camera.h"
 #include "game/world/map_main.h"
 #include "game/world/mapchip_main.h"
 #include "game/world/player.h"
@@ -31,14 +27,7 @@ class WholeGame : public GameTest {
 protected:
     static constexpr int SLOT = 1;
 
-    WholeGame() {
-        LoadShippedTables();
-        apdat.camera = &GameCamera::GetInstance();
-        apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
-        BootForm::Setting();
-        FormManager::GetInstance().Push(apdat.frmRodovovi_);
-        apdat.NewGame(SLOT, "Hilltop");
-    }
+    WholeGame() { StartShippedGame(SLOT); }
 };
 
 TEST_F(WholeGame, LoadingRestoresWhatWasSaved) {

@@ -3,9 +3,13 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
+#include "game/shell/boot_form.h"
+#include "game/shell/form_manager.h"
 #include "game/shell/master_data.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/world/game_camera.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "tests/support/framework/idle_application.h"
@@ -30,6 +34,15 @@ void GameTest::LoadShippedTables() {
                      [] {});
     LinkMasterTables();
     apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+}
+
+void GameTest::StartShippedGame(int slot) {
+    LoadShippedTables();
+    apdat.camera = &GameCamera::GetInstance();
+    apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
+    BootForm::Setting();
+    FormManager::GetInstance().Push(apdat.frmRodovovi_);
+    apdat.NewGame(slot, "Hilltop");
 }
 
 void GameTest::LoadShippedPack(int rsId) {

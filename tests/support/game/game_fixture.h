@@ -35,6 +35,8 @@ protected:
 
     /// Loads and links the tables that the game ships with.
     void LoadShippedTables();
+    /// With the shipped tables, a new game named Hilltop in `slot`, on the school's form.
+    void StartShippedGame(int slot);
     /// Loads one shipped pack, given as an AppData::RSRES_ number.
     void LoadShippedPack(int rsId);
 
