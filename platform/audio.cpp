@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/clock.h"
@@ -132,7 +134,7 @@ void AudioSource::SetLoop(bool loop) {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = volume > 0 ? std::min(volume, 1.0f) : 0;
-    if (IsAudible()) Mix_Volume(channel_, static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+    if (IsAudible()) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
 int64_t AudioSource::GetElapsedMillis() const {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <list>
 #include <memory>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/clock.h"

@@ -29,7 +29,7 @@ std::string KeyOf(const std::string& name) {
     if (name == EMPTY_KEY_FILE) return "";
     std::string key;
     for (size_t i = 0; i < name.size(); ++i) {
-        int code = name[i];
+        int code = static_cast<unsigned char>(name[i]);
         if (code == '%' && i + 2 < name.size()) {
             std::from_chars(&name[i + 1], &name[i + 3], code, 16);
             i += 2;

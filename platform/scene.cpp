@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <deque>
+#include <utility>
 
 namespace platform {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "platform/engine.h"
 
@@ -71,8 +72,8 @@ void Screen::OnWindowResized(int width, int height) {
     if (width < 1 || height < 1 || (width == windowWidth && height == windowHeight)) return;
     windowWidth = width;
     windowHeight = height;
-    pictureWidth = std::max(static_cast<int>(width * resolutionScale + 0.5), 1);
-    pictureHeight = std::max(static_cast<int>(height * resolutionScale + 0.5), 1);
+    pictureWidth = std::max(static_cast<int>(std::lround(width * resolutionScale)), 1);
+    pictureHeight = std::max(static_cast<int>(std::lround(height * resolutionScale)), 1);
 }
 
 }  // namespace platform

@@ -24,7 +24,8 @@ public:
         int blendColor = 0;
         int queueOffset = 0;
 
-        auto operator<=>(const Key&) const = default;
+        // The defaulted comparison is taken for a literal 0 by mistake.
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     Material(const platform::Shader& shader, Image* image);

@@ -1,6 +1,7 @@
 #include "framework/io/asset_reader.h"
 
 #include <atomic>
+#include <cmath>
 #include <unordered_set>
 #include <utility>
 
@@ -134,7 +135,7 @@ void AssetReader::SetSecurity(Vector<int64_t> crcTable, bool encrypt) {
 }
 
 int AssetReader::DensityClass(float density) {
-    const int dpi = static_cast<int>(density * BASE_DPI + 0.5F);
+    const int dpi = static_cast<int>(std::lround(density * BASE_DPI));
     int densityClass = 0;
     while (densityClass < DPI_THRESHOLDS.Size() && dpi >= DPI_THRESHOLDS[densityClass]) ++densityClass;
     return densityClass;

@@ -1,6 +1,8 @@
 // AppData: starting, saving and loading a game. Each block's inner layout belongs to its class.
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"

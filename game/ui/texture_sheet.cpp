@@ -1,5 +1,7 @@
 #include "game/ui/texture_sheet.h"
 
+#include <cmath>
+
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
@@ -42,7 +44,7 @@ void TextureSheet::Draw(Graphics& g, const TextureRow& row, float x, float y, fl
 void DrawButtonImage(Graphics& g, const TouchEffect::ButtonImage& picture, float x, float y, float w,
                      float h) {
     if (!picture.image) return;
-    const auto rounded = [](float value) { return static_cast<int>(value + 0.5f); };
+    const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
     g.DrawScaledImage(picture.image, x, y, w, h, rounded(picture.sx), rounded(picture.sy),
                       rounded(picture.sw), rounded(picture.sh));
 }

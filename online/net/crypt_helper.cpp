@@ -57,7 +57,7 @@ std::vector<uint8_t> Run(bool encrypt, const std::vector<uint8_t>& input) {
         EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1) {
         throw std::invalid_argument("the text does not decipher");
     }
-    output.resize(static_cast<size_t>(written + last));
+    output.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return output;
 }
 

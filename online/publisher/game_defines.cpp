@@ -1,6 +1,8 @@
 #include "online/publisher/game_defines.h"
 
+#include <algorithm>
 #include <sstream>
+#include <thread>
 
 #include "framework/io/config.h"
 #include "online/net/crypt_helper.h"

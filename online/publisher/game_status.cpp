@@ -1,4 +1,7 @@
 #include "online/publisher/game_status_manager.h"
+
+#include <utility>
+
 #include "online/publisher/third_party_platform.h"
 
 namespace online::publisher {

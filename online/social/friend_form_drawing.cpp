@@ -19,7 +19,6 @@ namespace online::social {
 
 using framework::Log;
 using framework::TouchOption;
-using game::AppData;
 using game::GameView;
 
 namespace {

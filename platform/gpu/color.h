@@ -34,6 +34,8 @@ struct Color32 {
 
 private:
     static constexpr uint8_t Step(float value) {
+        // Only values between 0 and 1 get here, so adding a half rounds to nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return value >= 1 ? 255 : value > 0 ? static_cast<uint8_t>(value * 255 + 0.5f) : 0;
     }
 };

@@ -46,8 +46,8 @@ Json Forms() {
 /// The last game stays in memory behind the title screen, where it is not being played.
 bool IsInGame(const Json& forms) {
     return std::any_of(forms.begin(), forms.end(), [](const Json& form) {
-        return form["id"] == game::AppData::FORMID_RODOVOVI ||
-               form["id"] == game::AppData::FORMID_RODOVOVI_MATCH;
+        const int id = form["id"];
+        return id == game::AppData::FORMID_RODOVOVI || id == game::AppData::FORMID_RODOVOVI_MATCH;
     });
 }
 

@@ -10,7 +10,6 @@
 namespace legacy::appdata {
 
 using framework::StreamUtil;
-using game::AppData;
 
 namespace {
 

@@ -254,8 +254,8 @@ void ThreadLoadResource::PackAtlases(int rsId, int size, const std::vector<std::
 void ThreadLoadResource::PlaceByHints(int rsId, std::atomic<int>& loadCnt) {
     const auto pairs = ImageAtlasUtil::GetImgList(PresentImages(rsId));
     LoaderThreadPool::SetThreadMax();
-    for (const auto& [image, atlasIndex] : pairs) {
-        LoaderThreadPool::QueueThread([image, atlasIndex] { SetImageAtlas(image, atlasIndex); });
+    for (const auto& pair : pairs) {
+        LoaderThreadPool::QueueThread([pair] { SetImageAtlas(pair.first, pair.second); });
     }
     LoadWait(loadCnt, static_cast<int>(pairs.size()));
 }

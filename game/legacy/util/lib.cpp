@@ -22,7 +22,7 @@ using framework::Graph;
 namespace {
 
 /// sin(i degrees) x 10000, rounded, for i = 0 .. 90.
-constexpr std::array<int, 91> SIN_ANGLE = [] {
+const std::array<int, 91> SIN_ANGLE = [] {
     std::array<int, 91> table{};
     for (int i = 0; i <= 90; ++i) {
         table[i] = static_cast<int>(std::lround(std::sin(i * 3.14159265358979323846 / 180.0) * 10000.0));

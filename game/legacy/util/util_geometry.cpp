@@ -1,5 +1,6 @@
 // Plane geometry for the 2D map. Angles are degrees; an arc angle a points toward (sin a, -cos a), so
 // angles grow clockwise from straight up on a screen whose y grows downward.
+#include <algorithm>
 #include <cmath>
 
 #include "framework/base/fast_math.h"

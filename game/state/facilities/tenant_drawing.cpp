@@ -106,6 +106,7 @@ void InsertTileType(const MapchipMainData& data, Point address, int depth) {
 int SleepMarkFrame(int cnt) {
     int cycle = 0;
     for (const auto& step : Tenant::DORMITORY_SLEEPEFF_DATA) cycle += step[0];
+    if (cycle <= 0) return -1;
     int t = cnt % cycle;
     for (const auto& step : Tenant::DORMITORY_SLEEPEFF_DATA) {
         if (t < step[0]) return step[1];

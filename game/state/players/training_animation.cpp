@@ -68,7 +68,8 @@ struct Moment {
 
 Moment MomentOf(const TrainingData& training, int updateCnt) {
     const Steps& steps = PRACTICE_ANIME_DATA[training.practiceType_];
-    int tick = updateCnt % training.Get_training_animeSumTime();
+    const int sumTime = training.Get_training_animeSumTime();
+    int tick = sumTime > 0 ? updateCnt % sumTime : 0;
     int index = 0;
     while (tick >= steps[index][TrainingData::PRACTICE_ANIMEIDX_TIME])
         tick -= steps[index++][TrainingData::PRACTICE_ANIMEIDX_TIME];

@@ -37,7 +37,7 @@ Moment Played(Steps steps, int count) {
 Moment Looped(Steps steps, int count) {
     int length = 0;
     for (const auto& step : steps) length += step[0];
-    return Played(steps, count % length);
+    return Played(steps, length > 0 ? count % length : 0);
 }
 
 Pose Posed(int family, int direction, int frame, int flag) {

@@ -1,6 +1,8 @@
 // Build mode: checking the tile under the cursor, the price, and placing, moving and removing things.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
 #include "game/shell/app_data.h"

@@ -1,6 +1,8 @@
 // The repaint of the school screen. The map is rendered off screen, in a static layer that is recorded once
 // and moved with the camera and a dynamic one that is drawn every frame, and is then scaled to the zoom.
 #include "framework/app/application.h"
+
+#include <algorithm>
 #include "framework/base/graph.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"

@@ -1,6 +1,8 @@
 // Carrying out a site extension: the camera goes there, the tiles become school ground and the walls are
 // refitted.
 #include "game/shell/app_data.h"
+
+#include <algorithm>
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/extend_data.h"
 #include "game/ui/rodovovi_form.h"

@@ -20,7 +20,6 @@
 namespace online::store {
 namespace {
 
-using game::AppData;
 using game::GameView;
 using game::SubForm;
 

@@ -1,5 +1,7 @@
 // Which matches the coach signs up for. Invitations to tournaments are accepted as they come.
 #include "game/shell/app_data.h"
+
+#include <algorithm>
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"

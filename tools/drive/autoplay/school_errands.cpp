@@ -1,5 +1,7 @@
 // How the coach spends points around the school: activities, sponsors and the principal's favours.
 #include "game/shell/app_data.h"
+
+#include <algorithm>
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant_data.h"
