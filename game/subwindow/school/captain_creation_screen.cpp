@@ -177,8 +177,10 @@ private:
         SubForm::Draw_editCategory(g, 15, y, SubForm::LT(label), 46);
         DrawText(g, name, SubForm::Jp() ? 71 : 85, y + 2,
                  {NAVY, FONT_NORMAL, SubForm::Jp() ? LEFT : CENTER, 48});
+        // Only the box itself: a list's usual margins would reach over the parameters' arrows.
         GameView::AddTouch(g, GameView::ID_LIST, 58, y, 53, 15, GameView::VALUE_SELECT | row,
-                           TouchOption::Create(TouchOption::FLAG_MARKER | TouchOption::FLAG_TOUCH_LIGHT));
+                           TouchOption::Create(TouchOption::FLAG_MARKER | TouchOption::FLAG_TOUCH_LIGHT)
+                               ->Margin(0, 0, 0, 0));
         DrawCursor(g, row, 55, y + 7);
     }
 
