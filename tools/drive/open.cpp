@@ -25,6 +25,8 @@ constexpr int OPENING_FRAMES = 3;
 constexpr struct {
     std::string_view name;
     int type;
+    /// value2_ of the window.
+    int value2 = 0;
 } WINDOWS[] = {
     {"batting-ranking", SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER},
     {"captain-choice", SubForm::TYPE_PLAYER_INFOALL_CAPTAIN},
@@ -34,6 +36,8 @@ constexpr struct {
     {"exam-results", SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER},
     {"manager-choice", SubForm::TYPE_PLAYER_INFO_MANAGER_SELECT},
     {"review", SubForm::TYPE_REVIEW},
+    // The study point's second level, told as the club would see it, though nothing has risen.
+    {"school-level-up", SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP, 2},
     {"semester-report", SubForm::TYPE_SEMESTER_REPORT_NEWVER},
     {"stadium", SubForm::TYPE_TOMATCH_01_STUDIUM},
     {"tournament-announcement", SubForm::TYPE_TOURNAMENT_ANNOUNCE},
@@ -96,7 +100,9 @@ Task<> Open(Call& call) {
         names += " " + std::string(window.name);
         if (window.name != call.argument) continue;
         RequireSchoolMap();
-        game::AppData::GetInstance().Push(std::make_shared<SubForm>(window.type));
+        auto form = std::make_shared<SubForm>(window.type);
+        form->value2_ = window.value2;
+        game::AppData::GetInstance().Push(form);
         return call.driver.Wait(OPENING_FRAMES);
     }
     if (OpenStoreScreen(call.argument)) return call.driver.Wait(OPENING_FRAMES);
