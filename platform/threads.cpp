@@ -6,12 +6,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <limits>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/fault.h"
@@ -199,6 +201,28 @@ bool Threads::WaitUntil(const std::function<bool()>& condition, int64_t timeoutM
 void Threads::AwaitMainThread(const std::function<bool()>& done) {
     if (thisWorker) Park(*thisWorker, &done, NEVER, true);
     WaitUntil(done);
+}
+
+void Threads::ForEachAtOnce(int count, const std::function<void(int)>& work) {
+    std::atomic<int> next = 0;
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const auto takeTurns = [&] {
+        for (int index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (...) {
+                const Lock lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    const int helpers = std::min(count, static_cast<int>(std::thread::hardware_concurrency())) - 1;
+    std::vector<std::thread> threads;
+    for (int helper = 0; helper < helpers; ++helper) threads.emplace_back(takeTurns);
+    takeTurns();
+    for (std::thread& thread : threads) thread.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 bool Threads::IsMainThread() {

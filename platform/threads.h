@@ -27,6 +27,11 @@ public:
     /// Application::EngineServeWorkers without waiting for the next frame.
     static void AwaitMainThread(const std::function<bool()>& done);
 
+    /// Any thread: calls `work` for 0 up to `count` spread over the cores, and returns once every call has.
+    /// The calls run at once on any clock, so each must touch nothing that another does and must not wait
+    /// through this class. The first exception is thrown on once all have ended.
+    static void ForEachAtOnce(int count, const std::function<void(int)>& work);
+
     /// The main thread is the one that opened the engine; until then, any thread not started here.
     static bool IsMainThread();
     static int GetWorkerCount();

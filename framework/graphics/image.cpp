@@ -71,9 +71,17 @@ std::shared_ptr<Image> Image::CreateImage(int width, int height, Format format, 
 }
 
 std::shared_ptr<Image> Image::Load(ByteView data, Format format, Filter filterMode) {
+    return Load(Decode(data, format, filterMode));
+}
+
+Image::Decoded Image::Decode(ByteView data, Format format, Filter filterMode) {
+    return {DecodeByteArray(data, format, filterMode), GetAlphaType(data)};
+}
+
+std::shared_ptr<Image> Image::Load(Decoded decoded) {
     return OnUiThread([&] {
-        auto image = std::make_shared<Image>(DecodeByteArray(data, format, filterMode));
-        image->alphaType_ = GetAlphaType(data);
+        auto image = std::make_shared<Image>(std::move(decoded.texture));
+        image->alphaType_ = decoded.alphaType;
         return image;
     });
 }

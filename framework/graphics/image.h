@@ -124,6 +124,14 @@ public:
     /// Decodes at once; throws on bytes that are no picture.
     static std::shared_ptr<Image> Load(ByteView data, Format format = Format::Default,
                                        Filter filterMode = Filter::Default);
+    /// A picture decoded on any thread, which `Load` makes into an image on the UI thread.
+    struct Decoded {
+        std::shared_ptr<platform::Texture2D> texture;
+        int alphaType = ALPHATYPE_UNKNOWN;
+    };
+    /// Throws on bytes that are no picture.
+    static Decoded Decode(ByteView data, Format format, Filter filterMode);
+    static std::shared_ptr<Image> Load(Decoded decoded);
 
     // Use and lifetime
     void Use();

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/base/j_integer.h"
 #include "framework/base/j_system.h"
@@ -21,6 +23,7 @@
 #include "framework/io/resource_entry.h"
 #include "framework/io/sound_ogg.h"
 #include "platform/fault.h"
+#include "platform/threads.h"
 
 namespace framework {
 namespace {
@@ -61,14 +64,26 @@ void LoadInto(std::shared_ptr<Resource>& slot, const char* logText, const std::s
     }
 }
 
-std::shared_ptr<Image> MakeImage(const JarInflater& jar, const ImageEntry& entry) {
+/// The file of the entry, with its palette applied.
+Bytes ReadPicture(const JarInflater& jar, const ImageEntry& entry) {
+    Bytes data = ReadFile(jar, entry.file);
+    if (!entry.paletteFile.empty())
+        Image::OverwritePaletteData(data, jar.GetData(entry.paletteFile).value_or(Bytes()));
+    return data;
+}
+
+bool IsDecodedAtLoad(const ImageEntry& entry) {
+    return !entry.res && !entry.bin;
+}
+
+std::shared_ptr<Image> MakeImage(const JarInflater& jar, const ImageEntry& entry,
+                                 std::optional<Image::Decoded>& decoded) {
     if (entry.res && !entry.bin) {
         return std::make_shared<Image>(jar.GetDirectory() + entry.file, entry.paletteFile, entry.format,
                                        entry.filter);
     }
-    Bytes data = ReadFile(jar, entry.file);
-    if (!entry.paletteFile.empty())
-        Image::OverwritePaletteData(data, jar.GetData(entry.paletteFile).value_or(Bytes()));
+    if (decoded) return Image::Load(std::move(*std::exchange(decoded, std::nullopt)));
+    Bytes data = ReadPicture(jar, entry);
     if (entry.bin) return std::make_shared<Image>(std::move(data), entry.format, entry.filter);
     return ResourceManager::LoadImage(data, entry.format, entry.filter);
 }
@@ -202,15 +217,42 @@ void ResourceManager::LoadLines(JarInflater& jar) {
         });
     };
     std::map<std::string, int> firstSebLines;
-    forEachLine(RES_IMAGE, [&](int line) { LoadImageLine(jar, line); });
+    auto decoded = DecodePictures(jar);
+    forEachLine(RES_IMAGE, [&](int line) { LoadImageLine(jar, line, decoded[line]); });
     forEachLine(RES_SEB, [&](int line) { LoadSebLine(jar, line, firstSebLines); });
     forEachLine(RES_SOUND, [&](int line) { LoadSoundLine(line); });
 }
 
-void ResourceManager::LoadImageLine(JarInflater& jar, int line) {
+std::vector<std::optional<Image::Decoded>> ResourceManager::DecodePictures(const JarInflater& jar) const {
+    // Decoding is most of the work of a load. It needs no UI thread and its pictures are independent, so
+    // they are decoded side by side once read; what fails here is tried again later and reported then.
+    std::vector<std::pair<int, Bytes>> files;
+    for (int line = 0; line < list_[RES_IMAGE].Size(); ++line) {
+        if (!CheckFileEffective(list_[RES_IMAGE][line])) continue;
+        try {
+            const ImageEntry entry = ImageEntry::Parse(list_[RES_IMAGE][line]);
+            if (IsDecodedAtLoad(entry)) files.emplace_back(line, ReadPicture(jar, entry));
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    std::vector<std::optional<Image::Decoded>> decoded(list_[RES_IMAGE].Size());
+    platform::Threads::ForEachAtOnce(static_cast<int>(files.size()), [&](int file) {
+        const auto& [line, data] = files[file];
+        const ImageEntry entry = ImageEntry::Parse(list_[RES_IMAGE][line]);
+        try {
+            decoded[line] = Image::Decode(data, entry.format, entry.filter);
+        } catch (const std::exception&) {
+            decoded[line].reset();
+        }
+    });
+    return decoded;
+}
+
+void ResourceManager::LoadImageLine(JarInflater& jar, int line, std::optional<Image::Decoded>& decoded) {
     const ImageEntry entry = ImageEntry::Parse(list_[RES_IMAGE][line]);
     LoadInto(img[line], "loadImageに失敗:", entry.file, [&] {
-        std::shared_ptr<Image> image = MakeImage(jar, entry);
+        std::shared_ptr<Image> image = MakeImage(jar, entry, decoded);
         image->SetStandardResolution(entry.standardSize.width, entry.standardSize.height);
         image->useBin_ = entry.bin;
         image->imageAtlasId_ = entry.atlasId;

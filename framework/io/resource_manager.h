@@ -102,7 +102,9 @@ private:
     void _init(bool keepFileList);
     Vector<int> TakeIndexes(int list);
     void LoadLines(JarInflater& jar);
-    void LoadImageLine(JarInflater& jar, int line);
+    /// By image line; empty for a line whose picture is not decoded at load or does not decode.
+    std::vector<std::optional<Image::Decoded>> DecodePictures(const JarInflater& jar) const;
+    void LoadImageLine(JarInflater& jar, int line, std::optional<Image::Decoded>& decoded);
     void LoadSebLine(JarInflater& jar, int line, std::map<std::string, int>& firstLines);
     void LoadSoundLine(int line);
     void MoveToIndexes(int list, Vector<int> indexes);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/fault.h"
@@ -66,6 +67,18 @@ TEST_F(EngineTest, AnExceptionInATaskOrAWorkerIsAFault) {
     Threads::Start([] { throw std::runtime_error("worker"); });
     EXPECT_TRUE(Engine::Step());
     EXPECT_EQ(ReportedFaults().size(), 2u);
+}
+
+TEST(ForEachAtOnce, CallsEveryIndexOnceAndThrowsOnlyAfterAllHaveEnded) {
+    constexpr int COUNT = 100;
+    std::vector<std::atomic<int>> calls(COUNT);
+    const auto work = [&](int index) {
+        ++calls[index];
+        if (index == 3) throw std::runtime_error("bad picture");
+    };
+    EXPECT_THROW(Threads::ForEachAtOnce(COUNT, work), std::runtime_error);
+    for (int index = 0; index < COUNT; ++index) EXPECT_EQ(calls[index], 1) << index;
+    EXPECT_NO_THROW(Threads::ForEachAtOnce(0, work));
 }
 
 TEST_F(EngineTest, VirtualTimeStandsStillWhileAWorkerWorks) {
