@@ -1,9 +1,11 @@
 // The school's block of the game save, with the records of its groups, practice areas and props. Records
 // name each other by id; Deserialize_final() turns the ids back into objects once all of them are read.
+#include "framework/base/exceptions.h"
 #include "game/match/ball.h"
 #include "game/state/club/save_fields.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
+#include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
 #include "game/world/school/drill_table.h"
 #include "game/world/school/group.h"
@@ -228,8 +230,16 @@ void TArea::Deserialize(InputStream& is) {
 void TArea::Deserialize_final() {
     playerList_ = FindWalkers(deserializeFinal_playerList_schoolId);
     standbyList_ = FindWalkers(deserializeFinal_standbyList_schoolId);
-    tenant_ = schoolManager_->GetTenant_fromUId(deserializeFinal_tenant_uid);
+    // A practice needs its ground to pay out, and its groups to hold the balls and the lines.
+    const auto tenant = schoolManager_->GetTenant_fromUId(deserializeFinal_tenant_uid);
+    if (!tenant || !tenant->GetType().IsData_practiceGround()) {
+        throw IOException("the save has a practice area without its practice ground");
+    }
+    tenant_ = tenant;
     LinkRecords(tAreaGroupList_);
+    for (const auto& group : tAreaGroupList_) {
+        if (group->tArea_.lock().get() != this) throw IOException("the save has a practice group of no area");
+    }
 }
 
 // ---- TAreaGroup ----

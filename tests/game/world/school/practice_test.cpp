@@ -266,6 +266,24 @@ protected:
     }
 };
 
+TEST_F(PracticeSave, APracticeAreaMustKeepItsGroundAndItsGroups) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_02_BATTING, 2);
+    TAreaGroup& group = *area->tAreaGroupList_[1];
+    const Bytes good = SavedBytes(school);
+    const auto ground = std::exchange(area->tenant_, {});
+    const Bytes withoutGround = SavedBytes(school);
+    area->tenant_ = ground;
+    group.tArea_.reset();
+    const Bytes groupOfNoArea = SavedBytes(school);
+
+    for (const Bytes& bad : {withoutGround, groupOfNoArea}) {
+        ASSERT_NE(bad, good);
+        LoadBytes(school, bad);
+        EXPECT_THROW(school.Deserialize_final(), IOException);
+    }
+}
+
 TEST_F(PracticeSave, ABattingBallInFlightLoadsAsItWas) {
     SaveInFlightAndLoad(TArea::PRACTICE_02_BATTING, 3);
 }
