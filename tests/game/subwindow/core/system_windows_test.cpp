@@ -5,6 +5,7 @@
 #include "framework/base/string_ex.h"
 #include "framework/io/record_store.h"
 #include "game/state/club/user_data.h"
+#include "game/subwindow/core/event_scene.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/window_kit.h"
 #include "platform/fault.h"
@@ -64,6 +65,21 @@ TEST_F(SystemWindows, ATalkFinishesTypingThenTurnsIntoItsSequel) {
     EXPECT_EQ(TopType(), SubForm::TYPE_TALK);
     Press({DECIDE});
     EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, AnEventsFirstTapShowsItAllAndTheSecondClosesIt) {
+    const auto lost = std::make_shared<SubForm>(SubForm::TYPE_EVENT_DATA_YOROKOBI);
+    lost->matchResult_.result = SubForm::MATCHRESULT_LOST;
+    for (const auto& event :
+         {SubForm::MakeEvent("0&0&Hooray", {}), SubForm::MakeEvent("3&0&The end", {}), lost}) {
+        Open(event);
+        // Neither shows a back key, so the back key leaves them be.
+        Press({BACK, DECIDE});
+        EXPECT_GE(event->frame_, EventScene::EVENTMSG_ANIME_TIME) << event->type_;
+        EXPECT_EQ(TopType(), event->type_);
+        Press({DECIDE});
+        EXPECT_EQ(TopType(), NO_WINDOW) << event->type_;
+    }
 }
 
 TEST_F(SystemWindows, NewsTurnsAPageEverySixLines) {
