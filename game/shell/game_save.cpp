@@ -197,10 +197,28 @@ void ResolveStoredIds(AppData& apdat) {
     SchoolManager::GetInstance().Deserialize_final();
 }
 
+/// Each facility's "before the last recomputation" row, as the save holds it.
+Vector<Array<int, Tenant::TENANTPARAM_MAX>> OldParamRows() {
+    Vector<Array<int, Tenant::TENANTPARAM_MAX>> rows;
+    for (const auto& tenant : SchoolManager::GetInstance().tenantList_) {
+        Array<int, Tenant::TENANTPARAM_MAX> row{};
+        for (int id = 0; id < Tenant::TENANTPARAM_MAX; ++id) row[id] = tenant->Get_oldParam(id);
+        rows.Add(row);
+    }
+    return rows;
+}
+
 void RefreshAfterLoad() {
     UserData& udat = UserData::GetInstance();
     MapMain::Update_seasonMapchip();
+    // The map refresh recomputes every facility but announces nothing, so the game did not change: the rows
+    // from before the last recomputation stay as saved, and saving again writes the same bytes.
+    const auto oldParams = OldParamRows();
     MapMain::Update_mapchipBaseInfo(false, nullptr);
+    const auto& tenants = SchoolManager::GetInstance().tenantList_;
+    for (int i = 0; i < tenants.Size() && i < oldParams.Size(); ++i) {
+        for (int id = 0; id < Tenant::TENANTPARAM_MAX; ++id) tenants[i]->Set_oldParam(id, oldParams[i][id]);
+    }
     TournamentData::Ch_tournamentEnemyDataAll();
     udat.Replenish_stamem_lessThan9();
     udat.Proc_returnDormitoryRegist();

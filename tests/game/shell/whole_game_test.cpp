@@ -208,8 +208,9 @@ TEST_F(WholeGame, AFacilityInUseComesBackWithItsUsersMeterRoomsAndLineUp) {
     EXPECT_EQ(Require(udat.playerDataList_[2]->Get_belongDormitry()).address_, dormitory->address_);
 
     apdat.SaveGame(false);
-    EXPECT_TRUE(apdat.Save().bins[AppData::SAVEB_DATA_PLAYERDATA] ==
-                saved.bins[AppData::SAVEB_DATA_PLAYERDATA]);
+    for (int block = 0; block < AppData::SAVEB_END; ++block) {
+        EXPECT_TRUE(apdat.Save().bins[block] == saved.bins[block]) << "block " << block;
+    }
 }
 
 }  // namespace
