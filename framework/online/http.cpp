@@ -131,7 +131,11 @@ std::optional<Bytes> HttpObject::Transfer(const std::string& url, const std::opt
         if (JSystem::CurrentTimeMillis() - begin >= TIMEOUT_MILLIS) return std::nullopt;
         JThread::Sleep(POLL_MILLIS);
     }
-    if (const std::string error = request.GetError(); !error.empty()) throw IOException(error);
+    if (const std::string error = request.GetError(); !error.empty()) {
+        // A transport failure, unlike a report from the server, may be the player's signal: offer a retry.
+        askRetry_ = IsRetryEnable;
+        throw IOException(error);
+    }
     return request.GetBody();
 }
 

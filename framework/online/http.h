@@ -59,8 +59,8 @@ public:
 
 private:
     Vector<Bytes> Attempt(const std::string& url, const std::optional<Bytes>& send, bool check, bool split);
-    /// Waits for the answer; nothing when the time ran out.
-    static std::optional<Bytes> Transfer(const std::string& url, const std::optional<Bytes>& send);
+    /// Waits for the answer; nothing when the time ran out. A transport failure throws.
+    std::optional<Bytes> Transfer(const std::string& url, const std::optional<Bytes>& send);
 
     std::string errorUrl_;
     int errorCode_ = 0;

@@ -6,6 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "framework/app/application.h"
 #include "framework/base/string_ex.h"
 #include "framework/io/compressor.h"
 #include "framework/online/http.h"
@@ -92,28 +97,97 @@ TEST_F(English, AdvertsTakeTheEnglishColumnAndFallBackToJapanese) {
         << "a package id becomes a store link";
 }
 
+/// A loopback port that nothing listens on, so that every connection to it is refused.
+int ClosedPort() {
+    const SilentPort open;
+    return open.Port();
+}
+
+/// Runs `request` on a thread of its own, serving what it asks of the UI thread, so that its waits pass in
+/// real time and a refused connection is seen as such rather than overtaken by the time limit.
+template <typename Request>
+void OffTheFrameClock(Request&& request) {
+    std::atomic<bool> done = false;
+    std::thread thread([&] {
+        request();
+        done = true;
+    });
+    while (!done) {
+        IApplication::GetCurrentApp()->ExecuteUIMethods();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    thread.join();
+}
+
 TEST_F(English, LoginWithRetryAsksTheConnectionQuestionAndLeavesTheAdviceOnCancel) {
-    // A refused connection fails at once without the question; only a request that times out asks it.
+    // Both a refused connection and one that never answers may be the player's signal.
     const SilentPort silent;
+    const struct {
+        const char* failure;
+        int port;
+        bool offTheFrameClock;
+    } cases[] = {{"refused", ClosedPort(), true}, {"timed out", silent.Port(), false}};
+    for (const auto& c : cases) {
+        OrvaneBase::Settings down;
+        down.host = "http://127.0.0.1:" + std::to_string(c.port) + "/";
+        TestService service(down);
+        int dialogs = 0;
+        Vector<std::string> shown;
+        platform::Engine::SetFrameHook([&] {
+            if (!platform::Overlay::IsPanelOpen()) return;
+            ++dialogs;
+            for (const auto& text : platform::Overlay::GetTexts()) shown.Add(text.text);
+            platform::Overlay::CancelAll();  // the last button: Cancel
+        });
+        bool failed = false;
+        const auto login = [&] {
+            try {
+                service.ConnectLogin(true, true);
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        };
+        if (c.offTheFrameClock) {
+            OffTheFrameClock(login);
+        } else {
+            login();
+        }
+        platform::Engine::SetFrameHook(nullptr);
+        EXPECT_TRUE(failed) << c.failure;
+        EXPECT_EQ(dialogs, 1) << c.failure;
+        for (const char* text : {"Connection", "Retry", "Cancel"}) {
+            EXPECT_TRUE(shown.Contains(text)) << c.failure << ": " << text;
+        }
+        EXPECT_EQ(Http::GetErrorCode(), HttpObject::ERROR_CONNECTION) << c.failure;
+        EXPECT_EQ(Http::GetErrorText(),
+                  "Make sure to allow connection to network and<br>check your signal quality.")
+            << c.failure;
+        EXPECT_FALSE(Http::GetIsRetryEnable()) << c.failure << ": the switch is put back";
+        EXPECT_FALSE(service.IsLogin()) << c.failure;
+    }
+}
+
+TEST_F(English, ARefusedRequestWithoutRetryNeverAsks) {
     OrvaneBase::Settings down;
-    down.host = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/";
+    down.host = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
     TestService service(down);
     int dialogs = 0;
-    Vector<std::string> shown;
     platform::Engine::SetFrameHook([&] {
         if (!platform::Overlay::IsPanelOpen()) return;
         ++dialogs;
-        for (const auto& text : platform::Overlay::GetTexts()) shown.Add(text.text);
-        platform::Overlay::CancelAll();  // the last button: Cancel
+        platform::Overlay::CancelAll();
     });
-    EXPECT_THROW(service.ConnectLogin(true, true), std::exception);
-    EXPECT_EQ(dialogs, 1);
-    for (const char* text : {"Connection", "Retry", "Cancel"}) EXPECT_TRUE(shown.Contains(text)) << text;
-    EXPECT_EQ(Http::GetErrorCode(), HttpObject::ERROR_CONNECTION);
-    EXPECT_EQ(Http::GetErrorText(),
-              "Make sure to allow connection to network and<br>check your signal quality.");
-    EXPECT_FALSE(Http::GetIsRetryEnable()) << "the switch is put back";
-    EXPECT_FALSE(service.IsLogin());
+    bool failed = false;
+    OffTheFrameClock([&] {
+        try {
+            service.ConnectLogin(true, false);
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    });
+    platform::Engine::SetFrameHook(nullptr);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(dialogs, 0);
 }
 
 }  // namespace
