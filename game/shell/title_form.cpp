@@ -166,9 +166,13 @@ bool TitleForm::UpdateMenu() {
         return formMan_->RemoveAllForms();
     }
     if (apdat_->IsPushSoftLabel(AppData::SOFT_END)) return AskToQuit();
-    if (apdat_->IsPushSoftLabel(AppData::SOFT_SITE)) {
-        const OnlineLayer::Options options = OnlineLayer::GetInstance().GetOptions();
-        if (options.isOpenSite) Canvas::OpenBrowser(options.URL_SITE);
+    const OnlineLayer::Options options = OnlineLayer::GetInstance().GetOptions();
+    // The publisher may have given the site key a name of its own in place of label 6.
+    const bool namedSitePushed = !options.siteLabel.empty() &&
+                                 canvas_->GetSoftLabelL() == options.siteLabel &&
+                                 canvas_->CheckKeyPulse(Canvas::KEY_SOFT1);
+    if ((apdat_->IsPushSoftLabel(AppData::SOFT_SITE) || namedSitePushed) && options.isOpenSite) {
+        Canvas::OpenBrowser(options.URL_SITE);
     }
 
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {

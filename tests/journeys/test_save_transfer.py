@@ -24,10 +24,13 @@ CLUB = ("year", "month", "money", "members", "facilities")
 class Device(DrivenGame):
     """One start of the game in Japanese, whose portal is the local services."""
 
-    def __init__(self, folder, portal):
+    def __init__(self, folder, portal, options=False):
         settings = pathlib.Path(folder) / "settings"
         settings.mkdir(parents=True, exist_ok=True)
         (settings / "PORTAL_SERVER").write_text("string:" + portal)
+        if options:
+            # The publisher's options name the title's site key, which then shows "Web".
+            (settings / "PUBLISHER_OPTION_URL").write_text(f"string:{portal}/game/getOption")
         super().__init__(DRIVE, folder, "--lang", "ja")
 
     def choose(self, label):
@@ -103,6 +106,28 @@ class SaveTransfer(unittest.TestCase):
         receiver.do("key decide")
         receiver.choose("続きから")
         self.assertEqual(receiver.club(), self.saved_club)
+
+    def test_holding_the_named_web_key_over_the_title_opens_the_screen(self):
+        game = Device(self.root / "holder", self.portal, options=True)
+        self.addCleanup(lambda: self.assertEqual(game.stop()[0], 0))
+        game.do("wait-text Web")
+        web = next(text for text in game.do("look")["texts"] if text["text"] == "Web")
+        # 50 ms a frame: 90 frames are 4.5 s, 110 are 5.5 s.
+        game.do(f"down {web['x'] + 5} {web['y'] + 2}", "wait 90")
+        self.assertEqual([form["id"] for form in game.do("look")["forms"]], [1])
+        game.do("wait 20", "up", "wait 5")
+        texts = [text["text"] for text in game.do("look")["texts"]]
+        self.assertIn("セーブデータの送信", texts)
+        self.assertIn("お問合せコードを入力", texts)
+
+    def test_a_tap_on_the_named_web_key_opens_the_publishers_page(self):
+        game = Device(self.root / "tapper", self.portal, options=True)
+        game.do("wait-text Web")
+        web = next(text for text in game.do("look")["texts"] if text["text"] == "Web")
+        game.do(f"tap {web['x'] + 5} {web['y'] + 2}", "wait 5")
+        code, errors = game.stop()
+        self.assertEqual(code, 0)
+        self.assertIn("not opened: http://", errors)
 
     def test_an_unknown_code_finds_no_file(self):
         receiver = self.start(self.root / "stranger")

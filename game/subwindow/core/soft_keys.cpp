@@ -4,6 +4,7 @@
 #include "framework/graphics/seb.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
+#include "game/shell/online_layer.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
 #include "game/subwindow/core/window_kit.h"
@@ -32,6 +33,14 @@ struct KeyPicture {
 
 bool IsLabel(const std::string& str, int softLabel) {
     return str == AppData::softLabels_[softLabel];
+}
+
+/// The site key shows label 6, or the name that the publisher gave it; held long on the title, it opens the
+/// support screen.
+bool IsSiteKey(const std::string& str) {
+    if (IsLabel(str, AppData::SOFT_SITE)) return true;
+    const OnlineLayer::Options options = OnlineLayer::GetInstance().GetOptions();
+    return options.isOpenSite && !options.siteLabel.empty() && str == options.siteLabel;
 }
 
 KeyPicture PlainKeyPicture(bool touched) {
@@ -101,8 +110,7 @@ void SubForm::DrawSoftKeys(Graphics& g) const {
 
 void SubForm::Draw_softLabel(Graphics& g, int softLabelIndex, const std::string& str, int type) {
     if (type == TYPE_SAVE) return;
-    const int kind =
-        IsLabel(str, AppData::SOFT_SITE) ? GameView::ID_TOUCH_TEST : GameView::ID_TOUCH_BUTTON_KEY_UP;
+    const int kind = IsSiteKey(str) ? GameView::ID_TOUCH_TEST : GameView::ID_TOUCH_BUTTON_KEY_UP;
     const int keyId = KeyIdOf(softLabelIndex);
     const bool touched = GameView::GetInstance().CheckTouch(kind, keyId);
     const bool isChangeKey = IsLabel(str, AppData::SOFT_CHANGE);
