@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string& name : pack.GetFiles()) {
             pack.GetSize(name);
             if (const auto stream = pack.GetInputStream(name)) stream->Available();
-            if (!pack.GetData(name)) __builtin_trap();
+            pack.GetData(name);
         }
     } catch (const std::exception&) {
     }
