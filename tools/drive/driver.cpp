@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
@@ -86,6 +89,26 @@ void Driver::CheckLanguage() const {
         if (HasJapanese(rest)) platform::ReportFault("Japanese text drawn in English: " + shown.text);
     }
 }
+
+FrameWatchdog::FrameWatchdog(const Driver& driver, std::chrono::seconds limit)
+    : thread_([&driver, limit](const std::stop_token& stop) {
+          constexpr auto CHECK_TIME = std::chrono::seconds(1);
+          std::mutex mutex;
+          std::condition_variable_any wakeUp;
+          int64_t frames = driver.GetFrames();
+          auto since = Clock::now();
+          std::unique_lock lock(mutex);
+          while (!wakeUp.wait_for(lock, stop, CHECK_TIME, [] { return false; }) && !stop.stop_requested()) {
+              if (std::exchange(frames, driver.GetFrames()) != frames || driver.HasEnded()) {
+                  since = Clock::now();
+              } else if (Clock::now() - since > limit) {
+                  platform::ReportFault(
+                      fmt::format("frame {} has not returned after {} s", frames + 1,
+                                  std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }
+      }) {}
 
 Task<> Driver::Wait(int frames) {
     for (int i = 0; i < frames && !ended_; ++i) {

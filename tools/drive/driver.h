@@ -2,12 +2,14 @@
 // returns once the game has reacted and drawn the result. Positions are logical pixels.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine.h"
@@ -76,9 +78,19 @@ private:
     std::function<void(double)> recordFrameTime_;
     std::chrono::steady_clock::time_point frameStart_;
     std::coroutine_handle<> waiting_;
-    int64_t frames_ = 0;
-    bool ended_ = false;
+    std::atomic<int64_t> frames_ = 0;
+    std::atomic<bool> ended_ = false;
     std::vector<std::string> typed_;  ///< the player's own words, which may be in any language
+};
+
+/// While it lives, a frame that has not returned after `limit` of wall time ends the run as failed: a game
+/// stuck inside one frame would otherwise hang the run, as no command gets to look at it.
+class FrameWatchdog {
+public:
+    FrameWatchdog(const Driver& driver, std::chrono::seconds limit);
+
+private:
+    std::jthread thread_;
 };
 
 }  // namespace drive

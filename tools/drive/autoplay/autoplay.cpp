@@ -20,6 +20,8 @@ using namespace game;
 
 /// The clock stands still during a match; the longest, watched live, takes about half of this.
 constexpr int STALL_FRAMES = 60000;
+/// Far longer than any frame takes, even under the sanitizers.
+constexpr std::chrono::seconds FRAME_STALL_TIME{120};
 
 /// Each is tried once a month, from its hour on.
 constexpr struct {
@@ -139,6 +141,7 @@ Task<> Autoplay(Call& call) {
     ReportGame(seen);
     if (!seen.contains("year")) throw CommandError("no game is being played; try new-game first");
 
+    const FrameWatchdog frameWatchdog(call.driver, FRAME_STALL_TIME);
     Coach coach(call.driver, idle);
     const int64_t start = call.driver.GetFrames();
     call.reply["years"] = Json::array();
