@@ -99,7 +99,9 @@ FrameWatchdog::FrameWatchdog(const Driver& driver, std::chrono::seconds limit)
           auto since = Clock::now();
           std::unique_lock lock(mutex);
           while (!wakeUp.wait_for(lock, stop, CHECK_TIME, [] { return false; }) && !stop.stop_requested()) {
-              if (std::exchange(frames, driver.GetFrames()) != frames || driver.HasEnded()) {
+              const int64_t now = driver.GetFrames();
+              if (now != frames || driver.HasEnded()) {
+                  frames = now;
                   since = Clock::now();
               } else if (Clock::now() - since > limit) {
                   platform::ReportFault(
