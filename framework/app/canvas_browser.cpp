@@ -50,6 +50,7 @@ std::optional<std::string> ForIosStore(const std::string& url) {
     const auto found = FindIosEdition(match.str(1));
     if (!found && Config::DEBUG) {
         Dialog dialog(Dialog::DIALOG_ERROR, "OpenBrowser");
+        // untranslated: a developer's hint, shown only in a debug build
         dialog.SetText("ﾊﾟｯｹｰｼﾞ「" + match.str(1) +
                        "」からAppleIdへの変換に失敗しました。\n共有DBに登録されているか確認してください。");
         dialog.Show();

@@ -156,6 +156,7 @@ bool Graphics::ApplyImageClip(const Image& image, Rect& dst, int& sx, int& sy, f
     if (image.optimizePass_ != 0 && image.HasSpriteCells()) {
         if (Config::PRINT && !imageClipWarning_) {
             imageClipWarning_ = true;
+            // untranslated: a developer's hint, shown only with PRINT on
             OrvanePlugin::ShowToast("sebを使って最適化した画像に ImageClip は使えません。", 0);
         }
         return true;

@@ -206,6 +206,7 @@ Vector<Bytes> Http::Connect(const std::string& url, const std::optional<Bytes>& 
                             bool split) {
     const std::shared_ptr<HttpThread> slot = MakeHttp();
     if (Config::DEBUG && OnUiThread()) {
+        // untranslated: a developer's hint, shown only in a debug build
         OrvanePlugin::ShowToast("UIスレッドで通信が行われました。\niOS版ではフリーズします。\n" + url, 0);
     }
     const auto finish = [&] {

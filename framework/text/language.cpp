@@ -56,11 +56,12 @@ bool Language::IsJapaneseStyleTextLayout() {
 }
 
 std::optional<std::string> Language::GetTitle(std::string_view code) {
+    // Each language is named in its own tongue.
     const std::string lower = StringEx::ToLowerCase(code);
-    if (lower.starts_with("ja")) return "日本語";
+    if (lower.starts_with("ja")) return "日本語";  // untranslated
     if (lower == "en" || lower == "en-us") return "English";
-    if (StartsWithAny(lower, {"zh-cn", "zh-sg"})) return "中文(简体)";
-    if (lower.starts_with("zh")) return "中文(繁體)";
+    if (StartsWithAny(lower, {"zh-cn", "zh-sg"})) return "中文(简体)";  // untranslated
+    if (lower.starts_with("zh")) return "中文(繁體)";                   // untranslated
     if (lower.starts_with("ko")) return "한국어";
     return std::nullopt;
 }

@@ -101,6 +101,7 @@ void Language::ListPacks() {
     langConfig_.enable_ = archive.has_value();
 
     Vector<PackFile>& packs = systemLangPackFiles_;
+    // untranslated: each language is named in its own tongue
     packs = {{"日本語", ORVANE_JAPANESE, "ja-JP"}, {"English", ORVANE_ENGLISH, "en-US"}};
     if (archive) AddPackedFiles(*archive, packs);
 

@@ -27,6 +27,7 @@ constexpr int GROUNDER = Ball::BATTINGRESULT_GROUNDER;
 constexpr int HIT = Ball::BATTINGRESULT_HIT;
 constexpr int HOMERUN = Ball::BATTINGRESULT_HOMERUN;
 
+// untranslated: names for the match log
 constexpr Array<const char*, Ball::BATTINGRESULT_MAX> BATTINGRESULT_STR = {"見送りﾎﾞｰﾙ", "ｽﾄﾗｲｸ", "ｺﾞﾛ",
                                                                            "ﾋｯﾄ", "ﾎｰﾑﾗﾝ"};
 

@@ -44,26 +44,26 @@ struct AppConstants {
     static constexpr int RSRES_RODOVOVI_COM = 17;
     static constexpr int RSRES_RODOVOVI_HUMAN_BODY = 18;
     static constexpr int RSRES_RODOVOVI_EVENT = 19;
-    static constexpr Array<const char*, 20> RSFILENAMES = {"test",
-                                                           "common",
-                                                           "xls",
-                                                           "title",
-                                                           "sound",
-                                                           "rodovovi",
-                                                           "rodovovi_body",
-                                                           "rodovovi_head",
-                                                           "rodovovi_helmet",
-                                                           "rodovovi_glove",
-                                                           "rodovovi_bat",
-                                                           "rodovovi_mapchip",
-                                                           "rodovovi_mapchipMain",
-                                                           "rodovovi_mapchipEquipment",
-                                                           "rodovovi_map",
-                                                           "rodovovi_referee",
-                                                           "rodovovi_digest",
-                                                           "rodovovi_com",
-                                                           "rodovovi_human_body",
-                                                           "rodovovi_event"};
+    static constexpr Array<const char*, 20> RSFILENAMESS = {"test",
+                                                            "common",
+                                                            "xls",
+                                                            "title",
+                                                            "sound",
+                                                            "rodovovi",
+                                                            "rodovovi_body",
+                                                            "rodovovi_head",
+                                                            "rodovovi_helmet",
+                                                            "rodovovi_glove",
+                                                            "rodovovi_bat",
+                                                            "rodovovi_mapchip",
+                                                            "rodovovi_mapchipMain",
+                                                            "rodovovi_mapchipEquipment",
+                                                            "rodovovi_map",
+                                                            "rodovovi_referee",
+                                                            "rodovovi_digest",
+                                                            "rodovovi_com",
+                                                            "rodovovi_human_body",
+                                                            "rodovovi_event"};
 
     // Soft keys. The labels are stored and compared untranslated.
     static constexpr int SOFT_NONE = 0;

@@ -116,7 +116,7 @@ void AppData::Init() {
 
 void AppData::InitStorage() {
     SetUpRecordStores();
-    RecordStore::SetResourceFiles(Vector<std::string>::From(RSFILENAMES));
+    RecordStore::SetResourceFiles(Vector<std::string>::From(RSFILENAMESS));
     Storage::Setup(STORAGE_ACCESS, STORAGE_SHARE, "vastrel/" + Config::APPLI_NAME);
     Encrypter::SetEncryptionKey(Settings::RecordKey());
     AssetReader::SetSecurity({}, true);

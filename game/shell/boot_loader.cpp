@@ -65,7 +65,7 @@ void ReadResourceRecord(int rsId, const std::function<void(Bytes)>& read) {
         if (record.empty()) throw IOException("the file is missing");
         read(std::move(record));
     } catch (const std::exception& e) {
-        throw IOException(fmt::format("{}.dat: {}", AppData::RSFILENAMES[rsId], e.what()));
+        throw IOException(fmt::format("{}.dat: {}", AppData::RSFILENAMESS[rsId], e.what()));
     }
 }
 
@@ -179,7 +179,7 @@ void BootForm::LoadSounds() {
     if (apdat_->resSound_) apdat_->resSound_->Dispose();
     apdat_->resSound_ = std::make_unique<ResourceManager>();
     ResourceManager& sounds = *apdat_->resSound_;
-    sounds.Load(std::string(AppData::RSFILENAMES[AppData::RSRES_SOUND]));
+    sounds.Load(std::string(AppData::RSFILENAMESS[AppData::RSRES_SOUND]));
     ++loadCnt_;
 
     const auto sound = [&](int id) -> SoundBase& {

@@ -14,6 +14,7 @@ int64_t Lib::GetApkBuildTime() {
     constexpr int SHORT_TOAST = 0;
     const int64_t time = platform::Device::GetBuildTime();
     if (time >= 0 && Config::DEBUG) {
+        // untranslated: shown only in a debug build
         OrvanePlugin::ShowToast(fmt::format("ビルド時刻: {0}", FormatDateString(time)), SHORT_TOAST);
     }
     return time;

@@ -34,6 +34,7 @@ constexpr Point TENANT_FOCUS = {30, -15};
 [[noreturn]] void FailOnMissingArgument(int number, int given) {
     if (Config::DEBUG) {
         Dialog dialog(Dialog::DIALOG_ERROR, Language::LT("ｴﾗｰ"));
+        // untranslated: shown only in a debug build
         dialog.SetText(
             given == 0
                 ? Language::LT("スクリプトの実行に失敗しました。整数引数への参照が null です。")

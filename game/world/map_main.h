@@ -32,6 +32,7 @@ public:
     static constexpr int MAP_GROUND_SNOW = 2;
     static constexpr int MAP_GROUND_GRASS1 = 3;
     static constexpr int MAP_GROUND_GRASS2 = 4;
+    // untranslated: names for developers
     static constexpr Array<const char*, 5> MAP_GROUND_NAME = {"芝", "土", "雪", "砂利", "芝２"};
 
     /// One piece of kerb: its offset from the tile and its source rectangle in the kerb picture.

@@ -365,6 +365,7 @@ public:
     static constexpr int GOTYPE_PRACTICEGROUND = 4;
     static constexpr int GOTYPE_PRACTICEGROUND_CHEER = 5;
     static constexpr int GOTYPE_MAX = 6;
+    // untranslated: names for developers
     static constexpr Array<const char*, 6> GOTYPE_NAME = {"施設", "学校",         "帰宅",
                                                           "寮",   "練習グランド", "練習グランド_応援"};
 

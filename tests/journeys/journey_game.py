@@ -5,7 +5,7 @@ import subprocess
 
 
 class DrivenGame:
-    def __init__(self, drive, folder, *options, preexec_fn=None):
+    def __init__(self, drive, folder, *options, preexec_fn=None, env=None):
         self._process = subprocess.Popen(
             [drive, "--data-dir", folder, "--no-gpu", *options],
             stdin=subprocess.PIPE,
@@ -13,6 +13,7 @@ class DrivenGame:
             stderr=subprocess.PIPE,
             encoding="utf-8",
             preexec_fn=preexec_fn,
+            env=env,
         )
 
     def do(self, *commands):

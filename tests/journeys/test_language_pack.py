@@ -5,7 +5,9 @@ Usage: test_language_pack.py PERSIO_DRIVE [unittest options]
 
 import functools
 import http.server
+import os
 import pathlib
+import re
 import shutil
 import sys
 import tempfile
@@ -88,6 +90,49 @@ class LanguageButton(unittest.TestCase):
         game.do(f"tap {x} {y}", "wait-text Download a language pack", "tap-text 日本語", "wait-text スタート")
         code, errors = game.stop()
         self.assertEqual(code, 0, errors)
+
+
+class LanguageSwitch(unittest.TestCase):
+    """A Japanese device switched to English and back, each time across a restart."""
+
+    def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory(prefix="persio-switch-"))
+
+    def start(self):
+        environment = {**os.environ, "LANG": "ja_JP.UTF-8", "LC_ALL": "", "LANGUAGE": ""}
+        game = DrivenGame(DRIVE, self.folder, env=environment)
+        self.addCleanup(lambda: self.assertEqual(game.stop()[0], 0))
+        return game
+
+    @staticmethod
+    def quit_dialog(game):
+        """The texts of the title while its quit question is up."""
+        texts = [text["text"] for text in game.do("key soft-right", "wait 8", "look")["texts"]]
+        game.do("key back", "wait 8")
+        return texts
+
+    def switch(self, game, language, then):
+        game.do("open language", f"wait-text {language}", f"tap-text {language}", f"wait-text {then}", "wait 8")
+
+    def test_each_way_holds_across_a_restart(self):
+        game = self.start()
+        game.do("wait-text スタート", "wait 8")
+        self.assertIn("メッセージ", self.quit_dialog(game))
+        self.switch(game, "English", "Start")
+        game.stop()
+
+        game = self.start()
+        game.do("wait-text Start", "wait 8")
+        texts = self.quit_dialog(game)
+        self.assertIn("Message", texts)
+        self.assertIn("Quit the game?", texts)
+        self.switch(game, "日本語", "スタート")
+        game.stop()
+
+        game = self.start()
+        game.do("wait-text スタート", "wait 8")
+        latin = [text for text in self.quit_dialog(game) if re.fullmatch(r"[ -~]+", text) and text != "ver1.00"]
+        self.assertEqual(latin, [])
 
 
 if __name__ == "__main__":

@@ -93,7 +93,10 @@ def check(root, strict):
     content = compile_content(root)
     problems = content.problems
     if not problems.errors:
+        import literals
+
         content.check()
+        literals.check_code(root, problems)
     if problems.gaps and not strict:
         print(*problems.gaps, f"{len(problems.gaps)} still to make", sep="\n", flush=True)
     return report(problems.errors + problems.flaws + (problems.gaps if strict else []))

@@ -80,6 +80,7 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, std::function<void()> c
     if (Config::DEBUG && !warningTextLayout_) {
         if (!Graphics::IsAutoTextLayout()) {
             OrvanePlugin::ShowToast(
+                // untranslated: a developer's hint, shown only in a debug build
                 "自動テキストレイアウトが無効になっています。\n"
                 "Graphics.SetAutoTextLayout() を使って有効にする事を推奨します。",
                 0);

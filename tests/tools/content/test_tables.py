@@ -3,6 +3,7 @@ import struct
 from project import ProjectTest
 
 import literals
+from problems import Problems
 
 ITEM_SCHEMA = """
     from schema import *
@@ -106,3 +107,23 @@ class TextsTest(ProjectTest):
         self.write("text/a.tsv", "はい | Yes\n上\\n下 | Up\n")
         code = self.write("a.cpp", 'f("はい", \'"\', "上\\n" "下");  // "注"\ng("plain", "いいえ");')
         self.assertEqual(literals.untranslated(self.root, [code]), ["content/a.cpp:2: いいえ"])
+
+    def test_only_what_players_see_needs_english(self):
+        self.write("text/a.tsv", "はい | Yes\n")
+        code = """
+            constexpr Pair ROWS[] = {{"戻る", "Back"}, {"閉じる", "閉じる"}};
+            std::string Title(bool ja) { return ja ? "題" : "Title"; }
+            void Fail() { Log::Info(fmt::format("失敗 {}", 1)); throw Exception("壊れた"); }
+            // untranslated: a developer's name
+            constexpr const char* NAMES[] = {"芝",
+                                             "土"};
+            void Show() { Draw("戻る"); Draw("新しい"); }
+        """
+        self.write("game/a.cpp", code)
+        self.write("game/debug/page.cpp", 'Draw("開発");')
+        problems = Problems()
+        literals.check_code(self.root / "content", problems)
+        self.assertEqual(
+            problems.flaws,
+            ['game/a.cpp:1: "閉じる" has no English', 'game/a.cpp:7: "新しい" has no English'],
+        )
