@@ -36,10 +36,10 @@ constexpr TextPair TRANSLATE_TABLE[] = {
      "here:<br>"},
     {"<0>さん<br>を削除しますか?", "Delete<br><0>?"},
     {"<co=0070FF>コイン<0>枚</co><br>入手できました。", "You got<br><co=0070FF><0> coins</co>."},
-    {"パスワードを入力してください", "Enter the password"},
-    {"パスワード", "Password"},
-    {"受信コードを入力してください", "Enter the receive code"},
-    {"受信コード", "Receive code"},
+    {"パスワードを入力してください", "パスワードを入力してください"},
+    {"パスワード", "パスワード"},
+    {"受信コードを入力してください", "受信コードを入力してください"},
+    {"受信コード", "受信コード"},
 };
 
 }  // namespace

@@ -218,6 +218,25 @@ class Restarts(unittest.TestCase):
         self.assertIn("rodovovi_bat.dat", errors)
 
 
+class EnglishSlots(unittest.TestCase):
+    def test_both_rows_describe_an_english_save(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = DrivenGame(DRIVE, folder, "--lang", "en")
+        game.do("new-game", "wait 8")
+        for _ in range(100):
+            if [form["id"] for form in game.do("look")["forms"]] == [SCHOOL]:
+                break
+            game.do("key decide", "wait 8")
+        game.do("key soft-left", "wait-text Game saved")
+        self.assertEqual(game.stop(), (0, ""))
+
+        game = DrivenGame(DRIVE, folder, "--lang", "en")
+        game.do("wait-text Start", "wait 8", "tap-text Start", "wait 8")
+        texts = [text["text"] for text in game.do("look")["texts"]]
+        self.assertEqual([texts.count(text) for text in ("Year 1, month 4", "7,000Ｇ")], [2, 2])
+        self.assertEqual(game.stop(), (0, ""))
+
+
 class DeveloperMenu(unittest.TestCase):
     """The developer's menu opens only with its option, and a game it jumps ahead saves and loads."""
 
