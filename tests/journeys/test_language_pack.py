@@ -47,15 +47,40 @@ class LanguagePack(unittest.TestCase):
         self.server.shutdown()
         shutil.rmtree(self.folder, ignore_errors=True)
 
-    def test_a_downloaded_pack_replaces_the_texts(self):
-        game = DrivenGame(DRIVE, str(pathlib.Path(self.folder, "data")), "--lang", "en")
-        address = f"http://127.0.0.1:{self.server.server_address[1]}/fr.csv"
-        game.do("wait 40", "open language", "wait-text Download a language pack", "tap-text Download a language pack")
+    def download(self, game, name):
+        address = f"http://127.0.0.1:{self.server.server_address[1]}/{name}"
+        game.do("open language", "wait-text Download a language pack", "tap-text Download a language pack")
         game.do("wait-text Address of the language pack", f"type {address}", "wait-text Transmission")
+
+    def test_a_downloaded_pack_replaces_the_texts_and_stays_after_a_restart(self):
+        data = str(pathlib.Path(self.folder, "data"))
+        game = DrivenGame(DRIVE, data, "--lang", "en")
+        game.do("wait 40")
+        self.download(game, "fr.csv")
         # The framework offers to share what was downloaded; the pack is used either way.
         game.do("wait-text Data downloaded", "tap-text No", "wait-text Jouer", "wait-text Meilleurs scores")
-        code, errors = game.stop()
-        self.assertEqual(code, 0, errors)
+        self.assertEqual(game.stop(), (0, ""))
+
+        game = DrivenGame(DRIVE, data, "--lang", "en")
+        texts = [text["text"] for text in game.do("wait-text Jouer", "wait 40", "look")["texts"]]
+        self.assertIn("Meilleurs scores", texts)
+        self.assertNotIn("Data downloaded", texts)
+        self.assertEqual(game.stop(), (0, ""))
+
+    def test_a_pack_of_another_application_is_refused(self):
+        site = pathlib.Path(self.folder, "site")
+        (site / "other.csv").write_text(made_up_pack().replace("@appli,107", "@appli,25"), encoding="utf-8")
+        game = DrivenGame(DRIVE, str(pathlib.Path(self.folder, "data")), "--lang", "en")
+        game.do("wait 40")
+        self.download(game, "other.csv")
+        texts = [text["text"] for text in game.do("wait-text different applications", "look")["texts"]]
+        self.assertIn("Error", texts)
+        self.assertIn("The language packs for different applications.", texts)
+        game.do("key decide", "wait 20")
+        texts = [text["text"] for text in game.do("key back", "wait 20", "look")["texts"]]
+        self.assertIn("Start", texts)
+        self.assertNotIn("Jouer", texts)
+        self.assertEqual(game.stop(), (0, ""))
 
 
 class LanguageButton(unittest.TestCase):
