@@ -63,7 +63,9 @@ struct GlBackend::TextureObject : GpuResource {
 
     // Only a target has these.
     std::optional<GlName> framebuffer;
+    /// Made when a draw first needs it, since a target that only takes copies never does.
     std::optional<GlName> depthStencil;
+    int width = 0, height = 0;
     /// A depth clear that has been asked for and not yet done.
     std::optional<float> dueDepth = 1.0f;
     /// While set, this is all that the stencil marks, and the buffer itself is out of date.
@@ -140,12 +142,10 @@ void GlBackend::Allocate(Texture& texture) {
         if (static_cast<RenderTexture&>(texture).Format() == RenderTextureFormat::RGB565) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
         }
-        const GLuint depthStencil = object->depthStencil.emplace(GlKind::Renderbuffer).Id();
-        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        object->width = width;
+        object->height = height;
         glBindFramebuffer(GL_FRAMEBUFFER, object->framebuffer.emplace(GlKind::Framebuffer).Id());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object->texture.Id(), 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             throw std::runtime_error("the graphics driver cannot make a render target of this size");
         }
@@ -200,9 +200,21 @@ void GlBackend::BindForClear(const TextureObject& target) {
     glDepthMask(true);
 }
 
+void GlBackend::BindWithDepthStencil(TextureObject& target) {
+    BindForClear(target);
+    if (target.depthStencil) return;
+    const GLuint depthStencil = target.depthStencil.emplace(GlKind::Renderbuffer).Id();
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width, target.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot give a render target depth and stencil");
+    }
+}
+
 void GlBackend::SettleDepth(TextureObject& target) {
     if (!target.dueDepth) return;
-    BindForClear(target);
+    BindWithDepthStencil(target);
     glClearDepthf(*target.dueDepth);
     // Depth and stencil share their memory, and clearing both is the faster way.
     glClear(GL_DEPTH_BUFFER_BIT | (target.stencilBox ? GL_STENCIL_BUFFER_BIT : 0));
@@ -211,7 +223,7 @@ void GlBackend::SettleDepth(TextureObject& target) {
 
 void GlBackend::SettleStencil(TextureObject& target) {
     if (!target.stencilBox) return;
-    BindForClear(target);
+    BindWithDepthStencil(target);
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
     if (!target.stencilBox->IsEmpty()) {

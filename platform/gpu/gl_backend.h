@@ -101,6 +101,8 @@ private:
     void SettleDepth(TextureObject& target);
     void SettleStencil(TextureObject& target);
     void BindForClear(const TextureObject& target);
+    /// Binds as `BindForClear` does, first giving the target the depth and stencil that it lacks.
+    void BindWithDepthStencil(TextureObject& target);
     void Apply(const DrawState& state);
     void Flush();
 
