@@ -401,8 +401,9 @@ std::string SpForm::ToString() const {
 }
 
 int SpForm::Progress() const {
-    if (taskMax_ == 0) return 0;
-    return (taskMax_ - remaining_) * 100 / taskMax_;
+    const int total = taskMax_;
+    if (total == 0) return 0;
+    return (total - remaining_) * 100 / total;
 }
 
 void SpForm::Draw(Graphics& g) {

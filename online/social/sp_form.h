@@ -100,8 +100,9 @@ private:
     std::atomic<bool> working_ = false;
     std::optional<Uploads> uploads_;
     std::optional<Downloads> downloads_;
+    /// The progress is drawn from both while the worker builds the list and sends it.
     std::atomic<int> remaining_ = 0;
-    int taskMax_ = 0;
+    std::atomic<int> taskMax_ = 0;
     Bytes recv_;
     std::optional<std::string> str_uid_;
     bool is_forceStopError_ = false;

@@ -83,8 +83,9 @@ void SpForm::MakeSendDataTask() {
             package.blobs.Add(store.ReadRecord(record));
     }
     uploads_ = CutUpload(info, package.ToBytes());
+    // The remaining count first, so that the progress never reads a new total against an old count.
+    remaining_ = static_cast<int>(uploads_->size());
     taskMax_ = static_cast<int>(uploads_->size());
-    remaining_ = taskMax_;
 }
 
 std::string SpForm::UploadUrl(const UploadPiece& piece) const {
@@ -123,8 +124,8 @@ void SpForm::Download() {
     if (!downloads_) {
         const int total = ParseDownloadSize(Http::Connect(DownloadUrl() + "&size=1", std::nullopt, false));
         downloads_ = PlanDownload(total);
+        remaining_ = static_cast<int>(downloads_->size());
         taskMax_ = static_cast<int>(downloads_->size());
-        remaining_ = taskMax_;
         recv_ = Bytes(total);
     }
     while (!downloads_->empty()) {
