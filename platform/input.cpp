@@ -19,6 +19,7 @@ struct InputState {
     PointerPosition lastQueuedMouse;
 
     KeySet keys;
+    KeySet pressed;
     bool leftButton = false;
     bool rightButton = false;
     PointerPosition mouse;
@@ -66,6 +67,7 @@ private:
         if (changedKeys_[index]) return false;
         changedKeys_[index] = true;
         state.keys[index] = down;
+        state.pressed[index] = down;
         return true;
     }
 
@@ -147,6 +149,10 @@ bool Input::GetKey(KeyCode key) {
     return state.keys[static_cast<size_t>(key)];
 }
 
+bool Input::GetKeyDown(KeyCode key) {
+    return state.pressed[static_cast<size_t>(key)];
+}
+
 bool Input::GetMouseButton(MouseButton button) {
     return button == MouseButton::Left ? state.leftButton : state.rightButton;
 }
@@ -200,6 +206,7 @@ bool Input::HasPendingEvents() {
 Input::PointerChanges Input::Sample(float deltaTime) {
     FrameSampler sampler(deltaTime);
     state.notches = 0;
+    state.pressed.reset();
     sampler.changes.released = AgeTouches(deltaTime);
     while (!state.queue.empty() && sampler.Apply(state.queue.front())) state.queue.pop_front();
     return sampler.changes;
@@ -214,6 +221,7 @@ bool Input::Take(InputEvent& event) {
 
 void Input::ReleaseAll() {
     state.keys.reset();
+    state.pressed.reset();
     state.leftButton = state.rightButton = false;
     state.notches = 0;
     state.fingerIds.clear();

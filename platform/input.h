@@ -50,6 +50,9 @@ enum class KeyCode {
     RightShift,
     LeftControl,
     RightControl,
+    PageUp,
+    PageDown,
+    BackQuote,
     Count,
 };
 
@@ -101,6 +104,8 @@ public:
     static constexpr float SCROLL_PER_NOTCH = 0.1f;
 
     static bool GetKey(KeyCode key);
+    /// Whether the key went down in this frame's sample.
+    static bool GetKeyDown(KeyCode key);
     static bool GetMouseButton(MouseButton button);
     static PointerPosition GetMousePosition();
     /// This frame's wheel movement, positive away from the player.

@@ -51,6 +51,9 @@ constexpr struct {
     {SDLK_RSHIFT, KeyCode::RightShift},
     {SDLK_LCTRL, KeyCode::LeftControl},
     {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_BACKQUOTE, KeyCode::BackQuote},
 };
 
 KeyCode DigitKey(int digit) {

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/fault.h"
+#include "platform/input.h"
 
 namespace online::publisher {
 namespace {
@@ -189,6 +190,24 @@ void QKConsole::LineDown() {
         if (old >= count - 1) m_lastEntry = -1;
     }
     UpdateCache();
+}
+
+void QKDebug::Awake() {
+    m_console = QKConsole(GetSceneObject().FindChild("Console"));
+}
+
+void QKDebug::Update() {
+    using platform::Input;
+    using platform::KeyCode;
+    if (Input::GetKeyDown(KeyCode::PageUp)) {
+        m_console.PageUp();
+    } else if (Input::GetKeyDown(KeyCode::PageDown)) {
+        m_console.PageDown();
+    } else if (Input::GetKey(KeyCode::UpArrow)) {
+        m_console.LineUp();
+    } else if (Input::GetKey(KeyCode::DownArrow)) {
+        m_console.LineDown();
+    }
 }
 
 }  // namespace online::publisher

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene.h"
+
 namespace legacy::publisher {
 struct DebugSwitches;
 }
@@ -114,6 +116,8 @@ public:
     static constexpr int PAGE = 25;
 
     QKConsole() = default;
+    /// Built for the scene object that would show it; it keeps nothing of it.
+    explicit QKConsole(platform::SceneObject* /*view*/) {}
     void UpdateCache() {}
     void PageUp();
     void PageDown();
@@ -125,11 +129,19 @@ public:
     int m_lastEntry = -1;
 };
 
-/// Static forwarding to the logger.
-class QKDebug {
+/// Static forwarding to the logger; as a component it also pages its console with the keys.
+class QKDebug : public platform::Component {
 public:
     static void Log(const std::string& text) { Debug::Log(text); }
     static void LogError(const std::string& text) { Debug::LogError(text); }
+
+    /// Makes the console for the child object "Console".
+    void Awake() override;
+    /// Page Up, Page Down, then a held Up or Down arrow: at most one paging step a frame. The back-quote
+    /// key would flip the console's visibility, which never changes.
+    void Update() override;
+
+    QKConsole m_console;
 };
 
 }  // namespace online::publisher

@@ -8,6 +8,7 @@
 namespace legacy::publisher {
 
 using online::publisher::QKConsole;
+using online::publisher::QKDebug;
 
 struct ConsoleEntries {
     /// 1 + the number of line feeds: a text that ends with one has an empty last line.
@@ -19,6 +20,8 @@ struct ConsoleEntries {
     static void AddLog(QKConsole& console, const std::string& msg) { AddLog(console, msg, "Log"); }
     static void AddWarning(QKConsole& console, const std::string& msg) { AddLog(console, msg, "Warning"); }
     static void AddError(QKConsole& console, const std::string& msg) { AddLog(console, msg, "Error"); }
+    /// The console the component made when it woke.
+    static QKConsole& Console(QKDebug& debug) { return debug.m_console; }
     /// The console component's warning line, at the publisher log's Warning level.
     static void LogWarning(const std::string& msg) { online::publisher::Debug::LogWarning(msg); }
 };

@@ -5,6 +5,8 @@
 #include "online/publisher/ui_place_util.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/input.h"
+#include "platform/scene.h"
 #include "platform/screen.h"
 #include "tests/support/online/publisher_fixture.h"
 
@@ -172,6 +174,35 @@ TEST_F(ErrorLog, TheConsolePagesBy25AndFollowsTheNewestAtTheEnd) {
     console.m_lastEntry = 59;
     console.LineDown();
     EXPECT_EQ(console.m_lastEntry, -1);
+}
+
+TEST_F(ErrorLog, TheConsoleComponentPagesOneStepAFrameWithTheKeys) {
+    auto& object = platform::SceneObject::Create("Debug");
+    object.AddChild("Console");
+    auto& debug = object.AddComponent<QKDebug>();
+    EXPECT_TRUE(debug.m_console.m_logs.empty());
+    EXPECT_EQ(debug.m_console.m_lastEntry, -1);
+    debug.m_console.m_logs.resize(60);
+
+    using platform::Input;
+    using platform::KeyCode;
+    const auto frame = [&](KeyCode key, bool down) {
+        Input::InjectKey(key, down);
+        Input::Sample(0.05f);
+        debug.Update();
+    };
+    frame(KeyCode::BackQuote, true);
+    EXPECT_EQ(debug.m_console.m_lastEntry, -1);
+    frame(KeyCode::PageUp, true);
+    EXPECT_EQ(debug.m_console.m_lastEntry, 34);
+    // Page Up held is no new press, and Page Down wins over a held arrow.
+    frame(KeyCode::UpArrow, true);
+    EXPECT_EQ(debug.m_console.m_lastEntry, 33);
+    debug.Update();
+    EXPECT_EQ(debug.m_console.m_lastEntry, 32);
+    frame(KeyCode::PageDown, true);
+    EXPECT_EQ(debug.m_console.m_lastEntry, 57);
+    Input::ReleaseAll();
 }
 
 using ServerData = PublisherTest;

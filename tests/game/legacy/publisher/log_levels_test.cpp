@@ -116,5 +116,13 @@ TEST(ConsoleEntries, CountsLinesAddsTypedEntriesAndStaysHidden) {
     EXPECT_FALSE(ConsoleEntries::Visible(console));
 }
 
+TEST_F(LogLevels, TheComponentsConsoleIsTheOneItMadeOnWaking) {
+    auto& debug = platform::SceneObject::Create("Debug").AddComponent<QKDebug>();
+    ConsoleEntries::AddWarning(ConsoleEntries::Console(debug), "first");
+    ASSERT_EQ(debug.m_console.m_logs.size(), 1u);
+    EXPECT_EQ(debug.m_console.m_logs[0].m_type, "Warning");
+    EXPECT_EQ(&ConsoleEntries::Console(debug), &debug.m_console);
+}
+
 }  // namespace
 }  // namespace legacy::publisher
