@@ -14,6 +14,7 @@
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/j_string.h"
 #include "framework/base/string_ex.h"
+#include "framework/base/string_util.h"
 #include "framework/io/stream_util.h"
 #include "framework/online/orvane_base.h"
 #include "services/database.h"
@@ -49,6 +50,9 @@ constexpr int MAX_VALUE_BYTES = 64 * 1024;
 constexpr int64_t ROW_NUMBERS = 1000;
 constexpr int64_t DEFAULT_COUNT = 20;
 constexpr int64_t DEFAULT_TOP = 10;
+/// The visit count of a row, and the only text another player may send for it.
+constexpr const char* VISIT_COLUMN = "v1";
+constexpr const char* VISIT_STEP = "v1+1";
 constexpr int LOGIC_NEAREST = 1;
 constexpr int LOGIC_NEAREST_IN_RANGE = 2;
 
@@ -228,11 +232,14 @@ private:
     void Write(const MakerUser& user, int64_t pid, const std::string& table, const Vector<PackedRow>& rows,
                bool insert) {
         for (const PackedRow& row : rows) {
-            if (row.friendId != user.friendId) Refuse("A record of another player cannot be changed.");
             if (row.number < 0 || row.number >= ROW_NUMBERS)
                 Refuse(fmt::format("There is no record {}.", row.number));
             auto stored = Rows(pid, table);
             StoredRow current = stored[{row.friendId, row.number}];
+            if (row.friendId != user.friendId) {
+                CountVisit(pid, table, row, current);
+                continue;
+            }
             const bool isNew = current.columns.empty() || insert;
             if (insert) {
                 db_.Execute(
@@ -275,6 +282,23 @@ private:
         }
     }
 
+    /// The one change a player may make to another player's row: adding 1 to its visit count, sent as
+    /// the single column "v1" = "v1+1". The row must exist; nothing else of it changes, not even the
+    /// time of its owner's last upload.
+    void CountVisit(int64_t pid, const std::string& table, const PackedRow& row, const StoredRow& current) {
+        const bool isVisit =
+            row.columns.Size() == 1 && row.columns[0].first == VISIT_COLUMN && row.columns[0].second &&
+            std::string(row.columns[0].second->begin(), row.columns[0].second->end()) == VISIT_STEP;
+        if (!isVisit) Refuse("A record of another player cannot be changed.");
+        if (current.columns.empty()) Refuse(fmt::format("There is no record {}.", row.number));
+        db_.Execute(
+            "INSERT INTO maker_gamedata (pid, tbname, friend_id, number, name, value) VALUES "
+            "(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pid, tbname, friend_id, number, name) DO UPDATE SET "
+            "value = excluded.value",
+            {pid, table, row.friendId, row.number, std::string(VISIT_COLUMN),
+             Encode(VISIT_COLUMN, *row.columns[0].second, current)});
+    }
+
     /// A value as the service keeps it. A number column may hold a sum over the row's columns as they were.
     static Bytes Encode(const std::string& name, const Bytes& value, const StoredRow& current) {
         const std::string text(value.begin(), value.end());
@@ -311,8 +335,22 @@ private:
         for (const std::string& column : columns) WriteBlock(out, row.Get(column));
     }
 
+    /// A count, or for a search around a value "below,above": as many below it and above it, which the
+    /// nearest-first order here takes as their sum.
     static int64_t Limit(const MakerRequest& request, const char* name, int64_t fallback) {
-        const int64_t count = request.Number(name, fallback);
+        const std::optional<std::string> text = request.Param(name);
+        int64_t count = 0;
+        if (text && text->find(',') != std::string::npos) {
+            const Vector<std::string> parts = framework::StringUtil::Split(*text, ",");
+            for (const std::string& part : parts) {
+                const auto number = GameDataValue::Of(part).number;
+                if (parts.Size() != 2 || !number || *number < 0 || *number > MAX_ROWS)
+                    Refuse("\"" + *text + "\" is no count.");
+                count += *number;
+            }
+        } else {
+            count = request.Number(name, fallback);
+        }
         return count <= 0 ? fallback : std::min<int64_t>(count, MAX_ROWS);
     }
 
@@ -351,9 +389,10 @@ private:
         if (logic != LOGIC_NEAREST && logic != LOGIC_NEAREST_IN_RANGE) {
             SortBy(found, ParseOrder(request.Param("order").value_or(""), "friendid"));
         }
+        const int64_t limit = Limit(request, "count", DEFAULT_COUNT);
         Vector<Bytes> parts;
         for (const StoredRow* row : found) {
-            if (parts.Size() >= Limit(request, "count", DEFAULT_COUNT)) break;
+            if (parts.Size() >= limit) break;
             ByteArrayOutputStream part;
             StreamUtil::WriteInt(part, static_cast<int>(row->friendId));
             StreamUtil::WriteInt(part, static_cast<int>(row->number));

@@ -135,6 +135,52 @@ TEST(MakerGameData, RefusesWritesToAnotherPlayersRowAndTextOutsideTheGrammar) {
     EXPECT_EQ(client->ConnectGameData(read).GetValue("v0"), 10) << "another player's row stays readable";
 }
 
+TEST(MakerGameData, AVisitCountsOnAnotherPlayersRowAndChangesNothingElse) {
+    RunningServices server;
+    Player owner(server);
+    Player visitor(server);
+    const framework::Bytes save(40, 's');
+    {
+        const auto client = owner.Client();
+        GameDataRecord row(0, true);
+        row.Add("v0", int64_t{12});
+        row.Add("d1", std::optional(save));
+        client->ConnectGameData(row);
+    }
+    const int ownerId = owner.FriendId();
+    const auto client = visitor.Client();
+    const auto visit = [&](const char* step, int number = 0) {
+        GameDataRecord row(ownerId, number, true);
+        row.Add("v1", step);
+        row.Add("d1");
+        row.Add("v1");
+        return client->ConnectGameData(row);
+    };
+    const GameDataRecord first = visit("v1+1");
+    EXPECT_EQ(first.GetData("d1"), save);
+    EXPECT_EQ(first.GetValue("v1"), 1);
+    EXPECT_EQ(visit("v1+1").GetValue("v1"), 2);
+
+    // Any other change, or a visit to a row that does not exist, is refused as a whole.
+    for (const char* step : {"v1+2", "v0+1", "5", "v1+1+1"}) {
+        EXPECT_THROW(visit(step), std::exception) << step;
+        EXPECT_EQ(client->GetLastErrorCode(), framework::ErrorCode::ERROR_PARAM_NG) << step;
+    }
+    EXPECT_THROW(visit("v1+1", 1), std::exception);
+    GameDataRecord more(ownerId, 0, true);
+    more.Add("v1", "v1+1");
+    more.Add("d1", std::optional(framework::Bytes(3, 'x')));
+    EXPECT_THROW(client->ConnectGameData(more), std::exception);
+
+    GameDataRecord read(ownerId, 0, false);
+    for (const char* name : {"v0", "v1", "d1", "is_alive"}) read.Add(name);
+    const GameDataRecord kept = client->ConnectGameData(read);
+    EXPECT_EQ(kept.GetValue("v0"), 12);
+    EXPECT_EQ(kept.GetValue("v1"), 2);
+    EXPECT_EQ(kept.GetData("d1"), save);
+    EXPECT_EQ(kept.GetValue("is_alive"), 1);
+}
+
 TEST(MakerGameData, SearchFindsOtherPlayersNearestTheValue) {
     RunningServices server;
     Player seeker(server);

@@ -1,13 +1,22 @@
 #include "game/legacy/screens/visitor_form.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "framework/app/application.h"
+#include "framework/io/record_store.h"
 #include "game/subwindow/core/sub_form.h"
+#include "platform/engine.h"
 #include "platform/tcp_socket.h"
 #include "platform/threads.h"
 #include "tests/support/framework/test_service.h"
 #include "tests/support/game/window_driver.h"
+#include "tests/support/services/running_services.h"
 
 namespace legacy::screens {
 namespace {
@@ -112,6 +121,137 @@ TEST_F(VisitorScreen, TouchValuesReachTheCursorAndTheCommand) {
     EXPECT_EQ(visitors->GetTouchValue(0x20000, 0), 2);
     EXPECT_EQ(visitors->GetTouchValue(0x30001, 0), 1);
     EXPECT_EQ(visitors->ToString(), "MatchForm:0");
+}
+
+/// The maker's service on loopback, with four other players whose level is close to the player's own.
+class VisitorScreenOnline : public game::WindowDriver<game::GameTest> {
+protected:
+    static constexpr int OTHERS = 4;
+    static constexpr int YEAR = 3;
+
+    VisitorScreenOnline() {
+        platform::Engine::Open({.display = platform::Display::None, .sound = false});
+        settings.host = "http://127.0.0.1:" + std::to_string(server.WebPort()) + "/";
+        game::Property visitedSave = game::AppData::DefaultGameSave();
+        visitedSave.ints[game::AppData::SAVEI_YEAR] = YEAR;
+        visitedSave.bins[game::AppData::SAVEB_GAME_USERDATA] = framework::Bytes{7};
+        otherSave = visitedSave.ToByteArray();
+        OffTheFrameClock([&] {
+            for (int i = 0; i < OTHERS; ++i) {
+                // One client at a time is the service object.
+                framework::TestService other(settings);
+                EXPECT_TRUE(other.ConnectLogin(true, false));
+                others.push_back(std::stoi(other.GetFriendId()));
+                framework::GameDataRecord row(0, true);
+                row.Add("v0", int64_t{YEAR + i % 2});
+                row.Add("s0", "inn " + std::to_string(i));
+                row.Add("s1", fmt::format("{},4,1,{}", YEAR + i % 2, 1000 * i));
+                row.Add("d1", std::optional(otherSave));
+                other.ConnectGameData(row);
+            }
+            service = std::make_unique<framework::TestService>(settings);
+            EXPECT_TRUE(service->ConnectLogin(true, false));
+            self = std::stoi(service->GetFriendId());
+            framework::GameDataRecord own(0, true);
+            own.Add("v0", int64_t{YEAR});
+            own.Add("s1", fmt::format("{},4,1,0", YEAR));
+            service->ConnectGameData(own);
+        });
+
+        apdat.save_ = game::AppData::DefaultGameSave();
+        apdat.save_->ints[game::AppData::SAVEI_YEAR] = YEAR;
+        for (int record = 1; record <= 4; ++record) {
+            ownRecords.push_back(framework::Bytes(3, static_cast<uint8_t>('0' + record)));
+            framework::RecordStore::WriteRecord(game::AppData::RS_SYSTEM, record, ownRecords.back());
+        }
+    }
+
+    /// Runs a request of the test's own on a thread of its own while serving the UI thread, in real time,
+    /// so that the virtual clock, and with it the request's time limit, stands still.
+    template <typename Request>
+    static void OffTheFrameClock(Request&& request) {
+        std::atomic<bool> done = false;
+        std::thread thread([&] {
+            try {
+                request();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            done = true;
+        });
+        while (!done) {
+            framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        thread.join();
+    }
+
+    ~VisitorScreenOnline() override {
+        service.reset();
+        platform::Engine::Close();
+    }
+
+    int64_t Visits(int friendId) {
+        framework::GameDataRecord read(friendId, 0, false);
+        read.Add("v1");
+        int64_t visits = 0;
+        OffTheFrameClock([&] { visits = service->ConnectGameData(read).GetValue("v1"); });
+        return visits;
+    }
+    /// Real time for the service to answer, virtual time for the worker's polls.
+    bool Await(const MatchForm& form) {
+        for (int i = 0; i < 3000 && form.ThreadState() == MatchForm::THSTATE_RUN; ++i) {
+            framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            platform::Threads::Sleep(10);
+        }
+        Wait(1);
+        return form.ThreadState() == MatchForm::THSTATE_NONE;
+    }
+
+    services::RunningServices server;
+    framework::OrvaneBase::Settings settings;
+    framework::Bytes otherSave;
+    std::vector<int> others;
+    std::unique_ptr<framework::TestService> service;
+    int self = 0;
+    std::vector<framework::Bytes> ownRecords;
+};
+
+TEST_F(VisitorScreenOnline, TheListOffersThreeOthersAndAVisitCountsOnceOnTheirRowOnly) {
+    auto visitors = std::make_shared<MatchForm>(MatchForm::TYPE_MATCHING);
+    forms.Push(visitors);
+    forms.ExecuteInitAndFinish();
+    EXPECT_TRUE(visitors->userList_.empty());
+
+    Press({UP, DECIDE});
+    ASSERT_TRUE(Await(*visitors)) << visitors->error_;
+    ASSERT_EQ(visitors->userList_.size(), 3u) << visitors->error_;
+    for (const MatchForm::UserRecord& user : visitors->userList_) {
+        EXPECT_NE(user.friendId_, self);
+        EXPECT_NE(std::ranges::find(others, user.friendId_), others.end());
+        EXPECT_EQ(user.visitor_, 0);
+        EXPECT_EQ(user.month_, 4);
+    }
+
+    const int visited = visitors->userList_[1].friendId_;
+    Press({DOWN, DOWN, DECIDE});
+    ASSERT_TRUE(visitors->dlUser_);
+    EXPECT_EQ(visitors->dlUser_->friendId_, visited);
+    ASSERT_TRUE(Await(*visitors)) << visitors->error_;
+    EXPECT_EQ(Visits(visited), 1);
+    for (const int other : others) {
+        if (other != visited) {
+            EXPECT_EQ(Visits(other), framework::OrvaneBase::NO_VALUE) << "never visited: " << other;
+        }
+    }
+    for (int record = 1; record <= 4; ++record) {
+        EXPECT_EQ(framework::RecordStore::ReadRecord(game::AppData::RS_SYSTEM, record),
+                  ownRecords[record - 1])
+            << record;
+    }
+    EXPECT_EQ(framework::RecordStore::ReadRecord(game::AppData::RS_SYSTEM, MatchForm::VISITED_SAVE_RECORD),
+              otherSave);
 }
 
 }  // namespace
