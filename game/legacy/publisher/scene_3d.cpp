@@ -131,20 +131,6 @@ SceneObject* SceneObject::FindChild(std::string_view path) {
     return nullptr;
 }
 
-glm::mat4 SceneObject::LocalToWorld() const {
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                            glm::scale(glm::mat4(1.0f), localScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
-}
-
-glm::vec3 SceneObject::Position() const {
-    return glm::vec3(LocalToWorld() * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-}
-
-glm::quat SceneObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation : localRotation;
-}
-
 Box SceneObject::WorldBox(const Box& local) const {
     const glm::mat4 world = LocalToWorld();
     glm::vec3 low{Scene3D::INFINITE}, high{-Scene3D::INFINITE};

@@ -19,6 +19,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/legacy/publisher/transform_node.h"
+
 namespace legacy::publisher::scene {
 
 /// Red, green, blue and alpha in 0 .. 1.
@@ -91,7 +93,7 @@ struct Camera {
     int pixelWidth = 1280, pixelHeight = 720;
 };
 
-class SceneObject {
+class SceneObject : public TransformNode<SceneObject> {
 public:
     static constexpr const char* UNTAGGED = "Untagged";
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
@@ -108,9 +110,8 @@ public:
     /// The descendant reached by names joined by '/'; the empty path is the object itself.
     SceneObject* FindChild(std::string_view path);
 
-    glm::mat4 LocalToWorld() const;
-    glm::vec3 Position() const;
-    glm::quat Rotation() const;
+    glm::vec3 Position() const { return WorldPosition(); }
+    glm::quat Rotation() const { return WorldRotation(); }
     /// The world box around the renderer's or the collider's local box.
     Box WorldBox(const Box& local) const;
     bool ActiveInHierarchy() const;
@@ -122,9 +123,6 @@ public:
     int layer = 0;
     bool active = true;
     bool dontDestroyOnLoad = false;
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
     std::optional<MeshRenderer> renderer;
     std::optional<BoxCollider> collider;
     std::optional<Camera> camera;

@@ -57,30 +57,4 @@ void SceneNode::Collect(std::vector<SceneNode*>& into) {
     for (const auto& child : children_) child->Collect(into);
 }
 
-glm::vec3 SceneNode::WorldPosition() const {
-    if (!parent_) return localPosition;
-    return parent_->WorldPosition() + parent_->WorldRotation() * (parent_->WorldScale() * localPosition);
-}
-
-glm::quat SceneNode::WorldRotation() const {
-    return parent_ ? parent_->WorldRotation() * localRotation : localRotation;
-}
-
-glm::vec3 SceneNode::WorldScale() const {
-    return parent_ ? parent_->WorldScale() * localScale : localScale;
-}
-
-void SceneNode::SetWorldPosition(const glm::vec3& position) {
-    if (!parent_) {
-        localPosition = position;
-        return;
-    }
-    localPosition = glm::inverse(parent_->WorldRotation()) * (position - parent_->WorldPosition()) /
-                    parent_->WorldScale();
-}
-
-void SceneNode::SetWorldRotation(const glm::quat& rotation) {
-    localRotation = parent_ ? glm::inverse(parent_->WorldRotation()) * rotation : rotation;
-}
-
 }  // namespace legacy::publisher

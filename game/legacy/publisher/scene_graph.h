@@ -8,7 +8,8 @@
 #include <vector>
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+
+#include "game/legacy/publisher/transform_node.h"
 
 namespace legacy::publisher {
 
@@ -33,7 +34,7 @@ struct Renderer {
 };
 
 /// Parents own their children; a root is owned by whoever made it.
-class SceneNode {
+class SceneNode : public TransformNode<SceneNode> {
 public:
     explicit SceneNode(std::string name) : name_(std::move(name)) {}
     SceneNode(const SceneNode&) = delete;
@@ -58,17 +59,7 @@ public:
     /// This object and every descendant, depth first, this object first.
     std::vector<SceneNode*> Hierarchy();
 
-    glm::vec3 localPosition{0};
-    glm::quat localRotation{1, 0, 0, 0};
-    glm::vec3 localScale{1};
     std::vector<Renderer> renderers;
-
-    glm::vec3 WorldPosition() const;
-    glm::quat WorldRotation() const;
-    /// The product of the scales on the way down, which is exact only while no rotation skews them.
-    glm::vec3 WorldScale() const;
-    void SetWorldPosition(const glm::vec3& position);
-    void SetWorldRotation(const glm::quat& rotation);
 
 private:
     void Collect(std::vector<SceneNode*>& into);

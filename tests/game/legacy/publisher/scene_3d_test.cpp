@@ -1,5 +1,7 @@
 #include "game/legacy/publisher/scene_3d.h"
 
+#include "game/legacy/publisher/scene_graph.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/constants.hpp>
@@ -32,6 +34,29 @@ TEST_F(Scene3DTest, PlacesChildrenThroughTheirParentsTransforms) {
     EXPECT_EQ(Scene3D::Find("child"), &child);
     child.SetParent(&parent);
     EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
+}
+
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-4f)));
+}
+
+TEST_F(Scene3DTest, BothHierarchiesPlaceAChainAlikeEvenWhenScalesAreUneven) {
+    SceneObject& top = Scene3D::Create("top");
+    SceneNode root("top");
+    SceneNode& node = root.AddChild("middle");
+    SceneObject& object = top.AddChild("middle");
+    top.localPosition = root.localPosition = {1, 2, 3};
+    top.localRotation = root.localRotation = glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 1, 0)));
+    top.localScale = root.localScale = {1, 2, 3};
+    object.localPosition = node.localPosition = {4, -1, 2};
+    object.localRotation = node.localRotation = glm::angleAxis(0.3f, glm::vec3(0, 0, 1));
+    EXPECT_TRUE(Near(object.Position(), node.WorldPosition()));
+
+    // Setting a world position below a skewing parent lands exactly there.
+    node.SetWorldPosition({5, 5, 5});
+    EXPECT_TRUE(Near(node.WorldPosition(), {5, 5, 5}));
+    object.SetWorldPosition({5, 5, 5});
+    EXPECT_TRUE(Near(object.localPosition, node.localPosition));
 }
 
 TEST_F(Scene3DTest, RaysMeetTheCollidersOfActiveObjectsOnTheirLayers) {
