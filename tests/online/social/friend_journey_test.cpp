@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/overlay.h"
 #include "platform/threads.h"
+#include "tests/support/framework/off_the_frame_clock.h"
 #include "tests/support/framework/test_service.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/services/running_services.h"
@@ -24,6 +25,7 @@
 namespace online::social {
 
 using framework::Canvas;
+using framework::OffTheFrameClock;
 using framework::OrvaneBase;
 using framework::TestService;
 using game::AppData;
@@ -52,25 +54,6 @@ protected:
         platform::Engine::Close();
     }
 
-    /// Runs a request that the test makes itself on a thread of its own, serving what it asks of the UI
-    /// thread. Waiting here in real time keeps the virtual clock, and so the request's time limit, still.
-    template <typename Request>
-    static void OffTheFrameClock(Request&& request) {
-        std::atomic<bool> done = false;
-        std::thread thread([&] {
-            try {
-                request();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            done = true;
-        });
-        while (!done) {
-            framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        thread.join();
-    }
     OrvaneBase::Settings At(int port) const {
         OrvaneBase::Settings settings;
         settings.host = "http://127.0.0.1:" + std::to_string(port) + "/";

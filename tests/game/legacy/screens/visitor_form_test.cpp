@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/tcp_socket.h"
 #include "platform/threads.h"
+#include "tests/support/framework/off_the_frame_clock.h"
 #include "tests/support/framework/test_service.h"
 #include "tests/support/game/window_driver.h"
 #include "tests/support/services/running_services.h"
@@ -21,6 +21,7 @@
 namespace legacy::screens {
 namespace {
 
+using framework::OffTheFrameClock;
 using game::BACK;
 using game::DECIDE;
 using game::DOWN;
@@ -164,26 +165,6 @@ protected:
             ownRecords.push_back(framework::Bytes(3, static_cast<uint8_t>('0' + record)));
             framework::RecordStore::WriteRecord(game::AppData::RS_SYSTEM, record, ownRecords.back());
         }
-    }
-
-    /// Runs a request of the test's own on a thread of its own while serving the UI thread, in real time,
-    /// so that the virtual clock, and with it the request's time limit, stands still.
-    template <typename Request>
-    static void OffTheFrameClock(Request&& request) {
-        std::atomic<bool> done = false;
-        std::thread thread([&] {
-            try {
-                request();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            done = true;
-        });
-        while (!done) {
-            framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        thread.join();
     }
 
     ~VisitorScreenOnline() override {
