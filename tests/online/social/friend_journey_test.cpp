@@ -2,7 +2,6 @@
 // free loopback port. One process plays both devices in turn: each keeps its own login and friend record.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
