@@ -57,13 +57,16 @@ bool IsRunOverdue(GameManager& match) {
     return elapsed > LONGEST_RUN_TIME;
 }
 
-/// Steps the engine until `reached` holds. A run that takes too long goes on live, and answers false.
+/// Steps the engine until `reached` holds. A run that takes too long goes on live, and answers false; so does
+/// any later run before the next pitch, since it would only stall on the same play again.
 template <typename Condition>
 bool RunEngineUntil(GameManager& match, Condition reached) {
     match.Cal_updateTime_start();
     for (int steps = 0; !reached(); ++steps) {
-        if (steps == LONGEST_RUN_STEPS || IsRunOverdue(match)) {
-            Log::Info("The digest gives up running ahead; play goes on live");
+        const bool hasGivenUp = match.CheckFlag(GameManager::FLAG_DIGEST_GAVE_UP);
+        if (hasGivenUp || steps == LONGEST_RUN_STEPS || IsRunOverdue(match)) {
+            if (!hasGivenUp) Log::Info("The digest gives up running ahead; play goes on live");
+            match.OnFlag(GameManager::FLAG_DIGEST_GAVE_UP);
             MyConfig::DEBUG_GAMEMODE_DIGEST_ALLSKIP = false;
             ShowAs(RodovoviMatchForm::STATE_RODOVOVI);
             return false;

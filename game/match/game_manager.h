@@ -145,6 +145,8 @@ public:
     /// By side: a runner was caught stealing for the third out, so the batter leads off the side's next half.
     static constexpr Array<int, TEAM_NUM> FLAG_BATTER_CUT_SHORT = {128, 256};
     static constexpr int FLAG_RESULTS_OPENED = 512;
+    /// The digest could not run this play to its end, so it stays live until the next pitch.
+    static constexpr int FLAG_DIGEST_GAVE_UP = 1024;
 
     static constexpr int STATE_P00_START = 0;
     static constexpr int STATE_P01_BATTLE_PIC = 1;

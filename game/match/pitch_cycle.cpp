@@ -136,6 +136,7 @@ void StepWork::PreparePitch() {
     match_.Set_batterResult_start();
     match_.paramI_[Match::PARAMI_BALL_INFIELDCNT] = 0;
     match_.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 0;
+    match_.OffFlag(Match::FLAG_DIGEST_GAVE_UP);
     ball_.OffFlag(Ball::FLAG_FOUL | Ball::FLAG_FOUL_SKIP | Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH);
     match_.ChangeStep(Match::STEP_MAIN_P02_BATTER_SETUP);
 }

@@ -58,12 +58,29 @@ TEST_F(Watching, ADigestChosenAfterTheLastPlayReachesGameSet) {
     }
 }
 
-TEST_F(Watching, AStalledEngineIsHandedBackToLivePlay) {
+TEST_F(Watching, AStalledEngineIsHandedBackToLivePlayUntilTheNextPitch) {
     apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
     match.AddScript_wait(INT32_MAX);
+    const int& waitLeft = (*match.script_.FirstElement())[1];
     match.ChangeDigestState(Match::DIGESTSTATE_P02_BATTERCALL);
     Steps(1);
     EXPECT_FALSE(match.IsDigest());
+
+    // Asked for again during the same play, the digest does not stall on it a second time.
+    const int stepsSoFar = INT32_MAX - waitLeft;
+    for (const int state :
+         {Match::DIGESTSTATE_P02_BATTERCALL, Match::DIGESTSTATE_P09_UPDATE_TORESULT_NEWVER}) {
+        match.Proc_moveScene(false);
+        match.ChangeDigestState(state);
+        Steps(1);
+        EXPECT_FALSE(match.IsDigest()) << state;
+    }
+    EXPECT_EQ(INT32_MAX - waitLeft, stepsSoFar);
+
+    match.script_.Clear();
+    match.ChangeStep(Match::STEP_MAIN_P01_INIT_ONEBALL);
+    match.Update();
+    EXPECT_FALSE(match.CheckFlag(Match::FLAG_DIGEST_GAVE_UP)) << "a new pitch may be watched as a digest";
 }
 
 TEST_F(Watching, ARunAheadOfTenSecondsGoesOnLive) {
