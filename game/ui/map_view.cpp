@@ -53,7 +53,9 @@ StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int camera
 void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY, framework::KeptArea& kept) {
     const int w = GameView::GetInstance().GetGameWidth();
     const int h = GameView::GetInstance().GetGameHeight();
-    const auto [hills, town] = SceneryBaselines(h, footY, headY, static_cast<int>(GameCamera::camera_pos.y_));
+    const auto baselines = SceneryBaselines(h, footY, headY, static_cast<int>(GameCamera::camera_pos.y_));
+    const int hills = baselines.hills;
+    const int town = baselines.town;
     g.SetColor(scenery.sky);
     const int key[] = {scenery.sky, scenery.clouds, scenery.hills, scenery.town, hills, town};
     kept.Draw(g, 0, 0, w, h, key, [&] {
