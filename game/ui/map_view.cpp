@@ -58,7 +58,7 @@ void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY, fram
     const int town = baselines.town;
     g.SetColor(scenery.sky);
     const int key[] = {scenery.sky, scenery.clouds, scenery.hills, scenery.town, hills, town};
-    kept.Draw(g, 0, 0, w, h, key, [&, hills = hills, town = town] {
+    kept.Draw(g, 0, 0, w, h, key, [&] {
         const BatchScope batch(g);
         g.FillRect(0, 0, w, h);
         DrawStrip(g, scenery.clouds, h, w);
