@@ -82,6 +82,7 @@ class EventsTest(ProjectTest):
         (self.root / "game").mkdir()
         (self.root / "game/a.cpp").write_text(
             "ExecEvent(AppData::EVENT_NEWGAME); CheckAlreadyEvent(AppData::EVENT_ED_2);"
+            "ExecEvent(AppData::EVENT_IN_DORMITORY_COMMENT00 + n); Array<int, 1> REMINDER_EVENTID = {19};"
         )
         cases = [
             ("event ed_2\n when year 2\n manager: " + "あ" * 42 + " | a", None),
@@ -94,6 +95,12 @@ class EventsTest(ProjectTest):
             ("event 400 picnic (item)\n money 1\nevent newgame\n run picnic", "needs the arguments (item)"),
             ("event newgame\n once\n open_menu build", 'without its "open_menu"'),
             ("event withdrawalclub_start\n delay 1\n retirement_ceremony", 'needs "retirement_ceremony"'),
+            ("event in_dormitory_comment03\n when year 2\n money 1", "must not also fire"),
+            ("event gameplay_pm9\n when year 2\n money 1", "must not also fire"),
+            ("event not_change_personality\n manager: は | a", None),
+            ("event not_change_personality\n when year 2\n manager: は | a", 'must not fire by a "when"'),
+            ("event tournament_world_autoentry\n invite world", 'only talk, not "invite"'),
+            ("event already_learn_breakball\n nothing\nevent ed_1\n run already_learn_breakball", "now runs"),
         ]
         for text, flaw in cases:
             with self.subTest(text):

@@ -28,7 +28,22 @@ DUTIES = {
 SCRIPTED_MENUS = "tournament dormitory build activity office shop training line_up facility_item player_item"
 # A new game that carries an old one over skips the `once` events, so they may do no more than this.
 HARMLESS = re.compile(r"talk\w*|news|message|delay|wait|camera_\w+|schedule|nothing")
-RUN_BY_CODE = re.compile(r"(?<!CheckAlreadyEvent\()\bAppData::EVENT_(\w+)")
+# Where the code names an event without running it; its ids, and the lists of ids it does run.
+EVENT_IDS_HEADER = "event_ids.h"
+RUN_BY_CODE = re.compile(r"(?<!CheckAlreadyEvent\()(?<!CheckAlreadyEvent\(AppData::)\bEVENT_(\w+)")
+ID_LISTS = re.compile(r"EVENTID\w*\s*=\s*\{([\d,\s]+)\}")
+# The first of a numbered series, which the code runs by adding to it.
+SERIES = re.compile(r"\bEVENT_(\w*?)(?:00\b|\d+\s*\+)")
+# The code keeps a number for these, but no moment of the game runs them: the personality slot cannot be
+# chosen, every summer loss takes the one event, the invitations enter the club, and the digest never
+# stages these scenes. They may only talk, so that nothing is lost or given twice if one ever ran.
+RUN_BY_NOTHING = """
+    already_learn_breakball not_change_personality
+    tournament_lose_tournament_summer_first tournament_lose_tournament_summer_3year_exist
+    tournament_spring3_autoentry tournament_world_autoentry tournament_orvane_autoentry
+    digest_scene_player_2more_batter digest_scene_player_2more_pitcher
+""".split()
+SPEECH = re.compile(r"talk\w*|news|message|nothing")
 
 
 def commands(script):
@@ -41,11 +56,14 @@ def check_content(content):
     events = {row["key"]: row for row in content.tables.rows("event")}
     check_duties(content, events)
     check_menus(content, events)
-    by_code = named_in_code(content.root)
+    by_code = run_by_code(content.root, events)
     by_scripts = run_by_scripts(content)
     for key, row in events.items():
         for reason in faults(row, events, key in by_code, row.id in by_scripts):
             content.problems.flaw(row.where, reason)
+    for key in RUN_BY_NOTHING:
+        for reason in idle_faults(events[key], key in by_code, events[key].id in by_scripts):
+            content.problems.flaw(events[key].where, reason)
 
 
 def check_duties(content, events):
@@ -62,9 +80,15 @@ def check_menus(content, events):
             content.problems.flaw("content/events", f'no event opens the menu "{menu}"')
 
 
-def named_in_code(root):
-    sources = (path.read_text(encoding="utf-8") for path in (root / "game").rglob("*.cpp"))
-    return {name.lower() for source in sources for name in RUN_BY_CODE.findall(source)}
+def run_by_code(root, events):
+    """The keys of the events that the game's code runs, by name, by a list of ids or as part of a series."""
+    paths = [path for path in (root / "game").rglob("*.[ch]*") if path.name != EVENT_IDS_HEADER]
+    sources = [path.read_text(encoding="utf-8") for path in paths if path.suffix in (".cpp", ".h")]
+    named = {name.lower() for source in sources for name in RUN_BY_CODE.findall(source)}
+    ids = {int(n) for source in sources for cell in ID_LISTS.findall(source) for n in cell.split(",")}
+    starts = {start.lower() for source in sources for start in SERIES.findall(source)}
+    in_series = {key for key in events for start in starts if re.fullmatch(re.escape(start) + r"\d+", key)}
+    return named | in_series | {key for key, row in events.items() if row.id in ids}
 
 
 def run_by_scripts(content):
@@ -95,3 +119,13 @@ def faults(row, events, run_by_code, run_by_script):
             wanted = events[operands[0]]["arguments"].split()
             if arguments[: len(wanted)] != wanted:
                 yield f'"{operands[0]}" needs the arguments ({", ".join(wanted)})'
+
+
+def idle_faults(row, run_by_code, run_by_script):
+    if run_by_code or run_by_script:
+        yield "the game now runs this event; take it off RUN_BY_NOTHING in tools/content/checks/events.py"
+    if row.values["when"] != NEVER:
+        yield 'no moment of the game calls for this event, so it must not fire by a "when"'
+    for word, *_ in commands(row["script"]):
+        if not SPEECH.fullmatch(word):
+            yield f'nothing runs this event, which may therefore only talk, not "{word}"'
