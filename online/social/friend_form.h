@@ -108,6 +108,10 @@ public:
     Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, bool active, bool cursor) {
         return DrawCommand(g, str, x, y, 0, active, 1, cursor);
     }
+    Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, int anchor, bool active,
+                          bool cursor) {
+        return DrawCommand(g, str, x, y, anchor, active, 1, cursor);
+    }
     Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, int w, int anchor, bool active,
                           bool cursor);
 

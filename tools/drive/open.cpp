@@ -1,5 +1,5 @@
 // `open NAME`: windows that no menu leads to, or that the game shows only at some moment of the year,
-// `open match`, a practice match this very day, and the friends and save-transfer screens.
+// `open match`, a practice match this very day, and the friends, friend-bonus and save-transfer screens.
 #include <string_view>
 
 #include "game/shell/app_data.h"
@@ -47,6 +47,8 @@ constexpr struct {
 constexpr std::string_view MATCH = "match";
 /// Screens of the online layer, opened over whatever is on top.
 constexpr std::string_view FRIENDS = "friends";
+/// The friend bonus that is due, as the play-time count would offer it.
+constexpr std::string_view FRIEND_BONUS = "friend-bonus";
 constexpr std::string_view SAVE_TRANSFER = "save-transfer";
 
 void RequireSchoolMap() {
@@ -74,6 +76,15 @@ Task<> BookMatchToday(Call& call) {
     throw CommandError("the game has no practice match");
 }
 
+/// Counts the play time once, which offers the friend bonus that is due, if any.
+Task<> OpenFriendBonus(Call& call) {
+    online::social::MyFriend::GetInstance().UpdatePlayTime();
+    co_await call.driver.Wait(OPENING_FRAMES);
+    const auto top =
+        std::dynamic_pointer_cast<online::social::FriendForm>(game::FormManager::GetInstance().GetTopForm());
+    if (!top || !top->IsBonusScreen()) throw CommandError("no friend bonus is due");
+}
+
 }  // namespace
 
 Task<> Open(Call& call) {
@@ -85,6 +96,7 @@ Task<> Open(Call& call) {
         game::AppData::GetInstance().Push(online::social::MyFriend::GetInstance().GetCurrentForm());
         return call.driver.Wait(OPENING_FRAMES);
     }
+    if (call.argument == FRIEND_BONUS) return OpenFriendBonus(call);
     if (call.argument == SAVE_TRANSFER) {
         game::AppData::GetInstance().Push(std::make_shared<online::social::SpForm>());
         return call.driver.Wait(OPENING_FRAMES);
@@ -94,8 +106,8 @@ Task<> Open(Call& call) {
         return call.driver.Wait(OPENING_FRAMES);
     }
     std::string names{" "};
-    names += std::string(MATCH) + " " + std::string(FRIENDS) + " " + std::string(SAVE_TRANSFER) +
-             LegacyScreenNames();
+    names += std::string(MATCH) + " " + std::string(FRIENDS) + " " + std::string(FRIEND_BONUS) + " " +
+             std::string(SAVE_TRANSFER) + LegacyScreenNames();
     for (const auto& window : WINDOWS) {
         names += " " + std::string(window.name);
         if (window.name != call.argument) continue;

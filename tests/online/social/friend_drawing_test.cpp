@@ -1,0 +1,131 @@
+// The friends screens' drawing kit, read back from a real GL screen.
+#include <gtest/gtest.h>
+
+#include "framework/graphics/seb.h"
+#include "framework/io/asset_reader.h"
+#include "framework/io/encrypter.h"
+#include "game/shell/settings.h"
+#include "online/social/friend_form.h"
+#include "resources/friend.h"
+#include "tests/support/framework/gl_screen.h"
+
+namespace online::social {
+namespace {
+
+using G = framework::Graphics;
+
+constexpr int RED = G::GetColorOfRGB(255, 0, 0);
+constexpr int GREEN = G::GetColorOfRGB(0, 255, 0);
+constexpr int BLUE = G::GetColorOfRGB(0, 0, 255);
+
+struct Pixel {
+    int x, y, rgb;
+};
+
+class FriendKit : public framework::GlScreenTest {
+protected:
+    void Expect(std::initializer_list<Pixel> pixels) const {
+        for (const Pixel& p : pixels) EXPECT_TRUE(Shows(p.x, p.y, p.rgb)) << p.x << "," << p.y;
+    }
+};
+
+TEST_F(FriendKit, GradationStepsEveryFourRowsAndNeverReachesItsTarget) {
+    Paint([](G& g) {
+        // 124 rows make 32 steps of 106/32 red and 95/32 green, of which 31 bands are drawn.
+        FriendForm::DrawGradation(g, 10, 10, 0, 0, 4, 124, 1, 125, 255, 107, 220, 255);
+        // 50 rows make 13 steps of 10 red; the thirteenth band is the last 2 rows.
+        FriendForm::DrawGradation(g, 30, 10, 0, 0, 4, 50, 0, 0, 0, 130, 0, 0);
+        // Red passes 255 and blue falls below 0 in the second band; both stay at the limit.
+        FriendForm::DrawGradation(g, 50, 10, 0, 0, 4, 12, 250, 0, 40, 450, 0, -160);
+    });
+    Expect({
+        {10, 10, 0x017DFF},  // exactly the start colour
+        {13, 13, 0x017DFF},
+        {10, 14, 0x047FFF},   // 4.3125 and 127.96875, truncated
+        {10, 133, 0x64D6FF},  // band 30: 100.375 and 214.0625
+        {10, 134, 0},
+        {30, 54, 0x6E0000},  // band 11, 4 rows
+        {30, 58, 0x780000},  // band 12
+        {30, 59, 0x780000},
+        {30, 60, 0},
+        {50, 13, 0xFA0028},
+        {50, 14, 0xFF0000},
+        {50, 21, 0xFF0000},
+    });
+}
+
+TEST_F(FriendKit, BonusBandHasFiveRowEdgesAndItsInnerLinesOnlyWhenTallEnough) {
+    Paint([](G& g) {
+        FriendForm::DrawBonusObi(g, 100, 10, 6, 66, RED, GREEN, BLUE);
+        FriendForm::DrawBonusObi(g, 110, 10, 6, 6, RED, GREEN, BLUE);  // the two edges overlap
+        FriendForm::DrawBonusObi(g, 120, 10, 6, 5, RED, GREEN, BLUE);  // too low: nothing
+        FriendForm::FillRect2(g, 150, 10, 8, 6, RED, BLUE);
+    });
+    Expect({
+        {100, 10, 0xFF0000},
+        {100, 14, 0xFF0000},
+        {100, 15, 0x00FF00},
+        {105, 16, 0x0000FF},
+        {100, 69, 0x0000FF},
+        {100, 70, 0x00FF00},
+        {100, 71, 0xFF0000},
+        {100, 75, 0xFF0000},
+        {100, 76, 0},
+        {106, 40, 0},
+        {110, 10, 0xFF0000},
+        {110, 15, 0xFF0000},
+        {110, 16, 0},
+        {120, 10, 0},
+        {122, 12, 0},
+        // A framed box of exactly 8 x 6
+        {150, 10, 0xFF0000},
+        {157, 15, 0xFF0000},
+        {158, 15, 0},
+        {157, 16, 0},
+        {151, 11, 0x0000FF},
+        {156, 14, 0x0000FF},
+    });
+}
+
+TEST_F(FriendKit, TicketCountIsPlacedByItsAnchorAndMinusSign) {
+    // The screens' pictures are read as the game reads them.
+    framework::Encrypter::SetEncryptionKey(game::Settings::RecordKey());
+    framework::AssetReader::SetSecurity({}, true);
+    FriendForm::LoadResource();
+    ASSERT_NE(FriendForm::resFriend_, nullptr);
+    const framework::Seb& digits = *FriendForm::resFriend_->GetSeb(game::RESFRIEND_SEB_NUM_TICKET);
+    ASSERT_LE(digits.GetMaxFrame(), 45) << "with no minus frame, the sign is a drawn text";
+    const int w = (*digits.GetSprite(0, 0))[framework::Seb::SP_W];
+
+    const auto inkOf = [&](const std::function<void(G&)>& draw) {
+        Paint(draw);
+        return Ink();
+    };
+    constexpr int SEB = game::RESFRIEND_SEB_NUM_TICKET;
+    const framework::Rectangle eight = inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, 8, 100, 100); });
+    ASSERT_GT(eight.Width(), 0);
+    const int lead = eight.left - 100;
+    const int tail = eight.right - 100;
+
+    const framework::Rectangle centred =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, 888, 120, 100, 0, G::ANCHOR_CENTER); });
+    EXPECT_EQ(centred.left, 120 - 3 * w / 2 + lead);
+    EXPECT_EQ(centred.right, 120 - 3 * w / 2 + 2 * w + tail);
+
+    const framework::Rectangle padded =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, 88, 200, 100, 3, G::ANCHOR_RIGHT); });
+    EXPECT_EQ(padded.right, 200 - w + tail);
+    EXPECT_EQ(padded.left, 200 - (2 * w + 3) + lead);
+
+    const framework::Rectangle negative = inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, -8, 100, 100); });
+    EXPECT_EQ(negative.right, 100 + w + tail) << "the sign takes one digit's place";
+    EXPECT_LT(negative.left, 100 + w + lead) << "and is drawn in it";
+    // Grey ink, brightest white, is none of the digits' golds.
+    const framework::Rectangle shadow =
+        InkWhere([](int rgb) { return rgb != 0 && rgb == (rgb & 0xFF) * 0x010101; });
+    EXPECT_GT(shadow.Width(), 0) << "in black over a white shadow";
+    EXPECT_LT(shadow.right, 100 + w + lead);
+}
+
+}  // namespace
+}  // namespace online::social
