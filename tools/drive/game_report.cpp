@@ -6,6 +6,8 @@
 
 #include "framework/app/application.h"
 #include "framework/app/form_manager_base.h"
+#include "framework/io/resource_manager.h"
+#include "framework/io/sound_base.h"
 #include "game/match/ball.h"
 #include "game/match/game_manager.h"
 #include "game/match/rodovovi_match_form.h"
@@ -15,6 +17,7 @@
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/sound_lists.h"
 #include "game/world/game_camera.h"
 #include "game/world/map.h"
 #include "game/world/mapchip_main.h"
@@ -74,6 +77,17 @@ void ReportClub(Json& reply) {
     reply["nameValue"] = club.Get_teamParam(UserData::TEAMPARAMID_NAMEVALUE);
     reply["clubIncome"] = club.Get_clubIncome();
     reply["practice"] = {club.Get_practice_amountLv(), club.Get_practice_policyId()};
+}
+
+/// The sound number of the tune that plays, -1 for silence.
+int PlayingBgm() {
+    const auto& sounds = game::AppData::GetInstance().resSound_;
+    if (!sounds) return -1;
+    const auto playing = std::ranges::find_if(game::SoundLists::BGM, [&](int id) {
+        const game::SoundBase* tune = sounds->GetSound(id);
+        return tune && tune->GetState() == game::SoundBase::PLAYING;
+    });
+    return playing == game::SoundLists::BGM.end() ? -1 : *playing;
 }
 
 /// The camera and the facility it has picked, a digest of the school's tiles, and how many figures are on
@@ -147,6 +161,7 @@ void ReportGame(Json& reply) {
     reply["forms"] = Forms();
     if (!IsInGame(reply["forms"])) return;
     ReportClub(reply);
+    reply["bgm"] = PlayingBgm();
     const game::AppData& apdat = game::AppData::GetInstance();
     if (!apdat.mapchipMain_.IsEmpty()) reply["map"] = SchoolMap();
     const Json& forms = reply["forms"];

@@ -1,0 +1,129 @@
+"""Journeys through the club's windows that need the developer's menu to set the scene, and that read what
+`look` reports of the club while they run.
+
+Usage: test_club_windows.py PERSIO_DRIVE [unittest options]
+"""
+
+import pathlib
+import sys
+import tempfile
+import unittest
+
+from journey_game import DrivenGame
+
+DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
+
+SCHOOL, DEBUG_MENU = 7, 4
+TALKS, EVENT, GETOBJ, LEVEL_UP, REPORT = (0, 1), 4, 107, 108, 21
+TRAINING_TOP, TRAINING_RUN = 86, 89
+SHOP_SHELF = 97
+SCHOOL_TUNE, CHEER_TUNE = 46, 44
+DEBUG_CURSOR = "○"
+CHEER_SWITCH, START = (120, 100), (213, 195)
+FIRST_CELL = (110, 95)
+
+
+class Game(DrivenGame):
+    def __init__(self, folder):
+        super().__init__(DRIVE, folder, "--lang", "ja", "--debug-menu")
+
+    def look(self):
+        return self.do("look")
+
+    def top(self):
+        return self.look()["forms"][-1]["type"]
+
+    def texts(self):
+        return " ".join(text["text"] for text in self.look()["texts"])
+
+    def answer(self):
+        """Reads every talk, event and hand-over that stands over the screen."""
+        for _ in range(80):
+            top = self.top()
+            if top in (*TALKS, EVENT):
+                self.do("key decide", "wait 3")
+            elif top in (GETOBJ, LEVEL_UP, REPORT):
+                self.do("tap 213 200", "wait 3")
+            else:
+                return top
+        raise AssertionError("the talks do not end")
+
+    def debug(self, row, *keys):
+        """Acts on the row of the developer's menu whose label begins with `row`, then closes the menu."""
+        self.do("key 0", "wait 3")
+        for _ in range(80):
+            texts = self.look()["texts"]
+            cursor = [text["y"] for text in texts if text["text"] == DEBUG_CURSOR]
+            if cursor and any(text["text"].startswith(row) and text["y"] == cursor[0] for text in texts):
+                break
+            self.do("key down")
+        else:
+            raise AssertionError(f"the menu has no row {row}")
+        for key in keys:
+            self.do(f"key {key}", "wait 2")
+        if self.look()["forms"][-1]["id"] == DEBUG_MENU:
+            self.do("key soft-right", "wait 3")
+        return self.answer()
+
+
+class ClubWindows(unittest.TestCase):
+    def setUp(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        self.game = Game(folder)
+        self.addCleanup(lambda: self.assertEqual(self.game.stop(), (0, ""), "the game ends without a fault"))
+        self.game.do("new-game", "autoplay 1 idle")
+        self.game.answer()
+
+    def test_a_cheered_training_takes_twenty_assist_points_and_plays_the_match_tune(self):
+        game = self.game
+        game.debug("応援", "right", "right")
+        self.assertEqual(game.look()["assist"], 30)
+        game.do("tap-text 選手", "wait 10", "tap-text 特別練習", "wait 10")
+        self.assertEqual(game.answer(), TRAINING_TOP)
+        self.assertEqual(game.look()["bgm"], SCHOOL_TUNE)
+
+        game.do(f"tap {CHEER_SWITCH[0]} {CHEER_SWITCH[1]}", f"tap {START[0]} {START[1]}")
+        game.do("wait-text がんばるぞ!")
+        seen = game.look()
+        self.assertEqual((seen["forms"][-1]["type"], seen["assist"], seen["bgm"]), (TRAINING_RUN, 10, CHEER_TUNE))
+        game.do("wait-text かんぺき!")
+        self.assertNotIn("がんばるぞ!", game.texts())
+
+        # Ten points are too few for the next one, so the top goes back to the school's tune.
+        game.do("key decide", "wait 5")
+        self.assertEqual(game.answer(), TRAINING_TOP)
+        self.assertEqual(game.look()["bgm"], SCHOOL_TUNE)
+
+    def test_a_full_holding_can_be_sold_from_and_bought_back_but_not_past_ninety_nine(self):
+        game = self.game
+        # Ten rounds fill the holding of every item.
+        for _ in range(10):
+            game.debug("ｹﾞｰﾑ要素open(", "decide")
+        game.do("tap-text 学校", "wait 10", "tap-text ショップ", "wait 10")
+
+        game.do("tap-text アイテムを売る", "wait 10")
+        self.assertEqual(game.answer(), SHOP_SHELF)
+        game.do(f"tap {FIRST_CELL[0]} {FIRST_CELL[1]}")
+        before = game.look()["money"]
+        game.do("key decide")
+        self.assertIn("まいどあり!", game.texts())
+        earned = game.look()["money"] - before
+        game.do("key soft-right", "wait 5")
+
+        game.do("tap-text アイテムを買う", "wait 10")
+        self.assertEqual(game.answer(), SHOP_SHELF)
+        game.do(f"tap {FIRST_CELL[0]} {FIRST_CELL[1]}")
+        before = game.look()["money"]
+        game.do("key decide")
+        self.assertIn("まいどあり!", game.texts())
+        price = before - game.look()["money"]
+        self.assertEqual(earned, price // 10)
+
+        game.do("wait 20", "key decide", "wait 5")
+        self.assertIn("もう持てません", game.texts())
+        self.assertEqual(game.look()["money"], before - price)
+        self.assertEqual(game.answer(), SHOP_SHELF)
+
+
+if __name__ == "__main__":
+    unittest.main()
