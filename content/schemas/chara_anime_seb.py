@@ -2,6 +2,9 @@
 
 from schema import *
 
+# The animation viewer finds the manager's clapping by its name.
+GAME_NAMES = {"applause": "拍手"}
+
 TABLE = Table(
     "charaAnimeSebData.txt",
     Id(),
@@ -10,5 +13,8 @@ TABLE = Table(
     List("ends"),
     Enum("facings", "eight four one up_down six_not_up_down six_not_left_right"),
     Flags("flags", "init throw left_hand high_touch_run swing"),
-    generate=lambda content: content.exports.get("figure_motions", []),
+    generate=lambda content: [
+        {**motion, "name": GAME_NAMES.get(motion["name"], motion["name"])}
+        for motion in content.exports.get("figure_motions", [])
+    ],
 )

@@ -43,6 +43,12 @@ SOUGHT = [
     ("mapchip_main", "special", 2097152, "the school's corner, which makes the grounds buildable"),
     ("tournamentData", "kind", 1024, "the first challenger"),
 ]
+# (file, the Japanese name, what the game wants it for): rows that the debug menu finds by their name.
+FAST_FORWARD = "a facility that a fast-forward gives the club"
+NAMED = [
+    *(("tenantData", name, FAST_FORWARD) for name in "アイス屋 花屋 英会話教室 シャワー室 保健室 カフェ カレー屋 部員寮".split()),
+    ("charaAnimeSebData", "拍手", "the manager's clapping in the animation viewer"),
+]
 # The captain's skill is found by its effect.
 CAPTAIN_EFFECT = 0
 
@@ -52,6 +58,9 @@ def check_content(content):
     for file, column, bit, what in SOUGHT:
         if file in tables and not any(row.values[column] & bit for row in content.tables.rows(tables[file])):
             flaw(content, tables[file], f"needs a row for {what} ({column} {bit})")
+    for file, name, what in NAMED:
+        if file in tables and name not in names(content, tables[file]):
+            flaw(content, tables[file], f'needs a row named "{name}", {what}')
     if "skill" in tables:
         if all(row.values["effect_type"] != CAPTAIN_EFFECT for row in content.tables.rows(tables["skill"])):
             flaw(content, tables["skill"], "needs the captain's skill, of effect 0")
@@ -59,3 +68,9 @@ def check_content(content):
 
 def flaw(content, table, reason):
     content.problems.flaw(f"content/tables/{table}.tsv", reason)
+
+
+def names(content, table):
+    """The Japanese names of a table's rows."""
+    written = (row.values["name"] for row in content.tables.rows(table))
+    return [name[0] if isinstance(name, tuple) else name for name in written]
