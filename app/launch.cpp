@@ -1,7 +1,10 @@
 #include "app/launch.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <csignal>
-#include <stdexcept>
+#include <optional>
 
 #include "game/shell/main.h"
 #include "game/shell/my_config.h"
@@ -10,11 +13,16 @@
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/plugin.h"
+#include "platform/preferences.h"
 
 namespace app {
 namespace {
 
 using platform::Device;
+
+/// Whether OpenPlatform got as far as a window that can show its failure.
+bool windowOpen = false;
 
 void UseDataFolder(const std::string& chosen) {
     try {
@@ -23,8 +31,14 @@ void UseDataFolder(const std::string& chosen) {
         const std::string probe = Device::GetDataFolder() + "/.writable";
         platform::Files::Write(probe, {});
         platform::Files::Remove(probe);
+        platform::Preferences::RemoveUnfinishedWrites();
     } catch (const platform::FileError& error) {
-        throw std::runtime_error(std::string("cannot use the data folder ") + error.what());
+        throw StartFailure(
+            fmt::format("cannot use the data folder {}: make it writable, or choose another with --data-dir",
+                        error.what()),
+            fmt::format("データフォルダに書き込めないため、セーブできません。\n{}\n書き込めるようにするか、"
+                        "--data-dir で別のフォルダを選んでください。",
+                        error.what()));
     }
 }
 
@@ -41,14 +55,27 @@ void UseAssets(const std::string& chosen) {
 void OpenPlatform(const Options& options, platform::Display display) {
     // Past the file-size limit a write fails and is reported like a full disk, rather than ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    UseDataFolder(options.dataDir);
-    UseAssets(options.assetsDir);
     if (!options.language.empty())
         Device::SetLocale(Device::ParseLocale(options.language == "ja" ? "ja_JP" : "en_US"));
     platform::Engine::Open({.title = Device::PRODUCT_NAME,
                             .width = options.width,
                             .height = options.height,
                             .display = display});
+    windowOpen = display == platform::Display::Window;
+    UseDataFolder(options.dataDir);
+    UseAssets(options.assetsDir);
+}
+
+void ShowStartFailure(const std::exception& error) {
+    if (!windowOpen) return;
+    const bool japanese = Device::GetLocale().language == "ja";
+    const auto* failure = dynamic_cast<const StartFailure*>(&error);
+    std::string message = japanese && failure ? failure->Japanese() : error.what();
+    if (!japanese && !message.empty()) message[0] = static_cast<char>(std::toupper(message[0]));
+    platform::Plugin::Get().ShowDialog(platform::Plugin::DIALOG_ERROR, japanese ? "エラー" : "Error", message,
+                                       std::nullopt);
+    platform::Engine::Close();
+    windowOpen = false;
 }
 
 std::unique_ptr<framework::IApplication> CreateGame(const Options& options) {

@@ -12,6 +12,12 @@ int main(int argc, char** argv) {
 
     try {
         app::OpenPlatform(options, platform::Display::Window);
+    } catch (const std::exception& error) {
+        platform::Device::Log(std::string("persio: ") + error.what());
+        app::ShowStartFailure(error);
+        return EXIT_FAILURE;
+    }
+    try {
         const auto game = app::CreateGame(options);
         platform::Engine::Run(*game);
         platform::Engine::Close();

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,22 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
+/// A new temporary file in `folder`, locked while it is open so that RemoveUnfinished leaves it alone.
+/// A cleaner may remove it between its creation and the lock; then another is made.
+int CreateTemporary(const std::string& folder, const std::string& path, std::string& temporary) {
+    while (true) {
+        temporary = folder + "/" + std::string(UNFINISHED_PREFIX) + "XXXXXX";
+        const int number = mkostemp(temporary.data(), O_CLOEXEC);
+        if (number < 0) throw FileError(path, errno);
+        // Where the file system has no locks, a cleaner cannot take one either and keeps the file.
+        while (flock(number, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat status {};
+        if (fstat(number, &status) != 0 || status.st_nlink > 0) return number;
+        close(number);
+    }
+}
+
 void WriteAll(const Descriptor& file, std::span<const uint8_t> data, const std::string& path) {
     while (!data.empty()) {
         const ssize_t written = write(file.Get(), data.data(), data.size());
@@ -105,9 +122,8 @@ std::optional<std::vector<uint8_t>> Files::Read(const std::string& path) {
 void Files::Write(const std::string& path, std::span<const uint8_t> data) {
     const std::string folder = FolderOf(path);
     CreateFolder(folder);
-    std::string temporary = folder + "/" + std::string(UNFINISHED_PREFIX) + "XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.IsOpen()) throw FileError(path, errno);
+    std::string temporary;
+    const Descriptor file(CreateTemporary(folder, path, temporary));
     try {
         WriteAll(file, data, path);
         if (fsync(file.Get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0)
@@ -172,6 +188,24 @@ void Files::RemoveFolder(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
     Check(error, path);
+}
+
+int Files::RemoveUnfinished(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.starts_with(UNFINISHED_PREFIX)) names.push_back(folder + "/" + name);
+    }
+    if (!IsMissing(error.value())) Check(error, folder);
+    int removed = 0;
+    for (const auto& path : names) {
+        // The writer holds the lock until the file has its real name.
+        const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (file.IsOpen() && flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 bool Files::IsContained(const std::string& name) {

@@ -42,6 +42,9 @@ public:
     /// False when there was nothing to remove.
     static bool Remove(const std::string& path);
     static void RemoveFolder(const std::string& path);
+    /// Removes the temporary files that writes cut off by a crash left in `folder`. A write still under
+    /// way, in this process or another, keeps its file. Answers how many were removed.
+    static int RemoveUnfinished(const std::string& folder);
 
     /// Whether `name` stays inside the folder it is joined to: relative, and without "..".
     static bool IsContained(const std::string& name);

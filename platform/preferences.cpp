@@ -42,11 +42,14 @@ std::string KeyOf(const std::string& name) {
 std::string BytesFolder() {
     return Device::GetDataFolder() + "/preferences";
 }
+std::string SettingsFolder() {
+    return Device::GetDataFolder() + "/settings";
+}
 std::string BytesPath(const std::string& key) {
     return BytesFolder() + "/" + FileNameOf(key);
 }
 std::string SettingPath(const std::string& key) {
-    return Device::GetDataFolder() + "/settings/" + FileNameOf(key);
+    return SettingsFolder() + "/" + FileNameOf(key);
 }
 
 std::optional<std::string> ReadSetting(const std::string& key, std::string_view tag) {
@@ -108,6 +111,13 @@ bool Preferences::HasKey(const std::string& key) {
 
 void Preferences::DeleteKey(const std::string& key) {
     Files::Remove(SettingPath(key));
+}
+
+void Preferences::RemoveUnfinishedWrites() {
+    for (const auto& folder : {BytesFolder(), SettingsFolder()}) {
+        if (const int removed = Files::RemoveUnfinished(folder))
+            Device::Log(fmt::format("removed {} unfinished write(s) from {}", removed, folder));
+    }
 }
 
 }  // namespace platform

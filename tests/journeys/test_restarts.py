@@ -361,6 +361,8 @@ class KillsWhileSaving(unittest.TestCase):
                 self.assertEqual(game.forms(), [SCHOOL])
                 self.assertEqual(game.club(), saved_club)
                 self.assertEqual(game.stop()[0], 0)
+                leftovers = [name for name in os.listdir(records) if name.startswith(".unfinished-")]
+                self.assertEqual(leftovers, [], "the next start clears what the kill left")
         print(f"{kills} kills, {mid_write} in the middle of writing a file", file=sys.stderr)
         self.assertGreater(mid_write, 0, "no kill fell inside a save")
 

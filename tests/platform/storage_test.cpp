@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -38,6 +41,32 @@ TEST_F(Storage, WhatACrashLeftBehindIsNoKey) {
     EXPECT_THAT(BytePreferences::GetKeys(), ElementsAre("00001"));
     EXPECT_EQ(BytePreferences::Get("00001"), Bytes());
     EXPECT_EQ(BytePreferences::Get("00002"), std::nullopt);
+}
+
+TEST_F(Storage, StartUpClearsWhatACrashLeftButNotAWriteUnderWay) {
+    BytePreferences::Put("00001", Bytes{1});
+    Preferences::SetInt("count", 2);
+    const std::string records = folder_.path + "/preferences/", settings = folder_.path + "/settings/";
+    for (const auto& path : {records + ".unfinished-crash1", settings + ".unfinished-crash2"})
+        Files::Append(path, Bytes{9});
+    // As a writer does, from this process or another, until its rename.
+    Files::Append(records + ".unfinished-busy", Bytes{9});
+    const int busy = open((records + ".unfinished-busy").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(busy, LOCK_EX), 0);
+
+    Preferences::RemoveUnfinishedWrites();
+    EXPECT_TRUE(Files::Exists(records + ".unfinished-busy"));
+    EXPECT_FALSE(Files::Exists(records + ".unfinished-crash1"));
+    EXPECT_FALSE(Files::Exists(settings + ".unfinished-crash2"));
+    EXPECT_EQ(Files::RemoveUnfinished(folder_.path + "/missing"), 0);
+    close(busy);
+    EXPECT_EQ(Files::RemoveUnfinished(records), 1);
+
+    // Writes go on as before, and leave nothing behind.
+    BytePreferences::Put("00001", Bytes{3});
+    EXPECT_EQ(BytePreferences::Get("00001"), Bytes{3});
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_EQ(Files::RemoveUnfinished(records), 0);
 }
 
 TEST_F(Storage, AnyKeyStaysInsideTheStore) {
