@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cctype>
 #include <csignal>
 #include <optional>
@@ -33,12 +34,13 @@ void UseDataFolder(const std::string& chosen) {
         platform::Files::Remove(probe);
         platform::Preferences::RemoveUnfinishedWrites();
     } catch (const platform::FileError& error) {
-        throw StartFailure(
-            fmt::format("cannot use the data folder {}: make it writable, or choose another with --data-dir",
-                        error.what()),
-            fmt::format("データフォルダに書き込めないため、セーブできません。\n{}\n書き込めるようにするか、"
-                        "--data-dir で別のフォルダを選んでください。",
-                        error.what()));
+        // Japanese, then English; {} is the folder and the system's reason.
+        constexpr std::array<const char*, 2> UNWRITABLE{
+            "データフォルダに書き込めないため、セーブできません。\n{}\n"
+            "書き込めるようにするか、--data-dir で別のフォルダを選んでください。",
+            "cannot use the data folder {}: make it writable, or choose another with --data-dir"};
+        throw StartFailure(fmt::format(fmt::runtime(UNWRITABLE[1]), error.what()),
+                           fmt::format(fmt::runtime(UNWRITABLE[0]), error.what()));
     }
 }
 
