@@ -352,9 +352,11 @@ class KillsWhileSaving(unittest.TestCase):
             shutil.rmtree(folder)
             shutil.copytree(baseline, folder)
             game = self.loaded(folder, automatic=False)
-            # Saves back to back; every other kill waits until a file is being written.
+            # Saves back to back; every other kill waits until a file is being written, however slowly a
+            # busy machine gets there.
             game.send(*self.SAVE_ROUND * 40)
-            game.kill(chance.uniform(0.0, 0.4), records if kill % 2 else None, chance.uniform(0.0, 0.004))
+            at_most = chance.uniform(0.0, 0.4)
+            game.kill(at_most if kill % 2 == 0 else 20.0, records if kill % 2 else None, chance.uniform(0.0, 0.004))
             mid_write += any(name.startswith(".unfinished-") for name in os.listdir(records))
             with self.subTest(kill=kill):
                 game = self.loaded(folder, automatic=kill % 4 >= 2)

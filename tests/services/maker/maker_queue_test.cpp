@@ -111,7 +111,9 @@ TEST_F(QueueTest, DropsATaskOnlyWhenItsAttemptsAreUsedUp) {
 }
 
 TEST_F(QueueTest, DropsAFailedTaskOnceItIsAsManyDaysOldAsItsLimit) {
-    framework::ClockTime::SetTime(NOW - 2 * DAY, 10);
+    // The clock runs on while the tasks are queued: a minute to spare keeps them two whole days old.
+    constexpr int64_t MINUTE = 60000;
+    framework::ClockTime::SetTime(NOW - 2 * DAY - MINUTE, 10);
     Queue("two", -1, 2);
     Queue("three", -1, 3);
     framework::ClockTime::SetTime(NOW, 10);
