@@ -82,7 +82,7 @@ class EventsTest(ProjectTest):
         (self.root / "game").mkdir()
         (self.root / "game/a.cpp").write_text(
             "ExecEvent(AppData::EVENT_NEWGAME); CheckAlreadyEvent(AppData::EVENT_ED_2);"
-            "ExecEvent(AppData::EVENT_IN_DORMITORY_COMMENT00 + n); Array<int, 1> REMINDER_EVENTID = {19};"
+            "ExecEvent(AppData::EVENT_IN_DORMITORY_COMMENT00 + n); Array<int, 1> REMINDER_EVENTID = {7, 19};"
         )
         cases = [
             ("event ed_2\n when year 2\n manager: " + "あ" * 42 + " | a", None),

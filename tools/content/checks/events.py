@@ -31,7 +31,7 @@ HARMLESS = re.compile(r"talk\w*|news|message|delay|wait|camera_\w+|schedule|noth
 # Where the code names an event without running it; its ids, and the lists of ids it does run.
 EVENT_IDS_HEADER = "event_ids.h"
 RUN_BY_CODE = re.compile(r"(?<!CheckAlreadyEvent\()(?<!CheckAlreadyEvent\(AppData::)\bEVENT_(\w+)")
-ID_LISTS = re.compile(r"EVENTID\w*\s*=\s*\{([\d,\s]+)\}")
+ID_LISTS = re.compile(r"EVENTID\w*\s*=\s*\{?([\d,\s]+)\}?;")
 # The first of a numbered series, which the code runs by adding to it.
 SERIES = re.compile(r"\bEVENT_(\w*?)(?:00\b|\d+\s*\+)")
 # The code keeps a number for these, but no moment of the game runs them: the personality slot cannot be
