@@ -117,6 +117,9 @@ public:
     void RebuildSlotSummaries();
     /// Appends to the log that the save-transfer screen sends; the caller writes the system save.
     void AddErrorLog(const std::string& text);
+    /// Logs a failed save and keeps it in the error log, which the system save then writes; returns what to
+    /// tell the player.
+    std::string ReportSaveFailure(const std::exception& error);
 
     // Game saves; saving and loading throw on failure: game_save.cpp
     /// The record of a game that has just begun, without its blocks.

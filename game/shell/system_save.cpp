@@ -4,6 +4,7 @@
 #include "framework/base/string_ex.h"
 #include "framework/io/record_store.h"
 #include "game/shell/app_data.h"
+#include "game/shell/my_form_base.h"
 #include "game/shell/online_layer.h"
 #include "game/state/club/club_constants.h"
 
@@ -89,6 +90,17 @@ void AppData::AddErrorLog(const std::string& text) {
     std::string& log = sysSave_.strs[SYSSAVES_ERROR];
     log += text;
     log = StringEx::SubstringJ(log, std::max(0, StringEx::Length(log) - ERROR_LOG_LENGTH));
+}
+
+std::string AppData::ReportSaveFailure(const std::exception& error) {
+    Log::Info(error);
+    const std::string reason = DescribeException(error);
+    const std::string text =
+        MyFormBase::LT("セーブに失敗しました【<0>】<1>", std::to_string(saveLine_) + "\t" + reason);
+    AddErrorLog(reason + ":" + text);
+    // The error log waits for the next write when this one fails too.
+    SaveSystem();
+    return text;
 }
 
 }  // namespace game

@@ -412,7 +412,12 @@ void FriendForm::UpdateBonusResult() {
     if (!Decided() && !Back()) return;
     if (type_ == TYPE_PLAY_BONUS2) {
         MyFriend::GetInstance().PlayBonus(value1_);
-        OrvaneBase::GetInstance().SaveAll();
+        try {
+            OrvaneBase::GetInstance().SaveAll();
+        } catch (const std::exception& e) {
+            // Told as a failed save from the menu is, and play goes on.
+            Push(SubForm::MakeDialog(apdat_->ReportSaveFailure(e)));
+        }
     } else {
         MyFriend::GetInstance().PlayBonus(friendData_->PLAY_NEW_FRIEND_BONUS);
         friendData_->RemoveNewFriend(friend_);

@@ -1,8 +1,6 @@
 // Saves the game to its slot and says how that went.
 
 #include "framework/app/canvas.h"
-#include "framework/base/exceptions.h"
-#include "framework/base/log.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/core_screens.h"
 #include "game/subwindow/core/dialog_screen.h"
@@ -43,12 +41,7 @@ private:
             apdat_.SaveGame(false);
             form_.text_ = SubForm::LT("ゲームセーブ完了");
         } catch (const std::exception& error) {
-            Log::Info(error);
-            const std::string reason = DescribeException(error);
-            form_.text_ = SubForm::LT("セーブに失敗しました【<0>】<1>",
-                                      std::to_string(apdat_.saveLine_) + "\t" + reason);
-            apdat_.AddErrorLog(reason + ":" + form_.text_);
-            apdat_.SaveSystem();
+            form_.text_ = apdat_.ReportSaveFailure(error);
         }
     }
 

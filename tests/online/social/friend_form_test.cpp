@@ -1,5 +1,6 @@
 #include "online/social/friend_form.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/app/application.h"
@@ -166,6 +167,22 @@ TEST_F(FriendScreens, GreetEachNewFriendOnceAndNeverStackTwoOffers) {
     Press(Canvas::KEY_SELECT);
     EXPECT_EQ(Top(), nullptr);
     EXPECT_TRUE(friends.GetNewFriendList().IsEmpty());
+}
+
+TEST_F(FriendScreens, TellAFailedSaveAfterTheTicketsAndPlayOn) {
+    service.failSaveAll = true;
+    auto result = std::make_shared<FriendForm>(FriendForm::TYPE_PLAY_BONUS2);
+    result->value1_ = 2;
+    Open(result);
+    Wait(FriendForm::PLAY_BONUS2_END_FRAME);
+    ASSERT_NO_THROW(Press(Canvas::KEY_SELECT));
+
+    EXPECT_EQ(result->GetProcessMode(), FriendForm::MODE_FINISHING) << "the screen closes as after a save";
+    const auto told = std::dynamic_pointer_cast<game::SubForm>(forms.GetTopForm());
+    ASSERT_NE(told, nullptr);
+    EXPECT_THAT(told->text_, testing::StartsWith("セーブに失敗しました【"));
+    EXPECT_THAT(told->text_, testing::HasSubstr("the disk is full"));
+    EXPECT_THAT(apdat.sysSave_.strs[AppData::SYSSAVES_ERROR], testing::EndsWith(told->text_)) << "and kept";
 }
 
 }  // namespace online::social

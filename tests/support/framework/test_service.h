@@ -1,8 +1,10 @@
-// A service object that counts its saves, registered as the instance for the length of a test.
+// A service object that counts its saves, registered as the instance for the length of a test. Its saves of
+// everything can be made to fail.
 #pragma once
 
 #include <atomic>
 
+#include "framework/base/exceptions.h"
 #include "framework/online/orvane_base.h"
 
 namespace framework {
@@ -16,7 +18,10 @@ public:
     ~TestService() override { instance_ = nullptr; }
 
     void Save() override { ++saves; }
-    void SaveAll() override { ++saves; }
+    void SaveAll() override {
+        ++saves;
+        if (failSaveAll) throw IOException("the disk is full");
+    }
 
     /// What a login would have given.
     void PretendLogin(const std::string& userId, const std::string& friendId) {
@@ -34,6 +39,7 @@ public:
     }
 
     std::atomic<int> saves = 0;
+    std::atomic<bool> failSaveAll = false;
 };
 
 }  // namespace framework
