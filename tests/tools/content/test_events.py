@@ -106,3 +106,12 @@ class EventsTest(ProjectTest):
             with self.subTest(text):
                 flaws = self.flaws(text)
                 self.assertEqual([flaw in note for note in flaws], [True] if flaw else [], flaws)
+
+    def test_an_event_that_the_code_runs_by_its_number_must_exist(self):
+        (self.root / "game").mkdir()
+        (self.root / "game/a.cpp").write_text("constexpr Array<int, 2> CHEER_EVENTID = {7, 499};")
+        self.events("event newgame\n money 1")
+        content = self.compile()
+        events.check_content(content)
+        missing = [flaw for flaw in content.problems.flaws if "which no event has" in flaw]
+        self.assertEqual(missing, ["content/events: the code runs event 499, which no event has"])

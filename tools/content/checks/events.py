@@ -56,7 +56,9 @@ def check_content(content):
     events = {row["key"]: row for row in content.tables.rows("event")}
     check_duties(content, events)
     check_menus(content, events)
-    by_code = run_by_code(content.root, events)
+    by_code, unknown_ids = run_by_code(content.root, events)
+    for number in sorted(unknown_ids):
+        content.problems.flaw("content/events", f"the code runs event {number}, which no event has")
     by_scripts = run_by_scripts(content)
     for key, row in events.items():
         for reason in faults(row, events, key in by_code, row.id in by_scripts):
@@ -81,14 +83,16 @@ def check_menus(content, events):
 
 
 def run_by_code(root, events):
-    """The keys of the events that the game's code runs, by name, by a list of ids or as part of a series."""
+    """The keys of the events that the game's code runs, by name, by a list of ids or as part of a series,
+    and the ids in such lists that no event has."""
     paths = [path for path in (root / "game").rglob("*.[ch]*") if path.name != EVENT_IDS_HEADER]
     sources = [path.read_text(encoding="utf-8") for path in paths if path.suffix in (".cpp", ".h")]
     named = {name.lower() for source in sources for name in RUN_BY_CODE.findall(source)}
     ids = {int(n) for source in sources for cell in ID_LISTS.findall(source) for n in cell.split(",")}
     starts = {start.lower() for source in sources for start in SERIES.findall(source)}
     in_series = {key for key in events for start in starts if re.fullmatch(re.escape(start) + r"\d+", key)}
-    return named | in_series | {key for key, row in events.items() if row.id in ids}
+    by_id = {row.id: key for key, row in events.items()}
+    return named | in_series | {by_id[n] for n in ids if n in by_id}, ids - set(by_id)
 
 
 def run_by_scripts(content):
