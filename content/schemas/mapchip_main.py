@@ -83,12 +83,17 @@ def season_rows(content):
 
 def facility_rows(content):
     kinds = {row["key"]: row["kind"] for row in content.tables.rows("facility")}
-    for key in drawn(content, "FACILITIES"):
-        facility = key.rpartition("_")[0]
+    keys = drawn(content, "FACILITIES")
+    for key in keys:
+        spring = split_season(key)[0]
+        facility = spring.rpartition("_")[0]
         if facility == "dormitory_front":
             yield {"key": key, "special": "dormitory_front"}
-        else:
-            yield {"key": key, **FACILITY_CELLS.get(kinds.get(facility), BUILDING_CELLS)}
+            continue
+        cells = dict(FACILITY_CELLS.get(kinds.get(facility), BUILDING_CELLS))
+        if spring + SEASON_SUFFIXES[-1] in keys:  # what grows changes with the seasons
+            cells["flags"] += " seasonal"
+        yield {"key": key, **cells}
 
 
 def picture(row, content):

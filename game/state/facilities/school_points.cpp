@@ -240,9 +240,17 @@ void UserData::Build_practiceGround() {
 }
 
 void UserData::Proc_returnTenantMapchip() {
+    const auto& types = AppData::GetInstance().mapchipMainData_;
     for (const auto& tenant : campus::Tenants()) {
         const Vector<int>& tileTypes = tenant->GetType().mapchipDataId_;
-        for (int k = 0; k < tenant->mapchips_.Size(); ++k) tenant->mapchips_[k]->SetDataId(tileTypes[k]);
+        for (int k = 0; k < tenant->mapchips_.Size(); ++k) {
+            MapchipMain& tile = *tenant->mapchips_[k];
+            // A tree in its winter coat is still the facility's own tile.
+            const MapchipMainData* shown = tile.GetMapchipMainData(MapchipMain::MAPCHIPDATAID_IDX_TOP);
+            const auto& seasons = types[tileTypes[k]].seasonMapchipData_;
+            if (shown && std::ranges::find(seasons, shown) != seasons.end()) continue;
+            tile.SetDataId(tileTypes[k]);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
+#include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/world/player.h"
 #include "game/world/route_search.h"
@@ -134,6 +135,21 @@ TEST_F(SchoolMap, ASmallPracticeGroundHasAPictureForEveryFencePiece) {
         EXPECT_EQ(object.img, pictures.at(object.frame)) << object.frame;
     }
     EXPECT_EQ(pieces, 9);
+}
+
+TEST_F(SchoolMap, AFacilityKeepsItsSeasonsTileButGetsItsOwnBackFromAnyOther) {
+    LayOut({"."});
+    Tenant& tree = Place({0, 0});
+    Require(tree.GetTenantData()).mapchipDataId_ = {LAWN};
+    MapchipMain& tile = TileAt(0, 0);
+    tile.SetDataId(LAWN);
+    SetDate(0, 11);
+    MapMain::Update_seasonMapchip();
+    UserData::GetInstance().Proc_returnTenantMapchip();
+    EXPECT_EQ(tile.GetMapchipMainData(), &TypeOf(SNOW));
+    tile.SetDataId(ROAD);
+    UserData::GetInstance().Proc_returnTenantMapchip();
+    EXPECT_EQ(tile.GetMapchipMainData(), &TypeOf(LAWN));
 }
 
 }  // namespace

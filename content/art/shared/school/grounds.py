@@ -3,6 +3,7 @@
 from kit import *
 from shared.baseball import baseball
 from shared.school.boundary import wall
+from shared.school.land import SEASONS
 from shared.school.parts import *
 
 
@@ -85,13 +86,18 @@ def dormitory(glass=None):
     return potted(model, 9, 5)
 
 
-def shade_tree():
-    return tree(Model().cylinder(15, 15, 0, 7, 1.5, STONE).cylinder(15, 15, 0, 5.5, 1.6, WOOD[1]), 15, 15, 13)
+def shade_tree(season=SEASONS[0]):
+    bed = Model().cylinder(15, 15, 0, 7, 1.5, STONE).cylinder(15, 15, 0, 5.5, 1.6, WOOD[1])
+    return tree(bed, 15, 15, 13, season.leaves)
 
 
-def cherry_tree():
-    model = Model().floor(Canvas(24, 24).sprinkle(PINK[3], CLEAR, 0.1), 3, 3)
-    return tree(model, 15, 15, 14, Ramp((PINK[0], PINK[2], PINK[3], WHITE[3])), seed=3)
+def cherry_tree(season=SEASONS[0]):
+    """Blossom in spring, leaves in summer, red in autumn, and snow on the branches in winter."""
+    petals = {"": PINK[3], "_autumn": RED[2], "_winter": WHITE[3]}.get(season.suffix)
+    model = Model()
+    if petals:
+        model.floor(Canvas(24, 24).sprinkle(petals, CLEAR, 0.1), 3, 3)
+    return tree(model, 15, 15, 14, season.blossom, seed=3)
 
 
 def flower_bed():
