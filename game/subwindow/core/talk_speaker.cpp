@@ -56,9 +56,23 @@ int NameY() {
     return SubForm::En() ? 177 : 176;
 }
 
+/// The name plate runs from the window's left edge to the speaker, who stands at its right end.
+constexpr int NAME_LEFT = 26;
+constexpr int NAME_RIGHT = FEET.x - 16;
+constexpr int SMALLEST_NAME_FONT = 7;
+
+/// Centred on the window; a long name, or the larger letters of a language pack, moves left of the speaker
+/// and, when even the whole plate is too short, is drawn smaller.
 void DrawName(Graphics& g, const std::string& name) {
+    std::optional<FontScope> smaller;
+    for (int size = g.font_.GetSize();
+         g.font_.StringWidth(name) > NAME_RIGHT - NAME_LEFT && size > SMALLEST_NAME_FONT;) {
+        smaller.reset();
+        smaller.emplace(g, --size);
+    }
     g.SetColor(AppData::COLOR_WHITE);
-    g.DrawString(name, CENTER_X, NameY(), Graphics::ANCHOR_CENTER);
+    const int centre = std::min(CENTER_X, NAME_RIGHT - g.font_.StringWidth(name) / 2);
+    g.DrawString(name, centre, NameY(), Graphics::ANCHOR_CENTER);
 }
 
 void DrawFigure(Graphics& g, const SubForm& form, PlayerData& figure, const Acting& acting, int flag = 0) {
