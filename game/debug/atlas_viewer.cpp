@@ -1,4 +1,6 @@
 // The menu's second view: one of the image atlases that the drawing layer packs, over a checkerboard.
+#include <algorithm>
+
 #include "framework/app/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int PICTURE_SIZE = 240;
 constexpr int PICTURE_TOP_FROM_BOTTOM = 260;
+constexpr int HEADING = 24;
+constexpr int FOOTING = 17;
 constexpr int SQUARE = 8;
 constexpr int ARROW_WINDOW = 230;
 constexpr int ARROW_PAGES = 3;
@@ -47,10 +51,12 @@ void DebugForm::Draw_atlas(Graphics& g) {
     const Image& image = *atlas->GetImage();
     const int iw = image.GetWidth();
     const int ih = image.GetHeight();
+    // A view shorter than the layout shrinks the square to fit between the heading and the figures below.
+    const int side = std::min(PICTURE_SIZE, h - HEADING - FOOTING);
+    const int top = std::max(HEADING, h - PICTURE_TOP_FROM_BOTTOM);
     // A wide atlas keeps its proportions inside the same square.
-    const int dw = iw <= ih ? PICTURE_SIZE * iw / ih : PICTURE_SIZE;
-    const int dh = iw <= ih ? PICTURE_SIZE : PICTURE_SIZE * ih / iw;
-    const int top = h - PICTURE_TOP_FROM_BOTTOM;
+    const int dw = iw <= ih ? side * iw / ih : side;
+    const int dh = iw <= ih ? side : side * ih / iw;
     for (int r = 0; r < dh; r += SQUARE) {
         for (int x = 0; x < dw; x += SQUARE) {
             const int shade = (r / SQUARE + x / SQUARE) % 2 == 1 ? 240 : 255;

@@ -3,6 +3,8 @@
 from typing import NamedTuple
 
 IMAGE, ANIMATION, SOUND = "img", "seb", "snd"
+# A picture goes into its pack's atlas, which the game makes 512 pixels square, when no side is longer.
+ATLAS_PICTURE = 128
 KIND_WORDS = {IMAGE: "picture", ANIMATION: "animation", SOUND: "sound"}
 ENGLISH_FOLDER = "English.lproj/"
 
@@ -15,6 +17,7 @@ class Pack(NamedTuple):
     enciphered: bool = True
     animation_infix: str = "SEB_"
     image_options: str = ""  # given to every picture in the pack's list
+    atlas: int = -1  # the shared texture that the pack's small pictures are drawn from; -1 for none
 
     def constant(self, kind, name):
         infix = self.animation_infix if kind == ANIMATION else kind.upper() + "_"
@@ -29,9 +32,9 @@ PACKS = {
         Pack("orvanelib", "RESLIB", namespace="framework", enciphered=False, image_options="bin"),
         Pack("load", "RESLOAD"),
         Pack("title", "RESTITLE", 20),
-        Pack("common", "RESCOM", 200),
+        Pack("common", "RESCOM", 200, atlas=0),
         Pack("rodovovi", "RESRODOVOVI", 400),
-        Pack("rodovovi_com", "RESRODOVOVICOM", 60),
+        Pack("rodovovi_com", "RESRODOVOVICOM", 60, atlas=1),
         Pack("rodovovi_digest", "RESRODOVOVIDIGEST", 40),
         Pack("rodovovi_event", "RESRODOVOVIEVENT", 40),
         Pack("rodovovi_body", "RESRODOVOVIBODY"),

@@ -5,7 +5,7 @@ import re
 import formats
 from artwork import FILE
 from index import Entry, Index
-from packs import ANIMATION, ENGLISH_FOLDER, IMAGE, KIND_WORDS, PACKS, SOUND
+from packs import ANIMATION, ATLAS_PICTURE, ENGLISH_FOLDER, IMAGE, KIND_WORDS, PACKS, SOUND
 from problems import ContentError
 from sources import place, unknown
 
@@ -64,12 +64,17 @@ class Resources:
             file = entry.file_stem + EXTENSIONS[kind]
             with self.problems.at(piece.where, f'{kind} "{name}"'):
                 files[folder + file] = self._encode(piece, entry)
-                shared = self.indexes[pack].pack.image_options if kind == IMAGE else ""
+                shared = self._image_options(piece) if kind == IMAGE else ""
                 listed[kind][entry.number] = ",".join(filter(None, (file, shared, piece.options)))
         for kind, lines in listed.items():
             if pack in self.indexes and (slots := self.indexes[pack].slots(kind)):
                 files[LIST_FILES[kind]] = formats.list_file(lines, slots)
         return files
+
+    def _image_options(self, piece):
+        pack = self.indexes[piece.pack].pack
+        small = max(piece.value.width, piece.value.height) <= ATLAS_PICTURE
+        return ",".join(filter(None, (pack.image_options, f"@{pack.atlas}" if pack.atlas >= 0 and small else "")))
 
     def note_undrawn(self):
         for pack, index in self.indexes.items():

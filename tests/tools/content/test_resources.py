@@ -17,10 +17,14 @@ class ResourcesTest(ProjectTest):
 
     def test_numbers_reach_the_list_and_the_header(self):
         self.index("img | 3 | BALL\nimg | auto | LATER\nimg | =BALL | ORB\nimg | 3 | BALL | 2x2")
-        self.art('add_image("ORB", Canvas(2, 2, RED))\nadd_image("BULK", Canvas(1, 1), number=AUTO)')
+        self.art(
+            'add_image("ORB", Canvas(2, 2, RED))\nadd_image("BULK", Canvas(1, 1), number=AUTO)\n'
+            'add_image("WIDE", Canvas(129, 1), number=AUTO)'
+        )
         lines = self.pack("common")["img.inf"].decode().split("\n")
-        self.assertEqual(list(filter(None, lines)), ["3\tball.png", "201\tbulk.png"])
-        self.assertEqual(len(lines), 202)
+        # The pack's small pictures share its atlas.
+        self.assertEqual(list(filter(None, lines)), ["3\tball.png,@0", "201\tbulk.png,@0", "202\twide.png"])
+        self.assertEqual(len(lines), 203)
 
         content = self.compile()
         for constant in ("BALL = 3;", "ORB = 3;", "LATER = 200;", "BULK = 201;"):
