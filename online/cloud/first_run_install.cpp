@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
@@ -34,8 +33,8 @@ std::string DataPath() {
 }
 
 /// Throws unless every block is there and every non-empty game-save block is a game save.
-void CheckGameSaves(const std::vector<std::optional<Bytes>>& blocks, size_t first) {
-    for (size_t i = 0; i < blocks.size(); ++i) {
+void CheckGameSaves(const Vector<std::optional<Bytes>>& blocks, int first) {
+    for (int i = 0; i < blocks.Size(); ++i) {
         if (!blocks[i])
             throw framework::IOException("block " + std::to_string(i) + " of the package is missing");
         if (i >= first && !blocks[i]->empty()) AppData::ParseGameSave(*blocks[i]);
@@ -51,12 +50,12 @@ void InstallGameSave(const std::optional<Bytes>& save) {
     apdat.SaveSystem();
 }
 
-void InstallAllRecords(const std::vector<std::optional<Bytes>>& records) {
-    if (records.empty()) return;
+void InstallAllRecords(const Vector<std::optional<Bytes>>& records) {
+    if (records.IsEmpty()) return;
     CheckGameSaves(records, FIRST_MANUAL_RECORD);
     const RecordStore store = RecordStore::OpenRecordStore(SAVE_STORE);
-    for (size_t rcId = FIRST_MANUAL_RECORD; rcId < records.size(); ++rcId) {
-        store.WriteRecord(static_cast<int>(rcId), *records[rcId]);
+    for (int rcId = FIRST_MANUAL_RECORD; rcId < records.Size(); ++rcId) {
+        store.WriteRecord(rcId, *records[rcId]);
     }
     // The game-wide system save keeps the new summaries, while the package's own system save replaces
     // the stored one.
@@ -111,11 +110,11 @@ bool TovikForVezuzu::ChangeStreamDownloadToStorge(ByteView recv_) {
         PathKit::CreateDirIfNotExists(DataPath() + "/");
         PathKit::CreateDirIfNotExists(DataPath() + "/" + RECORD_FOLDER + "/");
         const int recordCount = RecordStore::OpenRecordStore(SAVE_STORE).GetNumRecords();
-        const SavePackage::Contents contents = SavePackage::Read(recv_, recordCount);
+        const SavePackage contents = SavePackage::ReadMarked(recv_, recordCount);
         if (SavePackage::IsGameSaveMarker(contents.marker)) {
-            InstallGameSave(contents.blocks.at(0));
+            InstallGameSave(contents.blocks[0]);
         } else if (contents.marker == SavePackage::MARKER_SCRATCH) {
-            CheckGameSaves(contents.blocks, contents.blocks.size());
+            CheckGameSaves(contents.blocks, contents.blocks.Size());
             for (int pad = 0; pad < SavePackage::SCRATCH_BLOCKS; ++pad) {
                 framework::ScratchPad::WriteByteArray(pad, 0, *contents.blocks[pad]);
             }

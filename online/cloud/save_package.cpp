@@ -20,13 +20,6 @@ namespace {
 
 constexpr int SAVE_STORE = 0;
 
-void WriteHeader(ByteArrayOutputStream& os, int marker) {
-    for (const uint8_t b : SavePackage::MAGIC) StreamUtil::WriteByte(os, b);
-    StreamUtil::WriteByte(os, SavePackage::FORMAT);
-    StreamUtil::WriteByte(os, framework::Config::APPLI_TYPE);
-    StreamUtil::WriteByte(os, marker);
-}
-
 int BlocksFor(int marker, int recordCount) {
     if (SavePackage::IsGameSaveMarker(marker)) return 1;
     if (marker == SavePackage::MARKER_SCRATCH) return SavePackage::SCRATCH_BLOCKS;
@@ -34,41 +27,63 @@ int BlocksFor(int marker, int recordCount) {
     return 0;
 }
 
+/// The header's values; the stream is left at the first block.
+SavePackage ReadHeader(ByteArrayInputStream& is, ByteView data) {
+    if (!SavePackage::IsPackage(data)) throw framework::IOException("the data is not a save package");
+    is.Skip(std::size(SavePackage::MAGIC) + 1);
+    SavePackage package;
+    package.appliType = StreamUtil::ReadByte(is);
+    package.marker = StreamUtil::ReadByte(is);
+    return package;
+}
+
 }  // namespace
 
-Bytes SavePackage::Write(const std::vector<std::optional<Bytes>>& records) {
+Bytes SavePackage::ToBytes() const {
     ByteArrayOutputStream os;
-    WriteHeader(os, MARKER_ALL_RECORDS);
-    for (const auto& record : records) StreamUtil::WriteOptionalBlock(os, record);
+    for (const uint8_t b : MAGIC) StreamUtil::WriteByte(os, b);
+    StreamUtil::WriteByte(os, FORMAT);
+    StreamUtil::WriteByte(os, appliType);
+    StreamUtil::WriteByte(os, marker);
+    for (const auto& block : blocks) StreamUtil::WriteOptionalBlock(os, block);
     return os.ToByteArray();
+}
+
+Bytes SavePackage::Write(const Vector<std::optional<Bytes>>& records) {
+    return SavePackage{framework::Config::APPLI_TYPE, MARKER_ALL_RECORDS, records}.ToBytes();
 }
 
 Bytes SavePackage::FromRecordStore() {
     const RecordStore store = RecordStore::OpenRecordStore(SAVE_STORE);
-    std::vector<std::optional<Bytes>> records;
+    Vector<std::optional<Bytes>> records;
     for (int rcId = 0; rcId < store.GetNumRecords(); ++rcId) {
         if (store.GetRecordSize(rcId) < 0) {
-            records.emplace_back();
+            records.Add(std::nullopt);
         } else {
-            records.emplace_back(store.ReadRecord(rcId));
+            records.Add(store.ReadRecord(rcId));
         }
     }
     store.CloseRecordStore();
     return Write(records);
 }
 
-SavePackage::Contents SavePackage::Read(ByteView package, int recordCount) {
-    if (package.size() < std::size(MAGIC) ||
-        !std::equal(std::begin(MAGIC), std::end(MAGIC), package.begin())) {
-        throw framework::IOException("the data is not a save package");
-    }
-    ByteArrayInputStream is(package);
-    is.Skip(std::size(MAGIC) + 2);
-    Contents contents;
-    contents.marker = StreamUtil::ReadByte(is);
-    const int blocks = BlocksFor(contents.marker, recordCount);
-    for (int i = 0; i < blocks; ++i) contents.blocks.push_back(StreamUtil::Read(is, true));
-    return contents;
+bool SavePackage::IsPackage(ByteView data) {
+    return data.size() >= HEADER_SIZE && std::equal(std::begin(MAGIC), std::end(MAGIC), data.begin());
+}
+
+SavePackage SavePackage::Read(ByteView data) {
+    ByteArrayInputStream is(data);
+    SavePackage package = ReadHeader(is, data);
+    while (is.Available() > 0) package.blocks.Add(StreamUtil::Read(is, true));
+    return package;
+}
+
+SavePackage SavePackage::ReadMarked(ByteView data, int recordCount) {
+    ByteArrayInputStream is(data);
+    SavePackage package = ReadHeader(is, data);
+    const int blocks = BlocksFor(package.marker, recordCount);
+    for (int i = 0; i < blocks; ++i) package.blocks.Add(StreamUtil::Read(is, true));
+    return package;
 }
 
 }  // namespace online::cloud

@@ -7,7 +7,7 @@
 #include "framework/io/record_store.h"
 #include "game/shell/app_data.h"
 #include "online/cloud/first_run_install.h"
-#include "online/social/save_package.h"
+#include "online/social/save_transfer.h"
 
 namespace online::social {
 
@@ -66,24 +66,24 @@ SaveRestore SaveRestore::Check(ByteView data, int appliType) {
 
     SavePackage package = SavePackage::Read(data);
     restore.package_ = Bytes(data.begin(), data.end());
-    if (package.kind >= 0) {
-        if (package.blobs.Size() != 1 || !package.blobs[0] || package.blobs[0]->empty()) {
-            throw IOException(fmt::format("a package of one save holds {} blobs", package.blobs.Size()));
+    if (package.marker >= 0) {
+        if (package.blocks.Size() != 1 || !package.blocks[0] || package.blocks[0]->empty()) {
+            throw IOException(fmt::format("a package of one save holds {} blobs", package.blocks.Size()));
         }
-        takeGame(AppData::RSSYS_SAVE1, package.blobs[0]);
+        takeGame(AppData::RSSYS_SAVE1, package.blocks[0]);
         restore.content_ = Content::GAME_SAVE;
-    } else if (package.kind == SaveKind::ALL) {
+    } else if (package.marker == SaveKind::ALL) {
         if (!IsCompatible(package.appliType, appliType)) {
             restore.content_ = Content::INCOMPATIBLE;
             return restore;
         }
-        if (package.blobs.IsEmpty() || package.blobs.Size() > RECORD_COUNT || !package.blobs[0]) {
-            throw IOException(fmt::format("a save store of {} records", package.blobs.Size()));
+        if (package.blocks.IsEmpty() || package.blocks.Size() > RECORD_COUNT || !package.blocks[0]) {
+            throw IOException(fmt::format("a save store of {} records", package.blocks.Size()));
         }
-        restore.system_ = ParseSystemSave(*package.blobs[0]);
-        restore.records_[AppData::RSSYS_SYSSAVE] = package.blobs[0];
-        for (int record = AppData::RSSYS_SAVE1; record < package.blobs.Size(); ++record) {
-            takeGame(record, package.blobs[record] ? package.blobs[record] : Bytes());
+        restore.system_ = ParseSystemSave(*package.blocks[0]);
+        restore.records_[AppData::RSSYS_SYSSAVE] = package.blocks[0];
+        for (int record = AppData::RSSYS_SAVE1; record < package.blocks.Size(); ++record) {
+            takeGame(record, package.blocks[record] ? package.blocks[record] : Bytes());
         }
         restore.content_ = Content::WHOLE_STORE;
     } else {

@@ -14,7 +14,7 @@
 #include "framework/base/bytes.h"
 #include "framework/base/vector.h"
 #include "game/shell/my_form_base.h"
-#include "online/social/save_package.h"
+#include "online/social/save_transfer.h"
 
 namespace online::social {
 

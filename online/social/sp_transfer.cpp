@@ -66,7 +66,7 @@ void SpForm::MakeSendDataTask() {
     const RecordStore store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
     if (kind >= 0) {
         try {
-            package.blobs.Add(store.ReadRecord(SaveKind::Record(kind)));
+            package.blocks.Add(store.ReadRecord(SaveKind::Record(kind)));
         } catch (const std::exception& e) {
             // The whole store then goes instead, so that support sees what could not be read.
             readFailure = framework::DescribeException(e);
@@ -74,13 +74,13 @@ void SpForm::MakeSendDataTask() {
         }
     }
     const std::string info = MakeInfo(std::stoi(commands_[send_][CMD_ID]), readFailure);
-    package.kind = kind;
+    package.marker = kind;
     if (kind == SaveKind::SCRATCH) {
-        package.blobs.Add(std::nullopt);
-        package.blobs.Add(std::nullopt);
+        package.blocks.Add(std::nullopt);
+        package.blocks.Add(std::nullopt);
     } else if (kind == SaveKind::ALL) {
         for (int record = 0; record < store.GetNumRecords(); ++record)
-            package.blobs.Add(store.ReadRecord(record));
+            package.blocks.Add(store.ReadRecord(record));
     }
     uploads_ = CutUpload(info, package.ToBytes());
     // The remaining count first, so that the progress never reads a new total against an old count.

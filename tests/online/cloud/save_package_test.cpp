@@ -1,6 +1,7 @@
 // The save package: how the save record store is packed for travel, and how a package is installed.
 #include "online/cloud/save_package.h"
 #include "framework/base/byte_array_output_stream.h"
+#include "framework/base/exceptions.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "online/cloud/first_run_install.h"
@@ -14,6 +15,7 @@
 namespace online::cloud {
 namespace {
 
+using framework::Ascii;
 using framework::Hex;
 using framework::RecordStore;
 using game::AppData;
@@ -70,10 +72,42 @@ TEST_F(SavePackageTest, PacksEveryRecordOfTheStoreSystemSaveFirst) {
     }
     EXPECT_EQ(package, expected);
 
-    const auto contents = SavePackage::Read(package, RECORDS);
+    const auto contents = SavePackage::ReadMarked(package, RECORDS);
     EXPECT_EQ(contents.marker, SavePackage::MARKER_ALL_RECORDS);
-    ASSERT_EQ(contents.blocks.size(), 5u);
+    ASSERT_EQ(contents.blocks.Size(), 5);
     EXPECT_EQ(contents.blocks[4], Old(4));
+}
+
+TEST(SavePackage, BeginsWithItsMarkTypeAndMarkerThenLengthPrefixedBlocks) {
+    const SavePackage package{2, 1, {Ascii("ab"), std::nullopt}};
+    const Bytes bytes = package.ToBytes();
+    EXPECT_EQ(bytes, Hex("73 61 76 65 30 02 01 00000002 6162 ffffffff"));
+
+    const SavePackage read = SavePackage::Read(bytes);
+    EXPECT_EQ(read.appliType, 2);
+    EXPECT_EQ(read.marker, 1);
+    EXPECT_EQ(read.blocks, package.blocks);
+    EXPECT_EQ(SavePackage::Read(SavePackage{3, SavePackage::MARKER_ALL_RECORDS, {}}.ToBytes()).marker, -1);
+}
+
+TEST(SavePackage, TheWholeReadingRefusesWhatTheMarkedOneLeavesAside) {
+    const Bytes whole =
+        SavePackage{2, SavePackage::MARKER_ALL_RECORDS, {Ascii("system"), Ascii("save1")}}.ToBytes();
+    for (size_t cut = 1; cut <= 5; ++cut) {
+        EXPECT_THROW(SavePackage::Read(ByteView(whole).first(whole.size() - cut)), std::exception) << cut;
+    }
+    // The marked reading takes the blocks that the store has room for and ignores what follows them.
+    EXPECT_EQ(SavePackage::ReadMarked(whole, 1).blocks.Size(), 1);
+    Bytes stray = whole;
+    stray.push_back(0);
+    EXPECT_THROW(SavePackage::Read(stray), std::exception);
+    EXPECT_EQ(SavePackage::ReadMarked(stray, 2).blocks.Size(), 2);
+    EXPECT_THROW(SavePackage::ReadMarked(whole, 3), framework::EOFException);
+
+    EXPECT_FALSE(SavePackage::IsPackage(Ascii("save0")));
+    EXPECT_FALSE(SavePackage::IsPackage(Ascii("<html>error</html>")));
+    EXPECT_THROW(SavePackage::Read(Ascii("<html>error</html>")), framework::IOException);
+    EXPECT_THROW(SavePackage::ReadMarked(Ascii("<html>error</html>"), 1), framework::IOException);
 }
 
 TEST_F(SavePackageTest, OneGameSaveBecomesTheFirstManualSaveAndItsSummary) {

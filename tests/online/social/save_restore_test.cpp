@@ -5,7 +5,7 @@
 #include "framework/io/config.h"
 #include "framework/io/record_store.h"
 #include "game/shell/app_data.h"
-#include "online/social/save_package.h"
+#include "online/social/save_transfer.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/game/game_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "framework/io/record_store.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
-#include "online/social/save_package.h"
+#include "online/social/save_transfer.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/overlay.h"
@@ -212,7 +212,7 @@ TEST_F(SupportScreen, SendsASaveWithItsReportAndGivesItBackByTheCode) {
 }
 
 TEST_F(SupportScreen, SendsALargeSaveInPiecesThatAddUpToThePackage) {
-    const Bytes large(3 * SavePackage::PIECE_SIZE + 17, 7);
+    const Bytes large(3 * SaveTransfer::PIECE_SIZE + 17, 7);
     RecordStore::OpenRecordStore(AppData::RS_SYSTEM).WriteRecord(AppData::RSSYS_AUTO1, large);
     apdat.sysSave_.ints[AppData::SYSSAVEI_AUTO1_DATE] = 20401;
     Send(0);

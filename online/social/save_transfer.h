@@ -1,5 +1,5 @@
-// The save-transfer package: a save, or the whole save store, as it travels to the support service and as a
-// prepared one comes back, and the requests that carry it in pieces.
+// The save transfer: what a package sent to the support service holds, and the requests that carry it, or
+// a prepared one that comes back, in pieces.
 #pragma once
 
 #include <deque>
@@ -8,14 +8,16 @@
 
 #include "framework/base/bytes.h"
 #include "framework/base/vector.h"
+#include "online/cloud/save_package.h"
 
 namespace online::social {
 
+using cloud::SavePackage;
 using framework::Bytes;
 using framework::ByteView;
 using framework::Vector;
 
-/// What a transfer carries; the number is also the package's kind byte.
+/// What a transfer carries; the number is also the package's marker byte.
 struct SaveKind {
     static constexpr int MANUAL1 = 0;
     static constexpr int MANUAL2 = 1;
@@ -34,23 +36,11 @@ struct SaveKind {
     static std::string Label(int kind);
 };
 
-struct SavePackage {
+/// The sizes of the pieces in which a package travels.
+struct SaveTransfer {
     static constexpr int PIECE_SIZE = 51200;
     /// A download announcing more than this is refused before anything is allocated.
     static constexpr int MAX_DOWNLOAD_SIZE = 16 * 1024 * 1024;
-    static constexpr int HEADER_SIZE = 7;
-    static constexpr char FORMAT_MARK = '0';
-
-    int appliType = 0;
-    int kind = 0;
-    /// Absent blobs are written with length -1.
-    Vector<std::optional<Bytes>> blobs;
-
-    Bytes ToBytes() const;
-    /// At least a header that begins with "save".
-    static bool IsPackage(ByteView data);
-    /// Reads every blob up to the end; a truncated blob or stray bytes after the last one throw.
-    static SavePackage Read(ByteView data);
 };
 
 /// One request of an upload: the first carries the report, the others the pieces of the package.
@@ -65,7 +55,7 @@ struct DownloadPiece {
     int length = 0;
 };
 
-/// The report, then the package cut into pieces of at most PIECE_SIZE bytes.
+/// The report, then the package cut into pieces of at most SaveTransfer::PIECE_SIZE bytes.
 std::deque<UploadPiece> CutUpload(const std::string& info, ByteView package);
 std::deque<DownloadPiece> PlanDownload(int total);
 

@@ -1,25 +1,17 @@
-#include "online/social/save_package.h"
+#include "online/social/save_transfer.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 
-#include "framework/base/byte_array_input_stream.h"
-#include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
-#include "framework/io/stream_util.h"
 
 namespace online::social {
 
-using framework::ByteArrayInputStream;
-using framework::ByteArrayOutputStream;
 using framework::IOException;
-using framework::StreamUtil;
 
 namespace {
-
-constexpr std::string_view PACKAGE_MARK = "save";
 
 bool StartsWith(ByteView data, std::string_view text) {
     return data.size() >= text.size() && std::equal(text.begin(), text.end(), data.begin());
@@ -37,36 +29,11 @@ std::string SaveKind::Label(int kind) {
     return (IsAuto(kind) ? "auto" : "save") + std::to_string(Slot(kind) + 1);
 }
 
-Bytes SavePackage::ToBytes() const {
-    ByteArrayOutputStream os;
-    for (const char c : PACKAGE_MARK) os.Write(c);
-    os.Write(FORMAT_MARK);
-    StreamUtil::WriteByte(os, appliType);
-    StreamUtil::WriteByte(os, kind);
-    for (const auto& blob : blobs) StreamUtil::WriteOptionalBlock(os, blob);
-    return os.ToByteArray();
-}
-
-bool SavePackage::IsPackage(ByteView data) {
-    return data.size() >= HEADER_SIZE && StartsWith(data, PACKAGE_MARK);
-}
-
-SavePackage SavePackage::Read(ByteView data) {
-    if (!IsPackage(data)) throw IOException("the data is not a save package");
-    ByteArrayInputStream is(data);
-    StreamUtil::Read(is, static_cast<int>(PACKAGE_MARK.size()) + 1);
-    SavePackage package;
-    package.appliType = StreamUtil::ReadByte(is);
-    package.kind = StreamUtil::ReadByte(is);
-    while (is.Available() > 0) package.blobs.Add(StreamUtil::Read(is, true));
-    return package;
-}
-
 std::deque<UploadPiece> CutUpload(const std::string& info, ByteView package) {
     std::deque<UploadPiece> pieces;
     pieces.push_back({Bytes(info.begin(), info.end()), "info", "0"});
-    for (size_t begin = 0, index = 0; begin < package.size(); begin += SavePackage::PIECE_SIZE, ++index) {
-        const size_t end = std::min(package.size(), begin + SavePackage::PIECE_SIZE);
+    for (size_t begin = 0, index = 0; begin < package.size(); begin += SaveTransfer::PIECE_SIZE, ++index) {
+        const size_t end = std::min(package.size(), begin + SaveTransfer::PIECE_SIZE);
         pieces.push_back(
             {Bytes(package.begin() + begin, package.begin() + end), "save", std::to_string(index)});
     }
@@ -75,8 +42,8 @@ std::deque<UploadPiece> CutUpload(const std::string& info, ByteView package) {
 
 std::deque<DownloadPiece> PlanDownload(int total) {
     std::deque<DownloadPiece> pieces;
-    for (int position = 0; position < total; position += SavePackage::PIECE_SIZE) {
-        pieces.push_back({position, std::min(SavePackage::PIECE_SIZE, total - position)});
+    for (int position = 0; position < total; position += SaveTransfer::PIECE_SIZE) {
+        pieces.push_back({position, std::min(SaveTransfer::PIECE_SIZE, total - position)});
     }
     return pieces;
 }
@@ -93,9 +60,9 @@ int ParseDownloadSize(ByteView reply) {
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
         throw IOException(fmt::format("the service announced no size but \"{}\"", text.substr(0, 40)));
     }
-    if (size < 0 || size > SavePackage::MAX_DOWNLOAD_SIZE) {
+    if (size < 0 || size > SaveTransfer::MAX_DOWNLOAD_SIZE) {
         throw IOException(fmt::format("the service announced {} bytes, outside 0 to {}", size,
-                                      SavePackage::MAX_DOWNLOAD_SIZE));
+                                      SaveTransfer::MAX_DOWNLOAD_SIZE));
     }
     return size;
 }

@@ -1,4 +1,4 @@
-#include "online/social/save_package.h"
+#include "online/social/save_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +8,6 @@ namespace online::social {
 
 using framework::Ascii;
 using framework::Hex;
-
-TEST(SavePackage, BeginsWithItsMarkTypeAndKindThenLengthPrefixedBlobs) {
-    SavePackage package{2, SaveKind::MANUAL2, {Ascii("ab"), std::nullopt}};
-    const Bytes bytes = package.ToBytes();
-    EXPECT_EQ(bytes, Hex("73 61 76 65 30 02 01 00000002 6162 ffffffff"));
-
-    const SavePackage read = SavePackage::Read(bytes);
-    EXPECT_EQ(read.appliType, 2);
-    EXPECT_EQ(read.kind, SaveKind::MANUAL2);
-    EXPECT_EQ(read.blobs, package.blobs);
-    EXPECT_EQ(SavePackage::Read(SavePackage{3, SaveKind::ALL, {}}.ToBytes()).kind, -1);
-}
-
-TEST(SavePackage, RefusesATruncatedPackageOrOneThatIsNone) {
-    const Bytes whole = SavePackage{2, SaveKind::ALL, {Ascii("system"), Ascii("save1")}}.ToBytes();
-    for (size_t cut = 1; cut <= 5; ++cut) {
-        EXPECT_THROW(SavePackage::Read(ByteView(whole).first(whole.size() - cut)), std::exception) << cut;
-    }
-    EXPECT_FALSE(SavePackage::IsPackage(Ascii("save0")));
-    EXPECT_FALSE(SavePackage::IsPackage(Ascii("<html>error</html>")));
-    EXPECT_THROW(SavePackage::Read(Ascii("<html>error</html>")), std::exception);
-}
 
 TEST(SaveKind, NamesItsRecordAndItsLabel) {
     const struct {
@@ -48,25 +26,25 @@ TEST(SaveKind, NamesItsRecordAndItsLabel) {
 }
 
 TEST(CutUpload, SendsTheReportFirstThenPiecesOfAtMostTheLimit) {
-    const auto one = CutUpload("err=save1", Bytes(SavePackage::PIECE_SIZE, 7));
+    const auto one = CutUpload("err=save1", Bytes(SaveTransfer::PIECE_SIZE, 7));
     ASSERT_EQ(one.size(), 2u);
     EXPECT_EQ(one[0].file, "info");
     EXPECT_EQ(one[0].index, "0");
     EXPECT_EQ(one[0].body, Ascii("err=save1"));
     EXPECT_EQ(one[1].file, "save");
-    EXPECT_EQ(one[1].body.size(), size_t{SavePackage::PIECE_SIZE});
+    EXPECT_EQ(one[1].body.size(), size_t{SaveTransfer::PIECE_SIZE});
 
-    const auto two = CutUpload("", Bytes(SavePackage::PIECE_SIZE + 1, 7));
+    const auto two = CutUpload("", Bytes(SaveTransfer::PIECE_SIZE + 1, 7));
     ASSERT_EQ(two.size(), 3u);
     EXPECT_EQ(two[2].index, "1");
     EXPECT_EQ(two[2].body.size(), 1u);
 }
 
 TEST(PlanDownload, AsksForEveryByteOnceInPieces) {
-    const auto pieces = PlanDownload(2 * SavePackage::PIECE_SIZE + 5);
+    const auto pieces = PlanDownload(2 * SaveTransfer::PIECE_SIZE + 5);
     ASSERT_EQ(pieces.size(), 3u);
-    EXPECT_EQ(pieces[1].position, SavePackage::PIECE_SIZE);
-    EXPECT_EQ(pieces[2].position, 2 * SavePackage::PIECE_SIZE);
+    EXPECT_EQ(pieces[1].position, SaveTransfer::PIECE_SIZE);
+    EXPECT_EQ(pieces[2].position, 2 * SaveTransfer::PIECE_SIZE);
     EXPECT_EQ(pieces[2].length, 5);
     EXPECT_TRUE(PlanDownload(0).empty());
 }
@@ -74,8 +52,8 @@ TEST(PlanDownload, AsksForEveryByteOnceInPieces) {
 TEST(ParseDownloadSize, TakesOnlyASizeWithinTheLimit) {
     EXPECT_EQ(ParseDownloadSize(Ascii("0")), 0);
     EXPECT_EQ(ParseDownloadSize(Ascii("51201")), 51201);
-    EXPECT_EQ(ParseDownloadSize(Ascii(std::to_string(SavePackage::MAX_DOWNLOAD_SIZE))),
-              SavePackage::MAX_DOWNLOAD_SIZE);
+    EXPECT_EQ(ParseDownloadSize(Ascii(std::to_string(SaveTransfer::MAX_DOWNLOAD_SIZE))),
+              SaveTransfer::MAX_DOWNLOAD_SIZE);
     for (const char* reply : {"-1", "16777217", "99999999999", "", "12 ", "abc", "NG", "NGfile"}) {
         EXPECT_THROW(ParseDownloadSize(Ascii(reply)), std::exception) << reply;
     }
