@@ -3,6 +3,8 @@
 from collections import Counter
 
 YEARS_IN_CLUB = 3
+# Rows that the game dresses up as other people, who never join the club.
+STAND_INS = {"manager", "passer", "window_figure", "opponent"}
 
 
 def check_content(content):
@@ -10,6 +12,9 @@ def check_content(content):
         return
     rows = content.tables.rows
     students = [row for row in rows("player") if row["joins"] or row["unlock"] or is_founder(row)]
+    for row in rows("player"):
+        if row not in students and not set(row["flags"].split()) & STAND_INS:
+            content.problems.flaw(row.where, f'"{row["key"]}" never joins: give it a year to join or an unlock')
     taught_skills = {key for row in rows("training") for key in row["skills"].split()}
     inborn_skills = {row["personality"] for row in students} | {"captain"}
     reachable = {
