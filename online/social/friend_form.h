@@ -14,6 +14,7 @@
 #include "framework/graphics/text_layout.h"
 #include "framework/io/resource_manager.h"
 #include "game/shell/my_form_base.h"
+#include "game/ui/shape_kit.h"
 #include "online/social/friend.h"
 
 namespace online::social {
@@ -23,7 +24,7 @@ using framework::Rectangle;
 
 class FriendData;
 
-class FriendForm : public game::MyFormBase {
+class FriendForm : public game::MyFormBase, public game::ShapeKit<double> {
 public:
     static constexpr int FORMID_FRIEND = 901;
     static constexpr int PLAY_BONUS_END_FRAME = 24;
@@ -85,22 +86,8 @@ public:
     /// The random suggestion's panel, for a screen that offers it; none without pictures or a suggestion.
     static std::optional<Rectangle> DrawRandomFriend(Graphics& g, int center, int top);
 
-    // The drawing kit
-    static void FillRect(Graphics& g, int x, int y, int w, int h, int color);
-    static void DrawRect(Graphics& g, int x, int y, int w, int h, int color);
-    static void DrawRect2(Graphics& g, int x, int y, int w, int h, int color1, int color2);
-    static void DrawRect3(Graphics& g, int x, int y, int w, int h, int color1, int color2, int color3);
-    static void FillRect2(Graphics& g, int x, int y, int w, int h, int color1, int color2);
-    static void FillRect3(Graphics& g, int x, int y, int w, int h, int color1, int color2, int color3);
-    static void FillRect4(Graphics& g, int x, int y, int w, int h, int color1, int color2, int color3,
-                          int color4);
-    static void FillRectShadow(Graphics& g, int x, int y, int w, int h, int color1, int color2, int color3);
-    static void DrawObi(Graphics& g, int x, int y, int w, int h, int color1, int color2);
+    // The drawing kit, beside the shapes of ShapeKit
     static void DrawBonusObi(Graphics& g, int x, int y, int w, int h, int color1, int color2, int color3);
-    static void DrawLine(Graphics& g, int x1, int y1, int x2, int y2, int color);
-    static void DrawDotLine(Graphics& g, int x1, int y1, int x2, int y2, int color);
-    static void DrawGradation(Graphics& g, int dx, int dy, int sx, int sy, int w, int h, int sr, int sg,
-                              int sb, int dr, int dg, int db);
     static void DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y, int padding = 0,
                              int anchor = Graphics::ANCHOR_LEFT);
     Rectangle DrawCommand(Graphics& g, const std::string& str, int x, int y, int anchor, bool active,

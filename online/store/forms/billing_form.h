@@ -12,13 +12,14 @@
 #include "framework/graphics/text_layout.h"
 #include "framework/io/resource_manager.h"
 #include "game/shell/my_form_base.h"
+#include "game/ui/shape_kit.h"
 #include "online/store/billing_manager.h"
 #include "online/store/store_forward.h"
 #include "resources/billing.h"
 
 namespace online::store {
 
-class BillingForm : public game::MyFormBase {
+class BillingForm : public game::MyFormBase, public game::ShapeKit<float> {
 public:
     static constexpr int FORMID_BILLING = 100;
     static constexpr int TYPE_MARKET_NOTES = 0;
@@ -84,26 +85,7 @@ public:
     /// The shop's label of a product: "100 Coins", or the name of a product that sells no amount.
     static std::string SaleLabel(const BillingItem& item);
 
-    // Drawing helpers. Colours are Graphics colour values; DrawRect and the insets of DrawRect2 and
-    // DrawRect3 take the sizes of Graphics::DrawRect, the framed fills cover w x h.
-    static void DrawLine(Graphics& g, int x1, int y1, int x2, int y2, int c);
-    /// 2-pixel dashes with 1-pixel gaps, from x1 while x < x2.
-    static void DrawDotLine(Graphics& g, int x1, int y1, int x2, int y2, int c);
-    static void DrawRect(Graphics& g, int x, int y, int w, int h, int c);
-    static void DrawRect2(Graphics& g, int x, int y, int w, int h, int c1, int c2);
-    static void DrawRect3(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3);
-    static void FillRect(Graphics& g, int x, int y, int w, int h, int c);
-    static void FillRect2(Graphics& g, int x, int y, int w, int h, int c1, int c2);
-    static void FillRect3(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3);
-    static void FillRect4(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3, int c4);
-    /// Outline c1, a shadow c2 along the bottom and the right, fill c3.
-    static void FillRectShadow(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3);
-    /// A band: a line c1 at the top and the bottom, c2 between.
-    static void DrawObi(Graphics& g, int x, int y, int w, int h, int c1, int c2);
-    /// A vertical ramp in 4-pixel bands from the start colour to the end colour; sy/4 bands are already
-    /// behind, and the first band is sy mod 4 pixels high when that is not 0.
-    static void DrawGradation(Graphics& g, int dx, int dy, int sx, int sy, int w, int h, int sr, int sgr,
-                              int sb, int dr, int dgr, int db);
+    // Drawing helpers, beside the shapes of ShapeKit
     /// The ad-removal mark scaled into the rectangle; the rectangle, or nothing when it was not drawn.
     static std::optional<Array<int, 4>> DrawAdOffButtoan(Graphics& g, int dx, int dy, int dw, int dh,
                                                          int frame);

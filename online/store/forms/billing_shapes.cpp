@@ -1,6 +1,5 @@
-// The store screens' shapes: outlines, framed fills, bands, ramps, the load bar, the ad-removal mark,
-// commands and the scroll bar.
-#include <algorithm>
+// The store screens' own shapes: the load bar, the ad-removal mark, commands and the scroll bar. The boxes,
+// lines and the ramp are ShapeKit's.
 
 #include "framework/app/touch_option.h"
 #include "framework/base/log.h"
@@ -18,8 +17,6 @@ namespace {
 
 using game::GameView;
 
-constexpr int BAND = 4;
-constexpr int DASH_STEP = 3;
 constexpr int BAR_WIDTH = 60;
 
 struct BarRow {
@@ -29,98 +26,6 @@ constexpr BarRow LOAD_BAR_ROWS[] = {{255, 104, 122}, {255, 25, 51}, {255, 7, 37}
 constexpr int LOAD_BAR_BACK = Graphics::GetColorOfRGB(32, 35, 33);
 
 }  // namespace
-
-void BillingForm::DrawLine(Graphics& g, int x1, int y1, int x2, int y2, int c) {
-    g.SetColor(c);
-    g.DrawLine(x1, y1, x2, y2);
-}
-
-void BillingForm::DrawDotLine(Graphics& g, int x1, int y1, int x2, int y2, int c) {
-    g.SetColor(c);
-    for (int x = x1; x < x2; x += DASH_STEP) g.DrawLine(x, y1, x + 1, y2);
-}
-
-void BillingForm::DrawRect(Graphics& g, int x, int y, int w, int h, int c) {
-    g.SetColor(c);
-    g.DrawRect(x, y, w, h);
-}
-
-void BillingForm::DrawRect2(Graphics& g, int x, int y, int w, int h, int c1, int c2) {
-    DrawRect(g, x, y, w, h, c1);
-    DrawRect(g, x + 1, y + 1, w - 2, h - 2, c2);
-}
-
-void BillingForm::DrawRect3(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3) {
-    DrawRect2(g, x, y, w, h, c1, c2);
-    DrawRect(g, x + 2, y + 2, w - 4, h - 4, c3);
-}
-
-void BillingForm::FillRect(Graphics& g, int x, int y, int w, int h, int c) {
-    g.SetColor(c);
-    g.FillRect(x, y, w, h);
-}
-
-void BillingForm::FillRect2(Graphics& g, int x, int y, int w, int h, int c1, int c2) {
-    g.SetColor(c1);
-    g.DrawRect(x, y, w - 1, h - 1);
-    FillRect(g, x + 1, y + 1, w - 2, h - 2, c2);
-}
-
-void BillingForm::FillRect3(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3) {
-    g.SetColor(c1);
-    g.DrawRect(x, y, w - 1, h - 1);
-    g.SetColor(c2);
-    g.DrawRect(x + 1, y + 1, w - 3, h - 3);
-    FillRect(g, x + 2, y + 2, w - 4, h - 4, c3);
-}
-
-void BillingForm::FillRect4(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3, int c4) {
-    g.SetColor(c1);
-    g.DrawRect(x, y, w - 1, h - 1);
-    g.SetColor(c2);
-    g.DrawRect(x + 1, y + 1, w - 3, h - 3);
-    g.SetColor(c3);
-    g.DrawRect(x + 2, y + 2, w - 5, h - 5);
-    FillRect(g, x + 3, y + 3, w - 6, h - 6, c4);
-}
-
-void BillingForm::FillRectShadow(Graphics& g, int x, int y, int w, int h, int c1, int c2, int c3) {
-    g.SetColor(c1);
-    g.DrawRect(x, y, w - 1, h - 1);
-    g.SetColor(c2);
-    g.DrawLine(x + 1, y + h - 2, x + w - 2, y + h - 2);
-    g.DrawLine(x + w - 2, y + 1, x + w - 2, y + h - 2);
-    FillRect(g, x + 1, y + 1, w - 3, h - 3, c3);
-}
-
-void BillingForm::DrawObi(Graphics& g, int x, int y, int w, int h, int c1, int c2) {
-    g.SetColor(c1);
-    g.DrawLine(x, y, x + w - 1, y);
-    g.DrawLine(x, y + h - 1, x + w - 1, y + h - 1);
-    FillRect(g, x, y + 1, w, h - 2, c2);
-}
-
-void BillingForm::DrawGradation(Graphics& g, int dx, int dy, int /*sx*/, int sy, int w, int h, int sr,
-                                int sgr, int sb, int dr, int dgr, int db) {
-    if (w < 1 || h < 1) return;
-    const float bands = static_cast<float>(h / BAND + 1);
-    const float step[3] = {static_cast<float>(dr - sr) / bands, static_cast<float>(dgr - sgr) / bands,
-                           static_cast<float>(db - sb) / bands};
-    const float behind = static_cast<float>(sy / BAND);
-    float colour[3] = {static_cast<float>(sr) + step[0] * behind, static_cast<float>(sgr) + step[1] * behind,
-                       static_cast<float>(sb) + step[2] * behind};
-    const int end = dy + h;
-    int bandHeight = sy % BAND != 0 ? sy % BAND : BAND;
-    for (int y = dy; y < end;) {
-        for (float& channel : colour) channel = std::clamp(channel, 0.0F, 255.0F);
-        g.SetColor(static_cast<int>(colour[0]), static_cast<int>(colour[1]), static_cast<int>(colour[2]));
-        const int drawn = std::min(bandHeight, end - y);
-        g.FillRect(dx, y, w, drawn);
-        y += drawn;
-        bandHeight = BAND;
-        for (int i = 0; i < 3; ++i) colour[i] += step[i];
-    }
-}
 
 std::optional<Array<int, 4>> BillingForm::DrawAdOffButtoan(Graphics& g, int dx, int dy, int dw, int dh,
                                                            int frame) {
