@@ -17,10 +17,15 @@ SCHOOL, DEBUG_MENU = 7, 4
 TALKS, EVENT, GETOBJ, LEVEL_UP, REPORT = (0, 1), 4, 107, 108, 21
 TRAINING_TOP, TRAINING_RUN = 86, 89
 SHOP_SHELF = 97
+DORMITORY_LIST, DORMITORY_PAGE, ROOM_CHOICE = 37, 38, 83
 SCHOOL_TUNE, CHEER_TUNE = 46, 44
 DEBUG_CURSOR = "○"
 CHEER_SWITCH, START = (120, 100), (213, 195)
 FIRST_CELL = (110, 95)
+# Rooms 0 and 1 are the lower row of the dormitory's page, 2 and 3 the upper one.
+ROOMS = ((100, 158), (176, 157), (100, 88), (174, 86))
+# Taps on the map that move the building's ghost, from the lawn beside the school building.
+GHOST_MOVES = ((150, 100), (270, 100), (150, 160), (270, 160))
 
 
 class Game(DrivenGame):
@@ -36,9 +41,9 @@ class Game(DrivenGame):
     def texts(self):
         return " ".join(text["text"] for text in self.look()["texts"])
 
-    def answer(self):
+    def answer(self, patience=80):
         """Reads every talk, event and hand-over that stands over the screen."""
-        for _ in range(80):
+        for _ in range(patience):
             top = self.top()
             if top in (*TALKS, EVENT):
                 self.do("key decide", "wait 3")
@@ -63,7 +68,7 @@ class Game(DrivenGame):
             self.do(f"key {key}", "wait 2")
         if self.look()["forms"][-1]["id"] == DEBUG_MENU:
             self.do("key soft-right", "wait 3")
-        return self.answer()
+        return self.answer(1000)
 
 
 class ClubWindows(unittest.TestCase):
@@ -123,6 +128,54 @@ class ClubWindows(unittest.TestCase):
         self.assertIn("もう持てません", game.texts())
         self.assertEqual(game.look()["money"], before - price)
         self.assertEqual(game.answer(), SHOP_SHELF)
+
+
+    def test_students_moved_into_a_new_dormitory_speak_for_themselves_and_are_listed_by_room(self):
+        game = self.game
+        game.debug("ｹﾞｰﾑ要素open(", "decide")
+        # The dormitory comes as pieces, the second entry after the paths.
+        game.do("tap-text 建設", "wait 10", "key down", "key down", "key decide", "wait 10")
+        game.answer()
+        placed = game.look()["facilities"]
+        for x, y in GHOST_MOVES * 3:
+            game.do(f"tap {x} {y}", "wait 10", "key decide", "wait 10")
+            if game.look()["facilities"] > placed:
+                break
+            game.answer()
+        else:
+            self.fail("the dormitory finds no place")
+        game.do("wait 40")
+        game.answer(300)
+        game.do("key soft-right", "wait 10")
+        game.answer(300)
+
+        game.do("tap-text 選手", "wait 10", "tap-text 部員寮", "wait 10")
+        self.assertEqual(game.answer(), DORMITORY_LIST)
+        game.do("key decide", "wait 10")
+        self.assertEqual(game.answer(), DORMITORY_PAGE)
+        speakers = []
+        for room, (x, y) in enumerate(ROOMS):
+            game.do(f"tap {x} {y}", "wait 3")
+            if game.top() == DORMITORY_PAGE:
+                game.do("key decide", "wait 10")
+            self.assertEqual(game.answer(), ROOM_CHOICE)
+            # The first members in the list are taken by the rooms before.
+            for _ in range(room):
+                game.do("key down")
+            game.do("key decide", "wait 10")
+            talk = game.look()
+            self.assertIn(talk["forms"][-1]["type"], TALKS)
+            # The new resident says something about the dormitory; the name is the last line drawn.
+            speakers.append(talk["texts"][-1]["text"])
+            self.assertEqual(game.answer(), DORMITORY_PAGE)
+
+        self.assertEqual(len(set(speakers)), 4, speakers)
+        self.assertFalse(any(speaker.startswith("ﾏﾈｰｼﾞｬｰ") for speaker in speakers), speakers)
+        page = game.texts()
+        for speaker in speakers:
+            self.assertTrue(any(part and speaker.startswith(part) for part in page.split()), (speaker, page))
+        game.do("key soft-right", "wait 10")
+        self.assertEqual(game.answer(), DORMITORY_LIST)
 
 
 if __name__ == "__main__":

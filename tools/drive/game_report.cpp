@@ -102,12 +102,18 @@ Json SchoolMap() {
     });
     int walking = 0;
     uint32_t routes = 2166136261u;
+    Json paths = Json::array();
     for (const auto& figure : game::SchoolManager::GetInstance().playerList_) {
         if (figure->routeData_.IsEmpty()) continue;
         ++walking;
+        Json path = Json::array();
         for (const game::Point step : figure->routeData_) {
             routes = (routes ^ static_cast<uint32_t>(step.x * 256 + step.y)) * 16777619u;
+            path.push_back({step.x, step.y});
         }
+        paths.push_back({{"id", figure->paramI_[game::Player::PARAMI_SCHOOLID]},
+                         {"next", figure->schoolParamI_[game::Player::SCHOOLPARAMI_ROUTEINDEX]},
+                         {"route", std::move(path)}});
     }
     const game::Point address = GameCamera::ConvertScreenToAddress(GameCamera::camera_pos);
     const auto& picked = GameCamera::GetInstance().subTenant_;
@@ -116,6 +122,7 @@ Json SchoolMap() {
             {"tiles", digest},
             {"walking", walking},
             {"routes", routes},
+            {"paths", std::move(paths)},
             {"cursorTile", {GameCamera::camera_address.x, GameCamera::camera_address.y}},
             {"picked", picked ? picked->GetType().id_ : -1}};
 }
