@@ -111,9 +111,7 @@ Json SchoolMap() {
             routes = (routes ^ static_cast<uint32_t>(step.x * 256 + step.y)) * 16777619u;
             path.push_back({step.x, step.y});
         }
-        paths.push_back({{"id", figure->paramI_[game::Player::PARAMI_SCHOOLID]},
-                         {"next", figure->schoolParamI_[game::Player::SCHOOLPARAMI_ROUTEINDEX]},
-                         {"route", std::move(path)}});
+        paths.push_back({{"id", figure->paramI_[game::Player::PARAMI_SCHOOLID]}, {"route", std::move(path)}});
     }
     const game::Point address = GameCamera::ConvertScreenToAddress(GameCamera::camera_pos);
     const auto& picked = GameCamera::GetInstance().subTenant_;
