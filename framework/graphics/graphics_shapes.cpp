@@ -32,8 +32,6 @@ constexpr Index FRAME_INDICES[] = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 
 constexpr float SECTOR_STEP = 8;
 /// Keeps an arc within what one primitive may add to a mesh.
 constexpr float MAX_ARC_SEGMENTS = 2048;
-/// What `Screen` takes for the size of a target that is no image.
-constexpr int ASSUMED_SCREEN_SIZE = 1024;
 
 // Reused, so that drawing allocates nothing.
 constinit std::vector<Vec3> arcVertices;
@@ -180,8 +178,11 @@ void Graphics::FillArc(float x, float y, float w, float h, float startAngle, flo
 }
 
 void Graphics::Screen(int w, int h) {
-    const int targetWidth = render_ ? render_->GetWidth() : ASSUMED_SCREEN_SIZE;
-    const int targetHeight = render_ ? render_->GetHeight() : ASSUMED_SCREEN_SIZE;
+    // A target with no image is the window, whose pixels the scale turns into drawing units: the box is
+    // centred in what the player sees rather than in a square that may lie beyond it.
+    const int targetWidth = render_ ? render_->GetWidth() : width_;
+    const int targetHeight = render_ ? render_->GetHeight() : height_;
+    const float units = render_ ? 1 : 100 / scale_;
     const Matrix world = worldMatrix_;
     worldMatrix_.Reset();
     UpdateScreenMatrix();
@@ -193,7 +194,8 @@ void Graphics::Screen(int w, int h) {
 
     worldMatrix_ = world;
     SetMatrix(world);
-    SetRenderRect((targetWidth - w) / 2, (targetHeight - h) / 2, w, h);
+    SetRenderRect((static_cast<int>(targetWidth * units) - w) / 2,
+                  (static_cast<int>(targetHeight * units) - h) / 2, w, h);
 }
 
 }  // namespace framework

@@ -204,8 +204,11 @@ void AppLineupForm::Draw(Graphics& g) {
     const float scale = g.GetScale();
     const framework::ScopeExit restore([&] {
         SetFontSize(g, fontSize, true);
+        // Forms draw inside the game view's rectangle, which the darkened box replaced: put it back.
+        const GameView& view = GameView::GetInstance();
+        g.Scale(100);
+        g.SetRenderRect(view.GetX(), view.GetY(), view.GetWidth(), view.GetHeight());
         g.Scale(std::trunc(scale));
-        g.ClearRenderRect();
     });
     g.Screen(SQUARE, SQUARE);
     g.Scale(scale * SQUARE / LAYOUT);

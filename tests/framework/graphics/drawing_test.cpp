@@ -149,6 +149,22 @@ TEST_P(Drawing, ScreenHalvesWhatLiesBelowAndLeavesTheColourBlack) {
     EXPECT_EQ(colorAfter, G::BLACK);
 }
 
+using ScreenOverlay = GlScreenTest;
+
+TEST_F(ScreenOverlay, CentresItsBoxInTheWindowAtAnyScale) {
+    Paint([](G& g) {
+        g.Scale(200);
+        g.Screen(60, 60);
+        g.SetColor(G::RED);
+        g.FillRect(0, 0, 60, 60);
+    });
+    // 60 units at 200 % are 120 pixels, from 60 to 180 in the 240-pixel window.
+    const struct {
+        int x, y, colour;
+    } cases[] = {{60, 60, 0xFF0000}, {179, 179, 0xFF0000}, {59, 120, 0}, {180, 120, 0}};
+    for (const auto& c : cases) EXPECT_TRUE(Shows(c.x, c.y, c.colour)) << c.x << "," << c.y;
+}
+
 TEST_P(Drawing, EachDrawKeepsTheClipOfItsMoment) {
     const auto green = Picture({"G"});
     Draw([&](G& g) {
