@@ -26,6 +26,7 @@ class Content:
         self.exports = {}
         self.entries = {name: {} for name in PACKS}
         self.loose_assets = {}
+        self.root_assets = {}
         self.headers = {}
         self._cache = cache
 
@@ -56,7 +57,7 @@ class Content:
             else:
                 data = formats.pack(self.entries[name])
                 files[f"{name}.dat"] = formats.encipher(data, self._key) if pack.enciphered else data
-        return {ASSET_FOLDER + path: data for path, data in files.items()}
+        return {ASSET_FOLDER + path: data for path, data in files.items()} | self.root_assets
 
     def where(self, path, line=0):
         return place(self.root, path, line)
@@ -87,6 +88,10 @@ class Content:
 
     def add_asset(self, name, data):
         self.loose_assets[name] = data.encode() if isinstance(data, str) else data
+
+    def add_root_asset(self, path, data):
+        """A file beside the data folder rather than in it, for readers that name the whole path."""
+        self.root_assets[path] = data.encode() if isinstance(data, str) else data
 
     def add_constants(self, name, constants, namespace="game"):
         """Generates resources/<name>.h from (name, value) pairs."""

@@ -68,3 +68,39 @@ def _no_sprite():
 def gmap(rows, body):
     """A tile map from rows of tile ids, the row of greatest y first, and the numbers that follow them."""
     return shorts(len(rows[0]), len(rows), *(tile for row in rows for tile in row), *body)
+
+
+def compressed(data):
+    """A block of the game's Huffman compressor: the bit count, the code tree, then the codes, with the
+    bits of each byte filled from the least significant. Empty data stays empty."""
+    if not data:
+        return b""
+    weights = {}
+    for byte in data:
+        weights[byte] = weights.get(byte, 0) + 1
+    trees = [(weight, order, byte) for order, (byte, weight) in enumerate(sorted(weights.items()))]
+    if len(trees) == 1:
+        trees = [(trees[0][0], 0, (trees[0][2], trees[0][2]))]
+    while len(trees) > 1:
+        trees.sort(key=lambda tree: (tree[0], tree[1]))
+        (w1, _, low), (w2, _, high), *trees = trees
+        trees.append((w1 + w2, len(data) + len(trees), (high, low)))
+    bits, codes = [], {}
+
+    def write(node, path):
+        if isinstance(node, int):
+            bits.append(1)
+            bits.extend(node >> i & 1 for i in range(8))
+            codes[node] = path
+            return
+        for side, branch in enumerate(node):
+            bits.append(0)
+            write(branch, path + [side])
+
+    write(trees[0][2], [])
+    for byte in data:
+        bits.extend(codes[byte])
+    block = bytearray((len(bits) + 7) // 8)
+    for n, bit in enumerate(bits):
+        block[n // 8] |= bit << n % 8
+    return ints(len(bits)) + bytes(block)

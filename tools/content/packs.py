@@ -49,6 +49,9 @@ PACKS = {
         Pack("rodovovi_mapchipEquipment", "RESRODOVOVIMEQUIPMENT", 40),
         Pack("system", "RESSYSTEM"),
         Pack("banner", "RESBANNER"),
+        # The app line-up: read by file name, and shared with the house adverts.
+        Pack("lineup"),
+        Pack("lineup_layout", "RESLINEUPLAY"),
         Pack("friend", "RESFRIEND", 100),
         Pack("billing", "RESBILLING", 100, animation_infix=""),
         Pack("connect", "RESCONNECT"),

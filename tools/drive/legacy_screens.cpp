@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/online/lineup_manager.h"
 #include "game/legacy/screens/app_lineup_form.h"
 #include "game/legacy/screens/free_tickets.h"
 #include "game/legacy/screens/keyboard_restore_forms.h"
@@ -23,7 +24,12 @@ const struct {
     std::function<std::shared_ptr<framework::FormBase>()> make;
 } SCREENS[] = {
     {"app-lineup", [] { return std::make_shared<legacy::screens::AppLineupForm>(); }},
-    {"recommended-app", [] { return std::make_shared<legacy::screens::RecommendedAppForm>(); }},
+    {"recommended-app",
+     [] {
+         // The form shows an advert that the line-up has picked, as the title screen would have it do.
+         if (framework::LineupManager* lineup = framework::LineupManager::GetInstance()) lineup->Start(1);
+         return std::make_shared<legacy::screens::RecommendedAppForm>();
+     }},
     {"visitors", [] { return std::make_shared<MatchForm>(MatchForm::TYPE_MATCHING); }},
     {"visitor-ranking", [] { return std::make_shared<MatchForm>(MatchForm::TYPE_RANKING); }},
     {"free-tickets", [] { return std::make_shared<TapjoyForm>(TapjoyForm::TYPE_GET_TAP_JOY); }},

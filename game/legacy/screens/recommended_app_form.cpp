@@ -17,6 +17,7 @@
 #include "game/legacy/screens/page_links.h"
 #include "game/shell/app_data.h"
 #include "game/ui/game_view.h"
+#include "resources/lineup_layout.h"
 
 namespace legacy::screens {
 namespace {
@@ -34,6 +35,8 @@ constexpr int CONFIG_DATA[1][2] = {{AppData::SOFT_NONE, AppData::SOFT_NONE}};
 constexpr int ASSET_MEDIA = 3;
 constexpr int FOOTER = 30;
 constexpr int SCREEN = 240;
+/// The middle of the 240-pixel column that title, banner and command share, however wide the view is.
+constexpr int COLUMN_CENTRE = SCREEN / 2;
 constexpr int TEXT_WIDTH = 160;
 constexpr int TEXT_HEIGHT = 58;
 constexpr int LINE_SPACE = 8;
@@ -137,14 +140,14 @@ void RecommendedAppForm::Draw(Graphics& g) {
     const int width = view.GetGameWidth(), height = view.GetGameHeight();
     std::optional<framework::Sprite> band;
     if (resLineupLayout_)
-        if (const framework::Seb* background = resLineupLayout_->GetSeb(RESLINEUPLAY_SEB_BG))
+        if (const framework::Seb* background = resLineupLayout_->GetSeb(game::RESLINEUPLAY_SEB_BG))
             band = background->GetSprite(0, 0);
     const int bandHeight = band ? (*band)[Seb::SP_H] : BANNER_BAND;
     const int top = (height - FOOTER - bandHeight) / 2;
     const int ox = (width - SCREEN) / 2;
 
     g.SetColor(WHITE);
-    g.DrawString(OrvaneText::LT("オススメアプリ情報"), 120, top - 31, Graphics::ANCHOR_CENTER);
+    g.DrawString(OrvaneText::LT("オススメアプリ情報"), ox + COLUMN_CENTRE, top - 31, Graphics::ANCHOR_CENTER);
     if (band) {
         g.DrawScaledImage(resLineupLayout_->GetImage((*band)[Seb::SP_TEX_ID]), 0, top, width, bandHeight,
                           (*band)[Seb::SP_U], (*band)[Seb::SP_V], (*band)[Seb::SP_W], bandHeight);
@@ -197,8 +200,8 @@ void RecommendedAppForm::DrawCommandButton(Graphics& g, int ox, int top) {
     g.SetColor(BUTTON);
     g.FillRect(ox + 50, top + 111, 146, 34);
     g.SetColor(TEXT_WHITE);
-    const framework::Rectangle rect = DrawCommand(g, OrvaneText::LT("タイトル画面へ"), 120, top + 123,
-                                                  Graphics::ANCHOR_CENTER, select_ == n, 5, false);
+    const framework::Rectangle rect = DrawCommand(g, OrvaneText::LT("タイトル画面へ"), ox + COLUMN_CENTRE,
+                                                  top + 123, Graphics::ANCHOR_CENTER, select_ == n, 5, false);
     GameView::AddTouch(g, GameView::ID_DLGCMD, rect.left, rect.top, rect.Width(), rect.Height(),
                        GameView::VALUE_SELECT | n,
                        TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(50, 50, 10, 20));

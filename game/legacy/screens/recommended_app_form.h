@@ -19,7 +19,6 @@ class RecommendedAppForm : public game::MyFormBase {
 public:
     static constexpr int FORMID_LINEUP = 903;
     static constexpr int TYPE_MAIN = 0;
-    static constexpr int RESLINEUPLAY_SEB_BG = 0;
     static constexpr const char* LAYOUT_PACK = "lineup_layout.dat";
 
     RecommendedAppForm() : MyFormBase(FORMID_LINEUP) {}

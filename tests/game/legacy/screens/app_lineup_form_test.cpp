@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/base/scope_exit.h"
 #include "framework/base/string_util.h"
 #include "framework/graphics/image.h"
 #include "framework/io/config.h"
 #include "game/ui/game_view.h"
+#include "platform/assets.h"
 #include "platform/device.h"
 #include "tests/support/framework/resource_files.h"
 #include "tests/support/game/window_driver.h"
@@ -113,6 +115,10 @@ TEST_F(AppLineupScreen, LeavesALinkThatIsNoWebPageClosed) {
 }
 
 TEST_F(AppLineupScreen, WithoutAnArchiveShowsAnEmptyListThatBackCloses) {
+    // An asset folder that ships no line-up.
+    const std::string previous = platform::Assets::GetFolder();
+    platform::Assets::SetFolder(testing::TempDir());
+    const framework::ScopeExit restore([&] { platform::Assets::SetFolder(previous); });
     const auto form = OpenScreen();
     Press({DOWN, DECIDE});
     EXPECT_EQ(form->focus_, 0);
