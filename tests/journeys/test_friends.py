@@ -113,6 +113,12 @@ class Friends(unittest.TestCase):
         b.until("Friend Added")
         b.do("wait 50", "key decide")
         b.until("Play time: 2 hr 5 min")
+        # A friend's row offers to delete rather than to decline, and asks once more.
+        b.do("key down", "key down", "key decide")
+        self.assertTrue(b.until("Delete"))
+        self.assertFalse(b.text("Decline"))
+        b.do("key decide")
+        self.assertTrue(b.until("Delete Aki?"))
         b.close_all()
 
         b.do("new-game", "open friend-bonus")
