@@ -21,6 +21,7 @@ from journey_game import DrivenGame
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
 TITLE, HIGH_SCORES, SCHOOL, DEBUG_MENU = 1, 2, 7, 4
+CORNER_FOUND = 124
 SYSTEM_SAVE, MANUAL_SAVE, AUTOMATIC_SAVE = "0000", "0001", "0003"
 CLUB = ("year", "month", "money", "members", "facilities")
 
@@ -328,6 +329,61 @@ class WalkersAcrossARestart(unittest.TestCase):
         self.assertEqual(game.forms(), [SCHOOL])
         self.assertEqual(game.do("look")["map"], saved)
         self.assertEqual(game.stop()[0], 0)
+
+class CornerAcrossARestart(unittest.TestCase):
+    """A special corner built before a save raises its facilities after the load too, and is not found again."""
+
+    BUILD_JOURNEY = pathlib.Path(__file__).resolve().parent / "build_menu.drive"
+    # From the middle of the view, where the camera has brought the last facility tapped or placed. The stand
+    # is placed on the lower left of the machine.
+    TO_THE_MACHINE, TO_THE_STAND = "tap 241 105", "tap 185 134"
+
+    def test_the_bonus_stays_and_no_discovery_window_opens(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = DrivenGame(DRIVE, folder, "--lang", "en")
+        steps = [line for line in self.BUILD_JOURNEY.read_text().splitlines() if line and line[0] != "#"]
+        # The drink machine stands alone once the map is clear for the second time.
+        alone = [i for i, step in enumerate(steps) if step == "wait-text Games"][1]
+        game.do(*steps[: alone + 1])
+        machine_alone = game.do("look")["map"]
+        game.do(*steps[alone + 1 :])
+        self.assertIn(CORNER_FOUND, self.window_types(game))
+        self.close_windows(game)
+        game.do("key back")
+        self.close_windows(game)
+        stand = game.do("look")["map"]
+        machine = game.do(self.TO_THE_MACHINE, "wait 20", "look")["map"]
+        self.assertEqual(machine["picked"], machine_alone["picked"])
+        self.assertGreater(machine["fee"], machine_alone["fee"])
+        game.do("key soft-left", "wait-text Game saved.")
+        self.close_windows(game)
+        self.assertEqual(game.stop()[0], 0)
+
+        game = DrivenGame(DRIVE, folder, "--lang", "en")
+        game.do("wait-text Start", "wait 8", "tap-text Start", "wait 8", "key decide")
+        game.do("wait-text Continue", "wait 8", "tap-text Continue")
+        for _ in range(8):
+            self.assertNotIn(CORNER_FOUND, self.window_types(game))
+            game.do("wait 10")
+        self.close_windows(game)
+        for before, then in ((machine, self.TO_THE_STAND), (stand, "wait 1")):
+            seen = game.do("look")["map"]
+            self.assertEqual((seen["picked"], seen["fee"]), (before["picked"], before["fee"]))
+            game.do(then, "wait 20")
+        self.assertEqual(game.stop()[0], 0)
+
+    @staticmethod
+    def window_types(game):
+        return [form["type"] for form in game.do("look")["forms"]]
+
+    @staticmethod
+    def close_windows(game):
+        for _ in range(100):
+            if [form["id"] for form in game.do("look")["forms"]] == [SCHOOL]:
+                return
+            game.do("key decide", "wait 15")
+        raise AssertionError("the windows over the school do not close")
+
 
 class KillsWhileSaving(unittest.TestCase):
     """A game killed at any moment of a save still loads its last good save, manual and automatic."""

@@ -90,8 +90,8 @@ int PlayingBgm() {
     return playing == game::SoundLists::BGM.end() ? -1 : *playing;
 }
 
-/// The camera and the facility it has picked, a digest of the school's tiles, and how many figures are on
-/// their way somewhere.
+/// The camera and the facility it has picked with that facility's fee, a digest of the school's tiles, and
+/// how many figures are on their way somewhere.
 Json SchoolMap() {
     using game::GameCamera;
     const auto& tiles = game::AppData::GetInstance().mapchipMain_;
@@ -115,14 +115,17 @@ Json SchoolMap() {
     }
     const game::Point address = GameCamera::ConvertScreenToAddress(GameCamera::camera_pos);
     const auto& picked = GameCamera::GetInstance().subTenant_;
-    return {{"camera", {std::lround(GameCamera::camera_pos.x_), std::lround(GameCamera::camera_pos.y_)}},
-            {"cameraTile", {address.x, address.y}},
-            {"tiles", digest},
-            {"walking", walking},
-            {"routes", routes},
-            {"paths", std::move(paths)},
-            {"cursorTile", {GameCamera::camera_address.x, GameCamera::camera_address.y}},
-            {"picked", picked ? picked->GetType().id_ : -1}};
+    Json map = {{"camera", {std::lround(GameCamera::camera_pos.x_), std::lround(GameCamera::camera_pos.y_)}},
+                {"cameraTile", {address.x, address.y}},
+                {"tiles", digest},
+                {"walking", walking},
+                {"routes", routes},
+                {"paths", std::move(paths)},
+                {"cursorTile", {GameCamera::camera_address.x, GameCamera::camera_address.y}},
+                {"picked", picked ? picked->GetType().id_ : -1}};
+    // What a use costs, bonuses of neighbours and corners included.
+    if (picked) map["fee"] = picked->Get_param(game::TenantData::TP_PRICE, true);
+    return map;
 }
 
 /// The ball park: its diamond, each fielder's position and tile, and how far the ball's ground point is
