@@ -9,17 +9,14 @@ import sys
 import tempfile
 import unittest
 
-from journey_game import DrivenGame
+from school_helpers import TALKS, SchoolGame
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
-SCHOOL, DEBUG_MENU = 7, 4
-TALKS, EVENT, GETOBJ, LEVEL_UP, REPORT = (0, 1), 4, 107, 108, 21
 TRAINING_TOP, TRAINING_RUN = 86, 89
 SHOP_SHELF = 97
 DORMITORY_LIST, DORMITORY_PAGE, ROOM_CHOICE = 37, 38, 83
 SCHOOL_TUNE, CHEER_TUNE = 46, 44
-DEBUG_CURSOR = "○"
 CHEER_SWITCH, START = (120, 100), (213, 195)
 FIRST_CELL = (110, 95)
 # Rooms 0 and 1 are the lower row of the dormitory's page, 2 and 3 the upper one.
@@ -28,53 +25,10 @@ ROOMS = ((100, 158), (176, 157), (100, 88), (174, 86))
 GHOST_MOVES = ((150, 100), (270, 100), (150, 160), (270, 160))
 
 
-class Game(DrivenGame):
-    def __init__(self, folder):
-        super().__init__(DRIVE, folder, "--lang", "ja", "--debug-menu")
-
-    def look(self):
-        return self.do("look")
-
-    def top(self):
-        return self.look()["forms"][-1]["type"]
-
-    def texts(self):
-        return " ".join(text["text"] for text in self.look()["texts"])
-
-    def answer(self, patience=80):
-        """Reads every talk, event and hand-over that stands over the screen."""
-        for _ in range(patience):
-            top = self.top()
-            if top in (*TALKS, EVENT):
-                self.do("key decide", "wait 3")
-            elif top in (GETOBJ, LEVEL_UP, REPORT):
-                self.do("tap 213 200", "wait 3")
-            else:
-                return top
-        raise AssertionError("the talks do not end")
-
-    def debug(self, row, *keys):
-        """Acts on the row of the developer's menu whose label begins with `row`, then closes the menu."""
-        self.do("key 0", "wait 3")
-        for _ in range(80):
-            texts = self.look()["texts"]
-            cursor = [text["y"] for text in texts if text["text"] == DEBUG_CURSOR]
-            if cursor and any(text["text"].startswith(row) and text["y"] == cursor[0] for text in texts):
-                break
-            self.do("key down")
-        else:
-            raise AssertionError(f"the menu has no row {row}")
-        for key in keys:
-            self.do(f"key {key}", "wait 2")
-        if self.look()["forms"][-1]["id"] == DEBUG_MENU:
-            self.do("key soft-right", "wait 3")
-        return self.answer(1000)
-
-
 class ClubWindows(unittest.TestCase):
     def setUp(self):
         folder = self.enterContext(tempfile.TemporaryDirectory())
-        self.game = Game(folder)
+        self.game = SchoolGame(DRIVE, folder)
         self.addCleanup(lambda: self.assertEqual(self.game.stop(), (0, ""), "the game ends without a fault"))
         self.game.do("new-game", "autoplay 1 idle")
         self.game.answer()
