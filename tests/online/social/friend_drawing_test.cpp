@@ -1,13 +1,18 @@
-// The friends screens' drawing kit, read back from a real GL screen.
+// The friends screens' drawing kit and the suggestion's panel, read back from a real GL screen.
 #include <gtest/gtest.h>
 
 #include "framework/graphics/seb.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
+#include "framework/online/orvane_base.h"
 #include "game/shell/settings.h"
+#include "online/social/friend_data.h"
 #include "online/social/friend_form.h"
 #include "resources/friend.h"
+#include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/framework/test_service.h"
+#include "tests/support/game/game_fixture.h"
 
 namespace online::social {
 namespace {
@@ -21,6 +26,12 @@ constexpr int BLUE = G::GetColorOfRGB(0, 0, 255);
 struct Pixel {
     int x, y, rgb;
 };
+
+void ReadPicturesAsTheGameDoes() {
+    framework::Encrypter::SetEncryptionKey(game::Settings::RecordKey());
+    framework::AssetReader::SetSecurity({}, true);
+    FriendForm::LoadResource();
+}
 
 class FriendKit : public framework::GlScreenTest {
 protected:
@@ -88,10 +99,7 @@ TEST_F(FriendKit, BonusBandHasFiveRowEdgesAndItsInnerLinesOnlyWhenTallEnough) {
 }
 
 TEST_F(FriendKit, TicketCountIsPlacedByItsAnchorAndMinusSign) {
-    // The screens' pictures are read as the game reads them.
-    framework::Encrypter::SetEncryptionKey(game::Settings::RecordKey());
-    framework::AssetReader::SetSecurity({}, true);
-    FriendForm::LoadResource();
+    ReadPicturesAsTheGameDoes();
     ASSERT_NE(FriendForm::resFriend_, nullptr);
     const framework::Seb& digits = *FriendForm::resFriend_->GetSeb(game::RESFRIEND_SEB_NUM_TICKET);
     ASSERT_LE(digits.GetMaxFrame(), 45) << "with no minus frame, the sign is a drawn text";
@@ -125,6 +133,42 @@ TEST_F(FriendKit, TicketCountIsPlacedByItsAnchorAndMinusSign) {
         InkWhere([](int rgb) { return rgb != 0 && rgb == (rgb & 0xFF) * 0x010101; });
     EXPECT_GT(shadow.Width(), 0) << "in black over a white shadow";
     EXPECT_LT(shadow.right, 100 + w + lead);
+}
+
+class SuggestionPanel : public game::GameTest, public framework::GlScreenTest {
+protected:
+    SuggestionPanel() {
+        ReadPicturesAsTheGameDoes();
+        service.PretendLogin("u1", "100000001");
+        friends.SetFriendName("Aki\b");
+        framework::OrvaneBase::StartConnectBatching(true);
+    }
+    ~SuggestionPanel() override { framework::OrvaneBase::StartConnectBatching(false); }
+
+    void Suggest(const std::string& reply) {
+        framework::OrvaneBase::AddConnectBatchingResult(service.MakeUrl("friend/friend_random.php"),
+                                                        std::nullopt, framework::Ascii(reply));
+        friends.UpdateRandomFriend();
+    }
+
+    framework::TestService service;
+    MyFriend& friends = MyFriend::GetInstance();
+};
+
+TEST_F(SuggestionPanel, GivesItsOwnRectangleOnlyWhenThereIsASuggestion) {
+    Suggest("OK\n");
+    Paint([](G& g) { EXPECT_FALSE(FriendForm::DrawRandomFriend(g, 120, 100)); });
+    EXPECT_EQ(Ink(), framework::Rectangle()) << "and draws nothing";
+
+    Suggest("OK\n7|Cho|3|125|0");
+    std::optional<framework::Rectangle> panel;
+    Paint([&](G& g) { panel = FriendForm::DrawRandomFriend(g, 120, 100); });
+    ASSERT_TRUE(panel);
+    // Two pixels wider and higher than its outline, which covers 45..193 x 100..151.
+    EXPECT_EQ(*panel, framework::Rectangle(45, 100, 195, 153));
+    EXPECT_TRUE(Shows(45, 120, 0x5C3268));
+    EXPECT_TRUE(Shows(193, 120, 0x5C3268));
+    EXPECT_TRUE(Shows(120, 151, 0x5C3268));
 }
 
 }  // namespace
