@@ -331,7 +331,7 @@ class WalkersAcrossARestart(unittest.TestCase):
         self.assertEqual(game.stop()[0], 0)
 
 class CornerAcrossARestart(unittest.TestCase):
-    """A special corner built before a save raises its facilities after the load too, and is not found again."""
+    """A corner built before a save still raises its facilities after the load, and is not found anew."""
 
     BUILD_JOURNEY = pathlib.Path(__file__).resolve().parent / "build_menu.drive"
     # From the middle of the view, where the camera has brought the last facility tapped or placed. The stand
@@ -383,6 +383,47 @@ class CornerAcrossARestart(unittest.TestCase):
                 return
             game.do("key decide", "wait 15")
         raise AssertionError("the windows over the school do not close")
+
+
+class CarryOver(unittest.TestCase):
+    """What a finished game leaves behind comes into the next new game only when the player asks for it."""
+
+    RENAMING = pathlib.Path(__file__).resolve().parent / "renaming_in_japanese.drive"
+    RENAMED, FIRST_NAMED = "川口駿", "早瀬駿"
+    CARRY_OVER_ROW = ("key right", "key right", *["key down"] * 44, "wait-text ch_引き継ぎ作成")
+
+    def test_a_renamed_player_comes_back_only_with_the_carry_over(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = Game(folder, "--debug-menu")
+        steps = [line for line in self.RENAMING.read_text().splitlines() if line and line[0] != "#"]
+        game.do(*steps, "wait 5")
+        for _ in range(10):
+            if game.forms() == [SCHOOL]:
+                break
+            game.do("key back", "wait 10")
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
+        game.close_windows()
+        game.do("key 0", "wait-text << 次のページへ0 >> ", *self.CARRY_OVER_ROW, "key decide", "wait 8")
+        self.assertEqual(game.stop()[0], 0)
+
+        answers = (("はい", self.RENAMED, self.FIRST_NAMED), ("いいえ", self.FIRST_NAMED, self.RENAMED))
+        for carry, shown, not_shown in answers:
+            with self.subTest(carry=carry):
+                game = Game(folder, "--debug-menu")
+                game.choose_for_manual_save("最初から")
+                game.choose("はい")
+                game.do("wait-text 引き継ぎデータを利用しますか")
+                game.choose(carry)
+                game.do("new-game", "wait 8")
+                game.close_windows()
+                game.do("autoplay 1 idle")
+                game.close_windows()
+                game.choose("情報")
+                game.choose("選手一覧")
+                names = game.texts()
+                self.assertIn(shown, names)
+                self.assertNotIn(not_shown, names)
+                self.assertEqual(game.stop()[0], 0)
 
 
 class KillsWhileSaving(unittest.TestCase):
