@@ -41,6 +41,15 @@ class SchoolGame(DrivenGame):
                 return top
         raise AssertionError("the talks do not end")
 
+    def back_to_school(self):
+        """Answers and closes windows until the school map stands alone."""
+        for _ in range(20):
+            self.answer()
+            if len(self.look()["forms"]) == 1:
+                return
+            self.do("key soft-right", "wait 5")
+        raise AssertionError("the windows do not close")
+
     def debug(self, row, *keys):
         """Acts on the row of the developer's menu whose label begins with `row`, then closes the menu."""
         self.do("key 0", "wait 3")

@@ -16,6 +16,9 @@ DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 TRAINING_TOP, TRAINING_RUN = 86, 89
 SHOP_SHELF = 97
 DORMITORY_LIST, DORMITORY_PAGE, ROOM_CHOICE = 37, 38, 83
+BUILD_MENU, OFFICE = 29, 64
+# The tab of the play point, whose first entry is the vending machine.
+PLAY_TAB = (250, 40)
 SCHOOL_TUNE, CHEER_TUNE = 46, 44
 CHEER_SWITCH, START = (120, 100), (213, 195)
 FIRST_CELL = (110, 95)
@@ -130,6 +133,38 @@ class ClubWindows(unittest.TestCase):
             self.assertTrue(any(part and speaker.startswith(part) for part in page.split()), (speaker, page))
         game.do("key soft-right", "wait 10")
         self.assertEqual(game.answer(), DORMITORY_LIST)
+
+
+    def test_the_build_menu_refuses_what_the_money_cannot_pay_and_takes_nothing_before_the_build(self):
+        game = self.game
+        game.debug("ｹﾞｰﾑ要素open(", "decide")
+        # Each step on the menu's money row is 10,000 yen.
+        game.debug("お金", "left", "left")
+        short = game.look()["money"]
+        game.do("tap-text 建設", "wait 10", f"tap {PLAY_TAB[0]} {PLAY_TAB[1]}", "wait 5", "key decide", "wait 10")
+        self.assertIn("お金が足りません", game.texts())
+        self.assertEqual(game.answer(), BUILD_MENU)
+        game.back_to_school()
+
+        game.debug("お金", "right", "right")
+        enough = game.look()["money"]
+        self.assertEqual(enough, short + 20_000)
+        game.do("tap-text 建設", "wait 10", f"tap {PLAY_TAB[0]} {PLAY_TAB[1]}", "wait 5", "key decide", "wait 10")
+        game.answer()
+        seen = game.look()
+        self.assertEqual((len(seen["forms"]), seen["money"]), (1, enough))
+        # Build mode offers to flip the ghost.
+        self.assertIn("反転", game.texts())
+
+    def test_the_principal_takes_no_requests_before_two_terms_have_ended(self):
+        game = self.game
+        game.debug("ｹﾞｰﾑ要素open(", "decide")
+        game.do("tap-text 学校", "wait 10", "tap-text 校長室", "wait 10")
+        self.assertEqual(game.answer(), OFFICE)
+        self.assertNotIn("校長にお願い", game.texts())
+        game.do("tap-text 近日ｵｰﾌﾟﾝ", "wait 10")
+        self.assertIn("二学期が終わるまで", game.texts())
+        self.assertEqual(game.answer(), OFFICE)
 
 
 if __name__ == "__main__":
