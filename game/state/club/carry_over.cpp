@@ -17,6 +17,7 @@
 #include "game/state/players/player_personality_data.h"
 #include "game/state/players/throw_ball_data.h"
 #include "game/state/players/training_combi_data.h"
+#include "game/world/map_main.h"
 #include "game/world/school/school_manager.h"
 
 namespace game {
@@ -187,13 +188,18 @@ void UserData::Set_continueGameData() {
 
 void UserData::Reflect_continueGameData(int continueGameDataId) {
     AppData& apdat = AppData::GetInstance();
+    bool levelsCarried = false;
     for (const CarriedBlock& carried : CARRIED_BLOCKS) {
         if (continueGameDataId != carried.id && continueGameDataId != CONTINUEGAMEDATA_ALL) continue;
         const auto& bytes = apdat.sysSave_.bins[carried.block];
         if (!bytes || bytes->empty()) continue;
         ByteArrayInputStream is(*bytes);
         carried.read(is, apdat);
+        levelsCarried = levelsCarried || carried.id == CONTINUEGAMEDATA_TENANT_LV;
     }
+    // The new game worked out its facilities and school points at level 1; on its map they count the carried
+    // levels from the first day, as a load of the game would.
+    if (levelsCarried && !apdat.mapchipMain_.IsEmpty()) MapMain::Update_mapchipBaseInfo(false, nullptr);
 }
 
 }  // namespace game

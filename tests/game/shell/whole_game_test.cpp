@@ -113,6 +113,25 @@ TEST_F(WholeGame, TheMoneyRecordStandsStillAfterTheEnding) {
     EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_MONEY_HIGHSCORE_NAME], "Hilltop");
 }
 
+TEST_F(WholeGame, CarriedOverFacilityLevelsCountFromTheFirstDayOfTheNextGame) {
+    UserData& udat = UserData::GetInstance();
+    const auto schoolPoints = [&] {
+        return udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_TENANTFIX];
+    };
+    for (const auto& placed : SchoolManager::GetInstance().tenantList_)
+        Require(placed->GetTenantData()).SetLv(TenantData::TENANTLV_MAX);
+    udat.Set_continueGameData();
+
+    apdat.NewGame(SLOT, "Hilltop");
+    const auto firstDay = schoolPoints();
+    udat.Reflect_continueGameData(UserData::CONTINUEGAMEDATA_ALL);
+    const auto carried = schoolPoints();
+    EXPECT_NE(carried, firstDay);
+    // What a load of this game would find.
+    MapMain::Update_mapchipBaseInfo(false, nullptr);
+    EXPECT_EQ(carried, schoolPoints());
+}
+
 TEST_F(WholeGame, EveryShippedEventCanBeTestedAndRunToItsEnd) {
     for (int id = 0; id < apdat.eventData_.Size(); ++id) {
         const EventData* event = apdat.eventData_.Find(id);
