@@ -483,7 +483,8 @@ void SpForm::DrawMenu(Graphics& g, const WindowMetrics& box) {
         }
         y += ROW_HEIGHT;
     }
-    g.SetColor(AppData::COLOR_WHITE);
+    // Under the box, on the window's own light panel, where white would not read.
+    g.SetColor(COLOR_ROW_TEXT);
     g.DrawString(SocialText::LT("送る内容を選んでください"), game::IApplication::BASE_SIZE / 2,
                  box[WNDRET_BOX_BOTTOM] + 4, Graphics::ANCHOR_CENTER);
 }
