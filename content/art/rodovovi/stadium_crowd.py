@@ -70,4 +70,5 @@ def crowd_panel():
     return canvas.rect(0, 0, 32, 1, BLUE[0]).rect(0, 1, 32, 2, BLUE[2]).rect(0, 3, 32, 1, WHITE[3])
 
 
-add_image("TOMATCH_CHEERUP", speech_tag(44, 14, RED, tail=22), number=85)
+# Short enough that its tail stops at the cheer gauge it stands on, clear of the megaphone.
+add_image("TOMATCH_CHEERUP", speech_tag(44, 12, RED, tail=22), number=85)

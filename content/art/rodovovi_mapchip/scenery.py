@@ -9,7 +9,7 @@ from shared.school import land
 from shared.school.parts import parasol, rock, tulips
 from shared.school.tiles import on_tile
 
-SPRING = land.SEASONS[0]
+SPRING, SUMMER = land.SEASONS[0], land.SEASONS[1]
 # The point on the scoreboard's picture from which the game places the names, runs, lamps and clock hands.
 SCORE_ORIGIN = (2, 122)
 INNINGS = 10
@@ -109,7 +109,9 @@ def scoreboard(body, trim, title):
 tiles = {
     "verge": verge(),
     "meadow": land.meadow(SPRING),
-    **{key: on_verge(land.SCENERY[key](SPRING)) for key in ("oak", "cherry", "fir", "shrubs")},
+    # A park looks the same in every month, and matches are played from spring to autumn: its trees wear
+    # the summer's leaves rather than April's blossom.
+    **{key: on_verge(land.SCENERY[key](SUMMER)) for key in ("oak", "cherry", "fir", "shrubs")},
     **{
         key: on_verge(land.SCENERY[key](SPRING))
         for key in ("red_house", "blue_house", "town_house", "town_shop")
