@@ -25,8 +25,10 @@ void Bind(sqlite3* db, sqlite3_stmt* statement, int index, const Value& value) {
                                    SQLITE_TRANSIENT);
     } else {
         const Bytes& blob = std::get<Bytes>(value);
-        result =
-            sqlite3_bind_blob(statement, index, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+        // An empty vector may have no storage, and a blob without a pointer would be bound as NULL.
+        result = blob.empty() ? sqlite3_bind_zeroblob(statement, index, 0)
+                              : sqlite3_bind_blob(statement, index, blob.data(),
+                                                  static_cast<int>(blob.size()), SQLITE_TRANSIENT);
     }
     if (result != SQLITE_OK) Fail(db, "binding parameter " + std::to_string(index));
 }

@@ -27,3 +27,14 @@ class DrivenGame:
         """The exit code, and what was written to standard error."""
         _, errors = self._process.communicate("")
         return self._process.returncode, errors
+
+
+def local_services(test, services, folder):
+    """persio-services on free loopback ports over `folder` until the test ends; its web address."""
+    process = subprocess.Popen(
+        [services, "--data-dir", folder, "--web-port", "0", "--game-port", "0"],
+        stdout=subprocess.PIPE, encoding="utf-8")
+    test.addCleanup(process.wait)
+    test.addCleanup(process.terminate)
+    test.addCleanup(process.stdout.close)
+    return f"http://127.0.0.1:{json.loads(process.stdout.readline())['web_port']}/"

@@ -5,16 +5,14 @@ itself when a screen draws Japanese, misses a picture or throws while drawing.
 Usage: test_friends.py PERSIO_DRIVE PERSIO_SERVICES [unittest options]
 """
 
-import json
 import pathlib
 import sqlite3
-import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
-from journey_game import DrivenGame
+from journey_game import DrivenGame, local_services
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 SERVICES = pathlib.Path(sys.argv.pop(1)).resolve()
@@ -64,13 +62,7 @@ class Device(DrivenGame):
 class Friends(unittest.TestCase):
     def setUp(self):
         root = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        services = subprocess.Popen(
-            [SERVICES, "--data-dir", root / "services", "--web-port", "0", "--game-port", "0"],
-            stdout=subprocess.PIPE, encoding="utf-8")
-        self.addCleanup(services.wait)
-        self.addCleanup(services.terminate)
-        self.addCleanup(services.stdout.close)
-        host = f"http://127.0.0.1:{json.loads(services.stdout.readline())['web_port']}/"
+        host = local_services(self, SERVICES, root / "services")
         self.database = root / "services" / "services.sqlite"
         self.a = self.start(root / "a", host)
         self.b = self.start(root / "b", host)

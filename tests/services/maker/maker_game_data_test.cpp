@@ -76,12 +76,17 @@ TEST(MakerGameData, KeepsTextsDataAndSumsOfAPlayersOwnRow) {
     row.Add("v0", int64_t{5});
     row.Add("s0", "it's, a <test>");
     row.Add("d0", std::optional(data));
-    for (const char* name : {"v0", "s0", "d0", "is_alive"}) row.Add(name);
+    // A game that was never saved sends an empty save, and a school without a name an empty text.
+    row.Add("s1", "");
+    row.Add("d1", std::optional(framework::Bytes()));
+    for (const char* name : {"v0", "s0", "d0", "s1", "d1", "is_alive"}) row.Add(name);
     const GameDataRecord written = client->ConnectGameData(row);
     EXPECT_TRUE(written.IsExist());
     EXPECT_EQ(written.GetValue("v0"), 5);
     EXPECT_EQ(written.GetString("s0"), "it's, a <test>");
     EXPECT_EQ(written.GetData("d0"), data);
+    EXPECT_EQ(written.GetString("s1"), "");
+    EXPECT_EQ(written.GetData("d1"), framework::Bytes());
     EXPECT_EQ(written.GetValue("is_alive"), 1);
 
     GameDataRecord update(0, false);
