@@ -1,5 +1,6 @@
 """A practice match watched live and then fast forward, read every few frames: the umpire calls play ball
-once, and at game set the results open once, however many engine steps a frame runs.
+once, and at game set the results open once, however many engine steps a frame runs. Watched frame by frame,
+each call of out stands over the umpire for as long as a bubble lasts.
 
 Usage: test_umpire_calls.py PERSIO_DRIVE [unittest options]
 """
@@ -24,6 +25,10 @@ FAST_FORWARD = (408, 169)
 PLAY_BALL = "Play ball!"
 # Frames between two looks: the call stays on screen for longer.
 LOOK_EVERY = 4
+OUT_CALLS = ("Out!", "Yer out!")
+# The play's result is written in the corner of the view as well, for longer than the umpire says it.
+RESULT_CAPTION = (15, 54)
+BUBBLE_FRAMES = 25
 
 
 class Game(DrivenGame):
@@ -86,6 +91,33 @@ class UmpireCalls(unittest.TestCase):
         game.do("wait 60")
         windows = [form["type"] for form in game.look()["forms"]]
         self.assertEqual(sum(window in (RESULT, VICTORY) for window in windows), 1, windows)
+        self.assertEqual(game.stop(), (0, ""), "the game ends without a fault")
+
+    def test_an_out_call_shows_for_as_long_as_a_bubble(self):
+        game = self.game
+        self.go_to_the_ballpark()
+        self.watch_live()
+        lengths, shown = [], 0
+        for _ in range(6000):
+            top = game.answer()
+            if top in (RESULT, VICTORY) or len(lengths) == 3:
+                break
+            if top == INSTRUCTION:
+                game.do("key decide")
+            elif top == MATCH_MENU:
+                game.do("key soft-right")
+            calls = [
+                text
+                for text in game.look()["texts"]
+                if text["text"] in OUT_CALLS and (text["x"], text["y"]) != RESULT_CAPTION
+            ]
+            if calls:
+                shown += 1
+            elif shown:
+                lengths.append(shown)
+                shown = 0
+            game.do("wait 1")
+        self.assertEqual(lengths, [BUBBLE_FRAMES] * 3)
         self.assertEqual(game.stop(), (0, ""), "the game ends without a fault")
 
     def go_to_the_ballpark(self):
