@@ -7,6 +7,8 @@
 #include "game/shell/form_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/tournament_data.h"
+#include "game/subwindow/core/dialog_screen.h"
+#include "game/subwindow/match/tournament_kit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "platform/overlay.h"
@@ -114,7 +116,21 @@ Task<> Coach::AnswerWindow(std::shared_ptr<SubForm> window) {
     if (!window->GetScreen() || window->untilActiveHide_) return driver_.Wait(1);
     if (window->type_ == SubForm::TYPE_TOMATCH_03_SELECTMODE && window->page_ == 0) return ChooseWatchMode();
     if (window->type_ == SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN) return Instruct();
+    if (idle_ && window->type_ == SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM && window->tournamentData_ &&
+        !match_kit::IsCompulsory(*window->tournamentData_)) {
+        return PassInvitation();
+    }
     return std::ranges::find(LEFT_BY_BACK, window->type_) != LEFT_BY_BACK.end() ? Back() : Decide();
+}
+
+/// A coach who does nothing enters no tournament that the game leaves to the club. The soft key that sees it
+/// off asks again, and the careful question has no for its default.
+Task<> Coach::PassInvitation() {
+    co_await Back();
+    const auto question = TopWindow();
+    if (!question || question->type_ != SubForm::TYPE_DIALOG) co_return;
+    co_await Reach(SubForm::TYPE_DIALOG);
+    co_await Choose(DialogScreen::YES);
 }
 
 Task<> Coach::ChooseWatchMode() {

@@ -30,7 +30,7 @@ int64_t SpareMoney();
 
 class Coach {
 public:
-    /// An idle coach only answers what the game asks.
+    /// An idle coach only answers what the game asks, and lets go the tournaments it may pass.
     Coach(Driver& driver, bool idle) : driver_(driver), idle_(idle) {}
 
     // Whatever the game shows by itself: answers.cpp
@@ -68,6 +68,7 @@ private:
     Task<> TapTile(framework::Point address);
 
     Task<> AnswerWindow(std::shared_ptr<game::SubForm> window);
+    Task<> PassInvitation();
     Task<> ChooseWatchMode();
     Task<> Instruct();
     Task<> WatchMatch();
