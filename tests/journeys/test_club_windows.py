@@ -17,6 +17,8 @@ TRAINING_TOP, TRAINING_RUN = 86, 89
 SHOP_SHELF = 97
 DORMITORY_LIST, DORMITORY_PAGE, ROOM_CHOICE = 37, 38, 83
 BUILD_MENU, OFFICE = 29, 64
+NEW_MEMBERS = 82
+JOINED = "君が入部しました!"
 # The tab of the play point, whose first entry is the vending machine.
 PLAY_TAB = (250, 40)
 SCHOOL_TUNE, CHEER_TUNE = 46, 44
@@ -165,6 +167,24 @@ class ClubWindows(unittest.TestCase):
         game.do("tap-text 近日ｵｰﾌﾟﾝ", "wait 10")
         self.assertIn("二学期が終わるまで", game.texts())
         self.assertEqual(game.answer(), OFFICE)
+
+
+    def test_newcomers_skipped_through_their_ceremony_all_join_and_each_is_announced(self):
+        game = self.game
+        game.do("autoplay 11 idle", "wait-text 桜", "wait 40", "key decide", "wait-text 新入部員", "wait-text 守備")
+        members = game.look()["members"]
+        game.do("tap-text ｽｷｯﾌﾟ")
+        self.assertEqual(game.top(), NEW_MEMBERS)
+        joined = game.look()["members"] - members
+        self.assertGreater(joined, 0)
+
+        game.do("tap-text 了解")
+        announced = set()
+        for _ in range(100 * joined):
+            announced |= {text["text"] for text in game.do("wait 1", "look")["texts"] if JOINED in text["text"]}
+            if len(announced) == joined:
+                break
+        self.assertEqual(len(announced), joined, announced)
 
 
 if __name__ == "__main__":
