@@ -1,5 +1,8 @@
 """A game steered through its developer's menu and its windows, for journeys that set their scene there."""
 
+import tempfile
+import unittest
+
 from journey_game import DrivenGame
 
 SCHOOL, DEBUG_MENU = 7, 4
@@ -82,4 +85,17 @@ class SchoolGame(DrivenGame):
 
     @staticmethod
     def view_point(dx, dy):
-        return tuple(middle + dx * along_x + dy * along_y for middle, along_x, along_y in zip(VIEW_MIDDLE, TILE_X, TILE_Y))
+        return tuple(middle + dx * x + dy * y for middle, x, y in zip(VIEW_MIDDLE, TILE_X, TILE_Y))
+
+
+class SchoolJourney(unittest.TestCase):
+    """Each test plays a new game from the start of its second month. A script sets `drive`."""
+
+    drive = None
+
+    def setUp(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        self.game = SchoolGame(self.drive, folder)
+        self.addCleanup(lambda: self.assertEqual(self.game.stop(), (0, ""), "the game ends without a fault"))
+        self.game.do("new-game", "autoplay 1 idle")
+        self.game.answer()

@@ -6,10 +6,9 @@ Usage: test_club_windows.py PERSIO_DRIVE [unittest options]
 
 import pathlib
 import sys
-import tempfile
 import unittest
 
-from school_helpers import TALKS, SchoolGame
+from school_helpers import TALKS, SchoolJourney
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
@@ -30,13 +29,8 @@ ROOMS = ((100, 158), (176, 157), (100, 88), (174, 86))
 GHOST_MOVES = ((150, 100), (270, 100), (150, 160), (270, 160))
 
 
-class ClubWindows(unittest.TestCase):
-    def setUp(self):
-        folder = self.enterContext(tempfile.TemporaryDirectory())
-        self.game = SchoolGame(DRIVE, folder)
-        self.addCleanup(lambda: self.assertEqual(self.game.stop(), (0, ""), "the game ends without a fault"))
-        self.game.do("new-game", "autoplay 1 idle")
-        self.game.answer()
+class ClubWindows(SchoolJourney):
+    drive = DRIVE
 
     def test_a_cheered_training_takes_twenty_assist_points_and_plays_the_match_tune(self):
         game = self.game
@@ -65,28 +59,27 @@ class ClubWindows(unittest.TestCase):
             game.debug("ｹﾞｰﾑ要素open(", "decide")
         game.do("tap-text 学校", "wait 10", "tap-text ショップ", "wait 10")
 
-        game.do("tap-text アイテムを売る", "wait 10")
-        self.assertEqual(game.answer(), SHOP_SHELF)
-        game.do(f"tap {FIRST_CELL[0]} {FIRST_CELL[1]}")
-        before = game.look()["money"]
-        game.do("key decide")
-        self.assertIn("まいどあり!", game.texts())
-        earned = game.look()["money"] - before
+        earned = self.trade_first_item("アイテムを売る")
         game.do("key soft-right", "wait 5")
-
-        game.do("tap-text アイテムを買う", "wait 10")
-        self.assertEqual(game.answer(), SHOP_SHELF)
-        game.do(f"tap {FIRST_CELL[0]} {FIRST_CELL[1]}")
-        before = game.look()["money"]
-        game.do("key decide")
-        self.assertIn("まいどあり!", game.texts())
-        price = before - game.look()["money"]
+        price = -self.trade_first_item("アイテムを買う")
         self.assertEqual(earned, price // 10)
+        before = game.look()["money"]
 
         game.do("wait 20", "key decide", "wait 5")
         self.assertIn("もう持てません", game.texts())
-        self.assertEqual(game.look()["money"], before - price)
+        self.assertEqual(game.look()["money"], before)
         self.assertEqual(game.answer(), SHOP_SHELF)
+
+    def trade_first_item(self, counter_button):
+        """Buys or sells one piece of the shelf's first item; returns what the club's money changed by."""
+        game = self.game
+        game.do(f"tap-text {counter_button}", "wait 10")
+        self.assertEqual(game.answer(), SHOP_SHELF)
+        game.do(f"tap {FIRST_CELL[0]} {FIRST_CELL[1]}")
+        before = game.look()["money"]
+        game.do("key decide")
+        self.assertIn("まいどあり!", game.texts())
+        return game.look()["money"] - before
 
 
     def test_students_moved_into_a_new_dormitory_speak_for_themselves_and_are_listed_by_room(self):

@@ -6,10 +6,9 @@ Usage: test_facility_routes.py PERSIO_DRIVE [unittest options]
 
 import pathlib
 import sys
-import tempfile
 import unittest
 
-from school_helpers import SchoolGame
+from school_helpers import SchoolJourney
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
@@ -26,13 +25,11 @@ OPEN_LAWN = (16, 14)
 BETWEEN_TREE_AND_SCHOOL = (11, 13)
 
 
-class FacilityRoutes(unittest.TestCase):
+class FacilityRoutes(SchoolJourney):
+    drive = DRIVE
+
     def setUp(self):
-        folder = self.enterContext(tempfile.TemporaryDirectory())
-        self.game = SchoolGame(DRIVE, folder)
-        self.addCleanup(lambda: self.assertEqual(self.game.stop(), (0, ""), "the game ends without a fault"))
-        self.game.do("new-game", "autoplay 1 idle")
-        self.game.answer()
+        super().setUp()
         self.game.debug("ｹﾞｰﾑ要素open(", "decide")
         self.game.debug("お金", *["right"] * 5)
 
