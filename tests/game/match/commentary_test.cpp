@@ -3,6 +3,7 @@
 #include "game/shell/my_config.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "tests/support/game/rules_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Commentary, AStealIsTheRunnersOwn) {
 }
 
 TEST_F(Commentary, AResultWaitsForTheReplayButTheManagerCutsIn) {
-    MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM = true;
+    const test::ValueScope digestOnMainForm(MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM, true);
     match.ChangeDigestState(Match::DIGESTSTATE_P21_LOAD_RESULTMATCH);
     match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, 0, 0, &Batter());
     feed.AddMsg_manager(DigestMsgManager::DIGESTMSGTYPE_MANAGER_CALL_PINCH);
@@ -79,7 +80,7 @@ TEST_F(Commentary, AResultWaitsForTheReplayButTheManagerCutsIn) {
 
 TEST_F(Commentary, TheLastPlayIsAnnouncedAtGameSet) {
     // Reached straight from the batter call when the digest was chosen during the play that ended the match.
-    MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM = true;
+    const test::ValueScope digestOnMainForm(MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM, true);
     match.ChangeDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE);
     match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, 0, 0, &Batter());
     feed.AddMsg_referee(DigestMsgManager::DIGESTMSGTYPE_REFEREE_GAMESET);

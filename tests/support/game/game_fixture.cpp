@@ -3,6 +3,8 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
+#include "framework/text/language.h"
+#include "game/match/game_manager.h"
 #include "game/shell/boot_form.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/master_data.h"
@@ -10,6 +12,8 @@
 #include "game/state/club/user_data.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
+#include "game/world/route_search.h"
+#include "game/world/school/school_manager.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "tests/support/framework/idle_application.h"
@@ -19,6 +23,11 @@ namespace game {
 GameTest::GameTest() : apdat(AppData::CreateBare()) {
     platform::Clock::UseVirtual(1);
     platform::Device::SetLocale({"ja", "JP"});
+    // The language follows the locale again, with none of the tables an earlier test installed.
+    Language::language_ = Language::priorityLanguage_ = Language::UNDECIDED;
+    Language::langPackLoaded_ = false;
+    Language::ClearTextTable();
+    Language::ClearSoftLabelTable();
     Config::Create<MyConfig>();
     application_ = std::make_shared<IdleApplication>();
     AppData::InitStorage();
@@ -27,6 +36,10 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     apdat.save_ = AppData::DefaultGameSave();
     // The club outlives a test; each test starts with a fresh one, as in a process of its own.
     UserData::GetInstance().Init();
+    // So do the managers of the match, the school and its routes, which hold on to the AppData.
+    GameManager::GetInstance().Init();
+    SchoolManager::GetInstance().Init();
+    RouteSearch::GetInstance().Init();
 }
 
 void GameTest::LoadShippedTables() {
