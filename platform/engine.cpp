@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <list>
@@ -23,6 +25,10 @@ namespace {
 
 constexpr int DEFAULT_FRAME_RATE = 60;
 constexpr int MODAL_FRAME_RATE = 30;
+/// Blocks from this size are mapped on their own and go back to the system when freed. Left to itself the
+/// allocator raises the bound to the largest block freed so far, and pictures decoded and freed again then
+/// leave holes in the heap that it never gives back.
+constexpr int OWN_MAPPING_BYTES = 128 * 1024;
 
 struct EngineState {
     std::unique_ptr<Window> window;
@@ -126,6 +132,7 @@ void WaitForNextFrame(int framesPerSecond, const std::function<void()>& serve) {
 }  // namespace
 
 void Engine::Open(const EngineOptions& options) {
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     Threads::SetMainThread();
     engine.quitRequested = false;
     Screen::OnWindowResized(options.width, options.height);

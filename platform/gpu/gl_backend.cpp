@@ -158,12 +158,14 @@ void GlBackend::Allocate(Texture& texture) {
 
 void GlBackend::UploadChangedRows(Texture2D& picture, GLuint id) {
     Flush();
+    picture.RestorePixels();
     glBindTexture(GL_TEXTURE_2D, id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.changedBegin_, picture.Width(),
                     picture.changedEnd_ - picture.changedBegin_, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.pixels_.data() + picture.changedBegin_ * picture.Width());
     picture.changedBegin_ = picture.changedEnd_ = 0;
     picture.uploadDue_ = false;
+    picture.ReleaseRemadePixels();
 }
 
 GLuint GlBackend::Sampled(Texture* texture) {

@@ -24,6 +24,16 @@ Color Mix(const Color& a, const Color& b, float t) {
     return {std::lerp(a.r, b.r, t), std::lerp(a.g, b.g, t), std::lerp(a.b, b.b, t), std::lerp(a.a, b.a, t)};
 }
 
+/// The pixels of a file, bottom row first, opaque in a format without alpha.
+Bitmap DecodeForTexture(std::span<const uint8_t> file, TextureFormat format) {
+    Bitmap bitmap = DecodeImage(file);
+    bitmap.FlipRows();
+    if (!HasAlpha(format)) {
+        for (Color32& pixel : bitmap.pixels) pixel.a = 255;
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFilter filter)
@@ -38,29 +48,35 @@ void Texture::SetFilter(TextureFilter filter) {
 Texture2D::Texture2D(int width, int height, TextureFormat format, TextureFilter filter)
     : Texture(width, height, filter),
       format_(format),
-      pixels_(width * height, Color32{0, 0, 0, static_cast<uint8_t>(HasAlpha(format) ? 0 : 255)}) {}
+      fill_(Color32{0, 0, 0, static_cast<uint8_t>(HasAlpha(format) ? 0 : 255)}) {}
 
 void Texture2D::LoadImage(std::span<const uint8_t> file) {
-    Bitmap bitmap = DecodeImage(file);
+    Bitmap bitmap = DecodeForTexture(file, format_);
     CheckSize(bitmap.width, bitmap.height);
-    bitmap.FlipRows();
     width_ = bitmap.width;
     height_ = bitmap.height;
-    pixels_ = std::move(bitmap.pixels);
-    if (!HasAlpha(format_)) {
-        for (Color32& pixel : pixels_) pixel.a = 255;
-    }
+    // Most pictures are never drawn in a session, so their pixels wait in the file.
+    pixels_ = {};
+    fill_.reset();
+    file_.assign(file.begin(), file.end());
     resource_.reset();
     changedBegin_ = changedEnd_ = 0;
 }
 
+std::span<const Color32> Texture2D::Pixels() const {
+    RestorePixels();
+    return pixels_;
+}
+
 std::vector<uint8_t> Texture2D::EncodeToPng() const {
+    RestorePixels();
     Bitmap bitmap{width_, height_, pixels_};
     bitmap.FlipRows();
     return EncodePng(bitmap);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
+    RestorePixels();
     if (pixels_.empty()) return {};
     return pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)].ToColor();
 }
@@ -76,6 +92,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    TakePixels();
     Store(x, y, Color32::From(color));
     MarkRows(y, 1);
 }
@@ -95,6 +112,7 @@ void Texture2D::SetPixels(int x, int y, int width, int height, std::span<const C
 
 std::vector<Color32> Texture2D::GetPixels32(int x, int y, int width, int height) const {
     CheckBlock(x, y, width, height);
+    RestorePixels();
     std::vector<Color32> block(width * height);
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels_.begin() + (y + row) * width_ + x, width, block.begin() + row * width);
@@ -105,6 +123,7 @@ std::vector<Color32> Texture2D::GetPixels32(int x, int y, int width, int height)
 void Texture2D::SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors) {
     CheckBlock(x, y, width, height);
     if (std::ssize(colors) < width * height) throw std::out_of_range("too few pixels for the block");
+    TakePixels();
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column)
             Store(x + column, y + row, colors[row * width + column]);
@@ -116,6 +135,13 @@ void Texture2D::Fill(int x, int y, int width, int height, const Color& color) {
     CheckBlock(x, y, width, height);
     Color32 pixel = Color32::From(color);
     if (!HasAlpha(format_)) pixel.a = 255;
+    if (width == width_ && height == height_) {
+        pixels_ = {};
+        file_ = {};
+        fill_ = pixel;
+        return MarkRows(0, height_);
+    }
+    TakePixels();
     for (int row = y; row < y + height; ++row) std::fill_n(pixels_.begin() + row * width_ + x, width, pixel);
     MarkRows(y, height);
 }
@@ -138,6 +164,26 @@ void Texture2D::CheckBlock(int x, int y, int width, int height) const {
 void Texture2D::Store(int x, int y, Color32 color) {
     if (!HasAlpha(format_)) color.a = 255;
     pixels_[y * width_ + x] = color;
+}
+
+void Texture2D::TakePixels() {
+    RestorePixels();
+    file_ = {};
+    fill_.reset();
+}
+
+void Texture2D::RestorePixels() const {
+    if (HoldsPixels()) return;
+    if (fill_) {
+        pixels_.assign(static_cast<size_t>(width_) * height_, *fill_);
+    } else {
+        pixels_ = DecodeForTexture(file_, format_).pixels;
+    }
+}
+
+void Texture2D::ReleaseRemadePixels() {
+    if ((file_.empty() && !fill_) || uploadDue_ || changedBegin_ < changedEnd_) return;
+    pixels_ = {};
 }
 
 void Texture2D::MarkRows(int y, int height) {

@@ -1,10 +1,13 @@
 // Textures: pictures kept in memory and mirrored on the GPU, and targets that can be drawn into.
 // Rows run from the bottom: y 0 is the last row of the picture. Own them by std::shared_ptr; dropping the
 // last reference destroys the texture. They need no GPU to be made, read or written.
+// A picture loaded from a file, or of one colour, and not written since keeps only the file or the colour,
+// and makes its pixels again for a read or an upload.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -75,7 +78,9 @@ public:
     void SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors);
     void Fill(int x, int y, int width, int height, const Color& color);
     /// Every pixel, bottom row first.
-    std::span<const Color32> Pixels() const { return pixels_; }
+    std::span<const Color32> Pixels() const;
+    /// Whether the pixels are in main memory rather than only in the file or the colour they are made from.
+    bool HoldsPixels() const { return !pixels_.empty() || width_ * height_ == 0; }
 
     /// Copies a block of the active render target, given from its bottom-left corner, to (0, 0).
     void ReadPixels(int x, int y, int width, int height);
@@ -86,9 +91,20 @@ private:
     void CheckBlock(int x, int y, int width, int height) const;
     void Store(int x, int y, Color32 color);
     void MarkRows(int y, int height);
+    /// Before a write: the pixels are ours from now on, and the file no longer describes them.
+    void TakePixels();
+    /// Makes the pixels again when they were let go.
+    void RestorePixels() const;
+    /// After an upload, lets the pixels go when they can be made again.
+    void ReleaseRemadePixels();
 
     TextureFormat format_;
-    std::vector<Color32> pixels_;
+    /// The encoded picture while the pixels are still the file's; else empty.
+    std::vector<uint8_t> file_;
+    /// The colour of every pixel, while no other has been written.
+    std::optional<Color32> fill_;
+    /// Empty while they can be made from the file or the colour.
+    mutable std::vector<Color32> pixels_;
     /// The rows written since the last upload are `changedBegin_` up to `changedEnd_`.
     int changedBegin_ = 0;
     int changedEnd_ = 0;

@@ -25,6 +25,20 @@ TEST(Texture, SurvivesAPngWithItsRowsFromTheBottom) {
     EXPECT_EQ(opaque.Height(), 3);
 }
 
+TEST(Texture, HoldsNoPixelsWhileAllAreOneColour) {
+    Texture2D texture(3, 2, TextureFormat::RGB24);
+    EXPECT_FALSE(texture.HoldsPixels());
+    EXPECT_EQ(texture.GetPixel(2, 1), (Color{0, 0, 0, 1}));
+    texture.Fill(0, 0, 3, 2, {1, 0, 0, 0.5f});
+    EXPECT_FALSE(texture.HoldsPixels());
+    EXPECT_EQ(texture.GetPixel(0, 0), RED);
+
+    texture.Fill(1, 0, 2, 2, BLUE);
+    EXPECT_TRUE(texture.HoldsPixels());
+    const std::vector<Color> expected = {RED, BLUE, BLUE, RED, BLUE, BLUE};
+    EXPECT_EQ(texture.GetPixels(0, 0, 3, 2), expected);
+}
+
 TEST(Typeface, MeasuresEveryScriptInProportionToTheSize) {
     const auto width = [](const char* text, int size) { return MeasureText(text, {.fontSize = size}).x; };
     EXPECT_FLOAT_EQ(width("野球10", 12), 36);
@@ -67,6 +81,34 @@ TEST_F(GlScreen, ADrawKeepsThePixelsItsTextureHadThen) {
     texture.reset();
     EXPECT_EQ(At(0, 0), RED);
     EXPECT_EQ(At(1, 0), BLUE);
+}
+
+TEST_F(GlScreen, APictureFromAFileGivesItsPixelsBackAfterLettingThemGo) {
+    Texture2D source(2, 1);
+    source.SetPixel(0, 0, RED);
+    source.SetPixel(1, 0, BLUE);
+    Texture2D picture(1, 1);
+    picture.LoadImage(source.EncodeToPng());
+    const auto draw = [&](float x) {
+        Renderer::DrawTexture({x, 0, 2, 1}, picture, {0, 0, 1, 1}, false, nullptr);
+        Gpu::Finish();
+    };
+
+    draw(0);
+    EXPECT_FALSE(picture.HoldsPixels());
+    EXPECT_EQ(picture.GetPixel(1, 0), BLUE);
+    Gpu::StartGl();
+    draw(2);
+    EXPECT_EQ(At(2, 0), RED);
+    EXPECT_EQ(At(3, 0), BLUE);
+
+    // Once written, the pixels are no longer the file's and stay in memory.
+    picture.SetPixel(0, 0, BLUE);
+    picture.Apply();
+    draw(4);
+    EXPECT_TRUE(picture.HoldsPixels());
+    EXPECT_EQ(At(4, 0), BLUE);
+    EXPECT_EQ(picture.GetPixel(0, 0), BLUE);
 }
 
 TEST_F(GlScreen, StencilHoldsMoreThanOneRectangle) {
