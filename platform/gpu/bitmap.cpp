@@ -35,6 +35,15 @@ size_t AppendToBytes(SDL_RWops* stream, const void* data, size_t size, size_t co
     return count;
 }
 
+Surface Decode(std::span<const uint8_t> file) {
+    if (file.empty() || file.size() > INT_MAX)
+        throw std::runtime_error("cannot decode a picture: bad length");
+    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    Surface loaded(stream ? LoadSurface(stream.get()) : nullptr, SDL_FreeSurface);
+    if (!loaded) Fail("cannot decode a picture");
+    return loaded;
+}
+
 }  // namespace
 
 Color32 Bitmap::At(int x, int y) const {
@@ -49,12 +58,13 @@ void Bitmap::FlipRows() {
     }
 }
 
+PictureSize CheckImage(std::span<const uint8_t> file) {
+    const Surface loaded = Decode(file);
+    return {loaded->w, loaded->h};
+}
+
 Bitmap DecodeImage(std::span<const uint8_t> file) {
-    if (file.empty() || file.size() > INT_MAX)
-        throw std::runtime_error("cannot decode a picture: bad length");
-    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
-    const Surface loaded(stream ? LoadSurface(stream.get()) : nullptr, SDL_FreeSurface);
-    if (!loaded) Fail("cannot decode a picture");
+    const Surface loaded = Decode(file);
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) Fail("cannot convert a picture");
 

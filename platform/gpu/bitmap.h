@@ -23,6 +23,13 @@ struct Bitmap {
 /// Decodes a PNG, GIF or JPEG file; throws std::runtime_error when the bytes are none of these.
 Bitmap DecodeImage(std::span<const uint8_t> file);
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+/// Decodes a file as DecodeImage does, only to check it, and gives its size.
+PictureSize CheckImage(std::span<const uint8_t> file);
+
 std::vector<uint8_t> EncodePng(const Bitmap& bitmap);
 
 }  // namespace platform

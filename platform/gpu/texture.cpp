@@ -51,11 +51,11 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, TextureFilter 
       fill_(Color32{0, 0, 0, static_cast<uint8_t>(HasAlpha(format) ? 0 : 255)}) {}
 
 void Texture2D::LoadImage(std::span<const uint8_t> file) {
-    Bitmap bitmap = DecodeForTexture(file, format_);
-    CheckSize(bitmap.width, bitmap.height);
-    width_ = bitmap.width;
-    height_ = bitmap.height;
     // Most pictures are never drawn in a session, so their pixels wait in the file.
+    const PictureSize size = CheckImage(file);
+    CheckSize(size.width, size.height);
+    width_ = size.width;
+    height_ = size.height;
     pixels_ = {};
     fill_.reset();
     file_.assign(file.begin(), file.end());
