@@ -143,8 +143,8 @@ void Window::PollEvents() {
 }
 
 void Window::Present() {
-    // Nobody sees an offscreen window, so one pixel of it is enough.
-    const Size size = visible_ ? GetPixelSize() : Size{1, 1};
+    // Nobody sees an offscreen window, so it gets no copy.
+    const Size size = visible_ ? GetPixelSize() : Size{0, 0};
     Gpu::Present(size.width, size.height);
     if (visible_) SDL_GL_SwapWindow(window_);
 }

@@ -140,7 +140,8 @@ void Gpu::Present(int windowWidth, int windowHeight) {
     State& state = Shared();
     state.overlayShown = std::exchange(state.drawingOverlay, false);
     if (!state.gl) return;
-    state.gl->Copy(ShownPicture(), nullptr, windowWidth, windowHeight);
+    if (windowWidth > 0 && windowHeight > 0)
+        state.gl->Copy(ShownPicture(), nullptr, windowWidth, windowHeight);
     state.gl->EndFrame();
 }
 
