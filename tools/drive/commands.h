@@ -52,6 +52,7 @@ void ReportWalkers(Json& reply);
 Task<> NewGame(Call& call);
 Task<> Autoplay(Call& call);
 Task<> Open(Call& call);
+Task<> Legacy(Call& call);
 /// Adds the game's own keys to the reply of `look` (game_report.cpp).
 void ReportGame(Json& reply);
 

@@ -31,6 +31,7 @@ constexpr struct {
     {"autoplay", Autoplay},
     {"monkey", Monkey},
     {"open", Open},
+    {"legacy", Legacy},
     {"tap-walker", TapWalker},
 };
 
