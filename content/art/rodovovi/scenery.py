@@ -90,14 +90,18 @@ def town():
     return canvas
 
 
+# Snow on the fields and the trees; the roofs keep their colours so that the town still reads.
+WINTER = {GRASS: (WHITE[0], WHITE[1], WHITE[2], WHITE[3]), PINE: (PINE[0], STONE[2], WHITE[2], WHITE[3])}
+NIGHT = (
+    {ramp: DIM for ramp in (RED, BLUE, ORANGE, STONE, WOOD)}
+    | {SAND: (INK[0], INK[1], INK[2], INK[2]), SKY[1]: GOLD[2]}
+    | {GRASS: (INK[0], INK[1], PINE[0], PINE[1]), PINE: (INK[0], PINE[0], PINE[0], PINE[1])}
+)
+SNOW_AT_NIGHT = {WHITE: (INK[0], INK[1], BLUE[0], BLUE[1])}
+
 add_image("BACKGROUND_FAR", hills())
 add_image("BACKGROUND_FAR_NIGHT", hills().swapped(NIGHT_HILLS))
 add_image("BACKGROUND_NEAR", town())
-add_image(
-    "BACKGROUND_NEAR_NIGHT",
-    town().swapped(
-        {ramp: DIM for ramp in (RED, BLUE, ORANGE, STONE, WOOD)}
-        | {SAND: (INK[0], INK[1], INK[2], INK[2]), SKY[1]: GOLD[2]}
-        | {GRASS: (INK[0], INK[1], PINE[0], PINE[1]), PINE: (INK[0], PINE[0], PINE[0], PINE[1])}
-    ),
-)
+add_image("BACKGROUND_NEAR_NIGHT", town().swapped(NIGHT))
+add_image("BACKGROUND_NEAR_WINTER", town().swapped(WINTER))
+add_image("BACKGROUND_NEAR_WINTER_NIGHT", town().swapped(WINTER).swapped(NIGHT | SNOW_AT_NIGHT))

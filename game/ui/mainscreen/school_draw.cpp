@@ -204,8 +204,15 @@ void RodovoviForm::_draw(Graphics& g) {
 
 void RodovoviForm::Draw_backGround(Graphics& g) {
     const auto& tiles = MapMain::MAPCHIP_SPOS;
-    DrawScenery(g, IsNight(*udat_) ? NIGHT_SCENERY : DAY_SCENERY, tiles.FirstElement().LastElement().y,
-                tiles.LastElement().FirstElement().y, scenery_);
+    const bool night = IsNight(*udat_);
+    Scenery scenery = night ? NIGHT_SCENERY : DAY_SCENERY;
+    // The town below the school lies under snow in winter, as the school's own ground does.
+    if (apdat_->GetSeason() == AppData::SEASON_WINTER) {
+        scenery.town =
+            night ? RESRODOVOVI_IMG_BACKGROUND_NEAR_WINTER_NIGHT : RESRODOVOVI_IMG_BACKGROUND_NEAR_WINTER;
+    }
+    DrawScenery(g, scenery, tiles.FirstElement().LastElement().y, tiles.LastElement().FirstElement().y,
+                scenery_);
 }
 
 void RodovoviForm::InitOffscreen() {

@@ -10,7 +10,8 @@ SIDES = {"north": ("x", 0), "south": ("x", FAR), "east": ("y", 0), "west": ("y",
 
 
 def pillar(model, x, y, size=5, h=15):
-    return model.box(x, y, 0, size, size, h, BRICK).box(x - 0.5, y - 0.5, h, size + 1, size + 1, 2, WHITE)
+    # A grey capstone: a white one reads as snow in summer.
+    return model.box(x, y, 0, size, size, h, BRICK).box(x - 0.5, y - 0.5, h, size + 1, size + 1, 2, STONE)
 
 
 def wall(*sides):
