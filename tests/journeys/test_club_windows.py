@@ -23,6 +23,7 @@ PLAY_TAB = (250, 40)
 SCHOOL_TUNE, CHEER_TUNE = 46, 44
 CHEER_SWITCH, START = (120, 100), (213, 195)
 FIRST_CELL = (110, 95)
+THANKS_FRAMES = 20
 # Rooms 0 and 1 are the lower row of the dormitory's page, 2 and 3 the upper one.
 ROOMS = ((100, 158), (176, 157), (100, 88), (174, 86))
 # Taps on the map that move the building's ghost, from the lawn beside the school building.
@@ -64,8 +65,14 @@ class ClubWindows(SchoolJourney):
         price = -self.trade_first_item("アイテムを買う")
         self.assertEqual(earned, price // 10)
         before = game.look()["money"]
+        # The thanks stand for a second, two frames of which pass while the key is pressed.
+        shown = 0
+        while "まいどあり!" in game.texts() and shown < THANKS_FRAMES:
+            shown += 1
+            game.do("wait 1")
+        self.assertEqual(shown, THANKS_FRAMES - 2)
 
-        game.do("wait 20", "key decide", "wait 5")
+        game.do("key decide", "wait 5")
         self.assertIn("もう持てません", game.texts())
         self.assertEqual(game.look()["money"], before)
         self.assertEqual(game.answer(), SHOP_SHELF)
