@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "tests/support/framework/resource_files.h"
 #include "tests/support/framework/test_service.h"
+#include "tests/support/game/view_fixture.h"
 #include "tests/support/game/window_driver.h"
 
 namespace legacy::screens {
@@ -135,6 +136,29 @@ TEST_F(RecommendedApp, TouchValuesSetTheSelection) {
     EXPECT_EQ(form->select_, 0);
     EXPECT_EQ(form->GetTouchValue(0x2FFFF, 0), 0);
     EXPECT_EQ(form->ToString(), "LineupForm:0");
+}
+
+/// The shipped adverts on a wide view of the real engine.
+class WideRecommendedApp : public game::ViewTest {};
+
+TEST_F(WideRecommendedApp, CentresTheCommandOnItsButton) {
+    Start(1280, 720);
+    GameLineup lineup;
+    lineup.Start(1);
+    ASSERT_EQ(lineup.GetShowableLineups().Size(), 1) << "the shipped line-up has adverts to show";
+    const auto recommended = std::make_shared<RecommendedAppForm>(RecommendedAppForm::TYPE_MAIN);
+    recommended->apdat_ = &game::AppData::GetInstance();
+    recommended->Init();
+    recommended->push_ = true;
+    form->onDraw = [&](framework::Graphics& g) { recommended->Draw(g); };
+    Step();
+    const int width = View().GetGameWidth();
+    ASSERT_GT(width, 240);
+    const int ox = (width - 240) / 2;
+    const auto* command = View().GetComponent(game::GameView::ID_DLGCMD, game::GameView::VALUE_SELECT | 1);
+    ASSERT_NE(command, nullptr);
+    // The button is filled from ox + 49 to ox + 197; the region is the label's, with its margins.
+    EXPECT_NEAR(command->x + command->width / 2, ox + 120, 8);
 }
 
 }  // namespace
