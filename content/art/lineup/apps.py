@@ -79,11 +79,17 @@ def planet_farm(w, h):
     for n in range(9):
         x, y = int(noise(n, 1) * (w - 8)) + 4, int(noise(n, 2) * (h // 2)) + 3
         canvas.dot(x, y, GOLD[3] if n % 3 else WHITE[3])
-    size = min(w, h) - 18
+    size = min(w, h) - 20
     world = Canvas(size, size).ball(0, 0, size, size, GRASS)
-    world.ellipse(size // 5, size // 2, size // 3, size // 5, WOOD[2])
-    world.ellipse(size // 2, size // 4, size // 4, size // 6, PINE[2])
-    canvas.paste(world.outlined(), (w - size - 2) // 2, h - size - 6)
+    # Rows of crops on the little world, and a ring around it: its far half behind, its near half in front.
+    for n in range(7):
+        x, y = size // 4 + n * size // 14, size // 3 + (n % 3) * 4
+        world.dot(x, y, RED[2]).dot(x, y + 1, PINE[1])
+    left, top = (w - size - 2) // 2, h - size - 8
+    ring = Canvas(w, 12).ellipse(3, 0, w - 6, 12, GOLD[2]).ellipse(6, 2, w - 12, 8, CLEAR).outlined(grow=False)
+    canvas.paste(ring.cropped(0, 0, w, 6).at(0, 0), 0, top + size // 2 - 6)
+    canvas.paste(world.outlined(), left, top)
+    canvas.paste(ring.cropped(0, 6, w, 6).at(0, 0), 0, top + size // 2)
     sprout = Canvas(12, 12).rect(5, 4, 2, 8, GRASS[1]).ellipse(0, 0, 7, 5, GRASS[3]).ellipse(6, 1, 6, 5, GRASS[2])
     return canvas.paste(sprout.outlined(), w // 2 - 6, h - size - 16)
 

@@ -39,11 +39,10 @@ def window():
     canvas = Canvas(w, h).rect(0, 0, w, h, BLUE[1], radius=6)
     canvas.rect(2, 2, w - 4, TITLE_BOTTOM - 2, SAND[3], radius=4).rect(2, 8, w - 4, TITLE_BOTTOM - 8, SAND[3])
     canvas.rect(2, TITLE_BOTTOM - 2, w - 4, 2, SAND[1])
-    body = Canvas(w - 4, FOOT_TOP - TITLE_BOTTOM - 2).bands(0, 0, w - 4, FOOT_TOP - TITLE_BOTTOM - 2,
-                                                            [SKY[3], SKY[2]], blend=6)
+    body = Canvas(w - 4, FOOT_TOP - TITLE_BOTTOM - 2, SKY[3])
     for y in range(6, body.height, 12):
         for x in range(6 + y % 24, body.width, 24):
-            body.dot(x, y, WHITE[3]).dot(x + 1, y, SKY[3])
+            body.dot(x, y, SKY[2]).dot(x + 1, y, WHITE[3])
     canvas.paste(body, 2, TITLE_BOTTOM)
     canvas.rect(2, FOOT_TOP, w - 4, h - FOOT_TOP - 2, BLUE[0], radius=3).rect(2, FOOT_TOP, w - 4, 4, BLUE[0])
     canvas.rect(2, FOOT_TOP - 2, w - 4, 2, BLUE[2])
