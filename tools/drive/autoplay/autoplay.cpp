@@ -112,6 +112,7 @@ Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Json& abandoned) {
     Watchdog watchdog(driver);
     const int month = Month();
     const auto* errand = idle ? std::end(ROUND) : std::begin(ROUND);
+    bool retried = false;
     for (;;) {
         co_await Settle(coach, watchdog);
         if (Month() != month) co_return;
@@ -122,8 +123,14 @@ Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Json& abandoned) {
         try {
             co_await (coach.*errand->run)();
         } catch (const Interrupted& reason) {
+            // The game often breaks in with news; the errand is tried once more when the map is free again.
+            if (!retried) {
+                retried = true;
+                continue;
+            }
             abandoned.push_back(fmt::format("month {} {}: {}", month, errand->name, reason.what()));
         }
+        retried = false;
         ++errand;
         co_await driver.Wait(2);
     }

@@ -23,7 +23,9 @@ constexpr int POCKET_MONEY = 1000;
 constexpr int MOST_COPIES = 2;
 constexpr int MENU_COLUMNS = 3;
 constexpr int GLIDE_FRAMES = 20;
+constexpr int MOST_CURSOR_TAPS = 3;
 constexpr int YES_BUTTON = 0;
+constexpr int HARVEST_FRAMES = 10;
 
 bool IsOffered(const TenantData& type) {
     return type.state_ != TenantData::STATE_UNFINDED && type.Check(TenantData::FLAG_BUILDABLE) &&
@@ -103,8 +105,11 @@ Task<> Coach::Place(TenantData* type, Point site) {
     if (!IsOnMap(RodovoviForm::STATE_BUILD) || TenantData::tenantBuildId != type->id_)
         throw Interrupted("the build menu did not offer " + type->name_);
 
-    if (GameCamera::camera_address != site) co_await TapTile(site);
-    co_await driver_.Wait(GLIDE_FRAMES);
+    // A tap that lands at the edge of a tile may put the cursor on its neighbour; the next tap sets it right.
+    for (int i = 0; i < MOST_CURSOR_TAPS && GameCamera::camera_address != site && !TopWindow(); ++i) {
+        co_await TapTile(site);
+        co_await driver_.Wait(GLIDE_FRAMES);
+    }
     if (GameCamera::camera_address != site || TopWindow()) throw Interrupted("the cursor missed the site");
     co_await Decide();
 }
@@ -124,7 +129,11 @@ Task<> Coach::Harvest() {
     const auto facilities = SchoolManager::GetInstance().tenantList_;
     for (const auto& facility : facilities) {
         if (!IsOnMap(RodovoviForm::STATE_MAIN)) co_return;
-        if (HasSomethingReady(*facility)) co_await TapTile(facility->address_);
+        if (!HasSomethingReady(*facility)) continue;
+        co_await TapTile(facility->address_);
+        // What the facility hands over is told in windows that come up a little after the tap.
+        co_await driver_.Wait(HARVEST_FRAMES);
+        while (TopWindow() && !driver_.HasEnded()) co_await Answer();
     }
 }
 

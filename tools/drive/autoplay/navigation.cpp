@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
@@ -18,7 +20,11 @@ namespace {
 using namespace game;
 
 constexpr int MOST_SCROLLS = 80;
-constexpr int MOST_DRAGS = 12;
+constexpr int MOST_DRAGS = 16;
+/// Where a drag towards a tile puts the finger down, as a share of the stroke from the middle of the view.
+constexpr std::array DRAG_STARTS{1.0f, 0.0f, 0.5f};
+/// How far from the window's edges and bars a tile is safe to tap.
+constexpr float TAP_MARGIN = 12;
 /// A window takes the decide key in the frame after the tap, and the next one starts in the frame after that.
 constexpr int REACTION_FRAMES = 2;
 /// The part of the view around its middle that no bar or button covers.
@@ -81,6 +87,22 @@ PointF OffsetOf(Point address) {
     const Point at = GameCamera::ConvertGlobalToScreen(middle);
     const float zoom = AppData::GetInstance().frmRodovovi_->scale_ / 100.0f;
     return {(at.x - GameCamera::camera_pos.x_) * zoom, (GameCamera::camera_pos.y_ - at.y) * zoom};
+}
+
+/// The tile at that offset from the middle of the view lies clear of the bars and the window's edges.
+bool IsInOpenView(PointF middle, PointF offset) {
+    return std::abs(offset.x) <= middle.x - TAP_MARGIN &&
+           offset.y >= RodovoviForm::TOPBAR_H + TAP_MARGIN - middle.y &&
+           offset.y <= middle.y - RodovoviForm::BTMBAR_H - TAP_MARGIN;
+}
+
+/// Nothing but the map lies under that point, so a finger there neither presses a button nor opens a panel.
+bool IsBareMap(PointF at) {
+    return std::ranges::none_of(TappableRegions(), [at](const Region& region) {
+        const Box& box = region.box;
+        return region.id != GameView::ID_CAMERA && at.x >= box.x && at.x < box.x + box.width &&
+               at.y >= box.y && at.y < box.y + box.height;
+    });
 }
 
 }  // namespace
@@ -187,20 +209,38 @@ Task<> Coach::ScrollDown() {
 
 Task<> Coach::TapTile(Point address) {
     const PointF middle = WindowBox().Centre();
+    int stalls = 0;
     for (int i = 0; i < MOST_DRAGS && !TopWindow(); ++i) {
         const PointF offset = OffsetOf(address);
         const PointF near{std::clamp(offset.x, -CLEAR_REACH.x, CLEAR_REACH.x),
                           std::clamp(offset.y, -CLEAR_REACH.y, CLEAR_REACH.y)};
-        const PointF from{middle.x + near.x, middle.y + near.y};
-        if (near.x == offset.x && near.y == offset.y) {
-            co_await driver_.Tap(from);
+        const PointF onTile{middle.x + offset.x, middle.y + offset.y};
+        const bool inReach = near.x == offset.x && near.y == offset.y;
+        const bool lastResort = stalls >= std::ssize(DRAG_STARTS) && IsInOpenView(middle, offset);
+        if ((inReach || lastResort) && IsBareMap(onTile)) {
+            co_await driver_.Tap(onTile);
             co_await driver_.Wait(REACTION_FRAMES);
             co_return;
         }
+        // The same stroke starts elsewhere when the first did not move the map: a finger that lands on the
+        // building cursor carries the cursor, and one on a panel of the map opens it.
+        const auto downAt = [&](int k) {
+            const float start = DRAG_STARTS[(stalls + k) % std::ssize(DRAG_STARTS)];
+            return std::pair{PointF{middle.x + near.x * start, middle.y + near.y * start},
+                             PointF{middle.x - near.x * (1 - start), middle.y - near.y * (1 - start)}};
+        };
+        int k = 0;
+        while (k + 1 < std::ssize(DRAG_STARTS) && !IsBareMap(downAt(k).first)) ++k;
+        const auto [from, to] = downAt(k);
         co_await driver_.Down(from);
-        co_await driver_.Move(middle);
+        co_await driver_.Move(to);
         co_await driver_.Up();
+        const PointF after = OffsetOf(address);
+        stalls = after.x == offset.x && after.y == offset.y ? stalls + 1 : 0;
     }
+    if (const auto window = TopWindow())
+        throw Interrupted(fmt::format("window {} came up on the way to tile {},{}:{}", window->type_,
+                                      address.x, address.y, DescribeForms()));
     throw Interrupted(fmt::format("tile {},{} is out of reach:{}", address.x, address.y, DescribeForms()));
 }
 
