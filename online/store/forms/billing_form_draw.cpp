@@ -110,7 +110,9 @@ void BillingForm::DrawShopChoice(Graphics& g) {
 }
 
 void BillingForm::DrawConnectError(Graphics& g) {
-    constexpr int BOX_TOP = 54, BOX_BOTTOM = 181, TEXT_Y = 78, MARGIN = 4;
+    // The box starts under the title bar (19 high, on a 180-high window whose top is at 41), so that it
+    // does not cover the title.
+    constexpr int BOX_TOP = 61, BOX_BOTTOM = 181, TEXT_Y = 78, MARGIN = 4;
     apdat_->DrawWindow(g, 190, 180, SubForm::WINDOW_OFFSET_Y, "メッセージ");
     apdat_->DrawBox(g, 34, BOX_TOP, 206, BOX_BOTTOM);
     if (textLay_) {
