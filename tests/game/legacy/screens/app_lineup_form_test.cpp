@@ -6,10 +6,12 @@
 #include "framework/base/string_util.h"
 #include "framework/graphics/image.h"
 #include "framework/io/config.h"
+#include "game/ui/game_pad.h"
 #include "game/ui/game_view.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "tests/support/framework/resource_files.h"
+#include "tests/support/game/view_fixture.h"
 #include "tests/support/game/window_driver.h"
 
 namespace legacy::screens {
@@ -125,6 +127,27 @@ TEST_F(AppLineupScreen, WithoutAnArchiveShowsAnEmptyListThatBackCloses) {
     EXPECT_TRUE(form->IsAlive());
     Press({BACK});
     EXPECT_FALSE(form->IsAlive());
+}
+
+/// The shipped line-up in a view that does not start at the window's corner.
+class OffsetAppLineup : public game::ViewTest {};
+
+TEST_F(OffsetAppLineup, GivesTheFormsAfterItTheViewsPlaceBack) {
+    Start(720, 1280);
+    game::AppData::GetInstance().sysSave_.ints[game::AppData::SYSSAVEI_PADMODE] = game::GamePad::MODE_FULL;
+    game::GamePad::GetInstance().SetLayoutMode(1);
+    Step();
+    ASSERT_GT(View().GetY(), 0);
+    const auto lineup = std::make_shared<AppLineupForm>();
+    framework::PointF before, after;
+    form->onDraw = [&](framework::Graphics& g) {
+        before = g.GetTransPoint(0, 0);
+        lineup->Draw(g);
+        after = g.GetTransPoint(0, 0);
+    };
+    Step();
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
 }
 
 }  // namespace
