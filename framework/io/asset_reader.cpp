@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
 
@@ -88,10 +90,24 @@ NameSet LoadFileList() {
     return names;
 }
 
+/// The file list of the asset folder in use; read again when the folder changes.
+std::shared_ptr<const NameSet> FileList() {
+    static std::mutex guard;
+    static std::string folder;
+    static std::shared_ptr<const NameSet> names;
+    const std::lock_guard lock(guard);
+    if (std::string current = platform::Assets::GetFolder(); !names || current != folder) {
+        folder = std::move(current);
+        names = std::make_shared<const NameSet>(LoadFileList());
+    }
+    return names;
+}
+
 }  // namespace
 
 bool AssetReader::Exist(std::string_view file) {
-    static const NameSet filelist = LoadFileList();
+    const auto list = FileList();
+    const NameSet& filelist = *list;
     if (filelist.empty()) return _getData(file).has_value();
     const std::string name = AssetName(file);
     return filelist.contains(name) || filelist.contains(WithoutExtension(name));

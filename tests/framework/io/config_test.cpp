@@ -2,6 +2,7 @@
 
 #include "framework/io/config.h"
 #include "platform/preferences.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/scratch_folders.h"
 
 namespace framework {
@@ -15,6 +16,7 @@ struct ProductConfig : Config {
 };
 
 TEST(Config, TakesOverTheGamesSettingsExceptThePlatform) {
+    const ConfigScope config;
     const ScratchFolders folders;
     platform::Preferences::SetString("BUILD_EMULATION", "en");
     Config::Create<ProductConfig>();
@@ -30,12 +32,14 @@ TEST(Config, TakesOverTheGamesSettingsExceptThePlatform) {
 }
 
 TEST(Config, MapsExtensionsPerPlatform) {
+    const ConfigScope config;
     EXPECT_EQ(Config::ConvertExtension("a.gif.gif b.mld c.GIF"), "a.png.png b.ogg c.GIF");
     Config::APPLI_TYPE = Config::APPLI_TYPE_FEATURE_PHONE;
     EXPECT_EQ(Config::ConvertExtension("b.mld"), "b.spf");
 }
 
 TEST(Config, BuildsThePortalAddresses) {
+    const ConfigScope config;
     Config::PORTAL_SERVER = "http://portal.test";
     Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
     Config::BUILD_TYPE = Config::BUILD_TYPE_AMAZON;
@@ -48,6 +52,7 @@ TEST(Config, BuildsThePortalAddresses) {
 }
 
 TEST(Config, TakesThePortalFromTheInstallationsSetting) {
+    const ConfigScope config;
     const ScratchFolders folders;
     Config::PORTAL_SERVER = "http://portal.test";
     platform::Preferences::SetString(Config::PORTAL_SERVER_SETTING, "http://127.0.0.1:8080/");
@@ -56,6 +61,7 @@ TEST(Config, TakesThePortalFromTheInstallationsSetting) {
 }
 
 TEST(Config, AFeaturePhoneUsesTheServerItWasDownloadedFrom) {
+    const ConfigScope config;
     Config::APPLI_TYPE = Config::APPLI_TYPE_FEATURE_PHONE;
     Config::TEST_DOWNLOAD_HOST = "downtest.test";
     Config::DEVELOPMENT_SERVER = "D";

@@ -9,7 +9,9 @@
 #include "framework/io/stream_util.h"
 #include "framework/native/display_metrics.h"
 #include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/scratch_folders.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
@@ -39,9 +41,15 @@ protected:
     void SetUp() override {
         Config::PRINT = false;
         Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
-        DisplayMetrics::Get().density = 1.5F;
+    }
+    // Packs are read in the clear, with the one-byte key of a fresh start, by the next test.
+    void TearDown() override {
+        AssetReader::SetSecurity({}, false);
+        Encrypter::SetEncryptionKey(Bytes{0});
     }
 
+    const ConfigScope config_;
+    const test::ValueScope<float> density_{DisplayMetrics::Get().density, 1.5F};
     ScratchFolders folders_;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/io/record_store.h"
 #include "platform/preferences.h"
 #include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/idle_application.h"
 #include "tests/support/framework/scratch_folders.h"
 
@@ -17,6 +18,11 @@ namespace {
 class Records : public testing::Test {
 protected:
     void SetUp() override { RecordStore::Setup(); }
+    // The next test stores in files, in the clear but for the one-byte key of a fresh start.
+    void TearDown() override {
+        RecordStore::SetPreferenceMode(false);
+        Encrypter::SetEncryptionKey(Bytes{0});
+    }
 
     static Bytes Stored(const char* name) {
         return Storage::Read(Storage::MEDIA_RECORDS, true, name).value();
@@ -25,6 +31,7 @@ protected:
         Storage::Write(Storage::MEDIA_RECORDS, true, name, data);
     }
 
+    const ConfigScope config_;
     ScratchFolders folders_;
     RecordStore saves_ = RecordStore::OpenRecordStore(0);
 };

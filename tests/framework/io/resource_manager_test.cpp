@@ -89,6 +89,7 @@ TEST(ResourceManager, WhatIsMissingIsAFaultAndTheRestStillLoads) {
     platform::ClearFaults();
     EXPECT_FALSE(manager.GetImage(0) || manager.GetSeb(99) || manager.GetSound(-1));
     EXPECT_EQ(platform::ReportedFaults().size(), 3u);
+    platform::ClearFaults();
 }
 
 TEST(ResourceManager, ABadNumberEndsTheLoad) {

@@ -20,7 +20,12 @@ public:
         platform::Device::SetDataFolder(DataFolder());
         platform::Assets::SetFolder(root_ + "/assets");
     }
-    ~ScratchFolders() { std::filesystem::remove_all(root_); }
+    /// The folders of the previous test, or of the program, are in use again.
+    ~ScratchFolders() {
+        platform::Device::SetDataFolder(previousData_);
+        platform::Assets::SetFolder(previousAssets_);
+        std::filesystem::remove_all(root_);
+    }
 
     std::string DataFolder() const { return root_ + "/data"; }
     void AddAsset(const std::string& name, const Bytes& data) const {
@@ -28,6 +33,8 @@ public:
     }
 
 private:
+    const std::string previousData_ = platform::Device::GetDataFolder();
+    const std::string previousAssets_ = platform::Assets::GetFolder();
     std::string root_;
 };
 

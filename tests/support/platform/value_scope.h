@@ -15,6 +15,8 @@ public:
     ValueScope(T& variable, U&& value) : variable_(variable), saved_(variable) {
         variable_ = std::forward<U>(value);
     }
+    /// Only restores, for a variable that the scope changes by other means.
+    explicit ValueScope(T& variable) : variable_(variable), saved_(variable) {}
     ~ValueScope() { variable_ = std::move(saved_); }
     ValueScope(const ValueScope&) = delete;
     ValueScope& operator=(const ValueScope&) = delete;
