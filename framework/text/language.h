@@ -134,6 +134,8 @@ public:
 
     /// Guards the tables and the pack's texts; re-entrant.
     static std::unique_lock<std::recursive_mutex> Lock();
+    /// Puts the pack, its texts and all tables back as they were when it was made, unless committed.
+    class Checkpoint;
 
     static inline std::atomic<int> language_ = UNDECIDED;
     /// Overrides the device's language; set by the pack switch.
@@ -151,7 +153,6 @@ public:
     static inline std::function<void()> translateTableMethod_;
 
 private:
-    class Checkpoint;
     /// For each line of a data file, the places that a pack can translate, left to right.
     using LineIndex = std::map<int, Vector<RecordPosition>>;
 

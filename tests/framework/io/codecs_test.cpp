@@ -10,6 +10,7 @@
 #include "framework/io/encrypter.h"
 #include "framework/io/md5.h"
 #include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/config_scope.h"
 
 namespace framework {
 namespace {
@@ -43,6 +44,7 @@ TEST(Base64, RoundTripsAndRefusesMalformedText) {
 
 class Huffman : public testing::Test {
     void SetUp() override { Config::PRINT = false; }
+    const ConfigScope config_;
 };
 
 TEST_F(Huffman, WritesTheBlockFormat) {

@@ -108,6 +108,7 @@ TEST(Storage, FilesAndMemoryBehaveAlike) {
 
 TEST(Storage, RefusesUnknownMediaAndNamesOutsideItsFolder) {
     const ScratchFolders folders;
+    const ConfigScope config;
     EXPECT_FALSE(Storage::Open(5, false));
     Config::USE_HEAP_STORAGE = false;
     EXPECT_THROW(Storage::Open(Storage::MEDIA_HEAP, false), IOException);
@@ -124,6 +125,7 @@ TEST(Storage, ReportsAFailedWrite) {
 
 TEST(Storage, TurnsRefusedAccessIntoAPermissionError) {
     const ScratchFolders folders;
+    const ConfigScope config;
     Config::LANGUAGE = Config::LANGUAGE_JAPANESE;
     std::filesystem::permissions(folders.DataFolder(), std::filesystem::perms::none);
     // The superuser is never refused.

@@ -10,6 +10,7 @@
 #include "platform/fault.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/resource_files.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
@@ -65,6 +66,7 @@ TEST(ResourceManager, AppliesOptionsOptionFilesAndAtlases) {
 }
 
 TEST(ResourceManager, AnEnglishSizeAppliesOnlyInEnglish) {
+    const test::ValueScope language(Language::language_);
     for (const auto& [language, width] :
          {std::pair(Language::JAPANESE, 4), std::pair(Language::ENGLISH, 6)}) {
         Language::language_ = language;

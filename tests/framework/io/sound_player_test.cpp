@@ -7,12 +7,14 @@
 #include "framework/io/sound_ogg.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
+#include "tests/support/framework/config_scope.h"
 
 namespace framework {
 namespace {
 
 class Sounds : public testing::Test {
 protected:
+    const ConfigScope config_;
     Sounds() {
         platform::Clock::UseVirtual(1);
         Config::EDITOR = false;

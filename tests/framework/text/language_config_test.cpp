@@ -5,12 +5,13 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/string_ex.h"
 #include "framework/text/language.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
 
+/// Call in English.
 LanguageConfig Loaded(const std::string& text) {
-    Language::priorityLanguage_ = Language::ENGLISH;
     LanguageConfig config;
     config.enable_ = true;
     config.Load(StringEx::GetBytes(text));
@@ -18,6 +19,7 @@ LanguageConfig Loaded(const std::string& text) {
 }
 
 TEST(LanguageConfig, MergesItsEntriesWithTheDefaults) {
+    const test::ValueScope english(Language::priorityLanguage_, Language::ENGLISH);
     const LanguageConfig config = Loaded(
         "before any header\n[Language Settings ja]\nnot read\n[languagesettings-mu]\n; a comment\n"
         "code = zh\npriority = 2\ncode = !ko-KR\nflag = switch|\nCode=fr\npriority=2\nflag = Create\n"
@@ -36,6 +38,7 @@ TEST(LanguageConfig, MergesItsEntriesWithTheDefaults) {
 }
 
 TEST(LanguageConfig, RefusesMalformedLines) {
+    const test::ValueScope english(Language::priorityLanguage_, Language::ENGLISH);
     for (const char* text : {"[config]\nversion = 1.5", "[config]\nno key",
                              "[global settings]\nflag = switch|foo", "[language settings]\npriority = 1"})
         EXPECT_THROW(Loaded(text), FormatException) << text;

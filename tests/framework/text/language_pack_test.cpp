@@ -4,7 +4,9 @@
 
 #include "framework/base/string_ex.h"
 #include "platform/preferences.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/language_game.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/framework/resource_files.h"
 #include "tests/support/framework/test_app.h"
 
@@ -47,6 +49,8 @@ protected:
         return Language::LT("犬") + "," + Language::LT("メッセージ") + "," + Language::LT("了解");
     }
 
+    const ConfigScope config_;
+    const LanguageScope language_;
     TestApp app_;
 };
 

@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_locale.h"
 #include "framework/base/string_ex.h"
+#include "tests/support/framework/language_scope.h"
 
 namespace framework {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 class EnglishTexts : public testing::Test {
 protected:
     EnglishTexts() { Language::priorityLanguage_ = Language::ENGLISH; }
+
+    const LanguageScope language_;
 };
 
 TEST(Language, IsJapaneseOnlyForJapanOrPlainJapanese) {
@@ -99,6 +102,7 @@ TEST_F(EnglishTexts, ARowWithoutATranslationIsRefused) {
 }
 
 TEST(Language, InJapaneseOnlyTheGamesTablesApply) {
+    const LanguageScope language;
     Language::priorityLanguage_ = Language::JAPANESE;
     Language::SetSoftLabelTable({{"戻る", "もどる"}});
     EXPECT_EQ(Language::TranslateText("戻る"), "もどる");

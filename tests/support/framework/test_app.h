@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/scratch_folders.h"
 
 namespace framework {
@@ -107,6 +108,7 @@ public:
         surface.SetScaleRatio(GetScaleRatio());
     }
 
+    const ConfigScope config;
     ScratchFolders folders;
     FormManagerBase forms;
     TestSurface surface;
