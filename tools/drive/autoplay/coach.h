@@ -66,6 +66,9 @@ private:
     Task<> ScrollDown();
     /// Drags the map until the tile is in the clear, and taps it.
     Task<> TapTile(framework::Point address);
+    /// Walks the building cursor to the tile with the arrows, which reach the tiles by the map's edges that
+    /// the view cannot be centred on.
+    Task<> StepCursor(framework::Point address);
 
     Task<> AnswerWindow(std::shared_ptr<game::SubForm> window);
     Task<> PassInvitation();

@@ -107,9 +107,17 @@ Task<> Coach::Place(TenantData* type, Point site) {
 
     // A tap that lands at the edge of a tile may put the cursor on its neighbour; the next tap sets it right.
     for (int i = 0; i < MOST_CURSOR_TAPS && GameCamera::camera_address != site && !TopWindow(); ++i) {
-        co_await TapTile(site);
+        bool outOfReach = false;
+        try {
+            co_await TapTile(site);
+        } catch (const Interrupted&) {
+            if (TopWindow() || !IsOnMap(RodovoviForm::STATE_BUILD)) throw;
+            outOfReach = true;
+        }
+        if (outOfReach) break;
         co_await driver_.Wait(GLIDE_FRAMES);
     }
+    if (GameCamera::camera_address != site && !TopWindow()) co_await StepCursor(site);
     if (GameCamera::camera_address != site || TopWindow()) throw Interrupted("the cursor missed the site");
     co_await Decide();
 }

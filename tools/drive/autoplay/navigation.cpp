@@ -21,6 +21,7 @@ using namespace game;
 
 constexpr int MOST_SCROLLS = 80;
 constexpr int MOST_DRAGS = 16;
+constexpr int MOST_CURSOR_STEPS = 60;
 /// Where a drag towards a tile puts the finger down, as a share of the stroke from the middle of the view.
 constexpr std::array DRAG_STARTS{1.0f, 0.0f, 0.5f};
 /// How far from the window's edges and bars a tile is safe to tap.
@@ -242,6 +243,22 @@ Task<> Coach::TapTile(Point address) {
         throw Interrupted(fmt::format("window {} came up on the way to tile {},{}:{}", window->type_,
                                       address.x, address.y, DescribeForms()));
     throw Interrupted(fmt::format("tile {},{} is out of reach:{}", address.x, address.y, DescribeForms()));
+}
+
+Task<> Coach::StepCursor(Point address) {
+    using platform::KeyCode;
+    for (int i = 0; i < MOST_CURSOR_STEPS && !TopWindow() && GameCamera::camera_address != address; ++i) {
+        const PointF site = OffsetOf(address);
+        const PointF cursor = OffsetOf(GameCamera::camera_address);
+        // A tile is drawn twice as wide as it is high.
+        const float across = site.x - cursor.x;
+        const float down = site.y - cursor.y;
+        if (std::abs(across) >= 2 * std::abs(down)) {
+            co_await driver_.Key(across > 0 ? KeyCode::RightArrow : KeyCode::LeftArrow);
+        } else {
+            co_await driver_.Key(down > 0 ? KeyCode::DownArrow : KeyCode::UpArrow);
+        }
+    }
 }
 
 }  // namespace drive
