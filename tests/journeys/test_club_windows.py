@@ -73,7 +73,11 @@ class ClubWindows(SchoolJourney):
         self.assertEqual(shown, THANKS_FRAMES - 2)
 
         game.do("key decide", "wait 5")
-        self.assertIn("もう持てません", game.texts())
+        said = game.texts()
+        self.assertIn("もう持てません", said)
+        # The shelf and its counter stay in sight beneath the refusal.
+        self.assertIn("アイテム購入", said)
+        self.assertIn("所持数", said)
         self.assertEqual(game.look()["money"], before)
         self.assertEqual(game.answer(), SHOP_SHELF)
 
