@@ -6,7 +6,6 @@
 #include "framework/base/string_util.h"
 #include "framework/graphics/image.h"
 #include "framework/io/config.h"
-#include "game/ui/game_pad.h"
 #include "game/ui/game_view.h"
 #include "platform/assets.h"
 #include "platform/device.h"
@@ -134,18 +133,21 @@ class OffsetAppLineup : public game::ViewTest {};
 
 TEST_F(OffsetAppLineup, GivesTheFormsAfterItTheViewsPlaceBack) {
     Start(720, 1280);
-    game::AppData::GetInstance().sysSave_.ints[game::AppData::SYSSAVEI_PADMODE] = game::GamePad::MODE_FULL;
-    game::GamePad::GetInstance().SetLayoutMode(1);
-    Step();
-    ASSERT_GT(View().GetY(), 0);
     const auto lineup = std::make_shared<AppLineupForm>();
     framework::PointF before, after;
     form->onDraw = [&](framework::Graphics& g) {
+        // The forms' rectangle of a view 80 pixels down, as a pad above it would place it.
+        const float scale = g.GetScale();
+        View().SetLocation(0, 80);
+        g.Scale(100);
+        g.SetRenderRect(View().GetX(), View().GetY(), View().GetWidth(), View().GetHeight());
+        g.Scale(scale);
         before = g.GetTransPoint(0, 0);
         lineup->Draw(g);
         after = g.GetTransPoint(0, 0);
     };
     Step();
+    EXPECT_EQ(before.y, 80);
     EXPECT_EQ(after.x, before.x);
     EXPECT_EQ(after.y, before.y);
 }
