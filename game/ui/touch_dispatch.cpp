@@ -158,7 +158,10 @@ private:
             GameView::ClearMarker();
             repeating = false;
         }
-        if (Is(TouchEvent::TYPE_LEAVE) || Is(TouchEvent::TYPE_MOVE)) repeating = false;
+        // A press also ends when its cell goes away under the finger, as when a refusal opens over the
+        // shelf: the release then reaches another window, and the next tap must only select.
+        if (Is(TouchEvent::TYPE_LEAVE) || Is(TouchEvent::TYPE_MOVE) || Is(TouchEvent::TYPE_CANCEL))
+            repeating = false;
         if (!Is(ON)) return;
         Write();
         if (IsMarked()) repeating = true;

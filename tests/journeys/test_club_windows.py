@@ -22,7 +22,7 @@ JOINED = "君が入部しました!"
 PLAY_TAB = (250, 40)
 SCHOOL_TUNE, CHEER_TUNE = 46, 44
 CHEER_SWITCH, START = (120, 100), (213, 195)
-FIRST_CELL = (110, 95)
+FIRST_CELL, SECOND_CELL = (110, 95), (170, 95)
 THANKS_FRAMES = 20
 # Rooms 0 and 1 are the lower row of the dormitory's page, 2 and 3 the upper one.
 ROOMS = ((100, 158), (176, 157), (100, 88), (174, 86))
@@ -80,6 +80,27 @@ class ClubWindows(SchoolJourney):
         self.assertIn("所持数", said)
         self.assertEqual(game.look()["money"], before)
         self.assertEqual(game.answer(), SHOP_SHELF)
+
+    def test_a_press_held_until_the_shopkeeper_refuses_leaves_the_next_tap_to_select(self):
+        game = self.game
+        game.debug("ｹﾞｰﾑ要素open(", "decide")
+        game.debug("お金", *["right"] * 5)
+        game.do("tap-text 学校", "wait 10", "tap-text ショップ", "wait 10", "tap-text アイテムを買う", "wait 10")
+        # Held on the selected cell, the press buys piece after piece until the stock runs out.
+        game.do(f"tap {FIRST_CELL[0]} {FIRST_CELL[1]}", f"down {FIRST_CELL[0]} {FIRST_CELL[1]}")
+        for _ in range(200):
+            game.do("wait 2")
+            if game.top() != SHOP_SHELF:
+                break
+        self.assertIn(game.top(), TALKS)
+        game.do("up", "wait 3")
+        self.assertEqual(game.answer(), SHOP_SHELF)
+
+        before = game.look()["money"]
+        game.do(f"tap {SECOND_CELL[0]} {SECOND_CELL[1]}", "wait 3")
+        self.assertEqual(game.look()["money"], before, "the first tap only selects")
+        game.do(f"tap {SECOND_CELL[0]} {SECOND_CELL[1]}", "wait 3")
+        self.assertLess(game.look()["money"], before, "the second tap buys")
 
     def trade_first_item(self, counter_button):
         """Buys or sells one piece of the shelf's first item; returns what the club's money changed by."""
