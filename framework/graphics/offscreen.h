@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/graphics/image.h"
@@ -68,6 +69,10 @@ public:
     void SetDynamicsTransform(int x, int y, int depth, float scaleX, float scaleY);
     void SetDynamicsTransform(const platform::Matrix4& matrix) { dynamicTransform_ = matrix; }
 
+    /// Only this part of the picture, from its top left, reaches the screen; the layers are drawn nowhere
+    /// else. Set it while drawing, so that a picture that is kept had it too.
+    void SetShownArea(const platform::Rect& area) { shownArea_ = area; }
+
     /// Builds the static layer anew.
     void RenderStatics();
     /// Lets `method` add to the kept static meshes.
@@ -127,6 +132,8 @@ private:
     std::vector<platform::Matrix4> staticTransform_{1};
     platform::Matrix4 staticTransformGen_;
     bool staticRenderd_ = false;
+    /// None: all of the picture is shown.
+    std::optional<platform::Rect> shownArea_;
     std::unique_ptr<Graphics> graDynamics_;
     std::unique_ptr<Graphics> graStatics_;
     std::vector<RenderSlot> renderSlots_;

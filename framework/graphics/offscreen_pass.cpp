@@ -71,6 +71,8 @@ void Offscreen::RunPass() {
         return;
     }
     FillSlots(g->cameraDepth_);
+    std::optional<platform::DrawClipScope> clip;
+    if (shownArea_) clip.emplace(*shownArea_);
     DrawSlots();
     PlaceTasks();
 }

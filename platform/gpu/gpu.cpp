@@ -31,6 +31,8 @@ struct State {
     /// Null for the screen.
     std::shared_ptr<RenderTexture> activeTexture;
     Material material;
+    /// Where the material's draws may reach, from the top left of the active target; none: everywhere.
+    std::optional<Rect> drawClip;
     std::unique_ptr<GlyphAtlas> glyphs;
 
     const Shader* copyShader = Shader::Find("Gui/Copy");
@@ -56,18 +58,21 @@ RenderTexture& ShownPicture() {
     return Shared().overlayShown ? *Shared().overlay : *Shared().screen;
 }
 
-/// The texture stays owned by whoever owns it now, which outlasts the draw.
-Paint CurrentPaint() {
-    const Material& material = Shared().material;
-    if (!material.shader) throw std::logic_error("drawing without a material");
-    return {material.shader, material.mainTexture.lock().get(), material.blendColor, material.blendAlpha};
-}
-
 std::optional<PixelBox> FromTopLeft(const Rect* clip, int targetHeight) {
     if (!clip) return std::nullopt;
     const auto pixel = [](float edge) { return static_cast<int>(std::lround(edge)); };
     return PixelBox{pixel(clip->x), targetHeight - pixel(clip->y + clip->height),
                     pixel(clip->x + clip->width), targetHeight - pixel(clip->y)};
+}
+
+/// The texture stays owned by whoever owns it now, which outlasts the draw.
+Paint CurrentPaint() {
+    const State& state = Shared();
+    const Material& material = state.material;
+    if (!material.shader) throw std::logic_error("drawing without a material");
+    const Rect* clip = state.drawClip ? &*state.drawClip : nullptr;
+    return {material.shader, material.mainTexture.lock().get(), material.blendColor, material.blendAlpha,
+            FromTopLeft(clip, ActiveTarget().texture->Height())};
 }
 
 void DrawGuiQuad(const Shader* shader, Texture* texture, const Rect& area, const Rect& uv, Color32 color,
@@ -252,6 +257,12 @@ std::vector<Color32> Renderer::ReadPixels(int x, int y, int width, int height) {
     std::vector<Color32> pixels(width * height);
     if (Shared().gl) Shared().gl->ReadPixels(*ActiveTarget().texture, x, y, width, height, pixels.data());
     return pixels;
+}
+
+DrawClipScope::DrawClipScope(const Rect& area) : previous_(std::exchange(Shared().drawClip, area)) {}
+
+DrawClipScope::~DrawClipScope() {
+    Shared().drawClip = previous_;
 }
 
 TargetScope::TargetScope(std::shared_ptr<RenderTexture> target)

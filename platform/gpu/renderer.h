@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,19 @@ public:
     static bool RestoreArea(RenderTexture& picture, const Rect& area);
     /// Bottom row first; transparent black when nothing is rasterised.
     static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
+};
+
+/// Keeps the triangles, lines and meshes drawn while it lives inside an area of the active target, counted
+/// from its top left.
+class DrawClipScope {
+public:
+    explicit DrawClipScope(const Rect& area);
+    ~DrawClipScope();
+    DrawClipScope(const DrawClipScope&) = delete;
+    DrawClipScope& operator=(const DrawClipScope&) = delete;
+
+private:
+    std::optional<Rect> previous_;
 };
 
 /// Makes a texture the active target while it lives.

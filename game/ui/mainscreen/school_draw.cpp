@@ -242,6 +242,8 @@ void RodovoviForm::GetLayoutMethod(int& width, int& height, Image::Format& forma
 
 bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     if (!offscreen.IsEmpty() && !Active()) return false;
+    // The repaint shows the top-left part that the zoom takes in, so the map is drawn only there.
+    offscreen.SetShownArea({0, 0, static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight())});
     offscreen.Clear(0, 0, 0, 0);
     BeginLayers(g, offscreen);
     if (isUpdateStaticRender) {

@@ -85,6 +85,23 @@ TEST_F(OffscreenTest, StaticMeshesCanBeAddedToAndPlacedApart) {
     EXPECT_EQ(Letters(6, 1), Rows{"RG.BB."});
 }
 
+TEST_F(OffscreenTest, LayersAreDrawnOnlyWhereThePictureIsShown) {
+    const auto row = Picture({"RRRRRR"});
+    Create(
+        [&](G& g, Offscreen& offscreen) {
+            offscreen.Clear(0, 0, 0, 0);
+            offscreen.SetShownArea({1, 0, 3, 2});
+            g.DrawImage(row, 0, 1);
+            return true;
+        },
+        [&](G& g, Offscreen&) {
+            g.DrawImage(row, 0, 0);
+            return true;
+        });
+    Frame();
+    EXPECT_EQ(Letters(6, 3), (Rows{".RRR..", ".RRR..", "......"}));
+}
+
 TEST_F(OffscreenTest, DecliningKeepsPictureTextsAndImages) {
     const auto image = Picture({"B"});
     Create([&](G& g, Offscreen& offscreen) {
