@@ -25,6 +25,8 @@ protected:
         RodovoviForm::GAME_VIEW_W = 400;
         RodovoviForm::GAME_VIEW_H = 201;
         GameCamera::SetDrawCenter(0, 0, 400, 201);
+        // The canvas outlives a test: no key of an earlier one is still held.
+        Hold(0);
     }
 
     void Hold(int keys) {

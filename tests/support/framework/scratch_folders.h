@@ -20,9 +20,9 @@ public:
         platform::Device::SetDataFolder(DataFolder());
         platform::Assets::SetFolder(root_ + "/assets");
     }
-    /// The folders of the previous test, or of the program, are in use again.
+    /// The assets of the previous test, or of the program, are in use again. The data folder is not put
+    /// back: a test without one of its own must not reach the player's.
     ~ScratchFolders() {
-        platform::Device::SetDataFolder(previousData_);
         platform::Assets::SetFolder(previousAssets_);
         std::filesystem::remove_all(root_);
     }
@@ -33,7 +33,6 @@ public:
     }
 
 private:
-    const std::string previousData_ = platform::Device::GetDataFolder();
     const std::string previousAssets_ = platform::Assets::GetFolder();
     std::string root_;
 };

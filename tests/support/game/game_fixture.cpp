@@ -40,6 +40,10 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     GameManager::GetInstance().Init();
     SchoolManager::GetInstance().Init();
     RouteSearch::GetInstance().Init();
+    // Links into the tables of an earlier test are gone: with empty tables they lead nowhere.
+    LinkMasterTables();
+    // No screen of an earlier test is left on the stack.
+    FormManager::GetInstance().formStack_.Clear();
 }
 
 void GameTest::LoadShippedTables() {

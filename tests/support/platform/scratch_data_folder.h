@@ -16,15 +16,8 @@ struct ScratchDataFolder {
         if (!mkdtemp(path.data())) throw FileError(path, errno);
         Device::SetDataFolder(path);
     }
-    ~ScratchDataFolder() {
-        Device::SetDataFolder(previous_);
-        Files::RemoveFolder(path);
-    }
+    ~ScratchDataFolder() { Files::RemoveFolder(path); }
 
-private:
-    const std::string previous_ = Device::GetDataFolder();
-
-public:
     std::string path = testing::TempDir() + "persio-XXXXXX";
 };
 
