@@ -1,6 +1,8 @@
 #include "game/legacy/screens/keyboard_restore_forms.h"
 
 #include "framework/app/canvas.h"
+#include "framework/base/log.h"
+#include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/shell/main_panel.h"
 #include "online/store/billing_manager.h"
@@ -53,10 +55,12 @@ bool RestoreForm::Init() {
             try {
                 restored = billing->CallRestoreFlow(message);
             } catch (const std::exception& error) {
-                message = error.what();
+                // The player is shown the game's own words in the game's language; the cause goes to the log.
+                framework::Log::Info("the purchases were not restored", error);
+                message = framework::Language::LT("通信に失敗しました");
             }
         } else {
-            message = "The store is not open.";
+            message = framework::Language::LT("通信に失敗しました");
         }
         if (!message.empty()) work->message = message;
         work->result.store(restored ? 1 : 0, std::memory_order_release);

@@ -4,6 +4,7 @@
 
 #include "game/subwindow/core/sub_form.h"
 #include "platform/threads.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/game/window_driver.h"
 
 namespace legacy::screens {
@@ -24,7 +25,18 @@ TEST_F(RestoreScreen, WithoutAStoreShowsItsMessageBelowTheFollowUpForm) {
     ASSERT_EQ(forms.GetTopForm(), next);
     const auto below = forms.GetForm(forms.GetFormsNum() - 2);
     EXPECT_NE(std::dynamic_pointer_cast<game::SubForm>(below), nullptr);
-    EXPECT_EQ(restore->Message(), "The store is not open.");
+    EXPECT_EQ(restore->Message(), "通信に失敗しました");
+}
+
+TEST_F(RestoreScreen, TellsOfAMissingStoreInTheGamesLanguage) {
+    const framework::LanguageScope language;
+    framework::Language::language_ = framework::Language::ENGLISH;
+    auto restore = std::make_shared<RestoreForm>(nullptr);
+    forms.Push(restore);
+    forms.ExecuteInitAndFinish();
+    ASSERT_TRUE(platform::Threads::WaitUntil([&] { return restore->Result() != -1; }, 5000));
+    EXPECT_EQ(restore->Message(), framework::Language::LT("通信に失敗しました"));
+    EXPECT_NE(restore->Message(), "通信に失敗しました");
 }
 
 TEST_F(RestoreScreen, WithoutAFollowUpFormOnlyTheDialogComes) {
