@@ -52,7 +52,12 @@ public:
     bool IsGameSurface() override { return true; }
     void RotateClear() override { ClearMarker(); }
     using SurfaceBase::OnKeyDown;
-    void OnKeyDown(int /*key*/) override { ClearMarker(); }
+    /// Any key, from the keyboard or clicked by a touch, clears the mark and forgets where the last held
+    /// press was; a repeating press sets its point again after its click, so a key alone has no point.
+    void OnKeyDown(int /*key*/) override {
+        ClearMarker();
+        touchOn_x_ = touchOn_y_ = NO_TOUCH_POINT;
+    }
 
     int GetSideSoftWidth() const;
     static int GetKey(const TouchComponent& c, int defaultKey);
@@ -107,8 +112,10 @@ public:
     int64_t markComponentKey_ = -1;
     int markComponentFrame_ = 0;
     bool isTouchOnStart_ = false;  ///< A held press is clicking over and over.
-    int touchOn_x_ = 0;            ///< Where that press is.
-    int touchOn_y_ = 0;
+    /// Off the view: no held press has clicked since the last key.
+    static constexpr int NO_TOUCH_POINT = -1;
+    int touchOn_x_ = NO_TOUCH_POINT;  ///< Where that press is.
+    int touchOn_y_ = NO_TOUCH_POINT;
     int loopFrame_ = 0;
     SupportPress supportPress_;
 

@@ -110,6 +110,10 @@ TEST_F(Regions, HoldingTheMarkedCellRepeats) {
     Up();
     EXPECT_TRUE(GameView::CheckMarker(GameView::ID_SLIST_3LINE_REPEAT, SELECT | 4));
     EXPECT_FALSE(View().isTouchOnStart_);
+    // A decide from the keyboard afterwards must not be taken for another press at the same spot.
+    Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+    EXPECT_EQ(View().touchOn_x_, GameView::NO_TOUCH_POINT);
+    EXPECT_EQ(View().touchOn_y_, GameView::NO_TOUCH_POINT);
 }
 
 TEST_F(Regions, SlidingOffAListScrollsItToTheEnd) {
