@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/plugin.h"
 #include "platform/screen.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
 namespace framework {
@@ -37,7 +38,10 @@ protected:
         Config::PRINT = false;
         platform::Plugin::Install(std::unique_ptr<Phone>(&phone_));
     }
+    ~PluginBridge() override { platform::Device::SetPlatform(platform_); }
 
+    const ConfigScope config_;
+    const platform::RuntimePlatform platform_ = platform::Device::GetPlatform();
     Phone& phone_ = *new Phone;
     platform::ScratchDataFolder folder_;
 };
@@ -98,6 +102,7 @@ TEST_F(PluginBridge, SizesAndScaleFollowAResizedWindow) {
 TEST_F(PluginBridge, AFullScreenPhoneReportsItsRealSize) {
     platform::Device::SetPlatform(platform::RuntimePlatform::Android);
     phone_.release = "4.4";
+    DisplayMetrics::Update();
     EXPECT_EQ(DisplayMetrics::WidthPixels(), 1000);
     OrvanePlugin::Fullscreen(true);
     DisplayMetrics::Update();

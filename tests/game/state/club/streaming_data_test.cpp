@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/base/scope_exit.h"
 #include "game/state/club/streaming_data.h"
 #include "platform/assets.h"
 #include "tests/support/game/game_fixture.h"
@@ -23,7 +24,9 @@ TEST_F(BannedWords, AreFoundAnywhereInAName) {
     const auto folder =
         std::filesystem::path(testing::TempDir()) / ("banned-words-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "Data");
+    const std::string shipped = platform::Assets::GetFolder();
     platform::Assets::SetFolder(folder);
+    const framework::ScopeExit restore([&] { platform::Assets::SetFolder(shipped); });
     Load();
     EXPECT_FALSE(words.CheckIfHaveBanWord("ab"));
 
