@@ -7,6 +7,7 @@
 #include "game/world/mapchip_main.h"
 #include "game/world/mapchip_main_data.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(BuildMode, BonusAreaFollowsTheOrientationGivenAndStaysOnTheMap) {
-    TenantData::tenantBuildInversion = 1;
+    const test::ValueScope turned(TenantData::tenantBuildInversion, 1);
     EXPECT_EQ(form.Get_buildAroundBonusRect({3, 3}, shop, 0, false),
               (Vector<Point>{{2, 4}, {4, 4}, {2, 3}, {4, 3}}));
     EXPECT_EQ(form.Get_buildAroundBonusRect({3, 3}, shop, 1, true),
