@@ -10,6 +10,7 @@
 #include "game/shell/master_data.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
+#include "game/subwindow/core/sub_form.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
 #include "game/world/route_search.h"
@@ -42,6 +43,8 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     RouteSearch::GetInstance().Init();
     // Links into the tables of an earlier test are gone: with empty tables they lead nowhere.
     LinkMasterTables();
+    // Windows find this AppData, and the choices of an earlier new game are gone.
+    SubForm::Setting();
     // No screen of an earlier test is left on the stack.
     FormManager::GetInstance().formStack_.Clear();
 }
