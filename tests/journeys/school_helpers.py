@@ -16,8 +16,8 @@ BUILD_MARK = (185, 120, 265, 195)
 
 
 class SchoolGame(DrivenGame):
-    def __init__(self, drive, folder):
-        super().__init__(drive, folder, "--lang", "ja", "--debug-menu")
+    def __init__(self, drive, folder, *options):
+        super().__init__(drive, folder, "--lang", "ja", "--debug-menu", *options)
         self.said = []
 
     def look(self):
@@ -94,8 +94,12 @@ class SchoolJourney(unittest.TestCase):
     drive = None
 
     def setUp(self):
+        self.start_game()
+
+    def start_game(self, *options):
+        """Starts `game` anew, in a folder of its own, with the game's further options."""
         folder = self.enterContext(tempfile.TemporaryDirectory())
-        self.game = SchoolGame(self.drive, folder)
-        self.addCleanup(lambda: self.assertEqual(self.game.stop(), (0, ""), "the game ends without a fault"))
-        self.game.do("new-game", "autoplay 1 idle")
-        self.game.answer()
+        game = self.game = SchoolGame(self.drive, folder, *options)
+        self.addCleanup(lambda: self.assertEqual(game.stop(), (0, ""), "the game ends without a fault"))
+        game.do("new-game", "autoplay 1 idle")
+        game.answer()

@@ -21,6 +21,7 @@ PLAY_TAB = (250, 40)
 BETWEEN_SCHOOL_AND_GROUND = (16, 12)
 ABOVE, BELOW = (16, 11), (16, 13)
 OPEN_LAWN = (16, 14)
+NOON = 12
 # In the corner between a tree, at x 10, and the school building, which begins at x 12.
 BETWEEN_TREE_AND_SCHOOL = (11, 13)
 
@@ -28,8 +29,8 @@ BETWEEN_TREE_AND_SCHOOL = (11, 13)
 class FacilityRoutes(SchoolJourney):
     drive = DRIVE
 
-    def setUp(self):
-        super().setUp()
+    def start_game(self, *options):
+        super().start_game(*options)
         self.game.debug("ｹﾞｰﾑ要素open(", "decide")
         self.game.debug("お金", *["right"] * 5)
 
@@ -83,6 +84,71 @@ class FacilityRoutes(SchoolJourney):
             for step, next_step in zip(route, route[1:]):
                 self.assertEqual(abs(step[0] - next_step[0]) + abs(step[1] - next_step[1]), 1, route)
 
+    def test_a_student_from_the_gate_walks_the_paved_ways_to_a_new_facility(self):
+        # Which facility a newcomer heads for is drawn by chance: each of these mornings sends someone to it.
+        for seed in (21, 23, 12, 11, 13, 22):
+            self.start_game("--seed", str(seed))
+            self.build_vending_machine(OPEN_LAWN)
+            route = self.first_arrival_at(OPEN_LAWN)
+            if route:
+                break
+        else:
+            self.fail("no newcomer goes to the new facility")
+
+        self.assertIn(route[0], SCHOOL_MAP.beside_gates, route)
+        for step, next_step in zip(route, route[1:]):
+            self.assertEqual(abs(step[0] - next_step[0]) + abs(step[1] - next_step[1]), 1, route)
+        # The lawn costs five times what the pavement and the path do: the walk keeps to them for most of the
+        # way, and crosses the lawn only at its end.
+        kinds = [SCHOOL_MAP.tiles[tile] for tile in route[1:]]
+        self.assertGreater(sum(SCHOOL_MAP.costs[kind] < SCHOOL_MAP.costs["lawn"] for kind in kinds), len(kinds) / 2,
+                           kinds)
+        self.assertEqual(kinds[-1], "lawn")
+
+    def first_arrival_at(self, goal):
+        """The route of the first walker who enters at a gate before noon and heads for the tile."""
+        game = self.game
+        while True:
+            seen = game.do("wait 4", "look")
+            if seen["clock"][0] >= NOON:
+                return None
+            if len(seen["forms"]) > 1:
+                game.answer(300)
+                continue
+            for path in seen["map"]["paths"]:
+                route = [tuple(tile) for tile in path["route"]]
+                if route[-1] == goal and route[0] in SCHOOL_MAP.beside_gates:
+                    return route
+
+
+class SchoolMap:
+    """The new game's school map as its source file gives it: the kind of every tile, and the gates."""
+
+    def __init__(self, content):
+        costs = {}
+        for line in (content / "tables" / "mapchip_main.tsv").read_text(encoding="utf-8").splitlines():
+            cells = line.split("\t")
+            if len(cells) >= 5 and cells[4].isdigit():
+                costs[cells[0]] = int(cells[4])
+        legend, rows, gates = {}, [], []
+        for line in (content / "maps" / "mapMain01.map").read_text(encoding="utf-8").splitlines():
+            words = line.split()
+            if line.startswith("|"):
+                rows.append(line[1:])
+            elif words[:1] == ["tile"]:
+                legend[words[1]] = words[2]
+            elif words[:1] == ["appear"]:
+                gates.append((int(words[1]), int(words[2])))
+        # The file's first row is the north edge, the greatest y.
+        self.tiles = {
+            (x, len(rows) - 1 - line): legend[mark] for line, row in enumerate(rows) for x, mark in enumerate(row)
+        }
+        self.costs = costs
+        # A walker stands on the gate's own tile, and its route begins with the next one.
+        self.beside_gates = {(x + dx, y + dy) for x, y in gates for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))}
+
+
+SCHOOL_MAP = SchoolMap(pathlib.Path(__file__).resolve().parents[2] / "content")
 
 if __name__ == "__main__":
     unittest.main()
