@@ -1,7 +1,7 @@
 #include "game/legacy/publisher/forbidden_words.h"
 
-#include "framework/base/string_ex.h"
 #include "game/legacy/publisher/text_resource.h"
+#include "game/legacy/util/lib.h"
 
 namespace legacy::publisher {
 namespace {
@@ -34,15 +34,7 @@ std::optional<std::string> ForbiddenWords::HasForbiddenWords(std::string_view wo
 
 std::string ForbiddenWords::ProcessForbiddenWords(std::string_view words) {
     EnsureLoaded();
-    std::string text(words);
-    for (const std::string& word : ListOrNone()) {
-        if (word.empty()) continue;
-        const std::string mask(framework::StringEx::Length(word), '*');
-        // The search goes on after each mask, so a word of asterisks cannot find its own mask again.
-        for (size_t at = 0; (at = text.find(word, at)) != std::string::npos; at += mask.size())
-            text.replace(at, word.size(), mask);
-    }
-    return text;
+    return util::Lib::MaskWords(words, ListOrNone());
 }
 
 }  // namespace legacy::publisher

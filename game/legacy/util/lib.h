@@ -258,6 +258,10 @@ public:
     static std::string ConvBlockWord(const std::optional<std::string>& str);
     /// The table in its order, duplicates included.
     static const std::vector<std::string>& BlockedWords();
+    /// Every occurrence of each non-empty word, in list order, left to right and without overlap, turned
+    /// into as many "*" as the word has UTF-16 units; a later word no longer finds what overlapped an
+    /// earlier mask, and a mask is never searched again, so words of asterisks are safe.
+    static std::string MaskWords(std::string_view text, const std::vector<std::string>& words);
 
     // ---- Web links and CGI requests: lib_web.cpp ----
 

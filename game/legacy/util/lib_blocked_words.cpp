@@ -1,7 +1,6 @@
 // The built-in blocked-word masking of the older utility class. Matching is exact: no folding of case,
 // kana or width, and a word that overlaps one masked before it is not found any more.
 #include "framework/base/string_ex.h"
-#include "framework/base/string_util.h"
 #include "framework/io/config.h"
 #include "game/legacy/util/lib.h"
 
@@ -34,16 +33,18 @@ const std::vector<std::string>& Lib::BlockedWords() {
 std::string Lib::ConvBlockWord(const std::optional<std::string>& str) {
     if (!str) return {};
     if (framework::Config::LANGUAGE != framework::Config::LANGUAGE_JAPANESE) return *str;
-    std::string text = *str;
-    for (const std::string& word : BlockedWords()) {
-        const int length = framework::StringEx::Length(word);
-        int position = 0;
-        while (framework::StringEx::IndexOf(text, word, position) >= 0) {
-            text = framework::StringUtil::Replace(text, word, std::string(static_cast<size_t>(length), '*'));
-            position += length;
-        }
+    return MaskWords(*str, BlockedWords());
+}
+
+std::string Lib::MaskWords(std::string_view text, const std::vector<std::string>& words) {
+    std::string masked(text);
+    for (const std::string& word : words) {
+        if (word.empty()) continue;
+        const std::string mask(static_cast<size_t>(framework::StringEx::Length(word)), '*');
+        for (size_t at = 0; (at = masked.find(word, at)) != std::string::npos; at += mask.size())
+            masked.replace(at, word.size(), mask);
     }
-    return text;
+    return masked;
 }
 
 }  // namespace legacy::util
