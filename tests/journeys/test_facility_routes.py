@@ -101,8 +101,8 @@ class FacilityRoutes(SchoolJourney):
         # The lawn costs five times what the pavement and the path do: the walk keeps to them for most of the
         # way, and crosses the lawn only at its end.
         kinds = [SCHOOL_MAP.tiles[tile] for tile in route[1:]]
-        self.assertGreater(sum(SCHOOL_MAP.costs[kind] < SCHOOL_MAP.costs["lawn"] for kind in kinds), len(kinds) / 2,
-                           kinds)
+        cheap = sum(SCHOOL_MAP.costs[kind] < SCHOOL_MAP.costs["lawn"] for kind in kinds)
+        self.assertGreater(cheap, len(kinds) / 2, kinds)
         self.assertEqual(kinds[-1], "lawn")
 
     def first_arrival_at(self, goal):
@@ -141,11 +141,14 @@ class SchoolMap:
                 gates.append((int(words[1]), int(words[2])))
         # The file's first row is the north edge, the greatest y.
         self.tiles = {
-            (x, len(rows) - 1 - line): legend[mark] for line, row in enumerate(rows) for x, mark in enumerate(row)
+            (x, len(rows) - 1 - line): legend[mark]
+            for line, row in enumerate(rows)
+            for x, mark in enumerate(row)
         }
         self.costs = costs
         # A walker stands on the gate's own tile, and its route begins with the next one.
-        self.beside_gates = {(x + dx, y + dy) for x, y in gates for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))}
+        steps = ((1, 0), (-1, 0), (0, 1), (0, -1))
+        self.beside_gates = {(x + dx, y + dy) for x, y in gates for dx, dy in steps}
 
 
 SCHOOL_MAP = SchoolMap(pathlib.Path(__file__).resolve().parents[2] / "content")
