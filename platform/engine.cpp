@@ -68,8 +68,9 @@ void CountFrame() {
 void FollowWindow(Application& application) {
     if (!engine.window) return;
     engine.window->PollEvents();
+    // The game holds its layout while a text panel is open, so the picture keeps its size until it closes.
     const auto size = engine.window->GetPixelSize();
-    Screen::OnWindowResized(size.width, size.height);
+    if (!Overlay::IsTextFieldOpen()) Screen::OnWindowResized(size.width, size.height);
     if (engine.focused != engine.window->HasFocus()) {
         engine.focused = !engine.focused;
         application.EngineFocus(engine.focused);

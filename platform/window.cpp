@@ -153,9 +153,11 @@ void Window::SetTextField(const std::optional<Rect>& field) {
     if (field == textField_) return;
     textField_ = field;
     if (!field) return SDL_StopTextInput();
-    const Vec2 scale = GetScale();
-    SDL_Rect area{static_cast<int>(field->x / scale.x), static_cast<int>(field->y / scale.y),
-                  static_cast<int>(field->width / scale.x), static_cast<int>(field->height / scale.y)};
+    const Rect box = GetPictureBox();
+    const Vec2 scale{box.width / static_cast<float>(Screen::GetWidth()),
+                     box.height / static_cast<float>(Screen::GetHeight())};
+    SDL_Rect area{static_cast<int>(box.x + field->x * scale.x), static_cast<int>(box.y + field->y * scale.y),
+                  static_cast<int>(field->width * scale.x), static_cast<int>(field->height * scale.y)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
 }
@@ -166,17 +168,19 @@ Window::Size Window::GetPixelSize() const {
     return size;
 }
 
-Vec2 Window::GetScale() const {
+Rect Window::GetPictureBox() const {
     Size size;
     SDL_GetWindowSize(window_, &size.width, &size.height);
-    return {static_cast<float>(Screen::GetWidth()) / static_cast<float>(size.width),
-            static_cast<float>(Screen::GetHeight()) / static_cast<float>(size.height)};
+    return FitInside(static_cast<float>(Screen::GetWidth()), static_cast<float>(Screen::GetHeight()),
+                     static_cast<float>(size.width), static_cast<float>(size.height));
 }
 
 void Window::HandleEvent(const SDL_Event& event) {
     const auto moveMouse = [this](int x, int y) {
-        const Vec2 scale = GetScale();
-        Input::InjectMouseMove(static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y);
+        const Rect box = GetPictureBox();
+        Input::InjectMouseMove(
+            (static_cast<float>(x) - box.x) * static_cast<float>(Screen::GetWidth()) / box.width,
+            (static_cast<float>(y) - box.y) * static_cast<float>(Screen::GetHeight()) / box.height);
     };
     switch (event.type) {
         case SDL_QUIT: return Engine::Quit();

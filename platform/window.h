@@ -41,8 +41,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event) const;
     void HandleWindowEvent(int what);
-    /// Screen pixels per window unit.
-    Vec2 GetScale() const;
+    /// Where the picture is shown, in window units.
+    Rect GetPictureBox() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -1,6 +1,19 @@
 #include "platform/gpu/geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
+
+Rect FitInside(float pictureWidth, float pictureHeight, float areaWidth, float areaHeight) {
+    const Rect whole{0, 0, areaWidth, areaHeight};
+    if (pictureWidth <= 0 || pictureHeight <= 0) return whole;
+    const float scale = std::min(areaWidth / pictureWidth, areaHeight / pictureHeight);
+    const float width = std::round(pictureWidth * scale);
+    const float height = std::round(pictureHeight * scale);
+    if (areaWidth - width <= 1 && areaHeight - height <= 1) return whole;
+    return {std::floor((areaWidth - width) / 2), std::floor((areaHeight - height) / 2), width, height};
+}
 
 Matrix4 Matrix4::Placement(const Vec3& translation, const Vec3& scale) {
     return {{{scale.x, 0, 0, translation.x},

@@ -19,6 +19,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// The largest rectangle of the picture's shape that fits the area, centred, in whole units. A picture of
+/// the area's own shape, to within a unit, fills it.
+Rect FitInside(float pictureWidth, float pictureHeight, float areaWidth, float areaHeight);
+
 /// A 4 x 4 transform of column vectors, `m[row][column]`: in `a * b`, b acts first. Starts as the identity.
 struct Matrix4 {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};

@@ -374,6 +374,17 @@ void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int heig
                       sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
+void GlBackend::PresentIn(RenderTexture& from, const PixelBox& at, int windowWidth, int windowHeight) {
+    const PixelBox window{0, 0, windowWidth, windowHeight};
+    if (at == window) return Copy(from, nullptr, windowWidth, windowHeight);
+    BindForClear(ObjectOf(from));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, from.Width(), from.Height(), at.left, at.bottom, at.right, at.top,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture& to, const PixelBox& at) {
     const GLuint destination = ObjectOf(to).framebuffer->Id();
     BindForClear(ObjectOf(from));

@@ -59,6 +59,8 @@ public:
     void ReadPixels(RenderTexture& target, int x, int y, int width, int height, Color32* pixels);
     /// Stretches a picture over a texture, or over the window when `to` is null.
     void Copy(RenderTexture& from, RenderTexture* to, int width, int height);
+    /// Stretches a picture over `at` of the window and paints the rest of the window black.
+    void PresentIn(RenderTexture& from, const PixelBox& at, int windowWidth, int windowHeight);
     /// Copies `box` of one target pixel for pixel into another, with its bottom-left corner at `at`.
     void CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture& to, const PixelBox& at);
     /// False once the GPU has lost what was drawn into the target, or before anything was.

@@ -145,8 +145,16 @@ void Gpu::Present(int windowWidth, int windowHeight) {
     State& state = Shared();
     state.overlayShown = std::exchange(state.drawingOverlay, false);
     if (!state.gl) return;
-    if (windowWidth > 0 && windowHeight > 0)
-        state.gl->Copy(ShownPicture(), nullptr, windowWidth, windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return state.gl->EndFrame();
+    RenderTexture& picture = ShownPicture();
+    // A picture that has not yet followed the window's new shape keeps its own.
+    const Rect box = FitInside(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()),
+                               static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+    const int left = static_cast<int>(box.x);
+    const int bottom = windowHeight - static_cast<int>(box.y + box.height);
+    state.gl->PresentIn(
+        picture, {left, bottom, left + static_cast<int>(box.width), bottom + static_cast<int>(box.height)},
+        windowWidth, windowHeight);
     state.gl->EndFrame();
 }
 

@@ -32,8 +32,9 @@ public:
     /// Directs drawing to a copy of the screen buffer until the next `Present`, so that a dialog can be drawn
     /// over the same picture any number of times.
     static void BeginOverlay();
-    /// Copies the screen buffer, or its overlay, into the window's framebuffer, stretched to that size; a
-    /// window of no pixels gets nothing. Drawing then goes where it went before `BeginOverlay`.
+    /// Copies the screen buffer, or its overlay, into the window's framebuffer, scaled to that size, or
+    /// to the largest box of the picture's own shape while the picture has another; a window of no pixels
+    /// gets nothing. Drawing then goes where it went before `BeginOverlay`.
     static void Present(int windowWidth, int windowHeight);
     /// Waits until everything drawn so far has been rasterised.
     static void Finish();
