@@ -136,6 +136,11 @@ void Engine::Open(const EngineOptions& options) {
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     Threads::SetMainThread();
     engine.quitRequested = false;
+    // An engine opened again starts as the first did: no hook, task or pause is left from the last run.
+    engine.frameHook = nullptr;
+    engine.tasks.clear();
+    engine.paused = false;
+    engine.focused = true;
     Screen::OnWindowResized(options.width, options.height);
     if (options.display != Display::None) {
         engine.window = std::make_unique<Window>(options);

@@ -32,6 +32,11 @@ protected:
         Clock::UseVirtual(0);
         Engine::Open({.display = Display::None});
     }
+    // No panel or toast of this test is left over the next one.
+    ~Dialogs() override {
+        Overlay::CancelAll();
+        Engine::Close();
+    }
 
     Plugin& plugin_ = Plugin::Get();
 };
