@@ -36,6 +36,9 @@ TEST(Device, KnowsStandardOffsets) {
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
     std::vector<std::string> opened;
     Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    struct Forget {
+        ~Forget() { Device::SetUrlOpener(nullptr); }
+    } const forget;
     for (const char* url : {"file:///etc/passwd", "--help", "http://a\nb", ""})
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     EXPECT_TRUE(Device::OpenUrl("HTTPS://example.org/"));

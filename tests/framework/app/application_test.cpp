@@ -2,6 +2,7 @@
 
 #include "framework/app/data_path.h"
 #include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/io/resource_manager.h"
 #include "platform/files.h"
@@ -42,6 +43,7 @@ TEST(Application, OpensOnlyPagesAndNamesTheLanguageInTheirQuery) {
     app.Start();
     std::string opened;
     Device::SetUrlOpener([&](const std::string& url) { opened = url; });
+    const ScopeExit forget([] { Device::SetUrlOpener(nullptr); });
     const struct {
         std::string url, expected;
     } cases[] = {

@@ -6,6 +6,7 @@
 #include "platform/fault.h"
 #include "platform/overlay.h"
 #include "tests/support/framework/test_app.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(FormStack, AGameSaveReservedInAnUpdateIsWrittenAtTheEndOfTheStep) {
         void OnSaveGame(bool) override { ++saves; }
         int saves = 0;
     } recorder;
-    SaveRecorder::objectInstance_ = &recorder;
+    const test::ValueScope current(SaveRecorder::objectInstance_, &recorder);
     app.root->onUpdate = [&] {
         recorder.SaveGame(true, false);
         EXPECT_EQ(recorder.saves, 0);

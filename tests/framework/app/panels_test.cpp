@@ -2,6 +2,7 @@
 
 #include "framework/app/dialog.h"
 #include "framework/app/main_panel.h"
+#include "framework/base/scope_exit.h"
 #include "platform/overlay.h"
 #include "platform/plugin.h"
 #include "tests/support/framework/test_app.h"
@@ -36,6 +37,7 @@ TEST(Dialog, OpensItsLinkOnlyOnAPositiveAnswer) {
     app.Start();
     int opened = 0;
     platform::Device::SetUrlOpener([&](const std::string&) { ++opened; });
+    const ScopeExit forget([] { platform::Device::SetUrlOpener(nullptr); });
     Dialog dialog(Dialog::DIALOG_YESNO, "");
     dialog.SetText("one<br>two\thttps://example.org/");
     dialog.SetButtons({"Go", "Stay"});

@@ -7,6 +7,7 @@
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_form_base.h"
 #include "game/shell/online_layer.h"
@@ -267,6 +268,7 @@ TEST_F(ServiceTest, StopsApplyingAutomaticallyAfterAFailure) {
 TEST_F(ServiceTest, ANewerVersionSendsThePlayerToTheStoreAndEndsTheScreensInsteadOfStarting) {
     std::vector<std::string> opened;
     platform::Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    const framework::ScopeExit forget([] { platform::Device::SetUrlOpener(nullptr); });
     game::FormManager& forms = game::FormManager::GetInstance();
     forms.Push(std::make_shared<game::MyFormBase>(game::AppData::FORMID_TITLE));
 
