@@ -31,6 +31,10 @@ TEST_F(FormHelpers, MoneyHasItsUnitByLanguage) {
     EXPECT_EQ(MyFormBase::YEN("円", 1200, false), "1200円");
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
     EXPECT_EQ(MyFormBase::YEN("円", 1200, false), "1,200Ｇ");
+    // The English texts that name the unit themselves agree with it.
+    Language::LoadTranslateTable();
+    EXPECT_EQ(MyFormBase::LT("<0>円", "1,200"), "1,200Ｇ");
+    EXPECT_EQ("1,200" + MyFormBase::LT("円"), "1,200Ｇ");
 }
 
 TEST_F(FormHelpers, OnlyLT2DropsEmptyArguments) {
