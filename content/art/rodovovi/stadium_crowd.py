@@ -14,19 +14,24 @@ from shared.scoreboard import board, deep_plate, speech_tag, star
 STEP_HEIGHT = 7
 
 
+# The cheer gauge stands at x = 68, beside the stand rather than on it.
+STAND_WIDTH = 67
+# Where each step's top turns down; the lowest is cut short along its own slope to stay inside the frame.
+STEP_CORNERS = (37, 8), (49, 20), (51, 37)
+
+
 @image("MATCH_CHEER_SEAT_L", number=197)
 def stand():
     """Three steps going down to the right. The batter's card hides what lies below y = 47."""
-    canvas = Canvas(77, 67).paste(board(80, 56, BLUE, WHITE), -4, 0)
-    for step in range(3):
-        x, y = 37 + 12 * step, 8 + 12 * step
+    canvas = Canvas(STAND_WIDTH, 67).paste(board(STAND_WIDTH + 4, 56, BLUE, WHITE), -4, 0)
+    for step, (x, y) in enumerate(STEP_CORNERS):
         canvas.polygon([(x + 12, y + 6), (x + 12, 47), (0, 47), (0, y + 12 + x / 2)], STONE[1])
         canvas.polygon([(x, y), (x + 12, y + 6), (0, y + 12 + x / 2), (0, y + x / 2)], (SKY, SAND, SKY)[step][2])
         canvas.line(x + 11, y + 6, 0, y + 11 + x // 2, WHITE[3])
     for post in range(0, 38, 9):
         canvas.rect(post, 19 - post // 2, 1, 8, STONE[3])
     canvas.line(0, 19, 36, 1, WHITE[3])
-    return canvas.rect(0, 47, 77, 20, CLEAR).outlined(INK[1], grow=False)
+    return canvas.rect(0, 47, STAND_WIDTH, 20, CLEAR).outlined(INK[1], grow=False)
 
 
 TRUMPET = grid(
