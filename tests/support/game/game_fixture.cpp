@@ -1,7 +1,5 @@
 #include "tests/support/game/game_fixture.h"
 
-#include "framework/io/asset_reader.h"
-#include "framework/io/encrypter.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
@@ -49,11 +47,6 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     SubForm::Setting();
     // No screen of an earlier test is left on the stack.
     FormManager::GetInstance().formStack_.Clear();
-}
-
-GameTest::~GameTest() {
-    AssetReader::SetSecurity({}, false);
-    Encrypter::SetEncryptionKey(Bytes{0});
 }
 
 void GameTest::LoadShippedTables() {

@@ -18,8 +18,6 @@ namespace game {
 class GameTest : public virtual testing::Test {
 protected:
     GameTest();
-    /// The next test reads the shipped packs in the clear, as the start of the game does.
-    ~GameTest() override;
 
     /// Appends a blank row whose id is its position.
     template <typename Row>
