@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 
+#include "platform/http.h"
 #include "platform/threads.h"
 
 namespace platform {
@@ -42,8 +43,7 @@ size_t KeepReply(char* buffer, size_t size, size_t count, void* data) {
 
 std::shared_ptr<FtpUpload> FtpUpload::Store(const std::string& url, const std::string& account,
                                             const std::string& password, Reader read, Done done) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    InitialiseCurl();
     auto upload = std::make_shared<FtpUpload>();
     upload->read_ = std::move(read);
     upload->done_ = std::move(done);

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <mutex>
@@ -14,11 +15,6 @@ namespace {
 constexpr long TRANSFER_LIMIT_SECONDS = 300;
 constexpr long CONNECT_LIMIT_SECONDS = 30;
 constexpr long HTTP_ERROR_STATUS = 400;
-
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 /// The status line's text for an answer that is an HTTP error, such as "404 Not Found".
 std::string DescribeStatus(long code) {
@@ -55,6 +51,17 @@ std::string EscapeSpaces(const std::string& url) {
 }
 
 }  // namespace
+
+void InitialiseCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Transfers run on detached workers, each freeing the TLS library's per-thread state as it ends;
+        // that library's own clean-up at exit would race with a worker still ending, so the system
+        // reclaims it instead.
+        OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
 
 struct HttpRequest::State {
     std::string url;
@@ -130,7 +137,7 @@ void HttpRequest::State::Run() {
 
 HttpRequest::HttpRequest(const std::string& url, const std::optional<std::vector<uint8_t>>& body)
     : state_(std::make_shared<State>()) {
-    InitialiseCurlOnce();
+    InitialiseCurl();
     state_->url = EscapeSpaces(url);
     state_->body = body;
     // An address without a web scheme, such as one built while no host is set, opens no connection.

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+/// Sets up the transfer library once for the whole process, before any transfer starts.
+void InitialiseCurl();
+
 class HttpRequest {
 public:
     /// Starts a GET, or a POST of `body`. Spaces in the address are sent escaped.

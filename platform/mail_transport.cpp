@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "platform/http.h"
 #include "platform/threads.h"
 
 namespace platform {
@@ -88,8 +89,7 @@ std::string Run(const MailEnvelope& mail) {
 }  // namespace
 
 void MailTransport::Send(MailEnvelope envelope, Done done) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    InitialiseCurl();
     Threads::Start([mail = std::move(envelope), done = std::move(done)] {
         const std::string error = Run(mail);
         if (done) done(error);
