@@ -68,7 +68,8 @@ private:
     std::recursive_mutex mutex_;
 };
 
-/// Reads a value as a text or an integer, for columns whose type the caller knows; throws on a mismatch.
+/// Reads a value as a text, an integer or bytes, for columns whose type the caller knows; throws on a
+/// mismatch.
 std::string AsText(const Value& value);
 int64_t AsInteger(const Value& value);
 Bytes AsBytes(const Value& value);

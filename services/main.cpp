@@ -11,14 +11,19 @@
 
 namespace {
 
-int WaitForStopSignal() {
+/// The signals that stop the services: Ctrl+C and kill.
+sigset_t StopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+void WaitForStopSignal() {
+    const sigset_t signals = StopSignals();
     int received = 0;
     sigwait(&signals, &received);
-    return received;
 }
 
 /// The services answer this machine only: an IPv4 address of the loopback network, 127.0.0.0/8.
@@ -52,10 +57,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     // Blocked before any thread starts, so that only sigwait sees them.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
+    const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {

@@ -74,29 +74,37 @@ std::string SecretDigest(const std::string& secret) {
 void CreateTables(Database& db) {
     db.Execute(
         "CREATE TABLE IF NOT EXISTS net_accounts (account_id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "account_name TEXT NOT NULL, cooperate_id TEXT NOT NULL, device_id TEXT NOT NULL, salt BLOB NOT "
-        "NULL, "
-        "UNIQUE (account_name, cooperate_id))");
+        "account_name TEXT NOT NULL, cooperate_id TEXT NOT NULL, device_id TEXT NOT NULL, "
+        "salt BLOB NOT NULL, UNIQUE (account_name, cooperate_id))");
     db.Execute(
-        "CREATE TABLE IF NOT EXISTS net_sdk_users (session_id TEXT PRIMARY KEY, user_id TEXT NOT NULL "
-        "UNIQUE)");
+        "CREATE TABLE IF NOT EXISTS net_sdk_users (session_id TEXT PRIMARY KEY, "
+        "user_id TEXT NOT NULL UNIQUE)");
     db.Execute(
-        "CREATE TABLE IF NOT EXISTS net_roles (role_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER "
-        "NOT NULL UNIQUE, role_name TEXT NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS net_roles (role_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "account_id INTEGER NOT NULL UNIQUE, role_name TEXT NOT NULL)");
     // Role numbers start at 1234.
     db.Execute(
-        "INSERT INTO sqlite_sequence (name, seq) SELECT 'net_roles', 1233 WHERE NOT EXISTS (SELECT 1 FROM "
-        "sqlite_sequence WHERE name = 'net_roles')");
+        "INSERT INTO sqlite_sequence (name, seq) SELECT 'net_roles', 1233 "
+        "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'net_roles')");
     db.Execute(
-        "CREATE TABLE IF NOT EXISTS oss_credentials (access_key_id TEXT PRIMARY KEY, secret_digest TEXT NOT "
-        "NULL, "
-        "token_digest TEXT NOT NULL, kind INTEGER NOT NULL, role_id INTEGER NOT NULL, expires INTEGER NOT "
-        "NULL)");
+        "CREATE TABLE IF NOT EXISTS oss_credentials (access_key_id TEXT PRIMARY KEY, "
+        "secret_digest TEXT NOT NULL, token_digest TEXT NOT NULL, kind INTEGER NOT NULL, "
+        "role_id INTEGER NOT NULL, expires INTEGER NOT NULL)");
     db.Execute(
-        "CREATE TABLE IF NOT EXISTS oss_slots (operate_id INTEGER PRIMARY KEY AUTOINCREMENT, role_id INTEGER "
-        "NOT "
-        "NULL, game_id INTEGER NOT NULL, bucket TEXT NOT NULL, obj_key TEXT NOT NULL, gold INTEGER NOT NULL, "
-        "save_time TEXT NOT NULL, md5 TEXT NOT NULL, fname TEXT NOT NULL, finished INTEGER NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS oss_slots (operate_id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "role_id INTEGER NOT NULL, game_id INTEGER NOT NULL, bucket TEXT NOT NULL, obj_key TEXT NOT NULL, "
+        "gold INTEGER NOT NULL, save_time TEXT NOT NULL, md5 TEXT NOT NULL, fname TEXT NOT NULL, "
+        "finished INTEGER NOT NULL)");
+}
+
+/// A frame's header: its whole length, little-endian, then the opcode.
+uint32_t FrameLength(const std::array<uint8_t, HEADER>& header) {
+    return uint32_t(header[0]) | uint32_t(header[1]) << 8 | uint32_t(header[2]) << 16 |
+           uint32_t(header[3]) << 24;
+}
+
+int32_t FrameOpcode(const std::array<uint8_t, HEADER>& header) {
+    return int32_t(header[4] | header[5] << 8);
 }
 
 }  // namespace
@@ -252,18 +260,16 @@ void GameServer::Serve(Peer& peer) {
             std::array<uint8_t, HEADER> header;
             std::copy_n(peer.in.begin(), HEADER, header.begin());
             peer.in.erase(peer.in.begin(), peer.in.begin() + HEADER);
-            const uint32_t wire = uint32_t(header[0]) | uint32_t(header[1]) << 8 | uint32_t(header[2]) << 16 |
-                                  uint32_t(header[3]) << 24;
+            const uint32_t wire = FrameLength(header);
             if (peer.receive) peer.receive->Apply(header.data(), 4);
             peer.header = header;
-            const uint32_t length = uint32_t(header[0]) | uint32_t(header[1]) << 8 |
-                                    uint32_t(header[2]) << 16 | uint32_t(header[3]) << 24;
+            const uint32_t length = FrameLength(header);
             // The client sends the slot-list request with an empty body, so 6 is a length it uses.
             if (length < uint32_t(HEADER) || length > uint32_t(MAX_BODY + HEADER)) {
                 peer.closing = true;
                 break;
             }
-            const int32_t opcode = int32_t(header[4] | header[5] << 8);
+            const int32_t opcode = FrameOpcode(header);
             Trace(peer, "->", opcode, length, peer.receive != nullptr);
             if (!peer.keyProven) {
                 peer.keyProven = true;
@@ -273,13 +279,11 @@ void GameServer::Serve(Peer& peer) {
             const std::lock_guard lock(seenMutex_);
             seen_.push_back({opcode, wire, length, {}});
         }
-        const auto& h = *peer.header;
-        const size_t bodyLength =
-            (uint32_t(h[0]) | uint32_t(h[1]) << 8 | uint32_t(h[2]) << 16 | uint32_t(h[3]) << 24) - HEADER;
+        const size_t bodyLength = FrameLength(*peer.header) - HEADER;
         if (peer.in.size() < bodyLength) break;
         const Bytes body(peer.in.begin(), peer.in.begin() + ptrdiff_t(bodyLength));
         peer.in.erase(peer.in.begin(), peer.in.begin() + ptrdiff_t(bodyLength));
-        const int32_t opcode = int32_t(h[4] | h[5] << 8);
+        const int32_t opcode = FrameOpcode(*peer.header);
         peer.header.reset();
         {
             const std::lock_guard lock(seenMutex_);
@@ -401,8 +405,8 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
                 {request.accountname(), request.cooperateid()});
             if (rows.empty()) {
                 db_.Execute(
-                    "INSERT INTO net_accounts (account_name, cooperate_id, device_id, salt) VALUES (?1, ?2, "
-                    "?3, ?4)",
+                    "INSERT INTO net_accounts (account_name, cooperate_id, device_id, salt) "
+                    "VALUES (?1, ?2, ?3, ?4)",
                     {request.accountname(), request.cooperateid(), peer.device, RandomBytes(16)});
                 rows = db_.Query(
                     "SELECT account_id, device_id, salt FROM net_accounts WHERE account_name = ?1 AND "
@@ -557,8 +561,8 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
             GS2C_OSS_Get_Bucket_Res reply;
             reply.set_errorcode(SUCCESS);
             for (const Row& row : db_.Query("SELECT operate_id, game_id, bucket, obj_key, gold, save_time, "
-                                            "md5, fname FROM oss_slots "
-                                            "WHERE role_id = ?1 AND finished = 1 ORDER BY operate_id",
+                                            "md5, fname FROM oss_slots WHERE role_id = ?1 AND finished = 1 "
+                                            "ORDER BY operate_id",
                                             {peer.session->roleId})) {
                 auto* slot = reply.add_userbuckets();
                 slot->set_operateid(int32_t(AsInteger(row[0])));
