@@ -5,7 +5,22 @@ from rodovovi_event._scenery import *
 from shared.baseball import baseball
 
 
-def practice_field(sky, far, grass, earth, lit):
+# The final score's text box covers the practice field down to this row, so the outfield wall starts
+# here: what the box leaves showing is the wall and the ground, and nothing that stands behind the wall
+# is cut by the box's edge.
+WALL_TOP = 44
+
+
+def outfield_wall(scene, top, pad, height=6):
+    """A padded wall with a painted top line, from `top` down; its foot throws a row of shadow."""
+    scene.rect(0, top, WIDTH, height, pad[1]).rect(0, top + 1, WIDTH, 1, pad[2])
+    for x in range(9, WIDTH, 18):
+        scene.rect(x, top + 2, 1, height - 2, pad[0])
+    scene.rect(0, top, WIDTH, 1, GOLD[3]).rect(0, top + height, WIDTH, 1, pad[0])
+    return top + height + 1
+
+
+def practice_field(sky, far, grass, earth, pad, lit):
     scene = open_air(sky, 42, grass)
     if lit:
         scene.ellipse(78, 18, 24, 24, GOLD[3])
@@ -14,19 +29,21 @@ def practice_field(sky, far, grass, earth, lit):
         clouds(scene, ((12, 7), (76, 13), (140, 5)))
     hills(scene, 42, far)
     for x in (10, 30, 150, 171):
-        leafy_tree(scene, x, 46, size=24 + x % 3 * 2)
-    netting(scene, 0, WIDTH, 48, 15)
+        leafy_tree(scene, x, WALL_TOP - 1, size=24 + x % 3 * 2)
+    netting(scene, 0, WIDTH, WALL_TOP + 4, 15)
     for x in (50, 131):
-        floodlight(scene, x, 45, 33, lit)
-    infield = Canvas(WIDTH, HEIGHT).ellipse(-10, 53, 200, 70, earth)
+        floodlight(scene, x, WALL_TOP, 33, lit)
+    track = outfield_wall(scene, WALL_TOP, pad)
+    lay(scene, track, track + 3, earth)
+    infield = Canvas(WIDTH, HEIGHT).ellipse(-10, 56, 200, 68, earth)
     scene.paste(infield.sprinkle(earth[1], earth, 0.03).sprinkle(earth[3], earth, 0.03, 1))
-    scene.lines([(16, 64), (90, 76), (164, 64)], WHITE[3]).ellipse(78, 58, 24, 6, earth[1])
-    scene.rect(87, 60, 6, 1, WHITE[3]).rect(13, 62, 6, 3, WHITE[3]).rect(162, 62, 6, 3, WHITE[3])
+    scene.lines([(16, 66), (90, 77), (164, 66)], WHITE[3]).ellipse(78, 60, 24, 6, earth[1])
+    scene.rect(87, 62, 6, 1, WHITE[3]).rect(13, 64, 6, 3, WHITE[3]).rect(162, 64, 6, 3, WHITE[3])
     return framed(scene)
 
 
-add_image("BACK00", practice_field(DAY, GRASS[3], GRASS, SAND, lit=False))
-add_image("BACK01", practice_field(DUSK, PURPLE[2], PINE, WOOD, lit=True))
+add_image("BACK00", practice_field(DAY, GRASS[3], GRASS, SAND, BLUE, lit=False))
+add_image("BACK01", practice_field(DUSK, PURPLE[2], PINE, WOOD, BLUE, lit=True))
 
 
 def brick_wall(w, h):
