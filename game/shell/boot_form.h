@@ -1,3 +1,4 @@
+// The loading screen, and the loader thread behind it. It runs again after a change of language.
 #pragma once
 
 #include <atomic>
@@ -10,7 +11,6 @@
 
 namespace game {
 
-/// The loading screen, and the loader thread behind it. It runs again after a change of language.
 class BootForm : public MyFormBase {
 public:
     static constexpr int STATE_BOOT = 0;

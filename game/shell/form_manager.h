@@ -1,3 +1,4 @@
+// The game's stack of screens.
 #pragma once
 
 #include "framework/app/form_manager_base.h"
@@ -5,7 +6,6 @@
 
 namespace game {
 
-/// The game's stack of screens.
 class FormManager : public FormManagerBase {
 public:
     FormManager();

@@ -1,3 +1,4 @@
+// Build information, links to the app stores and a small sort.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// Build information, links to the app stores and a small sort.
 class Lib {
 public:
     /// Milliseconds since 1970, or -1 when unknown.

@@ -1,3 +1,4 @@
+// The game's application object: builds the game, steps it at 20 frames a second and draws it.
 #pragma once
 
 #include "framework/app/application.h"
@@ -5,7 +6,6 @@
 
 namespace game {
 
-/// The game's application object: builds the game, steps it at 20 frames a second and draws it.
 class Main : public IApplication {
 public:
     Main();

@@ -1,3 +1,4 @@
+// The panel on which the player enters a name.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace game {
 
-/// The panel on which the player enters a name.
 class MainPanel : public framework::MainPanel {
 public:
     static constexpr int DEFAULT_MAX_LENGTH = 14;

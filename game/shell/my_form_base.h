@@ -1,3 +1,4 @@
+// The base of the game's screens, with the text and window helpers that they share.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 
 namespace game {
 
-/// The base of the game's screens, with the text and window helpers that they share.
 class MyFormBase : public FormBase {
 public:
     static constexpr int TITLE_HEIGHT = 18;

@@ -1,3 +1,5 @@
+// The game's only way to the publisher's services, the store and the service screens. This class
+// is what the game does offline; the online library derives from it and the program plugs that in.
 #pragma once
 
 #include <functional>
@@ -10,8 +12,6 @@
 
 namespace game {
 
-/// The game's only way to the publisher's services, the store and the service screens. This class
-/// is what the game does offline; the online library derives from it and the program plugs that in.
 class OnlineLayer {
 public:
     /// What the publisher's servers and SDK can switch.

@@ -1,3 +1,4 @@
+// The small pictures that texts can show inline, registered by name.
 #pragma once
 
 #include "game/forward.h"

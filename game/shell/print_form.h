@@ -1,3 +1,4 @@
+// Performance figures, for a developer to draw over the game. It is never on the form stack.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// Performance figures, for a developer to draw over the game. It is never on the form stack.
 class PrintForm : public MyFormBase {
 public:
     static constexpr int MODE_BAR = 0;

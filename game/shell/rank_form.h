@@ -1,3 +1,4 @@
+// The high-score screen.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// The high-score screen.
 class RankForm : public MyFormBase {
 public:
     static constexpr int STATE_TOP = 0;

@@ -1,3 +1,4 @@
+// Values that an installation may replace, each by a text of that name among the device's settings.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace game {
 
-/// Values that an installation may replace, each by a text of that name among the device's settings.
 class Settings {
 public:
     /// "RECORD_KEY": eleven hexadecimal words that scramble the packs and the saves. By default those of

@@ -1,3 +1,4 @@
+// Background work, started in the order in which it was queued. Safe from any thread.
 #pragma once
 
 #include <exception>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// Background work, started in the order in which it was queued. Safe from any thread.
 class ThreadPool {
 public:
     /// One worker, as at the start.

@@ -1,3 +1,4 @@
+// The title screen with its save slots. One object serves the whole run.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,6 @@ namespace game {
 
 class MainPanel;
 
-/// The title screen with its save slots. One object serves the whole run.
 class TitleForm : public MyFormBase {
 public:
     static constexpr int STATE_MENU = 0;

@@ -1,3 +1,4 @@
+// How a touch value is split into its kind and its index.
 #pragma once
 
 namespace game {

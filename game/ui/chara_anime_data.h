@@ -1,3 +1,4 @@
+// One animation of a figure in one direction: where each of its five parts goes in each frame.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// One animation of a figure in one direction: where each of its five parts goes in each frame.
 class CharaAnimeData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// The timing and the body sheet of an animation. Its id is a figure's SEB_CHARA_ number.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace game {
 
-/// The timing and the body sheet of an animation. Its id is a figure's SEB_CHARA_ number.
 class CharaAnimeSebData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// A pose of the head, and its sheet.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// A pose of the head, and its sheet.
 class CharaFaceSebData : public BaseData {
 public:
     CharaFaceSebData() = default;

@@ -1,3 +1,4 @@
+// The rest of an event script, waiting to run.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace game {
 
-/// The rest of an event script, waiting to run.
 class DelayEvent {
 public:
     DelayEvent() = default;

@@ -1,3 +1,5 @@
+// The house banner, which may stand in for an advert below the game view. It holds its place in the layout,
+// but no screen shows it.
 #pragma once
 
 #include <memory>
@@ -10,8 +12,6 @@
 
 namespace game {
 
-/// The house banner, which may stand in for an advert below the game view. It holds its place in the layout,
-/// but no screen shows it.
 class GameBanner : public SurfaceBase {
 public:
     static constexpr int NONE = -1;

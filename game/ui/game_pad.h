@@ -1,3 +1,4 @@
+// The on-screen keys beside or below the game view.
 #pragma once
 
 #include "framework/app/surface_base.h"
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// The on-screen keys beside or below the game view.
 class GamePad : public SurfaceBase {
 public:
     static constexpr int MODE_FULL = 0;

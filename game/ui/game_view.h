@@ -1,3 +1,5 @@
+// The surface that the forms are drawn on. Screens register touch regions here while they draw, and
+// a touched region sets a value on the top form or presses a key.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +15,6 @@
 
 namespace game {
 
-/// The surface that the forms are drawn on. Screens register touch regions here while they draw, and
-/// a touched region sets a value on the top form or presses a key.
 class GameView : public SurfaceBase, public TouchIds {
 public:
     // Rows of the texture table

@@ -1,3 +1,4 @@
+// Rays, planes and a camera's view frustum, for picking in three dimensions.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// Rays, planes and a camera's view frustum, for picking in three dimensions.
 class NubrelMath {
 public:
     enum class PlaneSide { NO_SIDE, POSITIVE_SIDE, NEGATIVE_SIDE, BOTH_SIDE };

@@ -1,3 +1,4 @@
+// A popup waiting in the queue, and the room a help message needs.
 #pragma once
 
 #include <memory>

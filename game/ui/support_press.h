@@ -1,3 +1,4 @@
+// The hidden way to the save-transfer screen: a button of the title screen, held for five seconds.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// The hidden way to the save-transfer screen: a button of the title screen, held for five seconds.
 class SupportPress {
 public:
     /// Takes every event of the button; `held` while the touch that went down on it has not left.

@@ -1,3 +1,4 @@
+// Lays out the game view, the pad and the banner, and draws them in that order.
 #pragma once
 
 #include "framework/app/surface_manager_base.h"
@@ -5,7 +6,6 @@
 
 namespace game {
 
-/// Lays out the game view, the pad and the banner, and draws them in that order.
 class SurfaceManager : public SurfaceManagerBase {
 public:
     /// Does nothing the second time.

@@ -1,3 +1,4 @@
+// The pictures of a surface's controls, and the pieces cut from them.
 #pragma once
 
 #include <memory>

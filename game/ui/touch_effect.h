@@ -1,3 +1,4 @@
+// The brief echo of something that was touched.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// The brief echo of something that was touched.
 class TouchEffect {
 public:
     static constexpr int ID_BUTTON = 0;

@@ -1,3 +1,4 @@
+// The running touch effects of all surfaces.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// The running touch effects of all surfaces.
 class TouchEffectManager {
 public:
     static TouchEffectManager& GetInstance();

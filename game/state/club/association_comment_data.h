@@ -1,3 +1,4 @@
+// A remark that the principal may make when visited.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,6 @@
 
 namespace game {
 
-/// A remark that the principal may make when visited.
 class AssociationCommentData : public BaseData {
 public:
     static constexpr int ASSOCIATIONCOMMENT_TYPE_CHAT = 0;

@@ -1,12 +1,12 @@
+// What every master-table row has. A row class parses one tab-separated line in `Load`, links rows
+// to each other in the static `Setting` once all tables are loaded, and resets its per-save state
+// in `NewGame`, which also runs before a save is read.
 #pragma once
 
 #include "game/forward.h"
 
 namespace game {
 
-/// What every master-table row has. A row class parses one tab-separated line in `Load`, links rows
-/// to each other in the static `Setting` once all tables are loaded, and resets its per-save state
-/// in `NewGame`, which also runs before a save is read.
 class BaseData {
 public:
     bool Check(int bit) const { return (flag_ & bit) != 0; }

@@ -1,3 +1,4 @@
+// The weighted choice of a comment row that the principal's and the students' remarks share.
 #pragma once
 
 #include <algorithm>

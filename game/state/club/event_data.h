@@ -1,3 +1,4 @@
+// An event: a condition script and a command script. Also holds the vocabulary of all scripts.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// An event: a condition script and a command script. Also holds the vocabulary of all scripts.
 class EventData : public BaseData {
 public:
     static constexpr int TYPE_SYSTEM = 0;

@@ -1,3 +1,4 @@
+// A reward granted once, when the club has become well enough known.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// A reward granted once, when the club has become well enough known.
 class NameValueBonusData : public BaseData {
 public:
     static constexpr int FLAG_NOT_ASSOCIATIONSHOP = 2;

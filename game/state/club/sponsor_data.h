@@ -1,3 +1,4 @@
+// A local sponsor, who adds to the club income once under contract.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// A local sponsor, who adds to the club income once under contract.
 class SponsorData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

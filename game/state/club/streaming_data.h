@@ -1,3 +1,4 @@
+// The words that an entered name must not contain.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// The words that an entered name must not contain.
 class StreamingData {
 public:
     static StreamingData& GetInstance();

@@ -1,3 +1,5 @@
+// One tab-separated line of a master table, read cell by cell from the left. A missing or malformed cell
+// throws a FormatException that names its column.
 #pragma once
 
 #include <string>
@@ -7,8 +9,6 @@
 
 namespace game {
 
-/// One tab-separated line of a master table, read cell by cell from the left. A missing or malformed cell
-/// throws a FormatException that names its column.
 class TableLine {
 public:
     explicit TableLine(const std::string& src);

@@ -1,3 +1,4 @@
+// One hint of the tutorial, which slides in on the school map until its goal is met.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// One hint of the tutorial, which slides in on the school map until its goal is met.
 class TutorialData : public BaseData {
 public:
     static constexpr int FLAG_NOTUSE = 1;

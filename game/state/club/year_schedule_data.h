@@ -1,3 +1,4 @@
+// One entry of the school-year calendar.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// One entry of the school-year calendar.
 class YearScheduleData : public BaseData {
 public:
     YearScheduleData() = default;

@@ -1,3 +1,4 @@
+// A meal that a dormitory can serve.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// A meal that a dormitory can serve.
 class DormitoryMealData : public BaseData, public ParamUpTypes {
 public:
     static constexpr int FLAG_INIT = 1;

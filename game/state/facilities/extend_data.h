@@ -1,3 +1,4 @@
+// One step by which the school grounds can be extended.
 #pragma once
 
 #include <string>
@@ -10,7 +11,6 @@
 
 namespace game {
 
-/// One step by which the school grounds can be extended.
 class ExtendData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// An item for students, facilities or dormitory rooms, with the club's and the shop's stock of it.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// An item for students, facilities or dormitory rooms, with the club's and the shop's stock of it.
 class ItemData : public BaseData, public ParamUpTypes {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// One level of the four school points: what it needs and what reaching it brings.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// One level of the four school points: what it needs and what reaching it brings.
 class SchoolPointLvUpData : public BaseData {
 public:
     static constexpr int FLAG_NOTCHECK_LVUP = 16;

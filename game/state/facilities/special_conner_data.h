@@ -1,3 +1,4 @@
+// A special corner: two or three facility types that raise each other when they stand together.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// A special corner: two or three facility types that raise each other when they stand together.
 class SpecialConnerData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// Something the club can do at school once a semester, for school points and small bonuses.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// Something the club can do at school once a semester, for school points and small bonuses.
 class ClubActivityData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

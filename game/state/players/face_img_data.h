@@ -1,3 +1,4 @@
+// A face that figures can wear.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// A face that figures can wear.
 class FaceImgData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// An age group with its icon.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// An age group with its icon.
 class GenerationData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

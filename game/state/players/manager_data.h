@@ -1,3 +1,4 @@
+// A student who can be the club's manager.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// A student who can be the club's manager.
 class ManagerData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// A pool of names for the players of other schools.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace game {
 
-/// A pool of names for the players of other schools.
 class NameData : public BaseData {
 public:
     NameData() = default;

@@ -1,3 +1,4 @@
+// A remark that a student may make on their card.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// A remark that a student may make on their card.
 class PlayerCommentData : public BaseData {
 public:
     static constexpr int FLAG_TERM_SEMESTER = 1;

@@ -1,3 +1,4 @@
+// A student's personality, which brings a skill of its own.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace game {
 
-/// A student's personality, which brings a skill of its own.
 class PlayerPersonalityData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// A skill that a student can learn and equip.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// A skill that a student can learn and equip.
 class SkillData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

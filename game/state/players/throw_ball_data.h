@@ -1,3 +1,4 @@
+// A kind of pitch.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// A kind of pitch.
 class ThrowBallData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

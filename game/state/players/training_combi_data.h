@@ -1,3 +1,4 @@
+// Three school years or personalities that gain a bonus when they train together.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// Three school years or personalities that gain a bonus when they train together.
 class TrainingCombiData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// A special training: what it raises, what it costs, what it may teach and how it is animated.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// A special training: what it raises, what it costs, what it may teach and how it is animated.
 class TrainingData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,3 +1,4 @@
+// A region of the country that schools belong to.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace game {
 
-/// A region of the country that schools belong to.
 class AreaData : public BaseData {
 public:
     static constexpr int FLAG_TEST_INITAREA = 1;

@@ -1,3 +1,4 @@
+// A ball park.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// A ball park.
 class StadiumData : public BaseData {
 public:
     StadiumData() = default;

@@ -1,3 +1,4 @@
+// A school's team, the club's own included, and the quick match between two computer teams.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,6 @@
 
 namespace game {
 
-/// A school's team, the club's own included, and the quick match between two computer teams.
 class TeamData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,10 +1,10 @@
+// A match on the schedule or on the club's entry list. The fields are saved in this order.
 #pragma once
 
 #include "game/forward.h"
 
 namespace game {
 
-/// A match on the schedule or on the club's entry list. The fields are saved in this order.
 struct TournamentEntry {
     int dataId = 0;  ///< Row of the tournament table.
     int year = 0;    ///< From 1.

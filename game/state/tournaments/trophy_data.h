@@ -1,3 +1,4 @@
+// An achievement of a match, with its bonus and its celebration.
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 
 namespace game {
 
-/// An achievement of a match, with its bonus and its celebration.
 class TrophyData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;

@@ -1,10 +1,10 @@
+// Two columns of buttons in the middle of the view. Touching one puts its id in select_ and decides.
 #pragma once
 
 #include "game/subwindow/core/sub_screen.h"
 
 namespace game {
 
-/// Two columns of buttons in the middle of the view. Touching one puts its id in select_ and decides.
 class ButtonMenu : public SubScreen {
 public:
     struct Button {

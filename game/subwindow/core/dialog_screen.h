@@ -1,10 +1,10 @@
+// A message with a row of buttons. result_ is the chosen button, or -1 after the back key.
 #pragma once
 
 #include "game/subwindow/core/sub_screen.h"
 
 namespace game {
 
-/// A message with a row of buttons. result_ is the chosen button, or -1 after the back key.
 class DialogScreen : public SubScreen {
 public:
     /// The buttons of a question.

@@ -1,3 +1,4 @@
+// A picture with two characters who cheer or droop, over a message that is uncovered line by line.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// A picture with two characters who cheer or droop, over a message that is uncovered line by line.
 class EventScene : public SubScreen {
 public:
     /// From this frame the whole message shows.

@@ -1,3 +1,4 @@
+// The speaker at the foot of a talk window.
 #pragma once
 
 #include "game/forward.h"

@@ -1,3 +1,4 @@
+// A column of menu entries under a cursor. It draws them as labelled plates unless told otherwise.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 
 namespace game {
 
-/// A column of menu entries under a cursor. It draws them as labelled plates unless told otherwise.
 class VerticalMenu : public SubScreen {
 public:
     using SubScreen::SubScreen;

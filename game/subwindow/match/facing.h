@@ -1,3 +1,4 @@
+// Which way a figure faces while it runs across a window from one point to another.
 #pragma once
 
 #include "game/world/game_util.h"

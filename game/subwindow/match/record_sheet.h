@@ -1,10 +1,10 @@
+// A page of figures after a match, which a hasty tap cannot skip unseen.
 #pragma once
 
 #include "game/subwindow/match/match_day.h"
 
 namespace game {
 
-/// A page of figures after a match, which a hasty tap cannot skip unseen.
 class RecordSheet : public SubScreen {
 public:
     using SubScreen::SubScreen;

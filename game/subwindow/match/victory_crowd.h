@@ -1,10 +1,10 @@
+// The club after a won final: the coach, a ring of eight who toss him, and everybody else round them.
 #pragma once
 
 #include "game/subwindow/match/match_kit.h"
 
 namespace game {
 
-/// The club after a won final: the coach, a ring of eight who toss him, and everybody else round them.
 class VictoryCrowd {
 public:
     /// Frames of one toss.

@@ -1,3 +1,4 @@
+// How a member feels during a club activity: it sets the member's motion, and how often icons pop up.
 #pragma once
 
 #include "framework/base/array.h"
@@ -5,7 +6,6 @@
 
 namespace game {
 
-/// How a member feels during a club activity: it sets the member's motion, and how often icons pop up.
 class ActivityMood {
 public:
     enum State {

@@ -1,3 +1,4 @@
+// Where a scene is among its timed steps. The last step runs in full, then waits for the decide key.
 #pragma once
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 namespace game {
 
-/// Where a scene is among its timed steps. The last step runs in full, then waits for the decide key.
 class SceneClock {
 public:
     /// Each step's length in frames; the table must outlive the clock.
