@@ -5,6 +5,7 @@
 
 #include "framework/app/canvas.h"
 #include "framework/base/log.h"
+#include "framework/base/require.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/config.h"
 #include "framework/io/record_store.h"
@@ -55,6 +56,33 @@ constexpr ArrowButton ARROW_BUTTONS[] = {{"←", Canvas::KEYID_LEFT},
                                          {"↑", Canvas::KEYID_UP},
                                          {"↓", Canvas::KEYID_DOWN},
                                          {"→", Canvas::KEYID_RIGHT}};
+
+/// What a page lists, what its selected row does, and what it draws beside the rows; null for none.
+struct Page {
+    DebugForm::Rows (DebugForm::*rows)();
+    DebugForm::Flow (DebugForm::*act)(int row);
+    void (DebugForm::*drawBeside)(Graphics& g);
+};
+using F = DebugForm;
+constexpr Page PAGES[] = {
+    {&F::Page0Rows, &F::Page0Act, &F::Draw_rowBalloons},
+    {&F::Page1Rows, &F::Page1Act, &F::Draw_charaAnime},
+    {&F::Page2Rows, &F::Page2Act, nullptr},
+    {&F::Page3Rows, &F::Page3Act, &F::Draw_mapchipPreview},
+    {&F::Page4Rows, &F::Page4Act, nullptr},
+    {&F::Page5Rows, &F::Page5Act, nullptr},
+    {&F::Page6Rows, &F::Page6Act, nullptr},
+    {&F::Page7Rows, nullptr, &F::Draw_test_balloon},
+    {&F::Page8Rows, &F::Page8Act, nullptr},
+    {&F::Page9Rows, &F::Page9Act, &F::Draw_teamFigures},
+};
+static_assert(std::size(PAGES) == DebugForm::PAGE_NUM);
+/// The page that sets up a test match.
+constexpr int MATCH_PAGE = 4;
+
+const Page& PageAt(int page) {
+    return PAGES[CheckIndex(page, DebugForm::PAGE_NUM)];
+}
 
 }  // namespace
 
@@ -151,35 +179,14 @@ void DebugForm::TurnPage() {
 }
 
 DebugForm::Rows DebugForm::BuildRows() {
-    switch (state_) {
-        case 0: return Page0Rows();
-        case 1: return Page1Rows();
-        case 2: return Page2Rows();
-        case 3: return Page3Rows();
-        case 4: return Page4Rows();
-        case 5: return Page5Rows();
-        case 6: return Page6Rows();
-        case 7: return Page7Rows();
-        case 8: return Page8Rows();
-        default: return Page9Rows();
-    }
+    return (this->*PageAt(state_).rows)();
 }
 
 DebugForm::Flow DebugForm::ActRow(int row) {
-    // Page 4 starts its match on fire from any row, the page row included.
-    if (row == 0 && state_ != 4) return Flow::GoOn;
-    switch (state_) {
-        case 0: return Page0Act(row);
-        case 1: return Page1Act(row);
-        case 2: return Page2Act(row);
-        case 3: return Page3Act(row);
-        case 4: return Page4Act(row);
-        case 5: return Page5Act(row);
-        case 6: return Page6Act(row);
-        case 8: return Page8Act(row);
-        case 9: return Page9Act(row);
-        default: return Flow::GoOn;
-    }
+    // The match page starts its match on fire from any row, the page row included.
+    if (row == 0 && state_ != MATCH_PAGE) return Flow::GoOn;
+    const auto act = PageAt(state_).act;
+    return act ? (this->*act)(row) : Flow::GoOn;
 }
 
 void DebugForm::Draw(Graphics& g) {
@@ -206,14 +213,8 @@ void DebugForm::DrawParam(Graphics& g) {
         g.DrawString(LT(TEXT_P0[i][1]), VALUE_X, y);
         if (i == select_) g.DrawString(LT(CURSOR_MARK), CURSOR_X, y);
     }
-    switch (state_) {
-        case 0: Draw_rowBalloons(g); break;
-        case 1: Draw_charaAnime(g); break;
-        case 3: Draw_mapchipPreview(g); break;
-        case 7: Draw_test_balloon(g); break;
-        case 9: Draw_teamFigures(g); break;
-        default: break;
-    }
+    if (state_ < 0 || state_ >= PAGE_NUM) return;
+    if (const auto beside = PageAt(state_).drawBeside) (this->*beside)(g);
 }
 
 void DebugForm::DrawTouchButtons(Graphics& g) {
