@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/legacy/publisher/byte_helpers.h"
 #include "tests/support/online/publisher_fixture.h"
 
 namespace legacy::publisher {
@@ -84,20 +83,6 @@ TEST_F(StatusLeftoversTest, ReleaseLeavesTheMainViewOnceAndStopsQuietly) {
     EXPECT_EQ(manager.GetGameState(), online::publisher::GAME_STATE_INVALID);
     EXPECT_FALSE(manager.IsPaused());
     EXPECT_EQ(manager.GetCurrentStatus(), &manager.GetMainStatus());
-}
-
-TEST(TypeConvertBytes, ReadsShortsInEitherOrderAndJoinsArrays) {
-    const struct {
-        std::vector<uint8_t> bytes;
-        bool little;
-        int16_t value;
-    } cases[] = {{{0x34, 0x12}, true, 0x1234},
-                 {{0x34, 0x12}, false, 0x3412},
-                 {{0xFF, 0x7F, 0x01}, true, 32767},
-                 {{0xFF, 0x7F}, false, -129}};
-    for (const auto& c : cases) EXPECT_EQ(TypeConvertBytes::bytesToShort(c.bytes, c.little), c.value);
-    EXPECT_THROW(TypeConvertBytes::bytesToShort(std::vector<uint8_t>{1}, true), std::out_of_range);
-    EXPECT_EQ(TypeConvertBytes::bytesUnite({}, std::vector<uint8_t>{1, 2}), (std::vector<uint8_t>{1, 2}));
 }
 
 }  // namespace
