@@ -21,16 +21,19 @@ using framework::Graph;
 
 namespace {
 
-/// sin(i degrees) x 10000, rounded, for i = 0 .. 90.
-const std::array<int, 91> SIN_ANGLE = [] {
-    std::array<int, 91> table{};
-    for (int i = 0; i <= 90; ++i) {
-        table[i] = static_cast<int>(std::lround(std::sin(i * 3.14159265358979323846 / 180.0) * 10000.0));
-    }
+/// sin(i degrees) x 10000, rounded, for i = 0 .. 90. Filled on first use, not at start-up.
+const std::array<int, 91>& SinAngle() {
+    static const std::array<int, 91> table = [] {
+        std::array<int, 91> values{};
+        for (int i = 0; i <= 90; ++i) {
+            values[i] = static_cast<int>(std::lround(std::sin(i * 3.14159265358979323846 / 180.0) * 10000.0));
+        }
+        return values;
+    }();
     return table;
-}();
+}
 
-/// The 32-bit product, wrapping like the original arithmetic.
+/// The 32-bit product, wrapping in two's complement.
 int WrapMul(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
@@ -198,7 +201,7 @@ float Lib::Sin(int angle) {
     const int half = angle / 180 - angle / 360 * 2;
     int i = angle % 180;
     if (i > 90) i = 180 - i;
-    const float value = static_cast<float>(SIN_ANGLE[i]) / 10000.0f;
+    const float value = static_cast<float>(SinAngle()[i]) / 10000.0f;
     return half == 1 ? -value : value;
 }
 
