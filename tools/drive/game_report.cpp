@@ -32,6 +32,18 @@ namespace {
 /// Only sub-windows have a type.
 constexpr int NO_TYPE = -1;
 
+/// A 32-bit FNV-1a digest, fed one number at a time: the same state gives the same digest on every run.
+class Digest {
+public:
+    void Add(uint32_t value) { value_ = (value_ ^ value) * PRIME; }
+    uint32_t Value() const { return value_; }
+
+private:
+    static constexpr uint32_t OFFSET_BASIS = 2166136261u;
+    static constexpr uint32_t PRIME = 16777619u;
+    uint32_t value_ = OFFSET_BASIS;
+};
+
 int TypeOf(const framework::FormBase& form) {
     return form.GetId() == game::AppConstants::FORMID_SUB ? static_cast<const game::SubForm&>(form).type_
                                                           : NO_TYPE;
@@ -95,20 +107,20 @@ int PlayingBgm() {
 Json SchoolMap() {
     using game::GameCamera;
     const auto& tiles = game::AppData::GetInstance().mapchipMain_;
-    uint32_t digest = 2166136261u;
+    Digest digest;
     game::VisitTiles(tiles, [&](const game::MapchipMain& tile) {
-        for (const int id : tile.mapchipDataId_) digest = (digest ^ static_cast<uint32_t>(id)) * 16777619u;
-        digest = (digest ^ static_cast<uint32_t>(tile.state_)) * 16777619u;
+        for (const int id : tile.mapchipDataId_) digest.Add(static_cast<uint32_t>(id));
+        digest.Add(static_cast<uint32_t>(tile.state_));
     });
     int walking = 0;
-    uint32_t routes = 2166136261u;
+    Digest routes;
     Json paths = Json::array();
     for (const auto& figure : game::SchoolManager::GetInstance().playerList_) {
         if (figure->routeData_.IsEmpty()) continue;
         ++walking;
         Json path = Json::array();
         for (const game::Point step : figure->routeData_) {
-            routes = (routes ^ static_cast<uint32_t>(step.x * 256 + step.y)) * 16777619u;
+            routes.Add(static_cast<uint32_t>(step.x * 256 + step.y));
             path.push_back({step.x, step.y});
         }
         paths.push_back({{"id", figure->paramI_[game::Player::PARAMI_SCHOOLID]}, {"route", std::move(path)}});
@@ -117,9 +129,9 @@ Json SchoolMap() {
     const auto& picked = GameCamera::GetInstance().subTenant_;
     Json map = {{"camera", {std::lround(GameCamera::camera_pos.x_), std::lround(GameCamera::camera_pos.y_)}},
                 {"cameraTile", {address.x, address.y}},
-                {"tiles", digest},
+                {"tiles", digest.Value()},
                 {"walking", walking},
-                {"routes", routes},
+                {"routes", routes.Value()},
                 {"paths", std::move(paths)},
                 {"cursorTile", {GameCamera::camera_address.x, GameCamera::camera_address.y}},
                 {"picked", picked ? picked->GetType().id_ : -1}};
