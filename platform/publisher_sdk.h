@@ -21,7 +21,7 @@ using ActivityArgument = std::variant<std::string, std::vector<uint8_t>>;
 struct ActivityCall {
     std::string method;
     std::vector<ActivityArgument> arguments;
-    /// The first argument as text; empty when there is none.
+    /// The argument at `index` (the first by default) as text; empty when there is none or it is bytes.
     std::string Text(size_t index = 0) const;
 };
 

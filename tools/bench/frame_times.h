@@ -1,6 +1,7 @@
 // Figures over a run of frame times.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tools/bench/benchmarks.h"
