@@ -43,10 +43,6 @@ def string_literals(code):
     return [(line, text) for _, line, text in literal_tokens(code)]
 
 
-def japanese_literals(code):
-    return [(line, text) for line, text in string_literals(code) if JAPANESE.search(text)]
-
-
 def code_pairs(code):
     """The Japanese of each {"Japanese", "English"} pair."""
     for pair in PAIR.finditer(code):

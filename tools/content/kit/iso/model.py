@@ -131,16 +131,6 @@ class Model:
     def dome(self, x, y, z, radius, h, paint, **how):
         return self.add(Ellipsoid((x, y, z), (radius, radius, h), floor=z), paint, **how)
 
-    def voxels(self, x, y, z, layers, paints, size=1, **how):
-        """Cubes from text: layers from the bottom up, each rows of characters with the greatest y first."""
-        for level, layer in enumerate(layers):
-            for row, characters in enumerate(reversed(layer.split())):
-                for column, character in enumerate(characters):
-                    if character != ".":
-                        corner = x + column * size, y + row * size, z + level * size
-                        self.box(*corner, size, size, size, paints[character], **how)
-        return self
-
     def left(self, canvas, x, y, z, lit=False, shadow=False):
         """A canvas on the wall at y, from x rightwards and z up. With `lit`, its SKY glass glows at night."""
         return self._picture(canvas, (x, y, z), "left", lit, shadow)
