@@ -7,7 +7,6 @@ The game server's port is fixed, so persio-services answers on a loopback addres
 Usage: test_online_session.py PERSIO_DRIVE PERSIO_SERVICES [unittest options]
 """
 
-import json
 import os
 import pathlib
 import random
