@@ -18,6 +18,7 @@
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
+#include "game/shell/touch_value_kind.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
@@ -529,7 +530,7 @@ void BillingForm::ScrollUpdate(int num, int showMax, int value) {
 }
 
 int BillingForm::GetTouchValue(int type, int index) {
-    switch (type & 0xFFFF0000) {
+    switch (type & game::VALUE_KIND_MASK) {
         case GameView::VALUE_SCROLL: return scrollValue_;
         case GameView::VALUE_SELECT: return select_;
         default: return MyFormBase::GetTouchValue(type, index);
@@ -537,15 +538,18 @@ int BillingForm::GetTouchValue(int type, int index) {
 }
 
 void BillingForm::SetTouchValue(int type, int value) {
-    switch (type & 0xFFFF0000) {
+    switch (type & game::VALUE_KIND_MASK) {
         case GameView::VALUE_SELECT: select_ = value; break;
         case GameView::VALUE_SCROLL: scrollValue_ = value; break;
         case GameView::VALUE_UDARROWCNT: udArrowCnt = value; break;
-        case GameView::VALUE_PRESS_FAQ: try { apdat_->SaveGame(false);
+        case GameView::VALUE_PRESS_FAQ: {
+            try {
+                apdat_->SaveGame(false);
             } catch (const std::exception& e) {
                 Log::Info("the game was not saved", e);
             }
             break;
+        }
         default: MyFormBase::SetTouchValue(type, value);
     }
 }
