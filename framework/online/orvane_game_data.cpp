@@ -118,10 +118,13 @@ std::optional<Bytes> OrvaneBase::FromDBValue(const std::string& table, const std
             const Bytes data(value->begin() + 1, value->end());
             return (*value)[0] == FLAG_COMPRESSED ? Compressor::Expand(data) : data;
         }
-        case TYPE_TEXT: try { return StringEx::GetBytes(JString::New(*value));
+        case TYPE_TEXT: {
+            try {
+                return StringEx::GetBytes(JString::New(*value));
             } catch (const std::exception&) {
                 return value;
             }
+        }
         default: return value;
     }
 }
