@@ -148,7 +148,10 @@ void ReadBlock(const Property& save, int block, const std::function<void(InputSt
 
 void ReadEventCounts(AppData& apdat) {
     apdat.eventNum_ = apdat.Save().pros[AppData::SAVEP_EVENT_NUM].ints;
-    if (apdat.eventNum_.Size() > apdat.eventData_.Size()) throw IOException("the save knows more events");
+    if (apdat.eventNum_.Size() > apdat.eventData_.Size()) {
+        throw IOException(fmt::format("the save counts {} events, but the game has only {}",
+                                      apdat.eventNum_.Size(), apdat.eventData_.Size()));
+    }
     apdat.eventNum_.SetSize(apdat.eventData_.Size());
 }
 
