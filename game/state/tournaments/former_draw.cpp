@@ -1,4 +1,5 @@
-// TournamentData: the draw from before there were brackets, when only the club's own opponents were chosen.
+// TournamentData: a draw without brackets, which chooses only the club's own opponents. No flow of the game
+// calls it.
 #include <algorithm>
 
 #include "game/state/club/user_data.h"

@@ -146,7 +146,7 @@ public:
     /// Throws unless the school table fills every bracket, whichever area the player chooses.
     static void CheckFields();
 
-    // The earlier way of drawing opponents, which the game no longer uses: former_draw.cpp
+    // A simpler draw of the club's own opponents, on which no flow of the game relies: former_draw.cpp
     void Proc_setTournamentJoinDataList();
     void Proc_setMatchTeamData();
 
