@@ -781,9 +781,6 @@ public:
     void DeserializeMatchData(InputStream& is);
     void Save_battingDispRecord(int placeId);
     void Load_battingRecord(int index);
-    void Cal_updateTime_start();
-    /// Real time since Cal_updateTime_start(), in frames.
-    int Get_calUpdateTimeFrame(bool logout) const;
 
     // ---- Digest watching: digest.cpp ----
 
@@ -803,6 +800,9 @@ public:
     void Proc_digestChangeTernParam();
     void On_digetAllSkipMode_draw();
     void Copy_digestMoveData(const Ball& ball);
+    void Cal_updateTime_start();
+    /// Real time since Cal_updateTime_start(), in frames.
+    int Get_calUpdateTimeFrame(bool logout) const;
 
     // ---- Announcing plays: result_messages.cpp ----
 
@@ -876,13 +876,13 @@ public:
     void Draw_getScore(Graphics& g);
     int GetWindowInfoBaseLeftBtmY(int elementId) const;
     int GetWindowInfoBaseRightBtmY(int elementId) const;
+    void Proc_dispThrowBallInfo();
 
     // ---- The batter's and the pitcher's cards: player_cards.cpp ----
 
     void ChangeBatterInfoState(int state);
     void ChangePitcherInfoState(int state);
     void Update_playerInfo();
-    void Proc_dispThrowBallInfo();
     void Draw_charaInfo(Graphics& g);
     void Draw_batterInfo_face(Graphics& g, int ox, int oy, Player& player);
     void Draw_batterInfo(Graphics& g, int ox, int oy, PlayerData& playerData, int mode);

@@ -154,6 +154,8 @@ public:
     /// Asks for the static layer to be painted again.
     void SetAllDraw();
     void InitOffscreen();
+    void ResetOffscreen();
+    void update_staticRender();
     void SetRenderTextureFormat(Image::Format format);
     void GetLayoutMethod(int& width, int& height, Image::Format& format, Image::Filter& filterMode);
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
@@ -178,8 +180,6 @@ public:
     /// {least, greatest}; the same array every time.
     const Array<int, 2>& GetScaleRange();
     void SetScale(int scale);
-    void ResetOffscreen();
-    void update_staticRender();
     void OnTouchCamera(const TouchEvent& e);
     void SetCursorPosition(int x, int y);
     void SetCameraPosition(int x, int y);

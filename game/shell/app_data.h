@@ -284,7 +284,7 @@ public:
     void UpdateEffect_scale();
     void DrawEffect_scale(Graphics& g);
 
-    // The depth-sorted scene: game/ui/scene.cpp
+    // The depth-sorted scene: game/ui/scene.cpp, game/ui/scene_drawing.cpp
     void ClearZSortObjects();
     void InsertGameObject(int type, int id, int depth, int img, int seb, int frame, int x, int y, int dark,
                           int scale, int alpha = 255);

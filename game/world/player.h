@@ -1044,7 +1044,7 @@ public:
     void Draw_referee_insert(Graphics& g);
     void Draw_cursorInfo_match(Graphics& g, int ox, int oy);
 
-    // ---- Snapshots for the digest: match/match_snapshot.cpp ----
+    // ---- Snapshots for the digest: match/match_snapshot.cpp, match/digest_replay.cpp ----
 
     void SerializeMatchData(OutputStream& os) const;
     void DeserializeMatchData(InputStream& is);

@@ -204,7 +204,7 @@ public:
     // Route search: game/world/route_search.cpp
     std::optional<Point> Get_nearAddress(Point start_address, const Vector3D& now_pos) const;
 
-    // The club's entries and its next match: tournaments/entry_list.cpp
+    // The club's entries and its next match: tournaments/entry_list.cpp, tournaments/area_data.cpp
     TeamData& Get_myTeamData() const;
     std::string Get_tournamentAreaStr() const;
     bool Is_tournamentEntry(int tournamentDataId) const;
@@ -234,7 +234,7 @@ public:
     int Get_joinAbleTournamentNum();
     bool Is_dispTournamentInfo(int chId) const;
 
-    // Results: tournaments/finish_match.cpp
+    // Results: tournaments/finish_match.cpp, tournaments/team_summary.cpp
     void Finish_tournament();
     /// Null clears the results of every tournament.
     void Init_tournamentJoin_result(const TournamentData* tournamentData);

@@ -314,7 +314,6 @@ public:
     void Draw_insert_tenantEffect_stay(Graphics& g);
     void Draw_insert_buildAroundBonusEff(Graphics& g);
     void Draw_dynamicRender(Graphics& g);
-    void Draw_cursorInfo(Graphics& g);
     void Draw_tenantUse(Graphics& g, int ox, int oy);
     void Draw_tenantUseOrder(Graphics& g, Player& player, Point screen_pos, int drawCnt);
 
@@ -325,6 +324,7 @@ public:
     void Draw_fukidasi(Graphics& g);
     /// Draws a TENANT_FUKIDASHI_ warning.
     void Draw_fukidashi(Graphics& g, int ox, int oy, int tenantFukidashiId);
+    void Draw_cursorInfo(Graphics& g);
 
     /// The facility addresses listed in the school map's file.
     static inline Vector<Point> MAINMAP_ADDRESS;

@@ -767,7 +767,7 @@ public:
     static void Draw_fadeOutImg(Graphics& g, int dx, int dy, int w, int h, bool useCliping = true);
     static void Draw_backBlackAlpha(Graphics& g);
     static void Draw_miniRectWindow(Graphics& g, int ox, int oy, int w, int h, int colorPattern);
-    /// The frame of the event windows, for other screens.
+    /// The frame of the event windows, for other screens. It lives in event_scene.cpp, beside those windows.
     void Draw_tempEventWindow(Graphics& g, const std::string& titleStr, bool backMini);
 
     // ---- Effects over the windows: window_effects.cpp ----
@@ -910,7 +910,7 @@ public:
     static void Sort_playerList(Vector<PlayerData*>& ary, int sortId);
     static int Get_trainingMeter_paramId(int index);
 
-    // ---- The principal's catalogue: ../facilities/association_catalogue.cpp ----
+    // ---- The principal's catalogue: game/state/facilities/shop_catalogue.cpp ----
 
     static Vector<ShopAssociationRow> Get_shopAssociationList();
     static bool IsNew_shopAssociationListAry(const ShopAssociationRow& row);
