@@ -16,10 +16,9 @@ using namespace window_kit;
 Point OriginOf(const SubForm& form) {
     const int spareW = GameView::GetInstance().GetGameWidth() - LAYOUT_SIZE;
     const int spareH = GameView::GetInstance().GetGameHeight() - LAYOUT_SIZE;
-    if ((spareW <= 0 && spareH <= 0) || form.IsMenu() || WindowTraits::Of(form.type_).fullView) {
-        return {form.x_, form.y_};
-    }
-    return {form.x_ + spareW / 2, form.y_ + spareH / 2 - RodovoviForm::TOPBAR_H / 2};
+    const WindowTraits traits = WindowTraits::Of(form.type_);
+    if ((spareW <= 0 && spareH <= 0) || form.IsMenu() || traits.fullView) return {form.x_, form.y_};
+    return {form.x_ + spareW / 2, form.y_ + spareH / 2 - RodovoviForm::TOPBAR_H / 2 + traits.drop};
 }
 
 /// The line-up editor stays visible behind whatever is opened over it.

@@ -6,6 +6,8 @@ namespace game {
 
 WindowTraits WindowTraits::Of(int type) {
     constexpr bool FULL_VIEW = true;
+    // The counters end 36 pixels down; the bottom bar begins 22 pixels above the foot of the view.
+    constexpr int BELOW_POINT_COUNTERS = 6;
     switch (type) {
         case SubForm::TYPE_DIALOG:
         case SubForm::TYPE_MAIN_MENU:
@@ -100,7 +102,8 @@ WindowTraits WindowTraits::Of(int type) {
         case SubForm::TYPE_SHOP_SELECT:
         case SubForm::TYPE_ITEM_PLAYER_LIST: return {AppConstants::SOFT_CHANGE, AppConstants::SOFT_MODORU};
 
-        case SubForm::TYPE_BUILD: return {AppConstants::SOFT_INFO, AppConstants::SOFT_MODORU};
+        case SubForm::TYPE_BUILD:
+            return {AppConstants::SOFT_INFO, AppConstants::SOFT_MODORU, !FULL_VIEW, BELOW_POINT_COUNTERS};
 
         case SubForm::TYPE_DORMITORY_INFO:
         case SubForm::TYPE_SKILL_TOP: return {AppConstants::SOFT_REMOVE, AppConstants::SOFT_MODORU};

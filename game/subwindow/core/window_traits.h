@@ -10,6 +10,8 @@ struct WindowTraits {
     int rightSoftLabel = AppConstants::SOFT_NONE;
     /// Lays itself out over the whole view, so it is not centred.
     bool fullView = false;
+    /// Pixels below the centred place, so that a tall window leaves the point counters in sight.
+    int drop = 0;
 
     /// A number that is no type has no soft keys.
     static WindowTraits Of(int type);
