@@ -8,6 +8,7 @@
 #include "game/state/facilities/tenant.h"
 #include "game/state/players/player_data.h"
 #include "game/ui/chara_anime_data.h"
+#include "game/ui/light_cast.h"
 #include "game/ui/main_pack.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/map_main.h"
@@ -64,10 +65,15 @@ public:
     void Draw();
 
 private:
+    /// An object's alpha is the light it stands in, which darkens it and gives it the colour of the hour.
     template <typename Action>
     void WithAlpha(Action draw) {
         std::optional<RenderModeScope> mode;
-        if (o_.alpha != OPAQUE) mode.emplace(g_, Graphics::OP_REPL, o_.alpha, 0);
+        std::optional<BlendModeScope> cast;
+        if (o_.alpha != OPAQUE) {
+            mode.emplace(g_, Graphics::OP_REPL, o_.alpha, 0);
+            cast.emplace(g_, Graphics::BLEND_LIGHT, LightCast(o_.alpha));
+        }
         draw();
     }
 
