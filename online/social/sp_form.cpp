@@ -6,7 +6,6 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/dialog.h"
-#include "framework/app/main_panel.h"
 #include "framework/app/touch_option.h"
 #include "framework/app/ui_exception.h"
 #include "framework/base/exceptions.h"
@@ -28,6 +27,7 @@
 #include "game/ui/game_view.h"
 #include "online/social/save_restore.h"
 #include "online/social/social_text.h"
+#include "online/store/input_panel.h"
 
 namespace online::social {
 
@@ -358,7 +358,7 @@ void SpForm::AskInquiryCode() {
         self->StartWorker();
     };
     if (!chosen) {
-        auto panel = std::make_shared<framework::MainPanel>(
+        auto panel = std::make_shared<store::InputPanel>(
             SocialText::LT("サポート専用\nお問合せｺｰﾄﾞを入力して下さい"), recvDataId_, CODE_MAX_LENGTH,
             CODE_INPUT_MODE, SocialText::LT("お問合せｺｰﾄﾞ"));
         panel->Show(*canvas_, [start, panel](const std::optional<std::string>& code) {

@@ -1,4 +1,4 @@
-// The game's text-entry panel, and its house-advert line-up.
+// The game's text-entry panel: the framework's name-entry panel under the game's own name.
 #pragma once
 
 #include <optional>
