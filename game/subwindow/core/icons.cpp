@@ -7,6 +7,7 @@
 #include "game/state/facilities/item_data.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/state/players/manager_data.h"
+#include "game/state/players/player_data.h"
 #include "game/state/players/skill_data.h"
 #include "game/subwindow/core/window_kit.h"
 #include "resources/rodovovi.h"
@@ -82,7 +83,8 @@ constexpr int NO_POSITION_FRAME_LONG = 9;
 int SkillCell(int skillId) {
     enum { BLANK, EMPTY_SLOT, LOCKED_SLOT, FIRST_STYLE };
     if (skillId >= 0) return FIRST_STYLE + AppData::GetInstance().skillData_[skillId].drawType_;
-    return skillId == -1 ? EMPTY_SLOT : skillId == -2 ? LOCKED_SLOT : BLANK;
+    if (skillId == PlayerData::SKILLSLOT_NONE) return EMPTY_SLOT;
+    return skillId == PlayerData::SKILLSLOT_LOCK ? LOCKED_SLOT : BLANK;
 }
 
 int CellOf(int kind, int index) {
