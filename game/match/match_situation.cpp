@@ -81,11 +81,14 @@ bool DrawNotice(const Match& match, bool isChance, NoticeCells cells) {
     constexpr int INNINGS_PER_NOTICE_DIGEST = 5, INNINGS_PER_NOTICE_LIVE = 4;
     // Odds in percent that a notice is dropped.
     constexpr int DROP_IN_FIRST_INNING = 75, DROP_WHEN_FREQUENT = 85, DROP_IN_DIGEST = 15;
+    // Runs by which the club may trail or lead while the game still counts as close.
+    constexpr int CLOSE_BEHIND_IN_CHANCE = 3, CLOSE_AHEAD_IN_CHANCE = 1, CLOSE_AHEAD_IN_PINCH = 3;
 
     const int timesRaised = match.digestP_[cells.timesRaised];
     const bool beganAsDigest = match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] == 0;
     const int lead = LeadOf(match, CLUB);
-    const bool isClose = isChance ? lead >= -3 && lead <= 1 : lead <= 3;
+    const bool isClose = isChance ? lead >= -CLOSE_BEHIND_IN_CHANCE && lead <= CLOSE_AHEAD_IN_CHANCE
+                                  : lead <= CLOSE_AHEAD_IN_PINCH;
     const bool isFrequent = match.Get_inning() < timesRaised * (beganAsDigest ? INNINGS_PER_NOTICE_DIGEST
                                                                               : INNINGS_PER_NOTICE_LIVE);
 
