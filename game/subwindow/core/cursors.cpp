@@ -24,10 +24,11 @@ struct ArrowReach {
 /// By touch range type.
 constexpr Array<ArrowReach, 2> ARROW_REACH = {{80, 60, 45, 45}, {80, 40, 45, 20}};
 
-/// Pixels that a finger has moved toward its target.
+/// Pixels that a finger has moved toward its target: out for the second half of each period.
 int Bob(int cnt) {
-    const int phase = cnt % 6;
-    return phase >= 3 || phase <= -3 ? 2 : 0;
+    constexpr int PERIOD = 6, REACH = 2;
+    const int phase = cnt % PERIOD;
+    return phase >= PERIOD / 2 || phase <= -PERIOD / 2 ? REACH : 0;
 }
 
 int ArrowFrameOf(bool isLeft, bool lit) {
