@@ -27,7 +27,6 @@ struct InputState {
     std::vector<Touch> touches;
     /// The window system's finger numbers to ours.
     std::map<long, int> fingerIds;
-    bool multiTouch = true;
 };
 
 InputState state;
@@ -97,8 +96,7 @@ private:
 
     bool ApplyFingerDown(const InputEvent& event) {
         if (changes.released) return false;
-        if (state.fingerIds.contains(event.finger) || (!state.multiTouch && !state.touches.empty()))
-            return true;
+        if (state.fingerIds.contains(event.finger)) return true;
         int id = 0;
         while (FindTouch(id)) ++id;
         state.fingerIds[event.finger] = id;
@@ -171,10 +169,6 @@ const std::vector<Touch>& Input::GetTouches() {
 
 int Input::GetTouchCount() {
     return static_cast<int>(state.touches.size());
-}
-
-void Input::SetMultiTouchEnabled(bool enable) {
-    state.multiTouch = enable;
 }
 
 void Input::Inject(InputEvent event) {

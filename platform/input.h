@@ -112,8 +112,6 @@ public:
     static float GetMouseScroll();
     static const std::vector<Touch>& GetTouches();
     static int GetTouchCount();
-    /// While off, only the first finger counts. On at first.
-    static void SetMultiTouchEnabled(bool enable);
 
     // Injection: the same queue the window fills. Positions are screen pixels from the top left.
     static void Inject(InputEvent event);
