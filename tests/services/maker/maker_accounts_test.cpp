@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/native/orvane_plugin.h"
 #include "framework/online/error_code.h"
 #include "services/host.h"
 #include "tests/support/framework/test_service.h"
@@ -49,6 +50,10 @@ TEST(MakerCounters, ArriveOnceAfterTheLoginAndAreKeptWhenTheServiceIsDown) {
 
     MakerAccounts accounts(server.host().Db());
     EXPECT_EQ(accounts.CounterBatches(), framework::Vector<std::string>{"shop+3,purchase+1"});
+    const std::string package = framework::OrvanePlugin::GetPackageName();
+    EXPECT_EQ(accounts.CountOf(package, std::nullopt, "shop"), 3);
+    EXPECT_EQ(accounts.CountOf(package, std::nullopt, "purchase"), 1);
+    EXPECT_EQ(accounts.CountOf(package, std::nullopt, "quit"), 0) << "never counted";
     EXPECT_TRUE(client.GetAccessCounters(OrvaneBase::ACCESS_COUNTER).IsEmpty());
 
     client.AccessCounter(OrvaneBase::ACCESS_COUNTER, "shop");
