@@ -21,8 +21,6 @@ public:
     static constexpr const char* PRODUCT_NAME = "Persio";
     static constexpr const char* PACKAGE_NAME = "net.orvane.persio";
     static constexpr const char* MODEL = "Linux desktop";
-    /// The engine has one quality level, the lowest.
-    static constexpr int QUALITY_LEVEL = 0;
 
     static RuntimePlatform GetPlatform();
     static void SetPlatform(RuntimePlatform platform);

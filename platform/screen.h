@@ -29,7 +29,6 @@ public:
     /// Keeps the screen saver away.
     static void SetNeverSleep(bool enable);
 
-    static constexpr int ANTI_ALIASING_SAMPLES = 0;
     static constexpr float DPI = 96.0f;
 
     /// For the engine: the window now has this many pixels.
