@@ -27,9 +27,6 @@ public:
     static constexpr int FLAG_NOTSALE = 4;   ///< neither offered nor asked about at the store
     static constexpr int FLAG_NEW = 8;       ///< the one flag that the saved state may change
 
-    /// Bytes of the saved state of one item.
-    static constexpr int SERIALIZED_SIZE = 4;
-
     virtual ~BillingItem() = default;
 
     /// Fills the item from one table row. A fourth id piece that is not a number throws.

@@ -15,7 +15,6 @@
 #include "game/ui/shape_kit.h"
 #include "online/store/billing_manager.h"
 #include "online/store/store_forward.h"
-#include "resources/billing.h"
 
 namespace online::store {
 
@@ -41,19 +40,6 @@ public:
     static constexpr int THSTATE_FAILURE = 3;
     static constexpr int CH_MLIST_ID = 0;
     static constexpr int CH_MLIST_DAY = 1;
-
-    // Animations of billing.dat.
-    static constexpr int RESBILLING_SEB_OWNER_L = game::RESBILLING_SEB_OWNER_L;
-    static constexpr int RESBILLING_SEB_OWNER_R = game::RESBILLING_SEB_OWNER_R;
-    static constexpr int RESBILLING_SEB_TICKET = game::RESBILLING_SEB_TICKET;
-    static constexpr int RESBILLING_SEB_TALK_ASSIST00R = game::RESBILLING_SEB_TALK_ASSIST00R;
-    static constexpr int RESBILLING_SEB_TALK_ASSIST01R = game::RESBILLING_SEB_TALK_ASSIST01R;
-    static constexpr int RESBILLING_SEB_FOUNDATION = game::RESBILLING_SEB_FOUNDATION;
-    static constexpr int RESBILLING_SEB_JUMP_ASSIST00 = game::RESBILLING_SEB_JUMP_ASSIST00;
-    static constexpr int RESBILLING_SEB_JUMP_ASSIST01 = game::RESBILLING_SEB_JUMP_ASSIST01;
-    static constexpr int RESBILLING_SEB_GET = game::RESBILLING_SEB_GET;
-    static constexpr int RESBILLING_SEB_EFFECT00 = game::RESBILLING_SEB_EFFECT00;
-    static constexpr int RESBILLING_SEB_AD_OFF = game::RESBILLING_SEB_AD_OFF;
 
     /// {left soft label, right soft label, vertical offset} of each type.
     static constexpr Array<Array<int, 3>, TYPE_COUNT> configData_ = {

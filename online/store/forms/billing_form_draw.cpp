@@ -16,6 +16,7 @@
 #include "online/store/forms/billing_form.h"
 #include "online/store/forms/connect_form.h"
 #include "online/store/my_billing.h"
+#include "resources/billing.h"
 
 namespace online::store {
 namespace {
@@ -105,7 +106,7 @@ void BillingForm::DrawShopChoice(Graphics& g) {
                                    i == select_);
         GameView::AddTouch(g, GameView::ID_DLGSEL, r[0], r[1], r[2], r[3], GameView::VALUE_SELECT | i);
         const ClipScope clip(g, 0, 0, view_->GetGameWidth(), y + 14);
-        DrawSprite(g, RESBILLING_SEB_OWNER_R, i, 55, y + (i == 0 ? 22 : 21));
+        DrawSprite(g, game::RESBILLING_SEB_OWNER_R, i, 55, y + (i == 0 ? 22 : 21));
     }
 }
 
@@ -126,7 +127,7 @@ void BillingForm::DrawConnectError(Graphics& g) {
 
 void BillingForm::DrawTicketCount(Graphics& g, int x, int y) {
     DrawObi(g, x, y - 2, 150, 16, BAND_EDGE, BAND_FILL);
-    DrawSprite(g, RESBILLING_SEB_TICKET, 0, x + 6, y + 6);
+    DrawSprite(g, game::RESBILLING_SEB_TICKET, 0, x + 6, y + 6);
     SetGrey(g, INK);
     g.DrawString(
         LT("所持コイン") + " " + Comma(MyBilling::GetTicket()) + " / " + Comma(MyBilling::TICKET_MAX), x + 15,
@@ -138,8 +139,8 @@ void BillingForm::DrawSaleRow(Graphics& g, const BillingItem& item, int row, int
     const bool owned = item.GetState() == BillingItem::STATE_PURCHASED;
     if (active) FillActive(g, x, y, w, ROW_H - 2);
     GameView::AddTouch(g, GameView::ID_DLGSEL, x, y, w, ROW_H - 2, GameView::VALUE_SELECT | row);
-    const int icon =
-        item.GetProvisionType() == MyBilling::TICKET_PRODUCT ? RESBILLING_SEB_TICKET : RESBILLING_SEB_AD_OFF;
+    const int icon = item.GetProvisionType() == MyBilling::TICKET_PRODUCT ? game::RESBILLING_SEB_TICKET
+                                                                          : game::RESBILLING_SEB_AD_OFF;
     DrawSprite(g, icon, 0, x + 10, y + ROW_H / 2 - 1);
     SetGrey(g, owned ? 150 : INK);
     g.DrawString(SaleLabel(item), x + 21, y + TEXT_NUDGE - 1);
@@ -176,9 +177,9 @@ void BillingForm::DrawBillingItem(Graphics& g) {
     const int left = wnd[WNDRET_BOX_LEFT];
     const int top = wnd[WNDRET_BOX_TOP];
     if (item_) {
-        const int icon = item_->GetProvisionType() == MyBilling::TICKET_PRODUCT ? RESBILLING_SEB_TICKET
-                                                                                : RESBILLING_SEB_AD_OFF;
-        if (icon == RESBILLING_SEB_AD_OFF) {
+        const int icon = item_->GetProvisionType() == MyBilling::TICKET_PRODUCT ? game::RESBILLING_SEB_TICKET
+                                                                                : game::RESBILLING_SEB_AD_OFF;
+        if (icon == game::RESBILLING_SEB_AD_OFF) {
             DrawAdOffButtoan(g, left + 6, top + 8, 20, 20, 0);
         } else {
             DrawSprite(g, icon, 0, left + 16, top + 18);
@@ -209,8 +210,9 @@ void BillingForm::DrawReceived(Graphics& g) {
     const int bounce = frame_ < MAKET_ITEM_GET_END_FRAME2 ? (frame_ / 3) % 2 : 0;
     DrawGradation(g, wnd[WNDRET_BOX_LEFT] + 1, top + 1, 0, 0,
                   wnd[WNDRET_BOX_RIGHT] - wnd[WNDRET_BOX_LEFT] - 2, 40, 255, 248, 214, 253, 253, 253);
-    DrawSprite(g, RESBILLING_SEB_GET, frame_, 120, top + 22);
-    DrawSprite(g, coins ? RESBILLING_SEB_TICKET : RESBILLING_SEB_AD_OFF, 0, 120, top + 22 - bounce);
+    DrawSprite(g, game::RESBILLING_SEB_GET, frame_, 120, top + 22);
+    DrawSprite(g, coins ? game::RESBILLING_SEB_TICKET : game::RESBILLING_SEB_AD_OFF, 0, 120,
+               top + 22 - bounce);
     SetGrey(g, INK);
     g.DrawString(Language::LT("<0>が届きました!", what), 120, top + 44, Graphics::ANCHOR_CENTER);
     if (frame_ >= MAKET_ITEM_GET_END_FRAME2) {

@@ -11,6 +11,7 @@
 #include "game/shell/app_data.h"
 #include "game/ui/game_view.h"
 #include "online/store/forms/billing_form.h"
+#include "resources/billing.h"
 
 namespace online::store {
 namespace {
@@ -32,7 +33,7 @@ std::optional<Array<int, 4>> BillingForm::DrawAdOffButtoan(Graphics& g, int dx, 
     try {
         LoadResource();
         const std::lock_guard lock(resMutex_);
-        const Seb* seb = resBilling_ ? resBilling_->GetSeb(RESBILLING_SEB_AD_OFF) : nullptr;
+        const Seb* seb = resBilling_ ? resBilling_->GetSeb(game::RESBILLING_SEB_AD_OFF) : nullptr;
         if (!seb) return std::nullopt;
         const Seb::Bounds bounds = seb->GetBoundingRect(frame);
         if (bounds.w < 1 || bounds.h < 1) return std::nullopt;
@@ -41,7 +42,7 @@ std::optional<Array<int, 4>> BillingForm::DrawAdOffButtoan(Graphics& g, int dx, 
             g, Matrix::ScaleTemporary(static_cast<float>(dw) / static_cast<float>(bounds.w),
                                       static_cast<float>(dh) / static_cast<float>(bounds.h),
                                       static_cast<float>(bounds.x), static_cast<float>(bounds.y)));
-        resBilling_->DrawSeb(g, dx - bounds.x, dy - bounds.y, RESBILLING_SEB_AD_OFF, frame);
+        resBilling_->DrawSeb(g, dx - bounds.x, dy - bounds.y, game::RESBILLING_SEB_AD_OFF, frame);
         drawAdOffButtoan_result = Array<int, 4>{dx, dy, dw, dh};
         return drawAdOffButtoan_result;
     } catch (const std::exception& e) {
