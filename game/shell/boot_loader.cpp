@@ -98,7 +98,9 @@ void BootForm::Run() {
             error_ = apdat_->GetHttpErrorText();
         } else {
             platform::ReportFault(
-                fmt::format("could not start ({}/{}): {}", loadCnt_.load(), loadMax_.load(), e.what()));
+                fmt::format("could not start ({}/{}): {}; if the game's content is damaged or "
+                            "from another build of the game, build or install it again",
+                            loadCnt_.load(), loadMax_.load(), e.what()));
             if (state_ == STATE_LOAD) error_ = LT("読み込みに失敗しました。");
         }
         loaderRuns_ = false;
