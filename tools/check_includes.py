@@ -41,6 +41,8 @@ def layer_of(path):
     name = path.as_posix()
     test = name.startswith("tests/")
     subject = name[len("tests/") :] if test else name
+    # The fixtures of support/LIBRARY/ serve that library's tests.
+    subject = subject[len("support/") :] if subject.startswith("support/") else subject
     for folder, allowed in LAYERS:
         if subject.startswith(folder):
             return folder.rstrip("/"), allowed + TEST_EXTRAS if test else allowed
