@@ -203,6 +203,11 @@ std::string MyFormBase::Format(int v, int len) {
     return StringUtil::FormatString(std::to_string(v), len);
 }
 
+std::string MyFormBase::DateText(int year, int month) {
+    const int width = Jp() ? 2 : 1;
+    return LT("<0>年<1>月", Format(year + 1, width) + "\t" + Format(month + 1, width));
+}
+
 std::string MyFormBase::YEN(const std::string& text, int64_t value, bool comma) {
     return Jp() ? Unit(value, comma) + text : Comma(value) + "Ｇ";
 }

@@ -73,6 +73,9 @@ public:
     static std::string Unit(int64_t value, bool cs);
     static std::string Comma(int64_t value) { return Unit(value, true); }
     static std::string Format(int v, int len);
+    /// A game date from the save's year counter and month index: its columns kept in Japanese, a sentence
+    /// with bare numbers in English.
+    static std::string DateText(int year, int month);
     static std::string YEN(const std::string& text, int64_t value, bool comma = true);
 
     /// Steps a frame counter, which wraps to 0 instead of overflowing.

@@ -246,11 +246,8 @@ void TitleForm::DrawStoredSave(Graphics& g, int saveType, int top) {
     const int date = system.ints[place.date];
     const int year = date / AppData::DATE_YEAR;
     const int month = date % AppData::DATE_YEAR / AppData::DATE_MONTH;
-    // The Japanese date keeps its columns; the English sentence takes its numbers as they are.
-    const int width = Jp() ? 2 : 1;
-    const std::string dateText = LT("<0>年<1>月", Format(year + 1, width) + "\t" + Format(month + 1, width));
     g.SetColor(ROW_TEXT);
-    g.DrawString(LF("10,,+2"), dateText, 34, top + 108);
+    g.DrawString(LF("10,,+2"), DateText(year, month), 34, top + 108);
     g.DrawString(YEN("円", JLong::ParseLong(system.strs[place.money])), 201, top + 108,
                  Graphics::ANCHOR_RIGHT);
 }

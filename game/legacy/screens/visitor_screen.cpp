@@ -272,8 +272,7 @@ void MatchForm::DrawMatching(Graphics& g) {
             g.SetColor(GREEN);
             g.DrawString(entry->country_, br - 14, c - 16, Graphics::ANCHOR_RIGHT);
             g.SetColor(INK);
-            g.DrawString(Format(entry->year_ + 1, 2) + LT("年") + Format(entry->month_ + 1, 2) + LT("月"),
-                         bl + 63, c);
+            g.DrawString(DateText(entry->year_, entry->month_), bl + 63, c);
             g.SetColor(BLUE);
             g.DrawString(LT("訪問者"), bl + 63, c + 16);
             g.SetColor(INK);
