@@ -1,4 +1,5 @@
-"""What windows are made of: the page, the title bar, the corners of panels, the popup bar and the button."""
+"""What windows are made of: the page, the hint plate, the title bar, the corners of panels, the popup bar
+and the button."""
 
 from kit import *
 
@@ -9,6 +10,14 @@ def page():
     canvas = Canvas(160, 120, SAND[3])
     canvas.rect(0, 118, 160, 2, SAND[2]).rect(158, 0, 2, 120, SAND[2])
     return canvas.rect(0, 0, 160, 2, WHITE[3]).rect(0, 0, 2, 118, WHITE[3])
+
+
+@image("HINT_PLATE", pack="rodovovi_com")
+def hint_plate():
+    """Dark, for the white hints at the foot of a window, which the light page would swallow. Stretched from
+    its five-pixel rims. Nearly black, which the red hint needs as much as the white ones."""
+    plate = Canvas(20, 20).rect(0, 0, 20, 20, INK[1], radius=4).rect(1, 1, 18, 18, INK[0], radius=3)
+    return plate.rect(3, 1, 14, 1, INK[1])
 
 
 @image("SUBWINDOW_BAR")

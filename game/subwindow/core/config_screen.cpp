@@ -5,6 +5,7 @@
 #include "game/subwindow/core/core_screens.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/game_view.h"
+#include "resources/rodovovi_com.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,9 @@ constexpr int FAR_REACH = window_kit::LAYOUT_SIZE;
 constexpr int HIGHLIGHT = OpaqueColor(159, 189, 255);
 constexpr int TEXT_COLOR = OpaqueColor(30, 30, 30);
 constexpr int LOCKED_COLOR = OpaqueColor(128, 128, 128);
+/// The hint plate's rows from the box's bottom: below the box as drawn, above the window's foot.
+constexpr int HINT_TOP = -10;
+constexpr int HINT_BOTTOM = 24;
 
 class ConfigScreen : public SubScreen {
 public:
@@ -137,14 +141,28 @@ private:
         }
     }
 
+    /// The hints are white, so they stand on a dark plate between the box and the window's foot.
     void DrawHelp(Graphics& g, const Rectangle& box) const {
+        DrawHintPlate(g, box);
         const bool speed = form_.select_ == CONFIG_SPEED;
-        g.SetColor(AppData::COLOR_BLACK);
+        g.SetColor(AppData::COLOR_WHITE);
         g.DrawString(SubForm::LT(speed ? "ゲームの動作速度を変更します" : "ゲーム中のボリュームを"),
                      box.left + 15, box.bottom - 8);
         if (speed) g.SetColor(200, 0, 0);
         g.DrawString(SubForm::LT(speed ? "ｹﾞｰﾑをｸﾘｱすると変更できます" : "設定します"), box.left + 15,
                      box.bottom + 10);
+    }
+
+    void DrawHintPlate(Graphics& g, const Rectangle& box) const {
+        constexpr int RIM = 5;
+        Image* plate = window_kit::GameCommonPack().GetImage(RESRODOVOVICOM_IMG_HINT_PLATE);
+        if (!plate) return;
+        const int w = plate->GetWidth();
+        const int h = plate->GetHeight();
+        apdat_.Draw_extendImg_tateYoko(g, plate, box.left, box.bottom + HINT_TOP, box.Width() + 1,
+                                       HINT_BOTTOM - HINT_TOP, {0, 0, RIM, h}, {RIM, 0, w - 2 * RIM, h},
+                                       {w - RIM, 0, RIM, h}, {0, 0, w, RIM}, {0, RIM, w, h - 2 * RIM},
+                                       {0, h - RIM, w, RIM});
     }
 };
 
