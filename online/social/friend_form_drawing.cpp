@@ -171,9 +171,9 @@ void FriendForm::DrawList(Graphics& g) {
         const int fill = request ? COLOR_ROW_REQUEST : person ? COLOR_ROW_FRIEND : COLOR_ROW_EMPTY;
         FillRect2(g, x, y, w, ROW_HEIGHT, select_ == row ? COLOR_ROW_CURSOR : COLOR_ROW_FRAME, fill);
         if (person) {
-            // The figure stands on the row's floor; the mark hangs from its middle.
+            // The figure stands on the row's floor; the mark, placed by its cell's left, beside it.
             if (request) {
-                DrawFriendSeb(g, game::RESFRIEND_SEB_EXCLAMATION_MARK00, 0, x + 12, y + ROW_HEIGHT / 2 + 2);
+                DrawFriendSeb(g, game::RESFRIEND_SEB_EXCLAMATION_MARK00, 0, x, y + ROW_HEIGHT / 2 + 2);
             } else {
                 DrawFriendSeb(g, game::RESFRIEND_SEB_STUDENT, 0, x + 12, y + ROW_HEIGHT - 2);
             }

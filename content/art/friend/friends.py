@@ -12,6 +12,8 @@ from shared.figure.whole import figure
 # The index fixes these numbers; the screens draw them by name.
 TRIAL, STUDENT, OBJ01, EXCLAMATION_MARK00, EFFECT00, FOUNDATION = range(6)
 JUMP_ASSIST00, JUMP_ASSIST01 = 6, 7
+# Pixels from the point that places the exclamation mark to the bubble's left edge.
+MARK_INSET = 7
 TALK_ASSIST00D, TALK_ASSIST00R, TALK_ASSIST01D, TALK_ASSIST01R = 8, 9, 10, 11
 CLAP_ASSIST00D, CLAP_ASSIST00R, CLAP_ASSIST01D, CLAP_ASSIST01R = 12, 13, 14, 15
 TICKET, NUM_TICKET, GET = 16, 17, 18
@@ -119,7 +121,10 @@ def exclamation():
         """,
         {"0123": WHITE, "r": RED[2]},
     )
-    return bubble.outlined(BLUE[0]).centred()
+    mark = bubble.outlined(BLUE[0])
+    # Placed by the top left of a cell a little wider than itself, so that the error form's text box, which
+    # reaches 6 pixels past the right mark's point, stops short of the bubble.
+    return mark.at(-MARK_INSET, mark.height // 2)
 
 
 add_sheet("EXCLAMATION_MARK00", [exclamation()], number=AUTO, animation_number=EXCLAMATION_MARK00)

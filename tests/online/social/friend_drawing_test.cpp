@@ -135,6 +135,26 @@ TEST_F(FriendKit, TicketCountIsPlacedByItsAnchorAndMinusSign) {
     EXPECT_LT(shadow.right, 100 + w + lead);
 }
 
+TEST_F(FriendKit, TheErrorFormsMarksStandClearOfItsTextBox) {
+    ReadPicturesAsTheGameDoes();
+    ASSERT_NE(FriendForm::resFriend_, nullptr);
+    framework::Seb& mark = *FriendForm::resFriend_->GetSeb(game::RESFRIEND_SEB_EXCLAMATION_MARK00);
+    const auto inkAt = [&](int x, int y) {
+        Paint([&](G& g) { mark.DrawFrame(g, x, y, FriendForm::resFriend_->img, 0); });
+        return Ink();
+    };
+    // The error window is 212 wide with sides of 5, so its box runs from L to L + 202; the first line of
+    // the error is laid out in a box 140 wide from L + 34, with a mark at each top corner.
+    constexpr int L = 20, R = L + 202, T = 60, TEXT_LEFT = L + 34, TEXT_RIGHT = TEXT_LEFT + 140;
+    const framework::Rectangle left = inkAt(L + 13, T + 13);
+    const framework::Rectangle right = inkAt(R - 34, T + 13);
+    ASSERT_GT(left.Width(), 0);
+    EXPECT_GT(left.left, L) << "inside the box";
+    EXPECT_LT(left.right, TEXT_LEFT) << "a pixel apart from the text";
+    EXPECT_GT(right.left, TEXT_RIGHT);
+    EXPECT_LT(right.right, R);
+}
+
 class SuggestionPanel : public game::GameTest, public framework::GlScreenTest {
 protected:
     SuggestionPanel() {
