@@ -111,9 +111,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("map", nargs="?", default="map00")
     parser.add_argument("--pattern", choices=PATTERNS, default="grass")
-    parser.add_argument("--ground", choices=GROUNDS, default="soil")
+    parser.add_argument("--ground", choices=GROUNDS, help="the ground of the base lines and the infield (soil)")
     parser.add_argument("--output", type=Path, default=ROOT / "build/look/park.png")
     options = parser.parse_args()
+    if options.pattern == "turf" and options.ground:
+        # As in a match: the striped pattern mows the whole field and lays no ground at all.
+        parser.error(f"--pattern turf shows no ground, so --ground {options.ground} would change nothing")
+    options.ground = options.ground or "soil"
     content = compile_content(ROOT)
     if content.problems.errors:
         return report(content.problems.errors)
