@@ -1,3 +1,4 @@
+// PrintTable, and the small reckonings that several printouts share.
 #include "game/debug/printouts.h"
 
 #include "game/state/tournaments/tournament_data.h"
