@@ -1,5 +1,6 @@
 #include "online/publisher/pz_receiver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,23 @@ namespace online::publisher {
 namespace {
 
 constexpr int OPTION_SETTLE_MILLIS = 200;
+
+/// The game setting's fields, joined by '_': the device kind and a flag, which change nothing, then the
+/// quality code and the SDK's delay.
+constexpr size_t SETTING_QUALITY = 2;
+constexpr size_t SETTING_DELAY = 3;
+
+/// What each quality code of the game setting asks for; any other code changes neither.
+struct QualityStep {
+    std::string_view code;
+    int framesPerSecond;
+    GameQuality quality;
+};
+constexpr QualityStep QUALITY_STEPS[] = {
+    {"1", 20, GameQuality::LOW},
+    {"2", 25, GameQuality::NORMAL},
+    {"3", 30, GameQuality::PERFECT},
+};
 
 using Callback = void (PZReceiver::*)(const std::string&);
 
@@ -300,18 +318,13 @@ void PZReceiver::IOS_setGameSetting(const std::string& payload) {
     std::string lower = payload;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const PayloadFields fields(lower, '_');
-    const std::string& quality = fields[2];
-    if (quality == "1") {
-        platform::Engine::SetTargetFrameRate(20);
-        ThirdPartyPlatform::SetGameQuality(GameQuality::LOW);
-    } else if (quality == "2") {
-        platform::Engine::SetTargetFrameRate(25);
-        ThirdPartyPlatform::SetGameQuality(GameQuality::NORMAL);
-    } else if (quality == "3") {
-        platform::Engine::SetTargetFrameRate(30);
-        ThirdPartyPlatform::SetGameQuality(GameQuality::PERFECT);
+    const std::string& quality = fields[SETTING_QUALITY];
+    const auto step = std::ranges::find(QUALITY_STEPS, quality, &QualityStep::code);
+    if (step != std::end(QUALITY_STEPS)) {
+        platform::Engine::SetTargetFrameRate(step->framesPerSecond);
+        ThirdPartyPlatform::SetGameQuality(step->quality);
     }
-    ThirdPartyPlatform::SDKDelay = std::stof(fields[3]);
+    ThirdPartyPlatform::SDKDelay = std::stof(fields[SETTING_DELAY]);
     Debug::LogFormat("{0}targetFrameRate", {std::to_string(platform::Engine::GetTargetFrameRate())});
 }
 
