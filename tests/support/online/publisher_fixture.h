@@ -108,12 +108,6 @@ public:
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) platform::Engine::Step();
     }
-    /// Frames until `done`, at most `frames`; whether it came.
-    template <class Done>
-    bool RunUntil(Done done, int frames = 200) {
-        for (int i = 0; i < frames && !done(); ++i) platform::Engine::Step();
-        return done();
-    }
 
 private:
     platform::Application application_;
