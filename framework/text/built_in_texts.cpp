@@ -64,10 +64,11 @@ constexpr BuiltInRow SENTENCES[] = {
     {"<0>さん", "<0>"},
     {"ﾌﾟﾚｲ <0>時間<1>分", "Play time: <0> hr <1> min"},
     {"申請してみる", "Send a request"},
-    {"全国に散らばるユーザーを<br>フレンドとして最大<0>人まで<br>登録できます。<br>フレンドの合計ﾌﾟﾚｲ時間に<"
-     "br>よって起動時にボーナスが<br>入ります。IDを聞いて友達<br>に申請してみましょう。",
-     "You can register up to five<br>friends. You'll earn bonuses<br>at game startup based on their<br>total "
-     "play time. Ask friends for<br>their IDs to add them."},
+    {"全国に散らばるユーザーを<br>フレンドとして最大<0>人まで<br>"
+     "登録できます。<br>フレンドの合計ﾌﾟﾚｲ時間に<br>"
+     "よって起動時にボーナスが<br>入ります。IDを聞いて友達<br>に申請してみましょう。",
+     "You can register up to five<br>friends. You'll earn bonuses<br>"
+     "at game startup based on their<br>total play time. Ask friends for<br>their IDs to add them."},
     {"ﾆｯｸﾈｰﾑ", "Nickname"},
     {"ﾆｯｸﾈｰﾑ ", "nickname"},
     {"ﾆｯｸﾈｰﾑを入力してください", "Enter a nickname."},

@@ -46,8 +46,8 @@ constexpr int COMMAND_FIRST = 0;
 const std::string DEFAULT_ERROR =
     "通信できませんでした。|設定を確認し時間を|おいて挑戦して下さい。&ﾌﾚﾝﾄﾞは<friend_max>人まで登録できます";
 const std::string ABOUT_FRIENDS =
-    "全国に散らばるユーザーを<br>フレンドとして最大<0>人まで<br>登録できます。<br>フレンドの合計ﾌﾟﾚｲ時間に<"
-    "br>"
+    "全国に散らばるユーザーを<br>フレンドとして最大<0>人まで<br>"
+    "登録できます。<br>フレンドの合計ﾌﾟﾚｲ時間に<br>"
     "よって起動時にボーナスが<br>入ります。IDを聞いて友達<br>に申請してみましょう。";
 
 struct SoftLabels {

@@ -30,12 +30,11 @@ constexpr Row ENGLISH[] = {
     {"フレンドのID ", "friend's ID"},
     {"通信できませんでした。|設定を確認し時間を|おいて挑戦して下さい。&ﾌﾚﾝﾄﾞは<friend_max>人まで登録できます",
      "Transmission failed. Check your settings and try again later."},
-    {"全国に散らばるユーザーを<br>フレンドとして最大<0>人まで<br>登録できます。<br>フレンドの合計ﾌﾟﾚｲ時間に<"
-     "br>"
+    {"全国に散らばるユーザーを<br>フレンドとして最大<0>人まで<br>"
+     "登録できます。<br>フレンドの合計ﾌﾟﾚｲ時間に<br>"
      "よって起動時にボーナスが<br>入ります。IDを聞いて友達<br>に申請してみましょう。",
-     "You can register up to five<br>friends. You'll earn bonuses<br>at game startup based on their<br>total "
-     "play "
-     "time. Ask friends for<br>their IDs to add them."},
+     "You can register up to five<br>friends. You'll earn bonuses<br>"
+     "at game startup based on their<br>total play time. Ask friends for<br>their IDs to add them."},
     {"ゲームの前に", "Getting Started"},
     {"あなたのﾆｯｸﾈｰﾑを入力してね", "Please enter your nickname."},
     {"新しいﾆｯｸﾈｰﾑを入力してね", "Enter a new nickname."},

@@ -58,8 +58,8 @@ constexpr const char* TEXT_CONNECT_ERR =
     "通信を許可し電波を確認して再起動してください。<br>"
     "通信OFFの場合は一部の機能がご利用頂けない場合がございます。";
 constexpr const char* TEXT_CONNECT_ERR_FEATURE_PHONE =
-    "通信を許可し電波を確認して再起動してください。<br>おまかせロック等をご利用の方は解除をご確認ください。<"
-    "br>"
+    "通信を許可し電波を確認して再起動してください。<br>"
+    "おまかせロック等をご利用の方は解除をご確認ください。<br>"
     "ｷｯｽﾞiﾓｰﾄﾞﾌｨﾙﾀ設定中は一部機能がご利用頂けません。";
 constexpr const char* TALK_WELCOME = "フフフ<br>いらっしゃい。";
 constexpr const char* TALK_FAREWELL = "フフフ<br>また来てくださいね。";
