@@ -167,6 +167,11 @@ void Balloon::Draw(Graphics& g, float x, float y, const PointMapper& matrix) {
     DrawSideSpaces(g, layout);
 }
 
+RectangleF Balloon::FrameAt(Graphics& g, float x, float y) const {
+    const FontScope font(g, FontSize);
+    return Measure(g, {x, y}).frame;
+}
+
 void Balloon::Record(Graphics& g, float x, float y) const {
     if (!g.render_) return;
     auto copy = std::make_shared<Balloon>(*this);

@@ -46,6 +46,8 @@ public:
     void AddMask(int x, int y, int width, int height);
     void SetClip(int x, int y, int width, int height);
 
+    /// The frame's edges when the tail points at (x, y), at scale 1; the tail hangs below them.
+    RectangleF FrameAt(Graphics& g, float x, float y) const;
     /// On an image target the balloon is recorded, and appears when that image is drawn.
     void Draw(Graphics& g, float x, float y, const PointMapper& matrix = nullptr);
     /// Tiles a frame's first sprite over a rectangle; a side of -1 is one tile.

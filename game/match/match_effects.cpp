@@ -1,5 +1,6 @@
 // The timed effects over live play, and the match's music.
 #include <algorithm>
+#include <cmath>
 
 #include "framework/base/graph.h"
 #include "game/match/game_manager.h"
@@ -34,7 +35,12 @@ void DrawBalloon(Graphics& g, const Effect& effect) {
     const std::string text =
         MyFormBase::LT(GameManager::GetAssistCheerLines(effect[BALLOON_SET])[effect[BALLOON_LINE]], names);
     const int width = SubForm::Get_strLen(g, text, FONT_SIZE) + (MyFormBase::Jp() ? 10 : 2);
-    SubForm::DrawFukidashi(g, text, std::max(effect[X], width / 2), effect[Y]);
+    int x = std::max(effect[X], width / 2), y = effect[Y];
+    // Kept whole on the screen: until the stand is first drawn its anchor is the top-left corner.
+    const RectangleF frame = SubForm::Get_fukidashiFrame(g, text, x, y);
+    x += static_cast<int>(std::ceil(std::max(0.0f, -frame.left)));
+    y += static_cast<int>(std::ceil(std::max(0.0f, -frame.top)));
+    SubForm::DrawFukidashi(g, text, x, y);
 }
 
 void DrawMegaphone(Graphics& g, const Effect& effect) {

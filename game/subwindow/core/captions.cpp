@@ -10,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr int BALLOON_FONT_SIZE = 9;
+/// From the point DrawFukidashi is given down to the tip of the tail.
+constexpr int FUKIDASHI_DROP = 11;
 
 /// `room` is the width kept free in the middle for `render`.
 Balloon MakeBalloon(const std::string& text, int room, Balloon::BalloonRender render = nullptr) {
@@ -68,7 +70,11 @@ bool SubForm::Proc_en_chStrLen(const std::string& str, int max) {
 }
 
 void SubForm::DrawFukidashi(Graphics& g, const std::string& str, int dx, int dy) {
-    MakeBalloon(str, 0).Draw(g, dx, dy + 11);
+    MakeBalloon(str, 0).Draw(g, dx, dy + FUKIDASHI_DROP);
+}
+
+RectangleF SubForm::Get_fukidashiFrame(Graphics& g, const std::string& str, int dx, int dy) {
+    return MakeBalloon(str, 0).FrameAt(g, dx, dy + FUKIDASHI_DROP);
 }
 
 void SubForm::DrawFukidashi(Graphics& g, const std::string& str, int dx, int dy, int /*len*/) {

@@ -819,6 +819,8 @@ public:
     /// True when an entered text was refused as too long.
     static bool Proc_en_chStrLen(const std::string& str, int max);
     static void DrawFukidashi(Graphics& g, const std::string& str, int dx, int dy);
+    /// The frame of the balloon that DrawFukidashi draws at (dx, dy).
+    static RectangleF Get_fukidashiFrame(Graphics& g, const std::string& str, int dx, int dy);
     static void DrawFukidashi(Graphics& g, const std::string& str, int dx, int dy, int len);
     static void DrawFukidashi(Graphics& g, const std::string& str, int dx, int dy, int len, int color);
     static void DrawFukidashi_height18(Graphics& g, const std::string& str, int ox, int oy,

@@ -44,6 +44,21 @@ protected:
         return Ink();
     }
 
+    /// The frame that the balloon reports, which its ink fills but for the tail below it.
+    testing::AssertionResult FrameFitsInk(Balloon& balloon) {
+        RectangleF frame;
+        Paint([&](Graphics& g) {
+            frame = balloon.FrameAt(g, 100, 100);
+            balloon.Draw(g, 100, 100);
+        });
+        const Rectangle ink = Ink();
+        if (frame.left == ink.left && frame.top == ink.top && frame.right == ink.right &&
+            frame.bottom < ink.bottom)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "frame " << frame.left << "," << frame.top << "," << frame.right << "," << frame.bottom;
+    }
+
     Rectangle InkOf(TextLayout& layout) {
         Paint([&](Graphics& g) { layout.Draw(g, 10, 10); });
         return Ink();
@@ -179,12 +194,14 @@ TEST_F(SpriteDrawing, ABalloonStandsCentredAndWidensWithItsText) {
     font.SetSize(9);
     const int body = (font.StringWidth("Play ball!") - 3) & ~1;
     EXPECT_EQ(InkOf(balloon), Rectangle(91 - body / 2, 82, 107 + body / 2, 100));
+    EXPECT_TRUE(FrameFitsInk(balloon));
 
     balloon.SetText("");
     RectangleF space;
     balloon.SetSpace(10, 0, 3, 0,
                      [&](Graphics&, float, const RectangleF& left, const RectangleF&) { space = left; });
     EXPECT_EQ(InkOf(balloon), Rectangle(86, 79, 112, 100));
+    EXPECT_TRUE(FrameFitsInk(balloon)) << "with its spaces";
     EXPECT_EQ(At(96, 88), 0xFFFFFF) << "the centre is filled";
     EXPECT_EQ(space, RectangleF(-6, -17, 4, -5));
 }

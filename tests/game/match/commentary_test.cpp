@@ -2,6 +2,7 @@
 #include "framework/text/language.h"
 #include "game/shell/my_config.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
 #include "tests/support/platform/value_scope.h"
 
@@ -180,6 +181,34 @@ TEST_F(Commentary, ACheerPaysOnePointPerMegaphoneAndIsNotRepeated) {
     for (int frame = 0; frame < 22; ++frame) match.Update_gameManager_effect();
     EXPECT_EQ(AssistPoints(), before + megaphones);
     EXPECT_TRUE(match.gameManager_effect_.IsEmpty());
+}
+
+class CheerDrawing : public GlScreenTest, public RulesTest {
+protected:
+    CheerDrawing() { TeamData::data_heroTeamData = Batting().GetTeamData(); }
+
+    Rectangle Drawn() {
+        Paint([&](Graphics& g) { match.Draw_gameManager_effect(g); });
+        return Ink();
+    }
+};
+
+TEST_F(CheerDrawing, TheSquadsBalloonStaysWholeOnTheScreen) {
+    // Before the stand has been drawn, its anchor is still the top-left corner.
+    match.workI_assistCheer = {0, 0};
+    match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY);
+    Vector<int>& balloon = match.gameManager_effect_[0];
+    while (balloon[1] < 0) match.Update_gameManager_effect();
+    const Rectangle cornered = Drawn();
+    // The same line from the middle of the screen: its x and y are the record's fourth and fifth values.
+    balloon[3] = balloon[4] = 120;
+    const Rectangle free = Drawn();
+
+    ASSERT_GT(free.Height(), 10);
+    EXPECT_EQ(cornered.top, 0);
+    EXPECT_EQ(cornered.left, 0);
+    EXPECT_EQ(cornered.Width(), free.Width());
+    EXPECT_EQ(cornered.Height(), free.Height());
 }
 
 }  // namespace
