@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/app/key_event.h"
+#include "framework/app/key_ids.h"
 #include "framework/base/array.h"
 #include "framework/base/vector.h"
 
@@ -20,38 +21,10 @@ class PointerInput;
 class SurfaceManagerBase;
 struct MotionEvent;
 
-class Canvas {
+class Canvas : public KeyIds {
 public:
     /// A soft-key caption; an absent one hides the key.
     using SoftLabel = std::optional<std::string>;
-
-    static constexpr int KEYID_0 = 0;
-    static constexpr int KEYID_1 = 1;
-    static constexpr int KEYID_2 = 2;
-    static constexpr int KEYID_3 = 3;
-    static constexpr int KEYID_4 = 4;
-    static constexpr int KEYID_5 = 5;
-    static constexpr int KEYID_6 = 6;
-    static constexpr int KEYID_7 = 7;
-    static constexpr int KEYID_8 = 8;
-    static constexpr int KEYID_9 = 9;
-    static constexpr int KEYID_ASTERISK = 10;
-    static constexpr int KEYID_POUND = 11;
-    static constexpr int KEYID_LEFT = 16;
-    static constexpr int KEYID_UP = 17;
-    static constexpr int KEYID_RIGHT = 18;
-    static constexpr int KEYID_DOWN = 19;
-    static constexpr int KEYID_SELECT = 20;
-    static constexpr int KEYID_SOFT1 = 21;
-    static constexpr int KEYID_SOFT2 = 22;
-    static constexpr int KEYID_SOFT3 = 23;
-    static constexpr int KEYID_SOFT4 = 24;
-    static constexpr int KEYID_USER1 = 25;
-    static constexpr int KEYID_USER2 = 26;
-    static constexpr int KEYID_USER3 = 27;
-    static constexpr int KEYID_USER4 = 28;
-    static constexpr int KEYID_USER5 = 29;
-    static constexpr int KEYID_USER6 = 30;
 
     // A key set is an int of these bits; a query asks whether any of its bits is set.
     static constexpr int KEY_0 = 1 << KEYID_0;

@@ -1,11 +1,13 @@
 // What a touch region is and what it sets. Reach these through GameView.
 #pragma once
 
+#include "framework/app/key_ids.h"
 #include "game/forward.h"
 
 namespace game {
 
-struct TouchIds {
+/// Holds the key ids too, since a key region carries one as its value.
+struct TouchIds : framework::KeyIds {
     // Kinds of region
     static constexpr int ID_TITLEMENU = 0;
     static constexpr int ID_DLGPAGE = 1;
@@ -119,35 +121,6 @@ struct TouchIds {
     static constexpr int VALUE_EDIT_SELECT_TOP_DISP = 0x2B0000;
     static constexpr int VALUE_EDIT_SELECT_ORDER = 0x2C0000;
     static constexpr int VALUE_EDIT_SELECT_DEFFENCE = 0x2D0000;
-
-    // Keys; the bit of a key is 1 << its id.
-    static constexpr int KEYID_0 = 0;
-    static constexpr int KEYID_1 = 1;
-    static constexpr int KEYID_2 = 2;
-    static constexpr int KEYID_3 = 3;
-    static constexpr int KEYID_4 = 4;
-    static constexpr int KEYID_5 = 5;
-    static constexpr int KEYID_6 = 6;
-    static constexpr int KEYID_7 = 7;
-    static constexpr int KEYID_8 = 8;
-    static constexpr int KEYID_9 = 9;
-    static constexpr int KEYID_ASTERISK = 10;
-    static constexpr int KEYID_POUND = 11;
-    static constexpr int KEYID_LEFT = 16;
-    static constexpr int KEYID_UP = 17;
-    static constexpr int KEYID_RIGHT = 18;
-    static constexpr int KEYID_DOWN = 19;
-    static constexpr int KEYID_SELECT = 20;
-    static constexpr int KEYID_SOFT1 = 21;
-    static constexpr int KEYID_SOFT2 = 22;
-    static constexpr int KEYID_SOFT3 = 23;
-    static constexpr int KEYID_SOFT4 = 24;
-    static constexpr int KEYID_USER1 = 25;
-    static constexpr int KEYID_USER2 = 26;
-    static constexpr int KEYID_USER3 = 27;
-    static constexpr int KEYID_USER4 = 28;
-    static constexpr int KEYID_USER5 = 29;
-    static constexpr int KEYID_USER6 = 30;
 };
 
 }  // namespace game
