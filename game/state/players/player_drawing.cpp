@@ -16,7 +16,7 @@ constexpr int SMALL_FONT_SIZE = 7;
 
 // The digits of averages.
 constexpr int DIGITS = RESRODOVOVICOM_SEB_NUMBER18;
-constexpr int DIGIT_WIDTH = 7;
+constexpr int AVERAGE_DIGIT_WIDTH = 7;
 constexpr int POINT_FRAME = 10;
 constexpr int LV_FRAME = 13;
 
@@ -229,28 +229,29 @@ int PlayerData::Get_barRate_param(int param, Span<int> barRateData) {
 }
 
 void PlayerData::Draw_batter_battingRate(Graphics& g, int ox, int oy, float battingRate, int anchor) {
-    const int x = LeftEdge(ox, 2 + 3 * DIGIT_WIDTH, anchor);
+    const int x = LeftEdge(ox, 2 + 3 * AVERAGE_DIGIT_WIDTH, anchor);
     const int thousandths = static_cast<int>(battingRate * 1000);
     AppData& apdat = AppData::GetInstance();
     DrawDecimalPoint(g, x, oy);
     // A perfect average begins with "10", which straddles the point.
-    apdat.DrawNumImage(g, DIGITS, thousandths / 100, x + 2 - (thousandths >= 1000 ? DIGIT_WIDTH : 0), oy);
-    apdat.DrawNumImage(g, DIGITS, thousandths % 100 / 10, x + 2 + DIGIT_WIDTH, oy);
-    apdat.DrawNumImage(g, DIGITS, thousandths % 10, x + 2 + 2 * DIGIT_WIDTH, oy);
+    apdat.DrawNumImage(g, DIGITS, thousandths / 100, x + 2 - (thousandths >= 1000 ? AVERAGE_DIGIT_WIDTH : 0),
+                       oy);
+    apdat.DrawNumImage(g, DIGITS, thousandths % 100 / 10, x + 2 + AVERAGE_DIGIT_WIDTH, oy);
+    apdat.DrawNumImage(g, DIGITS, thousandths % 10, x + 2 + 2 * AVERAGE_DIGIT_WIDTH, oy);
 }
 
 void PlayerData::Draw_pitcher_deffenceRate(Graphics& g, int ox, int oy, float pitcher_deffenceRate,
                                            int anchor) {
     constexpr int FRACTION_WIDTH = 17;
     const int hundredths = static_cast<int>(pitcher_deffenceRate * 100);
-    const int wholeWidth = DIGIT_WIDTH * AppData::GetFig(hundredths / 100);
+    const int wholeWidth = AVERAGE_DIGIT_WIDTH * AppData::GetFig(hundredths / 100);
     const int point = LeftEdge(ox, wholeWidth + FRACTION_WIDTH, anchor) + wholeWidth;
     const auto drawUpTo = [&](int value, int right) {
         AppData::GetInstance().DrawNumImage(g, DIGITS, value, right, oy, 0, Graphics::ANCHOR_RIGHT);
     };
     drawUpTo(hundredths / 100, point);
     DrawDecimalPoint(g, point, oy);
-    drawUpTo(hundredths % 100 / 10, point + FRACTION_WIDTH - DIGIT_WIDTH);
+    drawUpTo(hundredths % 100 / 10, point + FRACTION_WIDTH - AVERAGE_DIGIT_WIDTH);
     drawUpTo(hundredths % 10, point + FRACTION_WIDTH);
 }
 

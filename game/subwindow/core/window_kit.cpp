@@ -1,5 +1,6 @@
 #include "game/subwindow/core/window_kit.h"
 
+#include "framework/app/canvas.h"
 #include "framework/base/string_util.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
@@ -40,6 +41,10 @@ void DrawSprite(Graphics& g, const ResourceManager& pack, int seb, int img, int 
     AppData::GetInstance().DrawSeb(g, x, y, pack.GetSeb(seb), pack.GetImage(img), frame);
 }
 
+void Fill(Graphics& g, int x, int y, int w, int h, int color) {
+    AppData::GetInstance().FillRect(g, x, y, w, h, color);
+}
+
 void FillView(Graphics& g, int color) {
     const GameView& view = GameView::GetInstance();
     const OriginScope origin(g, 0, 0, false);
@@ -48,8 +53,24 @@ void FillView(Graphics& g, int color) {
     g.SetColor(AppData::COLOR_BLACK);
 }
 
+bool BackRepeated() {
+    return Canvas::GetInstance().CheckKeyRepeat(Canvas::KEY_SOFT2);
+}
+
+int VerticalKeyStep() {
+    const Canvas& canvas = Canvas::GetInstance();
+    return canvas.CheckKeyRepeat(Canvas::KEY_DOWN) - canvas.CheckKeyRepeat(Canvas::KEY_UP);
+}
+
 void AddTapToDecide() {
     GameView::AddTouch(GameView::ID_DLGCMD, *TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+bool RunEventOnce(int eventId, const AppData::ScriptArgs& args) {
+    AppData& apdat = AppData::GetInstance();
+    if (apdat.CheckAlreadyEvent(eventId)) return false;
+    apdat.ExecEvent(eventId, args);
+    return true;
 }
 
 std::shared_ptr<SubForm> AsWindow(const std::shared_ptr<FormBase>& form) {

@@ -6,7 +6,9 @@
 
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/resource_manager.h"
+#include "game/shell/app_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/window_look.h"
 
 namespace game::window_kit {
 
@@ -25,11 +27,20 @@ void DrawPicture(Graphics& g, const ResourceManager& pack, int img, int x, int y
 void DrawPictureCentered(Graphics& g, const ResourceManager& pack, int img, int x, int y);
 /// One frame of an animation, cut from the given picture.
 void DrawSprite(Graphics& g, const ResourceManager& pack, int seb, int img, int frame, int x, int y);
+void Fill(Graphics& g, int x, int y, int w, int h, int color);
 /// Fills the whole game view wherever the origin is, and leaves the colour black.
 void FillView(Graphics& g, int color);
 
+/// The right soft key, which repeats while it is held.
+bool BackRepeated();
+/// 1 or -1 while the down or the up key repeats, else 0.
+int VerticalKeyStep();
+
 /// Makes a tap that no other region takes press the decide key.
 void AddTapToDecide();
+
+/// False, and nothing happens, when the event has run before.
+bool RunEventOnce(int eventId, const AppData::ScriptArgs& args = {});
 
 /// Null when the form is no SubForm.
 std::shared_ptr<SubForm> AsWindow(const std::shared_ptr<FormBase>& form);

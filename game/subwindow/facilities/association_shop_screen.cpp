@@ -82,9 +82,9 @@ private:
                                         .charaType = SubForm::ANIME_GETOBJEVENT_CHARATYPE_ASSOCIATION}));
         if (IsRival(row)) ExplainRival(apdat_.tournamentData_[row.objDataId]);
         if (row.objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE) {
-            ExecEventOnce(row.objDataId == SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_RECOMMAND
-                              ? AppData::EVENT_INIT_ASSOCIATION_SHOP_EDIT_RECOMMAND
-                              : AppData::EVENT_INIT_ASSOCIATION_SHOP_EDIT_FORMATION);
+            RunEventOnce(row.objDataId == SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_RECOMMAND
+                             ? AppData::EVENT_INIT_ASSOCIATION_SHOP_EDIT_RECOMMAND
+                             : AppData::EVENT_INIT_ASSOCIATION_SHOP_EDIT_FORMATION);
         }
         comment_.Thank();
     }
@@ -93,10 +93,10 @@ private:
         if (match.IsTournamentFormal()) return;
         const AreaData& area = apdat_.areaData_[Require(match.Get_matchTeamData()).Get_belongArea()];
         if (area.id_ == udat_.Get_myArea().id_) {
-            ExecEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_TOURNAMENT_AREA_COMMON);
+            RunEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_TOURNAMENT_AREA_COMMON);
         } else {
-            ExecEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_TOURNAMENT_AREA_DIFFER,
-                          SubForm::Jp() ? area.name_ : area.nameStr_en);
+            RunEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_TOURNAMENT_AREA_DIFFER,
+                         SubForm::Jp() ? area.name_ : area.nameStr_en);
         }
     }
 

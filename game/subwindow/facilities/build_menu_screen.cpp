@@ -191,7 +191,7 @@ private:
         // Makes the map work out its preview at the first cursor position.
         apdat_.frmRodovovi_->build_old_addressX = -1;
         apdat_.frmRodovovi_->build_old_addressY = -1;
-        ExecEventOnce(road ? AppData::EVENT_INIT_BUILD_ROAD : AppData::EVENT_INIT_BUILD_TENANT);
+        RunEventOnce(road ? AppData::EVENT_INIT_BUILD_ROAD : AppData::EVENT_INIT_BUILD_TENANT);
     }
 
     void HandOverToMap() {

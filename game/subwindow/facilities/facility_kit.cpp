@@ -51,10 +51,6 @@ void DrawTinyLevel(Graphics& g, int level, int x, int y) {
     DrawNumber(g, DIGITS_TINY, level, x + 9, y, LEFT);
 }
 
-void Fill(Graphics& g, int x, int y, int w, int h, int color) {
-    AppData::GetInstance().FillRect(g, x, y, w, h, color);
-}
-
 void DrawPlate(Graphics& g, int x, int y, int w, const std::string& caption) {
     SubForm::Draw_editCategory(g, x, y, SubForm::LT(caption), w);
 }
@@ -125,26 +121,12 @@ bool DecideRepeated() {
     return Canvas::GetInstance().CheckKeyRepeat(Canvas::KEY_SELECT);
 }
 
-bool BackRepeated() {
-    return Canvas::GetInstance().CheckKeyRepeat(Canvas::KEY_SOFT2);
-}
-
-int VerticalKeyStep() {
-    const Canvas& canvas = Canvas::GetInstance();
-    return canvas.CheckKeyRepeat(Canvas::KEY_DOWN) - canvas.CheckKeyRepeat(Canvas::KEY_UP);
-}
-
 bool CycleSelection(SubForm& form, int first, int last) {
     const int step = VerticalKeyStep();
     if (step == 0 || last < first) return false;
     const int next = form.select_ + step;
     form.select_ = next < first ? last : next > last ? first : next;
     return true;
-}
-
-void ExecEventOnce(int eventId, const AppData::ScriptArgs& args) {
-    AppData& apdat = AppData::GetInstance();
-    if (!apdat.CheckAlreadyEvent(eventId)) apdat.ExecEvent(eventId, args);
 }
 
 void DrawButton(Graphics& g, const SubForm& form, int x, int y, int w, int selectStrId, int index,

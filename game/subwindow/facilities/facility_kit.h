@@ -19,29 +19,13 @@ using namespace window_kit;
 
 // ---- Text and numbers ----
 
-constexpr int LEFT = Graphics::ANCHOR_LEFT;
-constexpr int CENTER = Graphics::ANCHOR_CENTER;
-constexpr int RIGHT = Graphics::ANCHOR_RIGHT;
-
-constexpr int BLACK = AppData::COLOR_BLACK;
-constexpr int WHITE = AppData::COLOR_WHITE;
-constexpr int NAVY = OpaqueColor(0, 50, 150);
 constexpr int DEEP_BLUE = OpaqueColor(1, 15, 117);
 constexpr int PALE_BLUE = OpaqueColor(209, 235, 255);
 constexpr int FOOTER_BLUE = OpaqueColor(168, 218, 255);
 constexpr int PANEL_CYAN = OpaqueColor(48, 204, 246);
 constexpr int SELECTED_CYAN = OpaqueColor(70, 242, 255);
 
-constexpr int FONT_NORMAL = 11;
-constexpr int FONT_SMALL = 9;
-constexpr int FONT_LEAST = 7;
-
 constexpr int DIGITS_DIM = RESRODOVOVICOM_SEB_NUMBER03;
-constexpr int DIGITS_GOLD = RESRODOVOVICOM_SEB_NUMBER04;
-constexpr int DIGITS_NORMAL = RESRODOVOVICOM_SEB_NUMBER05;
-constexpr int DIGITS_WARNING = RESRODOVOVICOM_SEB_NUMBER12;
-constexpr int DIGITS_TINY = RESRODOVOVICOM_SEB_NUMBER15;
-constexpr int DIGIT_WIDTH = 8;
 
 struct TextStyle {
     int color = BLACK;
@@ -70,7 +54,6 @@ constexpr int PriceDigits(bool affordable) {
 
 // ---- Plates and pictures ----
 
-void Fill(Graphics& g, int x, int y, int w, int h, int color);
 /// A plate 15 high, with a translated caption or none.
 void DrawPlate(Graphics& g, int x, int y, int w, const std::string& caption = {});
 /// The dark bar, 16 high, that carries the name of a window's subject.
@@ -130,14 +113,8 @@ constexpr int SELECTID_BUTTON = 999;
 
 /// The decide key, which repeats while it is held.
 bool DecideRepeated();
-/// The right soft key, likewise.
-bool BackRepeated();
-/// 1 or -1 while the down or the up key repeats, else 0.
-int VerticalKeyStep();
 /// Moves select_ round the values from `first` to `last` with the up and down keys; true when a key was down.
 bool CycleSelection(SubForm& form, int first, int last);
-/// Runs an event that explains something, unless it has run before.
-void ExecEventOnce(int eventId, const AppData::ScriptArgs& args = {});
 /// The button that sets select_ to `index`, with the cursor on it while it is selected.
 void DrawButton(Graphics& g, const SubForm& form, int x, int y, int w, int selectStrId, int index,
                 TouchOption* option = nullptr);

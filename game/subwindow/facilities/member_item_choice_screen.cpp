@@ -62,7 +62,7 @@ public:
             form_.Push(use);
             return;
         }
-        if (form_.frame_ == 1) ExecEventOnce(AppData::EVENT_INIT_SUBWINDOW_ITEM_SELECT);
+        if (form_.frame_ == 1) RunEventOnce(AppData::EVENT_INIT_SUBWINDOW_ITEM_SELECT);
         cheerFrames_ = form_.page_ != lastPage_ ? ITEMSELECT_CHEERTIME : std::max(cheerFrames_ - 1, 0);
         lastPage_ = form_.page_;
         picker_.Step();

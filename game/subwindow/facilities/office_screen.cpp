@@ -56,7 +56,7 @@ private:
     void Enter() {
         apdat_.PlayBgm(RESSOUND_SND_BGM_FANFARE_USHIRO);
         if (!IsSummoned() && udat_.Is_associationShop_open())
-            ExecEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_OPEN_NOTICE);
+            RunEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_OPEN_NOTICE);
     }
 
     void AskForWord() {
@@ -77,7 +77,7 @@ private:
         } else if (std::ranges::count(SubForm::Get_shopAssociationList(),
                                       SubForm::ASSOCIATIONSHOP_OBJTYPE_SPONSOR,
                                       &SubForm::ShopAssociationRow::objType) > 0) {
-            ExecEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_SPONSOR_ARRIVE);
+            RunEventOnce(AppData::EVENT_INIT_ASSOCIATION_SHOP_SPONSOR_ARRIVE);
         }
         form_.Push(std::make_shared<SubForm>(SubForm::TYPE_SHOP_SELECT, SubForm::SHOPTYPE_ASSOCIATION));
     }
@@ -87,8 +87,8 @@ private:
         if (IsSummoned()) {
             AssociationCommentData::Proc_update_semester();
             const int semester = apdat_.Get_semesterIndex();
-            if (semester == SECOND_SEMESTER) ExecEventOnce(AppData::EVENT_INIT_SEMESTER_REPORT_FINISH2);
-            if (semester == THIRD_SEMESTER) ExecEventOnce(AppData::EVENT_INIT_SEMESTER_REPORT_FINISH3);
+            if (semester == SECOND_SEMESTER) RunEventOnce(AppData::EVENT_INIT_SEMESTER_REPORT_FINISH2);
+            if (semester == THIRD_SEMESTER) RunEventOnce(AppData::EVENT_INIT_SEMESTER_REPORT_FINISH3);
         }
         form_.Pop();
     }

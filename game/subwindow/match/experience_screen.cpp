@@ -242,7 +242,7 @@ private:
         const int percent = work[SHOWN_EXP] * 100 / std::max(PlayerData::Get_nextLvUpExp(work[SHOWN_LV]), 1);
         PlayerData::Draw_lvParamStr(g, x + 109, y + 3, PlayerData::LVPARAMIDX_BATTER);
         DrawArt(g, RESRODOVOVI_IMG_LEVEL_MARK, x + 134, y + 6);
-        DrawNumber(g, DIGITS_PLAIN, work[SHOWN_LV], x + 162, y + 3, RIGHT);
+        DrawNumber(g, DIGITS_NORMAL, work[SHOWN_LV], x + 162, y + 3, RIGHT);
         UserData::Draw_meter(g, x + 116, y + 17, UserData::METERTYPE_STATUSPOSITION_LV,
                              std::clamp(percent, 0, 100));
         if (work[LEVELS_GAINED] == 0) return;

@@ -249,7 +249,7 @@ void InstructionScreen::DrawInstructionMarks(Graphics& g, int instruction, int x
     if (instruction == STDM_SELECT_00_MATCH1) {
         if (LowAssistBonus() == 0 || !(phase_.state == CHOOSE || selected)) return;
         SubForm::Draw_icon(g, x + 24, 123, SubForm::ICON_ASSIST_MEGAPHONE, 0);
-        return apdat_.Draw_plusValue(g, x + 35, 123, LowAssistBonus(), DIGITS_PLAIN, LEFT);
+        return apdat_.Draw_plusValue(g, x + 35, 123, LowAssistBonus(), DIGITS_NORMAL, LEFT);
     }
 
     const bool strongest = instruction == STDM_SELECT_02_MATCH3;

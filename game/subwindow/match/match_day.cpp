@@ -107,14 +107,14 @@ int DrawCornerStrip(Graphics& g, int side, int teamParamId, int y) {
 void DrawAudience(Graphics& g, int side, int y) {
     const int x = DrawCornerStrip(g, side, UserData::TEAMPARAMID_AUDIENCE, y);
     const int heads = GameManager::GetInstance().paramI_[GameManager::PARAMI_CUSTOMERNUM1 + side];
-    AppData::GetInstance().Draw_humanNum(g, x + 90, y, heads, DIGITS_PLAIN, RIGHT);
+    AppData::GetInstance().Draw_humanNum(g, x + 90, y, heads, DIGITS_NORMAL, RIGHT);
 }
 
 void DrawAssistAndRecord(Graphics& g, int y, int newWins, int newLosses) {
     DrawAssist(g, UserData::GetInstance().Get_teamParam(UserData::TEAMPARAMID_ASSIST), 5, y - 2);
     const auto count = [&](RecordLabel label, int x, int value) {
         DrawFrame(g, RESRODOVOVI_SEB_SUBWINDOW_STR02, label, x, y - 3);
-        DrawNumber(g, DIGITS_PLAIN, value, x + 18, y);
+        DrawNumber(g, DIGITS_NORMAL, value, x + 18, y);
     };
     count(LABEL_WINS, ViewWidth() - 84, MatchOpponent().paramI_[TeamData::PARAMI_USER_WINNUM] + newWins);
     count(LABEL_LOSSES, ViewWidth() - 42, MatchOpponent().paramI_[TeamData::PARAMI_USER_LOSENUM] + newLosses);

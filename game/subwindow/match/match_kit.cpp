@@ -159,13 +159,6 @@ std::shared_ptr<SubForm> ReplaceWindow(SubForm& form, int type, TournamentData* 
     return window;
 }
 
-bool RunEventOnce(int eventId, const AppData::ScriptArgs& args) {
-    AppData& apdat = AppData::GetInstance();
-    if (apdat.CheckAlreadyEvent(eventId)) return false;
-    apdat.ExecEvent(eventId, args);
-    return true;
-}
-
 void AddAssistEffect(int x, int y, int wait) {
     SubForm::AddEffectVStop(AppData::EFID_SUBWINDOW_ICON, x, y, wait, SubForm::ICON_ASSIST_MEGAPHONE);
     SubForm::AddEffectAnime(AppData::EFID_SOUND_SE, x, y, wait, RESSOUND_SND_SE_DECIDE);

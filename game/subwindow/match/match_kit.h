@@ -17,22 +17,9 @@ namespace game::match_kit {
 
 using namespace window_kit;
 
-constexpr int LEFT = Graphics::ANCHOR_LEFT;
-constexpr int CENTER = Graphics::ANCHOR_CENTER;
-constexpr int RIGHT = Graphics::ANCHOR_RIGHT;
-
-constexpr int BLACK = AppData::COLOR_BLACK;
-constexpr int WHITE = AppData::COLOR_WHITE;
 constexpr int NAME_SHADOW = OpaqueColor(0, 27, 140);
 constexpr int BUTTON_SHADOW = OpaqueColor(1, 41, 115);
 
-constexpr int DIGITS_PLAIN = RESRODOVOVICOM_SEB_NUMBER05;
-constexpr int DIGITS_BLUE = RESRODOVOVICOM_SEB_NUMBER08;
-constexpr int DIGITS_WARNING = RESRODOVOVICOM_SEB_NUMBER12;
-constexpr int DIGITS_LEVEL = RESRODOVOVICOM_SEB_NUMBER13;
-constexpr int DIGITS_TINY = RESRODOVOVICOM_SEB_NUMBER15;
-constexpr int DIGITS_SMALL = RESRODOVOVICOM_SEB_NUMBER17;
-constexpr int DIGITS_WHITE = RESRODOVOVICOM_SEB_NUMBER18;
 constexpr int DIGITS_SCORE = RESRODOVOVICOM_SEB_NUMBER21;
 
 // Families of a figure's animations
@@ -121,8 +108,6 @@ void DrawChoice(Graphics& g, const SubForm& form, int index, int selectStrId, in
 std::shared_ptr<SubForm> OpenWindow(SubForm& form, int type, TournamentData* tournament = nullptr);
 /// Puts a new window of that type in the place of `form`.
 std::shared_ptr<SubForm> ReplaceWindow(SubForm& form, int type, TournamentData* tournament = nullptr);
-/// False, and nothing happens, when the event has run before.
-bool RunEventOnce(int eventId, const AppData::ScriptArgs& args = {});
 /// A megaphone that rises with a chime, after `wait` updates.
 void AddAssistEffect(int x, int y, int wait);
 

@@ -95,7 +95,7 @@ private:
         }
         if (IsRevealed(MONEY_ROW)) {
             apdat_.Draw_money(g, cx + 30, RowTop(MONEY_ROW), tournament.prize_[TournamentData::PRIZE_VICTORY],
-                              DIGITS_PLAIN, CENTER);
+                              DIGITS_NORMAL, CENTER);
         }
         const int itemId = tournament.Get_prizeItemDataId();
         if (IsRevealed(ITEM_ROW) && itemId != -1) {

@@ -51,7 +51,7 @@ void DrawPrizes(Graphics& g, const TournamentData& tournament) {
     const int itemId = tournament.Get_prizeItemDataId();
     const int y = itemId == -1 ? 139 : 131;
     SubForm::Draw_editCategory(g, 10, y, "賞金", 42);
-    apdat.Draw_money(g, 136, y + 3, tournament.prize_[TournamentData::PRIZE_VICTORY], DIGITS_PLAIN, RIGHT);
+    apdat.Draw_money(g, 136, y + 3, tournament.prize_[TournamentData::PRIZE_VICTORY], DIGITS_NORMAL, RIGHT);
     if (itemId == -1) return;
     SubForm::Draw_editCategory(g, 10, y + 15, "賞品", 42);
     SubForm::Draw_icon(g, 54, y + 14, SubForm::ICON_ITEMDATA, itemId);

@@ -135,9 +135,9 @@ void DrawMoneyBar(Graphics& g, const TournamentData* tournament, int fee, int x,
     DrawText(g, "賞金", x + 18, y + 3, {.size = 9, .fit = 34});
     DrawText(g, "参加費", middle + 10, y + 3, {.size = 9, .fit = 44});
     if (!tournament) return;
-    apdat.Draw_money(g, middle + 2, y + 3, tournament->prize_[TournamentData::PRIZE_VICTORY], DIGITS_PLAIN,
+    apdat.Draw_money(g, middle + 2, y + 3, tournament->prize_[TournamentData::PRIZE_VICTORY], DIGITS_NORMAL,
                      RIGHT);
-    apdat.Draw_money(g, x + width - 4, y + 3, fee, apdat.ChPayMoney(fee) ? DIGITS_PLAIN : DIGITS_WARNING,
+    apdat.Draw_money(g, x + width - 4, y + 3, fee, apdat.ChPayMoney(fee) ? DIGITS_NORMAL : DIGITS_WARNING,
                      RIGHT);
 }
 

@@ -220,7 +220,7 @@ private:
         }
         const int add = Trophy().add[row];
         add < 0 ? apdat_.Draw_minusValue(g, cx + 54, y + 1, -add, DIGITS_WARNING, CENTER)
-                : apdat_.Draw_plusValue(g, cx + 54, y + 1, add, DIGITS_PLAIN, CENTER);
+                : apdat_.Draw_plusValue(g, cx + 54, y + 1, add, DIGITS_NORMAL, CENTER);
     }
 
     Vector<TrophyData::Achievement> trophies_;

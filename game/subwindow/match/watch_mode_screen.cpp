@@ -136,7 +136,7 @@ private:
         DrawCheerleader(g, UserData::CHEER_CHARAID_WOMAN, 0, form_.select_ == WATCH_FULL ? form_.frame2_ : 0,
                         cx - 56, 167);
         SubForm::Draw_icon(g, cx + 38, 155, SubForm::ICON_ASSIST_MEGAPHONE, 0);
-        apdat_.Draw_plusValue(g, cx + 49, 155, Get_toMatch_selectMode_fullAddAssist(), DIGITS_PLAIN, LEFT,
+        apdat_.Draw_plusValue(g, cx + 49, 155, Get_toMatch_selectMode_fullAddAssist(), DIGITS_NORMAL, LEFT,
                               AppData::NUMFRAME_PLUS, 0);
         DrawChoice(g, form_, WATCH_DIGEST, SubForm::SELECT_STRID_TOMATCH02, x, 179, WIDTH, !IsCheering());
         DrawArt(g, RESRODOVOVI_IMG_TOMATCH_DIGEST_ICON, x + 6, 183);

@@ -32,7 +32,7 @@ constexpr Array<Phase, 8> SEMESTERREPORT_ANIME = {
     {Money::CHANGE, 20}, {Money::NOTHING, 4}, {Money::SLIDING_IN, 16}, {Money::AMOUNT, 15}};
 
 int DigitsFor(int number) {
-    return number < 0 ? WARNING_DIGITS : DIGITS;
+    return number < 0 ? DIGITS_WARNING : DIGITS_NORMAL;
 }
 
 std::string MoneyText(int amount) {
@@ -53,10 +53,10 @@ void DrawValueAndChange(Graphics& g, const BudgetReport::Row& row, int mid) {
     const bool isLevel = row.source == BudgetReport::SCHOOLPOINT;
     if (isLevel)
         DrawMark(g, RESRODOVOVI_IMG_LEVEL_LABEL, CHANGE_LEFT - 18 - 8 * AppData::GetFig(row.value), mid);
-    DrawQuantity(g, row.source, row.value, CHANGE_LEFT - 3, mid, DIGITS);
+    DrawQuantity(g, row.source, row.value, CHANGE_LEFT - 3, mid, DIGITS_NORMAL);
     if (row.valueChange == 0) return DrawDash(g, (CHANGE_LEFT + MONEY_LEFT) / 2, mid);
     DrawQuantity(g, row.source, std::abs(row.valueChange), MONEY_LEFT - 10, mid,
-                 isLevel ? DIGITS : DigitsFor(row.valueChange));
+                 isLevel ? DIGITS_NORMAL : DigitsFor(row.valueChange));
     DrawMark(g, row.valueChange > 0 ? RESRODOVOVI_IMG_SUBWINDOW_UPARROW : RESRODOVOVI_IMG_SUBWINDOW_UPARROW01,
              MONEY_LEFT - 9, mid);
 }
@@ -183,8 +183,8 @@ private:
             case Money::AMOUNT: return drawAmount(y);
             case Money::CHANGE:
                 if (row.amountChange >= 0)
-                    return apdat_.Draw_plusMoney(g, MONEY_RIGHT, y, row.amountChange, DIGITS, RIGHT);
-                return apdat_.Draw_minusMoney(g, MONEY_RIGHT, y, -row.amountChange, WARNING_DIGITS, RIGHT);
+                    return apdat_.Draw_plusMoney(g, MONEY_RIGHT, y, row.amountChange, DIGITS_NORMAL, RIGHT);
+                return apdat_.Draw_minusMoney(g, MONEY_RIGHT, y, -row.amountChange, DIGITS_WARNING, RIGHT);
             case Money::SLIDING_IN:
                 const ClipScope band(g, MONEY_LEFT, y, SIZE.x - MONEY_LEFT, 10);
                 return drawAmount(y + SLIDE - SLIDE * phaseCnt_ / SEMESTERREPORT_ANIME[phase_].frames);
@@ -198,7 +198,7 @@ private:
         DrawSpeech(g, report_.comment.text, 24, MID, 143);
         DrawBand(g, {181, MID - 9, 85, 19});
         Write(g, "合計", 185, MID, {.color = YELLOW});
-        apdat_.Draw_money(g, 263, MID - 5, IsSettled() ? udat_.Get_clubIncome() : LastBudget(), GOLD_DIGITS,
+        apdat_.Draw_money(g, 263, MID - 5, IsSettled() ? udat_.Get_clubIncome() : LastBudget(), DIGITS_GOLD,
                           RIGHT);
         if (IsSettled()) DrawButton(g, form_, SubForm::SELECT_STRID_ROGER, 0, 276, 169, 39);
     }

@@ -36,7 +36,7 @@ void DrawRow(Graphics& g, const TrainingCombiData& combination, int mid) {
     Write(g, IsFound(combination) ? combination.name_ : "？？？？", 65, mid, {.size = 11, .room = 89});
     DrawPanel(g, {EFFECT_LEFT + 1, mid - 8, 52, 17}, EFFECT_BLUE, EFFECT_BLUE);
     DrawParamIcon(g, combination.Get_add_playerStatusId(), EFFECT_LEFT + 10, mid);
-    apdat.Draw_parsent(g, 211, mid - 5, combination.Get_add_playerStatusValue(), DIGITS, RIGHT);
+    apdat.Draw_parsent(g, 211, mid - 5, combination.Get_add_playerStatusValue(), DIGITS_NORMAL, RIGHT);
 }
 
 class CombinationListScreen : public SubScreen {

@@ -100,7 +100,7 @@ private:
         DrawParamIcon(g, param, left + 7, MID);
         Write(g, label, left + ICON_ROOM, MID, pen);
         apdat_.Draw_parsent(g, left + labelEnd + PERCENT_ROOM, MID - 5, Shown().Get_add_playerStatusValue(),
-                            DIGITS, RIGHT);
+                            DIGITS_NORMAL, RIGHT);
         DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, left + labelEnd + PERCENT_ROOM + 2,
                  MID + GestureFrame(form_.frame_));
     }

@@ -47,7 +47,7 @@ void DrawEffects(Graphics& g, const SpecialConnerData& corner) {
     Fill(g, {5, MID - 9, 220, 19}, EFFECT_BLUE);
     DrawCategory(g, "利用料金", 6, MID, 42);
     if (const int fee = corner.tenantEffValue_[TenantData::TP_PRICE]; fee > 0) {
-        apdat.Draw_plusMoney(g, 69, MID - 5, fee, DIGITS, CENTER);
+        apdat.Draw_plusMoney(g, 69, MID - 5, fee, DIGITS_NORMAL, CENTER);
     } else {
         DrawDash(g, 69, MID);
     }
@@ -79,7 +79,7 @@ public:
         if (IsDiscovery() && form_.frame_ == 1) apdat_.PlayJingle(RESSOUND_SND_JINGLE_HAPPY_SHORT);
         if (IsDiscovery() && form_.frame_ < INPUT_LOCK_TIME) return;
         if (!DecidePressed() && !BackPressed()) return;
-        if (IsDiscovery()) ExecEventOnce(AppData::EVENT_INIT_SPECIALCONNER_DISCOVER);
+        if (IsDiscovery()) RunEventOnce(AppData::EVENT_INIT_SPECIALCONNER_DISCOVER);
         SpecialConnerData::RemoveNew();
         form_.Pop();
     }

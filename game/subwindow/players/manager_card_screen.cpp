@@ -23,7 +23,7 @@ void DrawActivities(Graphics& g, const ManagerData& manager) {
         SubForm::Draw_icon(g, 89, mid - 8, SubForm::ICON_CLUBACTIVITY2_16_16, id, manager.id_);
         Write(g, activity.name_, 108, mid, {.size = 11, .room = 94});
         UserData::GetInstance().Draw_costType_value(g, activity.costType_, activity.Get_cost(), 245, mid - 4,
-                                                    DIGITS, RIGHT);
+                                                    DIGITS_NORMAL, RIGHT);
         mid += 16;
     }
 }

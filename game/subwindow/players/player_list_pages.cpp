@@ -145,7 +145,8 @@ void TestCells(Graphics& g, const Line& line) {
     DrawName(g, line);
     if (line.tested) DrawTestScore(g, TestScoreOf(line.student), 189, line.mid);
     if (HomeworkOf(line.student) <= 0) return DrawDash(g, 217, line.mid);
-    AppData::GetInstance().Draw_pointValue(g, 217, line.mid - 5, HomeworkOf(line.student), DIGITS, CENTER);
+    AppData::GetInstance().Draw_pointValue(g, 217, line.mid - 5, HomeworkOf(line.student), DIGITS_NORMAL,
+                                           CENTER);
 }
 
 /// By PLAYERINFOALL_NEWVER_PAGE_.

@@ -80,8 +80,8 @@ private:
     void ChangeAmount(int level) {
         udat_.Set_practice_amountLv(level);
         const char* name = UserData::PRACTICE_AMOUNTLV_NAME[level];
-        if (level == HARDEST) ExecEventOnce(AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO_LVMAX, name);
-        if (level == 0) ExecEventOnce(AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO_LVMIN, name);
+        if (level == HARDEST) RunEventOnce(AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO_LVMAX, name);
+        if (level == 0) RunEventOnce(AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO_LVMIN, name);
         React();
     }
 
@@ -112,7 +112,7 @@ private:
               {.size = 11, .color = WHITE, .room = 170});
         Write(g, "練習効果", 256, MID, {.color = YELLOW, .anchor = RIGHT});
         if (effect == -1) return DrawDash(g, 275, MID);
-        DrawNumber(g, effect, 275, MID, CENTER, LEVEL_DIGITS);
+        DrawNumber(g, effect, 275, MID, CENTER, DIGITS_LEVEL);
     }
 
     /// They turn the setting's page, and wrap around.

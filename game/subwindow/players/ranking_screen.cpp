@@ -36,9 +36,9 @@ void RankingScreen::DrawFrame(Graphics& g) const {
 void RankingScreen::DrawRank(Graphics& g, const Entry& entry, int lastRank, int mid) {
     AppData& apdat = AppData::GetInstance();
     if (SubForm::Jp()) {
-        apdat.Draw_orderValue(g, RANK_END - 13, mid - 5, entry.rank, DIGITS, RIGHT);
+        apdat.Draw_orderValue(g, RANK_END - 13, mid - 5, entry.rank, DIGITS_NORMAL, RIGHT);
     } else {
-        apdat.Draw_orderValue_en(g, 14, mid - 5, entry.rank, DIGITS, LEFT);
+        apdat.Draw_orderValue_en(g, 14, mid - 5, entry.rank, DIGITS_NORMAL, LEFT);
     }
     entry.member->Draw_semesterUpDown(g, RANK_END - 10, mid - 4, lastRank, entry.rank);
 }

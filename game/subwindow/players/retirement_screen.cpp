@@ -117,7 +117,7 @@ private:
                                                .value1 = facility->id_,
                                                .charaValue = leaver.student->id_}));
         facility->ChangeState(TenantData::STATE_HAVE);
-        if (facility->IsData_dormitory()) ExecEventOnce(AppData::EVENT_INIT_DORMITORY_GET, facility->name_);
+        if (facility->IsData_dormitory()) RunEventOnce(AppData::EVENT_INIT_DORMITORY_GET, facility->name_);
     }
 
     void Conclude() override {
@@ -140,8 +140,8 @@ private:
         if (!udat_.IsExist_captainData()) apdat_.ExecEvent(AppData::EVENT_NEW_CAPTAIN_NOMINATE1);
         apdat_.ExecEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH_BGMSCHOOL);
         ++udat_.paramI_[UserData::PARAMI_WITHDRAW_NUM];
-        ExecEventOnce(AppData::EVENT_NEWS_FIRST_WITHDRAWAL, apdat_.Save().strs[AppData::SAVES_NAME] + "\t" +
-                                                                FounderName(2) + "\t" + FounderName(1));
+        RunEventOnce(AppData::EVENT_NEWS_FIRST_WITHDRAWAL,
+                     apdat_.Save().strs[AppData::SAVES_NAME] + "\t" + FounderName(2) + "\t" + FounderName(1));
     }
 
     void DrawLeaver(Graphics& g, Point feet, int direction, int frame = 0) const {

@@ -58,11 +58,6 @@ std::shared_ptr<SubForm> CombinationReport(TrainingCombiData& combination) {
     return report;
 }
 
-void ExecEventOnce(int id, const AppData::ScriptArgs& args) {
-    AppData& apdat = AppData::GetInstance();
-    if (!apdat.CheckAlreadyEvent(id)) apdat.ExecEvent(id, args);
-}
-
 std::string Pages::Counter() const {
     return count > 1 ? fmt::format(" {}/{}", shown + 1, count) : "";
 }
@@ -152,7 +147,7 @@ void DrawNumber(Graphics& g, int value, int x, int mid, int anchor, int digits) 
 }
 
 void DrawDash(Graphics& g, int center, int mid) {
-    AppData::GetInstance().Draw_hyphen(g, center, mid - 3, DIGITS, CENTER);
+    AppData::GetInstance().Draw_hyphen(g, center, mid - 3, DIGITS_NORMAL, CENTER);
 }
 
 void DrawMark(Graphics& g, int img, int x, int mid) {
@@ -165,7 +160,7 @@ void DrawIcon(Graphics& g, int kind, int index, int x, int mid) {
 
 void DrawLevel(Graphics& g, int level, int x, int mid) {
     DrawMark(g, RESRODOVOVI_IMG_LEVEL_LABEL, x, mid);
-    DrawNumber(g, level, x + 15, mid, LEFT, LEVEL_DIGITS);
+    DrawNumber(g, level, x + 15, mid, LEFT, DIGITS_LEVEL);
 }
 
 void DrawEntryHeading(Graphics& g, Area band, const std::string& name, bool isNew, const std::string& verdict,

@@ -19,13 +19,6 @@ namespace game::player_kit {
 
 using namespace window_kit;
 
-constexpr int LEFT = Graphics::ANCHOR_LEFT;
-constexpr int CENTER = Graphics::ANCHOR_CENTER;
-constexpr int RIGHT = Graphics::ANCHOR_RIGHT;
-
-constexpr int BLACK = AppData::COLOR_BLACK;
-constexpr int WHITE = AppData::COLOR_WHITE;
-constexpr int NAVY = OpaqueColor(0, 50, 150);
 constexpr int YELLOW = OpaqueColor(255, 246, 0);
 constexpr int SALMON = OpaqueColor(255, 147, 147);
 constexpr int BAND_BLUE = OpaqueColor(44, 84, 176);
@@ -35,13 +28,6 @@ constexpr int GRID_GRAY = OpaqueColor(194, 196, 204);
 constexpr int BATTING_TINT = OpaqueColor(255, 212, 211);
 constexpr int PITCHING_TINT = OpaqueColor(209, 235, 255);
 constexpr int STUDY_TINT = OpaqueColor(219, 255, 196);
-
-// Digit sheets
-constexpr int DIGITS = RESRODOVOVICOM_SEB_NUMBER05;
-constexpr int WARNING_DIGITS = RESRODOVOVICOM_SEB_NUMBER12;
-constexpr int GOLD_DIGITS = RESRODOVOVICOM_SEB_NUMBER04;
-constexpr int LEVEL_DIGITS = RESRODOVOVICOM_SEB_NUMBER13;
-constexpr int RECORD_DIGITS = RESRODOVOVICOM_SEB_NUMBER18;
 
 /// select_ while the button under a list is chosen in place of a row.
 constexpr int SELECT_ROGER = 999;
@@ -66,7 +52,6 @@ struct Margins {
 
 std::shared_ptr<SubForm> WindowAbout(int type, PlayerData* student);
 std::shared_ptr<SubForm> CombinationReport(TrainingCombiData& combination);
-void ExecEventOnce(int id, const AppData::ScriptArgs& args = {});
 
 // ---- Frames ----
 
@@ -126,7 +111,7 @@ int Write(Graphics& g, const std::string& text, int x, int mid, const Pen& pen =
 void DrawSpeech(Graphics& g, const std::string& text, int x, int mid, int room);
 /// A balloon over the figure that stands at `feet`.
 void DrawBalloon(Graphics& g, const std::string& text, Point feet);
-void DrawNumber(Graphics& g, int value, int x, int mid, int anchor, int digits = RECORD_DIGITS);
+void DrawNumber(Graphics& g, int value, int x, int mid, int anchor, int digits = DIGITS_WHITE);
 void DrawDash(Graphics& g, int center, int mid);
 void DrawMark(Graphics& g, int img, int x, int mid);
 void DrawIcon(Graphics& g, int kind, int index, int x, int mid);

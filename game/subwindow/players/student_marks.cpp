@@ -118,7 +118,7 @@ void DrawLevelLabel(Graphics& g, int lvParamIndex, int x, int mid) {
 }
 
 void DrawLevelOf(Graphics& g, const PlayerData& student, int lvParamIndex, int right, int mid) {
-    student.Draw_deffenceLv(g, right, mid - 4, lvParamIndex, LEVEL_DIGITS, RIGHT, -2, -1);
+    student.Draw_deffenceLv(g, right, mid - 4, lvParamIndex, DIGITS_LEVEL, RIGHT, -2, -1);
 }
 
 void DrawAptitude(Graphics& g, const PlayerData& student, int lvParamIndex, int x, int mid) {
@@ -175,9 +175,9 @@ float Record::Of(const PlayerData& student, Kind kind) {
 void DrawTestScore(Graphics& g, int score, int right, int mid) {
     AppData& apdat = AppData::GetInstance();
     if (score >= PlayerData::TESTRESULT_MAXSCORE)
-        return apdat.Draw_scoreValue_100(g, right, mid - 5, DIGITS, RIGHT);
+        return apdat.Draw_scoreValue_100(g, right, mid - 5, DIGITS_NORMAL, RIGHT);
     apdat.Draw_scoreValue(g, right, mid - 5, score,
-                          score < PlayerData::TESTRESULT_REDSCORE ? WARNING_DIGITS : DIGITS, RIGHT);
+                          score < PlayerData::TESTRESULT_REDSCORE ? DIGITS_WARNING : DIGITS_NORMAL, RIGHT);
 }
 
 void Draw_homeworkMark(Graphics& g, int ox, int oy) {

@@ -51,7 +51,7 @@ void DrawAptitude(Graphics& g, const PlayerData& student, int lvParamIndex, int 
 void DrawParamIcon(Graphics& g, int paramId, int center, int mid);
 /// The value and its grade, or the pitch speed alone.
 void DrawParam(Graphics& g, const PlayerData& student, int paramId, int right, int mid);
-void DrawPitchSpeed(Graphics& g, int param, int right, int mid, int digits = RECORD_DIGITS);
+void DrawPitchSpeed(Graphics& g, int param, int right, int mid, int digits = DIGITS_WHITE);
 
 /// A career figure with its caption.
 struct Record {

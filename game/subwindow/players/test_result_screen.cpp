@@ -44,10 +44,10 @@ void DrawOutcome(Graphics& g, const PlayerData& member, int mid) {
     constexpr int MIDDLE = 217;
     AppData& apdat = AppData::GetInstance();
     if (member.paramI_[HOMEWORK] > 0)
-        return apdat.Draw_pointValue(g, MIDDLE, mid - 5, member.paramI_[HOMEWORK], DIGITS, CENTER);
+        return apdat.Draw_pointValue(g, MIDDLE, mid - 5, member.paramI_[HOMEWORK], DIGITS_NORMAL, CENTER);
     if (member.paramI_[REWARD] == 0) return DrawDash(g, MIDDLE, mid);
     DrawIcon(g, SubForm::ICON_RESEARCH_NOTFRAME, STUDY, MIDDLE - 17, mid);
-    apdat.Draw_plusValue(g, MIDDLE, mid - 5, member.paramI_[REWARD], GOLD_DIGITS, LEFT,
+    apdat.Draw_plusValue(g, MIDDLE, mid - 5, member.paramI_[REWARD], DIGITS_GOLD, LEFT,
                          AppData::NUMFRAME_PLUS, 0);
 }
 

@@ -66,7 +66,7 @@ void DrawRow(Graphics& g, const TrainingData& training, int mid) {
         DrawLevelLabel(g, subject.id, 31, mid);
     Write(g, training.name_, 56, mid, {.size = 11, .room = 110});
     if (training.new_) DrawMark(g, RESRODOVOVI_IMG_NEW_MARK, 167, mid);
-    DrawNumber(g, training.categoryLv_, 198, mid, CENTER, LEVEL_DIGITS);
+    DrawNumber(g, training.categoryLv_, 198, mid, CENTER, DIGITS_LEVEL);
     if (!training.Check(TrainingData::FLAG_TRAINING_ITEM)) {
         UserData::Draw_meter(g, 205, mid - 1, UserData::METERTYPE_TRAINING_LV, CategoryProgress(training));
     }
@@ -130,8 +130,7 @@ private:
             return;
         udat_.paramI_[UserData::PARAMI_TRAINING_DATA] = training.id_;
         if (const ThrowBallData* pitch = training.Get_throwBallData()) {
-            ExecEventOnce(AppData::EVENT_INIT_TRAINING_SELECT_BREAKBALL,
-                          training.name_ + "\t" + pitch->name_);
+            RunEventOnce(AppData::EVENT_INIT_TRAINING_SELECT_BREAKBALL, training.name_ + "\t" + pitch->name_);
         }
         Close();
     }

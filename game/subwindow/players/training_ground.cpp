@@ -77,7 +77,8 @@ void DrawCost(Graphics& g, const TrainingData& training, int right, int mid) {
     if (training.Check(TrainingData::FLAG_TRAINING_ITEM)) {
         const ItemData* item = training.Get_trainingItemData();
         const int held = item ? item->paramI_[ItemData::PARAMI_HAVENUM] : 0;
-        return apdat.Draw_multiValue(g, right, mid - 5, held, held == 0 ? WARNING_DIGITS : DIGITS, RIGHT);
+        return apdat.Draw_multiValue(g, right, mid - 5, held, held == 0 ? DIGITS_WARNING : DIGITS_NORMAL,
+                                     RIGHT);
     }
     const bool isResearch = training.costType_ >= UserData::COSTYTPE_RP_STUDY &&
                             training.costType_ <= UserData::COSTYTPE_RP_NATURE;
@@ -85,7 +86,8 @@ void DrawCost(Graphics& g, const TrainingData& training, int right, int mid) {
         isResearch ? training.costType_ - UserData::COSTYTPE_RP_STUDY : UserData::RESEARCHP_STUDY;
     const bool affordable = UserData::GetInstance().ChPayResearchPoint(kind, training.cost_);
     DrawIcon(g, SubForm::ICON_RESEARCH_NOTFRAME, kind, right - 39, mid);
-    apdat.DrawNumImage(g, affordable ? DIGITS : WARNING_DIGITS, training.cost_, right, mid - 5, 0, RIGHT);
+    apdat.DrawNumImage(g, affordable ? DIGITS_NORMAL : DIGITS_WARNING, training.cost_, right, mid - 5, 0,
+                       RIGHT);
 }
 
 }  // namespace training_ground

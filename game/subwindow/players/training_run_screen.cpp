@@ -70,7 +70,7 @@ void DrawGain(Graphics& g, Subject subject, const TrainingRun::Gain& gain, const
                                  ? PlayerData::DEFFENCE_SPECIALINFO_01_NORMAL
                                  : member.Get_deffence_specialInfo(subject.id);
         DrawIcon(g, SubForm::ICON_DEFFENCE_SPECIALTY, aptitude, center + 2, mid + 1);
-        DrawNumber(g, gain.level, center + 26, mid, RIGHT, LEVEL_DIGITS);
+        DrawNumber(g, gain.level, center + 26, mid, RIGHT, DIGITS_LEVEL);
     } else if (subject.id == PlayerData::PARAM_STATUS_04_BALLSPEED) {
         DrawPitchSpeed(g, gain.shown, center + 30, mid + 1, METER_DIGITS);
     } else {
@@ -163,7 +163,7 @@ private:
         }
         Write(g, PlayerData::PARAM_STATUS_NAME[combination.Get_add_playerStatusId()], 29, 76,
               {.color = WHITE, .anchor = CENTER, .room = 42});
-        apdat_.Draw_parsent(g, 40, 85, combination.Get_add_playerStatusValue(), GOLD_DIGITS, RIGHT);
+        apdat_.Draw_parsent(g, 40, 85, combination.Get_add_playerStatusValue(), DIGITS_GOLD, RIGHT);
         DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, 40, 89 + GestureFrame(form_.frame_));
     }
 

@@ -112,7 +112,7 @@ private:
         } else if (IsCheerHintDue()) {
             apdat_.ExecEvent(AppData::EVENT_INIT_TRAINING_ASSISTAURA);
         } else if (const PlayerData* tired = FirstTiredMember()) {
-            ExecEventOnce(AppData::EVENT_INIT_STAMINA_SWEAT_TRAININGTOP, tired->GetFullName());
+            RunEventOnce(AppData::EVENT_INIT_STAMINA_SWEAT_TRAININGTOP, tired->GetFullName());
         }
     }
 
@@ -133,7 +133,7 @@ private:
     void Decide() {
         switch (form_.select_) {
             case TRAINING_BOX:
-                ExecEventOnce(AppData::EVENT_INIT_SUBWINDOW_TRAINING_SELECT);
+                RunEventOnce(AppData::EVENT_INIT_SUBWINDOW_TRAINING_SELECT);
                 form_.Push(std::make_shared<SubForm>(SubForm::TYPE_TRAINING_SELECT_TRAINING));
                 return;
             case START: return Start(ChosenTraining());

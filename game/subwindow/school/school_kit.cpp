@@ -12,12 +12,6 @@ namespace {
 constexpr int BUTTON_WIDTH = 73;
 constexpr int BUTTON_HEIGHT = 18;
 
-/// -1 for up, 1 for down.
-int VerticalKey() {
-    const Canvas& canvas = Canvas::GetInstance();
-    return canvas.CheckKeyRepeat(Canvas::KEY_DOWN) - canvas.CheckKeyRepeat(Canvas::KEY_UP);
-}
-
 bool CheckPay(int costType, int cost, bool explain, bool pay) {
     return UserData::GetInstance().CheckPay_costType_value(costType, cost, explain, pay,
                                                            UserData::RECORD_ID_ELSE);
@@ -59,10 +53,6 @@ void DrawLevel(Graphics& g, int level, int x, int y) {
     DrawNumber(g, RESRODOVOVICOM_SEB_NUMBER13, level, x + 10, y);
 }
 
-void Fill(Graphics& g, int x, int y, int w, int h, int color) {
-    AppData::GetInstance().FillRect(g, x, y, w, h, color);
-}
-
 void DrawAssistPoints(Graphics& g, int x, int y, int anchor) {
     UserData::Draw_teamParam(g, x, y, UserData::GetInstance().Get_teamParam(UserData::TEAMPARAMID_ASSIST),
                              anchor, UserData::TEAMPARAMID_ASSIST, UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
@@ -80,17 +70,13 @@ bool PayOrExplain(int costType, int cost) {
     return CheckPay(costType, cost, true, true);
 }
 
-bool BackRepeated() {
-    return Canvas::GetInstance().CheckKeyRepeat(Canvas::KEY_SOFT2);
-}
-
 void MoveCursorByKeys(SubForm& form, int count, int shown) {
     // Without a key the list stays where the scroll bar has put it.
-    if (VerticalKey() != 0) form.ScrollControl(count, shown);
+    if (VerticalKeyStep() != 0) form.ScrollControl(count, shown);
 }
 
 void ScrollByKeys(SubForm& form, int count, int shown) {
-    if (const int step = VerticalKey())
+    if (const int step = VerticalKeyStep())
         form.scrollValue_ = AppData::Clamp(form.scrollValue_ + step, 0, count - shown);
 }
 

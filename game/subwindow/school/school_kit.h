@@ -18,28 +18,9 @@ using namespace window_kit;
 
 // ---- Text and numbers ----
 
-constexpr int LEFT = Graphics::ANCHOR_LEFT;
-constexpr int CENTER = Graphics::ANCHOR_CENTER;
-constexpr int RIGHT = Graphics::ANCHOR_RIGHT;
-
-constexpr int BLACK = AppData::COLOR_BLACK;
-constexpr int WHITE = AppData::COLOR_WHITE;
-constexpr int NAVY = OpaqueColor(0, 50, 150);
 constexpr int STRIPE = OpaqueColor(185, 224, 255);
 constexpr int PALE_STRIPE = OpaqueColor(209, 235, 255);
 constexpr int LABEL_SHADOW = OpaqueColor(0, 27, 140);
-
-constexpr int FONT_NORMAL = 11;
-constexpr int FONT_SMALL = 9;
-constexpr int FONT_LEAST = 7;
-
-constexpr int DIGITS_GOLD = RESRODOVOVICOM_SEB_NUMBER04;
-constexpr int DIGITS_NORMAL = RESRODOVOVICOM_SEB_NUMBER05;
-constexpr int DIGITS_BLUE = RESRODOVOVICOM_SEB_NUMBER08;
-constexpr int DIGITS_WARNING = RESRODOVOVICOM_SEB_NUMBER12;
-constexpr int DIGITS_TINY = RESRODOVOVICOM_SEB_NUMBER15;
-constexpr int DIGITS_SMALL = RESRODOVOVICOM_SEB_NUMBER17;
-constexpr int DIGIT_WIDTH = 8;
 
 struct TextStyle {
     int color = BLACK;
@@ -59,7 +40,6 @@ void DrawNumber(Graphics& g, int digits, int64_t value, int x, int y, int anchor
 void DrawTinyGain(Graphics& g, int value, int x, int y, int anchor);
 /// "Lv" and the number, from `x` on.
 void DrawLevel(Graphics& g, int level, int x, int y);
-void Fill(Graphics& g, int x, int y, int w, int h, int color);
 /// The megaphone meter with the club's assist points.
 void DrawAssistPoints(Graphics& g, int x, int y, int anchor = LEFT);
 /// The mark-up for the small picture of a kind of research point.
@@ -79,8 +59,6 @@ bool PayOrExplain(int costType, int cost);
 
 // ---- Controls ----
 
-/// The right soft key, which repeats while it is held.
-bool BackRepeated();
 /// Moves select_ among `count` rows with the up and down keys; `shown` of them are visible at a time.
 void MoveCursorByKeys(SubForm& form, int count, int shown);
 /// Scrolls a list that has no cursor with the up and down keys.
