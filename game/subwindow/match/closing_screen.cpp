@@ -22,11 +22,7 @@ public:
         SubForm::Finish_subWindowBack();
     }
 
-    void Draw(Graphics& g) override {
-        apdat_.DrawWindow(g, 230, 159, 0, "試合後：その他情報");
-        apdat_.DrawBox(g, 15, 78, 226, 185);
-        window_kit::AddTapToDecide();
-    }
+    void Draw(Graphics& g) override { match_kit::DrawBareWindow(g, "試合後：その他情報"); }
 };
 
 }  // namespace

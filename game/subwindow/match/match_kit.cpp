@@ -107,6 +107,13 @@ void DrawHeading(Graphics& g, const std::string& text, int centerX, int y) {
     DrawText(g, text, centerX, y + 4, {WHITE, OpaqueColor(113, 0, 1), 12, 154, CENTER});
 }
 
+void DrawBareWindow(Graphics& g, const std::string& title) {
+    AppData& apdat = AppData::GetInstance();
+    apdat.DrawWindow(g, 230, 159, 0, title);
+    apdat.DrawBox(g, 15, 78, 226, 185);
+    AddTapToDecide();
+}
+
 void DrawFigure(Graphics& g, PlayerData& student, int x, int y, const Pose& pose) {
     Player::Draw_subWindow(g, x, y, FigureAnimation(pose.family, pose.direct), pose.frame, student,
                            pose.flag);

@@ -18,11 +18,7 @@ public:
         }
     }
 
-    void Draw(Graphics& g) override {
-        apdat_.DrawWindow(g, 230, 159, 0, "試合前のスタジアム");
-        apdat_.DrawBox(g, 15, 78, 226, 185);
-        window_kit::AddTapToDecide();
-    }
+    void Draw(Graphics& g) override { match_kit::DrawBareWindow(g, "試合前のスタジアム"); }
 };
 
 }  // namespace
