@@ -5,8 +5,6 @@
 #include "framework/base/string_util.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/comment_choice.h"
-#include "game/state/club/save_fields.h"
-#include "game/state/club/table_line.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/tournaments/tournament_data.h"
@@ -51,39 +49,6 @@ AssociationCommentData::AssociationCommentData(const std::string& src) {
     Load(src);
 }
 
-void AssociationCommentData::Load(const std::string& src) {
-    TableLine line(src);
-    id_ = line.NextInt();
-    name_ = line.NextText();
-    type_ = line.NextInt();
-    typeIndex_ = line.NextInt();
-    selectRate_ = line.NextInt();
-    termsScript_ = line.NextScript();
-    msg_ = line.NextText();
-    spProcType_ = line.NextInt();
-    flag_ = line.NextInt();
-}
-
-void AssociationCommentData::Init() {
-    paramI_ = {};
-}
-
-void AssociationCommentData::NewGame() {
-    Init();
-}
-
-void AssociationCommentData::ChangeState(int state) {
-    EnterState(state);
-}
-
-void AssociationCommentData::Serialize(OutputStream& os) const {
-    WriteRow(os, *this, paramI_);
-}
-
-void AssociationCommentData::Deserialize(InputStream& is) {
-    ReadRow(is, *this, paramI_);
-}
-
 Vector<AssociationCommentData*> AssociationCommentData::Get_associationCommenetData_type(int type) {
     Vector<AssociationCommentData*> comments;
     for (AssociationCommentData& comment : AppData::GetInstance().associationCommentData_) {
@@ -95,7 +60,7 @@ Vector<AssociationCommentData*> AssociationCommentData::Get_associationCommenetD
 AssociationCommentData* AssociationCommentData::Get_associationCommentData() {
     auto* comment =
         ChooseComment<AssociationCommentData>(CH_ASSOCIATIONCOMMENT_TYPE, Get_associationCommenetData_type);
-    if (comment && comment->Check(FLAG_TERM_SEMESTER_ONEACT)) comment->Set_actInfo(0);
+    if (comment) comment->NoteChosen();
     return comment;
 }
 
@@ -124,9 +89,7 @@ void AssociationCommentData::Proc_update_tournamentVictoryComment(const Tourname
 }
 
 void AssociationCommentData::Proc_update_semester() {
-    for (AssociationCommentData& comment : AppData::GetInstance().associationCommentData_) {
-        if (comment.Check(FLAG_TERM_SEMESTER)) comment.Set_actInfo(0);
-    }
+    TurnSemester(AppData::GetInstance().associationCommentData_);
 }
 
 }  // namespace game

@@ -7,8 +7,6 @@
 #include "game/shell/app_data.h"
 #include "game/state/club/comment_choice.h"
 #include "game/state/club/event_data.h"
-#include "game/state/club/save_fields.h"
-#include "game/state/club/table_line.h"
 #include "game/state/players/player_data.h"
 
 namespace game {
@@ -68,43 +66,15 @@ PlayerCommentData::PlayerCommentData(const std::string& src) {
 }
 
 void PlayerCommentData::Load(const std::string& src) {
-    TableLine line(src);
-    id_ = line.NextInt();
-    name_ = line.NextText();
-    type_ = line.NextInt();
-    typeIndex_ = line.NextInt();
-    selectRate_ = line.NextInt();
-    termsScript_ = line.NextScript();
-    msg_ = StringUtil::Replace(line.NextText(), "<po=m>", "");
-    spProcType_ = line.NextInt();
-    flag_ = line.NextInt();
-}
-
-void PlayerCommentData::Init() {
-    paramI_ = {};
-}
-
-void PlayerCommentData::NewGame() {
-    Init();
-}
-
-void PlayerCommentData::ChangeState(int state) {
-    EnterState(state);
-}
-
-void PlayerCommentData::Serialize(OutputStream& os) const {
-    WriteRow(os, *this, paramI_);
-}
-
-void PlayerCommentData::Deserialize(InputStream& is) {
-    ReadRow(is, *this, paramI_);
+    CommentData::Load(src);
+    msg_ = StringUtil::Replace(msg_, "<po=m>", "");
 }
 
 PlayerCommentData& PlayerCommentData::Get_playerCommentData(PlayerData& playerData) {
     auto* comment = ChooseComment<PlayerCommentData>(
         CH_PLAYERCOMMENT_TYPE, [&](int type) { return Get_playerCommenetData_type(type, playerData); });
     if (!comment) return AppData::GetInstance().playerCommentData_[0];
-    if (comment->Check(FLAG_TERM_SEMESTER_ONEACT)) comment->Set_actInfo(0);
+    comment->NoteChosen();
     return *comment;
 }
 
@@ -122,9 +92,7 @@ bool PlayerCommentData::CheckTermScript(const PlayerData& playerData) const {
 }
 
 void PlayerCommentData::Proc_update_semester() {
-    for (PlayerCommentData& comment : AppData::GetInstance().playerCommentData_) {
-        if (comment.Check(FLAG_TERM_SEMESTER)) comment.Set_actInfo(0);
-    }
+    TurnSemester(AppData::GetInstance().playerCommentData_);
 }
 
 }  // namespace game
