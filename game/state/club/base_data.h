@@ -9,7 +9,13 @@ namespace game {
 
 class BaseData {
 public:
+    /// A row starts unfound. Most tables know only these two states; the others name their own beside the
+    /// first, and the tournaments, which come to light in two steps, have a STATE_FINDED of their own.
+    static constexpr int STATE_UNFINDED = 0;
+    static constexpr int STATE_FINDED = 1;
+
     bool Check(int bit) const { return (flag_ & bit) != 0; }
+    bool IsNew() const { return new_; }
 
     int id_ = 0;  ///< Equals the row's position in its table.
     int flag_ = 0;
@@ -18,21 +24,18 @@ public:
     bool new_ = false;  ///< Became available and the player has not looked at it yet.
 
 protected:
-    static constexpr int STATE_CLOSED = 0;
-    static constexpr int STATE_OPEN = 1;
-
     /// Closes the row and takes its new mark off.
     void ResetState() {
-        state_ = STATE_CLOSED;
+        state_ = STATE_UNFINDED;
         new_ = false;
     }
     void EnterState(int state) {
         state_ = state;
         stateCnt_ = 0;
     }
-    /// Like EnterState, and a closed row that opens gets the new mark.
+    /// Like EnterState, and an unfound row that is found gets the new mark.
     void EnterStateMarkingNew(int state) {
-        if (state == STATE_OPEN && state_ == STATE_CLOSED) new_ = true;
+        if (state == STATE_FINDED && state_ == STATE_UNFINDED) new_ = true;
         EnterState(state);
     }
 };

@@ -28,4 +28,17 @@ void ReadRow(InputStream& is, BaseData& row) {
     row.new_ = StreamUtil::ReadBoolean(is);
 }
 
+void WriteTimedRow(OutputStream& os, const BaseData& row, Span<int> paramI) {
+    StreamUtil::WriteShort(os, row.state_);
+    StreamUtil::WriteInt(os, row.stateCnt_);
+    StreamUtil::WriteBoolean(os, row.new_);
+    WriteInts(os, paramI);
+}
+
+void ReadTimedRow(InputStream& is, BaseData& row) {
+    row.state_ = StreamUtil::ReadShort(is);
+    row.stateCnt_ = StreamUtil::ReadInt(is);
+    row.new_ = StreamUtil::ReadBoolean(is);
+}
+
 }  // namespace game

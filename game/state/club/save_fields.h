@@ -46,6 +46,16 @@ void ReadRow(InputStream& is, BaseData& row, Ints& paramI) {
     ReadInts(is, paramI);
 }
 
+/// The layout of the rows that keep their time in a state: as above, with `stateCnt_` after the state.
+void WriteTimedRow(OutputStream& os, const BaseData& row, Span<int> paramI);
+void ReadTimedRow(InputStream& is, BaseData& row);
+
+template <typename Ints>
+void ReadTimedRow(InputStream& is, BaseData& row, Ints& paramI) {
+    ReadTimedRow(is, row);
+    ReadInts(is, paramI);
+}
+
 template <typename Row>
 Row& SavedRow(const Table<Row>& table, int id) {
     return table[CheckSaved(id, 0, table.Size() - 1, "row id")];

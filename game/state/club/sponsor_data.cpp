@@ -82,7 +82,7 @@ void SponsorData::Deserialize(InputStream& is) {
 }
 
 void SponsorData::RemoveNew() {
-    for (SponsorData& sponsor : AppData::GetInstance().sponsorData_) sponsor.new_ = false;
+    AppData::GetInstance().sponsorData_.RemoveNewMarks();
 }
 
 void SponsorData::Draw_sponsorChara(Graphics& g, int charaId, int dx, int dy, int direct, int /*scale*/) {

@@ -14,8 +14,6 @@ class SponsorData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_INIT_CONTRACT = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int STATE_CONTRACT = 2;
     static constexpr int PARAMI_FEELPT = 0;
     static constexpr int PARAMI_SHOPASSOCIATION_NEWMARKINFO = 1;
@@ -31,7 +29,6 @@ public:
     void ChangeState(int state, bool isDiscoverWin = true);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
     static void RemoveNew();
 
     bool IsFinded() const { return state_ != STATE_UNFINDED; }

@@ -14,8 +14,6 @@ class DormitoryMealData : public BaseData, public ParamUpTypes {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_DEFAULT = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_VALUE = 0;
     static constexpr int PARAMI_MAX = 1;
     static constexpr int XLS_BASEPARAMIDX_STRENGTH = 0;
@@ -29,7 +27,6 @@ public:
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
 
     int Get_dormitory_upKeepCost() const { return upKeep_; }
     Vector<ParamUp> Get_paramUpList_player() const;

@@ -15,8 +15,6 @@ class ExtendData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_EXTEND_SCHOOLGATE = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_ACT = 0;
     static constexpr int PARAMI_MAX = 1;
     static constexpr const char* EXTEND_PERMIT_NAME = "敷地拡張許可書";

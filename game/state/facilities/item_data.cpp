@@ -105,8 +105,7 @@ void ItemData::Setting() {
 }
 
 void ItemData::Init() {
-    state_ = STATE_UNFINDED;
-    new_ = false;
+    ResetState();
     paramI_ = {};
 }
 
@@ -118,9 +117,7 @@ void ItemData::NewGame() {
 }
 
 void ItemData::ChangeState(int state) {
-    if (state_ == STATE_UNFINDED && state == STATE_FINDED) new_ = true;
-    state_ = state;
-    stateCnt_ = 0;
+    EnterStateMarkingNew(state);
 }
 
 void ItemData::Serialize(OutputStream& os) const {
@@ -138,7 +135,7 @@ bool ItemData::Is_existNewMark() {
 }
 
 void ItemData::Remove_newMark() {
-    for (ItemData& item : Items()) item.new_ = false;
+    Items().RemoveNewMarks();
 }
 
 bool ItemData::Is_existGetMark() {

@@ -21,8 +21,6 @@ public:
     static constexpr int FLAG_DORMITORY_DEFAULTITEM = 64;
     static constexpr int FLAG_SOIL_KOUSHIEN = 128;
     static constexpr int FLAG_MEMORY_PHOTO = 256;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_HAVENUM = 0;
     static constexpr int PARAMI_RESTNUM = 1;
     static constexpr int PARAMI_BUYNUM = 2;
@@ -61,7 +59,6 @@ public:
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
     static bool Is_existNewMark();
     static void Remove_newMark();
 

@@ -123,9 +123,7 @@ void SpecialConnerData::NewGame() {
 }
 
 void SpecialConnerData::ChangeState(int state) {
-    if (state_ == STATE_UNFINDED && state == STATE_FINDED) new_ = true;
-    state_ = state;
-    stateCnt_ = 0;
+    EnterStateMarkingNew(state);
 }
 
 void SpecialConnerData::Serialize(OutputStream& os) const {

@@ -13,8 +13,6 @@ class SpecialConnerData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_NOT_USE = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_CHECKVALUE = 0;
     static constexpr int PARAMI_MAX = 1;
     /// PARAMI_CHECKVALUE once all of three, or of two, members are matched.

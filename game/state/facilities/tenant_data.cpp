@@ -116,28 +116,19 @@ void TenantData::ChangeState(int state) {
 }
 
 void TenantData::Serialize(OutputStream& os) const {
-    StreamUtil::WriteShort(os, state_);
-    StreamUtil::WriteInt(os, stateCnt_);
-    StreamUtil::WriteBoolean(os, new_);
-    WriteInts(os, paramI_);
+    WriteTimedRow(os, *this, paramI_);
 }
 
 void TenantData::Deserialize(InputStream& is) {
-    state_ = StreamUtil::ReadShort(is);
-    stateCnt_ = StreamUtil::ReadInt(is);
-    new_ = StreamUtil::ReadBoolean(is);
-    ReadInts(is, paramI_);
+    ReadTimedRow(is, *this, paramI_);
 }
 
 bool TenantData::Is_existNewMark() {
-    for (const TenantData& type : Types()) {
-        if (type.new_) return true;
-    }
-    return false;
+    return Types().HasNewMark();
 }
 
 void TenantData::Remove_newMark() {
-    for (TenantData& type : Types()) type.new_ = false;
+    Types().RemoveNewMarks();
 }
 
 int TenantData::Get_buildNum(const TenantData& type) {

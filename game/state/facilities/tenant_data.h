@@ -33,7 +33,6 @@ public:
     static constexpr int SPPROCTYPE_DRAW_WINDMILL = 16;
     static constexpr int SPPROCTYPE_WITHDRAWAL = 32;
     static constexpr int SPPROCTYPE_INITMAP_INVERSION = 64;
-    static constexpr int STATE_UNFINDED = 0;
     static constexpr int STATE_NOTHAVE = 1;
     static constexpr int STATE_HAVE = 2;
     static constexpr int TYPE_ELSE = 0;
@@ -135,7 +134,6 @@ public:
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
     static bool Is_existNewMark();
     static void Remove_newMark();
     bool IsData_practiceGround() const { return Check(FLAG_PRACTICE_GROUND); }

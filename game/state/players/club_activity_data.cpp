@@ -134,30 +134,21 @@ void ClubActivityData::ChangeState(int state) {
 }
 
 void ClubActivityData::Serialize(OutputStream& os) const {
-    StreamUtil::WriteShort(os, state_);
-    StreamUtil::WriteInt(os, stateCnt_);
-    StreamUtil::WriteBoolean(os, new_);
-    WriteInts(os, paramI_);
+    WriteTimedRow(os, *this, paramI_);
     WriteRowList(os, applicantList_);
 }
 
 void ClubActivityData::Deserialize(InputStream& is) {
-    state_ = StreamUtil::ReadShort(is);
-    stateCnt_ = StreamUtil::ReadInt(is);
-    new_ = StreamUtil::ReadBoolean(is);
-    ReadInts(is, paramI_);
+    ReadTimedRow(is, *this, paramI_);
     applicantList_ = ReadRowList(is, AppData::GetInstance().playerData_);
 }
 
 bool ClubActivityData::Is_existNewMark() {
-    for (const ClubActivityData& activity : AppData::GetInstance().clubActivityData_) {
-        if (activity.new_) return true;
-    }
-    return false;
+    return AppData::GetInstance().clubActivityData_.HasNewMark();
 }
 
 void ClubActivityData::Remove_newMark() {
-    for (ClubActivityData& activity : AppData::GetInstance().clubActivityData_) activity.new_ = false;
+    AppData::GetInstance().clubActivityData_.RemoveNewMarks();
 }
 
 bool ClubActivityData::Is_act_semeter() const {

@@ -14,8 +14,6 @@ class ClubActivityData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_SCHOOLYEAR1_WELCOMEPARTY = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int STATE_FINISH = 2;
     static constexpr int PARAMI_SHOPASSOCIATION_NEWMARKINFO = 0;
     static constexpr int PARAMI_ADD_ASSISTVALUE = 1;
@@ -53,7 +51,6 @@ public:
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
     static bool Is_existNewMark();
     static void Remove_newMark();
     static bool IsExistNew() { return Is_existNewMark(); }

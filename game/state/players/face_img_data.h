@@ -15,8 +15,6 @@ public:
     static constexpr int FLAG_NEWGAME_SELECTABLE = 8;
     static constexpr int FLAG_COACH_FACE_MAN = 16;
     static constexpr int FLAG_COACH_FACE_WOMAN = 32;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
 
     FaceImgData() = default;
     explicit FaceImgData(const std::string& src);

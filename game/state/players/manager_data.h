@@ -14,8 +14,6 @@ class ManagerData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_INIT_MANAGER = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_SCHOOLYEAR = 0;
     static constexpr int PARAMI_MAX = 1;
 

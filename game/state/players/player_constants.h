@@ -18,8 +18,6 @@ struct PlayerConstants {
     static constexpr int FLAG_INIT_CAPTAINDATA = 128;
     static constexpr int FLAG_HERODATA = 256;
 
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int APPEARSTATE_NOTAPPEAR = 0;
     static constexpr int APPEARSTATE_APPEAR = 1;
     static constexpr int GENDER_MAN = 0;

@@ -13,8 +13,6 @@ public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_NOTUSE = 2;
     static constexpr int FLAG_NEWGAME_SELECTABLE = 4;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_ACTINFO = 0;
     static constexpr int PARAMI_MAX = 1;
     static constexpr Array<const char*, 3> SCENEDIGESTMSG_CONNECTIONTYPE_STR = {"の", "な", ""};

@@ -11,8 +11,6 @@ class SkillData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_DIGESTMSG_COMMENT_SKILL = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int TYPE_PARAMUP = 0;
     static constexpr int TYPE_BATTER = 1;
     static constexpr int TYPE_DEFFENCE = 2;
@@ -84,7 +82,6 @@ public:
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
     static bool IsExistNew();
     static void RemoveNew();
 

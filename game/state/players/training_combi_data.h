@@ -13,8 +13,6 @@ class TrainingCombiData : public BaseData {
 public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_NOTUSE = 2;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_ACTINFO = 0;
     static constexpr int PARAMI_MAX = 1;
     static constexpr int COMBITYPE_SCHOOLYEAR = 0;

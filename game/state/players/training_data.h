@@ -16,8 +16,6 @@ public:
     static constexpr int FLAG_TRAINING_ONLYONE = 4;
     static constexpr int FLAG_TRAINING_STUDY = 8;
     static constexpr int FLAG_TRAINING_LISTUP_NOTCATEGORY = 16;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_SHOPASSOCIATION_NEWMARKINFO = 0;
     static constexpr int PARAMI_MAX = 1;
     static constexpr int TRAINING_CATEGORY_MAX = 30;
@@ -70,7 +68,6 @@ public:
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
     static bool IsExistNew();
     static void RemoveNew();
 

@@ -16,8 +16,6 @@ public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_TEAMDATA_HERO = 2;
     static constexpr int FLAG_TEAMDATA_ORVANE = 4;
-    static constexpr int STATE_UNFINDED = 0;
-    static constexpr int STATE_FINDED = 1;
     static constexpr int PARAMI_USER_WINNUM = 0;
     static constexpr int PARAMI_USER_LOSENUM = 1;
     static constexpr int PARAMI_WAR_POTENTIAL = 2;

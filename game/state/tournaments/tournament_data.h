@@ -22,7 +22,6 @@ public:
     static constexpr int FLAG_TROPHY_WINFIRST = 16;
     static constexpr int FLAG_TROPHY_VICTORY = 32;
     static constexpr int FLAG_DRAW = 64;
-    static constexpr int STATE_UNFINDED = 0;
     static constexpr int STATE_FINDED_INIT = 1;
     static constexpr int STATE_FINDED = 2;
     static constexpr int STATE_WAITING = 3;
@@ -105,7 +104,6 @@ public:
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
-    bool IsNew() const { return new_; }
     bool IsSpProc(int spProcType) const { return (spProcType_ & spProcType) != 0; }
     static bool IsExistNew(int matchForm);
     static void RemoveNew(int matchForm);
