@@ -9,8 +9,6 @@
 
 namespace game {
 
-namespace {
-
 int CountProcessors() {
     constexpr int SHORT_TOAST = 0;
     const int count = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -19,8 +17,6 @@ int CountProcessors() {
     if (Config::DEBUG) OrvanePlugin::ShowToast(text, SHORT_TOAST);
     return count;
 }
-
-}  // namespace
 
 void ThreadPool::SetThreadMin() {
     const std::lock_guard lock(lock_);

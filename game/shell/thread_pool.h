@@ -1,4 +1,5 @@
-// Background work, started in the order in which it was queued. Safe from any thread.
+// Background work, started in the order in which it was queued, on as many workers as the processors allow.
+// Safe from any thread.
 #pragma once
 
 #include <exception>
@@ -9,6 +10,10 @@
 #include "game/forward.h"
 
 namespace game {
+
+/// The device's processors, at least one. Logs the count, and shows it in a debug build; it needs the UI
+/// thread for that.
+int CountProcessors();
 
 class ThreadPool {
 public:

@@ -1,39 +1,23 @@
 #include "game/legacy/loading/loader_thread_pool.h"
 
 #include <algorithm>
-#include <string>
-#include <thread>
 
 #include "framework/app/application.h"
 #include "framework/base/log.h"
 #include "framework/base/require.h"
-#include "framework/io/config.h"
-#include "framework/native/orvane_plugin.h"
+#include "game/shell/thread_pool.h"
 #include "platform/threads.h"
 
 namespace legacy::loading {
 
 using framework::Log;
 
-namespace {
-
-int AskProcessorCount() {
-    constexpr int SHORT_TOAST = 0;
-    const int count = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const std::string text = "processorCount = " + std::to_string(count);
-    Log::Println(text);
-    if (framework::Config::DEBUG) framework::OrvanePlugin::ShowToast(text, SHORT_TOAST);
-    return count;
-}
-
-}  // namespace
-
 void LoaderThreadPool::SetThreadMax() {
     std::unique_lock lock(lock_);
     if (threadMax_ == 0) {
         lock.unlock();
         const int count = framework::Require(framework::IApplication::GetCurrentApp())
-                              .RunOnUiThread(AskProcessorCount, true);
+                              .RunOnUiThread(game::CountProcessors, true);
         lock.lock();
         threadMax_ = count;
     }
