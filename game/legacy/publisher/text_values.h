@@ -10,22 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gpu/geometry.h"
+
 namespace legacy::publisher {
 
 using Cell = std::optional<std::string_view>;
 
-struct Vec2 {
-    float x = 0, y = 0;
-    bool operator==(const Vec2&) const = default;
-};
-struct Vec3 {
-    float x = 0, y = 0, z = 0;
-    bool operator==(const Vec3&) const = default;
-};
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const Rect&) const = default;
-};
+using platform::Rect;
+using platform::Vec2;
+using platform::Vec3;
+
 /// Components in 0 .. 1.
 struct Color {
     float r = 0, g = 0, b = 0, a = 0;
