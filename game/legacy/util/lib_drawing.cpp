@@ -39,6 +39,32 @@ void DrawPart(Graphics& g, const ResourceManager& res, const Sprite& sp, int x, 
                 static_cast<float>(y + sp[Seb::SP_TRANS_Y]), sp[Seb::SP_U], sp[Seb::SP_V], w, h);
 }
 
+enum class MeterFill { FROM_LEFT, FROM_RIGHT, FROM_BOTTOM };
+
+/// The meter's frame, its first line, then as much of its bar, the second line, as `ratio` percent fills
+/// from that side. The bar's picture is cut from its own corner whichever side it grows from.
+void DrawMeter(Graphics& g, const ResourceManager& res, int sebID, int x, int y, int ratio, MeterFill fill) {
+    const Seb& seb = SebOf(res, sebID);
+    const Sprite frame = LineOf(seb, 0, 0);
+    const Sprite bar = LineOf(seb, 0, 1);
+    DrawPart(g, res, frame, x, y, frame[Seb::SP_W], frame[Seb::SP_H]);
+    const int percent = std::clamp(ratio, 0, 100);
+    const int w = bar[Seb::SP_W], h = bar[Seb::SP_H];
+    switch (fill) {
+        case MeterFill::FROM_LEFT: DrawPart(g, res, bar, x, y, percent * w / 100, h); break;
+        case MeterFill::FROM_RIGHT: {
+            const int filled = percent * w / 100;
+            DrawPart(g, res, bar, x + w - filled, y, filled, h);
+            break;
+        }
+        case MeterFill::FROM_BOTTOM: {
+            const int filled = percent * h / 100;
+            DrawPart(g, res, bar, x, y + h - filled, w, filled);
+            break;
+        }
+    }
+}
+
 const ResourceManager& CommonPack() {
     game::AppData* apdat = Lib::GetAppData();
     if (!apdat || !apdat->resCom_) throw framework::InvalidOperationException("the common pack needs Setup");
@@ -98,12 +124,7 @@ void Lib::DrawMater(Graphics& g, int sebID, int x, int y, int ratio) {
 }
 
 void Lib::DrawMater(Graphics& g, const ResourceManager& res, int sebID, int x, int y, int ratio) {
-    const Seb& seb = SebOf(res, sebID);
-    const Sprite frame = LineOf(seb, 0, 0);
-    const Sprite bar = LineOf(seb, 0, 1);
-    DrawPart(g, res, frame, x, y, frame[Seb::SP_W], frame[Seb::SP_H]);
-    const int p = std::clamp(ratio, 0, 100);
-    DrawPart(g, res, bar, x, y, p * bar[Seb::SP_W] / 100, bar[Seb::SP_H]);
+    DrawMeter(g, res, sebID, x, y, ratio, MeterFill::FROM_LEFT);
 }
 
 void Lib::DrawMaterReverse(Graphics& g, int sebID, int x, int y, int ratio) {
@@ -111,21 +132,11 @@ void Lib::DrawMaterReverse(Graphics& g, int sebID, int x, int y, int ratio) {
 }
 
 void Lib::DrawMaterReverse(Graphics& g, const ResourceManager& res, int sebID, int x, int y, int ratio) {
-    const Seb& seb = SebOf(res, sebID);
-    const Sprite frame = LineOf(seb, 0, 0);
-    const Sprite bar = LineOf(seb, 0, 1);
-    DrawPart(g, res, frame, x, y, frame[Seb::SP_W], frame[Seb::SP_H]);
-    const int v = std::clamp(ratio, 0, 100) * bar[Seb::SP_W] / 100;
-    DrawPart(g, res, bar, x + bar[Seb::SP_W] - v, y, v, bar[Seb::SP_H]);
+    DrawMeter(g, res, sebID, x, y, ratio, MeterFill::FROM_RIGHT);
 }
 
 void Lib::DrawMaterV(Graphics& g, const ResourceManager& res, int sebID, int x, int y, int ratio) {
-    const Seb& seb = SebOf(res, sebID);
-    const Sprite frame = LineOf(seb, 0, 0);
-    const Sprite bar = LineOf(seb, 0, 1);
-    DrawPart(g, res, frame, x, y, frame[Seb::SP_W], frame[Seb::SP_H]);
-    const int v = std::clamp(ratio, 0, 100) * bar[Seb::SP_H] / 100;
-    DrawPart(g, res, bar, x, y + bar[Seb::SP_H] - v, bar[Seb::SP_W], v);
+    DrawMeter(g, res, sebID, x, y, ratio, MeterFill::FROM_BOTTOM);
 }
 
 void Lib::DrawWide(Graphics& g, const ResourceManager& res, int seb, int x, int y, int width, int anchor) {
