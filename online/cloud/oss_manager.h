@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/base/bytes.h"
+#include "framework/online/reply_code.h"
 #include "platform/scene.h"
 
 namespace online::cloud {
@@ -118,7 +119,7 @@ using ScordList = std::vector<std::pair<int32_t, std::shared_ptr<ScordStru>>>;
 /// A component of the publisher layer's global object; one per run.
 class OssManager : public platform::Component {
 public:
-    static constexpr int32_t SUCCESS = 10000;
+    static constexpr int32_t SUCCESS = framework::ReplyCode::SUCCESS;
     /// Every kind of credentials.
     static constexpr int32_t KEY_TYPE_ALL = -1;
     /// Seconds between renewals of the credentials.

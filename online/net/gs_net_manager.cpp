@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/online/reply_code.h"
 #include "online/net/hash_utilities.h"
 #include "online/net/net_hub.h"
 #include "online/net/net_receiver.h"
@@ -25,8 +26,8 @@ using publisher::ThirdPartyPlatform;
 
 namespace {
 
-constexpr int32_t SUCCESS = 10000;
-constexpr int32_t VERSION_NEED_UPDATE = 10037;
+constexpr int32_t SUCCESS = framework::ReplyCode::SUCCESS;
+constexpr int32_t VERSION_NEED_UPDATE = framework::ReplyCode::VERSION_NEED_UPDATE;
 /// The account type of a device account, where the SDK's channel and platform name would stand.
 constexpr const char* DEVICE_ACCOUNT = "morlak_in";
 constexpr const char* DEVICE_ACCOUNT_SHORT = "morlak";

@@ -1,5 +1,6 @@
 #include "online/net/net_receiver.h"
 
+#include "framework/online/reply_code.h"
 #include "online/net/gs_net_manager.h"
 #include "online/net/net_hub.h"
 #include "online/net/net_sender.h"
@@ -20,8 +21,8 @@ using publisher::ThirdPartyPlatform;
 
 namespace {
 
-constexpr int32_t SUCCESS = 10000;
-constexpr int32_t INVALID_CLIENT_PARAMETER = 10002;
+constexpr int32_t SUCCESS = framework::ReplyCode::SUCCESS;
+constexpr int32_t INVALID_CLIENT_PARAMETER = framework::ReplyCode::INVALID_CLIENT_PARAMETER;
 constexpr int32_t KEY_TYPE_ALL = -1;
 
 template <typename Reply>

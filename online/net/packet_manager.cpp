@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/online/reply_code.h"
 #include "online/net/gs_net_manager.h"
 #include "online/net/net_hub.h"
 #include "online/net/net_receiver.h"
@@ -17,7 +18,7 @@ using publisher::Debug;
 
 namespace {
 
-constexpr int32_t SUCCESS = 10000;
+constexpr int32_t SUCCESS = framework::ReplyCode::SUCCESS;
 constexpr const char* SERIALIZER = "MySerialize1";
 
 /// The result code of a response, when its type has one: always field 1 of the LS2C_ and GS2C_ types.

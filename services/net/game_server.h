@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/online/reply_code.h"
 #include "services/database.h"
 
 namespace platform {
@@ -45,12 +46,9 @@ struct ServerFaults {
     std::atomic<bool> silentHeartbeats{false};
 };
 
-class GameServer {
+/// Answers with the codes of ReplyCode.
+class GameServer : public framework::ReplyCode {
 public:
-    static constexpr int32_t SUCCESS = 10000;
-    static constexpr int32_t INVALID_CLIENT_PARAMETER = 10002;
-    static constexpr int32_t LOGIN_FAILED = 10003;
-    static constexpr int32_t INVALID_ACCOUNT = 10004;
     static constexpr const char* BUCKET = "persio-saves";
 
     /// Binds the port (0 for a free one) and creates the tables. Throws std::runtime_error when it cannot.

@@ -143,7 +143,7 @@ TEST_F(Login, StopsAtAWrongServerProofAndIgnoresTheAnnouncementThatFollows) {
 }
 
 TEST_F(Login, AVersionThatNeedsUpdatingEndsTheLogin) {
-    server.Faults().versionCode = 10037;
+    server.Faults().versionCode = services::net::GameServer::VERSION_NEED_UPDATE;
     StartLogin();
     Seconds(6);
     EXPECT_TRUE(Logged("ErrorCode:10037 In Opcode:"));
