@@ -40,15 +40,6 @@ public:
     static constexpr int FRISAVEB_END = 2;
     static constexpr int FRISAVE_FLAG_ABOUT_FRIEND = 1;
 
-    /// The error codes that the service reports; the client shows the message that comes with them.
-    static constexpr int ERROR_FRIEND_FULL = 200;
-    static constexpr int ERROR_FRIEND_APPLY_FULL = 201;
-    static constexpr int ERROR_FRIEND_ALREADY_APPLY = 202;
-    static constexpr int ERROR_FRIEND_ALREADY_FRIEND = 203;
-    static constexpr int ERROR_FRIEND_SEARCH_NOT_FOUND = 204;
-    static constexpr int ERROR_FRIEND_FAILE_APPROBE = 205;
-    static constexpr int ERROR_FRIEND_CONNECTION = 206;
-
     FriendData();
     virtual ~FriendData() = default;
     FriendData(const FriendData&) = delete;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/online/error_code.h"
+
 namespace services {
 
 class Database;
@@ -22,18 +24,11 @@ struct FriendRefusal {
 /// "<friend_max>" stands for the limit and "<0>" for the other player's nickname.
 std::string FriendRefusalMessage(int code, bool english);
 
-class FriendService {
+/// Reports its refusals with the friend codes of ErrorCode.
+class FriendService : public framework::ErrorCode {
 public:
     static constexpr int STATE_APPLY = 1;
     static constexpr int STATE_FRIEND = 3;
-
-    static constexpr int ERROR_FRIEND_FULL = 200;
-    static constexpr int ERROR_FRIEND_APPLY_FULL = 201;
-    static constexpr int ERROR_FRIEND_ALREADY_APPLY = 202;
-    static constexpr int ERROR_FRIEND_ALREADY_FRIEND = 203;
-    static constexpr int ERROR_FRIEND_SEARCH_NOT_FOUND = 204;
-    static constexpr int ERROR_FRIEND_FAILE_APPROBE = 205;
-    static constexpr int ERROR_FRIEND_CONNECTION = 206;
 
     /// The most friends anyone may have, whatever a client asks for.
     static constexpr int FRIEND_LIMIT = 5;
