@@ -52,6 +52,15 @@ std::string Tabs(int count) {
     return std::string(count, '\t');
 }
 
+/// Copies out where an animation that an asset depends on lies; empty texts and false for none.
+bool TellAnimation(const DependentAnimation* entry, std::string& animAsset, std::string& animName,
+                   std::string& animTransform) {
+    animAsset = entry ? entry->Asset : "";
+    animName = entry ? entry->AnimationName : "";
+    animTransform = entry ? entry->TransformPath : "";
+    return entry != nullptr;
+}
+
 template <typename Entry>
 bool AppendUnlessSame(std::vector<Entry>& list, Entry entry) {
     const bool present =
@@ -351,22 +360,16 @@ bool Manifest::GetAssetDependMatByIndex(const std::string& assetFile, int index,
 bool Manifest::GetAssetDependAnimByIndex(const std::string& assetFile, int index, std::string& animAsset,
                                          std::string& animName, std::string& animTransform) const {
     const Asset* asset = GetAsset(assetFile);
-    const DependentAnimation* entry = asset ? asset->GetDependAnimByIndex(index) : nullptr;
-    animAsset = entry ? entry->Asset : "";
-    animName = entry ? entry->AnimationName : "";
-    animTransform = entry ? entry->TransformPath : "";
-    return entry != nullptr;
+    return TellAnimation(asset ? asset->GetDependAnimByIndex(index) : nullptr, animAsset, animName,
+                         animTransform);
 }
 
 bool Manifest::GetAssetDependAnim(const std::string& assetFile, const std::string& animAssetFile,
                                   std::string& animAsset, std::string& animName,
                                   std::string& animTransform) const {
     const Asset* asset = GetAsset(assetFile);
-    const DependentAnimation* entry = asset ? asset->GetDependAnimation(animAssetFile) : nullptr;
-    animAsset = entry ? entry->Asset : "";
-    animName = entry ? entry->AnimationName : "";
-    animTransform = entry ? entry->TransformPath : "";
-    return entry != nullptr;
+    return TellAnimation(asset ? asset->GetDependAnimation(animAssetFile) : nullptr, animAsset, animName,
+                         animTransform);
 }
 
 bool Manifest::GetDependentType(const std::string& assetFile, const std::string& dependAssetFile,
