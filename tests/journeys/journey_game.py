@@ -3,6 +3,11 @@
 import json
 import subprocess
 
+# Window types: the talks, and the hand-over of a thing, which a tap below the middle of the view ends.
+TALKS = (0, 1)
+GETOBJ_EVENT = 107
+GETOBJ_TAP = "tap 213 200"
+
 
 class DrivenGame:
     def __init__(self, drive, folder, *options, preexec_fn=None, env=None):
@@ -22,6 +27,25 @@ class DrivenGame:
             reply = json.loads(self._process.stdout.readline())
             assert reply["ok"], f"{command}: {reply['error']}"
         return reply
+
+    def look(self):
+        return self.do("look")
+
+    def top(self):
+        """The type of the topmost form; -1 for one that is not a window."""
+        return self.look()["forms"][-1]["type"]
+
+    def answer(self):
+        """Reads every talk and event that stands over the screen, and answers with the window under them."""
+        for _ in range(60):
+            top = self.top()
+            if top in TALKS:
+                self.do("key decide", "wait 3")
+            elif top == GETOBJ_EVENT:
+                self.do(GETOBJ_TAP, "wait 3")
+            else:
+                return top
+        raise AssertionError("the talks do not end")
 
     def stop(self):
         """The exit code, and what was written to standard error."""

@@ -3,10 +3,10 @@
 import tempfile
 import unittest
 
-from journey_game import DrivenGame
+from journey_game import GETOBJ_EVENT, GETOBJ_TAP, TALKS, DrivenGame
 
 SCHOOL, DEBUG_MENU = 7, 4
-TALKS, EVENT, GETOBJ, LEVEL_UP, REPORT = (0, 1), 4, 107, 108, 21
+EVENT, LEVEL_UP, REPORT = 4, 108, 21
 DEBUG_CURSOR = "○"
 # The map's cursor stands in the middle of the view; a tile further along x lies down and to the right, one
 # further along y up and to the right.
@@ -20,12 +20,6 @@ class SchoolGame(DrivenGame):
         super().__init__(drive, folder, "--lang", "ja", "--debug-menu", *options)
         self.said = []
 
-    def look(self):
-        return self.do("look")
-
-    def top(self):
-        return self.look()["forms"][-1]["type"]
-
     def texts(self):
         return " ".join(text["text"] for text in self.look()["texts"])
 
@@ -34,12 +28,12 @@ class SchoolGame(DrivenGame):
         for _ in range(patience):
             seen = self.look()
             top = seen["forms"][-1]["type"]
-            if top in (*TALKS, EVENT, GETOBJ, LEVEL_UP, REPORT):
+            if top in (*TALKS, EVENT, GETOBJ_EVENT, LEVEL_UP, REPORT):
                 self.said.append(" ".join(text["text"] for text in seen["texts"]))
             if top in (*TALKS, EVENT):
                 self.do("key decide", "wait 3")
-            elif top in (GETOBJ, LEVEL_UP, REPORT):
-                self.do("tap 213 200", "wait 3")
+            elif top in (GETOBJ_EVENT, LEVEL_UP, REPORT):
+                self.do(GETOBJ_TAP, "wait 3")
             else:
                 return top
         raise AssertionError("the talks do not end")

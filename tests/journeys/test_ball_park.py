@@ -9,13 +9,11 @@ import sys
 import tempfile
 import unittest
 
-from journey_game import DrivenGame
+from journey_game import GETOBJ_EVENT, TALKS, DrivenGame
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
 SCHOOL, MATCH = 7, 8
-TALKS = (0, 1)
-GETOBJ_EVENT = 107
 DEPARTURE, INTRO, WATCH_MODE = 41, 43, 44
 INSTRUCTION, MATCH_MENU = 54, 26
 VICTORY, RESULT = 45, 46

@@ -15,8 +15,6 @@ from journey_game import DrivenGame
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
 SCHOOL, MATCH = 7, 8
-TALKS = (0, 1)
-GETOBJ_EVENT = 107
 TOURNAMENT_LIST, OPPONENT_LIST, TOURNAMENT_INFO = 55, 56, 57
 DEPARTURE, INTRO, WATCH_MODE = 41, 43, 44
 LINE_UP, LINE_UP_IN_MATCH, BENCH = 35, 36, 80
@@ -35,15 +33,9 @@ class Game(DrivenGame):
     def __init__(self, folder):
         super().__init__(DRIVE, folder, "--lang", "en", "--seed", "3")
 
-    def look(self):
-        return self.do("look")
-
     def types(self):
         """The windows' types from the bottom up; -1 for a form that is not a window."""
         return [form["type"] for form in self.look()["forms"]]
-
-    def top(self):
-        return self.types()[-1]
 
     def texts(self):
         return [text["text"] for text in self.look()["texts"]]
@@ -52,18 +44,6 @@ class Game(DrivenGame):
         """The texts that begin at that x, from the top down."""
         found = {(text["y"], text["text"]) for text in self.look()["texts"] if text["x"] == x}
         return [text for _, text in sorted(found)]
-
-    def answer(self):
-        """Reads every talk and event that stands over the screen."""
-        for _ in range(60):
-            top = self.top()
-            if top in TALKS:
-                self.do("key decide", "wait 3")
-            elif top == GETOBJ_EVENT:
-                self.do(f"tap {CENTRE_X} 200", "wait 3")
-            else:
-                return top
-        raise AssertionError("the talks do not end")
 
     def choose(self, label, taps=1):
         for _ in range(taps):

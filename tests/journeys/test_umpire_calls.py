@@ -15,8 +15,6 @@ from journey_game import DrivenGame
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
 MATCH = 8
-TALKS = (0, 1)
-GETOBJ_EVENT = 107
 DEPARTURE, INTRO, WATCH_MODE = 41, 43, 44
 INSTRUCTION, MATCH_MENU = 54, 26
 VICTORY, RESULT = 45, 46
@@ -35,26 +33,8 @@ class Game(DrivenGame):
     def __init__(self, folder):
         super().__init__(DRIVE, folder, "--lang", "en", "--seed", "5")
 
-    def look(self):
-        return self.do("look")
-
-    def top(self):
-        return self.look()["forms"][-1]["type"]
-
     def texts(self):
         return {text["text"] for text in self.look()["texts"]}
-
-    def answer(self):
-        """Reads every talk and event that stands over the screen."""
-        for _ in range(60):
-            top = self.top()
-            if top in TALKS:
-                self.do("key decide", "wait 3")
-            elif top == GETOBJ_EVENT:
-                self.do(f"tap {CENTRE_X} 200", "wait 3")
-            else:
-                return top
-        raise AssertionError("the talks do not end")
 
 
 class UmpireCalls(unittest.TestCase):
