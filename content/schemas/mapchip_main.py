@@ -5,10 +5,10 @@ tiles that art/rodovovi_mapchipMain/facilities.py cuts from the facilities (<fac
 Saves hold these ids, so a new or moved row makes older saves show the wrong tiles.
 """
 
+from _tiles import TilePack
 from schema import *
 
-PACK = "rodovovi_mapchipMain"
-PICTURES = ("TERRAIN", "FACILITIES")
+TILES = TilePack("rodovovi_mapchipMain", "school_tiles", ("TERRAIN", "FACILITIES"))
 SEASON_SUFFIXES = ("", "_summer", "_autumn", "_winter")
 SPRING_FLAG = 128
 FLAGS = {
@@ -65,10 +65,6 @@ def is_seasonal(row):
     return "seasonal" in row["flags"].split()
 
 
-def drawn(content, picture):
-    return content.exports.get(f"school_tiles_{picture}", [])
-
-
 def season_rows(content):
     written = list(content.tables.rows("mapchip_main"))
     keys = {row["key"] for row in written}
@@ -83,7 +79,7 @@ def season_rows(content):
 
 def facility_rows(content):
     kinds = {row["key"]: row["kind"] for row in content.tables.rows("facility")}
-    keys = drawn(content, "FACILITIES")
+    keys = TILES.drawn(content, "FACILITIES")
     for key in keys:
         spring = split_season(key)[0]
         facility = spring.rpartition("_")[0]
@@ -94,13 +90,6 @@ def facility_rows(content):
         if spring + SEASON_SUFFIXES[-1] in keys:  # what grows changes with the seasons
             cells["flags"] += " seasonal"
         yield {"key": key, **cells}
-
-
-def picture(row, content):
-    for name in PICTURES:
-        if row["key"] in drawn(content, name):
-            return content.number(PACK, "img", name)
-    raise ContentError(f'nothing in content/art/{PACK} draws "{row["key"]}"')
 
 
 def season_group(row, content):
@@ -134,8 +123,8 @@ TABLE = Table(
     Id(),
     Derived("name", lambda row, content: row["key"]),
     Const(""),
-    Derived("picture", picture),
-    Derived("animation", lambda row, content: content.number(PACK, "seb", row["key"].upper())),
+    Derived("picture", TILES.picture),
+    Derived("animation", TILES.animation),
     Flags("special", SPECIALS),
     Enum("kerb", KERBS, default="sand"),
     Const(-1),

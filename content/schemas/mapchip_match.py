@@ -4,10 +4,10 @@ The written rows are followed by one for every other tile that content/art/rodov
 if its key is <style>_wall_<side>[_<variant>], else scenery out of play.
 """
 
+from _tiles import TilePack
 from schema import *
 
-PACK = "rodovovi_mapchip"
-PICTURES = ("GROUNDS", "WALLS", "STANDS", "SCENERY")
+TILES = TilePack("rodovovi_mapchip", "park_tiles", ("GROUNDS", "WALLS", "STANDS", "SCENERY"))
 FLAGS = {
     "grass": 2,
     "soil": 4,
@@ -43,24 +43,13 @@ WALLS = {
 }
 
 
-def drawn(content, picture):
-    return content.exports.get(f"park_tiles_{picture}", [])
-
-
 def drawn_rows(content):
     written = {row["key"] for row in content.tables.rows("mapchip_match")}
-    for picture in PICTURES:
-        for key in drawn(content, picture):
+    for picture in TILES.pictures:
+        for key in TILES.drawn(content, picture):
             side = key.partition("_wall_")[2].partition("_")[0]
             if key not in written:
                 yield {"key": key, "wall": side or "none", "flags": "fence foul" if side else OUT_OF_PLAY}
-
-
-def picture(row, content):
-    for name in PICTURES:
-        if row["key"] in drawn(content, name):
-            return content.number(PACK, "img", name)
-    raise ContentError(f'nothing in content/art/{PACK} draws "{row["key"]}"')
 
 
 def reflection(row, content):
@@ -72,8 +61,8 @@ TABLE = Table(
     Note("wall", Enum(values=" ".join(["none", *WALLS]), default="none")),
     Id(),
     Derived("name", lambda row, content: row["key"]),
-    Derived("picture", picture),
-    Derived("animation", lambda row, content: content.number(PACK, "seb", row["key"].upper())),
+    Derived("picture", TILES.picture),
+    Derived("animation", TILES.animation),
     Flags("special", {"intro_camera": 1}),
     Const(0),
     Enum("depth", "lying standing", default="standing"),
