@@ -1,5 +1,7 @@
 #include "tests/support/game/game_fixture.h"
 
+#include "framework/base/j_string.h"
+#include "framework/base/string_util.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
@@ -47,6 +49,11 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     SubForm::Setting();
     // No screen of an earlier test is left on the stack.
     FormManager::GetInstance().formStack_.Clear();
+}
+
+Vector<std::string> GameTest::ShippedLines(const char* entry) {
+    const JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
+    return StringUtil::Split(JString::New(Require(archive.GetData(entry))), "\n", false);
 }
 
 void GameTest::LoadShippedTables() {

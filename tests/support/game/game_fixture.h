@@ -33,6 +33,12 @@ protected:
         for (const std::string& line : lines) table.Add(std::make_unique<Row>(line));
     }
 
+    /// Appends the rows of one table that the game ships with, split into lines as the game splits them.
+    template <typename Row>
+    static void AddShippedRows(Table<Row>& table, const char* entry) {
+        for (const std::string& line : ShippedLines(entry)) table.Add(std::make_unique<Row>(line));
+    }
+    static Vector<std::string> ShippedLines(const char* entry);
     /// Loads and links the tables that the game ships with.
     void LoadShippedTables();
     /// With the shipped tables, a new game named Hilltop in `slot`, on the school's form.

@@ -1,9 +1,5 @@
 // The students' tables that the game ships with, as the game's own rows read them.
 
-#include "framework/base/j_string.h"
-#include "framework/base/string_util.h"
-#include "framework/io/jar_inflater.h"
-#include "framework/io/record_store.h"
 #include "game/shell/master_rows.h"
 #include "game/state/club/user_data.h"
 #include "tests/support/game/game_fixture.h"
@@ -16,19 +12,19 @@ using P = PlayerData;
 class ShippedStudents : public GameTest {
 protected:
     ShippedStudents() : udat(UserData::GetInstance()) {
-        Load(apdat.playerData_, "playerData.txt");
-        Load(apdat.throwBallData_, "throwBallData.txt");
-        Load(apdat.managerData_, "managerData.txt");
-        Load(apdat.faceImgData_, "faceImgData.txt");
-        Load(apdat.nameData_, "nameData.txt");
-        Load(apdat.playerCommentData_, "playerCommentData.txt");
-        Load(apdat.playerPersonalityData_, "playerPersonalityData.txt");
-        Load(apdat.trainingCombiData_, "trainingCombiData.txt");
-        Load(apdat.clubActivityData_, "fanActData.txt");
-        Load(apdat.trainingData_, "trainingData.txt");
-        Load(apdat.skillData_, "skill.txt");
-        Load(apdat.generationData_, "generation.txt");
-        Load(apdat.itemData_, "item.txt");
+        AddShippedRows(apdat.playerData_, "playerData.txt");
+        AddShippedRows(apdat.throwBallData_, "throwBallData.txt");
+        AddShippedRows(apdat.managerData_, "managerData.txt");
+        AddShippedRows(apdat.faceImgData_, "faceImgData.txt");
+        AddShippedRows(apdat.nameData_, "nameData.txt");
+        AddShippedRows(apdat.playerCommentData_, "playerCommentData.txt");
+        AddShippedRows(apdat.playerPersonalityData_, "playerPersonalityData.txt");
+        AddShippedRows(apdat.trainingCombiData_, "trainingCombiData.txt");
+        AddShippedRows(apdat.clubActivityData_, "fanActData.txt");
+        AddShippedRows(apdat.trainingData_, "trainingData.txt");
+        AddShippedRows(apdat.skillData_, "skill.txt");
+        AddShippedRows(apdat.generationData_, "generation.txt");
+        AddShippedRows(apdat.itemData_, "item.txt");
         ThrowBallData::Setting();
         SkillData::Setting();
         P::Setting();
@@ -36,15 +32,6 @@ protected:
     }
 
     UserData& udat;
-
-private:
-    template <typename Row>
-    void Load(Table<Row>& table, const char* entry) {
-        const std::string text = JString::New(archive_.GetData(entry).value());
-        for (const auto& line : StringUtil::Split(text, "\n")) table.Add(std::make_unique<Row>(line));
-    }
-
-    const JarInflater archive_{RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS)};
 };
 
 TEST_F(ShippedStudents, FoundersAndFirstRecruitsMakeAWholeTeam) {

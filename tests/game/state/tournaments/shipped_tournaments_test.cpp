@@ -1,7 +1,3 @@
-#include "framework/base/j_string.h"
-#include "framework/base/string_util.h"
-#include "framework/io/jar_inflater.h"
-#include "framework/io/record_store.h"
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/stadium_data.h"
@@ -13,23 +9,14 @@
 namespace game {
 namespace {
 
-template <typename Row>
-void ReadShipped(Table<Row>& table, const char* entry) {
-    const JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_XLS));
-    const auto data = archive.GetData(entry);
-    for (const std::string& line : StringUtil::Split(JString::New(Require(data)), "\n", false)) {
-        table.Add(std::make_unique<Row>(line));
-    }
-}
-
 using ShippedTournamentsTest = GameTest;
 
 TEST_F(ShippedTournamentsTest, EveryBracketFindsAChampionInEveryArea) {
-    ReadShipped(apdat.areaData_, "areaData.txt");
-    ReadShipped(apdat.stadiumData_, "stadiumData.txt");
-    ReadShipped(apdat.teamData_, "teamData.txt");
-    ReadShipped(apdat.tournamentData_, "tournamentData.txt");
-    ReadShipped(apdat.trophyData_, "trophyData.txt");
+    AddShippedRows(apdat.areaData_, "areaData.txt");
+    AddShippedRows(apdat.stadiumData_, "stadiumData.txt");
+    AddShippedRows(apdat.teamData_, "teamData.txt");
+    AddShippedRows(apdat.tournamentData_, "tournamentData.txt");
+    AddShippedRows(apdat.trophyData_, "trophyData.txt");
     TournamentData::CheckFields();
     AreaData::Setting();
     TeamData::Setting();
