@@ -1,4 +1,4 @@
-// Background work, started in the order in which it was queued, on as many workers as the processors allow.
+// Background work, started in the order in which it was queued, on one worker or on one for each processor.
 // Safe from any thread.
 #pragma once
 
