@@ -12,6 +12,7 @@
 #include <regex>
 
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include "platform/tcp_socket.h"
 #include "protocol/cloud.pb.h"
@@ -35,6 +36,13 @@ constexpr const char* SERVER_VERSION = "1.0.0";
 constexpr int KIND_DOWNLOAD = 1, KIND_UPLOAD = 2;
 /// Credentials of the object store hold for this long.
 constexpr int64_t CREDENTIAL_SECONDS = 3600;
+/// Random bytes of a login's salt, and of an object-store secret or token.
+constexpr size_t SECRET_BYTES = 16;
+/// Random bytes that make a platform user's or an access key's name unique.
+constexpr size_t NAME_BYTES = 8;
+/// How long the loop waits for a socket before it looks at the stop flag again.
+constexpr int POLL_MILLIS = 20;
+constexpr size_t RECEIVE_CHUNK = 16384;
 
 enum Opcode : int32_t {
     LOGIN_CHALLENGE = 0x6001,
@@ -65,7 +73,7 @@ int64_t Now() {
 
 /// A digest of a secret, so that the database never holds the secret itself.
 std::string SecretDigest(const std::string& secret) {
-    Bytes digest(32);
+    Bytes digest(SHA256_DIGEST_LENGTH);
     unsigned length = 0;
     EVP_Digest(secret.data(), secret.size(), digest.data(), &length, EVP_sha256(), nullptr);
     return Hex(digest);
@@ -213,7 +221,7 @@ void GameServer::Run() {
         std::vector<pollfd> waiting{{listener_->Descriptor(), POLLIN, 0}};
         for (const auto& peer : peers_)
             waiting.push_back({peer->fd, short(POLLIN | (peer->out.empty() ? 0 : POLLOUT)), 0});
-        poll(waiting.data(), waiting.size(), 20);
+        poll(waiting.data(), waiting.size(), POLL_MILLIS);
         for (int fd; (fd = listener_->Accept()) >= 0;) {
             auto peer = std::make_unique<Peer>();
             peer->fd = fd;
@@ -243,7 +251,7 @@ void GameServer::Run() {
 }
 
 void GameServer::Serve(Peer& peer) {
-    uint8_t chunk[16384];
+    uint8_t chunk[RECEIVE_CHUNK];
     for (;;) {
         const ssize_t got = recv(peer.fd, chunk, sizeof chunk, 0);
         if (got > 0) {
@@ -376,7 +384,7 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
                 auto found = db_.QueryValue("SELECT user_id FROM net_sdk_users WHERE session_id = ?1",
                                             {request.sessionid()});
                 if (!found) {
-                    const std::string user = "u" + Hex(RandomBytes(8));
+                    const std::string user = "u" + Hex(RandomBytes(NAME_BYTES));
                     db_.Execute("INSERT INTO net_sdk_users (session_id, user_id) VALUES (?1, ?2)",
                                 {request.sessionid(), user});
                     found = user;
@@ -407,7 +415,7 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
                 db_.Execute(
                     "INSERT INTO net_accounts (account_name, cooperate_id, device_id, salt) "
                     "VALUES (?1, ?2, ?3, ?4)",
-                    {request.accountname(), request.cooperateid(), peer.device, RandomBytes(16)});
+                    {request.accountname(), request.cooperateid(), peer.device, RandomBytes(SECRET_BYTES)});
                 rows = db_.Query(
                     "SELECT account_id, device_id, salt FROM net_accounts WHERE account_name = ?1 AND "
                     "cooperate_id = ?2",
@@ -537,9 +545,9 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
             GS2C_OSS_Get_Bucket_Key_Res reply;
             reply.set_errorcode(SUCCESS);
             for (const int kind : {KIND_DOWNLOAD, KIND_UPLOAD}) {
-                const std::string id = "AK" + Hex(RandomBytes(8));
-                const std::string secret = Hex(RandomBytes(16));
-                const std::string token = Hex(RandomBytes(16));
+                const std::string id = "AK" + Hex(RandomBytes(NAME_BYTES));
+                const std::string secret = Hex(RandomBytes(SECRET_BYTES));
+                const std::string token = Hex(RandomBytes(SECRET_BYTES));
                 db_.Execute(
                     "INSERT INTO oss_credentials (access_key_id, secret_digest, token_digest, kind, role_id, "
                     "expires) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
