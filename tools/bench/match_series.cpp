@@ -82,7 +82,7 @@ drive::Task<> GoToBallPark(drive::Driver& driver) {
     // Nobody is there to close the talk about extra innings.
     apdat.eventNum_[AppData::EVENT_INIT_EXTENDED_GAME] = 1;
     FieldNineStudents();
-    Arrange(*PracticeMatches()[0], 100);
+    Arrange(*PracticeMatches()[0], MatchSeries::EVEN_STRENGTH);
     GameManager::GetInstance().Init();
     if (!UserData::GetInstance().IsMatchForm())
         FormManager::GetInstance().ChangeCurrentForm(apdat.frmRodovoviMatch_);

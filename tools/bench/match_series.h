@@ -10,8 +10,11 @@
 namespace bench {
 
 struct MatchSeries {
+    /// The club as strong as each opponent.
+    static constexpr int EVEN_STRENGTH = 100;
+
     /// The club's strength, in percent of each opponent's.
-    int clubStrength = 100;
+    int clubStrength = EVEN_STRENGTH;
 
     int played = 0;
     /// Those that reached game set.
