@@ -30,7 +30,6 @@ WindowTraits WindowTraits::Of(int type) {
         case SubForm::TYPE_TOURNAMENT_LIST_AREA:
         case SubForm::TYPE_TOURNAMENT_INFO:
         case SubForm::TYPE_TOURNAMENT_ENEMYLIST:
-        case SubForm::TYPE_TOURNAMENT_ANNOUNCE:
         case SubForm::TYPE_TOURNAMENT_ABSTENTION:
         case SubForm::TYPE_PLAYER_INFO_CAPTAIN:
         case SubForm::TYPE_PLAYER_INFO_JOINCLUB:
@@ -104,6 +103,18 @@ WindowTraits WindowTraits::Of(int type) {
 
         case SubForm::TYPE_BUILD:
             return {AppConstants::SOFT_INFO, AppConstants::SOFT_MODORU, !FULL_VIEW, BELOW_POINT_COUNTERS};
+
+        // The event frames with their picture stand 173 to 179 pixels tall.
+        case SubForm::TYPE_TOURNAMENT_ANNOUNCE:
+            return {AppConstants::SOFT_NONE, AppConstants::SOFT_MODORU, !FULL_VIEW, BELOW_POINT_COUNTERS};
+        case SubForm::TYPE_EVENT:
+        case SubForm::TYPE_EVENT_DATA_YOROKOBI:
+        case SubForm::TYPE_GETOBJ_EVENT:
+        case SubForm::TYPE_SPONSOR_ANIME:
+        case SubForm::TYPE_SPONSOR_PARAMUP:
+        case SubForm::TYPE_SPONSOR_CONTRACT:
+        case SubForm::TYPE_TOMATCH_00_BUS:
+            return {AppConstants::SOFT_NONE, AppConstants::SOFT_NONE, !FULL_VIEW, BELOW_POINT_COUNTERS};
 
         case SubForm::TYPE_DORMITORY_INFO:
         case SubForm::TYPE_SKILL_TOP: return {AppConstants::SOFT_REMOVE, AppConstants::SOFT_MODORU};

@@ -3,6 +3,7 @@
 #include "game/subwindow/core/clear_points.h"
 #include "game/subwindow/core/event_scene.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/window_traits.h"
 #include "game/ui/game_view.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -67,6 +68,24 @@ TEST(ClearPoints, EachFurtherClearAddsAFifth) {
         const ClearPoints points({1000, 200, 30, 2, 1, 2, 3, 4, c.clears});
         EXPECT_EQ(points.Size(), c.rows);
         EXPECT_EQ(points[ClearPoints::CPOINT_P08_ROUND_PLAY].points, c.bonus);
+    }
+}
+
+TEST(EventFrames, StandBetweenThePointCountersAndTheBottomBar) {
+    // A window h high is centred 131 down on a layout raised by half the top bar (11); the point
+    // counters end 36 down and the bottom bar begins at 218.
+    const struct {
+        int type, height;
+    } cases[] = {
+        {SubForm::TYPE_EVENT, 179},          {SubForm::TYPE_EVENT_DATA_YOROKOBI, 179},
+        {SubForm::TYPE_TOMATCH_00_BUS, 179}, {SubForm::TYPE_TOURNAMENT_ANNOUNCE, 176},
+        {SubForm::TYPE_SPONSOR_ANIME, 176},  {SubForm::TYPE_SPONSOR_CONTRACT, 176},
+        {SubForm::TYPE_GETOBJ_EVENT, 173},
+    };
+    for (const auto& c : cases) {
+        const int top = 131 - c.height / 2 - 11 + WindowTraits::Of(c.type).drop;
+        EXPECT_GT(top, 36) << c.type;
+        EXPECT_LE(top + c.height, 218) << c.type;
     }
 }
 
