@@ -31,4 +31,15 @@ constexpr int DIGITS_WHITE = RESRODOVOVICOM_SEB_NUMBER18;
 /// The advance of one digit of the normal sheets.
 constexpr int DIGIT_WIDTH = 8;
 
+/// How a label is written. The match windows, which fit their texts otherwise, have a style of their own.
+struct LabelStyle {
+    int color = BLACK;
+    int size = FONT_NORMAL;
+    int anchor = LEFT;
+    /// A text too wide for this many pixels shrinks, and stays centred on its line; 0 for no limit.
+    int room = 0;
+    /// 0 for none.
+    int shadow = 0;
+};
+
 }  // namespace game::window_kit

@@ -16,7 +16,7 @@ std::string AsOneLine(const std::string& text) {
 
 }  // namespace
 
-void DrawLabel(Graphics& g, const std::string& text, int x, int y, const TextStyle& style) {
+void DrawLabel(Graphics& g, const std::string& text, int x, int y, const LabelStyle& style) {
     const std::string line = AsOneLine(text);
     const int size = style.room > 0
                          ? SubForm::Get_strFitLen_fontSize(g, line, style.size, style.room, FONT_LEAST)

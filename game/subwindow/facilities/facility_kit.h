@@ -27,18 +27,8 @@ constexpr int SELECTED_CYAN = OpaqueColor(70, 242, 255);
 
 constexpr int DIGITS_DIM = RESRODOVOVICOM_SEB_NUMBER03;
 
-struct TextStyle {
-    int color = BLACK;
-    int size = FONT_NORMAL;
-    int anchor = LEFT;
-    /// A text too wide for this many pixels shrinks, and stays centred on its line; 0 for no limit.
-    int room = 0;
-    /// 0 for none.
-    int shadow = 0;
-};
-
 /// Translates the text, which may hold mark-up.
-void DrawLabel(Graphics& g, const std::string& text, int x, int y, const TextStyle& style = {});
+void DrawLabel(Graphics& g, const std::string& text, int x, int y, const LabelStyle& style = {});
 /// White with a dark shadow, for bars and bands.
 void DrawHeading(Graphics& g, const std::string& text, int x, int y, int room);
 int LabelWidth(Graphics& g, const std::string& text, int size);

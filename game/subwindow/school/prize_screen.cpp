@@ -69,7 +69,7 @@ constexpr int GROUND_Y = 140;
 constexpr Point PRIZE{CENTER_X, 101};
 constexpr Point PRIZE_FEET{PRIZE.x - 1, PRIZE.y + 28};
 constexpr int BYSTANDERS = 2;
-constexpr TextStyle LINE = {.anchor = CENTER, .room = 172};
+constexpr LabelStyle LINE = {.anchor = CENTER, .room = 172};
 
 /// Keeps a large picture inside the prize's frame.
 ClipScope InsideFrame(Graphics& g) {

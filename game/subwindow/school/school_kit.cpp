@@ -19,7 +19,7 @@ bool CheckPay(int costType, int cost, bool explain, bool pay) {
 
 }  // namespace
 
-void DrawText(Graphics& g, const std::string& text, int x, int y, const TextStyle& style) {
+void DrawText(Graphics& g, const std::string& text, int x, int y, const LabelStyle& style) {
     const std::string shown = SubForm::LT(text);
     int size = style.size;
     if (style.room > 0) {

@@ -22,18 +22,8 @@ constexpr int STRIPE = OpaqueColor(185, 224, 255);
 constexpr int PALE_STRIPE = OpaqueColor(209, 235, 255);
 constexpr int LABEL_SHADOW = OpaqueColor(0, 27, 140);
 
-struct TextStyle {
-    int color = BLACK;
-    int size = FONT_NORMAL;
-    int anchor = LEFT;
-    /// A text too wide for this many pixels shrinks, and stays centred on its line; 0 for no limit.
-    int room = 0;
-    /// 0 for none.
-    int shadow = 0;
-};
-
 /// Translates the text, which may hold mark-up.
-void DrawText(Graphics& g, const std::string& text, int x, int y, const TextStyle& style = {});
+void DrawText(Graphics& g, const std::string& text, int x, int y, const LabelStyle& style = {});
 int TextWidth(Graphics& g, const std::string& text, int size);
 void DrawNumber(Graphics& g, int digits, int64_t value, int x, int y, int anchor = LEFT);
 /// A plus sign and the value, in the smallest digits.

@@ -16,7 +16,7 @@ constexpr Array<int, 3> ANIME_EVENT_SCHOOLPOINT_LVUP_PAGE1_TIME = {10, 12, 10};
 
 constexpr int JINGLE_FRAME = 5;
 constexpr int GROUND_Y = 137;
-constexpr TextStyle LINE = {.anchor = CENTER};
+constexpr LabelStyle LINE = {.anchor = CENTER};
 
 std::string GainText(int researchId, int level) {
     const auto gain = [&] { return SchoolPointLvUpData::Get_schoolPointLvUp_addValue(researchId, level); };

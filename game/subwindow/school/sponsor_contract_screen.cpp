@@ -13,7 +13,7 @@ enum { ANIME_SPONSORCONTRACT_00_WAIT, ANIME_SPONSORCONTRACT_01_SCROLL, ANIME_SPO
 constexpr Array<int, 3> ANIME_SPONSORCONTRACT_TIME = {10, 31, 10};
 
 constexpr int GROUND_Y = 142;
-constexpr TextStyle LINE = {BLACK, FONT_SMALL, CENTER};
+constexpr LabelStyle LINE = {BLACK, FONT_SMALL, CENTER};
 
 class SponsorContractScreen : public SubScreen {
 public:
