@@ -1,5 +1,5 @@
 #pragma once
-
+// The list that holds a pack's pictures.
 #include <memory>
 
 #include "framework/base/vector.h"

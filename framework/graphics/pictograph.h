@@ -1,5 +1,5 @@
 #pragma once
-
+// The small pictures that a text shows in line, and the tag that places one.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// Sounds read from the Ogg Vorbis files of the game's assets.
 #pragma once
 
 #include "framework/io/sound_base.h"
