@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/gpu/coverage.h"
 #include "platform/gpu/gl_objects.h"
 
 namespace platform {
@@ -26,6 +27,10 @@ void Switch(GLenum capability, bool on) {
 void Scissor(const PixelBox& box) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+}
+
+int64_t Area(const PixelBox& box) {
+    return box.IsEmpty() ? 0 : int64_t{box.right - box.left} * (box.top - box.bottom);
 }
 
 /// The first pixel whose centre lies at or beyond an edge.
@@ -220,6 +225,7 @@ void GlBackend::SettleDepth(TextureObject& target) {
     glClearDepthf(*target.dueDepth);
     // Depth and stencil share their memory, and clearing both is the faster way.
     glClear(GL_DEPTH_BUFFER_BIT | (target.stencilBox ? GL_STENCIL_BUFFER_BIT : 0));
+    if (counting_) counts_.clearedPixels += int64_t{target.width} * target.height;
     target.dueDepth.reset();
 }
 
@@ -301,10 +307,26 @@ void GlBackend::Apply(const DrawState& state) {
 void GlBackend::Flush() {
     if (pendingIndices_.empty()) return;
     stream_->Upload(pendingVertices_, pendingIndices_);
-    pendingVertices_.clear();
-    pendingIndices_.clear();
     Apply(pendingState_);
     stream_->Draw(pendingState_.mode);
+    CountDraw(pendingVertices_, pendingIndices_, {}, pendingState_);
+    pendingVertices_.clear();
+    pendingIndices_.clear();
+}
+
+void GlBackend::CountDraw(std::span<const Vertex> vertices, std::span<const Index> indices,
+                          const Matrix4& model, const DrawState& state) {
+    if (!counting_) return;
+    ++counts_.draws;
+    if (state.mode == GL_TRIANGLES) {
+        counts_.pixels += std::llround(CoveredPixels(vertices, indices, model, state.scissor));
+        return;
+    }
+    for (size_t i = 0; i + 1 < indices.size(); i += 2) {
+        const Vec3 a = model.MultiplyPoint(vertices[indices[i]].position);
+        const Vec3 b = model.MultiplyPoint(vertices[indices[i + 1]].position);
+        counts_.pixels += std::llround(std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)));
+    }
 }
 
 void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
@@ -344,12 +366,14 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     state->transform = state->transform * model;
     Apply(*state);
     object->Draw(GL_TRIANGLES);
+    CountDraw(mesh.vertices_, mesh.triangles_, model, *state);
 }
 
 void GlBackend::ClearColor(RenderTexture& target, const Color& color) {
     BindForClear(ObjectOf(target));
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (counting_) counts_.clearedPixels += int64_t{target.Width()} * target.Height();
 }
 
 void GlBackend::ClearDepth(RenderTexture& target, float depth) {
@@ -372,6 +396,7 @@ void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int heig
     const bool sameSize = width == from.Width() && height == from.Height();
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
+    CountCopy({0, 0, width, height});
 }
 
 void GlBackend::PresentIn(RenderTexture& from, const PixelBox& at, int windowWidth, int windowHeight) {
@@ -383,6 +408,7 @@ void GlBackend::PresentIn(RenderTexture& from, const PixelBox& at, int windowWid
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), at.left, at.bottom, at.right, at.top,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    CountCopy(at);
 }
 
 void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture& to, const PixelBox& at) {
@@ -393,6 +419,18 @@ void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture&
     glBlitFramebuffer(box.left, box.bottom, box.right, box.top, at.left, at.bottom,
                       at.left + box.right - box.left, at.bottom + box.top - box.bottom, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    CountCopy(box);
+}
+
+void GlBackend::CountCopy(const PixelBox& to) {
+    if (!counting_) return;
+    ++counts_.draws;
+    counts_.pixels += Area(to);
+}
+
+DrawCounts GlBackend::TakeCounts() {
+    Flush();
+    return std::exchange(counts_, {});
 }
 
 bool GlBackend::HoldsPicture(const RenderTexture& target) const {

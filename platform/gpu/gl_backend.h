@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gpu/coverage.h"
 #include "platform/gpu/mesh.h"
 #include "platform/gpu/shader.h"
 
@@ -69,6 +70,10 @@ public:
     void EndFrame();
     void Finish();
 
+    /// Counting costs time of its own, so it is off until asked for.
+    void CountDraws(bool on) { counting_ = on; }
+    DrawCounts TakeCounts();
+
 private:
     struct TextureObject;
     struct MeshObject;
@@ -107,6 +112,9 @@ private:
     void BindWithDepthStencil(TextureObject& target);
     void Apply(const DrawState& state);
     void Flush();
+    void CountDraw(std::span<const Vertex> vertices, std::span<const Index> indices, const Matrix4& model,
+                   const DrawState& state);
+    void CountCopy(const PixelBox& to);
 
     Texture2D white_;
     std::unordered_map<const Shader*, Program> programs_;
@@ -114,6 +122,8 @@ private:
     DrawState pendingState_;
     std::vector<Vertex> pendingVertices_;
     std::vector<Index> pendingIndices_;
+    bool counting_ = false;
+    DrawCounts counts_;
 };
 
 }  // namespace platform

@@ -162,6 +162,14 @@ void Gpu::Finish() {
     if (Shared().gl) Shared().gl->Finish();
 }
 
+void Gpu::CountDraws(bool on) {
+    if (Shared().gl) Shared().gl->CountDraws(on);
+}
+
+DrawCounts Gpu::TakeDrawCounts() {
+    return Shared().gl ? Shared().gl->TakeCounts() : DrawCounts{};
+}
+
 Bitmap Gpu::ReadScreen() {
     RenderTexture& picture = ShownPicture();
     Bitmap bitmap{picture.Width(), picture.Height(),

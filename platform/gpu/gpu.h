@@ -9,6 +9,7 @@
 
 #include "platform/gpu/bitmap.h"
 #include "platform/gpu/color.h"
+#include "platform/gpu/coverage.h"
 #include "platform/gpu/geometry.h"
 #include "platform/gpu/typeface.h"
 
@@ -38,6 +39,12 @@ public:
     static void Present(int windowWidth, int windowHeight);
     /// Waits until everything drawn so far has been rasterised.
     static void Finish();
+
+    /// Starts or stops counting what the GPU is asked to draw; the counts are zero while nothing is
+    /// rasterised.
+    static void CountDraws(bool on);
+    /// The counts since they were last taken, and zero from there.
+    static DrawCounts TakeDrawCounts();
 
     /// The picture last drawn, with its overlay; opaque. Black when nothing is rasterised.
     static Bitmap ReadScreen();

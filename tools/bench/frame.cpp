@@ -1,10 +1,14 @@
 // `frame`: how long a frame takes to update and draw, GL finished, on the school map and in a match, seven
-// years into a game.
+// years into a game. Beside the times, which depend on what else the machine does, it gives what the GPU was
+// asked to draw, which does not.
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <vector>
 
 #include "game/shell/app_constants.h"
 #include "game/shell/app_data.h"
+#include "platform/gpu/gpu.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/frame_times.h"
 #include "tools/bench/long_game.h"
@@ -17,21 +21,56 @@ namespace {
 constexpr int SCHOOL_FRAMES = 200;
 constexpr size_t MATCH_FRAMES = 2000;
 
+/// The frames of one screen.
+struct Run {
+    std::vector<double> times;
+    std::vector<platform::DrawCounts> counts;
+
+    void Add(double milliseconds) {
+        times.push_back(milliseconds);
+        counts.push_back(platform::Gpu::TakeDrawCounts());
+    }
+
+    /// Adds the times' figures and the mean counts of a frame, the shaded pixels also in screens of 1280 x
+    /// 720.
+    void Describe(const std::string& prefix, Json& figures) const {
+        DescribeFrameTimes(prefix, times, figures);
+        if (counts.empty()) return;
+        const auto mean = [&](int64_t platform::DrawCounts::*count) {
+            const double sum =
+                std::accumulate(counts.begin(), counts.end(), 0.0,
+                                [&](double total, const auto& frame) { return total + frame.*count; });
+            return sum / static_cast<double>(counts.size());
+        };
+        constexpr double SCREEN = 1280.0 * 720.0;
+        figures[prefix + "_draws"] = std::round(mean(&platform::DrawCounts::draws));
+        figures[prefix + "_screens_shaded"] =
+            std::round(100 * mean(&platform::DrawCounts::pixels) / SCREEN) / 100;
+        figures[prefix + "_screens_cleared"] =
+            std::round(100 * mean(&platform::DrawCounts::clearedPixels) / SCREEN) / 100;
+    }
+};
+
 }  // namespace
 
 void Frame(Json& figures) {
-    std::vector<double> school, match;
+    Run school, match;
     PlayScratchGame(
         1, platform::Display::Offscreen,
         [&](drive::Driver& driver) -> drive::Task<> {
             co_await ContinueSavedGame(driver);
-            driver.TimeFrames([&](double milliseconds) { school.push_back(milliseconds); });
+            platform::Gpu::CountDraws(true);
+            platform::Gpu::TakeDrawCounts();
+            driver.TimeFrames([&](double milliseconds) { school.Add(milliseconds); });
             co_await driver.Wait(SCHOOL_FRAMES);
 
             driver.TimeFrames([&](double milliseconds) {
-                if (match.size() < MATCH_FRAMES && game::AppData::GetInstance().GetTopFormId() ==
-                                                       game::AppConstants::FORMID_RODOVOVI_MATCH) {
-                    match.push_back(milliseconds);
+                const bool inMatch =
+                    game::AppData::GetInstance().GetTopFormId() == game::AppConstants::FORMID_RODOVOVI_MATCH;
+                if (match.times.size() < MATCH_FRAMES && inMatch) {
+                    match.Add(milliseconds);
+                } else {
+                    platform::Gpu::TakeDrawCounts();
                 }
             });
             Json reply;
@@ -42,9 +81,9 @@ void Frame(Json& figures) {
             driver.TimeFrames(nullptr);
         },
         GameInYear(7));
-    DescribeFrameTimes("school", school, figures);
-    DescribeFrameTimes("match", match, figures);
-    if (match.empty()) throw std::runtime_error("no match was played");
+    school.Describe("school", figures);
+    match.Describe("match", figures);
+    if (match.times.empty()) throw std::runtime_error("no match was played");
 }
 
 }  // namespace bench

@@ -128,6 +128,20 @@ TEST_F(GlScreen, StencilHoldsMoreThanOneRectangle) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(At(x, 0) == RED, x % 2 == 0) << x;
 }
 
+TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
+    Gpu::CountDraws(true);
+    Gpu::FillRect({0, 0, 10, 10}, RED);
+    Gpu::FillRect({300, 0, 10, 10}, RED);
+    Gpu::FillRect({190, 195, 20, 10}, BLUE);
+    Renderer::ClearColor(BLUE);
+    const DrawCounts counts = Gpu::TakeDrawCounts();
+    // The rectangles go out as one draw, and only their parts on the screen count.
+    EXPECT_EQ(counts.draws, 1);
+    EXPECT_EQ(counts.pixels, 100 + 50);
+    EXPECT_EQ(counts.clearedPixels, 200 * 200);
+    EXPECT_EQ(Gpu::TakeDrawCounts().draws, 0);
+}
+
 TEST_F(GlScreen, LabelsSurviveTheGlyphSheetStartingAgain) {
     const TextStyle style = {.fontSize = 40, .textColor = RED};
     Gpu::DrawLabel(0, 0, "野球", style);

@@ -1,0 +1,29 @@
+// How many pixels a draw covers: the measure of what a software rasteriser has to shade.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/gpu/geometry.h"
+#include "platform/gpu/mesh.h"
+
+namespace platform {
+
+struct PixelBox;
+
+/// Pixels covered by the triangles once `model` has placed them in pixels, counted only inside `box`.
+/// Overlapping triangles count each time.
+double CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> triangles, const Matrix4& model,
+                     const PixelBox& box);
+
+/// What the GPU was asked to do since the counts were last taken.
+struct DrawCounts {
+    /// Draw calls sent, merged draws counting once.
+    int64_t draws = 0;
+    /// Pixels shaded by triangles and by copies between targets.
+    int64_t pixels = 0;
+    /// Pixels cleared, which costs far less than shading them.
+    int64_t clearedPixels = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/gpu/coverage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gpu/gl_backend.h"
+
+namespace platform {
+namespace {
+
+std::vector<Vertex> Corners(std::initializer_list<Vec3> points) {
+    std::vector<Vertex> vertices;
+    for (const Vec3& point : points) vertices.push_back({point, {}, {}});
+    return vertices;
+}
+
+TEST(CoveredPixels, CountsOnlyWhatFallsInsideTheBox) {
+    const auto quad = Corners({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
+    const auto corner = Corners({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}});
+    const Index triangle[] = {0, 1, 2};
+    const Index twice[] = {0, 1, 2, 0, 1, 2};
+    const Matrix4 doubled = Matrix4::Placement({10, 0, 0}, {2, 2, 1});
+    const struct {
+        const char* name;
+        std::span<const Vertex> vertices;
+        std::span<const Index> triangles;
+        Matrix4 model;
+        PixelBox box;
+        double pixels;
+    } cases[] = {
+        {"inside", quad, QUAD_INDICES, {}, {0, 0, 100, 100}, 8},
+        {"half cut off on the left", quad, QUAD_INDICES, {}, {2, 0, 100, 100}, 4},
+        {"cut through its slope", corner, triangle, {}, {0, 0, 2, 100}, 6},
+        {"placed and scaled", quad, QUAD_INDICES, doubled, {0, 0, 100, 100}, 32},
+        {"placed outside", quad, QUAD_INDICES, doubled, {0, 0, 10, 100}, 0},
+        {"drawn twice", corner, twice, {}, {0, 0, 100, 100}, 16},
+        {"an empty box", quad, QUAD_INDICES, {}, {5, 5, 5, 9}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(CoveredPixels(c.vertices, c.triangles, c.model, c.box), c.pixels) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace platform
