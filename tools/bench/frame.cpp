@@ -1,6 +1,6 @@
-// `frame`: how long a frame takes to update and draw, GL finished, on the school map and in a match, seven
-// years into a game. Beside the times, which depend on what else the machine does, it gives what the GPU was
-// asked to draw, which does not.
+// `frame`: how long a frame takes to update and draw, GL finished, on the school map and in a live match,
+// seven years into a game. Beside the times, which depend on what else the machine does, it gives what the
+// GPU was asked to draw, which does not.
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -69,6 +69,8 @@ void Frame(Json& figures) {
                     game::AppData::GetInstance().GetTopFormId() == game::AppConstants::FORMID_RODOVOVI_MATCH;
                 if (match.times.size() < MATCH_FRAMES && inMatch) {
                     match.Add(milliseconds);
+                    // The rest of the match and of the month would tell nothing more.
+                    if (match.times.size() == MATCH_FRAMES) platform::Engine::Quit();
                 } else {
                     platform::Gpu::TakeDrawCounts();
                 }
@@ -76,8 +78,12 @@ void Frame(Json& figures) {
             Json reply;
             drive::Call open{driver, "match", reply};
             co_await drive::Open(open);
-            drive::Call autoplay{driver, "1", reply};
-            co_await drive::Autoplay(autoplay);
+            drive::Call autoplay{driver, "1 live", reply};
+            try {
+                co_await drive::Autoplay(autoplay);
+            } catch (const drive::CommandError&) {
+                if (match.times.size() < MATCH_FRAMES) throw;
+            }
             driver.TimeFrames(nullptr);
         },
         GameInYear(7));

@@ -24,6 +24,8 @@ constexpr int WATCH_LIVE = 1, WATCH_DIGEST = 2;
 constexpr int LIVE_MATCH_INTERVAL = 40;
 constexpr int ALL_OUT_INSTRUCTION = 2, ALL_OUT_COST = 30;
 constexpr int INSTRUCTION_WATCH_FRAMES = 300;
+/// How long a coach who watches the starts live watches each match before going on to the highlights.
+constexpr int LIVE_START_FRAMES = 2500;
 constexpr int SWITCH_WATCH_MODE = 0;
 
 /// These stay until the player leaves them; every other window goes on with the decide key.
@@ -137,8 +139,9 @@ Task<> Coach::ChooseWatchMode() {
     const auto& club = UserData::GetInstance().paramI_;
     const int played = club[UserData::PARAMI_TEAM_WINNUM] + club[UserData::PARAMI_TEAM_LOSENUM];
     watchesLive_ = !idle_ && played % LIVE_MATCH_INTERVAL == 0;
-    liveUntil_ = 0;
-    return TapRegion(GameView::VALUE_SELECT | (watchesLive_ ? WATCH_LIVE : WATCH_DIGEST));
+    liveUntil_ = watchesStartsLive_ ? driver_.GetFrames() + LIVE_START_FRAMES : 0;
+    return TapRegion(GameView::VALUE_SELECT |
+                     (watchesLive_ || watchesStartsLive_ ? WATCH_LIVE : WATCH_DIGEST));
 }
 
 /// Cheer is saved for tournaments.
@@ -153,7 +156,7 @@ Task<> Coach::Instruct() {
 
     const auto regions = TappableRegions();
     if (std::ranges::find(regions, value, &Region::value) == regions.end()) return driver_.Wait(1);
-    liveUntil_ = driver_.GetFrames() + INSTRUCTION_WATCH_FRAMES;
+    liveUntil_ = std::max(liveUntil_, driver_.GetFrames() + INSTRUCTION_WATCH_FRAMES);
     return TapRegion(value);
 }
 

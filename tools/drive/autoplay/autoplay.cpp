@@ -1,4 +1,5 @@
-// `autoplay MONTHS [idle]`: the coach's round of errands, month after month, and the figures of each year.
+// `autoplay MONTHS [idle] [live]`: the coach's round of errands, month after month, and the figures of each
+// year.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -139,9 +140,13 @@ Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Json& abandoned) {
 }  // namespace
 
 Task<> Autoplay(Call& call) {
-    constexpr std::string_view IDLE = " idle";
-    const bool idle = call.argument.ends_with(IDLE);
-    if (idle) call.argument.resize(call.argument.size() - IDLE.size());
+    const auto takeWord = [&](std::string_view word) {
+        const bool given = call.argument.ends_with(word);
+        if (given) call.argument.resize(call.argument.size() - word.size());
+        return given;
+    };
+    const bool live = takeWord(" live");
+    const bool idle = takeWord(" idle");
     const int months = call.Count();
 
     Json seen;
@@ -149,7 +154,7 @@ Task<> Autoplay(Call& call) {
     if (!seen.contains("year")) throw CommandError("no game is being played; try new-game first");
 
     const FrameWatchdog frameWatchdog(call.driver, FRAME_STALL_TIME);
-    Coach coach(call.driver, idle);
+    Coach coach(call.driver, idle, live);
     const int64_t start = call.driver.GetFrames();
     call.reply["years"] = Json::array();
     call.reply["abandoned"] = Json::array();

@@ -30,8 +30,10 @@ int64_t SpareMoney();
 
 class Coach {
 public:
-    /// An idle coach only answers what the game asks, and lets go the tournaments it may pass.
-    Coach(Driver& driver, bool idle) : driver_(driver), idle_(idle) {}
+    /// An idle coach only answers what the game asks, and lets go the tournaments it may pass. One who
+    /// watches the starts live sees the first frames of every match played out.
+    Coach(Driver& driver, bool idle, bool watchesStartsLive = false)
+        : driver_(driver), idle_(idle), watchesStartsLive_(watchesStartsLive) {}
 
     // Whatever the game shows by itself: answers.cpp
     /// One small step towards the school map.
@@ -80,6 +82,7 @@ private:
 
     Driver& driver_;
     const bool idle_;
+    const bool watchesStartsLive_;
     bool watchesLive_ = false;
     /// When to go back to the digest after an instruction, in the driver's frames.
     int64_t liveUntil_ = 0;
