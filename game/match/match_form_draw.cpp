@@ -237,6 +237,10 @@ void RodovoviMatchForm::GetLayoutMethod(int& width, int& height, Image::Format& 
 
 bool RodovoviMatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     if (!offscreen.IsEmpty() && !Active()) return false;
+    // The repaint shows the part from the view's corner that the zoom takes in, so the park is drawn only
+    // there.
+    offscreen.SetShownArea({static_cast<float>(VIEW_X), static_cast<float>(VIEW_Y),
+                            static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight())});
     offscreen.Clear(0, 0, 0, 0);
     if (!HasPark(*this)) return false;
     // The digest draws a small field of its own.
