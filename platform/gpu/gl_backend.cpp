@@ -73,6 +73,10 @@ struct GlBackend::TextureObject : GpuResource {
     int width = 0, height = 0;
     /// A depth clear that has been asked for and not yet done.
     std::optional<float> dueDepth = 1.0f;
+    /// The depth that the buffer holds outside `depthWritten`; none before the first clear.
+    std::optional<float> heldDepth;
+    /// Holds every pixel whose depth was written since the last clear.
+    PixelBox depthWritten;
     /// While set, this is all that the stencil marks, and the buffer itself is out of date.
     std::optional<PixelBox> stencilBox = PixelBox{};
 };
@@ -221,12 +225,25 @@ void GlBackend::BindWithDepthStencil(TextureObject& target) {
 
 void GlBackend::SettleDepth(TextureObject& target) {
     if (!target.dueDepth) return;
+    const float depth = *std::exchange(target.dueDepth, std::nullopt);
+    // Layers are often small, and clearing what they wrote costs far less than clearing the whole target.
+    const bool clearAround = target.heldDepth == depth;
+    if (clearAround && target.depthWritten.IsEmpty()) return;
+    const PixelBox whole{0, 0, target.width, target.height};
+    const PixelBox cleared =
+        clearAround && 2 * Area(target.depthWritten) < Area(whole) ? target.depthWritten : whole;
+    target.heldDepth = depth;
+    target.depthWritten = {};
     BindWithDepthStencil(target);
-    glClearDepthf(*target.dueDepth);
-    // Depth and stencil share their memory, and clearing both is the faster way.
-    glClear(GL_DEPTH_BUFFER_BIT | (target.stencilBox ? GL_STENCIL_BUFFER_BIT : 0));
-    if (counting_) counts_.clearedPixels += int64_t{target.width} * target.height;
-    target.dueDepth.reset();
+    glClearDepthf(depth);
+    if (cleared == whole) {
+        // Depth and stencil share their memory, and clearing both is the faster way.
+        glClear(GL_DEPTH_BUFFER_BIT | (target.stencilBox ? GL_STENCIL_BUFFER_BIT : 0));
+    } else {
+        Scissor(cleared);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (counting_) counts_.clearedPixels += Area(cleared);
 }
 
 void GlBackend::SettleStencil(TextureObject& target) {
@@ -260,7 +277,10 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
     if (state.scissor.IsEmpty()) return std::nullopt;
     if (state.stencil != StencilUse::None) SettleStencil(object);
 
-    state.depthTest = shader.depthWrite || (shader.depthTest && object.dueDepth != 1.0f);
+    // Where the whole buffer is at the far end, every test passes.
+    const bool allFar = object.dueDepth ? *object.dueDepth == 1.0f
+                                        : object.heldDepth == 1.0f && object.depthWritten.IsEmpty();
+    state.depthTest = shader.depthWrite || (shader.depthTest && !allFar);
     if (state.depthTest) SettleDepth(object);
 
     state.shader = &shader;
@@ -343,6 +363,7 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 
     const auto state = Prepare(target, paint, mode);
     if (!state) return;
+    if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), vertices, {}, state->scissor);
     if (*state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
     pendingState_ = *state;
     const size_t first = pendingVertices_.size();
@@ -363,10 +384,37 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
         mesh.uploadDue_ = true;
     }
     if (std::exchange(mesh.uploadDue_, false)) object->Upload(mesh.vertices_, mesh.triangles_);
+    if (paint.shader->depthWrite) {
+        MarkDepthWritten(ObjectOf(*target.texture), mesh.vertices_, model, state->scissor);
+    }
     state->transform = state->transform * model;
     Apply(*state);
     object->Draw(GL_TRIANGLES);
     CountDraw(mesh.vertices_, mesh.triangles_, model, *state);
+}
+
+void GlBackend::MarkDepthWritten(TextureObject& target, std::span<const Vertex> vertices,
+                                 const Matrix4& model, const PixelBox& scissor) {
+    if (vertices.empty()) return;
+    float left = std::numeric_limits<float>::max(), bottom = left;
+    float right = std::numeric_limits<float>::lowest(), top = right;
+    for (const Vertex& vertex : vertices) {
+        const Vec3 p = model.MultiplyPoint(vertex.position);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    // A pixel beyond the corners on every side, for lines and for rounding.
+    const PixelBox box =
+        PixelBox{FirstPixel(left) - 1, FirstPixel(bottom) - 1, FirstPixel(right) + 1, FirstPixel(top) + 1}
+            .Intersect(scissor);
+    if (box.IsEmpty()) return;
+    PixelBox& written = target.depthWritten;
+    written = written.IsEmpty()
+                  ? box
+                  : PixelBox{std::min(written.left, box.left), std::min(written.bottom, box.bottom),
+                             std::max(written.right, box.right), std::max(written.top, box.top)};
 }
 
 void GlBackend::ClearColor(RenderTexture& target, const Color& color) {

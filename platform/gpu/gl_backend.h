@@ -106,6 +106,9 @@ private:
 
     std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode);
     void SettleDepth(TextureObject& target);
+    /// Widens the target's written depth to take in the vertices, placed by `model`, inside `scissor`.
+    void MarkDepthWritten(TextureObject& target, std::span<const Vertex> vertices, const Matrix4& model,
+                          const PixelBox& scissor);
     void SettleStencil(TextureObject& target);
     void BindForClear(const TextureObject& target);
     /// Binds as `BindForClear` does, first giving the target the depth and stencil that it lacks.

@@ -128,6 +128,34 @@ TEST_F(GlScreen, StencilHoldsMoreThanOneRectangle) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(At(x, 0) == RED, x % 2 == 0) << x;
 }
 
+TEST_F(GlScreen, ADepthClearReachesWhatEachLayerWrote) {
+    const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
+    // On the screen a z of -10 is a depth of 0.1, nearer than -50.
+    const auto square = [&](float left, float z, const Color& color) {
+        const Color32 c = Color32::From(color);
+        const Vertex corners[] = {{{left, 0, z}, {}, c},
+                                  {{left + 10, 0, z}, {}, c},
+                                  {{left + 10, 10, z}, {}, c},
+                                  {{left, 10, z}, {}, c}};
+        Renderer::SetPass({.shader = &layer, .mainTexture = {}});
+        Renderer::DrawTriangles(corners, QUAD_INDICES);
+    };
+    const auto bottomLeft = [](int x) { return At(x, 199); };
+
+    square(0, -10, RED);
+    Renderer::ClearDepth();
+    square(0, -50, BLUE);
+    EXPECT_EQ(bottomLeft(5), BLUE) << "the second layer lies behind the first one's depth";
+
+    // Filling the depth with another value leaves nothing of the earlier one.
+    Renderer::FillTarget(RED, -20);
+    square(50, -50, BLUE);
+    EXPECT_EQ(bottomLeft(55), RED) << "a square behind the filled depth";
+    Renderer::ClearDepth();
+    square(50, -50, BLUE);
+    EXPECT_EQ(bottomLeft(55), BLUE) << "the filled depth outlived the clear";
+}
+
 TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
     Gpu::CountDraws(true);
     Gpu::FillRect({0, 0, 10, 10}, RED);
