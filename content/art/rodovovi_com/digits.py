@@ -52,7 +52,7 @@ def digit_sheet(figures, ink, lang):
 
     japanese = lang == "ja"
     frames = dict(enumerate(map(ink, figures)))
-    frames[SEPARATOR] = based(ink(COMMA), lift=-2)
+    frames[SEPARATOR] = based(ink(COMMA), lift=-1)
     frames[PLUS], frames[MINUS] = centred(signs["plus"]), centred(signs["minus"])
     # Half a step of a row of plus signs: the left half of one.
     plus = signs["plus"]
