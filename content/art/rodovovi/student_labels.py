@@ -75,10 +75,16 @@ def caption_plate(width, ramp):
     return tag(width, 12, ramp).rect(1, 1, width - 2, 1, ramp[2])
 
 
+# A perfect average puts its leading 1 five pixels before the point, which stands 24 pixels after the
+# plate's left edge; the average's plates end before that 1's outline.
+AVERAGE_PLATE_WIDTH = 20
+
+
 @sheet("PLATE_BATTER")
 def batter_plates():
     career, day, mark = caption_plate(22, BLUE), caption_plate(22, PINE), caption_plate(14, PINE)
-    return [career] * 3 + [mark] * 3 + [day] * 4 + [career] * 2 + [day] * 2
+    average, day_average = caption_plate(AVERAGE_PLATE_WIDTH, BLUE), caption_plate(AVERAGE_PLATE_WIDTH, PINE)
+    return [average, career, career, mark, mark, mark, day, day_average, day, day, career, career, day, day]
 
 
 @sheet("PLATE_PITCHER")

@@ -51,8 +51,8 @@ struct Caption {
 
 /// By BATTERINFO_STR_ id.
 constexpr Array<Caption, 14> BATTER_CAPTIONS = {
-    {"打率", 11, 21, YELLOW}, {"ＨＲ", 11, 21, YELLOW}, {"盗塁", 11, 21, YELLOW}, {"打", 7, 13, WHITE},
-    {"安", 7, 13, WHITE},     {"点", 7, 13, WHITE},     {"凡退", 11, 21, WHITE},  {"打率", 11, 21, WHITE},
+    {"打率", 10, 18, YELLOW}, {"ＨＲ", 11, 21, YELLOW}, {"盗塁", 11, 21, YELLOW}, {"打", 7, 13, WHITE},
+    {"安", 7, 13, WHITE},     {"点", 7, 13, WHITE},     {"凡退", 11, 21, WHITE},  {"打率", 10, 18, WHITE},
     {"ＨＲ", 11, 21, WHITE},  {"盗塁", 11, 21, WHITE},  {"打点", 11, 21, YELLOW}, {"ｴﾗｰ", 11, 21, YELLOW},
     {"打点", 11, 21, WHITE},  {"ｴﾗｰ", 11, 21, WHITE}};
 

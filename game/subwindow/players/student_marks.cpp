@@ -16,7 +16,7 @@ struct RecordCaption {
 
 /// By Record::Kind.
 constexpr Array<RecordCaption, 9> RECORD_CAPTIONS = {
-    {PlayerData::Draw_batterInfo_str, PlayerData::BATTERINFO_STR_BATTINGRATE_BLUE, 22},
+    {PlayerData::Draw_batterInfo_str, PlayerData::BATTERINFO_STR_BATTINGRATE_BLUE, 20},
     {PlayerData::Draw_batterInfo_str, PlayerData::BATTERINFO_STR_HOMERUN_BLUE, 22},
     {PlayerData::Draw_batterInfo_str, PlayerData::BATTERINFO_STR_BATTINGSCORE_BLUE, 22},
     {PlayerData::Draw_pitcherInfo_str, PlayerData::PITCHERINFO_STR_DEFFENCE_RATE_BLUE, 33},
