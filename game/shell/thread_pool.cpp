@@ -18,6 +18,16 @@ int CountProcessors() {
     return count;
 }
 
+std::exception_ptr RunLogged(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 void ThreadPool::SetThreadMin() {
     const std::lock_guard lock(lock_);
     workerLimit_ = 1;
@@ -57,13 +67,7 @@ void ThreadPool::Work() {
         const auto callback = std::move(list_.front());
         list_.pop_front();
         lock.unlock();
-        std::exception_ptr failure;
-        try {
-            callback();
-        } catch (const std::exception& e) {
-            Log::Info(e);
-            failure = std::current_exception();
-        }
+        const std::exception_ptr failure = RunLogged(callback);
         lock.lock();
         if (!exception_) exception_ = failure;
     }

@@ -14,6 +14,8 @@ namespace game {
 /// The device's processors, at least one. Logs the count, and shows it in a debug build; it needs the UI
 /// thread for that.
 int CountProcessors();
+/// Runs one piece of work, and answers with what it threw, which is logged, or with null.
+std::exception_ptr RunLogged(const std::function<void()>& work);
 
 class ThreadPool {
 public:

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "framework/app/application.h"
-#include "framework/base/log.h"
 #include "framework/base/require.h"
 #include "game/shell/thread_pool.h"
 #include "platform/threads.h"
 
 namespace legacy::loading {
-
-using framework::Log;
 
 void LoaderThreadPool::SetThreadMax() {
     std::unique_lock lock(lock_);
@@ -64,13 +61,7 @@ void LoaderThreadPool::Work() {
         list_.pop_front();
         ++running_;
         lock.unlock();
-        std::exception_ptr failure;
-        try {
-            callback();
-        } catch (const std::exception& e) {
-            Log::Info(e);
-            failure = std::current_exception();
-        }
+        const std::exception_ptr failure = game::RunLogged(callback);
         lock.lock();
         --running_;
         if (!exception_) exception_ = failure;
