@@ -88,6 +88,7 @@ void TcpSocket::BeginConnect(const std::string& host, int port) {
         try {
             address = Resolve(host, port);
         } catch (const std::exception&) {
+            // A name that does not resolve leaves the socket unconnected, which the caller asks about.
         }
         const std::lock_guard lock(lookup->mutex);
         lookup->address = address;
