@@ -33,10 +33,19 @@ using framework::StreamUtil;
 using framework::Vector;
 
 const char* const SCHEMA =
-    "CREATE TABLE IF NOT EXISTS maker_gamedata (pid INTEGER NOT NULL, tbname TEXT NOT NULL, friend_id "
-    "INTEGER "
-    "NOT NULL, number INTEGER NOT NULL, name TEXT NOT NULL, value BLOB NOT NULL, PRIMARY KEY (pid, tbname, "
-    "friend_id, number, name))";
+    "CREATE TABLE IF NOT EXISTS maker_gamedata (pid INTEGER NOT NULL, tbname TEXT NOT NULL, "
+    "friend_id INTEGER NOT NULL, number INTEGER NOT NULL, name TEXT NOT NULL, value BLOB NOT NULL, "
+    "PRIMARY KEY (pid, tbname, friend_id, number, name))";
+/// One column of a row: ?1 pid, ?2 table, ?3 friend id, ?4 row number, ?5 column name, ?6 its value.
+const char* const PUT_COLUMN =
+    "INSERT INTO maker_gamedata (pid, tbname, friend_id, number, name, value) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+    "ON CONFLICT (pid, tbname, friend_id, number, name) DO UPDATE SET value = excluded.value";
+const char* const DELETE_COLUMN =
+    "DELETE FROM maker_gamedata WHERE pid = ?1 AND tbname = ?2 AND friend_id = ?3 AND number = ?4 "
+    "AND name = ?5";
+const char* const DELETE_ROW =
+    "DELETE FROM maker_gamedata WHERE pid = ?1 AND tbname = ?2 AND friend_id = ?3 AND number = ?4";
 
 constexpr const char* DEFAULT_TABLE = "t_gamedata";
 constexpr const char* DEFAULT_GET = "friendid,number,v0";
@@ -242,10 +251,7 @@ private:
             }
             const bool isNew = current.columns.empty() || insert;
             if (insert) {
-                db_.Execute(
-                    "DELETE FROM maker_gamedata WHERE pid = ?1 AND tbname = ?2 AND friend_id = ?3 AND number "
-                    "= ?4",
-                    {pid, table, row.friendId, row.number});
+                db_.Execute(DELETE_ROW, {pid, table, row.friendId, row.number});
                 current.columns.clear();
             }
             std::map<std::string, std::optional<Bytes>> changes;
@@ -265,18 +271,9 @@ private:
             changes["upload"] = framework::StringEx::GetBytes(Now());
             for (const auto& [name, value] : changes) {
                 if (value) {
-                    db_.Execute(
-                        "INSERT INTO maker_gamedata (pid, tbname, friend_id, number, name, value) VALUES "
-                        "(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pid, tbname, friend_id, number, name) DO "
-                        "UPDATE SET "
-                        "value = excluded.value",
-                        {pid, table, row.friendId, row.number, name, *value});
+                    db_.Execute(PUT_COLUMN, {pid, table, row.friendId, row.number, name, *value});
                 } else {
-                    db_.Execute(
-                        "DELETE FROM maker_gamedata WHERE pid = ?1 AND tbname = ?2 AND friend_id = ?3 AND "
-                        "number = ?4 "
-                        "AND name = ?5",
-                        {pid, table, row.friendId, row.number, name});
+                    db_.Execute(DELETE_COLUMN, {pid, table, row.friendId, row.number, name});
                 }
             }
         }
@@ -291,12 +288,8 @@ private:
             std::string(row.columns[0].second->begin(), row.columns[0].second->end()) == VISIT_STEP;
         if (!isVisit) Refuse("A record of another player cannot be changed.");
         if (current.columns.empty()) Refuse(fmt::format("There is no record {}.", row.number));
-        db_.Execute(
-            "INSERT INTO maker_gamedata (pid, tbname, friend_id, number, name, value) VALUES "
-            "(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (pid, tbname, friend_id, number, name) DO UPDATE SET "
-            "value = excluded.value",
-            {pid, table, row.friendId, row.number, std::string(VISIT_COLUMN),
-             Encode(VISIT_COLUMN, *row.columns[0].second, current)});
+        db_.Execute(PUT_COLUMN, {pid, table, row.friendId, row.number, std::string(VISIT_COLUMN),
+                                 Encode(VISIT_COLUMN, *row.columns[0].second, current)});
     }
 
     /// A value as the service keeps it. A number column may hold a sum over the row's columns as they were.
