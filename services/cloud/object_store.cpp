@@ -79,8 +79,8 @@ std::optional<int64_t> CheckCredentials(Database& db, const Credentials& credent
     if (credentials.accessKeyId.empty()) return std::nullopt;
     try {
         const auto rows = db.Query(
-            "SELECT role_id FROM oss_credentials WHERE access_key_id = ?1 AND secret_digest = ?2 AND "
-            "token_digest = ?3 AND kind = ?4 AND expires > ?5",
+            "SELECT role_id FROM oss_credentials WHERE access_key_id = ?1 AND secret_digest = ?2 "
+            "AND token_digest = ?3 AND kind = ?4 AND expires > ?5",
             {credentials.accessKeyId, Sha256Hex(credentials.accessKeySecret), Sha256Hex(credentials.token),
              static_cast<int64_t>(kind), now});
         if (rows.empty()) return std::nullopt;

@@ -9,11 +9,9 @@ namespace services {
 namespace {
 
 const char* const SCHEMA =
-    "CREATE TABLE IF NOT EXISTS maker_page_views (id INTEGER PRIMARY KEY, property TEXT NOT NULL, client "
-    "TEXT NOT "
-    "NULL, type TEXT NOT NULL, application TEXT NOT NULL, page TEXT NOT NULL, received INTEGER NOT NULL "
-    "DEFAULT "
-    "(strftime('%s')))";
+    "CREATE TABLE IF NOT EXISTS maker_page_views (id INTEGER PRIMARY KEY, property TEXT NOT NULL, "
+    "client TEXT NOT NULL, type TEXT NOT NULL, application TEXT NOT NULL, page TEXT NOT NULL, "
+    "received INTEGER NOT NULL DEFAULT (strftime('%s')))";
 
 constexpr size_t MAX_FIELD = 512;
 

@@ -18,11 +18,9 @@ namespace {
 using framework::Vector;
 
 const char* const SCHEMA =
-    "CREATE TABLE IF NOT EXISTS maker_lang_packs (file TEXT NOT NULL, version INTEGER NOT NULL, hash INTEGER "
-    "NOT "
-    "NULL, language TEXT NOT NULL, text TEXT NOT NULL, user_id TEXT NOT NULL, received INTEGER NOT NULL "
-    "DEFAULT "
-    "(strftime('%s')), PRIMARY KEY (file, hash))";
+    "CREATE TABLE IF NOT EXISTS maker_lang_packs (file TEXT NOT NULL, version INTEGER NOT NULL, "
+    "hash INTEGER NOT NULL, language TEXT NOT NULL, text TEXT NOT NULL, user_id TEXT NOT NULL, "
+    "received INTEGER NOT NULL DEFAULT (strftime('%s')), PRIMARY KEY (file, hash))";
 
 constexpr const char* SCRIPT = "/com/cgi/langpack.php";
 constexpr size_t MAX_FILE_NAME = 128;
@@ -145,8 +143,8 @@ public:
         const std::string text(body.begin(), body.end());
         db_.Execute(
             "INSERT INTO maker_lang_packs (file, version, hash, language, text, user_id) VALUES (?1, ?2, ?3, "
-            "?4, ?5, "
-            "?6) ON CONFLICT (file, hash) DO UPDATE SET text = excluded.text, received = strftime('%s')",
+            "?4, ?5, ?6) ON CONFLICT (file, hash) DO UPDATE SET text = excluded.text, "
+            "received = strftime('%s')",
             {file, version, hash, PackLanguage(text), text, user->userId});
         ReplyOk(response);
     }
@@ -157,9 +155,8 @@ public:
         for (const std::string& name :
              second ? Vector<std::string>{file, *second} : Vector<std::string>{file}) {
             const auto found = db_.Query(
-                "SELECT version, language, length(text) FROM maker_lang_packs WHERE replace(replace(file, ' "
-                "', ''), "
-                "'\u3000', '') = ?1 ORDER BY received DESC LIMIT 1",
+                "SELECT version, language, length(text) FROM maker_lang_packs WHERE replace(replace(file, "
+                "' ', ''), '\u3000', '') = ?1 ORDER BY received DESC LIMIT 1",
                 {name});
             if (found.empty()) {
                 rows += "<li>" + Html(name) + ": not uploaded yet</li>\n";
@@ -179,8 +176,7 @@ public:
     std::optional<std::string> Download(const std::string& file) {
         const auto text = db_.QueryValue(
             "SELECT text FROM maker_lang_packs WHERE replace(replace(file, ' ', ''), '\u3000', '') = ?1 "
-            "ORDER BY "
-            "received DESC LIMIT 1",
+            "ORDER BY received DESC LIMIT 1",
             {file});
         if (!text) return std::nullopt;
         return AsText(*text);

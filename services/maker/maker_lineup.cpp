@@ -13,9 +13,8 @@ namespace services {
 namespace {
 
 const char* const SCHEMA[] = {
-    "CREATE TABLE IF NOT EXISTS maker_lineup_lists (id INTEGER PRIMARY KEY, token TEXT NOT NULL, list BLOB "
-    "NOT "
-    "NULL)",
+    "CREATE TABLE IF NOT EXISTS maker_lineup_lists (id INTEGER PRIMARY KEY, token TEXT NOT NULL, "
+    "list BLOB NOT NULL)",
     "CREATE TABLE IF NOT EXISTS maker_lineup_banners (name TEXT PRIMARY KEY, image BLOB NOT NULL)",
 };
 
@@ -34,8 +33,8 @@ void MakerLineup::Publish(const framework::Bytes& list, const std::string& token
 void MakerLineup::PublishBanner(const std::string& name, const framework::Bytes& image) {
     if (!IsBannerName(name)) throw std::invalid_argument("\"" + name + "\" is no banner name");
     db_.Execute(
-        "INSERT INTO maker_lineup_banners (name, image) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET "
-        "image = excluded.image",
+        "INSERT INTO maker_lineup_banners (name, image) VALUES (?1, ?2) "
+        "ON CONFLICT (name) DO UPDATE SET image = excluded.image",
         {name, image});
 }
 

@@ -20,15 +20,13 @@ using framework::StreamUtil;
 using framework::Vector;
 
 const char* const SCHEMA[] = {
-    "CREATE TABLE IF NOT EXISTS maker_payments (user_id TEXT NOT NULL, order_id TEXT NOT NULL, product TEXT "
-    "NOT "
-    "NULL, package TEXT NOT NULL, amount INTEGER NOT NULL, action INTEGER NOT NULL, bought INTEGER NOT NULL, "
-    "received INTEGER NOT NULL DEFAULT (strftime('%s')), PRIMARY KEY (user_id, order_id))",
-    "CREATE TABLE IF NOT EXISTS maker_market_log (user_id TEXT NOT NULL, order_id TEXT NOT NULL, product "
-    "TEXT "
-    "NOT NULL, state INTEGER NOT NULL, bought INTEGER NOT NULL, consumed INTEGER NOT NULL, provided INTEGER "
-    "NOT "
-    "NULL, PRIMARY KEY (user_id, order_id, product))",
+    "CREATE TABLE IF NOT EXISTS maker_payments (user_id TEXT NOT NULL, order_id TEXT NOT NULL, "
+    "product TEXT NOT NULL, package TEXT NOT NULL, amount INTEGER NOT NULL, action INTEGER NOT NULL, "
+    "bought INTEGER NOT NULL, received INTEGER NOT NULL DEFAULT (strftime('%s')), "
+    "PRIMARY KEY (user_id, order_id))",
+    "CREATE TABLE IF NOT EXISTS maker_market_log (user_id TEXT NOT NULL, order_id TEXT NOT NULL, "
+    "product TEXT NOT NULL, state INTEGER NOT NULL, bought INTEGER NOT NULL, consumed INTEGER NOT NULL, "
+    "provided INTEGER NOT NULL, PRIMARY KEY (user_id, order_id, product))",
 };
 
 constexpr int MODE_TOTAL = 1;
@@ -99,8 +97,7 @@ public:
                 if (amount < 0 || amount > MAX_AMOUNT) Refuse("The amount is out of range.");
                 db_.Execute(
                     "INSERT INTO maker_payments (user_id, order_id, product, package, amount, action, "
-                    "bought) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (user_id, order_id) DO NOTHING",
+                    "bought) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (user_id, order_id) DO NOTHING",
                     {user.userId, Field(line[1]), Field(line[2]), Field(line[3]), amount,
                      Integer(line[5], "The action"), Integer(line[6], "The time")});
             }
@@ -117,11 +114,9 @@ public:
                 if (line.Size() != 6) Refuse("A purchase record is malformed.");
                 db_.Execute(
                     "INSERT INTO maker_market_log (user_id, order_id, product, state, bought, consumed, "
-                    "provided) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (user_id, order_id, product) DO UPDATE "
-                    "SET "
-                    "state = excluded.state, bought = excluded.bought, consumed = excluded.consumed, "
-                    "provided = excluded.provided",
+                    "provided) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                    "ON CONFLICT (user_id, order_id, product) DO UPDATE SET state = excluded.state, "
+                    "bought = excluded.bought, consumed = excluded.consumed, provided = excluded.provided",
                     {user.userId, Field(line[1]), Field(line[0]), Integer(line[2], "The state"),
                      Integer(line[3], "The time"), Integer(line[4], "The time"),
                      Integer(line[5], "The time")});

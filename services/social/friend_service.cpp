@@ -45,9 +45,8 @@ const char* const SCHEMA[] = {
     "minutes INTEGER NOT NULL DEFAULT 0, updated INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS friend_requests (id INTEGER PRIMARY KEY, from_id INTEGER NOT NULL, "
     "to_id INTEGER NOT NULL, UNIQUE (from_id, to_id))",
-    "CREATE TABLE IF NOT EXISTS friend_links (id INTEGER PRIMARY KEY, a INTEGER NOT NULL, b INTEGER NOT "
-    "NULL, "
-    "UNIQUE (a, b))",
+    "CREATE TABLE IF NOT EXISTS friend_links (id INTEGER PRIMARY KEY, a INTEGER NOT NULL, "
+    "b INTEGER NOT NULL, UNIQUE (a, b))",
 };
 
 std::string PercentEncoded(const std::string& text) {
@@ -184,8 +183,8 @@ std::string FriendService::Random(int64_t me) {
         "SELECT friend_id FROM friend_users WHERE name <> '' AND friend_id <> ?1 "
         "AND friend_id NOT IN (SELECT b FROM friend_links WHERE a = ?1) "
         "AND friend_id NOT IN (SELECT to_id FROM friend_requests WHERE from_id = ?1) "
-        "AND friend_id NOT IN (SELECT from_id FROM friend_requests WHERE to_id = ?1) ORDER BY random() LIMIT "
-        "1",
+        "AND friend_id NOT IN (SELECT from_id FROM friend_requests WHERE to_id = ?1) "
+        "ORDER BY random() LIMIT 1",
         {me});
     return id ? Record(AsInteger(*id), STATE_APPLY) : "";
 }

@@ -156,9 +156,8 @@ std::optional<framework::Bytes> SaveUploads::Package(const std::string& code) {
 std::string SaveUploads::List() {
     std::string list;
     const auto rows = db_.Query(
-        "SELECT code, datetime(received, 'unixepoch'), (SELECT coalesce(sum(length(data)), 0) FROM "
-        "save_pieces "
-        "WHERE upload = save_uploads.id), info FROM save_uploads ORDER BY id DESC");
+        "SELECT code, datetime(received, 'unixepoch'), (SELECT coalesce(sum(length(data)), 0) "
+        "FROM save_pieces WHERE upload = save_uploads.id), info FROM save_uploads ORDER BY id DESC");
     for (const Row& row : rows) {
         const std::string info = AsText(row[3]);
         list += AsText(row[0]) + "\t" + AsText(row[1]) + "\t" + std::to_string(AsInteger(row[2])) + "\t" +
