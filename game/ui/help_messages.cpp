@@ -138,10 +138,13 @@ HelpMessageSize AppData::Get_helpMessage_newVer(Graphics& g, const std::string& 
         size = LevelUpLine(g, tenantData_[intAry[0]]).Size();
     } else {
         const std::string plain = Get_removeColorTagStr(text);
-        size.fontSize =
-            SubForm::Get_strFitLen_fontSize_test(g, plain, LARGEST_FONT, POPUPMSG_WIDTH, SMALLEST_FONT);
-        size.len = SubForm::Get_strLen(g, plain, size.fontSize);
-        if (ShowsStudent(popUpId) || ShowsItem(popUpId)) size.len += PICTURE_WIDTH;
+        const int picture = ShowsStudent(popUpId) || ShowsItem(popUpId) ? PICTURE_WIDTH : 0;
+        // On a screen narrower than the box at its widest, the text shrinks so that the box stays whole.
+        const int onScreen = GameView::GetInstance().GetGameWidth() - POPUPMSG_LEN_LEFTSPACE -
+                             POPUPMSG_LEN_RIGHTSPACE - picture;
+        size.fontSize = SubForm::Get_strFitLen_fontSize_test(
+            g, plain, LARGEST_FONT, std::min(POPUPMSG_WIDTH, onScreen + 1), SMALLEST_FONT);
+        size.len = SubForm::Get_strLen(g, plain, size.fontSize) + picture;
     }
     size.len += POPUPMSG_LEN_LEFTSPACE + POPUPMSG_LEN_RIGHTSPACE;
     return size;
