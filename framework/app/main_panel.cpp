@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
@@ -115,9 +116,10 @@ void MainPanel::ComponentAction(Component* c, int type, int /*param*/) {
         if (!blocking_) Start();
         return;
     }
-    // The callback may show this panel again, with another callback.
+    // The callback may show this panel again, with another callback. It is let go of here, since it
+    // often holds the panel itself, which would then never be freed.
     const auto labels = bkSoftLabels_;
-    if (const OnFinishMethod onFinish = onFinishMethod_) onFinish(result_);
+    if (const OnFinishMethod onFinish = std::exchange(onFinishMethod_, {})) onFinish(result_);
     Require(bkCanvas_).SetSoftLabel(labels[0], labels[1], labels[2], labels[3]);
 }
 

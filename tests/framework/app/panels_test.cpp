@@ -122,5 +122,18 @@ TEST_F(NamePanel, InEnglishRefusesABlankAndGivesBackAnUnchangedCutDefaultWhole) 
     EXPECT_THAT(results, ElementsAre(std::string(20, 'w')));
 }
 
+TEST_F(NamePanel, IsFreedOnceAnsweredThoughItsCallbackHoldsIt) {
+    TestApp app;
+    app.Start();
+    auto panel = std::make_shared<MainPanel>("Name", "", 12, TextBox::MODE_TEXT);
+    const std::weak_ptr<MainPanel> watched = panel;
+    panel->Show(Canvas::GetInstance(), [this, panel](const auto& result) { results.push_back(result); });
+    panel.reset();
+    Overlay::TypeAndConfirm("ken");
+    app.Step();
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_TRUE(watched.expired());
+}
+
 }  // namespace
 }  // namespace framework
