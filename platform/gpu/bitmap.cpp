@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +21,16 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+std::once_flag decodersSetUp;
+
+/// The picture reader sets its decoders up on first use without a lock, and pictures are decoded on
+/// several threads at once, so the first use is made here, once.
+void SetUpDecoders() {
+    std::call_once(decodersSetUp, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
 SDL_Surface* LoadSurface(SDL_RWops* stream) {
+    SetUpDecoders();
     if (IMG_isPNG(stream)) return IMG_LoadTyped_RW(stream, 0, "PNG");
     if (IMG_isGIF(stream)) return IMG_LoadTyped_RW(stream, 0, "GIF");
     if (IMG_isJPG(stream)) return IMG_LoadTyped_RW(stream, 0, "JPG");
