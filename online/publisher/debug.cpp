@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "framework/base/log.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -15,6 +17,9 @@ constexpr Debug::LogLevel LEVELS[] = {Debug::LogLevel::Trace, Debug::LogLevel::L
                                       Debug::LogLevel::Error, Debug::LogLevel::Fatal};
 
 std::function<void(PlatformLogType, const std::string&)> platformLog;
+/// Workers log too: lines go out whole and one at a time, and the switches and the file are set up once.
+/// Recursive, since a failure to open the file is itself logged.
+std::recursive_mutex logMutex;
 
 void ToPlatformLog(PlatformLogType type, const std::string& line) {
     if (platformLog) return platformLog(type, line);
@@ -89,6 +94,7 @@ void Debug::Initialize() {
 }
 
 bool Debug::IsLogLevelEnabled(LogLevel level) {
+    const std::lock_guard lock(logMutex);
     Initialize();
     return _logLevelEnabled.at(level);
 }
@@ -122,6 +128,7 @@ void Debug::LogFormat(LogLevel level, const std::string& format, const std::vect
 }
 
 void Debug::Log(LogLevel level, const std::string& text) {
+    const std::lock_guard lock(logMutex);
     if (!IsLogLevelEnabled(level)) return;
     const std::string line = fmt::format("[{}] [{}] {}", GetCurrTimeStamp(), LevelName(level), text);
     switch (level) {
@@ -150,10 +157,12 @@ void Debug::LogCallback(const std::string& condition, const std::string& stackTr
 }
 
 void Debug::SetPlatformLog(std::function<void(PlatformLogType, const std::string&)> sink) {
+    const std::lock_guard lock(logMutex);
     platformLog = std::move(sink);
 }
 
 void Debug::Reset() {
+    const std::lock_guard lock(logMutex);
     sm_logFileWriteStream.reset();
     _initialized = false;
     _logLevelEnabled.clear();

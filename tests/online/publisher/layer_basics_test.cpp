@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "platform/threads.h"
 #include "tests/support/online/publisher_fixture.h"
 
 namespace online::publisher {
@@ -156,6 +157,16 @@ TEST_F(ErrorLog, OnlyErrorsReachTheFileWhichEachRunStartsAfresh) {
     EXPECT_TRUE(log.back().ends_with("] [Log] a-  b|")) << log.back();
     EXPECT_EQ(text.find("a-"), std::string::npos);
     EXPECT_THROW(Debug::Assert(false, "mRefCount > 0"), AssertExpeption);
+}
+
+TEST_F(ErrorLog, LinesFromWorkersArriveWholeAndOneAtATime) {
+    constexpr int WORKERS = 4, LINES = 200;
+    platform::Threads::ForEachAtOnce(WORKERS, [](int worker) {
+        for (int i = 0; i < LINES; ++i) Debug::LogError("worker", worker);
+    });
+    int lines = 0;
+    for (const std::string& line : log) lines += line.find("] [Error]  worker ") != std::string::npos;
+    EXPECT_EQ(lines, WORKERS * LINES);
 }
 
 TEST_F(ErrorLog, TheConsolePagesBy25AndFollowsTheNewestAtTheEnd) {
