@@ -34,7 +34,6 @@ constexpr int FENCE_OFFSET = 2;
 constexpr int FENCE_SHIFT = 3;
 constexpr const char* AREA_NAMES[] = {"北海道", "東北", "北陸", "関東", "東海", "近畿",
                                       "中国",   "四国", "九州", "全国", "世界"};
-constexpr int AREA_FIRST_ROW = 2;
 constexpr int AREA_ADD_ROW = 14;
 constexpr int PAGE5_ROWS = 20;
 constexpr int FENCE_ROWS = 16;

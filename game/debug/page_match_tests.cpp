@@ -44,7 +44,8 @@ constexpr int FAN_STEP = 100;
 constexpr int FAN_MAX = 120000;
 constexpr int RATE_STEP = 10;
 constexpr int RATE_MAX = 100000;
-constexpr int RATE_DEFAULT = 200;
+/// The play-time rate at normal speed; a form's own RATE_DEFAULT is its frame rate, so this is named apart.
+constexpr int PLAY_RATE_NORMAL = 200;
 constexpr int HOMEWORK = 80;
 constexpr int EVENTID_PICTURE_TALK = 216;
 constexpr int SHOP_PRINCIPAL = 2;
@@ -176,7 +177,7 @@ DebugForm::Rows DebugForm::Page2Rows() {
     rows.Add(Bare("ch_12/9_生徒出現×", WIDE + OnOff(MyConfig::DEBUG_CHECK_STUDENT_NOTSHOW)));
     rows.Add(Bare(
         "ch_12/9_ﾌﾟﾚｲ体感時間",
-        WIDE + LT("<0>（<1>倍）", Num(rate) + "\t" + fmt::format("{:.1f}", rate / float{RATE_DEFAULT}))));
+        WIDE + LT("<0>（<1>倍）", Num(rate) + "\t" + fmt::format("{:.1f}", rate / float{PLAY_RATE_NORMAL}))));
     rows.Add(
         Bare("ch_12/9_練習場へ可能TIME", WIDE + Num(MyConfig::DEBUG_CHECK_PRACTICEGROUND_SELECTABLE_TIME)));
     rows.Add(Bare("描画順テスト", WIDE + OnOff(MyConfig::DEBUG_CHECK_DEPTHTEST)));
