@@ -17,7 +17,7 @@ constexpr int OPPONENT = 1;
 constexpr int STRIKES_TO_STRIKE_OUT = 3;
 constexpr int BALLS_TO_WALK = 4;
 constexpr int OUTS_PER_HALF = 3;
-/// Where a batter has started from and arrived at until he reaches first base.
+/// Where a batter has started from and arrived at until he reaches first base; also "no base".
 constexpr int NO_BASE = -1;
 
 constexpr int OtherSide(int side) {

@@ -6,6 +6,7 @@
 #include "framework/base/array.h"
 #include "game/match/ball.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_rules.h"
 #include "game/match/team.h"
 #include "game/state/players/player_constants.h"
 #include "game/world/game_util.h"
@@ -14,8 +15,7 @@
 
 namespace game::play {
 
-/// Where a batter who has yet to reach first base comes from; also "no base".
-constexpr int NO_BASE = -1;
+using rules::NO_BASE;
 /// The way from one base to the next, in the units of a runner's progress.
 constexpr int WHOLE_WAY = 100;
 
