@@ -141,7 +141,7 @@ void Engine::Open(const EngineOptions& options) {
     engine.tasks.clear();
     engine.paused = false;
     engine.focused = true;
-    Screen::OnWindowResized(options.width, options.height);
+    Screen::OnWindowOpened(options.width, options.height);
     if (options.display != Display::None) {
         engine.window = std::make_unique<Window>(options);
         const auto size = engine.window->GetPixelSize();

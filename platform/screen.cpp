@@ -68,6 +68,14 @@ void Screen::SetNeverSleep(bool enable) {
     enable ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+void Screen::OnWindowOpened(int width, int height) {
+    resolutionScale = 1;
+    fullscreen = false;
+    autoRotating = false;
+    windowWidth = windowHeight = 0;
+    OnWindowResized(width, height);
+}
+
 void Screen::OnWindowResized(int width, int height) {
     if (width < 1 || height < 1 || (width == windowWidth && height == windowHeight)) return;
     windowWidth = width;

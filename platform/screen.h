@@ -31,6 +31,8 @@ public:
 
     static constexpr float DPI = 96.0f;
 
+    /// For the engine: a new window of this many pixels, drawn at its full size and not full screen.
+    static void OnWindowOpened(int width, int height);
     /// For the engine: the window now has this many pixels.
     static void OnWindowResized(int width, int height);
 };

@@ -121,6 +121,9 @@ TEST(Application, ThePicturesOfItsPackComeBackAfterGoingUndrawn) {
 
 TEST(Application, MovesItsDataIntoTheSyncedFolderOnIos) {
     const ScratchFolders folders;
+    const ConfigScope config;
+    const platform::RuntimePlatform desktop = Device::GetPlatform();
+    const ScopeExit backToTheDesktop([desktop] { Device::SetPlatform(desktop); });
     Device::SetPlatform(platform::RuntimePlatform::IPhone);
     Config::ICLOUD = true;
     const std::string local = Device::GetCacheFolder();

@@ -189,7 +189,8 @@ class ReservedSave : public testing::TestWithParam<SaveToast> {};
 TEST_P(ReservedSave, AServiceSaveThatFailsThreeTimesIsShownToThePlayer) {
     TestApp app(GetParam().locale);
     app.Start();
-    static struct Service : OrvaneBase {
+    // Gone before the application quits, so that quitting tries no save of its own.
+    struct Service : OrvaneBase {
         Service() { instance_ = this; }
         void Save() override { FAIL() << "the reservation was lowered"; }
         void SaveAll() override { ++attempts, throw std::runtime_error("disk full"); }

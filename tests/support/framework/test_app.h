@@ -10,12 +10,15 @@
 #include "framework/app/canvas.h"
 #include "framework/app/form_manager_base.h"
 #include "framework/app/surface_manager_base.h"
+#include "framework/base/j_locale.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/config.h"
+#include "framework/native/orvane_plugin.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "tests/support/framework/config_scope.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/framework/scratch_folders.h"
 
 namespace framework {
@@ -62,8 +65,13 @@ public:
     /// Opens the engine; Start, or a driver, then starts the application with `root` as its only form.
     explicit TestApp(const char* locale = "ja_JP", platform::Display display = platform::Display::None) {
         platform::Clock::UseVirtual(1);
-        platform::Device::SetLocale(platform::Device::ParseLocale(locale));
+        const platform::Locale device = platform::Device::ParseLocale(locale);
+        platform::Device::SetLocale(device);
+        // The device's locale is read once a process, so a second application would keep the first one's.
+        Language::language_ = Language::Get(JLocale(device.language, device.country));
         platform::Engine::Open({.width = WIDTH, .height = HEIGHT, .display = display, .sound = false});
+        // The application's size is read once, and a test before may have drawn at another resolution.
+        OrvanePlugin::ResetResolution();
         Init(this);
     }
     ~TestApp() override {
@@ -109,6 +117,7 @@ public:
     }
 
     const ConfigScope config;
+    const LanguageScope language;
     ScratchFolders folders;
     FormManagerBase forms;
     TestSurface surface;
