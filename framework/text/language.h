@@ -178,6 +178,8 @@ private:
     static inline LanguageConfig langConfig_;
     static inline Vector<PackFile> systemLangPackFiles_;
     static inline Vector<PackFile> disableLangPackFiles_;
+    /// The asset folder that the two lists above were made from; none before the first Init.
+    static inline std::optional<std::string> packsFolder_;
     static inline Records langPackRecords_;
     /// Both by the data file's lower-case name, without folder and extension.
     static std::map<std::string, LineIndex> langPackLines_;

@@ -12,6 +12,7 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "framework/text/language_pack.h"
+#include "platform/assets.h"
 #include "platform/preferences.h"
 
 namespace framework {
@@ -67,7 +68,12 @@ std::map<std::string, Language::LangPackFormat> ReadFormats(ByteView bytes) {
 }  // namespace
 
 void Language::Init() {
-    if (systemLangPackFiles_.IsEmpty() && disableLangPackFiles_.IsEmpty()) {
+    // The packs are those of the asset folder in use; listed again when the folder changes.
+    if (std::string folder = platform::Assets::GetFolder(); !packsFolder_ || *packsFolder_ != folder) {
+        packsFolder_ = std::move(folder);
+        langConfig_ = {};
+        systemLangPackFiles_.Clear();
+        disableLangPackFiles_.Clear();
         try {
             ListPacks();
         } catch (const std::exception& e) {

@@ -9,6 +9,8 @@ namespace {
 
 class Atlas : public testing::Test {
 protected:
+    ~Atlas() override { atlases.Dispose(); }
+
     std::shared_ptr<Image> Make(int width, int height, const std::string& name = "") {
         images.Add(Image::Load(test::PngFile(width, height, {0xFF0000FF, 0xFF00FF00, 0x80FF0000})));
         images.LastElement()->SetName(name);

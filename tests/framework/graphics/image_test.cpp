@@ -6,6 +6,7 @@
 #include "platform/fault.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/resource_files.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
@@ -90,7 +91,15 @@ TEST(ImagePixels, CountRowsFromTheTop) {
     EXPECT_EQ(image->GetNativePixels(1, 0, 1, 1).front().b, 8);
 }
 
-TEST(ImageExpiry, FreesWhatWentUndrawnAndReloadsWhatItCan) {
+/// Counts passes from 0, and gives the expiry of source images back as a process starts with.
+class ImageExpiry : public testing::Test {
+protected:
+    ~ImageExpiry() override { Image::SetSourceImageValidateFrames(0); }
+
+    const test::ValueScope<int> passes_{Config::checkCount_, 0};
+};
+
+TEST_F(ImageExpiry, FreesWhatWentUndrawnAndReloadsWhatItCan) {
     const auto lazy = Lazy(PngFile(4, 4));
     const auto decoded = Image::Load(PngFile(4, 4));
     const auto created = Image::CreateImage(4, 4);
@@ -109,7 +118,7 @@ TEST(ImageExpiry, FreesWhatWentUndrawnAndReloadsWhatItCan) {
     EXPECT_TRUE(lazy->GetImage());
 }
 
-TEST(ImageExpiry, ForgetsImagesThatAreGone) {
+TEST_F(ImageExpiry, ForgetsImagesThatAreGone) {
     const auto kept = Lazy(PngFile(1, 1));
     for (const auto& image : {Lazy(PngFile(1, 1)), kept, Image::Load(PngFile(1, 1))}) {
         image->SetImageAtlasId(image == kept ? Image::NO_ATLAS : 0);

@@ -10,13 +10,17 @@
 #include "framework/text/language.h"
 #include "platform/clock.h"
 #include "tests/support/framework/resource_files.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
 
 class Layout : public testing::Test {
 protected:
-    Layout() { Language::language_ = Language::ENGLISH; }
+    /// Fonts at their neutral scale, which also empties the cache of measured texts.
+    ~Layout() override { Font::SetScale(100); }
+
+    const test::ValueScope<std::atomic<int>> language_{Language::language_, Language::ENGLISH};
 
     static float Width(const std::string& text) { return Font().StringWidthF(text); }
 

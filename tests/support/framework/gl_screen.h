@@ -17,6 +17,7 @@
 #include "platform/gpu/camera.h"
 #include "platform/gpu/gpu.h"
 #include "tests/support/framework/idle_application.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
 namespace framework {
@@ -115,6 +116,7 @@ private:
                                                        {'h', int(0x80FFFFFF)}, {'.', 0}};
 
     platform::ScratchDataFolder folder_;
+    const LanguageScope language_;
     std::optional<IdleApplication> application_;
 };
 
