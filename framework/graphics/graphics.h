@@ -342,6 +342,8 @@ public:
 
         std::weak_ptr<framework::Image> Image;
         int AlphaType = 0;
+        /// Whether the source has pixels that the pass for translucent pixels draws.
+        bool Translucent = true;
         platform::Rect Source;
         /// Texture coordinates; `top` is the lower edge, as texture rows run upward.
         RectangleF SourceRect;

@@ -1,6 +1,7 @@
 // One textured quad. The "sheet" is the image whose texture is sampled: the drawn image itself, its atlas, or
 // a grey copy.
 #include <algorithm>
+#include <cmath>
 
 #include "framework/base/log.h"
 #include "framework/graphics/graphics_scopes.h"
@@ -44,6 +45,19 @@ std::optional<RectangleF> TextureRectOf(const Image& sheet, Rect source) {
     const float left = inset.left / width;
     const float low = (height - inset.Height() - inset.top) / height;
     return RectangleF(left, low, left + inset.Width() / width, low + inset.Height() / height);
+}
+
+/// Whether the pixels that a quad from `source` may sample, one beyond each edge, hold any that are neither
+/// clear nor opaque. Without them, the pass for the translucent pixels of a sheet that has both kinds would
+/// draw only clear ones, which change nothing.
+bool SamplesTranslucentPixels(const Image& sheet, const Rect& source) {
+    const platform::Texture2D* texture = sheet.GetTexture2D();
+    if (!texture || texture->Filter() != platform::TextureFilter::Point) return true;
+    const int left = static_cast<int>(std::floor(source.x)) - 1;
+    const int right = static_cast<int>(std::ceil(source.x + source.width)) + 1;
+    const int top = static_cast<int>(std::floor(source.y)) - 1;
+    const int bottom = static_cast<int>(std::ceil(source.y + source.height)) + 1;
+    return texture->HasTranslucentPixels(left, texture->Height() - bottom, right - left, bottom - top);
 }
 
 void AddQuad(MeshBuilder& mesh, const Graphics::Quad& corners, const RectangleF& uv,
@@ -137,8 +151,12 @@ Image& Graphics::GrayscaleCopy(Image& image, Image& sheet, const Rect& source, P
 void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect& source) {
     RenderCache& cache = renderCache_;
     const int alphaType = sheet.GetAlphaType();
-    const bool reuse = !cache.Empty && cache.AlphaType == alphaType && cache.Image.lock().get() == &sheet;
+    const bool translucent = alphaType != Image::ALPHATYPE_OPATRANS || IsRenderGUIMode() ||
+                             SamplesTranslucentPixels(sheet, source);
+    const bool reuse = !cache.Empty && cache.AlphaType == alphaType && cache.Translucent == translucent &&
+                       cache.Image.lock().get() == &sheet;
     cache.AlphaType = alphaType;
+    cache.Translucent = translucent;
     cache.Empty = !reuse;
     if (!reuse || cache.Source != source) {
         const auto textureRect = TextureRectOf(sheet, source);
@@ -173,22 +191,29 @@ void Graphics::DrawQuadInPasses(Image& image, Image& sheet, const RectangleF& qu
     RenderCache& cache = renderCache_;
     const Quad corners = GetTransRectGL(quad);
     const RenderPlan plan = GetRenderPass(sheet);
+    int passes = 0;
     for (int i = 0; i < plan.Size(); ++i) {
         const ActivePass pass(plan[i], ActivePass::IMAGE);
+        // At full alpha, what that pass keeps of a source without translucent pixels is clear.
+        if (!cache.Translucent && plan[i].opaqueTransOrder_ == RenderPass::ORDER_TRANSLUCENT &&
+            pass.Color().a >= 1) {
+            continue;
+        }
         Material& material = MaterialManager::GetInstance().GetMaterial(*this, &sheet, pass.Color().a, false,
                                                                         plan[i].opaqueTransOrder_);
         if (IsRenderGUIMode()) {
             if (material.SetPass()) DrawQuadAtOnce(corners, cache.SourceRect, pass.Color());
             if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(&image, 1);
         } else {
-            cache.Colors[i] = pass.Color();
-            cache.Meshes[i] = &GetMeshManager().GetMeshBuilder(material);
-            AddQuad(*cache.Meshes[i], corners, cache.SourceRect, pass.Color());
+            cache.Colors[passes] = pass.Color();
+            cache.Meshes[passes] = &GetMeshManager().GetMeshBuilder(material);
+            AddQuad(*cache.Meshes[passes], corners, cache.SourceRect, pass.Color());
         }
+        ++passes;
     }
     // The cached meshes sample the sheet, so they serve any picture of the same atlas.
     cache.Image = sheet.weak_from_this();
-    cache.Count = plan.Size();
+    cache.Count = passes;
     cache.Empty = false;
 }
 

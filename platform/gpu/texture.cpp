@@ -20,6 +20,11 @@ bool HasAlpha(TextureFormat format) {
     return format == TextureFormat::ARGB32 || format == TextureFormat::ARGB4444;
 }
 
+/// The side of the squares in which translucent pixels are looked for.
+constexpr int TRANSLUCENT_BLOCK = 8;
+/// What a shader that keeps only the translucent pixels takes for opaque.
+constexpr float NEARLY_OPAQUE = 0.99f;
+
 Color Mix(const Color& a, const Color& b, float t) {
     return {std::lerp(a.r, b.r, t), std::lerp(a.g, b.g, t), std::lerp(a.b, b.b, t), std::lerp(a.a, b.a, t)};
 }
@@ -58,6 +63,7 @@ void Texture2D::LoadImage(std::span<const uint8_t> file) {
     height_ = size.height;
     pixels_ = {};
     fill_.reset();
+    translucentBlocks_.clear();
     file_.assign(file.begin(), file.end());
     resource_.reset();
     changedBegin_ = changedEnd_ = 0;
@@ -139,6 +145,7 @@ void Texture2D::Fill(int x, int y, int width, int height, const Color& color) {
         pixels_ = {};
         file_ = {};
         fill_ = pixel;
+        translucentBlocks_.clear();
         return MarkRows(0, height_);
     }
     TakePixels();
@@ -170,6 +177,39 @@ void Texture2D::TakePixels() {
     RestorePixels();
     file_ = {};
     fill_.reset();
+    translucentBlocks_.clear();
+}
+
+bool Texture2D::HasTranslucentPixels(int x, int y, int width, int height) const {
+    const int left = std::max(x, 0), bottom = std::max(y, 0);
+    const int right = std::min(x + width, width_), top = std::min(y + height, height_);
+    if (right <= left || top <= bottom) return false;
+    if (translucentBlocks_.empty()) FindTranslucentPixels();
+    const int across = (width_ + TRANSLUCENT_BLOCK - 1) / TRANSLUCENT_BLOCK;
+    for (int row = bottom / TRANSLUCENT_BLOCK; row <= (top - 1) / TRANSLUCENT_BLOCK; ++row) {
+        for (int column = left / TRANSLUCENT_BLOCK; column <= (right - 1) / TRANSLUCENT_BLOCK; ++column) {
+            if (translucentBlocks_[row * across + column]) return true;
+        }
+    }
+    return false;
+}
+
+void Texture2D::FindTranslucentPixels() const {
+    const bool held = HoldsPixels();
+    RestorePixels();
+    const int across = (width_ + TRANSLUCENT_BLOCK - 1) / TRANSLUCENT_BLOCK;
+    const int down = (height_ + TRANSLUCENT_BLOCK - 1) / TRANSLUCENT_BLOCK;
+    translucentBlocks_.assign(static_cast<size_t>(std::max(across * down, 1)), false);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Color32 pixel = pixels_[static_cast<size_t>(y) * width_ + x];
+            if (pixel.a > 0 && pixel.a / 255.0f <= NEARLY_OPAQUE) {
+                translucentBlocks_[(y / TRANSLUCENT_BLOCK) * across + x / TRANSLUCENT_BLOCK] = true;
+            }
+        }
+    }
+    // Looking must not keep in memory what the file holds.
+    if (!held) pixels_ = {};
 }
 
 void Texture2D::RestorePixels() const {

@@ -79,6 +79,9 @@ public:
     void Fill(int x, int y, int width, int height, const Color& color);
     /// Every pixel, bottom row first.
     std::span<const Color32> Pixels() const;
+    /// Whether a block, given from its bottom-left corner and cut to the texture, has a pixel that is neither
+    /// clear nor 99% opaque, which a blended pass for the translucent pixels would draw.
+    bool HasTranslucentPixels(int x, int y, int width, int height) const;
     /// Whether the pixels are in main memory rather than only in the file or the colour they are made from.
     bool HoldsPixels() const { return !pixels_.empty() || width_ * height_ == 0; }
 
@@ -97,6 +100,7 @@ private:
     void RestorePixels() const;
     /// After an upload, lets the pixels go when they can be made again.
     void ReleaseRemadePixels();
+    void FindTranslucentPixels() const;
 
     TextureFormat format_;
     /// The encoded picture while the pixels are still the file's; else empty.
@@ -109,6 +113,9 @@ private:
     int changedBegin_ = 0;
     int changedEnd_ = 0;
     bool uploadDue_ = false;
+    /// By blocks of TRANSLUCENT_BLOCK pixels, bottom row first: whether the block has a translucent pixel.
+    /// Empty until asked for and after every write.
+    mutable std::vector<bool> translucentBlocks_;
 
     friend class GlBackend;
 };

@@ -102,6 +102,31 @@ TEST_F(OffscreenTest, LayersAreDrawnOnlyWhereThePictureIsShown) {
     EXPECT_EQ(Letters(6, 3), (Rows{".RRR..", ".RRR..", "......"}));
 }
 
+TEST_F(OffscreenTest, ASheetPartWithoutTranslucentPixelsIsDrawnOnceAndLooksTheSame) {
+    // Opaque and clear on the left, in squares of their own, and half clear on the right.
+    const auto sheet = Picture({"RRRRRRRR.h", "R.RRRRRR.."});
+    std::optional<std::array<int, 4>> part;
+    Create([&](G& g, Offscreen& offscreen) {
+        offscreen.Clear(0, 0, 0, 0);
+        if (part) g.DrawImage(sheet, 0, 0, (*part)[0], (*part)[1], (*part)[2], (*part)[3]);
+        return true;
+    });
+    const auto shaded = [&](std::optional<std::array<int, 4>> drawn) {
+        part = drawn;
+        platform::Gpu::CountDraws(true);
+        platform::Gpu::TakeDrawCounts();
+        Frame();
+        return platform::Gpu::TakeDrawCounts().pixels;
+    };
+    const int64_t empty = shaded(std::nullopt);
+    // A quad covers a pixel or so more than its area.
+    EXPECT_NEAR(shaded(std::array{0, 0, 6, 2}) - empty, 12, 2) << "the opaque part was drawn twice";
+    EXPECT_EQ(Letters(7, 2), (Rows{"RRRRRR.", "R.RRRR."}));
+    EXPECT_NEAR(shaded(std::array{8, 0, 2, 2}) - empty, 2 * 4, 2) << "the translucent part needs both passes";
+    EXPECT_NE(At(1, 0), 0);
+    EXPECT_EQ(At(0, 0), 0);
+}
+
 TEST_F(OffscreenTest, DecliningKeepsPictureTextsAndImages) {
     const auto image = Picture({"B"});
     Create([&](G& g, Offscreen& offscreen) {

@@ -39,6 +39,31 @@ TEST(Texture, HoldsNoPixelsWhileAllAreOneColour) {
     EXPECT_EQ(texture.GetPixels(0, 0, 3, 2), expected);
 }
 
+TEST(Texture, FindsTranslucentPixelsBySquaresOfEight) {
+    Texture2D texture(20, 10);
+    texture.Fill(0, 0, 20, 10, RED);
+    texture.SetPixel(3, 3, {1, 0, 0, 0});
+    texture.SetPixel(2, 2, {1, 0, 0, 254 / 255.0f});
+    texture.SetPixel(17, 2, {1, 0, 0, 0.5f});
+    const struct {
+        int x, y, width, height;
+        bool translucent;
+    } cases[] = {
+        {0, 0, 20, 10, true},   // the whole texture
+        {0, 0, 8, 8, false},    // clear and nearly opaque pixels are neither
+        {8, 0, 8, 8, false},    // the square beside the translucent pixel's
+        {16, 4, 4, 4, true},    // another part of its square
+        {-9, -9, 5, 5, false},  // outside the texture
+        {30, 0, 5, 5, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(texture.HasTranslucentPixels(c.x, c.y, c.width, c.height), c.translucent)
+            << c.x << "," << c.y << " " << c.width << "x" << c.height;
+    }
+    texture.SetPixel(1, 1, {0, 0, 1, 0.5f});
+    EXPECT_TRUE(texture.HasTranslucentPixels(0, 0, 8, 8)) << "a write leaves what was found before";
+}
+
 TEST(Typeface, MeasuresEveryScriptInProportionToTheSize) {
     const auto width = [](const char* text, int size) { return MeasureText(text, {.fontSize = size}).x; };
     EXPECT_FLOAT_EQ(width("野球10", 12), 36);
