@@ -202,6 +202,8 @@ void Offscreen::Reallocate(std::shared_ptr<platform::RenderTexture> texture) {
     graDynamics_ = std::make_unique<Graphics>(*this, true);
     if (graStatics_) graStatics_->Init(image_, camera_.get());
     isEmpty_ = clear_ = true;
+    // The new picture is cleared whole.
+    shownArea_.reset();
 }
 
 void Offscreen::Clear(int color) {
@@ -209,7 +211,7 @@ void Offscreen::Clear(int color) {
     platform::Color fill = Graphics::ArgbToColor(color);
     if (!framework::Image::IsAlphaFormat(format_)) fill.a = 1;
     isEmpty_ = true;
-    platform::Renderer::ClearColor(fill);
+    platform::Renderer::ClearColor(fill, shownArea_ ? &*shownArea_ : nullptr);
 }
 
 void Offscreen::Clear(int r, int g, int b, int a) {

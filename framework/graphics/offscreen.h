@@ -69,8 +69,9 @@ public:
     void SetDynamicsTransform(int x, int y, int depth, float scaleX, float scaleY);
     void SetDynamicsTransform(const platform::Matrix4& matrix) { dynamicTransform_ = matrix; }
 
-    /// Only this part of the picture, from its top left, reaches the screen; the layers are drawn nowhere
-    /// else. Set it while drawing, so that a picture that is kept had it too.
+    /// Only this part of the picture, from its top left, reaches the screen; the layers are drawn and
+    /// `Clear` clears nowhere else. Set it while drawing, before `Clear`, so that a picture that is kept had
+    /// it too.
     void SetShownArea(const platform::Rect& area) { shownArea_ = area; }
 
     /// Builds the static layer anew.

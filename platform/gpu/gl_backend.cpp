@@ -417,11 +417,15 @@ void GlBackend::MarkDepthWritten(TextureObject& target, std::span<const Vertex> 
                              std::max(written.right, box.right), std::max(written.top, box.top)};
 }
 
-void GlBackend::ClearColor(RenderTexture& target, const Color& color) {
+void GlBackend::ClearColor(RenderTexture& target, const Color& color, std::optional<PixelBox> box) {
     BindForClear(ObjectOf(target));
+    const PixelBox whole{0, 0, target.Width(), target.Height()};
+    const PixelBox cleared = box ? box->Intersect(whole) : whole;
+    if (cleared.IsEmpty()) return;
+    if (cleared != whole) Scissor(cleared);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (counting_) counts_.clearedPixels += int64_t{target.Width()} * target.Height();
+    if (counting_) counts_.clearedPixels += Area(cleared);
 }
 
 void GlBackend::ClearDepth(RenderTexture& target, float depth) {

@@ -53,7 +53,8 @@ public:
               std::span<const Index> indices);
     void DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model);
 
-    void ClearColor(RenderTexture& target, const Color& color);
+    /// Clears all of the target, or only `box`.
+    void ClearColor(RenderTexture& target, const Color& color, std::optional<PixelBox> box = std::nullopt);
     void ClearDepth(RenderTexture& target, float depth);
     void ClearStencil(RenderTexture& target);
 

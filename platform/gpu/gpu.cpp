@@ -233,8 +233,11 @@ void Renderer::DrawTexture(const Rect& area, Texture& texture, const Rect& texco
                 Color32::From(Color::White()), clip);
 }
 
-void Renderer::ClearColor(const Color& color) {
-    if (Shared().gl) Shared().gl->ClearColor(*ActiveTarget().texture, color);
+void Renderer::ClearColor(const Color& color, const Rect* area) {
+    GlBackend* gl = Shared().gl.get();
+    if (!gl) return;
+    RenderTexture& target = *ActiveTarget().texture;
+    gl->ClearColor(target, color, area ? std::optional(BoxOnTarget(*area, target)) : std::nullopt);
 }
 
 void Renderer::ClearDepth() {

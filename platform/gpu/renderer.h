@@ -31,7 +31,8 @@ public:
     static void DrawTexture(const Rect& area, Texture& texture, const Rect& texcoords, bool alphaBlend,
                             const Rect* clip);
 
-    static void ClearColor(const Color& color);
+    /// Clears only `area`, counted from the top left, when one is given.
+    static void ClearColor(const Color& color, const Rect* area = nullptr);
     static void ClearDepth();
     /// Copies an area of the active target, counted from the top left and cut to the target, into `picture`,
     /// which is made anew unless it has that size and format.

@@ -127,6 +127,21 @@ TEST_F(OffscreenTest, ASheetPartWithoutTranslucentPixelsIsDrawnOnceAndLooksTheSa
     EXPECT_EQ(At(0, 0), 0);
 }
 
+TEST_F(OffscreenTest, ClearingTouchesOnlyTheShownArea) {
+    const auto row = Picture({"RRRRRR"});
+    bool shownPart = false;
+    Create([&](G& g, Offscreen& offscreen) {
+        if (shownPart) offscreen.SetShownArea({1, 0, 3, 2});
+        offscreen.Clear(0, 0, 0, 0);
+        if (!shownPart) g.DrawImage(row, 0, 0);
+        return true;
+    });
+    Frame();
+    shownPart = true;
+    Frame();
+    EXPECT_EQ(Letters(6, 1), Rows{"R...RR"});
+}
+
 TEST_F(OffscreenTest, DecliningKeepsPictureTextsAndImages) {
     const auto image = Picture({"B"});
     Create([&](G& g, Offscreen& offscreen) {
