@@ -27,6 +27,7 @@ public:
     /// Created and registered on the first call.
     static MyBilling& GetInstance();
 
+    using BillingManager::Init;
     /// Installs the product table and, when the setting asks for it, the test store.
     void Init();
     /// Init, unless it has run.

@@ -15,13 +15,14 @@ namespace services {
 namespace {
 
 const char* const SCHEMA[] = {
-    "CREATE TABLE IF NOT EXISTS maker_users (user_id TEXT PRIMARY KEY, friend_id INTEGER NOT NULL UNIQUE, "
-    "country TEXT NOT NULL, package TEXT NOT NULL, created INTEGER NOT NULL DEFAULT (strftime('%s')), "
-    "last_login INTEGER NOT NULL DEFAULT (strftime('%s')))",
-    "CREATE TABLE IF NOT EXISTS maker_counters (package TEXT NOT NULL, user_id TEXT NOT NULL, "
-    "name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (package, user_id, name))",
-    "CREATE TABLE IF NOT EXISTS maker_counter_batches (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, "
-    "script TEXT NOT NULL, batch TEXT NOT NULL, received INTEGER NOT NULL DEFAULT (strftime('%s')))",
+    // Each statement is one literal across its lines; the parentheses say so to the compiler.
+    ("CREATE TABLE IF NOT EXISTS maker_users (user_id TEXT PRIMARY KEY, friend_id INTEGER NOT NULL UNIQUE, "
+     "country TEXT NOT NULL, package TEXT NOT NULL, created INTEGER NOT NULL DEFAULT (strftime('%s')), "
+     "last_login INTEGER NOT NULL DEFAULT (strftime('%s')))"),
+    ("CREATE TABLE IF NOT EXISTS maker_counters (package TEXT NOT NULL, user_id TEXT NOT NULL, "
+     "name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (package, user_id, name))"),
+    ("CREATE TABLE IF NOT EXISTS maker_counter_batches (id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, "
+     "script TEXT NOT NULL, batch TEXT NOT NULL, received INTEGER NOT NULL DEFAULT (strftime('%s')))"),
     "CREATE TABLE IF NOT EXISTS maker_push (friend_id INTEGER PRIMARY KEY, gcm_id TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS maker_settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
 };

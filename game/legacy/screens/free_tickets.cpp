@@ -20,7 +20,6 @@ constexpr int TOP_SPACE = 24;
 constexpr int BOTTOM_SPACE = 8;
 constexpr int INK = 0xFF1E1E1E;
 constexpr int ASSET_MEDIA = 3;
-constexpr int PACK_VERSION = 3;
 
 std::string OrNull(const std::optional<std::string>& text) {
     return text.value_or("null");

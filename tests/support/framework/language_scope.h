@@ -10,7 +10,7 @@ namespace framework {
 /// Restores the language, its pack and every table of texts, the built-in ones included.
 class LanguageScope {
     const test::ValueScope<std::atomic<int>> language_{Language::language_};
-    const Language::Checkpoint checkpoint_;
+    const Language::Checkpoint checkpoint_{};
 };
 
 }  // namespace framework
