@@ -196,6 +196,8 @@ public:
                     int off_y = 0, bool chHeight = true);
     void DrawBox(Graphics& g, int x1, int y1, int x2, int y2);
     void DrawBox_talk(Graphics& g, int x1, int y1, int x2, int y2);
+    /// The talk box from y1 itself, with its corners rounded by hand in place of the corner pieces.
+    void DrawBox_talkPlain(Graphics& g, int x1, int y1, int x2, int y2);
     void DrawRect(Graphics& g, int x, int y, int width, int height, int color);
     void FillRect(Graphics& g, int x, int y, int width, int height, int color);
     void FillRect2(Graphics& g, int x, int y, int width, int height, int borderColor, int insideColor);

@@ -85,15 +85,25 @@ void AppData::DrawBox(Graphics& g, int x1, int y1, int x2, int y2) {
 }
 
 void AppData::DrawBox_talk(Graphics& g, int x1, int y1, int x2, int y2) {
+    // The corner pieces cover all that the plain box rounds.
+    const int top = y1 + RodovoviForm::TOPBAR_H / 2;
+    const int bottom = top + y2 - y1;
+    DrawBox_talkPlain(g, x1, top, x2, bottom);
+    DrawCorners(Require(resRodovovi_), g, RESRODOVOVI_SEB_SUBWINDOW_CONNER01, x1, top, x2, bottom);
+}
+
+void AppData::DrawBox_talkPlain(Graphics& g, int x1, int y1, int x2, int y2) {
     const int w = x2 - x1;
     const int h = y2 - y1;
-    const int top = y1 + RodovoviForm::TOPBAR_H / 2;
-    FillRect(g, x1 + 2, top + 2, w - 4, h - 4, COLOR_WHITE);
     g.SetColor(67, 67, 67);
-    DrawEdges(g, x1, top, w, h);
-    DrawRect(g, x1 + 1, top + 1, w - 3, h - 3, OpaqueColor(226, 226, 226));
-    FillRect(g, x1 + 2, top + h - 2, w - 4, 1, OpaqueColor(199, 198, 198));
-    DrawCorners(Require(resRodovovi_), g, RESRODOVOVI_SEB_SUBWINDOW_CONNER01, x1, top, x2, top + h);
+    g.FillRect(x1 + 2, y1, w - 4, h);
+    g.FillRect(x1 + 1, y1 + 1, w - 2, h - 2);
+    g.FillRect(x1, y1 + 2, w, h - 4);
+    g.SetColor(226, 226, 226);
+    g.FillRect(x1 + 2, y1 + 1, w - 4, 1);
+    g.FillRect(x1 + 1, y1 + 2, w - 2, h - 4);
+    FillRect(g, x1 + 2, y1 + h - 2, w - 4, 1, OpaqueColor(199, 198, 198));
+    FillRect(g, x1 + 2, y1 + 2, w - 4, h - 4, COLOR_WHITE);
 }
 
 void AppData::DrawRect(Graphics& g, int x, int y, int width, int height, int color) {

@@ -43,19 +43,6 @@ void AddButton(Graphics& g, int x, int y, Point size, int img, int entry) {
                                g.GetOriginX(), g.GetOriginY());
 }
 
-void Draw_box(Graphics& g, int ox, int oy, int w, int h) {
-    AppData& apdat = AppData::GetInstance();
-    g.SetColor(67, 67, 67);
-    g.FillRect(ox + 2, oy, w - 4, h);
-    g.FillRect(ox + 1, oy + 1, w - 2, h - 2);
-    g.FillRect(ox, oy + 2, w, h - 4);
-    g.SetColor(226, 226, 226);
-    g.FillRect(ox + 2, oy + 1, w - 4, 1);
-    g.FillRect(ox + 1, oy + 2, w - 2, h - 4);
-    apdat.FillRect(g, ox + 2, oy + h - 2, w - 4, 1, OpaqueColor(199, 198, 198));
-    apdat.FillRect(g, ox + 2, oy + 2, w - 4, h - 4, WHITE);
-}
-
 void DrawSituationFlag(Graphics& g, bool chance, int c) {
     constexpr int SIDE = 25;
     g.SetColor(chance ? OpaqueColor(255, 148, 0) : OpaqueColor(255, 28, 0));
@@ -128,7 +115,7 @@ void InstructionScreen::Draw(Graphics& g) {
     udat_.Draw_manager(g, c - 72, 77, Player::DIRECT_DOWN_RIGHT, staffPose, cheer.frame, cheer.flag);
     DrawFocusPlayer(g, c);
 
-    Draw_box(g, c - 128, 78, 256, 61);
+    apdat_.DrawBox_talkPlain(g, c - 128, 78, c + 128, 139);
     DrawArt(g, RESRODOVOVI_IMG_INSTRUCTION_POINTER, c - 53, 137);
     for (int i = 0; i < INSTRUCTION_NUM; ++i) DrawInstruction(g, i, c - 125 + 85 * i);
     udat_.Draw_teacher(g, c - 61, 163, Player::DIRECT_DOWN_RIGHT, staffPose, cheer.frame, cheer.flag);
