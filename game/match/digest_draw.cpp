@@ -15,6 +15,7 @@
 #include "game/state/tournaments/team_data.h"
 #include "game/subwindow/core/window_figures.h"
 #include "game/ui/game_view.h"
+#include "game/ui/loop_frame.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/ui/touch_effect.h"
 #include "game/world/game_camera.h"
@@ -222,7 +223,7 @@ void DrawNextBatters(Graphics& g, const GameManager& match, int halfWidth, int f
         const int x = ViewWidth() / 2 + (side == 0 ? INSET - halfWidth : halfWidth - INSET);
         Player::Draw_shadow(g, x, feetY);
         Player::Draw_subWindow(g, x, feetY, FigureAnimation(CharaAnimeData::CHARAANIME_OFFSETID_01_RUN, side),
-                               cnt % 16 / 4,
+                               LoopFrame(cnt, 16, 4),
                                *Require(match.teams_[side]->Get_batterCallPlayer()).GetPlayerData(), 0);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/window_figures.h"
+#include "game/ui/loop_frame.h"
 #include "game/world/game_camera.h"
 #include "game/world/game_util.h"
 #include "game/world/map.h"
@@ -136,8 +137,8 @@ void DrawThreePlayers(Graphics& g, GameManager& match, int side, int frame, int 
         PlayerData& student = *team.playerList_[i]->GetPlayerData();
         Player::Draw_shadow(g, placeOf(i), top + 32);
         if (!team.IsUserTeam()) student.Push_teamDataImg(*team.GetTeamData(), i);
-        Player::Draw_subWindow(g, placeOf(i), top + 32, anime, cheers ? cheerCnt % 12 / 6 : 0, student,
-                               Player::FLAG_NOTDISP_GLOVE);
+        Player::Draw_subWindow(g, placeOf(i), top + 32, anime, cheers ? LoopFrame(cheerCnt, 12, 6) : 0,
+                               student, Player::FLAG_NOTDISP_GLOVE);
         if (!team.IsUserTeam()) student.Back_teamDataImg();
     }
     if (!cheers) return;

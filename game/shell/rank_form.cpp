@@ -16,6 +16,7 @@
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/game_view.h"
+#include "game/ui/loop_frame.h"
 #include "game/world/player.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
@@ -110,7 +111,7 @@ void RankForm::DrawTeam(Graphics& g) {
         const Point feet{60 + 15 * i, 145};
         Player::Draw_shadow(g, feet.x, feet.y);
         Player::Draw_subWindow(g, feet.x, feet.y, apdat_->charaAnimeData_[walk + FACING_VIEWER],
-                               frame_ % WALK_CYCLE / WALK_STEP, member, LOOK);
+                               LoopFrame(frame_, WALK_CYCLE, WALK_STEP), member, LOOK);
     }
 }
 

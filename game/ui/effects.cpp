@@ -7,6 +7,7 @@
 #include "game/state/facilities/param_up.h"
 #include "game/state/players/player_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/loop_frame.h"
 #include "game/world/game_camera.h"
 #include "game/world/game_util.h"
 #include "resources/common.h"
@@ -80,7 +81,7 @@ void Draw(AppData& apdat, Graphics& g, const ScreenEffect& effect) {
                                  std::min(effect.cnt / 4, 2));
         case AppData::EFID_RODOVOVI_KIRAN:
             return DrawAnimation(apdat, g, effect, RESCOM_SEB_EFFECT01, RESCOM_IMG_EFFECT01,
-                                 effect.cnt % 9 / 3);
+                                 LoopFrame(effect.cnt, 9, 3));
         case AppData::EFID_GET_MONEY: return DrawEarnings(apdat, g, effect);
         case AppData::EFID_RODOVOVI_GET_BONUSPARAM: return DrawBonus(apdat, g, effect);
         case AppData::EFID_RODOVOVI_GET_RESEARCHPOINT:

@@ -9,6 +9,7 @@
 #include "game/state/facilities/tenant.h"
 #include "game/state/players/player_data.h"
 #include "game/state/tournaments/team_data.h"
+#include "game/ui/loop_frame.h"
 #include "game/world/game_util.h"
 #include "game/world/player.h"
 #include "game/world/school/school_manager.h"
@@ -96,7 +97,7 @@ void PlayerData::Proc_updateSchoolPhysical_matchPhysicalRate() {
 void PlayerData::Draw_staminaSweat(Graphics& g, int ox, int oy, bool insert, int updateCnt, int direct8,
                                    int scale, int depth, int alpha) const {
     if (!Is_tired(UserData::GetInstance().IsMatchForm())) return;
-    const int step = updateCnt % SWEAT_CYCLE / SWEAT_STEP_TIME;
+    const int step = LoopFrame(updateCnt, SWEAT_CYCLE, SWEAT_STEP_TIME);
     if (step < 0 || step >= SWEAT_STEPS) return;
 
     const int side = SweatSide(direct8);

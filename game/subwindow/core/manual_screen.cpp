@@ -6,6 +6,7 @@
 #include "game/subwindow/core/core_screens.h"
 #include "game/subwindow/core/window_figures.h"
 #include "game/subwindow/core/window_kit.h"
+#include "game/ui/loop_frame.h"
 #include "resources/rodovovi.h"
 
 namespace game {
@@ -96,7 +97,7 @@ private:
 
     void DrawRunningCaptain(Graphics& g) const {
         constexpr int LEG_TIME = MANUAL_LAST_ROUND_MOVETIME / MANUAL_LAST_DATA.Size();
-        const int leg = form_.frame_ % MANUAL_LAST_ROUND_MOVETIME / LEG_TIME;
+        const int leg = LoopFrame(form_.frame_, MANUAL_LAST_ROUND_MOVETIME, LEG_TIME);
         const int step = form_.frame_ % LEG_TIME;
         const Base& from = MANUAL_LAST_DATA[leg];
         const Base& to = MANUAL_LAST_DATA[(leg + 1) % MANUAL_LAST_DATA.Size()];
@@ -105,7 +106,7 @@ private:
         Player::Draw_shadow(g, x, y);
         Player::Draw_subWindow(g, x, y,
                                FigureAnimation(CharaAnimeData::CHARAANIME_OFFSETID_08_HEYRUN, from.direction),
-                               form_.frame_ % 16 / 4, udat_.Get_captainData(),
+                               LoopFrame(form_.frame_, 16, 4), udat_.Get_captainData(),
                                Player::FLAG_NOTDISP_GLOVE | Player::FLAG_BODYIMG_MATCH_UNIFORM);
     }
 

@@ -12,6 +12,7 @@
 #include "game/subwindow/core/core_screens.h"
 #include "game/subwindow/core/window_figures.h"
 #include "game/subwindow/core/window_kit.h"
+#include "game/ui/loop_frame.h"
 #include "game/world/game_util.h"
 #include "resources/common.h"
 
@@ -186,7 +187,7 @@ private:
     }
 
     void DrawTrainingLevel(Graphics& g, const TrainingData& training) const {
-        CommonPack().DrawSeb(g, PICTURE_X, 133, RESCOM_SEB_EF_LVUP, form_.frame_ % 20 / 10);
+        CommonPack().DrawSeb(g, PICTURE_X, 133, RESCOM_SEB_EF_LVUP, LoopFrame(form_.frame_, 20, 10));
         DrawCheeringStaff(g);
         DrawHeading(g, "特訓ﾚﾍﾞﾙｱｯﾌﾟ", 12);
         const std::string poweredUp = SubForm::LT("ﾊﾟﾜｰｱｯﾌﾟしました!!");
@@ -241,7 +242,7 @@ private:
         Player::Draw_shadow(g, PICTURE_X, 159);
         Player::Draw_subWindow(g, PICTURE_X, 159,
                                FigureAnimation(CharaAnimeData::CHARAANIME_OFFSETID_05_CHEER),
-                               form_.frame_ % 12 / 6, student, FIGURE_WITHOUT_GEAR);
+                               LoopFrame(form_.frame_, 12, 6), student, FIGURE_WITHOUT_GEAR);
         SubForm::DrawFukidashi(g, "やりました!", PICTURE_X, 123);
         DrawHeading(g, "変化球を習得", 11, -REPERTOIRE_HEIGHT / 2);
 

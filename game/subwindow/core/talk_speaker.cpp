@@ -8,6 +8,7 @@
 #include "game/state/tournaments/team_data.h"
 #include "game/subwindow/core/window_figures.h"
 #include "game/subwindow/core/window_kit.h"
+#include "game/ui/loop_frame.h"
 #include "game/world/player.h"
 
 namespace game {
@@ -95,13 +96,13 @@ void DrawManager(Graphics& g, const SubForm& form) {
     int frame = 0;
     if (form.IsSpProc(SubForm::SPPROCTYPE_CHEER)) {
         pose = Player::SEB_CHARA_CHEER;
-        frame = form.frame_ % 12 / 6;
+        frame = LoopFrame(form.frame_, 12, 6);
     } else if (form.IsSpProc(SubForm::SPPROCTYPE_CRY)) {
-        frame = form.frame_ % 12 / 6;
+        frame = LoopFrame(form.frame_, 12, 6);
         if (frame == 1) pose = Player::SEB_CHARA_CRY;
     } else if (form.IsSpProc(SubForm::SPPROCTYPE_MANAGER_APPLAUSE)) {
         pose = Player::SEB_CHARA_APPLAUSE;
-        frame = form.frame_ % 6 / 3;
+        frame = LoopFrame(form.frame_, 6, 3);
     }
     SubForm::Draw_windowChara_sebF(g, SubForm::WINDOWCHARA_SECRETARY, pose, FACING_TEXT, frame, FEET.x,
                                    FEET.y, FaceFlag(form, 0));

@@ -7,6 +7,7 @@
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
 #include "game/subwindow/core/window_kit.h"
+#include "game/ui/loop_frame.h"
 #include "game/world/game_util.h"
 #include "game/world/player.h"
 #include "resources/rodovovi.h"
@@ -42,22 +43,22 @@ const Visitor& VisitorOf(int winCharaId) {
 int StaffStep(int pose, int cnt) {
     switch (pose) {
         case Player::SEB_CHARA_WALK:
-        case Player::SEB_CHARA_RUN: return cnt % 16 / 4;
-        case Player::SEB_CHARA_CHEER: return cnt % 12 / 6;
+        case Player::SEB_CHARA_RUN: return LoopFrame(cnt, 16, 4);
+        case Player::SEB_CHARA_CHEER: return LoopFrame(cnt, 12, 6);
         case Player::SEB_CHARA_APPLAUSE:
-        case Player::SEB_CHARA_TEACH: return cnt % 6 / 3;
+        case Player::SEB_CHARA_TEACH: return LoopFrame(cnt, 6, 3);
         default: return 0;
     }
 }
 
 int VisitorStep(int pose, int cnt) {
     switch (pose) {
-        case SubForm::WINDOWCHARA_SEB_TATI: return cnt % 8 / 4;
-        case SubForm::WINDOWCHARA_SEB_WALK: return cnt % 16 / 4;
-        case SubForm::WINDOWCHARA_SEB_APPLAUSE: return cnt % 6 / 3;
+        case SubForm::WINDOWCHARA_SEB_TATI: return LoopFrame(cnt, 8, 4);
+        case SubForm::WINDOWCHARA_SEB_WALK: return LoopFrame(cnt, 16, 4);
+        case SubForm::WINDOWCHARA_SEB_APPLAUSE: return LoopFrame(cnt, 6, 3);
         case SubForm::WINDOWCHARA_SEB_PASS:
         case SubForm::WINDOWCHARA_SEB_CHEER:
-        case SubForm::WINDOWCHARA_SEB_SAD: return cnt % 12 / 6;
+        case SubForm::WINDOWCHARA_SEB_SAD: return LoopFrame(cnt, 12, 6);
         default: return 0;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ui/loop_frame.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_util.h"
 
@@ -86,7 +87,7 @@ int Hop::Lift(int height) const {
 }
 
 Pose Cheering(int count) {
-    return {CharaAnimeData::CHARAANIME_OFFSETID_05_CHEER, count % 12 / 6, Player::FLAG_FACE_GLAD};
+    return {CharaAnimeData::CHARAANIME_OFFSETID_05_CHEER, LoopFrame(count, 12, 6), Player::FLAG_FACE_GLAD};
 }
 
 void DrawFigure(Graphics& g, PlayerData& student, Point feet, const Pose& pose) {

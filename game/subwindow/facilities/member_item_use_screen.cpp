@@ -4,6 +4,7 @@
 #include "game/state/players/skill_data.h"
 #include "game/subwindow/facilities/item_marks.h"
 #include "game/subwindow/facilities/item_use_sequence.h"
+#include "game/ui/loop_frame.h"
 #include "resources/common.h"
 
 namespace game {
@@ -173,7 +174,7 @@ private:
         UserData::Draw_meter(g, FEET.x + 17, FEET.y - 26, UserData::METERTYPE_PITCHERPHYSICAL,
                              recovery_.shown * 100 / recovery_.max);
         if (const int mark = rows_.IsEmpty() ? 0 : rows_[0].levelUpFrames; mark > 0) {
-            CommonPack().DrawSeb(g, FEET.x, FEET.y - 30, RESCOM_SEB_EF_LVUP, mark % 12 / 6);
+            CommonPack().DrawSeb(g, FEET.x, FEET.y - 30, RESCOM_SEB_EF_LVUP, LoopFrame(mark, 12, 6));
         } else if (sequence_.IsFinished()) {
             SubForm::DrawFukidashi(g, SubForm::LT(Thanks()), FEET.x, FEET.y - 40);
         }

@@ -7,6 +7,7 @@
 #include "game/state/players/throw_ball_data.h"
 #include "game/subwindow/match/instruction_screen.h"
 #include "game/subwindow/match/match_day.h"
+#include "game/ui/loop_frame.h"
 #include "game/ui/touch_effect.h"
 #include "resources/rodovovi_digest.h"
 
@@ -201,7 +202,7 @@ void InstructionScreen::DrawInstruction(Graphics& g, int instruction, int x) con
 
     if (choosing && available && instruction != STDM_SELECT_00_MATCH1 &&
         !apdat_.CheckAlreadyEvent(ExplanationOf(instruction))) {
-        const int frame = form_.frame_ % 20 / 10;
+        const int frame = LoopFrame(form_.frame_, 20, 10);
         DrawFrame(g, RESRODOVOVI_SEB_INSTRUCTION_HELP, frame, x + 68, 79);
         UserData::Draw_touchButton(
             g, x + 68, 79, HELP_SIZE.x, HELP_SIZE.y, TouchEffect::IMGTOUCHRESOURCEID_RODOVOVI,

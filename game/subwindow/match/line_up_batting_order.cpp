@@ -76,7 +76,7 @@ void LineUpScreen::DrawOrderRow(Graphics& g, PlayerData& member, int slot, int b
         const ClipScope bust(g, x + 42, y - 6, 15, 21);
         hop = DrawMember(g, member, {x + 49, y + 21},
                          {.family = lifted ? CHEER : WALK,
-                          .frame = lifted ? CheerFrame(form_.frame_) : 0,
+                          .frame = lifted ? GestureFrame(form_.frame_) : 0,
                           .flag = Player::FLAG_NOTDISP_HELMET});
     }
     DrawSweat(g, member, x + 49, y + 21, form_.frame_, Player::DIRECT_DOWN_RIGHT);

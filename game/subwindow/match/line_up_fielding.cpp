@@ -80,7 +80,7 @@ void LineUpScreen::DrawPosition(Graphics& g, PlayerData& member, int position, i
         at = {Exchanged(at.x, to.x, Get_editDeffenceMoveTime()),
               Exchanged(at.y, to.y, Get_editDeffenceMoveTime())};
     } else if (underCursor || chosen) {
-        pose = {.family = CHEER, .frame = CheerFrame(form_.frame_)};
+        pose = {.family = CHEER, .frame = GestureFrame(form_.frame_)};
     }
 
     NamePlate plate = underCursor || chosen ? PLATE_FIRST_CHOICE : PLATE_PLAIN;

@@ -132,7 +132,7 @@ void LineUpScreen::DrawPanelOptions(Graphics& g, const Panel& panel, int baseX) 
 int LineUpScreen::DrawMember(Graphics& g, PlayerData& member, Point at, Pose pose) const {
     int hop = 0;
     if (formationJumpCnt_ > 0) {
-        pose = {CHEER, HOP_FACING[formationJumpCnt_], CheerFrame(form_.frame_),
+        pose = {CHEER, HOP_FACING[formationJumpCnt_], GestureFrame(form_.frame_),
                 pose.flag | Player::FLAG_FACE_GLAD};
         hop = Hop(EDIT_FORMATION_JUMPHEIGHT, EDIT_FORMATION_JUMPTIME,
                   EDIT_FORMATION_JUMPTIME - formationJumpCnt_);

@@ -10,6 +10,7 @@
 #include "game/subwindow/core/window_figures.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/game_view.h"
+#include "game/ui/loop_frame.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
 
@@ -91,12 +92,6 @@ void DrawCheerleader(Graphics& g, int charaId, int direct, int frame, int x, int
 void DrawSweat(Graphics& g, const PlayerData& student, int x, int y, int frame, int direct);
 /// The offset of a hop at that frame: 0 or negative.
 int Hop(int height, int time, int frame);
-inline int StrideFrame(int count) {
-    return count % 16 / 4;
-}
-inline int CheerFrame(int count) {
-    return count % 12 / 6;
-}
 
 // ---- Buttons ----
 

@@ -75,7 +75,7 @@ private:
         constexpr int GROUND_Y = 126;
         const int count = celebrating ? Overtime() : 0;
         const Pose pose{.family = CHEER,
-                        .frame = CheerFrame(count),
+                        .frame = GestureFrame(count),
                         .flag = FIGURE_WITHOUT_GEAR | (celebrating ? Player::FLAG_FACE_GLAD : 0)};
         for (int i = 0; i < members_.Size(); ++i)
             DrawOnGround(g, *members_[i], cx - 67 + 18 * i, GROUND_Y, pose);

@@ -158,7 +158,7 @@ private:
         const bool cheering = MatchWon() && spoken >= 0;
         udat_.Draw_manager(g, cx - 63, 181, Player::DIRECT_DOWN_RIGHT,
                            cheering ? Player::SEB_CHARA_CHEER : Player::SEB_CHARA_WALK,
-                           cheering ? CheerFrame(spoken) : 0, 0);
+                           cheering ? GestureFrame(spoken) : 0, 0);
         DrawCheerleader(g, UserData::CHEER_CHARAID_WOMAN, Player::DIRECT_DOWN_LEFT, cheering ? spoken : 0,
                         cx + 63, 181);
     }

@@ -2,6 +2,7 @@
 // A student's figure, and the badges and figures that tables show beside it.
 
 #include "game/subwindow/players/screen_kit.h"
+#include "game/ui/loop_frame.h"
 
 namespace game::player_kit {
 
@@ -14,14 +15,6 @@ struct Pose {
 };
 
 enum class Mood { PLEASED, NORMAL, DOWNCAST };
-
-/// The frame of a walk or a run, and that of a two-frame gesture.
-constexpr int StrideFrame(int count) {
-    return count % 16 / 4;
-}
-constexpr int GestureFrame(int count) {
-    return count % 12 / 6;
-}
 
 int SchoolYearOf(const PlayerData& student);
 

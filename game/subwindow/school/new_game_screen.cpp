@@ -9,6 +9,7 @@
 #include "game/subwindow/school/new_game_choices.h"
 #include "game/subwindow/school/school_kit.h"
 #include "game/subwindow/school/school_screens.h"
+#include "game/ui/loop_frame.h"
 #include "resources/rodovovi_head.h"
 
 namespace game {
@@ -192,7 +193,8 @@ private:
         if (step == STEP_GONE || (step < STEP_READY && !isCaptain)) return pose;
         if (step == STEP_CALL) return {CHEERING, t < CALL_TIME ? CheerFrame(t) : 0, pose.flags, FACING_RIGHT};
         if (step == STEP_RUN)
-            return {CharaAnimeData::CHARAANIME_OFFSETID_01_RUN, t % 16 / 4, pose.flags, FACING_RIGHT};
+            return {CharaAnimeData::CHARAANIME_OFFSETID_01_RUN, LoopFrame(t, 16, 4), pose.flags,
+                    FACING_RIGHT};
         return {STANDING, 0, pose.flags, FACING_RIGHT};
     }
 

@@ -7,6 +7,7 @@
 #include "game/subwindow/school/prizes.h"
 #include "game/subwindow/school/school_kit.h"
 #include "game/subwindow/school/school_screens.h"
+#include "game/ui/loop_frame.h"
 #include "resources/rodovovi_event.h"
 
 namespace game {
@@ -217,7 +218,7 @@ private:
     void DrawStudent(Graphics& g, PlayerData& student) const {
         Pose pose = MemberPose();
         if (IsNomination() && IsHappy())
-            pose = {CharaAnimeData::CHARAANIME_OFFSETID_08_HEYRUN, clock_.count % 8 / 4};
+            pose = {CharaAnimeData::CHARAANIME_OFFSETID_08_HEYRUN, LoopFrame(clock_.count, 8, 4)};
         pose.flags |= Player::FLAG_BODYIMG_PRACTICE_WEAR;
         DrawFigureWithShadow(g, student, PRIZE_FEET.x, PRIZE_FEET.y, pose);
         DrawGreeting(g, IsNomination() ? "ついてくるんだ!" : "よろしく!");

@@ -9,6 +9,7 @@
 #include "game/subwindow/core/window_kit.h"
 #include "game/subwindow/school/scene_clock.h"
 #include "game/ui/game_view.h"
+#include "game/ui/loop_frame.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
 
@@ -99,7 +100,7 @@ void DrawFigure(Graphics& g, PlayerData& student, int x, int y, const Pose& pose
 void DrawFigureWithShadow(Graphics& g, PlayerData& student, int x, int y, const Pose& pose = {});
 /// Arms up for six frames, then down for six.
 constexpr int CheerFrame(int count) {
-    return 1 - count % 12 / 6;
+    return 1 - GestureFrame(count);
 }
 /// The offset, 0 or negative, at frame `count` of a hop.
 int HopOffset(int height, int time, int count);

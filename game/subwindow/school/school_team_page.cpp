@@ -2,6 +2,7 @@
 #include "game/state/tournaments/team_data.h"
 #include "game/subwindow/school/school_info_pages.h"
 #include "game/subwindow/school/school_kit.h"
+#include "game/ui/loop_frame.h"
 
 namespace game::school_info {
 namespace {
@@ -61,7 +62,7 @@ void DrawStarters(Graphics& g, int frame) {
         if (!starters[i]) continue;
         DrawFigureWithShadow(g, *starters[i], 100 + 20 * (i % 3), 114 + 21 * (i / 3),
                              {.family = CharaAnimeData::CHARAANIME_OFFSETID_08_HEYRUN,
-                              .frame = frame % 16 / 4,
+                              .frame = LoopFrame(frame, 16, 4),
                               .facing = FACING_RIGHT});
     }
 }

@@ -7,6 +7,7 @@
 #include "game/state/players/player_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/chara_anime_data.h"
+#include "game/ui/loop_frame.h"
 #include "game/ui/main_pack.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/school/study_timing.h"
@@ -47,7 +48,7 @@ struct Pose {
 };
 
 int WritingFrame(int count) {
-    return DESK_WRITING + count % 8 / 4;
+    return DESK_WRITING + LoopFrame(count, 8, 4);
 }
 
 Pose PhasePose(const Player& walker, int count) {
@@ -58,14 +59,14 @@ Pose PhasePose(const Player& walker, int count) {
                                           PHASE_PROGRESS[phase + 1], true);
     if (StudyPhaseKind(walker) == Player::SCHOOLSTUDY_STUDYTYPE_NORMAL) {
         pose.deskFrame = WritingFrame(count);
-        pose.teacherFrame = count % 12 / 6;
-        pose.markFrame = count % 12 / 4;
+        pose.teacherFrame = LoopFrame(count, 12, 6);
+        pose.markFrame = LoopFrame(count, 12, 4);
     } else {
-        const int breath = count % 24 / 12;
+        const int breath = LoopFrame(count, 24, 12);
         pose.faceFlag = Player::FLAG_FACE_BOW;
         pose.nod = 1 + breath;
         pose.deskFrame = DESK_DOZING + breath;
-        pose.teacherFrame = count % 20 / 10;
+        pose.teacherFrame = LoopFrame(count, 20, 10);
     }
     return pose;
 }
