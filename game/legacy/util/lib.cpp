@@ -14,6 +14,7 @@
 #include "framework/io/config.h"
 #include "framework/io/resource_manager.h"
 #include "framework/text/language.h"
+#include "game/legacy/util/util.h"
 
 namespace legacy::util {
 
@@ -179,13 +180,7 @@ int Lib::GetRatio(double now, double max, int range) {
 }
 
 int Lib::GetNumWidth(int64_t num) {
-    uint64_t magnitude = num < 0 ? 0 - static_cast<uint64_t>(num) : static_cast<uint64_t>(num);
-    int digits = 1;
-    while (magnitude >= 10) {
-        magnitude /= 10;
-        ++digits;
-    }
-    return digits;
+    return Util::GetNumFigures(num);
 }
 
 int64_t Lib::Length(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
