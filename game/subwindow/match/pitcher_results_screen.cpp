@@ -40,9 +40,10 @@ void DrawToday(Graphics& g, const PlayerData& pitcher, int cx, int y) {
     if (outs % OUTS_PER_INNING != 0) {
         apdat.Draw_divValue(g, cx + 11, y + 3, outs % OUTS_PER_INNING, OUTS_PER_INNING, DIGITS_BLUE, LEFT, 0);
     }
+    // Each figure ends two pixels before the next label, so that the hits do not run into the runs.
     const auto allowed = [&](Label label, int recordId, int x) {
         DrawFrame(g, RESRODOVOVI_SEB_SUBWINDOW_FM_PITCHER_STR00, label, x, y + 1);
-        DrawNumber(g, DIGITS_BLUE, pitcher.todayRecord_[recordId], x + 42, y + 3, RIGHT);
+        DrawNumber(g, DIGITS_BLUE, pitcher.todayRecord_[recordId], x + 40, y + 3, RIGHT);
     };
     allowed(LABEL_HITS, PlayerData::MATCHRECORD_PITCHER_ENEMY_HITNUM, cx + 35);
     allowed(LABEL_RUNS, PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE, cx + 78);
