@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -105,14 +107,22 @@ TEST_F(EngineTest, SleepingWorkersWakeByVirtualTimeAndNeverAfterTheEnd) {
     EXPECT_EQ(order, "abbab");
 }
 
+// Once a process turns the clock virtual it stays so, so real time is measured in a process of its own.
 TEST_F(EngineTest, RealFramesKeepTheirRateAndServeWorkersInBetween) {
-    Start(false);
-    Engine::SetTargetFrameRate(10);
-    StartLoader();
-    const int64_t start = Clock::UptimeMillis();
-    while (!loaded_ || Engine::GetFrameCount() < 4) Engine::Step();
-    EXPECT_GE(Clock::UptimeMillis() - start, 290);
-    EXPECT_LT(Engine::GetFrameCount(), 20);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Start(false);
+            Engine::SetTargetFrameRate(10);
+            StartLoader();
+            const int64_t start = Clock::UptimeMillis();
+            while (!loaded_ || Engine::GetFrameCount() < 4) Engine::Step();
+            const int64_t took = Clock::UptimeMillis() - start;
+            const int frames = Engine::GetFrameCount();
+            std::fprintf(stderr, "%d frames in %lld ms\n", frames, static_cast<long long>(took));
+            std::_Exit(took >= 290 && frames < 20 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -185,7 +185,11 @@ TEST_F(Commentary, ACheerPaysOnePointPerMegaphoneAndIsNotRepeated) {
 
 class CheerDrawing : public GlScreenTest, public RulesTest {
 protected:
-    CheerDrawing() { TeamData::data_heroTeamData = Batting().GetTeamData(); }
+    CheerDrawing() {
+        // In English, whatever locale the first screen of the process was opened in.
+        Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+        TeamData::data_heroTeamData = Batting().GetTeamData();
+    }
 
     Rectangle Drawn() {
         Paint([&](Graphics& g) { match.Draw_gameManager_effect(g); });

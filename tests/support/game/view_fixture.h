@@ -7,6 +7,7 @@
 
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
+#include "framework/native/orvane_plugin.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
@@ -36,6 +37,8 @@ protected:
         platform::Clock::UseVirtual(1);
         platform::Device::SetLocale({"ja", "JP"});
         platform::Engine::Open({.width = width, .height = height, .display = display, .sound = false});
+        // The application's size is read once, and a test before may have had another window.
+        OrvanePlugin::ResetResolution();
         app_.root = form;
         IApplication::Init(&app_);
         platform::Engine::Start(app_);
