@@ -141,6 +141,7 @@ void Engine::Open(const EngineOptions& options) {
     engine.tasks.clear();
     engine.paused = false;
     engine.focused = true;
+    Input::ReleaseAll();
     Screen::OnWindowOpened(options.width, options.height);
     if (options.display != Display::None) {
         engine.window = std::make_unique<Window>(options);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "framework/io/record_store.h"
 #include "online/cloud/oss_manager.h"
@@ -67,9 +68,11 @@ protected:
             platform::Engine::Step();
         }
     }
-    /// Runs until the condition holds, a second at a time.
+    /// Runs a second at a time until the condition holds, for at most `most` seconds of real time: the
+    /// services answer on threads of their own, which a loaded machine may keep waiting.
     bool SecondsUntil(const std::function<bool()>& condition, int most = 20) {
-        for (int i = 0; i < most && !condition(); ++i) Seconds(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(most);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) Seconds(1);
         return condition();
     }
     std::vector<services::net::SeenFrame> Seen(int32_t opcode) const {

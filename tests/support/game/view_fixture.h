@@ -13,6 +13,7 @@
 #include "game/shell/my_config.h"
 #include "game/ui/game_view.h"
 #include "game/ui/surface_manager.h"
+#include "game/ui/touch_effect_manager.h"
 #include "tests/support/framework/test_app.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
@@ -47,6 +48,8 @@ protected:
     void TearDown() override {
         platform::Engine::Stop();
         platform::Engine::Close();
+        // The effects outlive the engine; the next test's surfaces start without them.
+        TouchEffectManager::GetInstance().Clear();
     }
 
     static void Step(int frames = 1) {

@@ -45,9 +45,11 @@ protected:
         forms.ExecuteInitAndFinish();
         return form;
     }
-    /// The worker asks the UI thread for some of its steps: serve them as the frame loop would.
+    /// The worker asks the UI thread for some of its steps: serve them as the frame loop would, until it
+    /// ends or a minute of real time has passed.
     static bool AwaitWorker(const MatchForm& form) {
-        for (int i = 0; i < 1000 && form.ThreadState() == MatchForm::THSTATE_RUN; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (form.ThreadState() == MatchForm::THSTATE_RUN && std::chrono::steady_clock::now() < deadline) {
             framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
             platform::Threads::Sleep(10);
         }
