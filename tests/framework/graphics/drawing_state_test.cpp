@@ -45,6 +45,7 @@ protected:
     }
 
     DrawingState() { g_.ResetRender(); }
+    ~DrawingState() override { Offscreen::SetLowDepthScaling(1); }
 
     Material& MaterialOf(Image* image, float alpha = 1, int order = -1) {
         return MaterialManager::GetInstance().GetMaterial(g_, image, alpha, false, order);

@@ -19,6 +19,7 @@
 #include "tests/support/framework/idle_application.h"
 #include "tests/support/framework/language_scope.h"
 #include "tests/support/platform/scratch_data_folder.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 
@@ -117,6 +118,8 @@ private:
 
     platform::ScratchDataFolder folder_;
     const LanguageScope language_;
+    const test::ValueScope<int> graphicsDepth_{Graphics::DepthBits};
+    const test::ValueScope<int> offscreenDepth_{Offscreen::DepthBits};
     std::optional<IdleApplication> application_;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "framework/base/bytes.h"
 #include "platform/assets.h"
@@ -24,7 +25,12 @@ public:
     /// back: a test without one of its own must not reach the player's.
     ~ScratchFolders() {
         platform::Assets::SetFolder(previousAssets_);
-        std::filesystem::remove_all(root_);
+        // A worker of the test may still be saving a setting there: try again while files appear.
+        std::error_code failed;
+        for (int attempt = 0; attempt < REMOVE_ATTEMPTS; ++attempt) {
+            std::filesystem::remove_all(root_, failed);
+            if (!failed) break;
+        }
     }
 
     std::string DataFolder() const { return root_ + "/data"; }
@@ -33,6 +39,8 @@ public:
     }
 
 private:
+    static constexpr int REMOVE_ATTEMPTS = 10;
+
     const std::string previousAssets_ = platform::Assets::GetFolder();
     std::string root_;
 };
