@@ -2,9 +2,7 @@
 #pragma once
 
 #include "framework/app/application.h"
-#include "framework/io/asset_reader.h"
 #include "framework/io/config.h"
-#include "framework/io/encrypter.h"
 
 namespace framework {
 
@@ -13,9 +11,6 @@ public:
     IdleApplication() {
         Config::PRINT = false;
         Config::EDITOR = false;
-        // The framework's pack is read plain, as at start-up: the game sets the records' key after it.
-        AssetReader::SetSecurity({}, false);
-        Encrypter::SetEncryptionKey(Bytes{0});
         Init(this);
         IApplication::EngineAwake();
     }

@@ -2,6 +2,8 @@
 
 #include "framework/base/j_string.h"
 #include "framework/base/string_util.h"
+#include "framework/io/asset_reader.h"
+#include "framework/io/encrypter.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
@@ -49,6 +51,11 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     SubForm::Setting();
     // No screen of an earlier test is left on the stack.
     FormManager::GetInstance().formStack_.Clear();
+}
+
+GameTest::~GameTest() {
+    AssetReader::SetSecurity({}, false);
+    Encrypter::SetEncryptionKey(Bytes{0});
 }
 
 Vector<std::string> GameTest::ShippedLines(const char* entry) {

@@ -18,6 +18,9 @@ namespace game {
 class GameTest : public virtual testing::Test {
 protected:
     GameTest();
+    /// The records' key goes with the test that set it, so that the next one reads the framework's pack
+    /// plain.
+    ~GameTest() override;
 
     /// Appends a blank row whose id is its position.
     template <typename Row>
