@@ -24,6 +24,17 @@ namespace fs = std::filesystem;
 /// The data folder of the game in play.
 fs::path dataDir;
 
+/// Windows a loaded game may bring back, such as a level-up it was about to show, are closed one by one.
+constexpr int WINDOWS_LIMIT = 40;
+constexpr int FRAMES_PER_WINDOW = 60;
+
+bool MapInStack() {
+    const auto& manager = game::FormManager::GetInstance();
+    for (int index = 0; index < manager.GetFormsNum(); ++index)
+        if (manager.GetForm(index)->GetId() == game::AppConstants::FORMID_RODOVOVI) return true;
+    return false;
+}
+
 bool OnSchoolMap() {
     const auto top = game::FormManager::GetInstance().GetTopForm();
     return top && top->GetId() == game::AppConstants::FORMID_RODOVOVI;
@@ -59,8 +70,13 @@ drive::Task<> ContinueSavedGame(drive::Driver& driver) {
     co_await driver.TapText("Start");
     co_await driver.WaitText("Year");
     co_await driver.TapText("Year");
-    const bool loaded = co_await driver.WaitUntil(OnSchoolMap);
+    const bool loaded = co_await driver.WaitUntil(MapInStack);
     if (!loaded) throw drive::CommandError("the saved game did not load");
+    for (int window = 0; window < WINDOWS_LIMIT && !OnSchoolMap(); ++window) {
+        co_await driver.Key(platform::KeyCode::Return);
+        co_await driver.Wait(FRAMES_PER_WINDOW);
+    }
+    if (!OnSchoolMap()) throw drive::CommandError("the loaded game's windows did not close");
 }
 
 void CopySaves(const fs::path& to) {
