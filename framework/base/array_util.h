@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 
 namespace framework {
 
@@ -41,8 +42,13 @@ public:
         if (end <= index) return;
         if (!compare) compare = GetCompareMethod(ary);
 
-        std::vector<std::pair<int, int>> pending{{index, end - 1}};
-        while (!pending.empty()) {
+        // The ranges still to sort; kept between sorts, so that it allocates only when it outgrows every
+        // earlier one. A comparison that sorts again stacks its ranges above this sort's.
+        thread_local std::vector<std::pair<int, int>> pending;
+        const size_t bottom = pending.size();
+        const ScopeExit unwind([&] { pending.resize(bottom); });
+        pending.emplace_back(index, end - 1);
+        while (pending.size() > bottom) {
             const auto [first, last] = pending.back();
             pending.pop_back();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/base/log.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
 #include "game/world/game_camera.h"
@@ -60,6 +61,16 @@ std::optional<Point> RouteSearch::RouteSearchMain(Player* player, Point start_ad
         player->routeData_.Clear();
         player->schoolParamI_[Player::SCHOOLPARAMI_ROUTEINDEX] = 0;
     }
+    // A search that breaks on the map finds no route: the walker goes elsewhere or home.
+    try {
+        return RunSearch(player, start_address, goal_address);
+    } catch (const std::exception& error) {
+        Log::Info(error);
+        return std::nullopt;
+    }
+}
+
+std::optional<Point> RouteSearch::RunSearch(Player* player, Point start_address, Span<Point> goal_address) {
     ClearNodeData();
     VisitTiles(apdat_->mapchipMain_, [](MapchipMain& tile) { tile.Update_haveCost(); });
 
@@ -91,12 +102,16 @@ std::optional<Point> RouteSearch::SearchMain_notCheck_notRoute(Point start_addre
 }
 
 std::optional<Point> RouteSearch::Search(Point start, Span<Point> goals, Blocks blocks) {
-    routeStack_.Clear();
-    if (MapchipMain* tile = apdat_->GetMapchipMain(start)) routeStack_.Add(tile);
-    while (MapchipMain* tile = TakeCheapest(routeStack_)) {
-        tile->done_ = true;
-        if (IsGoal(tile->address_, goals)) return tile->address_;
-        OpenNeighbours(*tile, blocks);
+    try {
+        routeStack_.Clear();
+        if (MapchipMain* tile = apdat_->GetMapchipMain(start)) routeStack_.Add(tile);
+        while (MapchipMain* tile = TakeCheapest(routeStack_)) {
+            tile->done_ = true;
+            if (IsGoal(tile->address_, goals)) return tile->address_;
+            OpenNeighbours(*tile, blocks);
+        }
+    } catch (const std::exception& error) {
+        Log::Info(error);
     }
     return std::nullopt;
 }

@@ -31,6 +31,8 @@ private:
     /// Which of the tiles' blocked sides stop a step.
     enum class Blocks { NONE, LEAVING, BOTH_WAYS };
 
+    /// The search after the walker's route is emptied; throws when the map is broken.
+    std::optional<Point> RunSearch(Player* player, Point start_address, Span<Point> goal_address);
     std::optional<Point> Search(Point start, Span<Point> goals, Blocks blocks);
     void OpenNeighbours(MapchipMain& tile, Blocks blocks);
 

@@ -45,6 +45,24 @@ TEST(QuickSort, KeepsToItsRange) {
     EXPECT_THROW(ArrayUtil::QuickSort(list, 3, 3, Ascending), ArgumentException);
 }
 
+TEST(QuickSort, SortsAgainInsideAComparisonAndAfterAFailedSort) {
+    Vector<int> inner;
+    Vector<int> outer{4, 1, 3, 2, 5, 0};
+    ArrayUtil::QuickSort(outer, [&](int x, int y) -> int64_t {
+        inner = {3, 1, 2, 0};
+        ArrayUtil::QuickSort(inner, Ascending);
+        return x - y;
+    });
+    EXPECT_EQ(outer, (Vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(inner, (Vector<int>{0, 1, 2, 3}));
+
+    Vector<int> unordered{2, 1, 3};
+    EXPECT_THROW(ArrayUtil::QuickSort(unordered, [](int, int) -> int64_t { return -1; }), ArgumentException);
+    Vector<int> after{3, 1, 2};
+    ArrayUtil::QuickSort(after, Ascending);
+    EXPECT_EQ(after, (Vector<int>{1, 2, 3}));
+}
+
 TEST(ExchangeSort, IsStableAndNeedsAnOrder) {
     Vector<std::string> list{"b1", "a2", "b0"};
     ArrayUtil::Sort(list, [](const std::string& x, const std::string& y) { return x[0] - y[0]; });

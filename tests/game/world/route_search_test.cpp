@@ -1,6 +1,7 @@
 #include "game/world/route_search.h"
 
 #include "game/state/club/user_data.h"
+#include "game/world/player.h"
 #include "tests/support/game/map_fixture.h"
 
 namespace game {
@@ -44,6 +45,16 @@ TEST_F(Routes, OnlyAFloodFillEntersAClosedTile) {
     Search({0, 0}, {});
     EXPECT_EQ(TileAt(1, 0).cost_, 5);
     EXPECT_EQ(TileAt(2, 0).cost_, MapchipMain::COST_UNREACHED);
+}
+
+TEST_F(Routes, ABrokenMapFindsNoRouteAndEmptiesTheWalkersOne) {
+    LayOut({"...", "..."});
+    Player walker;
+    walker.routeData_.Add({2, 0});
+    apdat.mapchipMain_[1][2] = nullptr;
+    EXPECT_EQ(search.RouteSearchMain(&walker, {0, 0}, {Point{2, 1}}), std::nullopt);
+    EXPECT_TRUE(walker.routeData_.IsEmpty());
+    EXPECT_EQ(search.SearchMain({0, 0}, {Point{2, 1}}), std::nullopt);
 }
 
 TEST_F(Routes, TheWayOutIsTheNearestNeighbourOnTheMap) {
