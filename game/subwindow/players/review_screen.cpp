@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/app/application.h"
+#include "framework/base/log.h"
 #include "game/shell/lib.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/players/player_screens.h"
@@ -57,11 +58,16 @@ public:
     }
 
 private:
-    /// The store opens only once the save window has closed.
+    /// The store opens only once the save window has closed. A save window that cannot be opened does not
+    /// keep the player from the store.
     void Agree() {
         apdat_.sysSave_.ints[AppData::SYSSAVEI_REVIEWED] = 1;
-        form_.Push(std::make_shared<SubForm>(SubForm::TYPE_SAVE));
         hasAgreed_ = true;
+        try {
+            form_.Push(std::make_shared<SubForm>(SubForm::TYPE_SAVE));
+        } catch (const std::exception& e) {
+            Log::Info(e);
+        }
     }
 
     void DrawCelebration(Graphics& g) const {
