@@ -28,6 +28,13 @@ class DrivenGame:
             assert reply["ok"], f"{command}: {reply['error']}"
         return reply
 
+    def refused(self, command):
+        """The reason the game gives for refusing the command."""
+        print(command, file=self._process.stdin, flush=True)
+        reply = json.loads(self._process.stdout.readline())
+        assert not reply["ok"], f"{command} is carried out"
+        return reply["error"]
+
     def look(self):
         return self.do("look")
 

@@ -27,6 +27,8 @@ constexpr struct {
     int type;
     /// value2_ of the window.
     int value2 = 0;
+    /// The window leads on to the match intro, which shows the booked opponent.
+    bool needsMatch = false;
 } WINDOWS[] = {
     {"batting-ranking", SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER},
     {"captain-choice", SubForm::TYPE_PLAYER_INFOALL_CAPTAIN},
@@ -39,7 +41,7 @@ constexpr struct {
     // The study point's second level, told as the club would see it, though nothing has risen.
     {"school-level-up", SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP, 2},
     {"semester-report", SubForm::TYPE_SEMESTER_REPORT_NEWVER},
-    {"stadium", SubForm::TYPE_TOMATCH_01_STUDIUM},
+    {"stadium", SubForm::TYPE_TOMATCH_01_STUDIUM, 0, true},
     {"tournament-announcement", SubForm::TYPE_TOURNAMENT_ANNOUNCE},
     {"year-schedule", SubForm::TYPE_YEAR_SCHEDULE},
 };
@@ -55,6 +57,11 @@ void RequireSchoolMap() {
     const auto top = game::FormManager::GetInstance().GetTopForm();
     if (!top || top->GetId() != game::AppData::FORMID_RODOVOVI)
         throw CommandError("the school map must be on top");
+}
+
+void RequireBookedMatch() {
+    if (!game::UserData::GetInstance().Get_matchTeamData())
+        throw CommandError("the club has no match booked: `open match` books one");
 }
 
 /// Signs the club up for the first practice match there is, found or not, at its usual hour today, so that
@@ -112,6 +119,7 @@ Task<> Open(Call& call) {
         names += " " + std::string(window.name);
         if (window.name != call.argument) continue;
         RequireSchoolMap();
+        if (window.needsMatch) RequireBookedMatch();
         auto form = std::make_shared<SubForm>(window.type);
         form->value2_ = window.value2;
         game::AppData::GetInstance().Push(form);
