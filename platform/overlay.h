@@ -21,7 +21,9 @@ struct PanelRequest {
     bool hasTextField = false;
     std::string text{};
     int maxTextLength = 0;               ///< characters; 0 for no limit
-    std::vector<std::string> buttons{};  ///< Enter starts on the first, Esc presses the last
+    std::vector<std::string> buttons{};  ///< Esc presses the last
+    /// The button that Enter starts on when no choice is marked; the first control when out of range.
+    int focusedButton = -1;
 };
 
 struct PanelAnswer {

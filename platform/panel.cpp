@@ -30,12 +30,16 @@ bool Contains(const Rect& box, float x, float y) {
 }  // namespace
 
 Panel::Panel(PanelRequest request)
-    : request_(std::move(request)),
-      field_(request_.text, request_.maxTextLength),
-      focus_(request_.markedChoice >= 0 && request_.markedChoice < ChoiceCount() ? request_.markedChoice
-                                                                                 : 0) {
+    : request_(std::move(request)), field_(request_.text, request_.maxTextLength), focus_(StartingFocus()) {
     LayOut();
     MoveFocus(0);
+}
+
+int Panel::StartingFocus() const {
+    if (request_.markedChoice >= 0 && request_.markedChoice < ChoiceCount()) return request_.markedChoice;
+    const int button = request_.focusedButton;
+    if (button >= 0 && button < static_cast<int>(request_.buttons.size())) return ChoiceCount() + button;
+    return 0;
 }
 
 // Layout

@@ -46,6 +46,7 @@ private:
     void DrawScrollBar() const;
 
     void HandleKey(KeyCode key);
+    int StartingFocus() const;
     void MoveFocus(int step);
     void Scroll(int rows);
     int ControlAt(float x, float y) const;

@@ -101,9 +101,10 @@ public:
     virtual std::array<int, 2> GetBatteryInfo();
 
     // Dialogs and panels. Results with several texts are packed string lists.
-    /// `buttons` are captions joined by ',' that replace the type's own. Answers a BUTTON_ code.
+    /// `buttons` are captions joined by ',' that replace the type's own; Enter starts on the one at
+    /// `focusedButton`. Answers a BUTTON_ code.
     virtual int ShowDialog(int type, const std::string& title, const std::string& message,
-                           const std::optional<std::string>& buttons);
+                           const std::optional<std::string>& buttons, int focusedButton = 0);
     /// `duration`: 0 short, 1 long.
     virtual void ShowToast(const std::string& text, int duration);
     virtual std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode);

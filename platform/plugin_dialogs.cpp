@@ -52,7 +52,7 @@ const char* Plugin::Caption(const char* japanese, const char* english) const {
 }
 
 int Plugin::ShowDialog(int type, const std::string& title, const std::string& message,
-                       const std::optional<std::string>& buttons) {
+                       const std::optional<std::string>& buttons, int focusedButton) {
     std::vector<std::string> captions{"OK"};
     std::vector<int> codes{BUTTON_OK};
     if (type == DIALOG_YES_NO || type == DIALOG_YES_NO_CANCEL) {
@@ -67,7 +67,10 @@ int Plugin::ShowDialog(int type, const std::string& title, const std::string& me
     captions.resize(std::max(captions.size(), given.size()));
     codes.resize(captions.size(), BUTTON_CANCEL);
     std::ranges::copy(given, captions.begin());
-    return codes.at(Overlay::Ask({.title = title, .message = message, .buttons = captions}).button);
+    return codes.at(
+        Overlay::Ask(
+            {.title = title, .message = message, .buttons = captions, .focusedButton = focusedButton})
+            .button);
 }
 
 void Plugin::ShowToast(const std::string& text, int duration) {

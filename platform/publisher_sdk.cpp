@@ -202,9 +202,11 @@ void PublisherSdk::Call(const std::string& method, const std::vector<ActivityArg
         AnswerCloudTransfer(call);
     } else if (method == "_Do_SDKCallQuit") {
         const bool japanese = Device::GetLocale().language == "ja";
+        // Enter keeps the player playing.
+        constexpr int NO = 1;
         const int answer =
             Plugin::Get().ShowDialog(Plugin::DIALOG_YES_NO, Device::PRODUCT_NAME,
-                                     japanese ? "ゲームを終了しますか？" : "Quit the game?", {});
+                                     japanese ? "ゲームを終了しますか？" : "Quit the game?", {}, NO);
         if (answer == Plugin::BUTTON_YES) Deliver("DoSDKCallQuit", "");
     }
 }

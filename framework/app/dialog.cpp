@@ -20,7 +20,7 @@ void Dialog::SetText(const std::string& msg) {
 int Dialog::Show() {
     std::optional<std::string> buttons;
     if (cmds_) buttons = fmt::format("{}", fmt::join(*cmds_, ","));
-    const int answer = OrvanePlugin::ShowDialog(type_, title_, msg_, buttons);
+    const int answer = OrvanePlugin::ShowDialog(type_, title_, msg_, buttons, focusedButton_);
     if (url_ && (answer == BUTTON_OK || answer == BUTTON_YES)) Canvas::OpenBrowser(*url_);
     return answer;
 }

@@ -25,6 +25,8 @@ public:
     /// An address after a tab is opened on a positive answer.
     void SetText(const std::string& msg);
     void SetButtons(Vector<std::string> buttons) { cmds_ = std::move(buttons); }
+    /// The button, by its place in the row, that the keys start on; the first unless set.
+    void SetFocusedButton(int index) { focusedButton_ = index; }
     int Show();
 
 private:
@@ -33,6 +35,7 @@ private:
     std::string msg_;
     std::optional<Vector<std::string>> cmds_;
     std::optional<std::string> url_;
+    int focusedButton_ = 0;
 };
 
 }  // namespace framework

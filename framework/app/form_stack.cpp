@@ -135,8 +135,11 @@ void FormManagerBase::ShowTerminationDialog() {
 }
 
 bool FormManagerBase::DoTerminationDialog() {
+    // Enter keeps the player playing; quitting takes a step to the side.
+    constexpr int NO = 1;
     Dialog dialog(Dialog::DIALOG_YESNO, "確認");
     dialog.SetText("ゲームを終了します");
+    dialog.SetFocusedButton(NO);
     return dialog.Show() == Dialog::BUTTON_YES;
 }
 

@@ -56,9 +56,10 @@ public:
 
     // Dialogs and panels. In a panel's result item 0 is present when confirmed and item 1 is the text.
 
-    /// `buttons` are captions joined by ','. Answers 1 OK, 2 cancel, 4 yes or 8 no.
+    /// `buttons` are captions joined by ','; the keys start on the one at `focusedButton`. Answers 1 OK,
+    /// 2 cancel, 4 yes or 8 no.
     static int ShowDialog(int type, const std::string& title, const std::string& msg,
-                          const std::optional<std::string>& buttons);
+                          const std::optional<std::string>& buttons, int focusedButton = 0);
     static void ShowToast(const std::string& text, int duration);
     static std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode);
     static std::optional<StringList> ShowFepPanel(const std::string& title, const std::string& text, int mode,

@@ -47,9 +47,9 @@ std::string FirstItem(const std::optional<StringList>& answer) {
 }  // namespace
 
 int OrvanePlugin::ShowDialog(int type, const std::string& title, const std::string& msg,
-                             const std::optional<std::string>& buttons) {
+                             const std::optional<std::string>& buttons, int focusedButton) {
     return Interrupting([&] {
-        if (HasPlugin()) return ThePlugin().ShowDialog(type, title, msg, buttons);
+        if (HasPlugin()) return ThePlugin().ShowDialog(type, title, msg, buttons, focusedButton);
         std::optional<StringList> answer;
         if (buttons) answer = AskEditor({"dialog", std::to_string(type), title, msg, *buttons});
         if (!answer) answer = AskEditor({"dialog", std::to_string(type), title, msg});

@@ -37,6 +37,7 @@ namespace {
 
 constexpr const char* YES_NO = "はい\tいいえ";
 constexpr int ANSWER_YES = 0;
+constexpr int ANSWER_NO = 1;
 // A dialog's value1_
 constexpr int TAG_QUIT = 0;
 constexpr int TAG_CARRY_OVER = 2;
@@ -191,8 +192,10 @@ bool TitleForm::AskToQuit() {
         online.DoSDKCallQuit();
         return false;
     }
-    Push(LT("ゲームを終了します"), LT(YES_NO));
+    // Enter keeps the player playing; quitting takes a step to the side.
+    dialog_ = SubForm::MakeDialog(LT("ゲームを終了します"), LT(YES_NO), ANSWER_NO);
     dialog_->value1_ = TAG_QUIT;
+    Push(dialog_);
     return true;
 }
 

@@ -47,6 +47,7 @@ TEST_F(Dialogs, AnswerWithTheCodeOfTheButton) {
         std::optional<std::string> buttons;
         std::function<void()> player;
         int answer;
+        int focusedButton = 0;
     } cases[] = {
         {0, {}, [] { Press(KeyCode::Escape); }, 1},
         {3, {}, [] { Press(KeyCode::Return); }, 4},
@@ -55,11 +56,20 @@ TEST_F(Dialogs, AnswerWithTheCodeOfTheButton) {
         {3, "Share,Keep", [] { Click("Share"); }, 4},
         {4, {}, [] { Click("No"); }, 8},
         {4, {}, [] { Click("Cancel"); }, 2},
+        // A question that starts on No: Enter declines, one step to the side accepts, a click is a click.
+        {3, {}, [] { Press(KeyCode::Return); }, 8, 1},
+        {3, {}, [] { Press(KeyCode::LeftArrow), Press(KeyCode::Return); }, 4, 1},
+        {3, {}, [] { Click("Yes"); }, 4, 1},
+        {4, {}, [] { Press(KeyCode::Return); }, 2, 2},
+        // A button that is not there leaves the keys on the first.
+        {3, {}, [] { Press(KeyCode::Return); }, 4, 5},
+        // The window closing answers as Esc would.
         {3, {}, Engine::Quit, 8},
     };
     for (const auto& c : cases) {
         Engine::SetFrameHook(c.player);
-        EXPECT_EQ(plugin_.ShowDialog(c.type, "Title", "Sure?", c.buttons), c.answer) << &c - cases;
+        EXPECT_EQ(plugin_.ShowDialog(c.type, "Title", "Sure?", c.buttons, c.focusedButton), c.answer)
+            << &c - cases;
         EXPECT_FALSE(Overlay::IsPanelOpen());
     }
 }

@@ -20,7 +20,7 @@ struct DialogLog : platform::Plugin {
         return static_cast<DialogLog&>(Get());
     }
     int ShowDialog(int, const std::string&, const std::string& message,
-                   const std::optional<std::string>& captions) override {
+                   const std::optional<std::string>& captions, int) override {
         messages.push_back(message);
         buttons = captions;
         return answer;

@@ -12,8 +12,8 @@ namespace {
 
 /// Answers every question with No and keeps its text.
 struct QuestionLog : platform::Plugin {
-    int ShowDialog(int, const std::string&, const std::string& message,
-                   const std::optional<std::string>&) override {
+    int ShowDialog(int, const std::string&, const std::string& message, const std::optional<std::string>&,
+                   int) override {
         questions.push_back(message);
         return BUTTON_NO;
     }
