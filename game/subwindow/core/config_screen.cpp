@@ -34,6 +34,9 @@ constexpr int FAR_REACH = window_kit::LAYOUT_SIZE;
 constexpr int HIGHLIGHT = OpaqueColor(159, 189, 255);
 constexpr int TEXT_COLOR = OpaqueColor(30, 30, 30);
 constexpr int LOCKED_COLOR = OpaqueColor(128, 128, 128);
+/// The red of the hint that the fast speed waits for the ending: the red ramp's light shade, which stands
+/// out from the dark hint plate as the deep red could not.
+constexpr int UNLOCK_HINT_COLOR = OpaqueColor(233, 84, 74);
 /// The hint plate's rows from the box's bottom: below the box as drawn, above the window's foot.
 constexpr int HINT_TOP = -10;
 constexpr int HINT_BOTTOM = 24;
@@ -148,7 +151,7 @@ private:
         g.SetColor(AppData::COLOR_WHITE);
         g.DrawString(SubForm::LT(speed ? "ゲームの動作速度を変更します" : "ゲーム中のボリュームを"),
                      box.left + 15, box.bottom - 8);
-        if (speed) g.SetColor(200, 0, 0);
+        if (speed) g.SetColor(UNLOCK_HINT_COLOR);
         g.DrawString(SubForm::LT(speed ? "ｹﾞｰﾑをｸﾘｱすると変更できます" : "設定します"), box.left + 15,
                      box.bottom + 10);
     }
