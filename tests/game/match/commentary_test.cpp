@@ -185,11 +185,11 @@ TEST_F(Commentary, ACheerPaysOnePointPerMegaphoneAndIsNotRepeated) {
 
 class CheerDrawing : public GlScreenTest, public RulesTest {
 protected:
-    CheerDrawing() {
-        // In English, whatever locale the first screen of the process was opened in.
-        Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
-        TeamData::data_heroTeamData = Batting().GetTeamData();
-    }
+    CheerDrawing() { TeamData::data_heroTeamData = Batting().GetTeamData(); }
+    // The language is set by each case, whatever locale the first screen of the process was opened in.
+    ~CheerDrawing() override { SpeakIn(Language::ENGLISH); }
+
+    static void SpeakIn(int language) { Language::language_ = Language::priorityLanguage_ = language; }
 
     Rectangle Drawn() {
         Paint([&](Graphics& g) { match.Draw_gameManager_effect(g); });
@@ -198,21 +198,32 @@ protected:
 };
 
 TEST_F(CheerDrawing, TheSquadsBalloonStaysWholeOnTheScreen) {
+    // A Japanese line's anchor is kept half its text width plus 5 from the edge, an English one's half the
+    // width plus 1; the frame's own margin takes up the rest, so the Japanese balloon may stand a few
+    // pixels in, but never past its wider allowance.
+    const struct { int language, farthest; } cases[] = {{Language::ENGLISH, 0}, {Language::JAPANESE, 4}};
     // Before the stand has been drawn, its anchor is still the top-left corner.
     match.workI_assistCheer = {0, 0};
     match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY);
     Vector<int>& balloon = match.gameManager_effect_[0];
     while (balloon[1] < 0) match.Update_gameManager_effect();
-    const Rectangle cornered = Drawn();
-    // The same line from the middle of the screen: its x and y are the record's fourth and fifth values.
-    balloon[3] = balloon[4] = 120;
-    const Rectangle free = Drawn();
+    // Its x and y are the record's fourth and fifth values.
+    const int cornerX = balloon[3], cornerY = balloon[4];
+    for (const auto& c : cases) {
+        SpeakIn(c.language);
+        balloon[3] = cornerX, balloon[4] = cornerY;
+        const Rectangle cornered = Drawn();
+        // The same line from the middle of the screen.
+        balloon[3] = balloon[4] = 120;
+        const Rectangle free = Drawn();
 
-    ASSERT_GT(free.Height(), 10);
-    EXPECT_EQ(cornered.top, 0);
-    EXPECT_EQ(cornered.left, 0);
-    EXPECT_EQ(cornered.Width(), free.Width());
-    EXPECT_EQ(cornered.Height(), free.Height());
+        ASSERT_GT(free.Height(), 10) << c.language;
+        EXPECT_EQ(cornered.top, 0) << c.language;
+        EXPECT_GE(cornered.left, 0) << c.language;
+        EXPECT_LE(cornered.left, c.farthest) << c.language;
+        EXPECT_EQ(cornered.Width(), free.Width()) << c.language;
+        EXPECT_EQ(cornered.Height(), free.Height()) << c.language;
+    }
 }
 
 }  // namespace
