@@ -6,6 +6,7 @@
 #include <atomic>
 #include <list>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/audio.h"
@@ -35,6 +36,7 @@ struct EngineState {
     Application* application = nullptr;
     std::list<std::function<bool()>> tasks;
     std::function<void()> frameHook;
+    Display display = Display::None;
     std::atomic<bool> quitRequested = false;
     bool focused = true;
     bool paused = false;
@@ -136,6 +138,7 @@ void Engine::Open(const EngineOptions& options) {
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     Threads::SetMainThread();
     engine.quitRequested = false;
+    engine.display = options.display;
     // An engine opened again starts as the first did: no hook, task or pause is left from the last run.
     engine.frameHook = nullptr;
     engine.tasks.clear();
@@ -226,6 +229,11 @@ bool Engine::IsQuitRequested() {
 }
 
 void Engine::RunModal(const std::function<bool()>& done) {
+    // Without a window on the desktop or a driver looking at the frames, nothing could ever answer.
+    if (!engine.quitRequested && engine.display != Display::Window && !engine.frameHook) {
+        Overlay::CancelAll();
+        throw std::logic_error("a blocking dialog was opened with no window and no driver to answer it");
+    }
     while (!engine.quitRequested) {
         if (engine.window) engine.window->PollEvents();
         Overlay::Update();

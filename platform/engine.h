@@ -70,7 +70,8 @@ public:
     static void Quit();
     static bool IsQuitRequested();
 
-    /// Runs frames of the overlay alone, over the last picture, until `done` or a quit request.
+    /// Runs frames of the overlay alone, over the last picture, until `done` or a quit request. Throws
+    /// std::logic_error, with the overlay cancelled, when there is neither a desktop window nor a frame hook.
     static void RunModal(const std::function<bool()>& done);
 
     /// 0 or less: the default of 60.

@@ -74,6 +74,14 @@ TEST_F(Dialogs, AnswerWithTheCodeOfTheButton) {
     }
 }
 
+TEST_F(Dialogs, WithNobodyToAnswerFailAtOnceAndCloseAgain) {
+    EXPECT_THROW(plugin_.ShowDialog(3, "Title", "Sure?", std::nullopt), std::logic_error);
+    EXPECT_FALSE(Overlay::IsPanelOpen());
+    // After a quit request the answer is the last button, as in a window.
+    Engine::Quit();
+    EXPECT_EQ(plugin_.ShowDialog(3, "Title", "Sure?", std::nullopt), Plugin::BUTTON_NO);
+}
+
 TEST_F(Dialogs, KeepTheirButtonsOnScreenHoweverLongTheText) {
     Screen::OnWindowResized(240, 240);
     Overlay::Open({.title = "Error", .message = std::string(3000, 'x'), .buttons = {"Yes", "No", "Cancel"}});
