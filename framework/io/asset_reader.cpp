@@ -150,6 +150,10 @@ void AssetReader::SetSecurity(Vector<int64_t> crcTable, bool encrypt) {
     encrypt_ = encrypt;
 }
 
+void AssetReader::ForgetDensity() {
+    deviceDensityClass = NOT_MEASURED;
+}
+
 int AssetReader::DensityClass(float density) {
     const int dpi = static_cast<int>(std::lround(density * BASE_DPI));
     int densityClass = 0;

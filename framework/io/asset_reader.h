@@ -28,6 +28,8 @@ public:
 
     /// 0 (ldpi) to 3 (xhdpi) for a display density, where 1.0 is 160 dots per inch.
     static int DensityClass(float density);
+    /// The display's density is measured at the first lookup and kept; the next lookup measures it again.
+    static void ForgetDensity();
 
 private:
     static std::optional<Bytes> _getData(std::string_view file);

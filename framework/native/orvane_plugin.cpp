@@ -149,6 +149,16 @@ void OrvanePlugin::ResetResolution() {
     appWidth_ = UNREAD;
 }
 
+void OrvanePlugin::ForgetDeviceAnswers() {
+    sdk_ = isTablet_ = UNREAD;
+    systemBarHeight_ = statusBarPosition_ = UNREAD_SIGNED;
+    OnUiThread([] {
+        release_.reset();
+        packageName_.reset();
+    });
+    ResetResolution();
+}
+
 float OrvanePlugin::GetScaleRatio(int width, int height) {
     return OnUiThread([&] {
         if (width == scaleRatioReqWidth_ && height == scaleRatioReqHeight_ &&

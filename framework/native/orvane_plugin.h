@@ -47,6 +47,8 @@ public:
     /// Follows a turned screen or a resized window.
     static void UpdateAppSize();
     static void ResetResolution();
+    /// The device's answers are asked for once and kept; after this, the plugin now installed is asked again.
+    static void ForgetDeviceAnswers();
     /// The percentage at which a layout of this size fills the application's area.
     static float GetScaleRatio(int width, int height);
     /// Empty when unknown.

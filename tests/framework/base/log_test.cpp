@@ -3,6 +3,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/io/config.h"
+#include "tests/support/framework/language_scope.h"
 
 namespace framework {
 namespace {
@@ -44,7 +45,7 @@ TEST(Log, TalliesDrawCalls) {
 }
 
 TEST(NotPermitException, ShowsTheNoticeAndDescribesItsCause) {
-    Config::LANGUAGE = Config::LANGUAGE_JAPANESE;
+    const LanguageScope japanese(Language::JAPANESE);
     const NotPermitException error(NotPermitException::PermissionType::Storage, "m",
                                    std::make_exception_ptr(IOException("denied")));
     EXPECT_TRUE(error.displayMessage_.starts_with("権限："));

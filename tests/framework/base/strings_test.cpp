@@ -7,9 +7,9 @@
 #include "framework/base/string_util.h"
 #include "framework/base/url_decoder.h"
 #include "framework/base/url_encoder.h"
-#include "framework/io/config.h"
 #include "framework/text/language.h"
 #include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/language_scope.h"
 
 namespace framework {
 namespace {
@@ -112,7 +112,7 @@ TEST(StringUtil, ReplacesUntilNothingIsLeftAndAlwaysEnds) {
 }
 
 TEST(StringUtil, FillsPlaceholdersWithTranslatedArguments) {
-    Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
+    const LanguageScope english(Language::ENGLISH);
     Language::SetTextTable({{"青空", "Blue Sky"}});
     EXPECT_EQ(StringUtil::Replace("<0> vs<1><2>", "青空\t B"), "Blue Sky vs B<2>");
     EXPECT_EQ(StringUtil::Replace("<0>!", "<0>"), "<0>!");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/graphics/image_atlas_manager.h"
 #include "framework/io/config.h"
 #include "platform/fault.h"
 #include "tests/support/framework/byte_literals.h"
@@ -91,12 +92,19 @@ TEST(ImagePixels, CountRowsFromTheTop) {
     EXPECT_EQ(image->GetNativePixels(1, 0, 1, 1).front().b, 8);
 }
 
-/// Counts passes from 0, and gives the expiry of source images back as a process starts with.
+/// Counts passes from 0, and gives the expiry of source images and the atlases back as a process starts with.
 class ImageExpiry : public testing::Test {
 protected:
-    ~ImageExpiry() override { Image::SetSourceImageValidateFrames(0); }
+    ~ImageExpiry() override {
+        Image::SetSourceImageValidateFrames(0);
+        ImageAtlasManager::GetInstance().Dispose();
+    }
+
+    /// Pixels of the images made since the test began: a copy that an earlier test drew may still live.
+    int AreaOfOwnImages() const { return Config::createImageArea_ - areaBefore_; }
 
     const test::ValueScope<int> passes_{Config::checkCount_, 0};
+    const int areaBefore_ = Config::createImageArea_;
 };
 
 TEST_F(ImageExpiry, FreesWhatWentUndrawnAndReloadsWhatItCan) {
@@ -113,7 +121,7 @@ TEST_F(ImageExpiry, FreesWhatWentUndrawnAndReloadsWhatItCan) {
     EndPass(41);
     EXPECT_FALSE(lazy->GetImage());
     EXPECT_TRUE(decoded->IsDisposed());
-    EXPECT_EQ(Config::createImageArea_, 16) << "only the created image is left";
+    EXPECT_EQ(AreaOfOwnImages(), 16) << "only the created image is left";
     lazy->CheckUse();
     EXPECT_TRUE(lazy->GetImage());
 }
@@ -126,7 +134,7 @@ TEST_F(ImageExpiry, ForgetsImagesThatAreGone) {
     }
     EndPass(2);
     EXPECT_FALSE(kept->GetImage());
-    EXPECT_EQ(Config::createImageArea_, 512 * 512) << "only the atlas is left";
+    EXPECT_EQ(AreaOfOwnImages(), 512 * 512) << "only the atlas is left";
 }
 
 TEST(ImageLoading, ReportsAFaultInsteadOfThrowing) {

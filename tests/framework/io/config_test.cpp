@@ -3,6 +3,7 @@
 #include "framework/io/config.h"
 #include "platform/preferences.h"
 #include "tests/support/framework/config_scope.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/framework/scratch_folders.h"
 
 namespace framework {
@@ -40,6 +41,7 @@ TEST(Config, MapsExtensionsPerPlatform) {
 
 TEST(Config, BuildsThePortalAddresses) {
     const ConfigScope config;
+    const LanguageScope english(Language::ENGLISH);
     Config::PORTAL_SERVER = "http://portal.test";
     Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
     Config::BUILD_TYPE = Config::BUILD_TYPE_AMAZON;

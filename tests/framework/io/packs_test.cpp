@@ -10,6 +10,8 @@
 #include "framework/native/display_metrics.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/config_scope.h"
+#include "tests/support/framework/language_scope.h"
+#include "tests/support/framework/record_key_scope.h"
 #include "tests/support/framework/scratch_folders.h"
 #include "tests/support/platform/value_scope.h"
 
@@ -41,14 +43,14 @@ protected:
     void SetUp() override {
         Config::PRINT = false;
         Config::LANGUAGE = Config::LANGUAGE_ENGLISH;
+        AssetReader::ForgetDensity();
     }
-    // Packs are read in the clear, with the one-byte key of a fresh start, by the next test.
-    void TearDown() override {
-        AssetReader::SetSecurity({}, false);
-        Encrypter::SetEncryptionKey(Bytes{0});
-    }
+    // The next test measures the density it sets.
+    void TearDown() override { AssetReader::ForgetDensity(); }
 
+    const LanguageScope english_{Language::ENGLISH};
     const ConfigScope config_;
+    const RecordKeyScope recordKey_;
     const test::ValueScope<float> density_{DisplayMetrics::Get().density, 1.5F};
     ScratchFolders folders_;
 };

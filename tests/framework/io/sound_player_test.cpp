@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "tests/support/framework/config_scope.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
@@ -15,6 +16,10 @@ namespace {
 class Sounds : public testing::Test {
 protected:
     const ConfigScope config_;
+    // The player outlives the test; its switches start where a fresh one's do.
+    const test::ValueScope<Array<int, 2>> volumes_{SoundPlayer::GetInstance().volume_,
+                                                   Array<int, 2>{127, 127}};
+    const test::ValueScope<Array<bool, 2>> mutes_{SoundPlayer::GetInstance().mute_, Array<bool, 2>{}};
     Sounds() {
         platform::Clock::UseVirtual(1);
         Config::EDITOR = false;

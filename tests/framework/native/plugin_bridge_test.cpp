@@ -37,8 +37,15 @@ protected:
         Config::EDITOR = false;
         Config::PRINT = false;
         platform::Plugin::Install(std::unique_ptr<Phone>(&phone_));
+        OrvanePlugin::ForgetDeviceAnswers();
     }
-    ~PluginBridge() override { platform::Device::SetPlatform(platform_); }
+    // The next test finds a window, on the desktop, and answers that no phone gave.
+    ~PluginBridge() override {
+        Screen::SetFullscreen(false);
+        platform::Device::SetPlatform(platform_);
+        platform::Plugin::Install(nullptr);
+        OrvanePlugin::ForgetDeviceAnswers();
+    }
 
     const ConfigScope config_;
     const platform::RuntimePlatform platform_ = platform::Device::GetPlatform();

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "framework/base/scope_exit.h"
 #include "framework/online/orvane_base.h"
 #include "online/maker/my_notify.h"
 #include "online/maker/web_box_plugin.h"
@@ -17,26 +21,43 @@ namespace {
 
 constexpr const char* VALUES_KEY = "_notification_data";
 
+/// A device on which values have arrived with notifications.
+struct Arrivals : platform::Plugin {
+    std::vector<std::string> GetNotificationData() override { return std::exchange(arrived, {}); }
+    std::vector<std::string> arrived;
+};
+
 TEST(Notifications, KeepOneManagerThatLetsGoOfEveryArrivedValue) {
     const platform::ScratchDataFolder data;
-    platform::Preferences::SetString(VALUES_KEY, "a\n\nb\nc\n");
+    framework::IdleApplication app;
     MyNotify& manager = MyNotify::GetInstance();
     EXPECT_EQ(&MyNotify::GetInstance(), &manager);
     EXPECT_EQ(framework::NotifyManager::GetInstance(), &manager);
-    ASSERT_EQ(manager.GetValuesNum(), 3) << "empty pieces do not come back";
-    EXPECT_EQ(manager.GetValue(0), "a");
-    EXPECT_EQ(manager.GetValue(-1), std::nullopt);
-    EXPECT_EQ(manager.GetValue(3), std::nullopt);
+    EXPECT_FALSE(manager.IsPushEnable());
 
-    manager.RemoveValues({2, 0, 5, 2});
-    EXPECT_EQ(manager.GetValuesNum(), 1);
-    EXPECT_EQ(manager.GetValue(0), "b");
-    EXPECT_EQ(platform::Preferences::GetString(VALUES_KEY), "b");
-
-    manager.OnReceiveValue();
+    // What arrives is written down, then let go of one by one, whatever the manager held before.
+    auto device = std::make_unique<Arrivals>();
+    device->arrived = {"a", "b"};
+    platform::Plugin::Install(std::move(device));
+    const framework::ScopeExit desktop([] { platform::Plugin::Install(nullptr); });
+    manager.UpdateValues();
     EXPECT_EQ(manager.GetValuesNum(), 0);
     EXPECT_EQ(platform::Preferences::GetString(VALUES_KEY, "unwritten"), "");
-    EXPECT_FALSE(manager.IsPushEnable());
+}
+
+TEST(Notifications, ValuesKeptFromAnEarlierRunComeBackWithoutEmptyPieces) {
+    const platform::ScratchDataFolder data;
+    platform::Preferences::SetString(VALUES_KEY, "a\n\nb\nc\n");
+    framework::NotifyManager stored;
+    ASSERT_EQ(stored.GetValuesNum(), 3);
+    EXPECT_EQ(stored.GetValue(0), "a");
+    EXPECT_EQ(stored.GetValue(-1), std::nullopt);
+    EXPECT_EQ(stored.GetValue(3), std::nullopt);
+
+    stored.RemoveValues({2, 0, 5, 2});
+    EXPECT_EQ(stored.GetValuesNum(), 1);
+    EXPECT_EQ(stored.GetValue(0), "b");
+    EXPECT_EQ(platform::Preferences::GetString(VALUES_KEY), "b");
 }
 
 int Noted(const std::string& call) {
@@ -48,7 +69,7 @@ TEST(Notifications, DropPendingOnesOnlyWhilePlaying) {
     const platform::ScratchDataFolder data;
     framework::IdleApplication app;
     framework::OrvaneBase& service = framework::OrvaneBase::GetInstance();
-    MyNotify& manager = MyNotify::GetInstance();  // made by the test above
+    MyNotify& manager = MyNotify::GetInstance();
     service.SetGameState(false);
 
     const int shownOnly = Noted("cancelNotifications true false");

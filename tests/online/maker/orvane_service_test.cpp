@@ -65,8 +65,13 @@ int CounterValue(OrvaneBase& service, const std::string& name) {
 TEST_F(ServiceTest, KeepsItsStateInTheSystemSaveFromTheFirstSaveOn) {
     game::OnlineLayer::PlugIn(std::make_unique<Layer>());
     game::OnlineLayer& layer = game::OnlineLayer::GetInstance();
-    EXPECT_EQ(layer.WriteServiceState(), std::nullopt)
-        << "before the start-up nothing replaces the old bytes";
+    {
+        // The game's object lasts for the process, and an earlier test may have started it.
+        StartedService unopened;
+        unopened.Register();
+        EXPECT_EQ(layer.WriteServiceState(), std::nullopt)
+            << "before the start-up nothing replaces the old bytes";
+    }
 
     layer.OnSystemSaveOpened(std::nullopt);
     OrvaneService& service = OrvaneService::GetInstance();

@@ -12,12 +12,14 @@
 #include "framework/app/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "framework/graphics/image_atlas_manager.h"
 #include "framework/graphics/offscreen.h"
 #include "platform/engine.h"
 #include "platform/gpu/camera.h"
 #include "platform/gpu/gpu.h"
 #include "tests/support/framework/idle_application.h"
 #include "tests/support/framework/language_scope.h"
+#include "tests/support/framework/record_key_scope.h"
 #include "tests/support/platform/scratch_data_folder.h"
 #include "tests/support/platform/value_scope.h"
 
@@ -34,7 +36,11 @@ protected:
         application_.emplace();
         Graphics::DepthBits = Offscreen::DepthBits = 24;
     }
-    ~GlScreenTest() override { platform::Engine::Close(); }
+    /// An atlas a test made is gone with it, so that the next one finds atlases as a fresh start does.
+    ~GlScreenTest() override {
+        ImageAtlasManager::GetInstance().Dispose();
+        platform::Engine::Close();
+    }
 
     /// Runs one frame, which starts black, and keeps its picture.
     void Paint(const Painter& paint) {
@@ -118,6 +124,7 @@ private:
 
     platform::ScratchDataFolder folder_;
     const LanguageScope language_;
+    const RecordKeyScope recordKey_;
     const test::ValueScope<int> graphicsDepth_{Graphics::DepthBits};
     const test::ValueScope<int> offscreenDepth_{Offscreen::DepthBits};
     std::optional<IdleApplication> application_;

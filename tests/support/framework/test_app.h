@@ -20,6 +20,7 @@
 #include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/language_scope.h"
 #include "tests/support/framework/scratch_folders.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 
@@ -118,6 +119,8 @@ public:
 
     const ConfigScope config;
     const LanguageScope language;
+    /// Frames count from 0 for each application, so a browser another one opened is no reason to wait.
+    const test::ValueScope<int> browserFrame_{Canvas::lastOpenBrowserFrame_, -1};
     ScratchFolders folders;
     FormManagerBase forms;
     TestSurface surface;

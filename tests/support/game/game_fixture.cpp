@@ -2,8 +2,6 @@
 
 #include "framework/base/j_string.h"
 #include "framework/base/string_util.h"
-#include "framework/io/asset_reader.h"
-#include "framework/io/encrypter.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
@@ -14,6 +12,7 @@
 #include "game/shell/master_data.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
@@ -47,15 +46,16 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     RouteSearch::GetInstance().Init();
     // Links into the tables of an earlier test are gone: with empty tables they lead nowhere.
     LinkMasterTables();
+    // Build mode starts with nothing chosen, held or half laid, as when the game starts.
+    TenantData::tenantBuildId = 0;
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    TenantData::tenantBuildInversion = 0;
+    TenantData::firstSelectAddress = {};
+    TenantData::tbmode_helpMsg.clear();
     // Windows find this AppData, and the choices of an earlier new game are gone.
     SubForm::Setting();
     // No screen of an earlier test is left on the stack.
     FormManager::GetInstance().formStack_.Clear();
-}
-
-GameTest::~GameTest() {
-    AssetReader::SetSecurity({}, false);
-    Encrypter::SetEncryptionKey(Bytes{0});
 }
 
 Vector<std::string> GameTest::ShippedLines(const char* entry) {

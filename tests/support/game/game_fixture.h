@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/shell/app_data.h"
+#include "tests/support/framework/record_key_scope.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
 namespace game {
@@ -18,9 +19,6 @@ namespace game {
 class GameTest : public virtual testing::Test {
 protected:
     GameTest();
-    /// The records' key goes with the test that set it, so that the next one reads the framework's pack
-    /// plain.
-    ~GameTest() override;
 
     /// Appends a blank row whose id is its position.
     template <typename Row>
@@ -53,6 +51,8 @@ protected:
     void SetDate(int year, int month, int week = 0);
     int64_t& Money() { return apdat.Save().lngs[AppData::SAVEL_MONEY]; }
 
+    /// The key that the storage set-up below sets goes with the test.
+    const RecordKeyScope recordKey_;
     const platform::ScratchDataFolder dataFolder;
     AppData& apdat;
 

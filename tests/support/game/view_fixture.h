@@ -14,6 +14,7 @@
 #include "game/ui/game_view.h"
 #include "game/ui/surface_manager.h"
 #include "game/ui/touch_effect_manager.h"
+#include "tests/support/framework/record_key_scope.h"
 #include "tests/support/framework/test_app.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
@@ -105,6 +106,8 @@ private:
         std::shared_ptr<FormBase> root;
     };
 
+    /// The application's storage set-up sets the records' key.
+    const RecordKeyScope recordKey_;
     const platform::ScratchDataFolder dataFolder_;
     App app_;
 };

@@ -14,6 +14,7 @@
 #include "game/legacy/loading/image_atlas_util.h"
 #include "game/shell/app_data.h"
 #include "tests/support/framework/idle_application.h"
+#include "tests/support/framework/record_key_scope.h"
 #include "tests/support/framework/resource_files.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
@@ -35,6 +36,8 @@ protected:
         ImageAtlasManager::GetInstance().Dispose();
         ImageAtlasUtil::Load(std::nullopt, {});
     }
+
+    const framework::RecordKeyScope recordKey_;
 
     void Init(List& list) {
         ThreadLoadResource::Init(
