@@ -24,6 +24,17 @@ void DrawStrip(Graphics& g, int image, int baseline, int viewWidth) {
         g.DrawImage(strip, x, baseline - strip.GetHeight());
 }
 
+void DrawStrips(Graphics& g, const Scenery& scenery, const StripBaselines& baselines, int w, int h) {
+    DrawStrip(g, scenery.clouds, h, w);
+    DrawStrip(g, scenery.hills, baselines.hills, w);
+    DrawStrip(g, scenery.town, baselines.town, w);
+}
+
+StripBaselines BaselinesOnView(int footY, int headY) {
+    return SceneryBaselines(GameView::GetInstance().GetGameHeight(), footY, headY,
+                            static_cast<int>(GameCamera::camera_pos.y_));
+}
+
 }  // namespace
 
 Point TouchedPosition(const TouchEvent& e, int scale) {
@@ -53,18 +64,23 @@ StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int camera
 void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY, framework::KeptArea& kept) {
     const int w = GameView::GetInstance().GetGameWidth();
     const int h = GameView::GetInstance().GetGameHeight();
-    const auto baselines = SceneryBaselines(h, footY, headY, static_cast<int>(GameCamera::camera_pos.y_));
-    const int hills = baselines.hills;
-    const int town = baselines.town;
+    const auto baselines = BaselinesOnView(footY, headY);
     g.SetColor(scenery.sky);
-    const int key[] = {scenery.sky, scenery.clouds, scenery.hills, scenery.town, hills, town};
+    const int key[] = {scenery.sky,  scenery.clouds,  scenery.hills,
+                       scenery.town, baselines.hills, baselines.town};
     kept.Draw(g, 0, 0, w, h, key, [&] {
         const BatchScope batch(g);
         g.FillRect(0, 0, w, h);
-        DrawStrip(g, scenery.clouds, h, w);
-        DrawStrip(g, scenery.hills, hills, w);
-        DrawStrip(g, scenery.town, town, w);
+        DrawStrips(g, scenery, baselines, w, h);
     });
+}
+
+void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, int footY, int headY) {
+    const int w = GameView::GetInstance().GetGameWidth();
+    const int h = GameView::GetInstance().GetGameHeight();
+    offscreen.Clear(scenery.sky);
+    DrawStrips(g, scenery, BaselinesOnView(footY, headY), w, h);
+    offscreen.Flush();
 }
 
 void BeginLayers(Graphics& g, Offscreen& offscreen) {

@@ -49,6 +49,9 @@ StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int camera
 /// Fills the view, with the strips at SceneryBaselines for the camera; `kept` holds the picture while they
 /// stay put.
 void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY, framework::KeptArea& kept);
+/// Starts the off-screen picture with the scenery that DrawScenery would put behind it, for a picture drawn
+/// at the view's own scale: the picture is then opaque, and nothing has to be drawn behind it.
+void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, int footY, int headY);
 
 /// Puts the static layer under the camera and readies `g` for the dynamic one.
 void BeginLayers(Graphics& g, Offscreen& offscreen);

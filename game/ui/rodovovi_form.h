@@ -351,6 +351,8 @@ private:
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;
     /// The sky and the strips behind the map.
     KeptArea scenery_;
+    /// The off-screen picture holds the scenery as well, so none is drawn behind it.
+    bool isSceneryInPicture_ = false;
 
     // The site extension being carried out.
     Point extend_address{};

@@ -44,6 +44,24 @@ bool IsNight(const UserData& udat) {
     return GameUtil::RateConvert(light, DAYLIGHT, darkest, 0, 100, true) >= 50;
 }
 
+/// The scenery of the season and the hour.
+Scenery SchoolScenery(const UserData& udat) {
+    const bool night = IsNight(udat);
+    Scenery scenery = night ? NIGHT_SCENERY : DAY_SCENERY;
+    // The town below the school lies under snow in winter, as the school's own ground does.
+    if (AppData::GetInstance().GetSeason() == AppData::SEASON_WINTER) {
+        scenery.town =
+            night ? RESRODOVOVI_IMG_BACKGROUND_NEAR_WINTER_NIGHT : RESRODOVOVI_IMG_BACKGROUND_NEAR_WINTER;
+    }
+    return scenery;
+}
+
+/// The screen heights of the map's lowest and highest tile, which place the scenery's strips.
+Array<int, 2> MapFootAndHead() {
+    const auto& tiles = MapMain::MAPCHIP_SPOS;
+    return {tiles.FirstElement().LastElement().y, tiles.LastElement().FirstElement().y};
+}
+
 bool IsCoveredByLineUpEditor() {
     return std::ranges::any_of(FormManager::GetInstance().formStack_,
                                [](const auto& form) { return IsWindow(form, SubForm::TYPE_PLAYER_EDIT); });
@@ -192,7 +210,7 @@ void RodovoviForm::_draw(Graphics& g) {
     if (IsCoveredByLineUpEditor()) return;
     GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
     errLine_ = ERRLINE_DRAW_BODY;
-    Draw_backGround(g);
+    if (!isSceneryInPicture_) Draw_backGround(g);
     g.DrawScaledImage(Require(offscreen_).Image(), 0, 0, VIEW_W, VIEW_H, 0, 0, GetGameWidth(),
                       GetGameHeight());
     GameView::AddDelayTouches(g);
@@ -203,16 +221,8 @@ void RodovoviForm::_draw(Graphics& g) {
 }
 
 void RodovoviForm::Draw_backGround(Graphics& g) {
-    const auto& tiles = MapMain::MAPCHIP_SPOS;
-    const bool night = IsNight(*udat_);
-    Scenery scenery = night ? NIGHT_SCENERY : DAY_SCENERY;
-    // The town below the school lies under snow in winter, as the school's own ground does.
-    if (apdat_->GetSeason() == AppData::SEASON_WINTER) {
-        scenery.town =
-            night ? RESRODOVOVI_IMG_BACKGROUND_NEAR_WINTER_NIGHT : RESRODOVOVI_IMG_BACKGROUND_NEAR_WINTER;
-    }
-    DrawScenery(g, scenery, tiles.FirstElement().LastElement().y, tiles.LastElement().FirstElement().y,
-                scenery_);
+    const auto ends = MapFootAndHead();
+    DrawScenery(g, SchoolScenery(*udat_), ends[0], ends[1], scenery_);
 }
 
 void RodovoviForm::InitOffscreen() {
@@ -244,7 +254,15 @@ bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     if (!offscreen.IsEmpty() && !Active()) return false;
     // The repaint shows the top-left part that the zoom takes in, so the map is drawn only there.
     offscreen.SetShownArea({0, 0, static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight())});
-    offscreen.Clear(0, 0, 0, 0);
+    // Unzoomed, a pixel of the picture is one of the view, and the scenery costs far less drawn into it than
+    // behind it on the screen.
+    isSceneryInPicture_ = scale_ == FULL_SIZE;
+    if (isSceneryInPicture_) {
+        const auto ends = MapFootAndHead();
+        ClearToScenery(g, offscreen, SchoolScenery(*udat_), ends[0], ends[1]);
+    } else {
+        offscreen.Clear(0, 0, 0, 0);
+    }
     BeginLayers(g, offscreen);
     if (isUpdateStaticRender) {
         isUpdateStaticRender = --updateStaticRenderNum > 0;
