@@ -2,6 +2,9 @@
 // year.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "game/shell/app_data.h"
@@ -74,6 +77,48 @@ private:
     int64_t since_ = 0;
 };
 
+/// Money in and out by source since the last figures were taken, and the least the club had meanwhile. The
+/// game keeps a record per calendar month and clears them all in January, so each month's record is copied
+/// while it is still there.
+class Ledger {
+public:
+    void Watch() {
+        lowest_ = std::min(lowest_, AppData::GetInstance().Save().lngs[AppData::SAVEL_MONEY]);
+        const int month = calendar::Saved(AppData::SAVEI_MONTH);
+        if (month != month_) {
+            for (int source = 0; source < UserData::RECORD_ID_END; ++source) {
+                in_[source] += seen_[source].income;
+                out_[source] += seen_[source].expense;
+            }
+            month_ = month;
+        }
+        seen_ = UserData::GetInstance().records_[month];
+    }
+
+    /// The month under way counts up to now.
+    Json Take() {
+        Watch();
+        Json ledger;
+        for (int source = 0; source < UserData::RECORD_ID_END; ++source) {
+            ledger["in"][SOURCES[source]] = in_[source] + seen_[source].income;
+            ledger["out"][SOURCES[source]] = out_[source] + seen_[source].expense;
+            in_[source] = -seen_[source].income;
+            out_[source] = -seen_[source].expense;
+        }
+        ledger["lowest"] = std::exchange(lowest_, AppData::GetInstance().Save().lngs[AppData::SAVEL_MONEY]);
+        return ledger;
+    }
+
+private:
+    static constexpr const char* SOURCES[UserData::RECORD_ID_END] = {"tournaments", "facilities", "budget",
+                                                                     "shop", "other"};
+    int month_ = -1;
+    int64_t lowest_ = std::numeric_limits<int64_t>::max();
+    Array<UserData::MoneyRecord, UserData::RECORD_ID_END> seen_{};
+    Array<int64_t, UserData::RECORD_ID_END> in_{};
+    Array<int64_t, UserData::RECORD_ID_END> out_{};
+};
+
 /// Totals since the start of the game.
 Json Standing() {
     const UserData& club = UserData::GetInstance();
@@ -97,9 +142,10 @@ Json Standing() {
 }
 
 /// Until the school map waits for the player again.
-Task<> Settle(Coach& coach, Watchdog& watchdog) {
+Task<> Settle(Coach& coach, Watchdog& watchdog, Ledger& ledger) {
     while (!IsOnMap(RodovoviForm::STATE_MAIN)) {
         watchdog.Check();
+        ledger.Watch();
         try {
             co_await coach.Answer();
         } catch (const Interrupted&) {
@@ -109,15 +155,16 @@ Task<> Settle(Coach& coach, Watchdog& watchdog) {
 }
 
 /// Errands that the game cuts short are named in `abandoned`.
-Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Json& abandoned) {
+Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Ledger& ledger, Json& abandoned) {
     Watchdog watchdog(driver);
     const int month = Month();
     const auto* errand = idle ? std::end(ROUND) : std::begin(ROUND);
     bool retried = false;
     for (;;) {
-        co_await Settle(coach, watchdog);
+        co_await Settle(coach, watchdog, ledger);
         if (Month() != month) co_return;
         watchdog.Check();
+        ledger.Watch();
         co_await driver.Wait(1);
         if (errand == std::end(ROUND) || Hour() < errand->hour || !IsOnMap(RodovoviForm::STATE_MAIN))
             continue;
@@ -158,10 +205,14 @@ Task<> Autoplay(Call& call) {
     const int64_t start = call.driver.GetFrames();
     call.reply["years"] = Json::array();
     call.reply["abandoned"] = Json::array();
+    Ledger ledger;
+    ledger.Watch();
     for (int i = 1; i <= months; ++i) {
-        co_await PlayMonth(call.driver, coach, idle, call.reply["abandoned"]);
-        if (i == months || calendar::Saved(AppData::SAVEI_MONTH) == calendar::APRIL)
+        co_await PlayMonth(call.driver, coach, idle, ledger, call.reply["abandoned"]);
+        if (i == months || calendar::Saved(AppData::SAVEI_MONTH) == calendar::APRIL) {
             call.reply["years"].push_back(Standing());
+            call.reply["years"].back()["ledger"] = ledger.Take();
+        }
     }
     call.reply["frames"] = call.driver.GetFrames() - start;
 }
