@@ -213,8 +213,11 @@ private:
         const int value = IsContinued() ? captain_.Get_paramStatus(param) : StartingParam(param);
         const int rate = IsContinued() ? PlayerData::Get_barRate_param(value)
                                        : PlayerData::Get_barRate_param(value, NEWGAME_CREATE_PARAM_BARRATE);
+        // The name shrinks to end before the left arrow, which a longer English name would run under.
+        constexpr int NAME_X = 133, LEFT_ARROW_X = 159;
         PlayerData::Draw_paramStatusIcon(g, 116, y, param);
-        PlayerData::Draw_paramStatusStr(g, 133, y + 2, param, PlayerData::COLOR_PARAMSTATUS_STR_GRAY, 29);
+        PlayerData::Draw_paramStatusStr(g, NAME_X, y + 2, param, PlayerData::COLOR_PARAMSTATUS_STR_GRAY,
+                                        LEFT_ARROW_X - NAME_X);
         UserData::Draw_meter(g, 172, y + 1, UserData::METERTYPE_PLAYERSTATUS2, rate,
                              PlayerData::Get_meterColorIndex(param));
 
@@ -226,7 +229,7 @@ private:
             DrawNumber(g, digits, value, 172, y + 6);
         }
         if (added > 0) DrawTinyGain(g, added, 216, y + 6, RIGHT);
-        DrawArrows(g, ROW_FIRST_PARAM + param, 159, 214, y + 1, GameView::ID_TOUCH_BUTTON_KEY_ON);
+        DrawArrows(g, ROW_FIRST_PARAM + param, LEFT_ARROW_X, 214, y + 1, GameView::ID_TOUCH_BUTTON_KEY_ON);
         DrawCursor(g, ROW_FIRST_PARAM + param, 154, y + 8);
     }
 
