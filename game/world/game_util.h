@@ -42,6 +42,8 @@ public:
 
     /// 0 to n - 1, from the one generator that the whole game shares.
     static int Random(int n);
+    /// The next draw seeds the shared generator from the platform's clock again, as the first one did.
+    static void ForgetRandom();
     /// 0 to n, both included.
     static float Random(float n);
     /// An index drawn in proportion to its weight.

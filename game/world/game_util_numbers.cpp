@@ -66,6 +66,10 @@ int GameUtil::Random(int n) {
     return std::abs(sharedRandom->NextInt(n));
 }
 
+void GameUtil::ForgetRandom() {
+    sharedRandom.reset();
+}
+
 float GameUtil::Random(float n) {
     return Random(FLOAT_DRAW_STEPS) * n / (FLOAT_DRAW_STEPS - 1);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/graphics/image_atlas_manager.h"
 #include "framework/io/config.h"
 #include "platform/fault.h"
@@ -95,16 +97,22 @@ TEST(ImagePixels, CountRowsFromTheTop) {
 /// Counts passes from 0, and gives the expiry of source images and the atlases back as a process starts with.
 class ImageExpiry : public testing::Test {
 protected:
+    ImageExpiry() {
+        // What an earlier test left to expire goes now rather than during this test's passes.
+        EndPass(std::numeric_limits<int>::max() / 2);
+        Config::checkCount_ = 0;
+        areaBefore_ = Config::createImageArea_;
+    }
     ~ImageExpiry() override {
         Image::SetSourceImageValidateFrames(0);
         ImageAtlasManager::GetInstance().Dispose();
     }
 
-    /// Pixels of the images made since the test began: a copy that an earlier test drew may still live.
+    /// Pixels of the images made since the test began: an earlier test may have left some that never expire.
     int AreaOfOwnImages() const { return Config::createImageArea_ - areaBefore_; }
 
     const test::ValueScope<int> passes_{Config::checkCount_, 0};
-    const int areaBefore_ = Config::createImageArea_;
+    int areaBefore_ = 0;
 };
 
 TEST_F(ImageExpiry, FreesWhatWentUndrawnAndReloadsWhatItCan) {

@@ -8,6 +8,7 @@
 #include "framework/native/orvane_plugin.h"
 #include "framework/native/utc_offset_table.h"
 #include "platform/clock.h"
+#include "platform/engine.h"
 #include "platform/plugin.h"
 #include "platform/screen.h"
 #include "tests/support/framework/config_scope.h"
@@ -37,14 +38,19 @@ protected:
         Config::EDITOR = false;
         Config::PRINT = false;
         platform::Plugin::Install(std::unique_ptr<Phone>(&phone_));
+        // The window of a fresh start, whatever an earlier test opened.
+        Screen::OnWindowOpened(platform::EngineOptions::DEFAULT_WIDTH,
+                               platform::EngineOptions::DEFAULT_HEIGHT);
         OrvanePlugin::ForgetDeviceAnswers();
+        DisplayMetrics::Update();
     }
-    // The next test finds a window, on the desktop, and answers that no phone gave.
+    // The next test finds the desktop in a window, and none of the answers that the phone gave.
     ~PluginBridge() override {
         Screen::SetFullscreen(false);
         platform::Device::SetPlatform(platform_);
         platform::Plugin::Install(nullptr);
         OrvanePlugin::ForgetDeviceAnswers();
+        DisplayMetrics::Update();
     }
 
     const ConfigScope config_;

@@ -16,6 +16,7 @@
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
+#include "game/world/game_util.h"
 #include "game/world/route_search.h"
 #include "game/world/school/school_manager.h"
 #include "platform/clock.h"
@@ -26,9 +27,13 @@ namespace game {
 
 GameTest::GameTest() : apdat(AppData::CreateBare()) {
     platform::Clock::UseVirtual(1);
+    // Chance runs from the start of the clock, whatever an earlier test drew.
+    GameUtil::ForgetRandom();
     platform::Device::SetLocale({"ja", "JP"});
-    // The language follows the locale again, with none of the tables an earlier test installed.
-    Language::language_ = Language::priorityLanguage_ = Language::UNDECIDED;
+    // The language of that locale, with none of the tables an earlier test installed. The device's locale is
+    // read once a process, so an earlier test's could otherwise decide it.
+    Language::language_ = Language::JAPANESE;
+    Language::priorityLanguage_ = Language::UNDECIDED;
     Language::langPackLoaded_ = false;
     Language::ClearTextTable();
     Language::ClearSoftLabelTable();
@@ -46,6 +51,9 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     RouteSearch::GetInstance().Init();
     // Links into the tables of an earlier test are gone: with empty tables they lead nowhere.
     LinkMasterTables();
+    // No effect of an earlier test is still running.
+    apdat.RemoveEffect();
+    AppData::effect_scale_.Clear();
     // Build mode starts with nothing chosen, held or half laid, as when the game starts.
     TenantData::tenantBuildId = 0;
     TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
