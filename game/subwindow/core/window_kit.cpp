@@ -6,6 +6,7 @@
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
 #include "game/ui/game_view.h"
+#include "game/world/game_util.h"
 
 namespace game::window_kit {
 
@@ -64,6 +65,11 @@ int VerticalKeyStep() {
 
 void AddTapToDecide() {
     GameView::AddTouch(GameView::ID_DLGCMD, *TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+int HopOffset(int height, int time, int frame) {
+    if (frame < 0 || frame >= time) return 0;
+    return -static_cast<int>(GameUtil::GetParabolaValue(height, time, frame));
 }
 
 bool RunEventOnce(int eventId, const AppData::ScriptArgs& args) {

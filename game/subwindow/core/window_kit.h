@@ -39,6 +39,10 @@ int VerticalKeyStep();
 /// Makes a tap that no other region takes press the decide key.
 void AddTapToDecide();
 
+/// How far a hop `height` pixels high and `time` frames long lifts a figure at `frame`: 0 or negative, and
+/// 0 before and after the hop.
+int HopOffset(int height, int time, int frame);
+
 /// False, and nothing happens, when the event has run before.
 bool RunEventOnce(int eventId, const AppData::ScriptArgs& args = {});
 

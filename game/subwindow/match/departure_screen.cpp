@@ -179,7 +179,7 @@ private:
         const auto [phase, count] = PhaseAt(TOMATCHBUS_BUS_ANIME, phase_.count);
         switch (phase) {
             case FIRST_BOUNCE:
-            case SECOND_BOUNCE: return {0, Hop(BOUNCE, TOMATCHBUS_BUS_ANIME[FIRST_BOUNCE], count)};
+            case SECOND_BOUNCE: return {0, HopOffset(BOUNCE, TOMATCHBUS_BUS_ANIME[FIRST_BOUNCE], count)};
             case BACK_UP: return {Graph::Easing(0, RUN_UP, 3, count, 80), 0};
             case DRIVE_OFF:
                 return {Graph::Easing(RUN_UP, vehicle.travel, 10, count, 0),

@@ -165,7 +165,7 @@ void InstructionScreen::DrawHeader(Graphics& g, int c) const {
 void InstructionScreen::DrawFocusPlayer(Graphics& g, int c) const {
     PlayerData& data = FocusData();
     const bool choosing = phase_.state == CHOOSE;
-    const int hop = choosing ? Hop(JUMPHEIGHT, JUMPTIME, JUMPTIME - hopCnt_) : 0;
+    const int hop = choosing ? HopOffset(JUMPHEIGHT, JUMPTIME, JUMPTIME - hopCnt_) : 0;
     Pose pose = CheerPose();
     pose.family = CHEER;
     pose.direct = choosing && selection_.count < GLANCE_TIME ? facing_ : Player::DIRECT_DOWN_LEFT;

@@ -134,8 +134,8 @@ int LineUpScreen::DrawMember(Graphics& g, PlayerData& member, Point at, Pose pos
     if (formationJumpCnt_ > 0) {
         pose = {CHEER, HOP_FACING[formationJumpCnt_], GestureFrame(form_.frame_),
                 pose.flag | Player::FLAG_FACE_GLAD};
-        hop = Hop(EDIT_FORMATION_JUMPHEIGHT, EDIT_FORMATION_JUMPTIME,
-                  EDIT_FORMATION_JUMPTIME - formationJumpCnt_);
+        hop = HopOffset(EDIT_FORMATION_JUMPHEIGHT, EDIT_FORMATION_JUMPTIME,
+                        EDIT_FORMATION_JUMPTIME - formationJumpCnt_);
     }
     DrawFigure(g, member, at.x, at.y + hop, pose);
     return hop;

@@ -1,7 +1,6 @@
 #include "game/subwindow/match/match_kit.h"
 
 #include "game/state/tournaments/team_data.h"
-#include "game/world/game_util.h"
 #include "resources/rodovovi_digest.h"
 
 namespace game::match_kit {
@@ -137,11 +136,6 @@ void DrawCheerleader(Graphics& g, int charaId, int direct, int frame, int x, int
 void DrawSweat(Graphics& g, const PlayerData& student, int x, int y, int frame, int direct) {
     constexpr int FULL_SIZE = 100, OPAQUE = 255;
     student.Draw_staminaSweat(g, x, y, false, frame, direct, FULL_SIZE, 0, OPAQUE);
-}
-
-int Hop(int height, int time, int frame) {
-    if (frame < 0 || frame >= time) return 0;
-    return -static_cast<int>(GameUtil::GetParabolaValue(height, time, frame));
 }
 
 void DrawChoice(Graphics& g, const SubForm& form, int index, int selectStrId, int x, int y, int width,

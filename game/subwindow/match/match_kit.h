@@ -90,8 +90,6 @@ void DrawOnGround(Graphics& g, PlayerData& student, int x, int y, const Pose& po
 void DrawRival(Graphics& g, const TeamData& team, int index, int x, int y, int direct);
 void DrawCheerleader(Graphics& g, int charaId, int direct, int frame, int x, int y);
 void DrawSweat(Graphics& g, const PlayerData& student, int x, int y, int frame, int direct);
-/// The offset of a hop at that frame: 0 or negative.
-int Hop(int height, int time, int frame);
 
 // ---- Buttons ----
 

@@ -129,7 +129,7 @@ private:
             pose.family = CHEER;
             pose.frame = inAir >= 0;
             if (inAir >= 0) pose.flag |= Player::FLAG_FACE_GLAD;
-            rise = Hop(10, CHEER_CYCLE - JUMP_START, inAir);
+            rise = HopOffset(10, CHEER_CYCLE - JUMP_START, inAir);
         } else if (state == ANIME_FM01_07_FUKIDASHI) {
             pose.flag |= Player::FLAG_FACE_SURPRISE;
         }

@@ -191,7 +191,8 @@ private:
                                student,
                                pose.flag | FIGURE_WITHOUT_GEAR | (shouts ? Player::FLAG_SUBWINDOW_YALE : 0));
         if (shouts && form_.frame_ >= SHOUT_START) {
-            SubForm::DrawFukidashi(g, "次もがんばれ!", x, y - 36 + Hop(6, 10, form_.frame_ - SHOUT_START));
+            SubForm::DrawFukidashi(g, "次もがんばれ!", x,
+                                   y - 36 + HopOffset(6, 10, form_.frame_ - SHOUT_START));
         }
     }
 
@@ -214,7 +215,7 @@ private:
         if (main_.state == ANIME_FM_BM_03_EFFADD_WAIT) {
             const int shownFor = main_.count - AFMB_EFF_WAIT * row;
             if (shownFor < 0) return;
-            y += Hop(AFMB_EFF_H, AFMB_EFF_TIME, shownFor);
+            y += HopOffset(AFMB_EFF_H, AFMB_EFF_TIME, shownFor);
         } else if (main_.state < ANIME_FM_BM_03_EFFADD_WAIT && screen_.state != CLOSING) {
             return;
         }

@@ -195,13 +195,13 @@ void VictoryCrowd::Celebrate(int frame, bool coachShouts) {
         switch (figure.role) {
             case Role::TOSSED:
                 posed(CharaAnimeData::CHARAANIME_OFFSETID_04_CARRY_SHOULDER, flying);
-                figure.rise = Hop(JUMPHEIGHT, JUMPTIME, sinceToss) - SHOULDER_HEIGHT;
+                figure.rise = HopOffset(JUMPHEIGHT, JUMPTIME, sinceToss) - SHOULDER_HEIGHT;
                 figure.shouts = flying && coachShouts;
                 break;
             case Role::RING: posed(jumping ? CHEER : CharaAnimeData::CHARAANIME_OFFSETID_06_YO, 1); break;
             case Role::CROWD:
                 posed(CHEER, jumping);
-                figure.rise = Hop(SIDE_JUMPHEIGHT, SIDE_JUMPTIME, sinceToss);
+                figure.rise = HopOffset(SIDE_JUMPHEIGHT, SIDE_JUMPTIME, sinceToss);
                 break;
         }
     }

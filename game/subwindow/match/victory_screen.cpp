@@ -107,7 +107,7 @@ private:
         const bool entering = phase_.state == ANIME_FV_05_VICTORY_LOGO;
         Image& logo = Require(EventPack().GetImage(RESRODOVOVIEVENT_IMG_VICTORY00));
         const int x = ViewCenter() - logo.GetWidth() / 2;
-        const int y = entering ? Hop(ANIME_FV_LOGO_HEIGHT, LOGO_HOP_TIME, phase_.count) : 0;
+        const int y = entering ? HopOffset(ANIME_FV_LOGO_HEIGHT, LOGO_HOP_TIME, phase_.count) : 0;
         g.DrawImage(logo, x, y);
         DrawShine(g, logo, x, y,
                   entering ? phase_.count - SHINE_START

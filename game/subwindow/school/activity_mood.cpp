@@ -74,7 +74,7 @@ ActivityMood::Look ActivityMood::GetLook() const {
     const bool jumps = state_ == SCHOOLACTIVITYANIME_PSTATE_00_FEVER;
     return {
         t < rules.armsUpTime ? 1 : 0, rules.faceFlag,
-        jumps ? school_kit::HopOffset(SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT, rules.armsUpTime, t) : 0};
+        jumps ? window_kit::HopOffset(SCHOOLACTIVITYANIME_PSTATE_FEVER_JUMPHEIGHT, rules.armsUpTime, t) : 0};
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/world/game_util.h"
 #include "resources/rodovovi_digest.h"
 #include "resources/rodovovi_event.h"
 
@@ -131,11 +130,6 @@ void DrawFigure(Graphics& g, PlayerData& student, int x, int y, const Pose& pose
 void DrawFigureWithShadow(Graphics& g, PlayerData& student, int x, int y, const Pose& pose) {
     Player::Draw_shadow(g, x, y);
     DrawFigure(g, student, x, y, pose);
-}
-
-int HopOffset(int height, int time, int count) {
-    return count < 0 || count >= time ? 0
-                                      : -static_cast<int>(GameUtil::GetParabolaValue(height, time, count));
 }
 
 int StageLeft() {

@@ -102,8 +102,6 @@ void DrawFigureWithShadow(Graphics& g, PlayerData& student, int x, int y, const 
 constexpr int CheerFrame(int count) {
     return 1 - GestureFrame(count);
 }
-/// The offset, 0 or negative, at frame `count` of a hop.
-int HopOffset(int height, int time, int count);
 
 /// The left edge of an event's stage, which is centred in its window.
 int StageLeft();
