@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/shell/app_constants.h"
 #include "game/world/game_util.h"
 
 namespace game {
 namespace {
 
-constexpr int EVA_MAX = 1000;
 constexpr int FAME_FOR_FULL_EVA = 7000;
 
 // The odds slide from the first to the second as the school's advantage goes from minus to plus this much.
@@ -36,7 +36,8 @@ int RollGain(int base) {
 }  // namespace
 
 SponsorNegotiation::Odds SponsorNegotiation::OddsOf(int fame, int difficulty) {
-    const int advantage = GameUtil::RateConvert(fame, 0, FAME_FOR_FULL_EVA, 0, EVA_MAX, true) - difficulty;
+    const int advantage =
+        GameUtil::RateConvert(fame, 0, FAME_FOR_FULL_EVA, 0, AppConstants::EVA_MAX, true) - difficulty;
     const auto blend = [advantage](int hard, int easy) {
         return GameUtil::RateConvert(advantage, -ADVANTAGE_MAX, ADVANTAGE_MAX, hard, easy, true);
     };
@@ -67,11 +68,11 @@ const char* SponsorNegotiation::Verdict() const {
 }
 
 Array<int, 3> SponsorNegotiation::BaseReward(int evaluation, int feelingGained, bool signs) {
-    const int gainEva = GameUtil::RateConvert(feelingGained, 0, FEELING_MAX, 0, EVA_MAX, true);
+    const int gainEva = GameUtil::RateConvert(feelingGained, 0, FEELING_MAX, 0, AppConstants::EVA_MAX, true);
     const int score = static_cast<int>(evaluation * 0.3f + gainEva * 0.2f + (signs ? SIGNING_SCORE : 0));
     Array<int, 3> reward;
     for (int k = 0; k < reward.Size(); ++k)
-        reward[k] = GameUtil::RateConvert(score, 0, EVA_MAX, 1, REWARD_MAX[k], true);
+        reward[k] = GameUtil::RateConvert(score, 0, AppConstants::EVA_MAX, 1, REWARD_MAX[k], true);
     return reward;
 }
 
