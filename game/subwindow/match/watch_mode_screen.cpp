@@ -94,6 +94,8 @@ private:
             MyConfig::DEBUG_GAMEMODE_DIGEST = digest;
             FormManager::GetInstance().ChangeCurrentForm(apdat_.frmRodovoviMatch_, false);
         }
+        // The places look the wrong way round, and neither chooses anything: live play picks its music by
+        // the situation, and the digest changes it only at a new inning.
         match.Proc_matchChangeBgm(digest ? GameManager::CHANGEBGMPLACE_SCENE_TO_FULL
                                          : GameManager::CHANGEBGMPLACE_SCENE_TO_DIGEST);
         if (!digest) match.paramI_[GameManager::PARAMI_WATCHMODE_START_FULL] = 1;
