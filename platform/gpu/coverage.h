@@ -22,6 +22,9 @@ struct DrawCounts {
     int64_t draws = 0;
     /// Pixels shaded by triangles and by copies between targets.
     int64_t pixels = 0;
+    /// Of those, the pixels copied unscaled from one target to another, which the driver moves as memory
+    /// rather than shading them.
+    int64_t copiedPixels = 0;
     /// Pixels cleared, which costs far less than shading them.
     int64_t clearedPixels = 0;
 };

@@ -448,7 +448,7 @@ void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int heig
     const bool sameSize = width == from.Width() && height == from.Height();
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
-    CountCopy({0, 0, width, height});
+    CountCopy({0, 0, width, height}, to && sameSize && to->Format() == from.Format());
 }
 
 void GlBackend::PresentIn(RenderTexture& from, const PixelBox& at, int windowWidth, int windowHeight) {
@@ -460,7 +460,7 @@ void GlBackend::PresentIn(RenderTexture& from, const PixelBox& at, int windowWid
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), at.left, at.bottom, at.right, at.top,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    CountCopy(at);
+    CountCopy(at, false);
 }
 
 void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture& to, const PixelBox& at) {
@@ -471,13 +471,14 @@ void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture&
     glBlitFramebuffer(box.left, box.bottom, box.right, box.top, at.left, at.bottom,
                       at.left + box.right - box.left, at.bottom + box.top - box.bottom, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    CountCopy(box);
+    CountCopy(box, to.Format() == from.Format());
 }
 
-void GlBackend::CountCopy(const PixelBox& to) {
+void GlBackend::CountCopy(const PixelBox& to, bool unscaled) {
     if (!counting_) return;
     ++counts_.draws;
     counts_.pixels += Area(to);
+    if (unscaled) counts_.copiedPixels += Area(to);
 }
 
 DrawCounts GlBackend::TakeCounts() {

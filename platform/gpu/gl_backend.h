@@ -118,7 +118,8 @@ private:
     void Flush();
     void CountDraw(std::span<const Vertex> vertices, std::span<const Index> indices, const Matrix4& model,
                    const DrawState& state);
-    void CountCopy(const PixelBox& to);
+    /// An unscaled copy between two of our targets keeps their format, so the driver copies memory.
+    void CountCopy(const PixelBox& to, bool unscaled);
 
     Texture2D white_;
     std::unordered_map<const Shader*, Program> programs_;

@@ -32,7 +32,7 @@ struct Run {
     }
 
     /// Adds the times' figures and the mean counts of a frame, the shaded pixels also in screens of 1280 x
-    /// 720.
+    /// 720, and of those the ones only copied.
     void Describe(const std::string& prefix, Json& figures) const {
         DescribeFrameTimes(prefix, times, figures);
         if (counts.empty()) return;
@@ -46,6 +46,8 @@ struct Run {
         figures[prefix + "_draws"] = std::round(mean(&platform::DrawCounts::draws));
         figures[prefix + "_screens_shaded"] =
             std::round(100 * mean(&platform::DrawCounts::pixels) / SCREEN) / 100;
+        figures[prefix + "_screens_copied"] =
+            std::round(100 * mean(&platform::DrawCounts::copiedPixels) / SCREEN) / 100;
         figures[prefix + "_screens_cleared"] =
             std::round(100 * mean(&platform::DrawCounts::clearedPixels) / SCREEN) / 100;
     }

@@ -195,6 +195,22 @@ TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
     EXPECT_EQ(Gpu::TakeDrawCounts().draws, 0);
 }
 
+TEST_F(GlScreen, CountsPixelsCopiedUnscaledApartFromThoseShaded) {
+    Gpu::CountDraws(true);
+    std::shared_ptr<RenderTexture> kept;
+    const Rect area{10, 20, 50, 40};
+    Renderer::KeepArea(area, kept);
+    ASSERT_TRUE(Renderer::RestoreArea(*kept, area));
+    Gpu::FillRect({0, 0, 10, 10}, RED);
+    Gpu::BeginOverlay();
+    // The window may have another format, and showing the picture counts as shading it.
+    Gpu::Present(400, 400);
+    const DrawCounts counts = Gpu::TakeDrawCounts();
+    constexpr int64_t KEPT = 2 * 50 * 40, OVERLAY = 200 * 200;
+    EXPECT_EQ(counts.copiedPixels, KEPT + OVERLAY);
+    EXPECT_EQ(counts.pixels, KEPT + OVERLAY + 100 + 400 * 400);
+}
+
 TEST_F(GlScreen, LabelsSurviveTheGlyphSheetStartingAgain) {
     const TextStyle style = {.fontSize = 40, .textColor = RED};
     Gpu::DrawLabel(0, 0, "野球", style);
