@@ -49,7 +49,12 @@ KINDS = {
 ACTS = "stand cheer run sprint walk jump swing pitch"
 FIRST_POINT_PARAMETER = 2
 PARAMETER_SHIFTS, PRICE_SHIFTS = {1: 0, 2: 250, 3: 500}, {1: 0, 2: 325, 3: 650}
-TOP_LEVEL_FEE_PERCENT = {1: 200, 2: 250, 3: 300}
+# The fee at the top level, in percent of the first level's. The school's play level already multiplies every
+# fee, so a levelled facility earns little more by its own level, while its upkeep keeps growing: a large,
+# levelled school still costs real money in its last years.
+TOP_LEVEL_FEE_PERCENT = {1: 100, 2: 125, 3: 150}
+# Monthly upkeep at the first and at the top level, by the parameter grade.
+UPKEEP_RANGES = ((30, 200), (400, 3600))
 FEE_PERCENT = {"study": 100, "sports": 100, "play": 120, "nature": 70}
 # {mark: (the game's affinity, weight)}
 AFFINITIES = {STRONG: (0, 10), SOME: (1, 3), NONE: (2, 0)}
@@ -129,7 +134,7 @@ def upkeep(row, content):
     if row["kind"] in ("school", "gate"):
         return [0, 0]
     grade = row.values["grade"] // 2 + PARAMETER_SHIFTS[row.values["class"]]
-    costs = scale(grade, 30, 200), scale(grade, 200, 1800)
+    costs = [scale(grade, low, high) for low, high in UPKEEP_RANGES]
     return [round_down(cost // 2 if is_road(row) else cost, 10) for cost in costs]
 
 
