@@ -1,4 +1,5 @@
 // The layout of the surfaces, the pad, the banner and the motion of touch effects.
+#include "framework/base/scope_exit.h"
 #include "game/ui/game_banner.h"
 #include "game/ui/game_pad.h"
 #include "game/ui/touch_effect_manager.h"
@@ -19,11 +20,14 @@ TEST_F(Surfaces, TheViewFillsAWideWindow) {
 
 TEST_F(Surfaces, ATallWindowKeepsAStripForThePad) {
     Start(720, 1280);
+    GamePad& pad = GamePad::GetInstance();
+    // The pad outlives the test; the next one finds the layout this one found.
+    const ScopeExit putBack([&pad, mode = pad.GetLayoutMode()] { pad.SetLayoutMode(mode); });
     EXPECT_EQ(View().GetHeight(), 1280 - 146);
     AppData::GetInstance().sysSave_.ints[AppData::SYSSAVEI_PADMODE] = GamePad::MODE_FULL;
     Step();
     EXPECT_EQ(View().GetHeight(), 1280 - 360);
-    GamePad::GetInstance().SetLayoutMode(1);
+    pad.SetLayoutMode(1);
     Step();
     EXPECT_EQ(View().GetHeight(), 840);
     EXPECT_EQ(View().GetY(), 80);

@@ -79,6 +79,8 @@ TEST_F(ServiceTest, KeepsItsStateInTheSystemSaveFromTheFirstSaveOn) {
     EXPECT_EQ(&OrvaneBase::GetInstance(), &service);
     EXPECT_FALSE(service.HasHost()) << "no host is set: the service stays offline";
 
+    // The counter may have counted in an earlier test.
+    const int counted = std::max(CounterValue(service, "shop"), 0) + 3;
     service.AccessCounter(OrvaneBase::ACCESS_COUNTER, "shop", 3, false);
     MyLineup::GetInstance().Load(Bytes{0, 3, 1, 0, 2});
     ASSERT_TRUE(apdat.SaveSystem());
@@ -89,11 +91,11 @@ TEST_F(ServiceTest, KeepsItsStateInTheSystemSaveFromTheFirstSaveOn) {
     MyLineup::GetInstance().Load(Bytes{0, 0});
     StartedService restarted;
     restarted.Load(*stored);
-    EXPECT_EQ(CounterValue(restarted, "shop"), 3);
+    EXPECT_EQ(CounterValue(restarted, "shop"), counted);
     EXPECT_EQ(MyLineup::GetInstance().GetShowCounts(), (framework::Vector<int>{1, 0, 2}));
 
     layer.OnSystemSaveOpened(std::nullopt);
-    EXPECT_EQ(CounterValue(service, "shop"), 3) << "a second opening of the save starts nothing anew";
+    EXPECT_EQ(CounterValue(service, "shop"), counted) << "a second opening of the save starts nothing anew";
     game::OnlineLayer::PlugIn(nullptr);
 }
 
