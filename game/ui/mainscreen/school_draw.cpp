@@ -260,6 +260,8 @@ bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     if (isSceneryInPicture_) {
         const auto ends = MapFootAndHead();
         ClearToScenery(g, offscreen, SchoolScenery(*udat_), ends[0], ends[1]);
+        // Nothing shows through the picture, so the screen takes it without blending.
+        Require(offscreen.Image()).SetAlphaType(Image::ALPHATYPE_OPAQUE);
     } else {
         offscreen.Clear(0, 0, 0, 0);
     }
