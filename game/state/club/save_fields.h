@@ -56,6 +56,20 @@ void ReadTimedRow(InputStream& is, BaseData& row, Ints& paramI) {
     ReadInts(is, paramI);
 }
 
+/// A 16-bit count, then each element by `write(os, element)`.
+template <typename List>
+void WriteList(OutputStream& os, const List& list, auto write) {
+    StreamUtil::WriteShort(os, list.Size());
+    for (const auto& element : list) write(os, element);
+}
+
+/// A list written by WriteList, each element by `read(is)`.
+auto ReadList(InputStream& is, auto read) {
+    Vector<decltype(read(is))> list;
+    for (int left = ReadCount(is); left > 0; --left) list.Add(read(is));
+    return list;
+}
+
 template <typename Row>
 Row& SavedRow(const Table<Row>& table, int id) {
     return table[CheckSaved(id, 0, table.Size() - 1, "row id")];

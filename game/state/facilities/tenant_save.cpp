@@ -44,14 +44,9 @@ void WriteAddress(OutputStream& os, Point address) {
     StreamUtil::WriteShort(os, address.y);
 }
 
-void WriteList(OutputStream& os, const auto& list, auto writeElement) {
-    StreamUtil::WriteShort(os, list.Size());
-    for (const auto& element : list) writeElement(element);
-}
-
 void WriteWalkers(OutputStream& os, const visitors::Walkers& walkers) {
-    WriteList(os, walkers, [&](const auto& walker) {
-        StreamUtil::WriteInt(os, walker->paramI_[Player::PARAMI_SCHOOLID]);
+    WriteList(os, walkers, [](OutputStream& out, const auto& walker) {
+        StreamUtil::WriteInt(out, walker->paramI_[Player::PARAMI_SCHOOLID]);
     });
 }
 
@@ -65,15 +60,8 @@ void ExpectBelow(int value, int end, const char* what) {
     Expect(value >= 0 && value < end, what);
 }
 
-auto ReadList(InputStream& is, auto readElement) {
-    const int count = ReadCount(is);
-    Vector<decltype(readElement())> list;
-    for (int i = 0; i < count; ++i) list.Add(readElement());
-    return list;
-}
-
 Vector<int> ReadIntList(InputStream& is) {
-    return ReadList(is, [&] { return StreamUtil::ReadInt(is); });
+    return ReadList(is, StreamUtil::ReadInt);
 }
 
 Vector<int> ReadIntList(InputStream& is, int length, const char* what) {
@@ -160,20 +148,25 @@ void Tenant::Serialize(OutputStream& os) const {
     WriteAddress(os, address_);
     WriteWalkers(os, usePlayerList_);
     WriteWalkers(os, orderPlayerList_);
-    WriteList(os, dormitoryPlayerDatas_,
-              [&](const PlayerData* resident) { StreamUtil::WriteInt(os, resident ? resident->id_ : NONE); });
+    WriteList(os, dormitoryPlayerDatas_, [](OutputStream& out, const PlayerData* resident) {
+        StreamUtil::WriteInt(out, resident ? resident->id_ : NONE);
+    });
     WriteInts(os, record_);
     param_.ToByteArray(os);
-    WriteList(os, aroundEffList_, [&](const Vector<int>& effect) { WriteIntList(os, effect); });
+    WriteList(os, aroundEffList_, WriteIntList);
     const auto area = GetTArea();
     StreamUtil::WriteInt(os, area ? area->paramI_[TArea::PARAMI_UID] : NONE);
-    WriteList(os, fukidashiList_, [&](const Fukidashi& f) { WriteIntList(os, {f.type, f.cnt, f.value1}); });
-    WriteList(os, mapchips_, [&](const MapchipMain* tile) { WriteAddress(os, tile->address_); });
-    WriteList(os, dormitory_windowP_, [&](const auto& window) { WriteIntList(os, window); });
+    WriteList(os, fukidashiList_, [](OutputStream& out, const Fukidashi& f) {
+        WriteIntList(out, {f.type, f.cnt, f.value1});
+    });
+    WriteList(os, mapchips_,
+              [](OutputStream& out, const MapchipMain* tile) { WriteAddress(out, tile->address_); });
+    WriteList(os, dormitory_windowP_,
+              [](OutputStream& out, const auto& window) { WriteIntList(out, window); });
     WriteInts(os, tenantParam_);
-    WriteList(os, dropItemNum_, [&](int count) { StreamUtil::WriteShort(os, count); });
-    WriteList(os, buildAroundBonusList_, [&](const AroundBonus& b) {
-        WriteInts(os, Array{b.dataId, b.bonusType, b.bonusAdd});
+    WriteList(os, dropItemNum_, StreamUtil::WriteShort);
+    WriteList(os, buildAroundBonusList_, [](OutputStream& out, const AroundBonus& b) {
+        WriteInts(out, Array{b.dataId, b.bonusType, b.bonusAdd});
     });
 }
 
@@ -184,14 +177,14 @@ void Tenant::Deserialize(InputStream& is) {
     ReadResidents(is, *this);
     ReadInts(is, record_);
     param_.Load(is);
-    aroundEffList_ = ReadList(is, [&] { return ReadIntList(is); });
+    aroundEffList_ = ReadList(is, [](InputStream& in) { return ReadIntList(in); });
     deserializeFinal_tArea_uid = StreamUtil::ReadInt(is);
-    fukidashiList_ = ReadList(is, [&] { return ReadFukidashi(is); });
-    mapchips_ = ReadList(is, [&] { return &MapMain::GetMapchip(ReadAddress(is)); });
-    dormitory_windowP_ = ReadList(is, [&] { return ReadWindow(is); });
+    fukidashiList_ = ReadList(is, ReadFukidashi);
+    mapchips_ = ReadList(is, [](InputStream& in) { return &MapMain::GetMapchip(ReadAddress(in)); });
+    dormitory_windowP_ = ReadList(is, ReadWindow);
     ReadInts(is, tenantParam_);
-    dropItemNum_ = ReadList(is, [&] { return int{StreamUtil::ReadShort(is)}; });
-    buildAroundBonusList_ = ReadList(is, [&] { return ReadAroundBonus(is); });
+    dropItemNum_ = ReadList(is, [](InputStream& in) { return int{StreamUtil::ReadShort(in)}; });
+    buildAroundBonusList_ = ReadList(is, ReadAroundBonus);
     CheckAgainstTables(*this);
 }
 

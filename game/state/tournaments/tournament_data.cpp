@@ -60,20 +60,6 @@ std::string NameAndRound(const TournamentData& row, const std::string& name, con
     return text + separator + row.Get_roundNumStr(round.value_or(row.paramI_[TournamentData::PARAMI_ROUND]));
 }
 
-/// A 16-bit count, then each element by `write`.
-template <typename T, typename Write>
-void WriteList(OutputStream& os, const Vector<T>& list, Write write) {
-    StreamUtil::WriteShort(os, list.Size());
-    for (const T& element : list) write(os, element);
-}
-
-template <typename Read>
-auto ReadList(InputStream& is, Read read) {
-    Vector<decltype(read(is))> list;
-    for (int left = ReadCount(is); left > 0; --left) list.Add(read(is));
-    return list;
-}
-
 TeamData* ReadSchool(InputStream& is) {
     return &SavedRow(AppData::GetInstance().teamData_, StreamUtil::ReadShort(is));
 }

@@ -26,18 +26,6 @@ void CheckCount(int count, int expected, const char* what) {
     CheckSaved(count, expected, expected, what);
 }
 
-template <class List>
-void WriteList(OutputStream& os, const List& list, auto write) {
-    StreamUtil::WriteShort(os, list.Size());
-    for (const auto& element : list) write(os, element);
-}
-
-auto ReadList(InputStream& is, auto read) {
-    Vector<decltype(read(is))> list;
-    for (int left = ReadCount(is); left > 0; --left) list.Add(read(is));
-    return list;
-}
-
 template <class T>
 void WriteRecords(OutputStream& os, const Vector<std::shared_ptr<T>>& records) {
     WriteList(os, records, [](OutputStream& out, const auto& record) { record->Serialize(out); });
