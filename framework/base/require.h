@@ -6,6 +6,9 @@ namespace framework {
 /// Throws std::out_of_range.
 [[noreturn]] void ThrowBadIndex(int index, int size);
 
+/// Throws InvalidOperationException: a list was changed while it was being walked.
+[[noreturn]] void ThrowChangedWhileWalked();
+
 /// Throws std::logic_error naming the place that needed the object.
 [[noreturn]] void ThrowMissingObject(const char* file, int line);
 
