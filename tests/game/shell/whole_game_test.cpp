@@ -4,12 +4,15 @@
 #include <stdexcept>
 
 #include "framework/io/record_store.h"
+#include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
 #include "game/shell/online_layer.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/window_kit.h"
+#include "game/ui/mainscreen/calendar.h"
 #include "game/world/map_main.h"
 #include "game/world/mapchip_main.h"
 #include "game/world/player.h"
@@ -52,6 +55,35 @@ TEST_F(WholeGame, LoadingRestoresWhatWasSaved) {
     EXPECT_EQ(apdat.Save().ints, saved.ints);
     for (int block = 0; block < AppData::SAVEB_END; ++block) {
         EXPECT_TRUE(apdat.Save().bins[block] == saved.bins[block]) << "block " << block;
+    }
+}
+
+TEST_F(WholeGame, TheAprilAfterSevenSchoolYearsEndsTheGame) {
+    FormManager& forms = FormManager::GetInstance();
+    Vector<int>& system = apdat.sysSave_.ints;
+    for (const int year : {AppData::ENDING_YEAR - 1, AppData::ENDING_YEAR}) {
+        const bool ends = year == AppData::ENDING_YEAR;
+        forms.formStack_.SetSize(1);
+        system[AppData::SYSSAVEI_OPEN_HIGHSPEED] = system[AppData::SYSSAVEI_ENDING] = 0;
+        apdat.Save().ints[AppData::SAVEI_CLEARNUM] = 2;
+        SetDate(year, calendar::APRIL);
+        calendar::RunMonthlySteps(calendar::MARCH);
+
+        std::string texts;
+        Vector<int> types;
+        for (const auto& form : forms.formStack_) {
+            if (const auto* window = dynamic_cast<const SubForm*>(form.get())) {
+                types.Add(window->type_);
+                for (const std::string& page : window->textAry_)
+                    texts += window_kit::FillPlaceholders(page, window->talkArg_) + "\n";
+            }
+        }
+        EXPECT_EQ(types.Contains(SubForm::TYPE_CLEARPOINT), ends) << year;
+        EXPECT_EQ(texts.find(">7年間<") != std::string::npos, ends) << texts;
+        EXPECT_EQ(system[AppData::SYSSAVEI_OPEN_HIGHSPEED], ends ? 1 : 0) << year;
+        EXPECT_EQ(system[AppData::SYSSAVEI_ENDING], ends ? 1 : 0) << year;
+        EXPECT_EQ(system[AppData::SYSSAVEI_CLEARNUM], ends ? 3 : 0) << year;
+        EXPECT_EQ(apdat.Save().ints[AppData::SAVEI_ENDING], ends ? 1 : 0) << year;
     }
 }
 
