@@ -152,7 +152,7 @@ private:
         uint32_t value_ = 0;
     };
 
-    /// A position in the list that throws when it is moved or read after the list has changed.
+    /// A position in the list that throws when it is moved on after the list has changed.
     template <bool IsConst>
     class Walker {
         using Owner = std::conditional_t<IsConst, const Vector, Vector>;
@@ -170,8 +170,8 @@ private:
             : owner_(owner), index_(index), changes_(owner->changes_.Value()) {}
         operator Walker<true>() const requires(!IsConst) { return Walker<true>(owner_, index_, changes_); }
 
+        /// Only a step checks for changes, since every walk takes one before it reads again.
         reference operator*() const {
-            Check();
             return owner_->list_[CheckIndex(static_cast<int>(index_), owner_->Size())];
         }
         auto operator->() const { return std::addressof(**this); }
