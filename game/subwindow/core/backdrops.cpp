@@ -106,7 +106,8 @@ void SubForm::Draw_subWindowBack_toOffscreen(Graphics& g, int backType, int ox, 
     Tile(g, pattern, ox, oy, w / pattern.GetWidth() + 1, std::max(h / pattern.GetHeight(), 1));
 }
 
-// A scene change has no picture of its own: the fade that follows it is the school screen's.
+// A scene change has no picture of its own: the fade that follows it is the school screen's. With clipping,
+// the clip is pushed and popped again round nothing.
 void SubForm::Draw_fadeOutImg(Graphics& g, int dx, int dy, int w, int h, bool useCliping) {
     if (useCliping) const ClipScope clip(g, dx, dy, w, h);
 }
