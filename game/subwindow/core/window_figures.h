@@ -16,6 +16,12 @@ inline const CharaAnimeData& FigureAnimation(int family, int direction = 0) {
         .charaAnimeData_[Require(CharaAnimeData::Get_charaAnimeData(family)).id_ + direction];
 }
 
+/// The drops over a tired student whose feet are at `feet`, facing `direct`; `count` moves them.
+inline void DrawSweat(Graphics& g, const PlayerData& student, Point feet, int count, int direct) {
+    constexpr int FULL_SIZE = 100, OPAQUE = 255;
+    student.Draw_staminaSweat(g, feet.x, feet.y, false, count, direct, FULL_SIZE, 0, OPAQUE);
+}
+
 /// Keeps the windows' stand-in figure in a school's uniform while it lives.
 class TeamFigure {
 public:

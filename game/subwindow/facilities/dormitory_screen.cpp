@@ -159,7 +159,7 @@ private:
             const bool selected = form_.select_ == room;
             DrawFigureWithShadow(g, *resident, FEET,
                                  selected ? Pose{CharaAnimeData::CHARAANIME_OFFSETID_06_YO, 1} : Pose{});
-            DrawSweat(g, *resident, FEET, form_.frame_);
+            DrawSweat(g, *resident, FEET, form_.frame_, Player::DIRECT_DOWN_LEFT);
             SubForm::Draw_schoolYear(g, 2, 2, resident->paramI_[PlayerData::PARAMI_SCHOOLYEAR]);
             SubForm::Draw_icon(g, SIZE.x - 17, 2, SubForm::ICON_PLAYER_DEFFENCE, resident->Get_deffenceId());
             UserData::Draw_meter(g, SIZE.x - 13, 28, UserData::METERTYPE_PHYSICAL_MINI,

@@ -100,10 +100,6 @@ void DrawFigureWithShadow(Graphics& g, PlayerData& student, Point feet, const Po
     DrawFigure(g, student, feet, pose);
 }
 
-void DrawSweat(Graphics& g, const PlayerData& student, Point feet, int count) {
-    student.Draw_staminaSweat(g, feet.x, feet.y, false, count, Player::DIRECT_DOWN_LEFT, 100, 0, 255);
-}
-
 void DrawCharacterHead(Graphics& g, int winCharaId, int x, int y, int size) {
     constexpr int FACE_HEIGHT = 14;
     const ClipScope clip(g, x, y, size, size);

@@ -90,7 +90,6 @@ struct Pose {
 Pose Cheering(int count);
 void DrawFigure(Graphics& g, PlayerData& student, Point feet, const Pose& pose = {});
 void DrawFigureWithShadow(Graphics& g, PlayerData& student, Point feet, const Pose& pose = {});
-void DrawSweat(Graphics& g, const PlayerData& student, Point feet, int count);
 /// The top of a window character, in a square of side `size`.
 void DrawCharacterHead(Graphics& g, int winCharaId, int x, int y, int size);
 /// The batting order, if any, and the fielding position.

@@ -113,7 +113,7 @@ private:
             const ClipScope head(g, feet.x - 10, feet.y - 22, 20, 16);
             DrawFigure(g, member, feet, MemberPose());
         }
-        DrawSweat(g, member, feet, form_.frame_);
+        DrawSweat(g, member, feet, form_.frame_, Player::DIRECT_DOWN_LEFT);
         DrawHeading(g, member.GetFullName(), 36, y + 2, 112);
         UserData::Draw_meter(g, 154, y, UserData::METERTYPE_PHYSICAL_MINI, member.Get_physicalRate(false));
         SubForm::Draw_edit_order_arm(g, 170, y + 1, member.IsLeftHandPlayer());

@@ -174,7 +174,7 @@ void InstructionScreen::DrawFocusPlayer(Graphics& g, int c) const {
     Player::Draw_aura(g, c - 2, 163 + hop, form_.frame_, false, data.Get_matchAuraId());
     DrawOnGround(g, data, c - 2, 163, pose, hop);
     if (data.Is_captainData()) DrawArt(g, RESRODOVOVI_IMG_CAPTAIN_MARK, c - 11, 142 + hop);
-    DrawSweat(g, data, c - 2, 163 + hop, form_.frame_, pose.direct);
+    DrawSweat(g, data, {c - 2, 163 + hop}, form_.frame_, pose.direct);
 
     constexpr TextStyle NAME{WHITE, NAME_SHADOW, 11, 79, CENTER};
     const int nameLeft = c - 1 - TextWidth(g, data.GetFullName(), NAME) / 2;

@@ -79,7 +79,7 @@ void LineUpScreen::DrawOrderRow(Graphics& g, PlayerData& member, int slot, int b
                           .frame = lifted ? GestureFrame(form_.frame_) : 0,
                           .flag = Player::FLAG_NOTDISP_HELMET});
     }
-    DrawSweat(g, member, x + 49, y + 21, form_.frame_, Player::DIRECT_DOWN_RIGHT);
+    DrawSweat(g, member, {x + 49, y + 21}, form_.frame_, Player::DIRECT_DOWN_RIGHT);
     if (member.Is_captainData()) DrawArt(g, RESRODOVOVI_IMG_CAPTAIN_MARK, x + 52, y + hop - 3);
     DrawText(g, member.GetFullName(), x + 59, y + 3, {.size = 10, .fit = 70});
     DrawOrderColumns(g, member, x, y);

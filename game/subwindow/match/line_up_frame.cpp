@@ -147,7 +147,7 @@ void LineUpScreen::DrawFielder(Graphics& g, PlayerData& member, Point at, const 
     DrawPlateInfo(g, member, at, info);
     Player::Draw_shadow(g, at.x, at.y);
     const int y = at.y + DrawMember(g, member, at, pose);
-    DrawSweat(g, member, at.x, y, form_.frame_, pose.direct);
+    DrawSweat(g, member, {at.x, y}, form_.frame_, pose.direct);
     if (member.Is_captainData()) DrawArt(g, RESRODOVOVI_IMG_CAPTAIN_MARK, at.x + 3, y - 21);
 }
 

@@ -133,11 +133,6 @@ void DrawCheerleader(Graphics& g, int charaId, int direct, int frame, int x, int
     UserData::Draw_cheerAnime(g, x, y, charaId, direct, frame);
 }
 
-void DrawSweat(Graphics& g, const PlayerData& student, int x, int y, int frame, int direct) {
-    constexpr int FULL_SIZE = 100, OPAQUE = 255;
-    student.Draw_staminaSweat(g, x, y, false, frame, direct, FULL_SIZE, 0, OPAQUE);
-}
-
 void DrawChoice(Graphics& g, const SubForm& form, int index, int selectStrId, int x, int y, int width,
                 bool touchable) {
     const bool selected = form.select_ == index;

@@ -89,7 +89,6 @@ void DrawOnGround(Graphics& g, PlayerData& student, int x, int y, const Pose& po
 /// The `index`th player of another school.
 void DrawRival(Graphics& g, const TeamData& team, int index, int x, int y, int direct);
 void DrawCheerleader(Graphics& g, int charaId, int direct, int frame, int x, int y);
-void DrawSweat(Graphics& g, const PlayerData& student, int x, int y, int frame, int direct);
 
 // ---- Buttons ----
 

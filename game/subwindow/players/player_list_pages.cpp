@@ -205,7 +205,7 @@ void Draw_playerInfoAll_schoolYearInfo(Graphics& g, const SubForm& form, PlayerD
         if (shown == STAMINA) DrawStaminaMeter(g, student, X + 5, mid);
         DrawFace(g, student, FACE_X, mid, mood);
         if (!ShowsNewMembers(form) && !IsTestPage(form))
-            DrawSweat(g, student, {FACE_X + 9, mid + 15}, form.frame_);
+            DrawSweat(g, student, {FACE_X + 9, mid + 15}, form.frame_, Player::DIRECT_DOWN_RIGHT);
         DrawCaptainMark(g, student, FACE_X, mid);
     }
     if (student.new_ && !ShowsNewMembers(form)) SubForm::Draw_newMark(g, X - 8, mid - 10);

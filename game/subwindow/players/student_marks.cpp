@@ -70,10 +70,6 @@ void DrawCaptainMark(Graphics& g, const PlayerData& student, int x, int mid) {
     if (student.Is_captainData()) DrawMark(g, RESRODOVOVI_IMG_CAPTAIN_MARK, x + 12, mid - 6);
 }
 
-void DrawSweat(Graphics& g, const PlayerData& student, Point feet, int count) {
-    student.Draw_staminaSweat(g, feet.x, feet.y, false, count, Player::DIRECT_DOWN_RIGHT, 100, 0, 255);
-}
-
 void DrawManagerSpeech(Graphics& g, const std::string& text, int room) {
     SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK,
                               Player::DIRECT_DOWN_RIGHT, 0, 15, 188);

@@ -25,7 +25,6 @@ void DrawHead(Graphics& g, int x, int mid, const Paint& paint);
 void DrawFace(Graphics& g, PlayerData& student, int x, int mid, Mood mood = Mood::NORMAL, int count = 0);
 /// Over the corner of a face; nothing for other members.
 void DrawCaptainMark(Graphics& g, const PlayerData& student, int x, int mid);
-void DrawSweat(Graphics& g, const PlayerData& student, Point feet, int count);
 /// The manager with a balloon, in the strip under a table.
 void DrawManagerSpeech(Graphics& g, const std::string& text, int room);
 

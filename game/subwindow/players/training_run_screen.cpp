@@ -130,7 +130,7 @@ private:
                               run_.cheered_ ? PlayerData::AURAID_BLUE : PlayerData::AURAID_RED);
         }
         DrawPractice(g, run_.training_, member, feet, run_.phase_ == TrainingRun::METER ? run_.count_ : 0);
-        DrawSweat(g, member, feet, form_.frame_);
+        DrawSweat(g, member, feet, form_.frame_, Player::DIRECT_DOWN_RIGHT);
         if (run_.IsRecovery()) {
             const TrainingRun::Recovery& recovery = run_.recoveries_[slot];
             UserData::Draw_meter(g, feet.x + 13, feet.y - 12, UserData::METERTYPE_PHYSICAL_MINI,

@@ -208,7 +208,7 @@ private:
         if (SlotCombination())
             Player::Draw_aura(g, feet.x, feet.y, form_.frame_, false, PlayerData::AURAID_BLUE);
         DrawStudent(g, member, feet, MemberPose());
-        DrawSweat(g, member, feet, form_.frame_);
+        DrawSweat(g, member, feet, form_.frame_, Player::DIRECT_DOWN_RIGHT);
         if (member.Is_captainData()) DrawMark(g, RESRODOVOVI_IMG_CAPTAIN_MARK01, feet.x - 4, feet.y - 27);
         if (const PlayerPersonalityData* personality = member.Get_playerPersonalityData()) {
             DrawIcon(g, SubForm::ICON_PERSONALITY, personality->icon_, feet.x - 25, feet.y - 4);
