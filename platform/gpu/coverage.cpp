@@ -1,7 +1,9 @@
 #include "platform/gpu/coverage.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "platform/gpu/gl_backend.h"
 
@@ -65,6 +67,26 @@ double CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> tr
             TriangleInBox(placed(triangles[i]), placed(triangles[i + 1]), placed(triangles[i + 2]), box);
     }
     return covered;
+}
+
+PlacedBounds BoundsOf(std::span<const Vertex> vertices, const Matrix4& model) {
+    PlacedBounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : vertices) {
+        const Vec3 p = model.MultiplyPoint(vertex.position);
+        bounds.left = std::min(bounds.left, p.x);
+        bounds.right = std::max(bounds.right, p.x);
+        bounds.bottom = std::min(bounds.bottom, p.y);
+        bounds.top = std::max(bounds.top, p.y);
+    }
+    return bounds;
+}
+
+bool MissesBox(std::span<const Vertex> vertices, const Matrix4& model, const PixelBox& box) {
+    if (vertices.empty() || box.IsEmpty()) return true;
+    const PlacedBounds placed = BoundsOf(vertices, model);
+    return placed.right <= static_cast<float>(box.left) || placed.left >= static_cast<float>(box.right) ||
+           placed.top <= static_cast<float>(box.bottom) || placed.bottom >= static_cast<float>(box.top);
 }
 
 }  // namespace platform

@@ -16,6 +16,16 @@ struct PixelBox;
 double CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> triangles, const Matrix4& model,
                      const PixelBox& box);
 
+/// The corners of the box around the vertices once `model` has placed them in pixels.
+struct PlacedBounds {
+    float left, bottom, right, top;
+};
+PlacedBounds BoundsOf(std::span<const Vertex> vertices, const Matrix4& model);
+
+/// True when the vertices, once `model` has placed them in pixels, lie wholly outside `box`, so that a draw
+/// of them would change nothing.
+bool MissesBox(std::span<const Vertex> vertices, const Matrix4& model, const PixelBox& box);
+
 /// What the GPU was asked to do since the counts were last taken.
 struct DrawCounts {
     /// Draw calls sent, merged draws counting once.

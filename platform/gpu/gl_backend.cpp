@@ -374,7 +374,8 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model) {
     if (mesh.triangles_.empty()) return;
     auto state = Prepare(target, paint, GL_TRIANGLES);
-    if (!state) return;
+    // A layer's meshes take in every figure on the map, most of them outside the part that is drawn.
+    if (!state || MissesBox(mesh.vertices_, model, state->scissor)) return;
     Flush();
 
     auto* object = static_cast<MeshObject*>(mesh.resource_.get());
@@ -396,19 +397,11 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
 void GlBackend::MarkDepthWritten(TextureObject& target, std::span<const Vertex> vertices,
                                  const Matrix4& model, const PixelBox& scissor) {
     if (vertices.empty()) return;
-    float left = std::numeric_limits<float>::max(), bottom = left;
-    float right = std::numeric_limits<float>::lowest(), top = right;
-    for (const Vertex& vertex : vertices) {
-        const Vec3 p = model.MultiplyPoint(vertex.position);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
+    const PlacedBounds placed = BoundsOf(vertices, model);
     // A pixel beyond the corners on every side, for lines and for rounding.
-    const PixelBox box =
-        PixelBox{FirstPixel(left) - 1, FirstPixel(bottom) - 1, FirstPixel(right) + 1, FirstPixel(top) + 1}
-            .Intersect(scissor);
+    const PixelBox box = PixelBox{FirstPixel(placed.left) - 1, FirstPixel(placed.bottom) - 1,
+                                  FirstPixel(placed.right) + 1, FirstPixel(placed.top) + 1}
+                             .Intersect(scissor);
     if (box.IsEmpty()) return;
     PixelBox& written = target.depthWritten;
     written = written.IsEmpty()
