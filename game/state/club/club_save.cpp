@@ -30,33 +30,32 @@ void ReadLineUp(InputStream& is, UserData::StartMembers& lineUp) {
     }
 }
 
+void WriteEntry(OutputStream& os, const TournamentEntry& e) {
+    WriteInts(os, Array{e.dataId, e.year, e.month, e.hour, e.joinCost});
+}
+
+TournamentEntry ReadEntry(InputStream& is) {
+    TournamentEntry e;
+    for (int* field : {&e.dataId, &e.year, &e.month, &e.hour, &e.joinCost}) ReadInts(is, *field);
+    CheckSaved(e.dataId, 0, AppData::GetInstance().tournamentData_.Size() - 1, "tournament entry");
+    CheckSaved(e.month, 1, MONTHS, "month of a match");
+    return e;
+}
+
 void WriteEntries(OutputStream& os, const Vector<TournamentEntry>& entries) {
-    StreamUtil::WriteShort(os, entries.Size());
-    for (const TournamentEntry& e : entries)
-        WriteInts(os, Array{e.dataId, e.year, e.month, e.hour, e.joinCost});
+    WriteList(os, entries, WriteEntry);
 }
 
 Vector<TournamentEntry> ReadEntries(InputStream& is) {
-    Vector<TournamentEntry> entries;
-    for (int left = ReadCount(is); left > 0; --left) {
-        TournamentEntry e;
-        for (int* field : {&e.dataId, &e.year, &e.month, &e.hour, &e.joinCost}) ReadInts(is, *field);
-        CheckSaved(e.dataId, 0, AppData::GetInstance().tournamentData_.Size() - 1, "tournament entry");
-        CheckSaved(e.month, 1, MONTHS, "month of a match");
-        entries.Add(e);
-    }
-    return entries;
+    return ReadList(is, ReadEntry);
 }
 
 void WriteTexts(OutputStream& os, const Vector<std::string>& texts) {
-    StreamUtil::WriteShort(os, texts.Size());
-    for (const std::string& text : texts) StreamUtil::WriteString(os, text);
+    WriteList(os, texts, StreamUtil::WriteString);
 }
 
 Vector<std::string> ReadTexts(InputStream& is) {
-    Vector<std::string> texts;
-    for (int left = ReadCount(is); left > 0; --left) texts.Add(StreamUtil::ReadString(is));
-    return texts;
+    return ReadList(is, StreamUtil::ReadString);
 }
 
 void WriteCounters(OutputStream& os, const UserData& udat) {
@@ -126,8 +125,7 @@ void ReadTraining(InputStream& is, UserData& udat) {
 }
 
 void WriteSchedule(OutputStream& os, const UserData& udat) {
-    StreamUtil::WriteShort(os, udat.tournamentScheduleAry_.Size());
-    for (const auto& month : udat.tournamentScheduleAry_) WriteEntries(os, month);
+    WriteList(os, udat.tournamentScheduleAry_, WriteEntries);
 }
 
 void ReadSchedule(InputStream& is, UserData& udat) {
@@ -136,18 +134,17 @@ void ReadSchedule(InputStream& is, UserData& udat) {
 }
 
 void WritePopularPicks(OutputStream& os, const UserData& udat) {
-    StreamUtil::WriteShort(os, udat.selectTenantPopularAryList_.Size());
-    for (const auto& pick : udat.selectTenantPopularAryList_)
-        WriteInts(os, Array{pick.researchPointId, pick.hourNum});
+    WriteList(os, udat.selectTenantPopularAryList_,
+              [](OutputStream& out, const UserData::TenantPopularPick& pick) {
+                  WriteInts(out, Array{pick.researchPointId, pick.hourNum});
+              });
 }
 
 void ReadPopularPicks(InputStream& is, UserData& udat) {
-    udat.selectTenantPopularAryList_.SetSize(ReadCount(is));
-    for (auto& pick : udat.selectTenantPopularAryList_) {
-        pick.researchPointId =
-            CheckSaved(StreamUtil::ReadInt(is), 0, UserData::RESEARCHP_MAX - 1, "popular kind");
-        ReadInts(is, pick.hourNum);
-    }
+    udat.selectTenantPopularAryList_ = ReadList(is, [](InputStream& in) {
+        const int kind = CheckSaved(StreamUtil::ReadInt(in), 0, UserData::RESEARCHP_MAX - 1, "popular kind");
+        return UserData::TenantPopularPick{kind, StreamUtil::ReadInt(in)};
+    });
 }
 
 /// Checks the plain integers that play uses as indexes.

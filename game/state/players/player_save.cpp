@@ -11,22 +11,21 @@ constexpr int PAIR_LENGTH = 2;
 /// A count, then each entry as its length and its two integers.
 template <typename Pair>
 void WritePairs(OutputStream& os, const Vector<Pair>& pairs) {
-    StreamUtil::WriteShort(os, pairs.Size());
-    for (const auto& [first, second] : pairs) {
-        StreamUtil::WriteShort(os, PAIR_LENGTH);
-        StreamUtil::WriteInt(os, first);
-        StreamUtil::WriteInt(os, second);
-    }
+    WriteList(os, pairs, [](OutputStream& out, const Pair& pair) {
+        const auto& [first, second] = pair;
+        StreamUtil::WriteShort(out, PAIR_LENGTH);
+        StreamUtil::WriteInt(out, first);
+        StreamUtil::WriteInt(out, second);
+    });
 }
 
 template <typename Pair>
 void ReadPairs(InputStream& is, Vector<Pair>& pairs) {
-    pairs.Clear();
-    for (int left = ReadCount(is); left > 0; --left) {
-        CheckSaved(StreamUtil::ReadShort(is), PAIR_LENGTH, PAIR_LENGTH, "entry length");
-        const int first = StreamUtil::ReadInt(is);
-        pairs.Add({first, StreamUtil::ReadInt(is)});
-    }
+    pairs = ReadList(is, [](InputStream& in) {
+        CheckSaved(StreamUtil::ReadShort(in), PAIR_LENGTH, PAIR_LENGTH, "entry length");
+        const int first = StreamUtil::ReadInt(in);
+        return Pair{first, StreamUtil::ReadInt(in)};
+    });
 }
 
 // These three name the integers of the record, in its order, for writing and for reading.
