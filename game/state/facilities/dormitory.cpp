@@ -10,6 +10,7 @@
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/facilities/visitors.h"
 #include "game/state/players/player_data.h"
+#include "game/state/tournaments/list_order.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_util.h"
 #include "game/world/player.h"
@@ -157,12 +158,8 @@ void LeaveOneByOne(const visitors::Walkers& walkers) {
 
 void LeaveAsOneGroup(const Tenant& dormitory) {
     visitors::Walkers walkers = dormitory.usePlayerList_;
-    const auto room = [&](int index) { return dormitory.Get_dormitoryRoomIndex(*walkers[index]); };
-    for (int i = 0; i < walkers.Size() - 1; ++i) {
-        for (int j = walkers.Size() - 1; j > i; --j) {
-            if (room(j) > room(i)) std::swap(walkers[i], walkers[j]);
-        }
-    }
+    const auto room = [&](const auto& walker) { return dormitory.Get_dormitoryRoomIndex(*walker); };
+    ExchangeSort(walkers, [&](const auto& a, const auto& b) { return room(a) > room(b); });
     SchoolManager::GetInstance().Set_group(true, walkers);
 
     for (int i = 0; i < walkers.Size(); ++i) {

@@ -1,11 +1,11 @@
 // Tenant: where walkers stand. Users shown inside, the entry tiles, and the spots for cheering at practice.
 #include <cstdlib>
-#include <utility>
 
 #include "game/shell/app_data.h"
 #include "game/state/facilities/campus.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
+#include "game/state/tournaments/list_order.h"
 #include "game/ui/chara_anime_seb_data.h"
 #include "game/world/game_util.h"
 #include "game/world/mapchip_main.h"
@@ -135,15 +135,7 @@ Span<CheerSpot> CheerSpots(const Tenant& tenant) {
 
 void SortNearestFirst(Vector<Point>& spots, Point from) {
     const auto distance = [&](Point spot) { return std::abs(spot.x - from.x) + std::abs(spot.y - from.y); };
-    for (int i = 0; i < spots.Size() - 1; ++i) {
-        for (int j = spots.Size() - 1; j > i; --j) {
-            if (distance(spots[j]) < distance(spots[i])) std::swap(spots[i], spots[j]);
-        }
-    }
-}
-
-void Shuffle(Vector<Point>& spots) {
-    for (Point& spot : spots) std::swap(spot, spots[GameUtil::Random(spots.Size())]);
+    ExchangeSort(spots, [&](Point a, Point b) { return distance(a) < distance(b); });
 }
 
 bool IsFree(Point address) {
@@ -226,7 +218,7 @@ Vector<Point> Tenant::Get_tenantInAddressList_practiceGroundCheer(bool useAbleOn
     if (nearDis_rand) {
         SortNearestFirst(spots, Require(player).address_);
     } else {
-        Shuffle(spots);
+        ExchangeShuffle(spots);
     }
     for (const Point spot : spots) {
         if (IsFree(spot) && (!nearDis_rand || GameUtil::Random(100) < NEAR_SPOT_CHANCE)) return {spot};

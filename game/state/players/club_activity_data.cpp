@@ -7,6 +7,7 @@
 #include "game/state/club/table_line.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
+#include "game/state/tournaments/list_order.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/world/game_util.h"
 #include "resources/rodovovi_event.h"
@@ -40,11 +41,6 @@ ClubActivityData::BonusTable ReadBonusTable(TableLine& line) {
     table[BONUS_IDS] = line.NextInts();
     table[BONUS_WEIGHTS] = line.NextInts();
     return table;
-}
-
-template <typename T>
-void Shuffle(Vector<T>& list) {
-    for (int i = 0; i < list.Size(); ++i) std::swap(list[i], list[GameUtil::Random(list.Size())]);
 }
 
 int AppealOf(const ClubActivityData& activity) {
@@ -176,8 +172,8 @@ int ClubActivityData::Get_backImg() const {
 void ClubActivityData::Update_clubActivity_applicantList() {
     Vector<PlayerData*> pool = UserData::GetInstance().playerDataList_;
     Vector<ClubActivityData*> offered = SubForm::Create_clubActivityList();
-    Shuffle(pool);
-    Shuffle(offered);
+    ExchangeShuffle(pool);
+    ExchangeShuffle(offered);
     for (ClubActivityData* activity : offered) {
         if (activity->procType_ == PROCTYPE_ONETIMEONLY) SignUp(*activity, ONE_TIME_APPLICANTS, pool);
     }

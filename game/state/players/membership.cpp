@@ -10,6 +10,7 @@
 #include "game/state/players/player_data.h"
 #include "game/state/players/player_personality_data.h"
 #include "game/state/players/skill_data.h"
+#include "game/state/tournaments/list_order.h"
 #include "game/world/game_util.h"
 #include "game/world/player.h"
 #include "game/world/school/school_manager.h"
@@ -37,10 +38,6 @@ int DrawRecruitCap(int year, int nameValue) {
     const int appeal = static_cast<int>(age * 0.3f + fame * 0.7f);
     const int usual = GameUtil::RateConvert(appeal, 0, 1000, 2, 14, true);
     return std::clamp(usual + GameUtil::Random(3), LEAST_RECRUITS, MOST_RECRUITS);
-}
-
-void Shuffle(Vector<PlayerData*>& students) {
-    for (PlayerData*& student : students) std::swap(student, students[GameUtil::Random(students.Size())]);
 }
 
 void Discover(PlayerData& student) {
@@ -78,7 +75,7 @@ Vector<PlayerData*> UserData::Get_joinClubList() {
 
     // The year's own recruits all come; the cap only limits the others.
     const int cap = DrawRecruitCap(year, Get_teamParam(TEAMPARAMID_NAMEVALUE));
-    Shuffle(acquaintances);
+    ExchangeShuffle(acquaintances);
     for (PlayerData* student : acquaintances) {
         if (recruits.Size() < cap) recruits.Add(student);
     }

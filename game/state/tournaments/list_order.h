@@ -1,4 +1,5 @@
-// The sort and the shuffle of the tournaments. Where ties end up, and which draws are made, shows in play.
+// The exchange sort and the shuffle of the game's lists. Where ties end up, and which draws are made, shows
+// in play, so every list is put in order and shuffled by these two.
 #pragma once
 
 #include <utility>
@@ -18,6 +19,7 @@ void ExchangeSort(Vector<T>& list, Before before) {
     }
 }
 
+/// Exchanges each place in turn with one drawn from the whole list: one draw per place, in index order.
 template <typename T>
 void ExchangeShuffle(Vector<T>& list) {
     for (int i = 0; i < list.Size(); ++i) std::swap(list[i], list[GameUtil::Random(list.Size())]);
