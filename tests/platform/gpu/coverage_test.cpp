@@ -42,5 +42,28 @@ TEST(CoveredPixels, CountsOnlyWhatFallsInsideTheBox) {
     }
 }
 
+TEST(MissesBox, OnlyWhenNoPartCanReachTheBox) {
+    const auto quad = Corners({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
+    const Matrix4 moved = Matrix4::Placement({10, 20, 0});
+    const struct {
+        const char* name;
+        Matrix4 model;
+        PixelBox box;
+        bool misses;
+    } cases[] = {
+        {"inside", {}, {0, 0, 100, 100}, false},
+        {"across the box's left edge", {}, {2, 0, 100, 100}, false},
+        {"over a box smaller than itself", {}, {1, 1, 2, 2}, false},
+        {"ending on the box's left edge", {}, {4, 0, 100, 100}, true},
+        {"ending on the box's bottom edge", {}, {0, 2, 100, 100}, true},
+        {"beyond the right", moved, {0, 0, 10, 100}, true},
+        {"placed into the box", moved, {12, 21, 20, 30}, false},
+        {"beyond the top", moved, {0, 0, 100, 20}, true},
+        {"an empty box", {}, {1, 1, 1, 2}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MissesBox(quad, c.model, c.box), c.misses) << c.name;
+    EXPECT_TRUE(MissesBox({}, {}, {0, 0, 100, 100})) << "no vertices";
+}
+
 }  // namespace
 }  // namespace platform
