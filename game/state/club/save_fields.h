@@ -78,15 +78,13 @@ Row& SavedRow(const Table<Row>& table, int id) {
 /// A count, then the id of each row.
 template <typename Row>
 void WriteRowList(OutputStream& os, const Vector<Row*>& rows) {
-    StreamUtil::WriteShort(os, rows.Size());
-    for (const Row* row : rows) StreamUtil::WriteInt(os, Require(row).id_);
+    WriteList(os, rows,
+              [](OutputStream& out, const Row* row) { StreamUtil::WriteInt(out, Require(row).id_); });
 }
 
 template <typename Row>
 Vector<Row*> ReadRowList(InputStream& is, const Table<Row>& table) {
-    Vector<Row*> rows;
-    for (int left = ReadCount(is); left > 0; --left) rows.Add(&SavedRow(table, StreamUtil::ReadInt(is)));
-    return rows;
+    return ReadList(is, [&](InputStream& in) { return &SavedRow(table, StreamUtil::ReadInt(in)); });
 }
 
 }  // namespace game
