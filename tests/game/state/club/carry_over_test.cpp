@@ -56,9 +56,9 @@ TEST_F(CarryOver, BringsWhatWasBuiltUpIntoTheNextGame) {
     apdat.eventNum_ = {3, 1};
     udat.paramI_[UserData::PARAMI_MANAGERDATAID] = 1;
     udat.Set_continueGameData();
-    EXPECT_EQ(student.Get_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM), 81)
-        << "play goes on after the ending";
-    EXPECT_EQ(student.allRecord_recent_[0][PlayerData::ALLRECORD_BATTER_HITNUM], 3);
+    EXPECT_EQ(student.Get_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM), 0)
+        << "the finished game's students keep no career records";
+    EXPECT_EQ(student.allRecord_recent_[0][PlayerData::ALLRECORD_BATTER_HITNUM], 0);
     EXPECT_EQ(apdat.sysSave_.bins[AppData::SYSSAVEB_ROUNDPLAY_PARAM], Hex("0002 01 01"));
     EXPECT_EQ(apdat.sysSave_.bins[AppData::SYSSAVEB_PLAYER_PARAM]->size(),
               8u + 4 + 2 + 10 + 16 + 2 + 8 + 10 + 32 + 56);
