@@ -185,10 +185,7 @@ void UserData::Set_continueGameData() {
         apdat.sysSave_.bins[carried.block] = os.ToByteArray();
         // The career records go with the students into the next game; the finished one keeps none of them.
         if (carried.id == CONTINUEGAMEDATA_PLAYER_PARAM) {
-            for (PlayerData& student : apdat.playerData_) {
-                student.allRecord_ = {};
-                student.allRecord_recent_ = {};
-            }
+            for (PlayerData& student : apdat.playerData_) student.Reset_allRecord();
         }
     }
 }
