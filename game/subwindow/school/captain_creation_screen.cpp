@@ -228,10 +228,14 @@ private:
         } else {
             DrawNumber(g, digits, value, 172, y + 6);
         }
-        if (added > 0) DrawTinyGain(g, added, 216, y + 6, RIGHT);
+        if (added > 0) DrawTinyGain(g, added, 216, y + 6 - GainLift(param), RIGHT);
         DrawArrows(g, ROW_FIRST_PARAM + param, LEFT_ARROW_X, 214, y + 1, GameView::ID_TOUCH_BUTTON_KEY_ON);
         DrawCursor(g, ROW_FIRST_PARAM + param, 154, y + 8);
     }
+
+    /// A ball speed and its unit take most of the meter, so the points added to it stand higher, over
+    /// the bar, where the two do not meet.
+    static int GainLift(int param) { return param == PlayerData::PARAM_STATUS_04_BALLSPEED ? 5 : 0; }
 
     void DrawPointsLeft(Graphics& g) const {
         Image* plate = GamePack().GetImage(RESRODOVOVI_IMG_POINTS_PLATE);
