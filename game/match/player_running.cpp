@@ -48,6 +48,20 @@ bool IsFromBox(int base) {
     return base == NO_BASE || base == GameManager::BASE_HOME;
 }
 
+struct Progress {
+    /// Toward the base after the last one reached, 0 to WHOLE_WAY.
+    int leg;
+    /// From home plate round the bases.
+    int all;
+};
+
+Progress ProgressAt(const Player& runner, const Vector3D& pos) {
+    const int next = NextBase(runner.runP_[Player::RUNP_BASE_ARRIVE]);
+    const float covered = std::max(0.0f, Map::BASE_TO_BASE_DIS - DistanceToBase(pos, next));
+    const int leg = static_cast<int>(WHOLE_WAY * covered / Map::BASE_TO_BASE_DIS);
+    return {leg, leg + (RunningOrder(next) - 1) * WHOLE_WAY};
+}
+
 int ProgressApart(const Player& a, const Player& b) {
     return std::abs(a.runP_[Player::RUNP_BASE_PROCESS_ALL] - b.runP_[Player::RUNP_BASE_PROCESS_ALL]);
 }
@@ -223,10 +237,8 @@ void Player::Reset_goBaseInfo() {
 }
 
 void Player::Update_baseProcess() {
-    const int next = NextBase(runP_[RUNP_BASE_ARRIVE]);
-    const float covered = std::max(0.0f, Map::BASE_TO_BASE_DIS - DistanceToBase(pos_, next));
-    runP_[RUNP_BASE_PROCESS] = static_cast<int>(WHOLE_WAY * covered / Map::BASE_TO_BASE_DIS);
-    const int progress = runP_[RUNP_BASE_PROCESS] + (RunningOrder(next) - 1) * WHOLE_WAY;
+    const auto [leg, progress] = ProgressAt(*this, pos_);
+    runP_[RUNP_BASE_PROCESS] = leg;
     runP_[RUNP_BASE_PROCESS_ALL] = progress;
 
     if (runP_[RUNP_STATECNT] % STANDING_CHECK_TIME != 0) return;
@@ -264,6 +276,18 @@ bool Player::IsRunningGoFront() const {
 bool Player::IsExistNearRunner(int termProcessDis) const {
     return std::ranges::any_of(GetTeam().offencePlayerList_, [&](const auto& other) {
         return !IsSameRunner(*this, *other) && ProgressApart(*this, *other) < termProcessDis;
+    });
+}
+
+bool Player::IsClosingOnRunner(const Vector3D& from, int termProcessDis) const {
+    // Progress counts from the furthest base reached, so a runner sent back after a caught fly reads the same
+    // on every step of his way back as a team-mate standing on that base. Only a move that closes the gap
+    // is refused; one that keeps or widens it would otherwise leave the runner short of his base for good.
+    const int before = ProgressAt(*this, from).all;
+    return std::ranges::any_of(GetTeam().offencePlayerList_, [&](const auto& other) {
+        const int apart = ProgressApart(*this, *other);
+        const int apartBefore = std::abs(before - other->runP_[RUNP_BASE_PROCESS_ALL]);
+        return !IsSameRunner(*this, *other) && apart < termProcessDis && apart < apartBefore;
     });
 }
 

@@ -125,7 +125,7 @@ bool IsRunningBases(const Player& player) {
 
 void AdvanceOnBasePath(Player& runner) {
     runner.Update_baseProcess();
-    if (!runner.IsExistNearRunner(RUNNER_SPACING)) return;
+    if (!runner.IsClosingOnRunner(runner.old_pos_, RUNNER_SPACING)) return;
     runner.pos_ = runner.old_pos_;
     runner.v_ = {};
     runner.Update_baseProcess();

@@ -1016,6 +1016,9 @@ public:
     int GetOnBaseId() const;
     bool IsRunningGoFront() const;
     bool IsExistNearRunner(int termProcessDis) const;
+    /// Whether the move from `from` to here took the runner nearer, along the base path, to a team-mate who
+    /// is now less than termProcessDis away.
+    bool IsClosingOnRunner(const Vector3D& from, int termProcessDis) const;
     bool IsExistFrontRunnerOnBaseWait();
     bool IsActSliding() const;
     void Proc_instruction_runner();

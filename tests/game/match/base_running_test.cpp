@@ -148,6 +148,47 @@ TEST_F(Runners, AFlyCaughtOnABaseForcesNobodyThereButDoublesOffTheRunnerLater) {
     EXPECT_TRUE(RunnerFrom(1).CheckFlag(Player::FLAG_RUNNER_OUT));
 }
 
+TEST_F(Runners, ARunnerMayNotCloseOnTheOneAheadButMayDropBack) {
+    // From first toward a team-mate on second; in base distances from second, before and after the move.
+    const struct {
+        float from, to;
+        bool moves;
+    } cases[] = {{0.5f, 0.3f, true}, {0.3f, 0.15f, false}, {0.15f, 0.1f, false}, {0.1f, 0.13f, true}};
+    SetRunners({1, 2});
+    Player& runner = RunnerFrom(1);
+    runner.ChangeSeb(Player::SEB_CHARA_RUN);
+    RunnerFrom(2).Update_baseProcess();
+    for (const auto& c : cases) {
+        const auto along = [](float part) {
+            return GameUtil::GetPosFrom2Pos_Len(Base(1), Base(2), part * Map::BASE_TO_BASE_DIS);
+        };
+        runner.pos_ = along(c.from);
+        runner.Update_baseProcess();
+        const Vector3D goal = along(c.to);
+        runner.v_ = {(goal.x_ - runner.pos_.x_) / Player::MOVE_A_RATE.x_, 0,
+                     (goal.z_ - runner.pos_.z_) / Player::MOVE_A_RATE.z_};
+        runner.Move();
+        EXPECT_NEAR(play::DistanceToBase(runner.pos_, 2), (c.moves ? c.to : c.from) * Map::BASE_TO_BASE_DIS,
+                    0.5f)
+            << &c - cases;
+    }
+}
+
+TEST_F(Runners, ARunnerSentBackAfterACatchGetsHomePastATeamMateOnTheBaseHeHadReached) {
+    // He had reached second on the fly; the runner from second is back on it, and both count their
+    // progress from second.
+    SetRunners({1, 2});
+    Player& runner = RunnerFrom(1);
+    runner.runP_[Player::RUNP_BASE_ARRIVE] = 2;
+    runner.pos_ = GameUtil::GetPosFrom2Pos_Len(Base(1), Base(2), Map::BASE_TO_BASE_DIS / 2);
+    Fielding().paramI_[Team::PARAMI_FLYOUTGET] = 1;
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    for (int frame = 0; frame < 100 && !ForceBases().IsEmpty(); ++frame) Batting().Update();
+    EXPECT_EQ(runner.runP_[Player::RUNP_BASE_ARRIVE], 1);
+    EXPECT_TRUE(ForceBases().IsEmpty());
+    EXPECT_TRUE(Batting().IsRunnerAllOnBase());
+}
+
 TEST_F(Runners, EveryoneScoresOnAHomeRunThatNeverLands) {
     SetRunners({BOX, 1, 2, 3});
     SetFly(Base(2, 3000, 3000), 80);
