@@ -96,6 +96,7 @@ TEST_F(EngineTest, VirtualTimeStandsStillWhileAWorkerWorks) {
 TEST_F(EngineTest, SleepingWorkersWakeByVirtualTimeAndNeverAfterTheEnd) {
     Start(true);
     static std::string order;
+    order.clear();
     for (const int millis : {100, 50}) {
         Threads::Start([millis] {
             for (;; Threads::Sleep(millis)) order += millis == 100 ? 'a' : 'b';

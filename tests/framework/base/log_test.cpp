@@ -36,11 +36,15 @@ TEST(Log, WritesOnlyWithThePrintSwitchButAlwaysTellsTheListener) {
 }
 
 TEST(Log, TalliesDrawCalls) {
+    // The tally is never cleared: what earlier runs counted stays under the new counts.
+    Log::DrawCallTally expected = Log::EndLogDrawCall();
+    expected["* FillArc"] += 3;
+    expected["null"] += 1;
     Log::IsLoggingDrawCall = true;
     Log::AddLogDrawCall("* FillArc", 1);
     Log::AddLogDrawCall("* FillArc", 2);
     Log::AddLogDrawCall(static_cast<const Image*>(nullptr), 1);
-    EXPECT_EQ(Log::EndLogDrawCall(), (Log::DrawCallTally{{"* FillArc", 3}, {"null", 1}}));
+    EXPECT_EQ(Log::EndLogDrawCall(), expected);
     EXPECT_FALSE(Log::IsLoggingDrawCall);
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/idle_application.h"
 #include "tests/support/framework/scratch_folders.h"
+#include "tests/support/platform/own_process.h"
 
 namespace framework {
 namespace {
@@ -91,19 +92,22 @@ TEST_F(Records, OfTheResourceStoreComeFromAssets) {
     EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDS, "1000"));
 }
 
+// The files in memory last as long as the process: each run of the test has a process of its own.
 TEST(Storage, FilesAndMemoryBehaveAlike) {
-    const ScratchFolders folders;
-    for (const int media : {Storage::MEDIA_FILES, Storage::MEDIA_HEAP}) {
-        const Storage storage = Storage::Open(media, false).value();
-        EXPECT_EQ(storage.Read("art/a.png"), std::nullopt);
-        EXPECT_EQ(storage.GetSize("art/a.png"), -1);
-        storage.Write("art/a.gif", Ascii("old"));
-        storage.Write("art/a.gif", Ascii("newer"));
-        EXPECT_EQ(storage.Read("art/a.png"), Ascii("newer"));
-        EXPECT_EQ(storage.GetSize("art/a.gif"), 5);
-        EXPECT_EQ(storage.GetFiles(), Vector<std::string>{"art/a.png"});
-    }
-    EXPECT_TRUE(Storage::Exists(Storage::MEDIA_FILES, "art/"));
+    test::InAProcessOfItsOwn([] {
+        const ScratchFolders folders;
+        for (const int media : {Storage::MEDIA_FILES, Storage::MEDIA_HEAP}) {
+            const Storage storage = Storage::Open(media, false).value();
+            EXPECT_EQ(storage.Read("art/a.png"), std::nullopt);
+            EXPECT_EQ(storage.GetSize("art/a.png"), -1);
+            storage.Write("art/a.gif", Ascii("old"));
+            storage.Write("art/a.gif", Ascii("newer"));
+            EXPECT_EQ(storage.Read("art/a.png"), Ascii("newer"));
+            EXPECT_EQ(storage.GetSize("art/a.gif"), 5);
+            EXPECT_EQ(storage.GetFiles(), Vector<std::string>{"art/a.png"});
+        }
+        EXPECT_TRUE(Storage::Exists(Storage::MEDIA_FILES, "art/"));
+    });
 }
 
 TEST(Storage, RefusesUnknownMediaAndNamesOutsideItsFolder) {

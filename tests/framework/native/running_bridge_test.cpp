@@ -11,6 +11,7 @@
 #include "platform/plugin.h"
 #include "platform/threads.h"
 #include "tests/support/framework/test_app.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
@@ -50,7 +51,7 @@ TEST(RunningBridge, TheAdvertNoticeCountsItsDotsWithoutMoving) {
     app.Step();
     EXPECT_TRUE(DrawnTexts::LastFrame().empty());
 
-    InterstitialAd::showLoading_ = true;
+    const test::ValueScope loading(InterstitialAd::showLoading_, true);
     std::map<std::string, float> leftEdges;
     for (int i = 0; i < 4; ++i) {
         app.Step(4);

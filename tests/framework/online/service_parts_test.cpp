@@ -9,6 +9,7 @@
 #include "framework/online/game_data_record.h"
 #include "tests/support/framework/test_app.h"
 #include "tests/support/framework/test_service.h"
+#include "tests/support/platform/own_process.h"
 
 namespace framework {
 namespace {
@@ -97,26 +98,29 @@ TEST(GameDataColumns, CleanUpTheirListAndQuoteOnlyTextConditions) {
     EXPECT_EQ(OrvaneBase::CorrectWhereGameData(std::nullopt), std::nullopt);
 }
 
+// The batching lists last as long as the process: each run of the test has a process of its own.
 TEST(ServiceBatching, RecordsMatchingRequestsOnceAndHandsOutAPreparedAnswerOnce) {
-    TestService service;
-    const std::string counter = service.MakeUrl("counter.php?values=shop%2B1");
-    const std::string other = service.MakeUrl("time.php");
-    OrvaneBase::StartConnectBatching(true);
-    OrvaneBase::AddConnectBatchingPattern(0, "counter\\.php");
-    EXPECT_EQ(service.RegistConnectBatching(counter, std::nullopt, true), std::nullopt);
-    EXPECT_EQ(service.RegistConnectBatching(counter, std::nullopt, true), std::nullopt);
-    EXPECT_EQ(service.RegistConnectBatching(other, std::nullopt, true), std::nullopt);
-    EXPECT_EQ(service.RegistConnectBatching(other, std::nullopt, true), std::nullopt);
-    EXPECT_EQ(OrvaneBase::GetConnectBatchingRecorded().Size(), 1);
-    const Vector<std::string> log = OrvaneBase::GetConnectBatchingLog();
-    ASSERT_EQ(log.Size(), 3);
-    EXPECT_TRUE(log[0].starts_with("○\t")) << log[0];
-    EXPECT_TRUE(log[1].starts_with("×\t")) << log[1];
+    test::InAProcessOfItsOwn([] {
+        TestService service;
+        const std::string counter = service.MakeUrl("counter.php?values=shop%2B1");
+        const std::string other = service.MakeUrl("time.php");
+        OrvaneBase::StartConnectBatching(true);
+        OrvaneBase::AddConnectBatchingPattern(0, "counter\\.php");
+        EXPECT_EQ(service.RegistConnectBatching(counter, std::nullopt, true), std::nullopt);
+        EXPECT_EQ(service.RegistConnectBatching(counter, std::nullopt, true), std::nullopt);
+        EXPECT_EQ(service.RegistConnectBatching(other, std::nullopt, true), std::nullopt);
+        EXPECT_EQ(service.RegistConnectBatching(other, std::nullopt, true), std::nullopt);
+        EXPECT_EQ(OrvaneBase::GetConnectBatchingRecorded().Size(), 1);
+        const Vector<std::string> log = OrvaneBase::GetConnectBatchingLog();
+        ASSERT_EQ(log.Size(), 3);
+        EXPECT_TRUE(log[0].starts_with("○\t")) << log[0];
+        EXPECT_TRUE(log[1].starts_with("×\t")) << log[1];
 
-    OrvaneBase::AddConnectBatchingResult(counter, std::nullopt, StringEx::GetBytes("OK\nx"));
-    EXPECT_EQ(Text(service.RegistConnectBatching(counter, std::nullopt, true)), "x");
-    EXPECT_EQ(service.RegistConnectBatching(counter, std::nullopt, true), std::nullopt) << "used once";
-    OrvaneBase::StartConnectBatching(false);
+        OrvaneBase::AddConnectBatchingResult(counter, std::nullopt, StringEx::GetBytes("OK\nx"));
+        EXPECT_EQ(Text(service.RegistConnectBatching(counter, std::nullopt, true)), "x");
+        EXPECT_EQ(service.RegistConnectBatching(counter, std::nullopt, true), std::nullopt) << "used once";
+        OrvaneBase::StartConnectBatching(false);
+    });
 }
 
 TEST(ServiceTally, QueuesAPurchaseAsOneLineOfItsFields) {

@@ -50,6 +50,7 @@ TEST_F(AppDataQueries, EventsStandAtTheirIdsAndTheLaterOfTwoWins) {
 
 TEST_F(AppDataQueries, ASoftKeyAnswersOnceAndOnlyForItsOwnLabel) {
     Canvas& canvas = Canvas::GetInstance();
+    canvas.DecideKeyState();  // a frame without keys lets go of any key held since an earlier test
     canvas.SetSoftLabel("", "戻る");
     canvas.UpdateSoftLabel();
     canvas.KeyClick(Canvas::KEY_SOFT2);

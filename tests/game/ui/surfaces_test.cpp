@@ -51,6 +51,7 @@ TEST_F(Surfaces, APadButtonClicksItsKey) {
 TEST_F(Surfaces, TheBannerBeginsWithFriendsAndNeverRepeats) {
     Start();
     GameBanner& banner = GameBanner::GetInstance();
+    banner.Unload();  // as at the start: the banner lasts as long as the process
     banner.Load();
     EXPECT_EQ(banner.current_, GameBanner::BANNER_FRIEND);
     for (int i = 0; i < 20; ++i) {

@@ -33,6 +33,8 @@ protected:
         OrvaneBase::StartConnectBatching(true);
         forms.Push(std::make_shared<game::FormBase>(AppData::FORMID_TITLE));
         forms.ExecuteInitAndFinish();
+        // The game's friend object outlives each test: it starts from an empty record, as on a new device.
+        friends.Load(EmptyRecord());
         friends.SetFriendName("Aki\b");
         friends.SetInt(FriendData::FRISAVEI_FLAG, FriendData::FRISAVE_FLAG_ABOUT_FRIEND);
         friends.previousUpdateMinute_ = friends.GetInt(FriendData::FRISAVEI_MINUTE_MY);
@@ -40,6 +42,13 @@ protected:
         for (const FriendPtr& greeted : friends.GetNewFriendList()) friends.RemoveNewFriend(greeted);
     }
     ~FriendScreens() override { OrvaneBase::StartConnectBatching(false); }
+
+    static framework::Bytes EmptyRecord() {
+        struct Blank : FriendData {
+            void PlayBonus(int /*value*/) override {}
+        };
+        return Blank().Write();
+    }
 
     void AnswerList(const std::string& body) {
         OrvaneBase::AddConnectBatchingResult(service.MakeUrl("friend/friend_get.php"), std::nullopt,

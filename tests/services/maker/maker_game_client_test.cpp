@@ -14,6 +14,7 @@
 #include "tests/support/framework/resource_files.h"
 #include "tests/support/framework/scratch_folders.h"
 #include "tests/support/framework/test_service.h"
+#include "tests/support/platform/own_process.h"
 #include "tests/support/services/running_services.h"
 
 namespace services {
@@ -29,31 +30,34 @@ std::string Host(const RunningServices& server) {
     return "http://127.0.0.1:" + std::to_string(server.WebPort()) + "/";
 }
 
+// The tracker is set up once per run of the game: each run of the test has a process of its own.
 TEST(MakerAnalytics, ReceivesEachTrackedPageOnce) {
-    RunningServices server;
-    const framework::ScratchFolders folders;
-    AnalyticsTracker::COLLECTOR_URL = Host(server) + "collect";
-    AnalyticsTracker::PROPERTY_ID = "UA-9";
-    AnalyticsTracker::TrackPageView(false, "UA-2", {"before"});
-    AnalyticsTracker::Setup();
-    // A first run reports where the app came from, on the device's build only.
-    const std::string firstRun = AnalyticsTracker::SavedText();
-    const int installHits = firstRun == "1" ? 0 : 1;
-    if (installHits) {
-        EXPECT_TRUE(firstRun.starts_with("1" + Host(server) + "collect?&v=1&tid=UA-9&")) << firstRun;
-    }
+    test::InAProcessOfItsOwn([] {
+        RunningServices server;
+        const framework::ScratchFolders folders;
+        AnalyticsTracker::COLLECTOR_URL = Host(server) + "collect";
+        AnalyticsTracker::PROPERTY_ID = "UA-9";
+        AnalyticsTracker::TrackPageView(false, "UA-2", {"before"});
+        AnalyticsTracker::Setup();
+        // A first run reports where the app came from, on the device's build only.
+        const std::string firstRun = AnalyticsTracker::SavedText();
+        const int installHits = firstRun == "1" ? 0 : 1;
+        if (installHits) {
+            EXPECT_TRUE(firstRun.starts_with("1" + Host(server) + "collect?&v=1&tid=UA-9&")) << firstRun;
+        }
 
-    AnalyticsTracker::TrackPageView(false, "UA-2", {"a", "b"});
-    AnalyticsTracker::TrackPageView(false, "UA-2", {"/c"});
-    AnalyticsTracker::DispatchPageView();
-    for (int wait = 0; wait < 500 && AnalyticsTracker::SavedText() != "1"; ++wait)
-        framework::JThread::Sleep(10);
-    EXPECT_EQ(AnalyticsTracker::SavedText(), "1");
-    const auto views = ReceivedPageViews(server.host().Db());
-    ASSERT_EQ(views.Size(), 2 + installHits) << "none twice, and none tracked before the set-up";
-    EXPECT_EQ(views[installHits].page, "/a/b");
-    EXPECT_EQ(views[installHits + 1].page, "/c");
-    EXPECT_EQ(views[installHits + 1].property, "UA-2");
+        AnalyticsTracker::TrackPageView(false, "UA-2", {"a", "b"});
+        AnalyticsTracker::TrackPageView(false, "UA-2", {"/c"});
+        AnalyticsTracker::DispatchPageView();
+        for (int wait = 0; wait < 500 && AnalyticsTracker::SavedText() != "1"; ++wait)
+            framework::JThread::Sleep(10);
+        EXPECT_EQ(AnalyticsTracker::SavedText(), "1");
+        const auto views = ReceivedPageViews(server.host().Db());
+        ASSERT_EQ(views.Size(), 2 + installHits) << "none twice, and none tracked before the set-up";
+        EXPECT_EQ(views[installHits].page, "/a/b");
+        EXPECT_EQ(views[installHits + 1].page, "/c");
+        EXPECT_EQ(views[installHits + 1].property, "UA-2");
+    });
 }
 
 class LineupFromTheService : public testing::Test {
