@@ -27,8 +27,12 @@ int64_t Clock::NowMillis() {
 }
 
 int64_t Clock::UptimeMillis() {
+    return isVirtual ? virtualUptime.load() : RealUptimeMillis();
+}
+
+int64_t Clock::RealUptimeMillis() {
     static const int64_t start = MillisOf<std::chrono::steady_clock>();
-    return isVirtual ? virtualUptime.load() : MillisOf<std::chrono::steady_clock>() - start;
+    return MillisOf<std::chrono::steady_clock>() - start;
 }
 
 int64_t Clock::NewSeed() {

@@ -15,6 +15,9 @@ public:
     static int64_t NowMillis();
     /// Milliseconds since start-up; never goes back.
     static int64_t UptimeMillis();
+    /// Milliseconds since start-up on the real clock, even while the virtual one runs: for bounds on waits
+    /// for the world outside, such as a server, which keeps real time however fast the frames go.
+    static int64_t RealUptimeMillis();
     /// A seed for a random generator: the time, which on the virtual clock depends on the run's seed.
     static int64_t NewSeed();
 

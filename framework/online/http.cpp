@@ -12,7 +12,6 @@
 #include "framework/base/j_calendar.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_string.h"
-#include "framework/base/j_system.h"
 #include "framework/base/log.h"
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
@@ -20,6 +19,7 @@
 #include "framework/io/stream_util.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/text/language.h"
+#include "platform/clock.h"
 #include "platform/http.h"
 
 namespace framework {
@@ -125,10 +125,11 @@ Vector<Bytes> HttpObject::Attempt(const std::string& url, const std::optional<By
 }
 
 std::optional<Bytes> HttpObject::Transfer(const std::string& url, const std::optional<Bytes>& send) {
-    const int64_t begin = JSystem::CurrentTimeMillis();
+    // The server keeps real time: on the virtual clock, frames may run far ahead of its answer.
+    const int64_t begin = platform::Clock::RealUptimeMillis();
     platform::HttpRequest request(url, send);
     while (!request.IsDone()) {
-        if (JSystem::CurrentTimeMillis() - begin >= TIMEOUT_MILLIS) return std::nullopt;
+        if (platform::Clock::RealUptimeMillis() - begin >= TIMEOUT_MILLIS) return std::nullopt;
         JThread::Sleep(POLL_MILLIS);
     }
     if (const std::string error = request.GetError(); !error.empty()) {

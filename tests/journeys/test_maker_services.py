@@ -10,6 +10,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from journey_game import DrivenGame
@@ -47,8 +48,11 @@ class Game(DrivenGame):
     def forms(self):
         return [form["id"] for form in self.do("look")["forms"]]
 
-    def wait_for_form(self, form_id):
-        for _ in range(200):
+    def wait_for_form(self, form_id, seconds=60):
+        """Runs frames until the form opens. The services answer in real time, which the frames outrun: the
+        bound is real time, that of the game's own wait for an answer."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
             if form_id in self.forms():
                 return True
             self.do("wait 5")

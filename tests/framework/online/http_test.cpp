@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
+#include "framework/base/j_string.h"
 #include "framework/base/string_ex.h"
+#include "platform/clock.h"
+#include "platform/threads.h"
 #include "tests/support/framework/byte_literals.h"
+#include "tests/support/online/http_responder.h"
+#include "tests/support/platform/own_process.h"
 
 namespace framework {
 namespace {
@@ -71,6 +79,30 @@ TEST(Http, AnswersTheClosedRankingWithoutSending) {
     HttpObject http;
     EXPECT_EQ(http.Connect("http://127.0.0.1:9/get_score.php?x=1", std::nullopt, true),
               StringEx::GetBytes("OK\n0,0"));
+}
+
+// A driven game's frames run far ahead of real time, so they pass the request's minute long before a
+// server on the same machine has answered; the server keeps real time, and so does the wait for it.
+// The clock stays virtual once it is, so the test has a process of its own.
+TEST(HttpOnTheVirtualClock, WaitsForASlowServerInRealTime) {
+    test::InAProcessOfItsOwn([] {
+        platform::Clock::UseVirtual(1);
+        online::HttpResponder server("OK\nanswer");
+        server.AnswerAfter(std::chrono::milliseconds(300));
+        std::string answer;
+        std::atomic<bool> done = false;
+        platform::Threads::Start([&] {
+            try {
+                answer = JString::New(Http::Connect(server.Url("/slow.php"), std::nullopt, true));
+            } catch (const std::exception& e) {
+                answer = e.what();
+            }
+            done = true;
+        });
+        while (!done) platform::Threads::Sleep(1000);
+        EXPECT_EQ(answer, "answer");
+        EXPECT_GT(platform::Clock::UptimeMillis(), HttpObject::TIMEOUT_MILLIS) << "the frames ran ahead";
+    });
 }
 
 }  // namespace

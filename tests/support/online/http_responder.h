@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,8 @@ public:
     }
 
     int Port() const { return port_; }
+    /// Each answer leaves this long after its request has arrived, as from a busy server.
+    void AnswerAfter(std::chrono::milliseconds delay) { delay_ = delay; }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -68,6 +71,7 @@ private:
                 const std::lock_guard lock(mutex_);
                 requests_.push_back(request.substr(0, request.find("\r\n")));
             }
+            std::this_thread::sleep_for(delay_.load());
             const std::string answer =
                 "HTTP/1.1 " + status_ +
                 "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body_.size()) +
@@ -82,6 +86,7 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_ = false;
+    std::atomic<std::chrono::milliseconds> delay_ = std::chrono::milliseconds(0);
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
