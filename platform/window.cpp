@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -120,7 +121,10 @@ Window::Window(const EngineOptions& options) : visible_(options.display == Displ
         Destroy();
         throw std::runtime_error("cannot open a window with OpenGL ES 3: " + reason);
     }
-    if (visible_) SDL_SetWindowMinimumSize(window_, MIN_SIDE, MIN_SIDE);
+    if (visible_) {
+        SDL_SetWindowMinimumSize(window_, MIN_SIDE, MIN_SIDE);
+        FitOnDesktop();
+    }
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
     Gpu::StartGl();
@@ -160,6 +164,30 @@ void Window::SetTextField(const std::optional<Rect>& field) {
                   static_cast<int>(field->width * scale.x), static_cast<int>(field->height * scale.y)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
+}
+
+Window::Size Window::FitInRoom(Size wanted, Size room) {
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    const double scale = std::min(static_cast<double>(room.width) / wanted.width,
+                                  static_cast<double>(room.height) / wanted.height);
+    const auto side = [scale](int length) { return std::max(static_cast<int>(length * scale), MIN_SIDE); };
+    return {side(wanted.width), side(wanted.height)};
+}
+
+void Window::FitOnDesktop() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop) != 0) return;
+    // The frame is unknown to some window managers; it then counts as none.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const Size room{desktop.w - left - right, desktop.h - top - bottom};
+    Size size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    const Size fitted = FitInRoom(size, room);
+    if (fitted.width == size.width && fitted.height == size.height) return;
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, desktop.x + left + std::max(room.width - fitted.width, 0) / 2,
+                          desktop.y + top + std::max(room.height - fitted.height, 0) / 2);
 }
 
 Window::Size Window::GetPixelSize() const {

@@ -33,11 +33,17 @@ public:
         int height = 0;
     };
     Size GetPixelSize() const;
+
+    /// The size asked for, shrunk in its own proportions where the room is smaller, and never below
+    /// MIN_SIDE a side: a window that the desktop cannot show whole keeps the picture's shape.
+    static Size FitInRoom(Size wanted, Size room);
     bool HasFocus() const { return focused_; }
     bool IsMinimised() const { return minimised_; }
 
 private:
     void Destroy();
+    /// Shrinks a new window, frame included, to the desktop's free area and centres it there.
+    void FitOnDesktop();
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event) const;
     void HandleWindowEvent(int what);
