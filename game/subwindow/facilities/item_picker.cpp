@@ -111,6 +111,7 @@ void ItemPicker::DrawCell(Graphics& g, int place) const {
     const bool narrow = layout_.columns == 3;
     const int plainKind = narrow ? GameView::ID_SLIST_3LINE : GameView::ID_SLIST_4LINE;
     const int repeatKind = narrow ? GameView::ID_SLIST_3LINE_REPEAT : GameView::ID_SLIST_4LINE_REPEAT;
+    const int barKind = narrow ? GameView::ID_VSCROLLBAR_3LINE : GameView::ID_VSCROLLBAR_4LINE;
     const int index = form_.scrollValue_ * layout_.columns + place;
     const ItemData* item = index < items_.Size() ? items_[index] : nullptr;
     const Point corner = CellCorner(place);
@@ -120,9 +121,10 @@ void ItemPicker::DrawCell(Graphics& g, int place) const {
         DrawImage(g, RESRODOVOVI_IMG_ITEM_CELL, 0, 0);
         DrawPlate(g, 0, CELL.y, CELL.x);
     }
-    GameView::AddTouch(g, item ? repeatKind : plainKind, 0, 0, CELL.x, CELL.y - 1,
-                       GameView::VALUE_SELECT | index,
-                       Reach(10, plainKind, item ? TouchOption::FLAG_MARKER : 0));
+    // The scroll bar's touch reaches over the last column, whose plus the two then share halfway.
+    GameView::AddTouch(
+        g, item ? repeatKind : plainKind, 0, 0, CELL.x, CELL.y - 1, GameView::VALUE_SELECT | index,
+        Reach(10, plainKind, item ? TouchOption::FLAG_MARKER : 0)->Collision(1 << barKind % 32));
     if (!item) {
         if (index == selected_) Fill(g, 0, 0, CELL.x, CELL.y, AppData::COLOR_SELECT);
         return;
