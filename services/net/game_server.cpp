@@ -302,6 +302,7 @@ void GameServer::Serve(Peer& peer) {
         } catch (const std::exception&) {
             peer.closing = true;
         }
+        ++handled_;
     }
     while (!peer.out.empty() && !peer.closing) {
         const ssize_t sent = send(peer.fd, peer.out.data(), peer.out.size(), MSG_NOSIGNAL);

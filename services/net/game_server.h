@@ -66,6 +66,8 @@ public:
     ServerFaults& Faults() { return faults_; }
     /// Every frame received, in order, over all peers.
     std::vector<SeenFrame> Seen() const;
+    /// How many of the frames received have been dealt with: answered, or their peer dropped.
+    int Handled() const { return handled_; }
     /// Closes every peer's connection, as a network failure would.
     void DropAllPeers();
     /// Peers connected now.
@@ -90,6 +92,7 @@ private:
     std::vector<SeenFrame> seen_;
     std::vector<std::unique_ptr<Peer>> peers_;
     std::atomic<int> peerCount_{0};
+    std::atomic<int> handled_{0};
     struct Session;
     std::map<int64_t, std::shared_ptr<Session>> sessions_;
 };

@@ -60,9 +60,14 @@ protected:
         server.Stop();
     }
 
-    /// A second of the connection with the frames of the engine around it.
+    /// A second of the connection with the frames of the engine around it. A test's second is much shorter
+    /// than a real one, so each waits until the server has dealt with what it has received: a server that
+    /// a loaded machine keeps busy would otherwise seem to leave heartbeats unanswered for whole seconds.
     void Seconds(int count) {
         for (int i = 0; i < count; ++i) {
+            const auto most = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (size_t(server.Handled()) < server.Seen().size() && std::chrono::steady_clock::now() < most)
+                Pause();
             platform::Engine::Step();
             Second();
             platform::Engine::Step();
