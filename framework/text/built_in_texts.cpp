@@ -1,5 +1,8 @@
 // The framework's own texts with their English. Keys are exact: half-width kana, a trailing blank or a line
 // feed make a key of its own. A sentence shown on two lines is two rows.
+#include <algorithm>
+#include <unordered_map>
+
 #include "framework/text/language.h"
 
 namespace framework {
@@ -382,6 +385,26 @@ Language::Rows& Language::BUILTIN_TRANSLATE_TABLE() {
 Language::Rows& Language::BUILTIN_SOFTLABEL_TABLE() {
     static Rows rows = MakeRows(SOFT_LABELS);
     return rows;
+}
+
+const Language::Row* Language::FindBuiltInSoftLabel(std::string_view key) {
+    // Soft labels are looked up for every text drawn that no other table has, many times a frame.
+    static const std::unordered_map<std::string_view, int> PLACES = [] {
+        std::unordered_map<std::string_view, int> places;
+        for (int place = 0; place < std::ssize(SOFT_LABELS); ++place)
+            places.try_emplace(SOFT_LABELS[place].japanese, place);
+        return places;
+    }();
+    const Rows& rows = BUILTIN_SOFTLABEL_TABLE();
+    // A pack gives rows texts of their own but keeps their keys and places; a table of another shape is
+    // walked.
+    if (rows.Size() == std::ssize(SOFT_LABELS)) {
+        const auto place = PLACES.find(key);
+        if (place == PLACES.end()) return nullptr;
+        if (const Row& row = rows[place->second]; row[0] == key) return &row;
+    }
+    const auto row = std::ranges::find_if(rows, [&](const Row& r) { return r[0] == key; });
+    return row == rows.end() ? nullptr : &*row;
 }
 
 }  // namespace framework

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "framework/base/array.h"
 #include "framework/base/bytes.h"
@@ -37,8 +38,12 @@ public:
     /// [0] the source text, [1] its translation; in the built-in tables [2] is the active pack's text.
     using Row = Vector<std::string>;
     using Rows = Vector<Row>;
-    /// Rows grouped by the length of their key in UTF-16 units; the first row with a key wins.
-    using TextTable = Vector<Rows>;
+    /// Rows by their key, looked up by any string view; the first row with a key wins.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using TextTable = std::unordered_map<std::string, Row, KeyHash, std::equal_to<>>;
 
     // The current language.
 
@@ -170,8 +175,10 @@ private:
     /// One lookup through all tables; nothing when they leave the text as it is.
     static std::optional<std::string> _translateText(std::string_view text);
     static const std::string& BuiltInText(const Row& row);
+    /// The built-in soft-label row with this key, found without walking the table; null when none has it.
+    static const Row* FindBuiltInSoftLabel(std::string_view key);
 
-    static inline Rows softlabelTable_;
+    static inline TextTable softlabelTable_;
     static inline TextTable textTable_;
     static inline TextTable builtInTextTable_;
 

@@ -29,7 +29,7 @@ private:
     template <template <class> class Hold>
     using Fields = std::tuple<Hold<Records>, Hold<std::map<Text, LineIndex>>, Hold<Text>, Hold<Text>,
                               Hold<Text>, Hold<int>, Hold<Vector<Text>>, Hold<std::optional<Text>>,
-                              Hold<Rows>, Hold<TextTable>, Hold<TextTable>, Hold<Rows>, Hold<Rows>>;
+                              Hold<TextTable>, Hold<TextTable>, Hold<TextTable>, Hold<Rows>, Hold<Rows>>;
 
     static Fields<std::add_lvalue_reference_t> State() {
         return {langPackRecords_,         langPackLines_, langPackCode_,     langPackTitle_,

@@ -3,7 +3,6 @@
 
 #include "framework/base/exceptions.h"
 #include "framework/base/log.h"
-#include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
@@ -42,14 +41,15 @@ void CheckRows(const Rows& rows) {
     }
 }
 
-const Row* FindRow(const Rows& rows, std::string_view key) {
-    const auto row = std::ranges::find_if(rows, [&](const Row& r) { return *r.begin() == key; });
-    return row == rows.end() ? nullptr : &*row;
+/// The first row with a key wins.
+void AddRow(Language::TextTable& table, Row row) {
+    std::string key = row[KEY];
+    table.try_emplace(std::move(key), std::move(row));
 }
 
 const Row* FindRow(const Language::TextTable& table, std::string_view key) {
-    const int length = StringEx::Length(key);
-    return length < table.Size() ? FindRow(table[length], key) : nullptr;
+    const auto row = table.find(key);
+    return row == table.end() ? nullptr : &row->second;
 }
 
 /// A text's own position tag is put back in front of its translation, so rows carry none.
@@ -107,7 +107,7 @@ std::optional<std::string> Language::_translateText(std::string_view text) {
     const std::string_view key = text.substr(prefix.size());
 
     const auto lock = Lock();
-    if (!japanese && builtInTextTable_.IsEmpty()) RebuildBuiltInTextTable();
+    if (!japanese && builtInTextTable_.empty()) RebuildBuiltInTextTable();
     std::string translated;
     if (const Row* row = FindRow(textTable_, key)) {
         translated = (*row)[TRANSLATION];
@@ -129,7 +129,7 @@ std::string Language::TranslateSoftLabel(std::string_view softlabel) {
     const bool japanese = Japanese();
     const auto lock = Lock();
     if (const Row* row = FindRow(softlabelTable_, softlabel)) return (*row)[TRANSLATION];
-    const Row* builtIn = japanese ? nullptr : FindRow(BUILTIN_SOFTLABEL_TABLE(), softlabel);
+    const Row* builtIn = japanese ? nullptr : FindBuiltInSoftLabel(softlabel);
     return builtIn ? BuiltInText(*builtIn) : std::string(softlabel);
 }
 
@@ -145,8 +145,12 @@ void Language::SetSoftLabelTable(Rows softlabelTable) {
     const auto lock = Lock();
     ClearSoftLabelTable();
     CheckRows(softlabelTable);
-    for (Row& row : softlabelTable) UseYenSigns(row);
-    softlabelTable_ = std::move(softlabelTable);
+    TextTable table;
+    for (Row& row : softlabelTable) {
+        UseYenSigns(row);
+        AddRow(table, std::move(row));
+    }
+    softlabelTable_ = std::move(table);
 }
 
 void Language::SetTextTable(Rows textTable) {
@@ -158,12 +162,12 @@ void Language::SetTextTable(Rows textTable) {
 
 void Language::ClearSoftLabelTable() {
     const auto lock = Lock();
-    softlabelTable_.Clear();
+    softlabelTable_.clear();
 }
 
 void Language::ClearTextTable() {
     const auto lock = Lock();
-    textTable_.Clear();
+    textTable_.clear();
 }
 
 void Language::RebuildBuiltInTextTable() {
@@ -181,9 +185,7 @@ Language::TextTable Language::MakeTextTable(Rows textTable) {
     const auto add = [&](Row row, const std::string& key) {
         row[KEY] = key;
         if (!japanese) UseYenSigns(row);
-        const int length = StringEx::Length(key);
-        if (length >= table.Size()) table.SetSize(length + 1);
-        table[length].Add(std::move(row));
+        AddRow(table, std::move(row));
     };
     for (Row& row : textTable) {
         row[KEY] = WithHexColours(row[KEY]);

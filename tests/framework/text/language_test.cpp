@@ -101,6 +101,16 @@ TEST_F(EnglishTexts, ARowWithoutATranslationIsRefused) {
     EXPECT_EQ(Language::TranslateText("犬"), "犬");
 }
 
+TEST_F(EnglishTexts, TakeSoftLabelsFromTheGamesFirstRowThenTheBuiltInOnes) {
+    Language::SetSoftLabelTable({{"戻る", "Return"}, {"戻る", "Go back"}, {"\\印", "mark"}});
+    const struct {
+        const char *text, *expected;
+    } cases[] = {{"戻る", "Return"}, {"はい", "Yes"}, {"\\印", "mark"}, {"¥印", "mark"}, {"未知", "未知"}};
+    for (const auto& c : cases) EXPECT_EQ(Language::TranslateText(c.text), c.expected) << c.text;
+    Language::ClearSoftLabelTable();
+    EXPECT_EQ(Language::TranslateText("戻る"), "Back");
+}
+
 TEST(Language, InJapaneseOnlyTheGamesTablesApply) {
     const LanguageScope language;
     Language::priorityLanguage_ = Language::JAPANESE;
