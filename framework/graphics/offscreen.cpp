@@ -222,7 +222,11 @@ void Offscreen::Flush() {
     if (!IsLive()) return;
     MeshManager& meshes = graDynamics_->GetMeshManager();
     meshes.EndMesh();
-    meshes.RenderMesh(dynamicTransform_);
+    {
+        std::optional<platform::DrawClipScope> clip;
+        if (shownArea_) clip.emplace(*shownArea_);
+        meshes.RenderMesh(dynamicTransform_);
+    }
     meshes.BeginMesh();
 }
 

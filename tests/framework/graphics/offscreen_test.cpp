@@ -89,8 +89,11 @@ TEST_F(OffscreenTest, LayersAreDrawnOnlyWhereThePictureIsShown) {
     const auto row = Picture({"RRRRRR"});
     Create(
         [&](G& g, Offscreen& offscreen) {
+            offscreen.SetShownArea({1, 0, 3, 3});
             offscreen.Clear(0, 0, 0, 0);
-            offscreen.SetShownArea({1, 0, 3, 2});
+            // What is flushed ahead of the layers, such as a background.
+            g.DrawImage(row, 0, 2);
+            offscreen.Flush();
             g.DrawImage(row, 0, 1);
             return true;
         },
@@ -99,7 +102,7 @@ TEST_F(OffscreenTest, LayersAreDrawnOnlyWhereThePictureIsShown) {
             return true;
         });
     Frame();
-    EXPECT_EQ(Letters(6, 3), (Rows{".RRR..", ".RRR..", "......"}));
+    EXPECT_EQ(Letters(6, 4), (Rows{".RRR..", ".RRR..", ".RRR..", "......"}));
 }
 
 TEST_F(OffscreenTest, ASheetPartWithoutTranslucentPixelsIsDrawnOnceAndLooksTheSame) {
