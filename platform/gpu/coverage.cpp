@@ -70,14 +70,17 @@ double CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> tr
 }
 
 PlacedBounds BoundsOf(std::span<const Vertex> vertices, const Matrix4& model) {
-    PlacedBounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    constexpr float HIGHEST = std::numeric_limits<float>::max(),
+                    LOWEST = std::numeric_limits<float>::lowest();
+    PlacedBounds bounds{HIGHEST, HIGHEST, LOWEST, LOWEST, HIGHEST, LOWEST};
     for (const Vertex& vertex : vertices) {
         const Vec3 p = model.MultiplyPoint(vertex.position);
         bounds.left = std::min(bounds.left, p.x);
         bounds.right = std::max(bounds.right, p.x);
         bounds.bottom = std::min(bounds.bottom, p.y);
         bounds.top = std::max(bounds.top, p.y);
+        bounds.lowZ = std::min(bounds.lowZ, p.z);
+        bounds.highZ = std::max(bounds.highZ, p.z);
     }
     return bounds;
 }

@@ -16,9 +16,11 @@ struct PixelBox;
 double CoveredPixels(std::span<const Vertex> vertices, std::span<const Index> triangles, const Matrix4& model,
                      const PixelBox& box);
 
-/// The corners of the box around the vertices once `model` has placed them in pixels.
+/// The corners of the box around the vertices once `model` has placed them in pixels, and the least and the
+/// greatest z.
 struct PlacedBounds {
     float left, bottom, right, top;
+    float lowZ, highZ;
 };
 PlacedBounds BoundsOf(std::span<const Vertex> vertices, const Matrix4& model);
 

@@ -49,9 +49,10 @@ std::optional<PixelBox> AsBox(std::span<const Vertex> vertices, std::span<const 
                     FirstPixel(std::max(a.x, c.x)), FirstPixel(std::max(a.y, c.y))};
 }
 
-Matrix4 Projection(const DrawTarget& target) {
+/// `depthShift` is taken off every depth.
+Matrix4 Projection(const DrawTarget& target, float depthShift) {
     return Matrix4::Placement(
-        {-1, -1, 2 * target.depthOffset - 1},
+        {-1, -1, 2 * (target.depthOffset - depthShift) - 1},
         {2.0f / target.texture->Width(), 2.0f / target.texture->Height(), 2 * target.depthScale});
 }
 
@@ -77,6 +78,10 @@ struct GlBackend::TextureObject : GpuResource {
     std::optional<float> heldDepth;
     /// Holds every pixel whose depth was written since the last clear.
     PixelBox depthWritten;
+    /// Taken off the depth of every draw that tests or writes it; see `SettleDepth`.
+    float depthShift = 0;
+    /// The nearest depth written since the last clear or move, before the shift; 1 for none.
+    float nearestWritten = 1;
     /// While set, this is all that the stencil marks, and the buffer itself is out of date.
     std::optional<PixelBox> stencilBox = PixelBox{};
 };
@@ -223,12 +228,27 @@ void GlBackend::BindWithDepthStencil(TextureObject& target) {
     }
 }
 
-void GlBackend::SettleDepth(TextureObject& target) {
+void GlBackend::SettleDepth(TextureObject& target, float nearestDepth) {
+    // Beyond the depth that the draws since the last clear or move wrote, by some steps of the buffer.
+    constexpr float MOVE_MARGIN = 1e-6f;
     if (!target.dueDepth) return;
     const float depth = *std::exchange(target.dueDepth, std::nullopt);
-    // Layers are often small, and clearing what they wrote costs far less than clearing the whole target.
     const bool clearAround = target.heldDepth == depth;
     if (clearAround && target.depthWritten.IsEmpty()) return;
+    // Draws that keep near the far end, as the screen's do, may instead be moved nearer than all that is
+    // written, for as long as none of them then passes the near end. What was written stays, behind them.
+    if (clearAround && depth == 1.0f) {
+        if (target.nearestWritten == 1.0f) return;
+        const float shift = target.depthShift + (1 - target.nearestWritten) + MOVE_MARGIN;
+        if (shift <= nearestDepth) {
+            target.depthShift = shift;
+            target.nearestWritten = 1;
+            return;
+        }
+    }
+    target.depthShift = 0;
+    target.nearestWritten = 1;
+    // Layers are often small, and clearing what they wrote costs far less than clearing the whole target.
     const PixelBox whole{0, 0, target.width, target.height};
     const PixelBox cleared =
         clearAround && 2 * Area(target.depthWritten) < Area(whole) ? target.depthWritten : whole;
@@ -281,13 +301,14 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
     const bool allFar = object.dueDepth ? *object.dueDepth == 1.0f
                                         : object.heldDepth == 1.0f && object.depthWritten.IsEmpty();
     state.depthTest = shader.depthWrite || (shader.depthTest && !allFar);
-    if (state.depthTest) SettleDepth(object);
+    if (state.depthTest) SettleDepth(object, target.nearestDepth);
 
     state.shader = &shader;
     state.framebuffer = object.framebuffer->Id();
     state.texture = shader.SamplesTexture() ? Sampled(paint.texture) : 0;
     state.mode = mode;
-    state.transform = Projection(target);
+    // Depth is only moved for draws that meet it; others might be moved beyond the near end.
+    state.transform = Projection(target, state.depthTest ? object.depthShift : 0);
     state.blendColor = paint.blendColor;
     state.blendAlpha = paint.blendAlpha;
     return state;
@@ -363,7 +384,7 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 
     const auto state = Prepare(target, paint, mode);
     if (!state) return;
-    if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), vertices, {}, state->scissor);
+    if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), target, vertices, {}, state->scissor);
     if (*state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
     pendingState_ = *state;
     const size_t first = pendingVertices_.size();
@@ -386,7 +407,7 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     }
     if (std::exchange(mesh.uploadDue_, false)) object->Upload(mesh.vertices_, mesh.triangles_);
     if (paint.shader->depthWrite) {
-        MarkDepthWritten(ObjectOf(*target.texture), mesh.vertices_, model, state->scissor);
+        MarkDepthWritten(ObjectOf(*target.texture), target, mesh.vertices_, model, state->scissor);
     }
     state->transform = state->transform * model;
     Apply(*state);
@@ -394,10 +415,14 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     CountDraw(mesh.vertices_, mesh.triangles_, model, *state);
 }
 
-void GlBackend::MarkDepthWritten(TextureObject& target, std::span<const Vertex> vertices,
-                                 const Matrix4& model, const PixelBox& scissor) {
+void GlBackend::MarkDepthWritten(TextureObject& target, const DrawTarget& to,
+                                 std::span<const Vertex> vertices, const Matrix4& model,
+                                 const PixelBox& scissor) {
     if (vertices.empty()) return;
     const PlacedBounds placed = BoundsOf(vertices, model);
+    const float nearest =
+        std::min(placed.lowZ * to.depthScale, placed.highZ * to.depthScale) + to.depthOffset;
+    target.nearestWritten = std::min(target.nearestWritten, nearest);
     // A pixel beyond the corners on every side, for lines and for rounding.
     const PixelBox box = PixelBox{FirstPixel(placed.left) - 1, FirstPixel(placed.bottom) - 1,
                                   FirstPixel(placed.right) + 1, FirstPixel(placed.top) + 1}

@@ -1,6 +1,7 @@
 // The OpenGL ES 3.0 back end behind Gpu and Renderer. It is tuned for a software rasteriser, where touching a
-// pixel is the cost: draws are merged, depth is cleared only when next needed, and a stencil that holds a
-// single rectangle is never written but applied as a scissor box.
+// pixel is the cost: draws are merged, depth is cleared only when next needed and where it was written, or
+// not at all where later draws can be moved in front of what is written, and a stencil that holds a single
+// rectangle is never written but applied as a scissor box.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -31,6 +32,9 @@ struct DrawTarget {
     RenderTexture* texture;
     float depthScale;
     float depthOffset;
+    /// No draw on the target lies nearer than this. Above 0, a clear to the far end may instead move the
+    /// draws after it nearer than all that is written, which costs nothing.
+    float nearestDepth = 0;
 };
 
 /// How a draw looks.
@@ -106,10 +110,10 @@ private:
     const Program& ProgramOf(const Shader& shader);
 
     std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode);
-    void SettleDepth(TextureObject& target);
+    void SettleDepth(TextureObject& target, float nearestDepth);
     /// Widens the target's written depth to take in the vertices, placed by `model`, inside `scissor`.
-    void MarkDepthWritten(TextureObject& target, std::span<const Vertex> vertices, const Matrix4& model,
-                          const PixelBox& scissor);
+    void MarkDepthWritten(TextureObject& target, const DrawTarget& to, std::span<const Vertex> vertices,
+                          const Matrix4& model, const PixelBox& scissor);
     void SettleStencil(TextureObject& target);
     void BindForClear(const TextureObject& target);
     /// Binds as `BindForClear` does, first giving the target the depth and stencil that it lacks.

@@ -20,6 +20,9 @@ constexpr float TEXTURE_DEPTH_RANGE = 1 << 21;
 /// Puts the depths in use, 2^19 and above, in the far half of the range: in the near half rounding merges
 /// neighbouring steps.
 constexpr float TEXTURE_NEAR_Z = -(1 << 19);
+/// Of the depth range, the part at the far end that the screen takes. The framework's steps on the screen,
+/// over a thousand of a 24-bit buffer, stay above seventy.
+constexpr float SCREEN_DEPTH_SHARE = 1.0f / 16;
 
 struct State {
     /// Null while nothing is rasterised.
@@ -51,7 +54,10 @@ DrawTarget ActiveTarget() {
     if (state.activeTexture) {
         return {state.activeTexture.get(), 1 / TEXTURE_DEPTH_RANGE, -TEXTURE_NEAR_Z / TEXTURE_DEPTH_RANGE};
     }
-    return {(state.drawingOverlay ? state.overlay : state.screen).get(), 1 / Renderer::SCREEN_FAR_Z, 0};
+    // The screen's depths fill the far end of the range, so that its many clears can be moves (GlBackend).
+    constexpr float NEAREST = 1 - SCREEN_DEPTH_SHARE;
+    return {(state.drawingOverlay ? state.overlay : state.screen).get(),
+            SCREEN_DEPTH_SHARE / Renderer::SCREEN_FAR_Z, NEAREST, NEAREST};
 }
 
 RenderTexture& ShownPicture() {

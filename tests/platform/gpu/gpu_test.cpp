@@ -181,6 +181,31 @@ TEST_F(GlScreen, ADepthClearReachesWhatEachLayerWrote) {
     EXPECT_EQ(bottomLeft(55), BLUE) << "the filled depth outlived the clear";
 }
 
+TEST_F(GlScreen, AClearOfTheScreenMovesLaterDrawsInFrontOfWhatIsWritten) {
+    constexpr Color GREEN = {0, 1, 0, 1};
+    constexpr int LAYERS = 1000;
+    const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
+    const auto square = [&](float z, const Color& color) {
+        const Color32 c = Color32::From(color);
+        const Vertex corners[] = {
+            {{0, 0, z}, {}, c}, {{10, 0, z}, {}, c}, {{10, 10, z}, {}, c}, {{0, 10, z}, {}, c}};
+        Renderer::SetPass({.shader = &layer, .mainTexture = {}});
+        Renderer::DrawTriangles(corners, QUAD_INDICES);
+    };
+    Gpu::CountDraws(true);
+    square(-10, GREEN);
+    Gpu::TakeDrawCounts();
+    // Each layer lies behind the one before, and within a layer depth still counts. Far more layers than one
+    // run of moves holds.
+    for (int i = 0; i < LAYERS; ++i) {
+        Renderer::ClearDepth();
+        square(-60, i % 2 ? RED : BLUE);
+        square(-90, GREEN);
+        ASSERT_EQ(At(5, 195), i % 2 ? RED : BLUE) << i;
+    }
+    EXPECT_LT(Gpu::TakeDrawCounts().clearedPixels, LAYERS * 11 * 11 / 10) << "the clears were not moves";
+}
+
 TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
     Gpu::CountDraws(true);
     Gpu::FillRect({0, 0, 10, 10}, RED);
