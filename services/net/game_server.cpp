@@ -241,6 +241,8 @@ void GameServer::Run() {
                 peer->session->holder = nullptr;
                 peer->session->lastSeen = Now();
             }
+            // A frame whose body never came is dealt with by the drop.
+            if (peer->header) ++handled_;
             close(peer->fd);
             if (peer->traceId)
                 std::fprintf(stderr, "game server: %7.1f s peer %d closed\n", Uptime(), peer->traceId);
@@ -262,6 +264,7 @@ void GameServer::Serve(Peer& peer) {
         if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) peer.closing = true;
         break;
     }
+    int dealt = 0;
     while (!peer.closing) {
         if (!peer.header) {
             if (peer.in.size() < size_t(HEADER)) break;
@@ -302,7 +305,7 @@ void GameServer::Serve(Peer& peer) {
         } catch (const std::exception&) {
             peer.closing = true;
         }
-        ++handled_;
+        ++dealt;
     }
     while (!peer.out.empty() && !peer.closing) {
         const ssize_t sent = send(peer.fd, peer.out.data(), peer.out.size(), MSG_NOSIGNAL);
@@ -313,6 +316,8 @@ void GameServer::Serve(Peer& peer) {
             break;
         }
     }
+    // Counted once their answers are on the way, so that whoever waits on the count finds them sent.
+    handled_ += dealt;
 }
 
 namespace {

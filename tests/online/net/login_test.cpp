@@ -252,6 +252,13 @@ public:
         if (answer.size() < 9 || (answer[4] | answer[5] << 8) != 0x1006) return {};
         return Bytes(answer.begin() + 6, answer.end());
     }
+    /// Only the header of a frame of `length` bytes, its body never sent.
+    void SendHeaderOnly(int32_t opcode, uint32_t length) {
+        Bytes frame = MakeFrame(opcode, Bytes(length - 6));
+        frame.resize(6);
+        socket_->Send(frame);
+    }
+    void Close() { socket_->Close(); }
     void Heartbeat(services::net::HeaderStream* cipher) {
         protocol::C2GS_Heartbeat_Req heartbeat;
         heartbeat.set_roleid(6);
@@ -289,6 +296,25 @@ TEST_F(Login, ANewConnectionTakesTheSessionFromAnOldOneOnlyByProvingItsKey) {
     EXPECT_EQ(server.PeerCount(), 1);
     Seconds(1);
     EXPECT_NE(connection.State(), ConnectionState::Connected) << "the old connection was closed";
+}
+
+TEST_F(Login, CountsAFrameAsDealtWithOnceAnsweredOrCutShortByADrop) {
+    LogIn();
+    Seconds(1);
+    EXPECT_EQ(size_t(server.Handled()), server.Seen().size()) << "every request of the login answered";
+
+    // A header that promises a body, and a connection lost before the body comes.
+    const size_t before = server.Seen().size();
+    SecondClient halfway(server.Port());
+    halfway.SendHeaderOnly(0x1007, 20);
+    for (int i = 0; i < 20 && server.Seen().size() == before; ++i) Pause();
+    const size_t seen = server.Seen().size();
+    ASSERT_EQ(seen, before + 1);
+    EXPECT_EQ(size_t(server.Handled()), before) << "its body is still awaited";
+    halfway.Close();
+    for (int i = 0; i < 20 && server.PeerCount() > 1; ++i) Pause();
+    EXPECT_EQ(server.Seen().size(), seen);
+    EXPECT_EQ(size_t(server.Handled()), seen);
 }
 
 }  // namespace
