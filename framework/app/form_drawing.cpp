@@ -80,6 +80,7 @@ void FormManagerBase::Draw(Graphics& g) {
         Log::Info(e);
         platform::ReportFault("exception while drawing a form: " + DescribeException(e));
     }
+    lastDrawnAll_ = drawall_;
     drawall_ = false;
 }
 

@@ -132,6 +132,7 @@ private:
     std::shared_ptr<FormBase> currentForm_;
     bool resume_ = false;
     bool drawall_ = true;
+    bool lastDrawnAll_ = true;  ///< whether the last picture showed the forms under the top one
     bool showTerminationDialog_ = false;
     bool termination_ = false;  ///< the user confirmed the end: no more pushes or changes
     bool notifiedExitEvent_ = false;

@@ -122,6 +122,8 @@ bool FormManagerBase::RunStep(SaveLock& saveLock) {
     if (formStack_.IsEmpty() || EmptyStackIfTerminating()) return true;
     if (!App().Visibe()) {
         endUpdateForm_.reset();
+        // The window can still be seen, but no update runs to ask again for the forms under the top one.
+        drawall_ = drawall_ || lastDrawnAll_;
         SoundPlayer::GetInstance().Suspend();
         App().Sleep(HIDDEN_SLEEP_MILLIS);
         return true;

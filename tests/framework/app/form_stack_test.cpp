@@ -70,6 +70,28 @@ TEST_F(FormStack, OnlyTheTopFormIsUpdatedAndOnlyMainWindowsShowBelowIt) {
     EXPECT_EQ(top->continuousUpdate_, 3);
 }
 
+TEST(FormStackWithoutFocus, KeepsThePictureOfTheLastFrameWhilePlayStandsStill) {
+    for (const bool topAsksForAll : {true, false}) {
+        TestApp app;
+        app.Start();
+        const auto middle = std::make_shared<TestForm>(1);
+        middle->mainWindow = false;
+        app.forms.Push(middle);
+        const auto top = std::make_shared<TestForm>(2);
+        top->mainWindow = false;
+        // As a talk over a window does: each of its updates asks for the forms below.
+        if (topAsksForAll) top->onUpdate = [&] { app.forms.DrawAllForms(); };
+        app.Step(2);
+        app.forms.Push(top);
+        app.Step(2);
+        const int shown = middle->draws;
+        app.EngineFocus(false);
+        app.Step(3);
+        EXPECT_EQ(top->updates, 2) << topAsksForAll;
+        EXPECT_EQ(middle->draws, shown + (topAsksForAll ? 3 : 0)) << topAsksForAll;
+    }
+}
+
 TEST_F(FormStack, AFormThatPopsItselfUncoversTheOneBelowInTheSameStep) {
     app.root->SetSoftLabel("Save", "Menu");
     const auto top = Pushed(1);
