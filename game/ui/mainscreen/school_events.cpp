@@ -48,17 +48,21 @@ bool ResumeDelayedEvent(AppData& apdat, bool building) {
     return false;
 }
 
-/// The build menu offers the type, apart from its equipment tab, and none stands on the map yet.
-bool IsWaitingToBeBuilt(const TenantData& type) {
+/// The build menu offers the type, apart from its equipment tab.
+bool IsOfferedToBuild(const TenantData& type) {
     if (type.state_ == TenantData::STATE_UNFINDED || !type.Check(TenantData::FLAG_BUILDABLE)) return false;
-    if (type.IsData_school() || type.buildCategory_ == TenantData::BUILD_CATEGORY_EQUIPMENT) return false;
-    return std::ranges::none_of(SchoolManager::GetInstance().tenantList_,
-                                [&](const auto& tenant) { return tenant->GetTenantData() == &type; });
+    return !type.IsData_school() && type.buildCategory_ != TenantData::BUILD_CATEGORY_EQUIPMENT;
 }
 
+/// Whether a type that the build menu offers stands nowhere on the map yet.
 bool IsAnyWaitingToBeBuilt(const Table<TenantData>& types) {
+    // The map is walked once, not once for every type, since this is asked every frame.
+    auto placed = Vector<bool>::Filled(types.Size(), false);
+    for (const auto& tenant : SchoolManager::GetInstance().tenantList_) {
+        if (const TenantData* type = tenant->GetTenantData()) placed[type->id_] = true;
+    }
     for (const TenantData& type : types) {
-        if (IsWaitingToBeBuilt(type)) return true;
+        if (IsOfferedToBuild(type) && !placed[type.id_]) return true;
     }
     return false;
 }
