@@ -2,6 +2,7 @@
 
 import json
 import subprocess
+import time
 
 # Window types: the talks, and the hand-over of a thing, which a tap below the middle of the view ends.
 TALKS = (0, 1)
@@ -27,6 +28,17 @@ class DrivenGame:
             reply = json.loads(self._process.stdout.readline())
             assert reply["ok"], f"{command}: {reply['error']}"
         return reply
+
+    def wait_text(self, part, seconds=60):
+        """Runs frames until a drawn text contains `part`, for what waits on a server's answer. The server
+        keeps real time, which the frames outrun, so the bound is real time, as is the game's own wait."""
+        deadline = time.monotonic() + seconds
+        while True:
+            seen = self.do("look")
+            if any(part in text["text"] for text in seen["texts"]):
+                return seen
+            assert time.monotonic() < deadline, f'"{part}" did not appear in {seconds} s'
+            self.do("wait 5")
 
     def refused(self, command):
         """The reason the game gives for refusing the command."""

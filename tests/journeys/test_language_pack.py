@@ -58,7 +58,8 @@ class LanguagePack(unittest.TestCase):
         game.do("wait 40")
         self.download(game, "fr.csv")
         # The framework offers to share what was downloaded; the pack is used either way.
-        game.do("wait-text Data downloaded", "tap-text No", "wait-text Jouer", "wait-text Meilleurs scores")
+        game.wait_text("Data downloaded")
+        game.do("tap-text No", "wait-text Jouer", "wait-text Meilleurs scores")
         self.assertEqual(game.stop(), (0, ""))
 
         game = DrivenGame(DRIVE, data, "--lang", "en")
@@ -73,7 +74,7 @@ class LanguagePack(unittest.TestCase):
         game = DrivenGame(DRIVE, str(pathlib.Path(self.folder, "data")), "--lang", "en")
         game.do("wait 40")
         self.download(game, "other.csv")
-        texts = [text["text"] for text in game.do("wait-text different applications", "look")["texts"]]
+        texts = [text["text"] for text in game.wait_text("different applications")["texts"]]
         self.assertIn("Error", texts)
         self.assertIn("The language packs for different applications.", texts)
         game.do("key decide", "wait 20")

@@ -88,7 +88,9 @@ class SaveTransfer(unittest.TestCase):
     def test_a_sent_save_comes_back_on_another_device(self):
         sender = self.start(self.sender)
         sender.open_support(1)
-        sender.do("wait-text セーブデータ1 を送信します", "key decide", "wait-text 完了", "key decide")
+        sender.do("wait-text セーブデータ1 を送信します", "key decide")
+        sender.wait_text("完了")
+        sender.do("key decide")
 
         code = self.newest_code()
         with sqlite3.connect(self.root / "services" / "services.sqlite") as db:
@@ -101,7 +103,9 @@ class SaveTransfer(unittest.TestCase):
 
         receiver = self.start(self.root / "receiver")
         receiver.open_support(5)
-        receiver.do(f"type {code}", "wait-text 受信完了しました。", "key decide", "wait 8")
+        receiver.do(f"type {code}")
+        receiver.wait_text("受信完了しました。")
+        receiver.do("key decide", "wait 8")
         receiver.choose("スタート")
         receiver.do("key decide")
         receiver.choose("続きから")
@@ -110,7 +114,7 @@ class SaveTransfer(unittest.TestCase):
     def test_holding_the_named_web_key_over_the_title_opens_the_screen(self):
         game = Device(self.root / "holder", self.portal, options=True)
         self.addCleanup(lambda: self.assertEqual(game.stop()[0], 0))
-        game.do("wait-text Web")
+        game.wait_text("Web")
         web = next(text for text in game.do("look")["texts"] if text["text"] == "Web")
         # 50 ms a frame: 90 frames are 4.5 s, 110 are 5.5 s.
         game.do(f"down {web['x'] + 5} {web['y'] + 2}", "wait 90")
@@ -122,7 +126,7 @@ class SaveTransfer(unittest.TestCase):
 
     def test_a_tap_on_the_named_web_key_opens_the_publishers_page(self):
         game = Device(self.root / "tapper", self.portal, options=True)
-        game.do("wait-text Web")
+        game.wait_text("Web")
         web = next(text for text in game.do("look")["texts"] if text["text"] == "Web")
         game.do(f"tap {web['x'] + 5} {web['y'] + 2}", "wait 5")
         code, errors = game.stop()
@@ -132,7 +136,9 @@ class SaveTransfer(unittest.TestCase):
     def test_an_unknown_code_finds_no_file(self):
         receiver = self.start(self.root / "stranger")
         receiver.open_support(5)
-        receiver.do("type NOSUCH99", "wait-text ファイルが見つかりません。", "key decide", "wait 5")
+        receiver.do("type NOSUCH99")
+        receiver.wait_text("ファイルが見つかりません。")
+        receiver.do("key decide", "wait 5")
         self.assertIn("セーブデータの送信", [text["text"] for text in receiver.do("look")["texts"]])
 
 
