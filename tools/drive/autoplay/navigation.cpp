@@ -81,13 +81,22 @@ int ListTypeOf(int iconId) {
     return iconId == SubForm::MENU_MAIN_PLAYER ? SubForm::TYPE_MENU_PLAYER : SubForm::TYPE_MENU_SCHOOL;
 }
 
-/// From the middle of the view to the middle of the tile.
-PointF OffsetOf(Point address) {
-    Vector3D middle = GameCamera::ConvertAddressToGlobal(address);
-    middle.Add(GameCamera::MAP_STEP_GW / 2, 0, GameCamera::MAP_STEP_GH / 2);
-    const Point at = GameCamera::ConvertGlobalToScreen(middle);
-    const float zoom = AppData::GetInstance().frmRodovovi_->scale_ / 100.0f;
-    return {(at.x - GameCamera::camera_pos.x_) * zoom, (GameCamera::camera_pos.y_ - at.y) * zoom};
+/// Points of a tile as shares of its sides: the middle first, then one towards each corner.
+constexpr std::array<PointF, 5> SPOTS_ON_TILE{
+    {{0.5f, 0.5f}, {0.3f, 0.3f}, {0.7f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.3f}}};
+/// How long the coach waits for the figures on a tile to walk on.
+constexpr int STEP_ASIDE_FRAMES = 10;
+
+float Zoom() {
+    return AppData::GetInstance().frmRodovovi_->scale_ / 100.0f;
+}
+
+/// From the middle of the view to that spot of the tile.
+PointF OffsetOf(Point address, PointF spot = SPOTS_ON_TILE[0]) {
+    Vector3D ground = GameCamera::ConvertAddressToGlobal(address);
+    ground.Add(GameCamera::MAP_STEP_GW * spot.x, 0, GameCamera::MAP_STEP_GH * spot.y);
+    const Point at = GameCamera::ConvertGlobalToScreen(ground);
+    return {(at.x - GameCamera::camera_pos.x_) * Zoom(), (GameCamera::camera_pos.y_ - at.y) * Zoom()};
 }
 
 /// The tile at that offset from the middle of the view lies clear of the bars and the window's edges.
@@ -104,6 +113,32 @@ bool IsBareMap(PointF at) {
         return region.id != GameView::ID_CAMERA && at.x >= box.x && at.x < box.x + box.width &&
                at.y >= box.y && at.y < box.y + box.height;
     });
+}
+
+/// A finger there would pick a walker, which on the school map's main state the camera then follows and a
+/// stroke from that point drags nowhere.
+bool HasFigureUnder(PointF at) {
+    const auto& map = AppData::GetInstance().frmRodovovi_;
+    if (!map || map->state_ == RodovoviForm::STATE_BUILD) return false;
+    const PointF middle = WindowBox().Centre();
+    const int x = static_cast<int>(GameCamera::camera_pos.x_ + (at.x - middle.x) / Zoom());
+    const int y = static_cast<int>(GameCamera::camera_pos.y_ - (at.y - middle.y) / Zoom());
+    return GameCamera::GetInstance().Collision_player(x, y, nullptr) != nullptr;
+}
+
+/// Bare map with no walker on it.
+bool IsOpenGround(PointF at) {
+    return IsBareMap(at) && !HasFigureUnder(at);
+}
+
+/// A spot of the tile that a finger may tap without picking a walker who stands in front of it.
+std::optional<PointF> OpenSpotOn(Point address, PointF middle) {
+    for (const PointF spot : SPOTS_ON_TILE) {
+        const PointF offset = OffsetOf(address, spot);
+        const PointF at{middle.x + offset.x, middle.y + offset.y};
+        if (IsInOpenView(middle, offset) && IsOpenGround(at)) return at;
+    }
+    return {};
 }
 
 }  // namespace
@@ -219,19 +254,25 @@ Task<> Coach::TapTile(Point address) {
         const bool inReach = near.x == offset.x && near.y == offset.y;
         const bool lastResort = stalls >= std::ssize(DRAG_STARTS) && IsInOpenView(middle, offset);
         if ((inReach || lastResort) && IsBareMap(onTile)) {
-            co_await driver_.Tap(onTile);
+            const auto spot = OpenSpotOn(address, middle);
+            if (!spot) {
+                co_await driver_.Wait(STEP_ASIDE_FRAMES);
+                continue;
+            }
+            co_await driver_.Tap(*spot);
             co_await driver_.Wait(REACTION_FRAMES);
             co_return;
         }
         // The same stroke starts elsewhere when the first did not move the map: a finger that lands on the
-        // building cursor carries the cursor, and one on a panel of the map opens it.
+        // building cursor carries the cursor, one on a panel of the map opens it, and one on a walker keeps
+        // the camera on that walker.
         const auto downAt = [&](int k) {
             const float start = DRAG_STARTS[(stalls + k) % std::ssize(DRAG_STARTS)];
             return std::pair{PointF{middle.x + near.x * start, middle.y + near.y * start},
                              PointF{middle.x - near.x * (1 - start), middle.y - near.y * (1 - start)}};
         };
         int k = 0;
-        while (k + 1 < std::ssize(DRAG_STARTS) && !IsBareMap(downAt(k).first)) ++k;
+        while (k + 1 < std::ssize(DRAG_STARTS) && !IsOpenGround(downAt(k).first)) ++k;
         const auto [from, to] = downAt(k);
         co_await driver_.Down(from);
         co_await driver_.Move(to);
