@@ -188,7 +188,7 @@ void RodovoviMatchForm::Draw_runnerArriveTime(Graphics& g) {
 }
 
 void RodovoviMatchForm::Draw_main(Graphics& g) {
-    Draw_backGround(g);
+    if (!isSceneryInPicture_) Draw_backGround(g);
     g.DrawScaledImage(Require(offscreen_).Image(), VIEW_X, VIEW_Y, VIEW_W, VIEW_H, VIEW_X, VIEW_Y,
                       GetGameWidth(), GetGameHeight());
     const BatchScope batch(g);
@@ -241,7 +241,17 @@ bool RodovoviMatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     // there.
     offscreen.SetShownArea({static_cast<float>(VIEW_X), static_cast<float>(VIEW_Y),
                             static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight())});
-    offscreen.Clear(0, 0, 0, 0);
+    // Unzoomed, a pixel of the picture is one of the view, and the scenery costs far less drawn into it than
+    // behind it on the screen.
+    isSceneryInPicture_ = scale_ == FULL_SIZE && HasPark(*this);
+    if (isSceneryInPicture_) {
+        const auto corners = GetParkCornerHeights(apdat_->mapchipMatch_);
+        ClearToScenery(g, offscreen, DAY_SCENERY, corners[0], corners[1]);
+        // Nothing shows through the picture, so the screen takes it without blending.
+        Require(offscreen.Image()).SetAlphaType(Image::ALPHATYPE_OPAQUE);
+    } else {
+        offscreen.Clear(0, 0, 0, 0);
+    }
     if (!HasPark(*this)) return false;
     // The digest draws a small field of its own.
     if (state_ == STATE_DIGEST && !gameManager_->IsDigestState(GameManager::DIGESTSTATE_P11_NOTICE_OF_CHANCE))

@@ -195,6 +195,8 @@ private:
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;
     /// The sky and the strips behind the park.
     KeptArea scenery_;
+    /// The off-screen picture holds the scenery as well, so none is drawn behind it.
+    bool isSceneryInPicture_ = false;
     KeptArea digestBackground_;
 
     // The current touch on the field.
