@@ -350,6 +350,8 @@ public:
         bool Valid = false;
         std::array<MeshBuilder*, MAX_PASSES> Meshes{};
         std::array<platform::Color, MAX_PASSES> Colors{};
+        /// The pass draws only the rows of a quad that may sample translucent pixels.
+        std::array<bool, MAX_PASSES> Banded{};
         int Count = 0;
         bool Empty = true;
     };

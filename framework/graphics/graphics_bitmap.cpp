@@ -1,7 +1,9 @@
 // One textured quad. The "sheet" is the image whose texture is sampled: the drawn image itself, its atlas, or
 // a grey copy.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "framework/base/log.h"
 #include "framework/graphics/graphics_scopes.h"
@@ -47,12 +49,18 @@ std::optional<RectangleF> TextureRectOf(const Image& sheet, Rect source) {
     return RectangleF(left, low, left + inset.Width() / width, low + inset.Height() / height);
 }
 
+/// A sheet of pixels, each sampled alone.
+bool SamplesByPoint(const Image& sheet) {
+    const platform::Texture2D* texture = sheet.GetTexture2D();
+    return texture && texture->Filter() == platform::TextureFilter::Point;
+}
+
 /// Whether the pixels that a quad from `source` may sample, one beyond each edge, hold any that are neither
 /// clear nor opaque. Without them, the pass for the translucent pixels of a sheet that has both kinds would
 /// draw only clear ones, which change nothing.
 bool SamplesTranslucentPixels(const Image& sheet, const Rect& source) {
+    if (!SamplesByPoint(sheet)) return true;
     const platform::Texture2D* texture = sheet.GetTexture2D();
-    if (!texture || texture->Filter() != platform::TextureFilter::Point) return true;
     const int left = static_cast<int>(std::floor(source.x)) - 1;
     const int right = static_cast<int>(std::ceil(source.x + source.width)) + 1;
     const int top = static_cast<int>(std::floor(source.y)) - 1;
@@ -63,6 +71,63 @@ bool SamplesTranslucentPixels(const Image& sheet, const Rect& source) {
 void AddQuad(MeshBuilder& mesh, const Graphics::Quad& corners, const RectangleF& uv,
              const platform::Color& color) {
     mesh.AddQuad(corners, uv.left, uv.top, uv.Width(), uv.Height(), color);
+}
+
+/// Parts of a quad's height, as fractions from its top.
+struct Bands {
+    static constexpr int MAX_BANDS = 4;
+    std::array<std::array<float, 2>, MAX_BANDS> parts{};
+    int count = 0;
+
+    void Add(float from, float to) {
+        if (to <= from) return;
+        if (count > 0 && from <= parts[count - 1][1]) {
+            parts[count - 1][1] = std::max(parts[count - 1][1], to);
+        } else if (count == MAX_BANDS) {
+            parts[count - 1][1] = to;
+        } else {
+            parts[count++] = {from, to};
+        }
+    }
+};
+
+/// The rows of a quad from `source` that may sample translucent pixels, with a row to spare on either side;
+/// the pass for such pixels changes nothing elsewhere. A sheet is looked at in squares of rows, as
+/// `SamplesTranslucentPixels` does.
+Bands TranslucentBands(const platform::Texture2D& texture, const Rect& source) {
+    constexpr int BLOCK = platform::Texture2D::TRANSLUCENT_BLOCK;
+    const int height = texture.Height();
+    const int left = static_cast<int>(std::floor(source.x)) - 1;
+    const int right = static_cast<int>(std::ceil(source.x + source.width)) + 1;
+    // In texture rows, which run upward.
+    const int low = std::max(height - static_cast<int>(std::ceil(source.y + source.height)) - 1, 0);
+    const int high = std::min(height - static_cast<int>(std::floor(source.y)) + 1, height);
+    Bands bands;
+    for (int block = (high - 1) / BLOCK; high > low && block >= low / BLOCK; --block) {
+        const int from = std::max(block * BLOCK, low);
+        const int to = std::min((block + 1) * BLOCK, high);
+        if (!texture.HasTranslucentPixels(left, from, right - left, to - from)) continue;
+        const auto part = [&](int textureRow) {
+            return std::clamp((static_cast<float>(height - textureRow) - source.y) / source.height, 0.0f,
+                              1.0f);
+        };
+        bands.Add(part(to + 1), part(from - 1));
+    }
+    return bands;
+}
+
+/// Adds the bands of a quad, each with its own part of the texture rectangle.
+void AddBands(MeshBuilder& mesh, const Graphics& g, const RectangleF& quad, const RectangleF& uv,
+              const platform::Color& color, const Bands& bands) {
+    for (int i = 0; i < bands.count; ++i) {
+        const auto [from, to] = bands.parts[i];
+        const float top = std::lerp(quad.top, quad.bottom, from);
+        const float bottom = std::lerp(quad.top, quad.bottom, to);
+        // `uv.bottom` is the top row.
+        const RectangleF part(uv.left, std::lerp(uv.bottom, uv.top, to), uv.right,
+                              std::lerp(uv.bottom, uv.top, from));
+        AddQuad(mesh, g.GetTransRectGL(RectangleF(quad.left, top, quad.right, bottom)), part, color);
+    }
 }
 
 void DrawQuadAtOnce(const Graphics::Quad& corners, const RectangleF& uv, const platform::Color& color) {
@@ -179,8 +244,15 @@ void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect&
         if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(&image, 1);
     } else if (!IsRenderGUIMode() && reuse) {
         const Quad corners = GetTransRectGL(quad);
-        for (int i = 0; i < cache.Count; ++i)
-            AddQuad(*cache.Meshes[i], corners, cache.SourceRect, cache.Colors[i]);
+        std::optional<Bands> bands;
+        for (int i = 0; i < cache.Count; ++i) {
+            if (!cache.Banded[i]) {
+                AddQuad(*cache.Meshes[i], corners, cache.SourceRect, cache.Colors[i]);
+                continue;
+            }
+            if (!bands) bands = TranslucentBands(*sheet.GetTexture2D(), source);
+            AddBands(*cache.Meshes[i], *this, quad, cache.SourceRect, cache.Colors[i], *bands);
+        }
     } else {
         DrawQuadInPasses(image, sheet, quad);
     }
@@ -207,7 +279,16 @@ void Graphics::DrawQuadInPasses(Image& image, Image& sheet, const RectangleF& qu
         } else {
             cache.Colors[passes] = pass.Color();
             cache.Meshes[passes] = &GetMeshManager().GetMeshBuilder(material);
-            AddQuad(*cache.Meshes[passes], corners, cache.SourceRect, pass.Color());
+            // At full alpha that pass draws only where the sheet is translucent, often a rim or a shadow.
+            cache.Banded[passes] = cache.Translucent &&
+                                   plan[i].opaqueTransOrder_ == RenderPass::ORDER_TRANSLUCENT &&
+                                   pass.Color().a >= 1 && SamplesByPoint(sheet);
+            if (cache.Banded[passes]) {
+                AddBands(*cache.Meshes[passes], *this, quad, cache.SourceRect, pass.Color(),
+                         TranslucentBands(*sheet.GetTexture2D(), cache.Source));
+            } else {
+                AddQuad(*cache.Meshes[passes], corners, cache.SourceRect, pass.Color());
+            }
         }
         ++passes;
     }

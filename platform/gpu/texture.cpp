@@ -20,8 +20,6 @@ bool HasAlpha(TextureFormat format) {
     return format == TextureFormat::ARGB32 || format == TextureFormat::ARGB4444;
 }
 
-/// The side of the squares in which translucent pixels are looked for.
-constexpr int TRANSLUCENT_BLOCK = 8;
 /// What a shader that keeps only the translucent pixels takes for opaque.
 constexpr float NEARLY_OPAQUE = 0.99f;
 

@@ -54,6 +54,9 @@ protected:
 /// A picture. Writes become visible in drawing after `Apply`.
 class Texture2D final : public Texture {
 public:
+    /// The side of the squares in which translucent pixels are looked for.
+    static constexpr int TRANSLUCENT_BLOCK = 8;
+
     /// Starts transparent black (opaque black in a format without alpha).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::ARGB32,
               TextureFilter filter = TextureFilter::Point);

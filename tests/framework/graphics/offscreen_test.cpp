@@ -130,6 +130,29 @@ TEST_F(OffscreenTest, ASheetPartWithoutTranslucentPixelsIsDrawnOnceAndLooksTheSa
     EXPECT_EQ(At(0, 0), 0);
 }
 
+TEST_F(OffscreenTest, TheTranslucentPassDrawsOnlyTheRowsNearTranslucentPixels) {
+    // An opaque sheet with a half-clear shadow along its bottom row.
+    Rows rows(24, "RRRR");
+    rows.back() = "hhhh";
+    const auto sheet = Picture(rows);
+    bool drawn = false;
+    Create([&](G& g, Offscreen& offscreen) {
+        offscreen.Clear(0, 0, 0, 0);
+        if (drawn) g.DrawImage(sheet, 0, 0);
+        return true;
+    });
+    platform::Gpu::CountDraws(true);
+    Frame();
+    const int64_t empty = platform::Gpu::TakeDrawCounts().pixels;
+    drawn = true;
+    Frame();
+    // The opaque pass covers the sheet; the other one the square of rows with the shadow and a row above.
+    EXPECT_NEAR(platform::Gpu::TakeDrawCounts().pixels - empty, 4 * 24 + 4 * 9, 4);
+    EXPECT_EQ(Letters(4, 23), Rows(23, "RRRR"));
+    EXPECT_NE(At(0, 23), 0) << "the shadow is missing";
+    EXPECT_EQ(At(0, 24), 0);
+}
+
 TEST_F(OffscreenTest, ClearingTouchesOnlyTheShownArea) {
     const auto row = Picture({"RRRRRR"});
     bool shownPart = false;
