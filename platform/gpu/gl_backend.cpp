@@ -436,13 +436,26 @@ void GlBackend::MarkDepthWritten(TextureObject& target, const DrawTarget& to,
 }
 
 void GlBackend::ClearColor(RenderTexture& target, const Color& color, std::optional<PixelBox> box) {
-    BindForClear(ObjectOf(target));
+    TextureObject& object = ObjectOf(target);
+    BindForClear(object);
     const PixelBox whole{0, 0, target.Width(), target.Height()};
     const PixelBox cleared = box ? box->Intersect(whole) : whole;
     if (cleared.IsEmpty()) return;
     if (cleared != whole) Scissor(cleared);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // A depth clear that is due, and that this area takes in, costs nothing more here than on its own.
+    const bool withDepth =
+        object.depthStencil && object.dueDepth &&
+        (cleared == whole || (object.heldDepth == object.dueDepth &&
+                              cleared.Intersect(object.depthWritten) == object.depthWritten));
+    if (withDepth) {
+        glClearDepthf(*object.dueDepth);
+        object.heldDepth = *std::exchange(object.dueDepth, std::nullopt);
+        object.depthWritten = {};
+        object.depthShift = 0;
+        object.nearestWritten = 1;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0));
     if (counting_) counts_.clearedPixels += Area(cleared);
 }
 

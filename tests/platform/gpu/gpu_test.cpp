@@ -206,6 +206,31 @@ TEST_F(GlScreen, AClearOfTheScreenMovesLaterDrawsInFrontOfWhatIsWritten) {
     EXPECT_LT(Gpu::TakeDrawCounts().clearedPixels, LAYERS * 11 * 11 / 10) << "the clears were not moves";
 }
 
+TEST_F(GlScreen, ADueDepthClearIsDoneWithAColourClearThatCoversWhatWasWritten) {
+    constexpr Color GREEN = {0, 1, 0, 1};
+    const auto target = std::make_shared<RenderTexture>(64, 64);
+    const TargetScope active(target);
+    const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
+    // On a texture a smaller z is nearer.
+    const auto square = [&](float z, const Color& color) {
+        const Color32 c = Color32::From(color);
+        const Vertex corners[] = {
+            {{0, 0, z}, {}, c}, {{10, 0, z}, {}, c}, {{10, 10, z}, {}, c}, {{0, 10, z}, {}, c}};
+        Renderer::SetPass({.shader = &layer, .mainTexture = {}});
+        Renderer::DrawTriangles(corners, QUAD_INDICES);
+    };
+    Gpu::CountDraws(true);
+    square(100, RED);
+    Gpu::TakeDrawCounts();
+    Renderer::ClearDepth();
+    // The bottom-left quarter, where the square lies.
+    const Rect quarter{0, 32, 32, 32};
+    Renderer::ClearColor(BLUE, &quarter);
+    square(1000, GREEN);
+    EXPECT_EQ(Renderer::ReadPixels(5, 5, 1, 1).front(), Color32::From(GREEN)) << "the depth was not cleared";
+    EXPECT_EQ(Gpu::TakeDrawCounts().clearedPixels, 32 * 32);
+}
+
 TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
     Gpu::CountDraws(true);
     Gpu::FillRect({0, 0, 10, 10}, RED);
