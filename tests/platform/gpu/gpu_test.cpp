@@ -10,6 +10,7 @@ namespace {
 
 constexpr Color RED = {1, 0, 0, 1};
 constexpr Color BLUE = {0, 0, 1, 1};
+constexpr Color GREEN = {0, 1, 0, 1};
 
 TEST(Texture, SurvivesAPngWithItsRowsFromTheBottom) {
     Texture2D texture(2, 3);
@@ -72,6 +73,18 @@ TEST(Typeface, MeasuresEveryScriptInProportionToTheSize) {
     EXPECT_FLOAT_EQ(width("a\n野球\b", 12), 24);
     EXPECT_NEAR(width("한语", 12), 24, 1.5);
     EXPECT_GT(width("\xE3\x81", 12), 0);
+}
+
+/// A 10 x 10 square at (left, 0) and depth z that writes its depth.
+void DrawDepthSquare(float left, float z, const Color& color) {
+    static const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
+    const Color32 c = Color32::From(color);
+    const Vertex corners[] = {{{left, 0, z}, {}, c},
+                              {{left + 10, 0, z}, {}, c},
+                              {{left + 10, 10, z}, {}, c},
+                              {{left, 10, z}, {}, c}};
+    Renderer::SetPass({.shader = &layer, .mainTexture = {}});
+    Renderer::DrawTriangles(corners, QUAD_INDICES);
 }
 
 class GlScreen : public testing::Test {
@@ -154,17 +167,8 @@ TEST_F(GlScreen, StencilHoldsMoreThanOneRectangle) {
 }
 
 TEST_F(GlScreen, ADepthClearReachesWhatEachLayerWrote) {
-    const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
-    // On the screen a z of -10 is a depth of 0.1, nearer than -50.
-    const auto square = [&](float left, float z, const Color& color) {
-        const Color32 c = Color32::From(color);
-        const Vertex corners[] = {{{left, 0, z}, {}, c},
-                                  {{left + 10, 0, z}, {}, c},
-                                  {{left + 10, 10, z}, {}, c},
-                                  {{left, 10, z}, {}, c}};
-        Renderer::SetPass({.shader = &layer, .mainTexture = {}});
-        Renderer::DrawTriangles(corners, QUAD_INDICES);
-    };
+    // On the screen a z of -10 lies nearer than -50.
+    const auto square = DrawDepthSquare;
     const auto bottomLeft = [](int x) { return At(x, 199); };
 
     square(0, -10, RED);
@@ -182,16 +186,8 @@ TEST_F(GlScreen, ADepthClearReachesWhatEachLayerWrote) {
 }
 
 TEST_F(GlScreen, AClearOfTheScreenMovesLaterDrawsInFrontOfWhatIsWritten) {
-    constexpr Color GREEN = {0, 1, 0, 1};
     constexpr int LAYERS = 1000;
-    const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
-    const auto square = [&](float z, const Color& color) {
-        const Color32 c = Color32::From(color);
-        const Vertex corners[] = {
-            {{0, 0, z}, {}, c}, {{10, 0, z}, {}, c}, {{10, 10, z}, {}, c}, {{0, 10, z}, {}, c}};
-        Renderer::SetPass({.shader = &layer, .mainTexture = {}});
-        Renderer::DrawTriangles(corners, QUAD_INDICES);
-    };
+    const auto square = [](float z, const Color& color) { DrawDepthSquare(0, z, color); };
     Gpu::CountDraws(true);
     square(-10, GREEN);
     Gpu::TakeDrawCounts();
@@ -207,18 +203,10 @@ TEST_F(GlScreen, AClearOfTheScreenMovesLaterDrawsInFrontOfWhatIsWritten) {
 }
 
 TEST_F(GlScreen, ADueDepthClearIsDoneWithAColourClearThatCoversWhatWasWritten) {
-    constexpr Color GREEN = {0, 1, 0, 1};
     const auto target = std::make_shared<RenderTexture>(64, 64);
     const TargetScope active(target);
-    const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
     // On a texture a smaller z is nearer.
-    const auto square = [&](float z, const Color& color) {
-        const Color32 c = Color32::From(color);
-        const Vertex corners[] = {
-            {{0, 0, z}, {}, c}, {{10, 0, z}, {}, c}, {{10, 10, z}, {}, c}, {{0, 10, z}, {}, c}};
-        Renderer::SetPass({.shader = &layer, .mainTexture = {}});
-        Renderer::DrawTriangles(corners, QUAD_INDICES);
-    };
+    const auto square = [](float z, const Color& color) { DrawDepthSquare(0, z, color); };
     Gpu::CountDraws(true);
     square(100, RED);
     Gpu::TakeDrawCounts();
