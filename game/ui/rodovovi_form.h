@@ -145,6 +145,8 @@ public:
     static constexpr int VIEW_X = 0;
     static constexpr int VIEW_Y = 0;
     static constexpr int TOPBAR_H = 23;
+    /// The opaque strip of the top bar, across the whole view.
+    static constexpr int TOPBAR_STRIP_H = 20;
     static constexpr int BTMBAR_H = 23;
     static constexpr int BOTTOM_INFO_BAR = 0;
     static inline int VIEW_W = 240;

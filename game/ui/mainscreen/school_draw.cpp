@@ -211,8 +211,12 @@ void RodovoviForm::_draw(Graphics& g) {
     GameCamera::SetDrawCenter(VIEW_X, VIEW_Y, GAME_VIEW_W, GAME_VIEW_H);
     errLine_ = ERRLINE_DRAW_BODY;
     if (!isSceneryInPicture_) Draw_backGround(g);
-    g.DrawScaledImage(Require(offscreen_).Image(), 0, 0, VIEW_W, VIEW_H, 0, 0, GetGameWidth(),
-                      GetGameHeight());
+    {
+        // The top bar's strip covers the picture's first rows.
+        const ClipScope belowBar(g, 0, TOPBAR_STRIP_H, VIEW_W, VIEW_H - TOPBAR_STRIP_H);
+        g.DrawScaledImage(Require(offscreen_).Image(), 0, 0, VIEW_W, VIEW_H, 0, 0, GetGameWidth(),
+                          GetGameHeight());
+    }
     GameView::AddDelayTouches(g);
     if (MyConfig::DEBUG_CHMODE_SCHOOL_TEST_LIGHT) DrawTestLight(g, *this);
     DrawBars(g, *this);

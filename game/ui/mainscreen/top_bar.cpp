@@ -47,7 +47,7 @@ void DrawNumberEndingAt(Graphics& g, int digits, int value, int x, int y) {
 }
 
 void DrawStrips(Graphics& g, AppData& apdat) {
-    constexpr int SPLIT = 191, H = 20;
+    constexpr int SPLIT = 191, H = RodovoviForm::TOPBAR_STRIP_H;
     const ImageExpandScope exact(0);
     Image* strip = CommonPictures().GetImage(RESRODOVOVICOM_IMG_TOPBAR);
     apdat.Draw_extendImg_yoko(g, strip, 0, 0, SPLIT, H, {0, 0, 5, H}, {5, 0, 136, H}, {141, 0, 12, H});
