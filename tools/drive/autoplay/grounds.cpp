@@ -1,5 +1,6 @@
 // The coach on the school map: building, buying land and collecting what the facilities have ready.
 #include <algorithm>
+#include <functional>
 
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
@@ -67,6 +68,10 @@ bool HasSomethingReady(const Tenant& facility) {
     return Require(facility.GetTenantData()).Is_lvUpAble() ||
            (facility.param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] > 0 &&
             AppData::GetInstance().CheckAlreadyEvent(AppData::EVENT_INIT_TENANT_BONUSITEM));
+}
+
+bool IsHandingOver(const Tenant& facility) {
+    return facility.param_.ints[Tenant::PARAMI_GETBONUS_EFF_STATE] != Tenant::GETBONUS_EFFSTATE_NONE;
 }
 
 }  // namespace
@@ -139,7 +144,12 @@ Task<> Coach::Harvest() {
         if (!IsOnMap(RodovoviForm::STATE_MAIN)) co_return;
         if (!HasSomethingReady(*facility)) continue;
         co_await TapTile(facility->address_);
-        // What the facility hands over is told in windows that come up a little after the tap.
+        // The items fly off one by one and are handed over together once the last has gone; what the facility
+        // hands over is told in windows that come up a little after that.
+        const std::function<bool()> handedOver = [facility] {
+            return TopWindow() || !IsHandingOver(*facility);
+        };
+        co_await driver_.WaitUntil(handedOver);
         co_await driver_.Wait(HARVEST_FRAMES);
         while (TopWindow() && !driver_.HasEnded()) co_await Answer();
     }
