@@ -143,7 +143,16 @@ void StepWork::PreparePitch() {
 
 void StepWork::WaitForBatter() {
     if (match_.IsDigest()) match_.Proc_batterSetUpFinish();
-    if (match_.IsBatterSetUpFinish()) match_.ChangeStep(Match::STEP_MAIN_P03_DEFFENCE_SETUP);
+    if (match_.IsBatterSetUpFinish()) {
+        match_.ChangeStep(Match::STEP_MAIN_P03_DEFFENCE_SETUP);
+        return;
+    }
+    // A pinch hitter who bats from the other side takes over a figure that walked to the other box.
+    const auto batter = batting_.GetBatter();
+    if (batter && batter->script_.IsEmpty()) {
+        const Vector3D box = BattersBoxOf(*batter);
+        batter->AddScript_moveGoalPos(static_cast<int>(box.GetX()), static_cast<int>(box.GetZ()), true);
+    }
 }
 
 void StepWork::WaitForFielders() {

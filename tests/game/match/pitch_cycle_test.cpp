@@ -26,6 +26,16 @@ TEST_F(PitchCycle, AQueuedWaitHoldsTheEngine) {
     }
 }
 
+TEST_F(PitchCycle, ABatterIdleAtTheOtherBoxWalksToHisOwn) {
+    Player& batter = Batter();
+    match.ChangeStep(Match::STEP_MAIN_P02_BATTER_SETUP);
+    batter.script_.Clear();
+    batter.pos_ = Map::GetPosFromPosition(batter.IsLeftHandPlayer() ? Match::POSITION2_BATTER_R
+                                                                    : Match::POSITION2_BATTER_L);
+    RunStep();
+    EXPECT_EQ(match.GetStep(), Match::STEP_MAIN_P03_DEFFENCE_SETUP);
+}
+
 TEST_F(PitchCycle, AStrikeOutIsCalledAtTwentyAndOverAtThirty) {
     const struct {
         int outs, steps, next;
