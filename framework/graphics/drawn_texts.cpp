@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/app/application.h"
+#include "framework/graphics/text_sizes.h"
 
 namespace framework {
 namespace {
@@ -60,7 +61,7 @@ void DrawnTexts::BeginFrame() {
 void DrawnTexts::Add(const std::string& text, PointF at, const platform::TextStyle& style,
                      const Rectangle& clip) {
     if (!enabled) return;
-    const platform::Vec2 size = platform::MeasureText(text, style);
+    const platform::Vec2 size = MeasureTextSize(text, style);
     const RectangleF box(std::max<float>(at.x, clip.left), std::max<float>(at.y, clip.top),
                          std::min<float>(at.x + size.x, clip.right),
                          std::min<float>(at.y + size.y, clip.bottom));

@@ -8,6 +8,7 @@
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/text_format.h"
 #include "framework/graphics/text_layout.h"
+#include "framework/graphics/text_sizes.h"
 #include "framework/graphics/ui_thread.h"
 #include "framework/io/config.h"
 #include "framework/text/language.h"
@@ -192,7 +193,7 @@ float Font::StringWidthF(const TextFormat* lf, const std::string& text) const {
         platform::TextStyle style = *guiStyle_;
         style.fontSize = static_cast<int>(ratio * height / 100 + 0.001f);
         std::replace(shown.begin(), shown.end(), ' ', '.');
-        return platform::MeasureText(shown, style).x * 100 / ratio;
+        return MeasureTextSize(shown, style).x * 100 / ratio;
     });
 }
 

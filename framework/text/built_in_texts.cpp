@@ -375,16 +375,24 @@ Language::Rows MakeRows(Span<BuiltInRow> table) {
     return rows;
 }
 
+Language::Rows& BuiltInSoftLabels() {
+    static Language::Rows rows = MakeRows(SOFT_LABELS);
+    return rows;
+}
+
 }  // namespace
+
+// Whoever is handed the rows may change them, so what was translated from them is forgotten.
 
 Language::Rows& Language::BUILTIN_TRANSLATE_TABLE() {
     static Rows rows = MakeRows(SENTENCES);
+    ForgetTranslations();
     return rows;
 }
 
 Language::Rows& Language::BUILTIN_SOFTLABEL_TABLE() {
-    static Rows rows = MakeRows(SOFT_LABELS);
-    return rows;
+    ForgetTranslations();
+    return BuiltInSoftLabels();
 }
 
 const Language::Row* Language::FindBuiltInSoftLabel(std::string_view key) {
@@ -395,7 +403,7 @@ const Language::Row* Language::FindBuiltInSoftLabel(std::string_view key) {
             places.try_emplace(SOFT_LABELS[place].japanese, place);
         return places;
     }();
-    const Rows& rows = BUILTIN_SOFTLABEL_TABLE();
+    const Rows& rows = BuiltInSoftLabels();
     // A pack gives rows texts of their own but keeps their keys and places; a table of another shape is
     // walked.
     if (rows.Size() == std::ssize(SOFT_LABELS)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -175,9 +176,25 @@ private:
     /// One lookup through all tables; nothing when they leave the text as it is.
     static std::optional<std::string> _translateText(std::string_view text);
     static const std::string& BuiltInText(const Row& row);
+    /// The text with every table applied, looked up afresh; TranslateText remembers its answers.
+    static std::string TranslateThroughTables(std::string_view text, bool tabCheck);
+    /// Marks every remembered translation as stale. Each change to a table or to the built-in rows calls it.
+    static void ForgetTranslations() { ++tablesVersion_; }
     /// The built-in soft-label row with this key, found without walking the table; null when none has it.
     static const Row* FindBuiltInSoftLabel(std::string_view key);
 
+    /// Counts the changes to the tables, so that remembered translations are only used while it stands.
+    static inline std::atomic<uint64_t> tablesVersion_ = 0;
+    /// Translations already worked out, for the language and the tables as they stood then: the same few
+    /// texts are drawn and measured many times a frame. Indexed by `tabCheck`; empty at first, whatever the
+    /// stamp says.
+    struct Remembered {
+        uint64_t version;
+        int language;
+        bool packLoaded;
+        Array<std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>, 2> texts;
+    };
+    static inline Remembered remembered_{};
     static inline TextTable softlabelTable_;
     static inline TextTable textTable_;
     static inline TextTable builtInTextTable_;

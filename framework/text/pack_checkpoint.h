@@ -19,6 +19,7 @@ public:
         State() = std::move(saved_);
         priorityLanguage_ = priority_;
         langPackLoaded_ = loaded_;
+        ForgetTranslations();
         ApplyFontScale();
     }
 

@@ -23,6 +23,8 @@ constexpr std::string_view TAB_IN_KEY = "¥t";
 constexpr std::string_view LINE_BREAK = "<br>";
 constexpr std::string_view FULLWIDTH_TILDE = "\uFF5E";
 constexpr std::string_view WAVE_DASH = "\u301C";
+/// Past this many texts of one kind the remembered ones are dropped, so that changing numbers cannot pile up.
+constexpr size_t MOST_REMEMBERED = 1024;
 
 std::string WithYenSigns(std::string_view text) {
     return ReplaceEach(text, "\\", "¥");
@@ -77,6 +79,29 @@ std::optional<Rows> ReadRows(const JarInflater& archive, std::string_view entry,
 }  // namespace
 
 std::string Language::TranslateText(std::string_view text, bool tabCheck) {
+    const auto lock = Lock();
+    const uint64_t version = tablesVersion_;
+    const int language = Get();
+    const bool packLoaded = langPackLoaded_;
+    Remembered& memo = remembered_;
+    if (memo.version != version || memo.language != language || memo.packLoaded != packLoaded) {
+        for (auto& texts : memo.texts) texts.clear();
+        memo.version = version;
+        memo.language = language;
+        memo.packLoaded = packLoaded;
+    }
+    auto& texts = memo.texts[tabCheck ? 1 : 0];
+    if (const auto known = texts.find(text); known != texts.end()) return known->second;
+    std::string translated = TranslateThroughTables(text, tabCheck);
+    // A lookup that built a table for itself has made the others stale.
+    if (tablesVersion_ == version) {
+        if (texts.size() >= MOST_REMEMBERED) texts.clear();
+        texts.emplace(text, translated);
+    }
+    return translated;
+}
+
+std::string Language::TranslateThroughTables(std::string_view text, bool tabCheck) {
     std::string source = WithYenSigns(text);
     if (std::erase(source, NO_TRANSLATION_MARK) > 0) return source;
     source = LowerCaseColours(source);
@@ -151,6 +176,7 @@ void Language::SetSoftLabelTable(Rows softlabelTable) {
         AddRow(table, std::move(row));
     }
     softlabelTable_ = std::move(table);
+    ForgetTranslations();
 }
 
 void Language::SetTextTable(Rows textTable) {
@@ -158,16 +184,19 @@ void Language::SetTextTable(Rows textTable) {
     TextTable table = MakeTextTable(std::move(textTable));
     const auto lock = Lock();
     textTable_ = std::move(table);
+    ForgetTranslations();
 }
 
 void Language::ClearSoftLabelTable() {
     const auto lock = Lock();
     softlabelTable_.clear();
+    ForgetTranslations();
 }
 
 void Language::ClearTextTable() {
     const auto lock = Lock();
     textTable_.clear();
+    ForgetTranslations();
 }
 
 void Language::RebuildBuiltInTextTable() {
@@ -176,6 +205,7 @@ void Language::RebuildBuiltInTextTable() {
         for (std::string& text : row) text = ReplaceEach(text, "\n", LINE_BREAK);
     }
     builtInTextTable_ = MakeTextTable(BUILTIN_TRANSLATE_TABLE());
+    ForgetTranslations();
 }
 
 Language::TextTable Language::MakeTextTable(Rows textTable) {

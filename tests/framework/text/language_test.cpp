@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_locale.h"
 #include "framework/base/string_ex.h"
+#include "framework/text/pack_checkpoint.h"
 #include "tests/support/framework/language_scope.h"
 
 namespace framework {
@@ -109,6 +110,24 @@ TEST_F(EnglishTexts, TakeSoftLabelsFromTheGamesFirstRowThenTheBuiltInOnes) {
     for (const auto& c : cases) EXPECT_EQ(Language::TranslateText(c.text), c.expected) << c.text;
     Language::ClearSoftLabelTable();
     EXPECT_EQ(Language::TranslateText("戻る"), "Back");
+}
+
+TEST_F(EnglishTexts, FollowEachChangeOfTableOrLanguageAfterTheyWereLookedUp) {
+    Language::SetTextTable({{"犬", "dog"}});
+    EXPECT_EQ(Language::TranslateText("犬"), "dog");
+    EXPECT_EQ(Language::TranslateText("はい"), "Yes");
+    Language::SetTextTable({{"犬", "hound"}});
+    EXPECT_EQ(Language::TranslateText("犬"), "hound");
+    {
+        const Language::Checkpoint undone;
+        Language::SetTextTable({{"犬", "puppy"}});
+        EXPECT_EQ(Language::TranslateText("犬"), "puppy");
+    }
+    EXPECT_EQ(Language::TranslateText("犬"), "hound");
+    Language::ClearTextTable();
+    EXPECT_EQ(Language::TranslateText("犬"), "犬");
+    Language::priorityLanguage_ = Language::JAPANESE;
+    EXPECT_EQ(Language::TranslateText("はい"), "はい");
 }
 
 TEST(Language, InJapaneseOnlyTheGamesTablesApply) {
