@@ -1,4 +1,7 @@
 // AppData: drawing each kind of thing in the depth-sorted scene.
+#include <algorithm>
+#include <vector>
+
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/seb.h"
@@ -56,11 +59,40 @@ Figure FindFigure(int id) {
     return team ? ElementOrNull(team->playerList_, id % FIGURES_PER_TEAM) : nullptr;
 }
 
+/// The school's facilities by id, for one repaint of the scene, which looks many of them up. As in
+/// SchoolManager::GetTenant_fromUId, the first facility with an id is the one found.
+class TenantIndex {
+public:
+    std::shared_ptr<Tenant> Find(int uid) {
+        const auto& tenants = SchoolManager::GetInstance().tenantList_;
+        if (!built_) Build(tenants);
+        const auto place = std::ranges::lower_bound(places_, uid, {}, &Place::uid);
+        if (place == places_.end() || place->uid != uid) return nullptr;
+        return tenants[place->index];
+    }
+
+private:
+    struct Place {
+        int uid, index;
+    };
+
+    void Build(const Vector<std::shared_ptr<Tenant>>& tenants) {
+        for (int index = 0; index < tenants.Size(); ++index) {
+            if (tenants[index]) places_.push_back({tenants[index]->GetUId(), index});
+        }
+        std::ranges::stable_sort(places_, {}, &Place::uid);
+        built_ = true;
+    }
+
+    std::vector<Place> places_;
+    bool built_ = false;
+};
+
 /// Draws one scene object.
 class Painter {
 public:
-    Painter(AppData& apdat, Graphics& g, const SceneObject& object, bool lightsOn)
-        : apdat_(apdat), g_(g), o_(object), lightsOn_(lightsOn) {}
+    Painter(AppData& apdat, Graphics& g, const SceneObject& object, bool lightsOn, TenantIndex& tenants)
+        : apdat_(apdat), g_(g), o_(object), lightsOn_(lightsOn), tenants_(tenants) {}
 
     void Draw();
 
@@ -99,6 +131,7 @@ private:
     Graphics& g_;
     const SceneObject o_;
     const bool lightsOn_;
+    TenantIndex& tenants_;
 };
 
 void Painter::Draw() {
@@ -226,7 +259,7 @@ void Painter::DrawCar() {
 }
 
 void Painter::DrawTenant() {
-    const auto tenant = SchoolManager::GetInstance().GetTenant_fromUId(o_.id);
+    const auto tenant = tenants_.Find(o_.id);
     if (!tenant) return;
     switch (o_.type) {
         case AppData::GOBJTYPE_TENANT: return tenant->Draw_dynamicRender(g_);
@@ -246,10 +279,12 @@ void AppData::DrawZSortObjects(Graphics& g, int zlist, uint32_t typeBits) {
     MeshManager& meshes = g.GetMeshManager();
     // By index, since what is drawn may add to the list.
     const Vector<SceneObject>& objects = gameObjects_[zlist];
+    // Drawing adds scene objects, but no facilities.
+    TenantIndex tenants;
     for (int i = 0; i < objects.Size(); ++i) {
         if (!(typeBits >> (objects[i].type & 31) & 1)) continue;
         meshes.SetDepth(objects[i].depth, false);
-        Painter(*this, g, objects[i], lightsOn).Draw();
+        Painter(*this, g, objects[i], lightsOn, tenants).Draw();
     }
 }
 
