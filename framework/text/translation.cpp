@@ -79,9 +79,10 @@ std::optional<Rows> ReadRows(const JarInflater& archive, std::string_view entry,
 }  // namespace
 
 std::string Language::TranslateText(std::string_view text, bool tabCheck) {
+    // The first call asks the device for its language, which waits for the UI thread: not under the lock.
+    const int language = Get();
     const auto lock = Lock();
     const uint64_t version = tablesVersion_;
-    const int language = Get();
     const bool packLoaded = langPackLoaded_;
     Remembered& memo = remembered_;
     if (memo.version != version || memo.language != language || memo.packLoaded != packLoaded) {
@@ -93,8 +94,9 @@ std::string Language::TranslateText(std::string_view text, bool tabCheck) {
     auto& texts = memo.texts[tabCheck ? 1 : 0];
     if (const auto known = texts.find(text); known != texts.end()) return known->second;
     std::string translated = TranslateThroughTables(text, tabCheck);
-    // A lookup that built a table for itself has made the others stale.
-    if (tablesVersion_ == version) {
+    // A lookup that built a table for itself has made the others stale, and a switch of language made
+    // while it ran leaves an answer in the other language.
+    if (tablesVersion_ == version && Get() == language) {
         if (texts.size() >= MOST_REMEMBERED) texts.clear();
         texts.emplace(text, translated);
     }
