@@ -151,7 +151,6 @@ void Graphics::SetRenderMode(int op, int srcRatio, int dstRatio) {
     renderSrcRatio_ = srcRatio;
     renderDstRatio_ = dstRatio;
     renderIsReplace_ = srcRatio >= 255 && (op == OP_REPL || (op == OP_ADD && dstRatio == 0));
-    renderCache_.Reset();
 }
 
 void Graphics::SetRenderMode(int op, int srcRatio) {
@@ -179,7 +178,6 @@ void Graphics::SetBlendMode(int mode, int color) {
     blendMode_ = mode;
     blendRgba_ = color;
     blendColor_ = ArgbToColor(color);
-    renderCache_.Reset();
 }
 
 void Graphics::PushBlendMode() {
@@ -204,7 +202,6 @@ void Graphics::PopBlendMode() {
 
 void Graphics::SetRenderQueue(int queue) {
     renderQueue_ = queue;
-    renderCache_.Reset();
 }
 
 void Graphics::PushRenderQueue() {

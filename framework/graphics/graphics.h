@@ -333,27 +333,62 @@ public:
 
     // ---- State shared with the display hub, the text layout and the back end ----
 
-    /// The passes of the last bitmap drawn, kept so that the next draw of the same image can skip finding
-    /// them.
-    struct RenderCache {
+    /// The settings that choose the passes of a quad and their materials, which change often within a
+    /// repaint.
+    struct PassSettings {
+        int renderOperator = 0, srcRatio = 0, dstRatio = 0, blendMode = 0, blendRgba = 0, renderQueue = 0;
+
+        bool operator==(const PassSettings&) const = default;
+    };
+
+    PassSettings GetPassSettings() const {
+        return {renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_, blendRgba_, renderQueue_};
+    }
+
+    /// Where the passes of a sheet's quads go under some settings.
+    struct QuadPlan {
         static constexpr int MAX_PASSES = 4;
 
-        void Reset() { Empty = true; }
-
+        PassSettings Settings;
         std::weak_ptr<framework::Image> Image;
+        /// What `Image` pointed at, to look for a plan without locking each.
+        const framework::Image* Sheet = nullptr;
         int AlphaType = 0;
         /// Whether the source has pixels that the pass for translucent pixels draws.
         bool Translucent = true;
-        platform::Rect Source;
-        /// Texture coordinates; `top` is the lower edge, as texture rows run upward.
-        RectangleF SourceRect;
-        bool Valid = false;
         std::array<MeshBuilder*, MAX_PASSES> Meshes{};
         std::array<platform::Color, MAX_PASSES> Colors{};
         /// The pass draws only the rows of a quad that may sample translucent pixels.
         std::array<bool, MAX_PASSES> Banded{};
         int Count = 0;
+        /// The RenderCache::Epoch that the plan was made in.
+        uint64_t MadeIn = 0;
+    };
+
+    /// The plan of the last quad, and those of other sheets and settings, since anything else that chooses
+    /// them last changed: a scene switches between many sheets, such as figures, their shadows and the
+    /// tiles, and darkens some of them.
+    struct RenderCache : QuadPlan {
+        /// Plans are kept by a hash of what they serve, one to a slot.
+        static constexpr int PLAN_SLOTS = 64;
+
+        void Reset() {
+            Empty = true;
+            ++Epoch;
+        }
+        /// Makes the plan of `sheet` the last one, if it is kept.
+        bool Recall(const framework::Image& sheet, int alphaType, bool translucent,
+                    const PassSettings& settings);
+        void Remember();
+
+        platform::Rect Source;
+        /// Texture coordinates; `top` is the lower edge, as texture rows run upward.
+        RectangleF SourceRect;
+        bool Valid = false;
         bool Empty = true;
+        std::array<QuadPlan, PLAN_SLOTS> Kept{};
+        /// Counts the changes that make every kept plan stale; those of older epochs are not used.
+        uint64_t Epoch = 1;
     };
 
     /// Depth-buffer bits of the screen: 16 or 24 once the display hub has probed them.

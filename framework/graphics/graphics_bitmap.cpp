@@ -213,17 +213,51 @@ Image& Graphics::GrayscaleCopy(Image& image, Image& sheet, const Rect& source, P
     return *grayscaleImages_.back().Image;
 }
 
+namespace {
+
+int PlanSlot(const Image* sheet, bool translucent, const Graphics::PassSettings& settings) {
+    size_t hash = reinterpret_cast<uintptr_t>(sheet) >> 4;
+    for (const int part : {static_cast<int>(translucent), settings.renderOperator, settings.srcRatio,
+                           settings.dstRatio, settings.blendMode, settings.blendRgba, settings.renderQueue}) {
+        hash = hash * 31 + static_cast<unsigned>(part);
+    }
+    return static_cast<int>(hash % Graphics::RenderCache::PLAN_SLOTS);
+}
+
+}  // namespace
+
+bool Graphics::RenderCache::Recall(const framework::Image& sheet, int alphaType, bool translucent,
+                                   const PassSettings& settings) {
+    const QuadPlan& plan = Kept[PlanSlot(&sheet, translucent, settings)];
+    if (plan.MadeIn != Epoch || plan.Sheet != &sheet || plan.AlphaType != alphaType ||
+        plan.Translucent != translucent || plan.Settings != settings || plan.Image.expired()) {
+        return false;
+    }
+    static_cast<QuadPlan&>(*this) = plan;
+    return true;
+}
+
+void Graphics::RenderCache::Remember() {
+    QuadPlan& slot = Kept[PlanSlot(Sheet, Translucent, Settings)];
+    slot = *this;
+    slot.MadeIn = Epoch;
+}
+
 void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect& source) {
     RenderCache& cache = renderCache_;
     const int alphaType = sheet.GetAlphaType();
     const bool translucent = alphaType != Image::ALPHATYPE_OPATRANS || IsRenderGUIMode() ||
                              SamplesTranslucentPixels(sheet, source);
-    const bool reuse = !cache.Empty && cache.AlphaType == alphaType && cache.Translucent == translucent &&
-                       cache.Image.lock().get() == &sheet;
+    const PassSettings settings = GetPassSettings();
+    const bool same = !cache.Empty && cache.AlphaType == alphaType && cache.Translucent == translucent &&
+                      cache.Settings == settings && cache.Image.lock().get() == &sheet;
+    // On the screen every quad goes through the passes.
+    const bool reuse =
+        same || (!IsRenderGUIMode() && !cache.Empty && cache.Recall(sheet, alphaType, translucent, settings));
     cache.AlphaType = alphaType;
     cache.Translucent = translucent;
     cache.Empty = !reuse;
-    if (!reuse || cache.Source != source) {
+    if (!same || cache.Source != source) {
         const auto textureRect = TextureRectOf(sheet, source);
         cache.Source = source;
         cache.Valid = textureRect.has_value();
@@ -294,8 +328,11 @@ void Graphics::DrawQuadInPasses(Image& image, Image& sheet, const RectangleF& qu
     }
     // The cached meshes sample the sheet, so they serve any picture of the same atlas.
     cache.Image = sheet.weak_from_this();
+    cache.Sheet = &sheet;
+    cache.Settings = GetPassSettings();
     cache.Count = passes;
     cache.Empty = false;
+    if (!IsRenderGUIMode()) cache.Remember();
 }
 
 }  // namespace framework

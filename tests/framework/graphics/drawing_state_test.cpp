@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/image.h"
@@ -152,6 +153,30 @@ TEST_F(DrawingState, DrawListGoesByLayerThenQueueThenNewestFirst) {
     meshes.CurrentDepthLayer = 1;
     g_.DrawImage(images[0], 0, 0);
     EXPECT_EQ(order(), "ca");
+}
+
+TEST_F(DrawingState, AQuadGoesToTheMaterialOfTheSettingsItIsDrawnUnder) {
+    MeshManager& meshes = g_.GetMeshManager();
+    const auto a = Blank(), b = Blank();
+    const auto materialsOf = [&](const std::shared_ptr<Image>& image) {
+        meshes.EndMesh();
+        std::set<const Material*> materials;
+        for (const auto& entry : meshes.layerMeshes_) {
+            if (entry.Material->GetImage() == image) materials.insert(entry.Material.get());
+        }
+        return materials.size();
+    };
+    const struct {
+        int op, src, dst;
+    } settings[] = {{G::OP_REPL, 255, 0}, {G::OP_ADD, 128, 127}, {G::OP_REPL, 255, 0}, {G::OP_SUB, 255, 255}};
+    meshes.BeginMesh();
+    for (const auto& s : settings) {
+        g_.SetRenderMode(s.op, s.src, s.dst);
+        g_.DrawImage(a, 0, 0);
+        g_.DrawImage(b, 0, 0);
+    }
+    EXPECT_EQ(materialsOf(a), 3u);
+    EXPECT_EQ(materialsOf(b), 3u);
 }
 
 TEST_F(DrawingState, AFullLayerKeepsItsGroupsFromFrameToFrame) {
