@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -27,8 +28,11 @@ using Condition = std::function<bool()>;
 
 constexpr int64_t NEVER = std::numeric_limits<int64_t>::max();
 constexpr auto POLL_INTERVAL = 2ms;
-/// A worker that uses no processor time for this long is blocked elsewhere, so the others go on.
-constexpr auto STALL_TIME = 1s;
+/// How often the virtual clock looks at the processor time of a worker whose turn goes on.
+constexpr auto STUCK_CHECK_TIME = 1s;
+/// A worker that has used no processor time for this long in its turn waits for something that may
+/// never come; far longer than a loaded disk or a name lookup keeps a worker off the processor.
+constexpr int64_t DEFAULT_STUCK_MILLIS = 60'000;
 constexpr auto PARKING_TIME = 500ms;
 constexpr int64_t VIRTUAL_POLL_MILLIS = 10;
 /// Keeps frames coming when a worker never stops asking for the main thread.
@@ -52,6 +56,7 @@ struct Scheduler {
     std::list<std::shared_ptr<Worker>> workers;
     std::atomic<std::thread::id> mainThread;
     bool serveRequested = false;
+    std::chrono::milliseconds stuckTime{DEFAULT_STUCK_MILLIS};
 };
 
 /// Never destroyed: parked workers outlive main().
@@ -100,15 +105,26 @@ void Park(Worker& worker, const Condition* condition, int64_t deadline, bool wan
     WaitForTurn(worker, lock);
 }
 
-void GiveTurn(std::shared_ptr<Worker> worker, Lock& lock) {
+/// Virtual clock: waits until the worker parks or ends, in real time however long the machine takes, so
+/// that a loaded machine plays the same game as an idle one. Only a worker that stays off the processor
+/// for the stuck time is given up: a fault, after which it runs alongside the frames.
+void GiveTurn(const std::shared_ptr<Worker>& worker, Lock& lock) {
     auto& scheduler = TheScheduler();
     worker->parked = false;
     scheduler.changed.notify_all();
-    int64_t cpuNanos = -1;
-    while (
-        !scheduler.changed.wait_for(lock, STALL_TIME, [&] { return worker->parked || worker->finished; })) {
-        const int64_t before = std::exchange(cpuNanos, CpuNanos(*worker));
-        if (cpuNanos == before) return;
+    int64_t cpuNanos = CpuNanos(*worker);
+    auto lastWorked = std::chrono::steady_clock::now();
+    const auto hasYielded = [&] { return worker->parked || worker->finished; };
+    while (!scheduler.changed.wait_for(lock, STUCK_CHECK_TIME, hasYielded)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (std::exchange(cpuNanos, CpuNanos(*worker)) != cpuNanos) {
+            lastWorked = now;
+        } else if (now - lastWorked >= scheduler.stuckTime) {
+            ReportFault("a worker thread has used no processor time for " +
+                        std::to_string(scheduler.stuckTime.count()) +
+                        " ms of its turn; the frames go on without it");
+            return;
+        }
     }
 }
 
@@ -233,6 +249,11 @@ bool Threads::IsMainThread() {
 int Threads::GetWorkerCount() {
     const Lock lock(TheScheduler().mutex);
     return static_cast<int>(TheScheduler().workers.size());
+}
+
+void Threads::SetStuckTime(int64_t millis) {
+    const Lock lock(TheScheduler().mutex);
+    TheScheduler().stuckTime = std::chrono::milliseconds(millis);
 }
 
 void Threads::SetMainThread() {

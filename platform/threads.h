@@ -3,8 +3,10 @@
 // Worker threads that cooperate with the frame loop and the clock.
 //
 // On the real clock these are plain threads. On the virtual clock they run one at a time, between frames
-// or while the main thread waits, each until it ends or waits here; time stands still meanwhile, so a run
-// repeats exactly. Workers should therefore wait through this class, not on condition variables.
+// or while the main thread waits, each until it ends or waits here, however long that takes in real time;
+// time stands still meanwhile, so a run repeats exactly whatever the machine's load. Workers should
+// therefore wait through this class, not on condition variables: one that waits elsewhere without using
+// the processor for the stuck time is reported as a fault and left to run beside the frames.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,10 @@ public:
     /// The main thread is the one that opened the engine; until then, any thread not started here.
     static bool IsMainThread();
     static int GetWorkerCount();
+
+    /// How long a worker may use no processor time in its turn on the virtual clock before it is taken as
+    /// stuck; a minute unless changed.
+    static void SetStuckTime(int64_t millis);
 
     // For the engine.
     static void SetMainThread();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -91,6 +92,46 @@ TEST_F(EngineTest, VirtualTimeStandsStillWhileAWorkerWorks) {
     EXPECT_TRUE(loaded_);
     EXPECT_EQ(Threads::GetWorkerCount(), 0);
     EXPECT_EQ(Clock::UptimeMillis(), 50);
+}
+
+// A loaded machine can keep a worker off the processor for seconds, waiting for the disk or for helpers it
+// has handed work to; the frames wait for it all the same, so a slow worker plays the same game as a fast
+// one. The slow one sleeps through more than one look at its processor time.
+TEST_F(EngineTest, FramesWaitForASlowWorkerAsForAFastOne) {
+    Start(true);
+    static std::vector<int64_t> seen;
+    seen.clear();
+    for (const auto delay : {std::chrono::milliseconds(0), std::chrono::milliseconds(2500)}) {
+        Threads::Start([delay] {
+            for (int turn = 0; turn < 3; ++turn) {
+                if (turn == 0) std::this_thread::sleep_for(delay);
+                seen.push_back(Clock::UptimeMillis());
+                Threads::Sleep(100);
+            }
+        });
+        for (int i = 0; i < 5; ++i) Engine::Step();
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(50, 150, 250, 300, 400, 500));
+    EXPECT_THAT(ReportedFaults(), testing::IsEmpty());
+}
+
+// A worker that waits outside this class for what never comes would hold the frames for ever.
+TEST_F(EngineTest, AWorkerOffTheProcessorForTheStuckTimeIsAFaultAndTheFramesGoOn) {
+    Start(true);
+    Threads::SetStuckTime(200);
+    static std::mutex held;
+    static std::atomic<bool> ended = false;
+    held.lock();
+    Threads::Start([] {
+        const std::lock_guard wait(held);
+        ended = true;
+    });
+    const int64_t start = Clock::UptimeMillis();
+    Engine::Step();
+    EXPECT_THAT(ReportedFaults(), testing::ElementsAre(testing::HasSubstr("no processor time for 200 ms")));
+    EXPECT_EQ(Clock::UptimeMillis(), start + 50);
+    held.unlock();
+    while (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 TEST_F(EngineTest, SleepingWorkersWakeByVirtualTimeAndNeverAfterTheEnd) {
