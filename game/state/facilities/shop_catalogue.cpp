@@ -81,22 +81,24 @@ bool IsReached(const SchoolPointLvUpData& level, int kind) {
                           SchoolPointLvUpData::FLAG_ACT_STUDY << kind);
 }
 
-/// Offers come by level, but facilities and activities are first grouped by their school point.
-void AddSchoolLevelOffers(Catalogue& catalogue, int objType) {
+/// The offers of the school's levels, by kind of goods. They come by level, but facilities and activities
+/// are first grouped by their school point.
+Array<Catalogue, SubForm::ASSOCIATIONSHOP_OBJTYPE_MAX> SchoolLevelOffers() {
     const Table<SchoolPointLvUpData>& levels = AppData::GetInstance().schoolPointLvUpData_;
-    Catalogue offers;
+    Array<Catalogue, SubForm::ASSOCIATIONSHOP_OBJTYPE_MAX> offers;
     for (int level = 0; level < levels.Size(); ++level) {
         for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind) {
             if (!IsReached(levels[level], kind)) continue;
-            for (const int id : levels[level].shopObjDatas_[kind][objType])
-                offers.Add({objType, id, kind, level});
+            for (int objType = 0; objType < offers.Size(); ++objType) {
+                for (const int id : levels[level].shopObjDatas_[kind][objType])
+                    offers[objType].Add({objType, id, kind, level});
+            }
         }
     }
-    if (objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_TENANT ||
-        objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY) {
-        std::ranges::stable_sort(offers, {}, &Offer::schoolLvRpId);
-    }
-    for (const Offer& offer : offers) catalogue.Add(offer);
+    for (const int grouped :
+         {SubForm::ASSOCIATIONSHOP_OBJTYPE_TENANT, SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY})
+        std::ranges::stable_sort(offers[grouped], {}, &Offer::schoolLvRpId);
+    return offers;
 }
 
 void AddFameOffers(Catalogue& catalogue, int objType) {
@@ -140,8 +142,9 @@ void MoveNewMarks(int from, int to) {
 Vector<SubForm::ShopAssociationRow> SubForm::Get_shopAssociationList() {
     Catalogue catalogue;
     AddLineUpMenus(catalogue);
+    const auto levelOffers = SchoolLevelOffers();
     for (int objType = 0; objType < ASSOCIATIONSHOP_OBJTYPE_MAX; ++objType) {
-        AddSchoolLevelOffers(catalogue, objType);
+        for (const Offer& offer : levelOffers[objType]) catalogue.Add(offer);
         AddFameOffers(catalogue, objType);
         if (objType == ASSOCIATIONSHOP_OBJTYPE_SPONSOR) AddInterestedSponsors(catalogue);
         if (objType == ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY) AddAvailableActivities(catalogue);
