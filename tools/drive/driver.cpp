@@ -32,6 +32,9 @@ bool IsJapanese(char16_t c) {
 }
 
 bool HasJapanese(const std::string& text) {
+    // No Japanese letter is ASCII, as most texts of the English game are.
+    constexpr auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(text.begin(), text.end(), ascii)) return false;
     const std::u16string units = framework::StringEx::ToUtf16(text);
     return std::any_of(units.begin(), units.end(), IsJapanese);
 }
