@@ -118,9 +118,14 @@ void MeshBuilder::AddIndicies(std::span<const platform::Index> tris) {
 void MeshBuilder::AddQuad(const std::array<platform::Vec3, 4>& vertices, float tu, float tv, float tw,
                           float th, const platform::Color& color) {
     ReadyAddition();
+    // As AddVertex makes them, with what the four share worked out once.
     const platform::Vec2 texcoords[] = {{tu, tv + th}, {tu + tw, tv + th}, {tu + tw, tv}, {tu, tv}};
+    const platform::Color32 stored = vertexColor ? platform::Color32::From(color) : WHITE;
+    const float depth = meshMan.CurrentDepth;
+    std::vector<platform::Vertex>& added = currentLayer->Current().verticies;
     for (size_t i = 0; i < vertices.size(); ++i) {
-        AddVertex(vertices[i].x, vertices[i].y, vertices[i].z, texcoords[i].x, texcoords[i].y, color);
+        added.push_back(
+            {{vertices[i].x, vertices[i].y, DEPTH_SCALE * vertices[i].z + depth}, texcoords[i], stored});
     }
     AddQuadIndicies();
 }
