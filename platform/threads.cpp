@@ -107,8 +107,9 @@ void Park(Worker& worker, const Condition* condition, int64_t deadline, bool wan
 
 /// Virtual clock: waits until the worker parks or ends, in real time however long the machine takes, so
 /// that a loaded machine plays the same game as an idle one. Only a worker that stays off the processor
-/// for the stuck time is given up: a fault, after which it runs alongside the frames.
-void GiveTurn(const std::shared_ptr<Worker>& worker, Lock& lock) {
+/// for the stuck time is given up: a fault, after which it runs alongside the frames. Takes its own share
+/// of the worker, which an ending worker removes from the list meanwhile.
+void GiveTurn(std::shared_ptr<Worker> worker, Lock& lock) {
     auto& scheduler = TheScheduler();
     worker->parked = false;
     scheduler.changed.notify_all();
