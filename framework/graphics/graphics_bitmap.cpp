@@ -250,7 +250,7 @@ void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect&
                              SamplesTranslucentPixels(sheet, source);
     const PassSettings settings = GetPassSettings();
     const bool same = !cache.Empty && cache.AlphaType == alphaType && cache.Translucent == translucent &&
-                      cache.Settings == settings && cache.Image.lock().get() == &sheet;
+                      cache.Settings == settings && cache.Sheet == &sheet && !cache.Image.expired();
     // On the screen every quad goes through the passes.
     const bool reuse =
         same || (!IsRenderGUIMode() && !cache.Empty && cache.Recall(sheet, alphaType, translucent, settings));
