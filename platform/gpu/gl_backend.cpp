@@ -14,6 +14,10 @@ namespace platform {
 namespace {
 
 constexpr size_t MAX_MERGED_VERTICES = std::numeric_limits<Index>::max();
+/// Draws into a picture that are handed to the rasteriser together. Each hand-over costs the rasteriser's
+/// threads a start and a wait for one another: larger groups waste less on that, smaller ones leave the
+/// threads idle for less.
+constexpr int PICTURE_DRAWS_HANDED_OVER = 4;
 
 GLenum ToGl(BlendFactor factor) {
     constexpr GLenum FACTORS[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
@@ -311,6 +315,7 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
     state.transform = Projection(target, state.depthTest ? object.depthShift : 0);
     state.blendColor = paint.blendColor;
     state.blendAlpha = paint.blendAlpha;
+    state.sampledLater = target.sampledLater;
     return state;
 }
 
@@ -350,9 +355,22 @@ void GlBackend::Flush() {
     stream_->Upload(pendingVertices_, pendingIndices_);
     Apply(pendingState_);
     stream_->Draw(pendingState_.mode);
+    HandOverAfterDraw(pendingState_);
     CountDraw(pendingVertices_, pendingIndices_, {}, pendingState_);
     pendingVertices_.clear();
     pendingIndices_.clear();
+}
+
+void GlBackend::HandOverAfterDraw(const DrawState& state) {
+    const bool newTarget = std::exchange(drawnFramebuffer_, state.framebuffer) != state.framebuffer;
+    drawsNotHandedOver_ = newTarget ? 1 : drawsNotHandedOver_ + 1;
+    // A picture is waited for when it is first sampled, so its rasterising had best keep up with its drawing.
+    // On the screen, the first draw after drawing went elsewhere is mostly such a picture, often as large as
+    // the screen, and its rasterising can then go on while the rest is built.
+    const bool due = state.sampledLater ? drawsNotHandedOver_ == PICTURE_DRAWS_HANDED_OVER : newTarget;
+    if (!due) return;
+    glFlush();
+    drawsNotHandedOver_ = 0;
 }
 
 void GlBackend::CountDraw(std::span<const Vertex> vertices, std::span<const Index> indices,
@@ -412,6 +430,7 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     state->transform = state->transform * model;
     Apply(*state);
     object->Draw(GL_TRIANGLES);
+    HandOverAfterDraw(*state);
     CountDraw(mesh.vertices_, mesh.triangles_, model, *state);
 }
 

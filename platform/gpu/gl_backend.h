@@ -1,7 +1,8 @@
 // The OpenGL ES 3.0 back end behind Gpu and Renderer. It is tuned for a software rasteriser, where touching a
 // pixel is the cost: draws are merged, depth is cleared only when next needed and where it was written, or
 // not at all where later draws can be moved in front of what is written, and a stencil that holds a single
-// rectangle is never written but applied as a scissor box.
+// rectangle is never written but applied as a scissor box. The rasteriser's threads start on a target only
+// once its draws are handed over, so they are handed over in groups while the rest of the frame is built.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -35,6 +36,8 @@ struct DrawTarget {
     /// No draw on the target lies nearer than this. Above 0, a clear to the far end may instead move the
     /// draws after it nearer than all that is written, which costs nothing.
     float nearestDepth = 0;
+    /// A picture that later draws sample, which the driver must finish rasterising before the first of them.
+    bool sampledLater = false;
 };
 
 /// How a draw looks.
@@ -99,6 +102,7 @@ private:
         PixelBox scissor;
         bool depthTest = false;
         StencilUse stencil = StencilUse::None;
+        bool sampledLater = false;
 
         bool operator==(const DrawState&) const = default;
     };
@@ -119,6 +123,8 @@ private:
     /// Binds as `BindForClear` does, first giving the target the depth and stencil that it lacks.
     void BindWithDepthStencil(TextureObject& target);
     void Apply(const DrawState& state);
+    /// Hands the draws sent so far to the rasteriser, when it is worth the cost of starting it on them.
+    void HandOverAfterDraw(const DrawState& state);
     void Flush();
     void CountDraw(std::span<const Vertex> vertices, std::span<const Index> indices, const Matrix4& model,
                    const DrawState& state);
@@ -129,6 +135,10 @@ private:
     std::unordered_map<const Shader*, Program> programs_;
     std::unique_ptr<MeshObject> stream_;
     DrawState pendingState_;
+    /// The target of the last draw sent, and the draws sent to it since the last hand-over or since it became
+    /// the target.
+    GLuint drawnFramebuffer_ = 0;
+    int drawsNotHandedOver_ = 0;
     std::vector<Vertex> pendingVertices_;
     std::vector<Index> pendingIndices_;
     bool counting_ = false;

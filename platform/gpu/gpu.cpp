@@ -52,7 +52,10 @@ State& Shared() {
 DrawTarget ActiveTarget() {
     State& state = Shared();
     if (state.activeTexture) {
-        return {state.activeTexture.get(), 1 / TEXTURE_DEPTH_RANGE, -TEXTURE_NEAR_Z / TEXTURE_DEPTH_RANGE};
+        return {.texture = state.activeTexture.get(),
+                .depthScale = 1 / TEXTURE_DEPTH_RANGE,
+                .depthOffset = -TEXTURE_NEAR_Z / TEXTURE_DEPTH_RANGE,
+                .sampledLater = true};
     }
     // The screen's depths fill the far end of the range, so that its many clears can be moves (GlBackend).
     constexpr float NEAREST = 1 - SCREEN_DEPTH_SHARE;
