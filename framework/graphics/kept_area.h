@@ -11,7 +11,8 @@
 
 namespace platform {
 class RenderTexture;
-}
+struct Rect;
+}  // namespace platform
 
 namespace framework {
 
@@ -26,6 +27,10 @@ public:
     /// paints.
     void Draw(Graphics& g, float x, float y, float w, float h, std::span<const int> key,
               const std::function<void()>& paint);
+    /// `Draw`, except that of a picture kept before only the parts `shown`, inside the area, are put back,
+    /// and the rest of the area is left as it is. False when the area was painted whole instead.
+    bool DrawParts(Graphics& g, float x, float y, float w, float h, std::span<const int> key,
+                   std::span<const platform::Rect> shown, const std::function<void()>& paint);
 
 private:
     std::vector<int> key_;

@@ -28,6 +28,7 @@
 #include "game/world/map.h"
 #include "game/world/mapchip_match.h"
 #include "game/world/player.h"
+#include "game/world/tile_grid.h"
 
 namespace game {
 namespace {
@@ -188,11 +189,57 @@ void RodovoviMatchForm::Draw_runnerArriveTime(Graphics& g) {
 }
 
 void RodovoviMatchForm::Draw_main(Graphics& g) {
-    if (!isSceneryInPicture_) Draw_backGround(g);
-    g.DrawScaledImage(Require(offscreen_).Image(), VIEW_X, VIEW_Y, VIEW_W, VIEW_H, VIEW_X, VIEW_Y,
-                      GetGameWidth(), GetGameHeight());
+    const auto drawPicture = [&] {
+        g.DrawScaledImage(Require(offscreen_).Image(), VIEW_X, VIEW_Y, VIEW_W, VIEW_H, VIEW_X, VIEW_Y,
+                          GetGameWidth(), GetGameHeight());
+    };
+    if (isSceneryInPicture_) {
+        drawPicture();
+    } else {
+        DrawPictureOverScenery(g, drawPicture);
+    }
     const BatchScope batch(g);
     apdat_->DrawEffect(g);
+}
+
+Diamond RodovoviMatchForm::GetGroundOnView() const {
+    // A tile's diamond reaches half a step to either side of its screen point's column.
+    const auto& park = apdat_->mapchipMatch_;
+    const float scaleX = static_cast<float>(VIEW_W) / static_cast<float>(GetGameWidth());
+    const float scaleY = static_cast<float>(VIEW_H) / static_cast<float>(GetGameHeight());
+    const auto corner = [&](int x, int y) {
+        const Point at = GameCamera::ConvertScreenToCamera(Require(park[y][x]).spos_);
+        return PointF{VIEW_X + static_cast<float>(at.x + Map::STEP_W / 2 - VIEW_X) * scaleX,
+                      VIEW_Y + static_cast<float>(at.y - VIEW_Y) * scaleY};
+    };
+    const int last = park.Size() - 1;
+    const int lastColumn = GridWidth(park) - 1;
+    return {corner(0, 0), corner(0, last), corner(lastColumn, last), corner(lastColumn, 0)};
+}
+
+void RodovoviMatchForm::DrawPictureOverScenery(Graphics& g, const std::function<void()>& drawPicture) {
+    // Every pixel of the picture over the ground is opaque: things stand on it, and none is cut out of it.
+    // There the picture is drawn without blending and with nothing behind it; only round the ground is the
+    // scenery put back and the picture blended over it.
+    constexpr float GROUND_MARGIN = 6;
+    const float margin = GROUND_MARGIN * static_cast<float>(VIEW_W) / static_cast<float>(GetGameWidth());
+    const auto beside = BesideDiamond(GetGroundOnView(), margin, VIEW_W, VIEW_H);
+    if (!Draw_backGround(g, beside)) {
+        drawPicture();
+        return;
+    }
+    for (const platform::Rect& part : beside) {
+        const ClipScope clip(g, part);
+        drawPicture();
+    }
+    Image& picture = Require(Require(offscreen_).Image());
+    const int alphaType = picture.GetAlphaType();
+    picture.SetAlphaType(Image::ALPHATYPE_OPAQUE);
+    const ScopeExit restoreAlpha([&] { picture.SetAlphaType(alphaType); });
+    for (const platform::Rect& part : AllBut(beside, VIEW_W, VIEW_H)) {
+        const ClipScope clip(g, part);
+        drawPicture();
+    }
 }
 
 Array<int, 2> RodovoviMatchForm::GetParkCornerHeights(
@@ -201,9 +248,9 @@ Array<int, 2> RodovoviMatchForm::GetParkCornerHeights(
             Require(park.LastElement().FirstElement()).spos_.y};
 }
 
-void RodovoviMatchForm::Draw_backGround(Graphics& g) {
+bool RodovoviMatchForm::Draw_backGround(Graphics& g, std::span<const platform::Rect> shown) {
     const auto corners = GetParkCornerHeights(apdat_->mapchipMatch_);
-    DrawScenery(g, DAY_SCENERY, corners[0], corners[1], scenery_);
+    return DrawSceneryParts(g, DAY_SCENERY, corners[0], corners[1], scenery_, shown);
 }
 
 void RodovoviMatchForm::InitOffscreen() {

@@ -4,7 +4,9 @@
 // camera.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "framework/base/array.h"
@@ -15,8 +17,13 @@
 #include "game/forward.h"
 #include "game/shell/my_form_base.h"
 #include "game/world/command_queue.h"
+#include "platform/gpu/geometry.h"
 
 namespace game {
+
+namespace map_view {
+struct Diamond;
+}
 
 class RodovoviMatchForm : public MyFormBase {
 public:
@@ -161,7 +168,13 @@ public:
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     bool StaticRender(Graphics& g, Offscreen& offscreen);
     void Draw_main(Graphics& g);
-    void Draw_backGround(Graphics& g);
+    /// The scenery behind the park, put back only in the parts `shown` while a picture kept of it serves.
+    /// False when it was painted whole instead.
+    bool Draw_backGround(Graphics& g, std::span<const platform::Rect> shown);
+    /// The ground of the park, where the picture is opaque, as it lies on the view.
+    map_view::Diamond GetGroundOnView() const;
+    /// What the scenery and then `drawPicture` over it would paint.
+    void DrawPictureOverScenery(Graphics& g, const std::function<void()>& drawPicture);
     /// The screen heights of the two corners of the park whose middle the stands rise towards: the one at the
     /// end of the first row, then the one at the start of the last.
     static Array<int, 2> GetParkCornerHeights(const Vector<Vector<std::unique_ptr<MapchipMatch>>>& park);

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "framework/base/point.h"
 #include "game/forward.h"
 #include "game/shell/colors.h"
+#include "platform/gpu/geometry.h"
 #include "resources/rodovovi.h"
 
 namespace game::map_view {
@@ -49,6 +52,22 @@ StripBaselines SceneryBaselines(int viewHeight, int footY, int headY, int camera
 /// Fills the view, with the strips at SceneryBaselines for the camera; `kept` holds the picture while they
 /// stay put.
 void DrawScenery(Graphics& g, const Scenery& scenery, int footY, int headY, framework::KeptArea& kept);
+/// DrawScenery, except that a picture of the scenery kept from before is put back only in the parts `shown`,
+/// and nothing else of the view is touched. False when the view was painted whole instead.
+bool DrawSceneryParts(Graphics& g, const Scenery& scenery, int footY, int headY, framework::KeptArea& kept,
+                      std::span<const platform::Rect> shown);
+
+/// A quadrilateral, convex, with its corners at the left, top, right and bottom, y down.
+struct Diamond {
+    PointF left, top, right, bottom;
+};
+/// Boxes, none meeting another, that take in every pixel of a view that lies less than `margin` within a
+/// diamond; they may take in some that lie further in.
+std::vector<platform::Rect> BesideDiamond(const Diamond& diamond, float margin, int viewWidth,
+                                          int viewHeight);
+/// The rest of a view that `boxes`, none meeting another, leave: rows alike merged.
+std::vector<platform::Rect> AllBut(std::span<const platform::Rect> boxes, int viewWidth, int viewHeight);
+
 /// Starts the off-screen picture with the scenery that DrawScenery would put behind it, for a picture drawn
 /// at the view's own scale: the picture is then opaque, and nothing has to be drawn behind it.
 void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, int footY, int headY);

@@ -269,6 +269,10 @@ void Renderer::KeepArea(const Rect& area, std::shared_ptr<RenderTexture>& pictur
 }
 
 bool Renderer::RestoreArea(RenderTexture& picture, const Rect& area) {
+    return RestorePart(picture, area, area);
+}
+
+bool Renderer::RestorePart(RenderTexture& picture, const Rect& area, const Rect& part) {
     GlBackend* gl = Shared().gl.get();
     if (!gl || !gl->HoldsPicture(picture)) return false;
     RenderTexture& target = *ActiveTarget().texture;
@@ -277,7 +281,12 @@ bool Renderer::RestoreArea(RenderTexture& picture, const Rect& area) {
         picture.Format() != target.Format()) {
         return false;
     }
-    gl->CopyBox(picture, {0, 0, picture.Width(), picture.Height()}, target, box);
+    const PixelBox shown = BoxOnTarget(part, target).Intersect(box);
+    if (shown.IsEmpty()) return true;
+    gl->CopyBox(
+        picture,
+        {shown.left - box.left, shown.bottom - box.bottom, shown.right - box.left, shown.top - box.bottom},
+        target, shown);
     return true;
 }
 

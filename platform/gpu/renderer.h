@@ -40,6 +40,8 @@ public:
     /// Puts back in the same area what `KeepArea` copied. False, and nothing drawn, when nothing is
     /// rasterised, the GPU has lost the picture or its size differs.
     static bool RestoreArea(RenderTexture& picture, const Rect& area);
+    /// Puts back only the part `part` of what `KeepArea` copied of `area`, as `RestoreArea` would.
+    static bool RestorePart(RenderTexture& picture, const Rect& area, const Rect& part);
     /// Bottom row first; transparent black when nothing is rasterised.
     static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 };

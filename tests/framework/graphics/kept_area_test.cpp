@@ -1,6 +1,7 @@
 #include "framework/graphics/kept_area.h"
 
 #include "framework/graphics/graphics_scopes.h"
+#include "platform/gpu/geometry.h"
 #include "tests/support/framework/gl_screen.h"
 
 namespace framework {
@@ -27,6 +28,20 @@ protected:
         });
     }
 
+    /// A frame with the area at (10, TOP) in which only `shown` is put back of a picture kept before.
+    bool FrameOfParts(int key, std::span<const platform::Rect> shown) {
+        bool restored = false;
+        Paint([&](Graphics& g) {
+            const int keys[] = {key};
+            restored = kept_.DrawParts(g, 10, TOP, SIDE, SIDE, keys, shown, [&] {
+                ++paints_;
+                g.SetColor(Graphics::LIME);
+                g.FillRect(0, 0, SIZE, SIZE);
+            });
+        });
+        return restored;
+    }
+
     KeptArea kept_;
     int paints_ = 0;
 };
@@ -46,6 +61,25 @@ TEST_F(KeptAreaTest, ShowsWhatItPaintedUntilTheKeyOrThePlaceChanges) {
         EXPECT_EQ(At(f.left, TOP), 0x0000FF) << frame;
         EXPECT_EQ(At(f.left + SIDE - 1, TOP + SIDE - 1), f.fill) << frame++;
     }
+}
+
+TEST_F(KeptAreaTest, PutsBackOnlyThePartsAskedForAndPaintsWholeWhenTheKeyChanges) {
+    Frame(10, 0);
+    // One part inside the area, one reaching out of it.
+    const platform::Rect parts[] = {{12, TOP + 2, 4, 3}, {25, TOP + 15, 20, 20}};
+    EXPECT_TRUE(FrameOfParts(0, parts));
+    EXPECT_EQ(paints_, 1);
+    EXPECT_EQ(Ink(), Rectangle(12, TOP + 2, 10 + SIDE, TOP + SIDE));
+    const struct {
+        int x, y, rgb;
+    } pixels[] = {{12, TOP + 2, 0xFF0000},  {15, TOP + 4, 0xFF0000},  {16, TOP + 4, 0}, {20, TOP + 10, 0},
+                  {25, TOP + 15, 0xFF0000}, {29, TOP + 19, 0xFF0000}, {30, TOP + 19, 0}};
+    for (const auto& p : pixels) EXPECT_EQ(At(p.x, p.y), p.rgb) << p.x << "," << p.y;
+
+    EXPECT_FALSE(FrameOfParts(1, parts));
+    EXPECT_EQ(paints_, 2);
+    EXPECT_EQ(Ink(), Rectangle(10, TOP, 10 + SIDE, TOP + SIDE));
+    EXPECT_EQ(At(12, TOP + 2), 0x00FF00);
 }
 
 TEST_F(KeptAreaTest, PaintsEveryTimeInsideABatch) {

@@ -1,4 +1,8 @@
 // The match screen: how many steps a frame runs, the window that ends them, and its own command queue.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "framework/app/canvas.h"
 #include "game/match/rodovovi_match_form.h"
 #include "game/shell/form_manager.h"
@@ -112,6 +116,61 @@ TEST(MatchBackground, TheStandsRiseTowardsTheMiddleOfThePark) {
         EXPECT_EQ(baselines.town, c.town) << c.cameraY;
     }
     EXPECT_EQ(map_view::SceneryBaselines(240, 100, 100, 400).town, 245);
+}
+
+TEST(MatchBackground, BoxesBesideTheGroundTakeInAllThatLiesNearItsEdgesOnceAndTheRestFillsTheView) {
+    using map_view::Diamond;
+    constexpr int W = 426, H = 240;
+    constexpr float MARGIN = 5;
+    // Edges of one row in two columns, as the park's are: a diamond far round the view, one away from it,
+    // one whose upper left edge cuts the view's corner, and one whose two upper edges both cross the view.
+    const struct {
+        Diamond diamond;
+        float mostBeside;  ///< Of the view's area
+    } cases[] = {{{{-1000, 120}, {213, -500}, {1426, 120}, {213, 740}}, 0},
+                 {{{2000, 120}, {2400, -80}, {2800, 120}, {2400, 320}}, 1},
+                 {{{-300, 160}, {500, -240}, {1300, 160}, {500, 560}}, 0.1f},
+                 {{{-100, 260}, {200, 110}, {500, 260}, {200, 410}}, 1}};
+    const auto deepInside = [&](const Diamond& d, float x, float y) {
+        const auto side = [](PointF a, PointF b, float px, float py) {
+            return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+        };
+        return side(d.left, d.top, x - MARGIN, y) >= 0 && side(d.top, d.right, x + MARGIN, y) >= 0 &&
+               side(d.right, d.bottom, x + MARGIN, y) >= 0 && side(d.bottom, d.left, x - MARGIN, y) >= 0;
+    };
+    const auto count = [](const std::vector<platform::Rect>& rects, int x, int y) {
+        return std::ranges::count_if(rects, [&](const platform::Rect& r) {
+            return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+        });
+    };
+    for (int i = 0; const auto& c : cases) {
+        const auto boxes = map_view::BesideDiamond(c.diamond, MARGIN, W, H);
+        const auto rest = map_view::AllBut(boxes, W, H);
+        int missed = 0, twice = 0, beside = 0, notOnce = 0;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const auto holding = count(boxes, x, y);
+                notOnce += holding + count(rest, x, y) != 1;
+                // Each corner of the pixel must lie deep inside for it to be left out.
+                const bool deep = deepInside(c.diamond, x, y) && deepInside(c.diamond, x + 1, y) &&
+                                  deepInside(c.diamond, x, y + 1) && deepInside(c.diamond, x + 1, y + 1);
+                missed += holding == 0 && !deep;
+                twice += holding > 1;
+                beside += holding > 0;
+            }
+        }
+        EXPECT_EQ(missed, 0) << i;
+        EXPECT_EQ(twice, 0) << i;
+        EXPECT_EQ(notOnce, 0) << i;
+        EXPECT_LE(beside, c.mostBeside * W * H) << i;
+        ++i;
+    }
+    EXPECT_EQ(map_view::BesideDiamond(cases[1].diamond, MARGIN, W, H),
+              (std::vector<platform::Rect>{{0, 0, W, H}}));
+    const platform::Rect middle[] = {{100, 50, 20, 30}};
+    EXPECT_EQ(map_view::AllBut(middle, W, H),
+              (std::vector<platform::Rect>{
+                  {0, 0, W, 50}, {0, 50, 100, 30}, {120, 50, W - 120, 30}, {0, 80, W, H - 80}}));
 }
 
 TEST_F(MatchForm, TheStandsGoByTheCornersOfTheParkNotOfTheSchool) {
