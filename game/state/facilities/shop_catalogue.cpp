@@ -58,23 +58,6 @@ bool IsAcquired(const Offer& offer) {
     return row && row->state_ != 0 && offer.objType != SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM;
 }
 
-void AddUnlessListed(Catalogue& catalogue, int objType, int id) {
-    const auto isSame = [&](const Offer& offer) { return offer.objType == objType && offer.objDataId == id; };
-    if (std::ranges::none_of(catalogue, isSame)) catalogue.Add({objType, id});
-}
-
-void AddLineUpMenus(Catalogue& catalogue) {
-    const UserData& udat = UserData::GetInstance();
-    if (!udat.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND)) {
-        catalogue.Add(
-            {SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE, SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_RECOMMAND});
-    }
-    if (!udat.Is_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION)) {
-        catalogue.Add(
-            {SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE, SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_FORMATION});
-    }
-}
-
 bool IsReached(const SchoolPointLvUpData& level, int kind) {
     return level.Check(SchoolPointLvUpData::FLAG_NOTCHECK_LVUP) ||
            BitUtil::Check(level.paramI_[SchoolPointLvUpData::PARAMI_FLAG],
@@ -101,33 +84,55 @@ Array<Catalogue, SubForm::ASSOCIATIONSHOP_OBJTYPE_MAX> SchoolLevelOffers() {
     return offers;
 }
 
-void AddFameOffers(Catalogue& catalogue, int objType) {
-    for (const NameValueBonusData& reward : AppData::GetInstance().nameValueBonusData_) {
-        const bool isGranted = BitUtil::Check(reward.paramI_[NameValueBonusData::PARAMI_FLAG],
-                                              NameValueBonusData::FLAG_ACT_LVUP);
-        if (!isGranted || reward.Check(NameValueBonusData::FLAG_NOT_ASSOCIATIONSHOP)) continue;
-        for (const int id : reward.shopObjDatas_[objType]) catalogue.Add({objType, id});
-    }
-}
+/// Whether an offer stands in the catalogue once however often it is made, or as often.
+enum class Listing { Each, Once };
 
-void AddInterestedSponsors(Catalogue& catalogue) {
-    if (UserData::GetInstance().paramI_[UserData::PARAMI_SEMESTER_NUM] < FIRST_SPONSOR_SEMESTER) return;
+/// Shows `visit` each offer in the catalogue's order, those of goods already acquired and those made twice
+/// included, until it answers true.
+template <typename Visit>
+bool VisitOffers(Visit visit) {
+    const UserData& udat = UserData::GetInstance();
     const AppData& apdat = AppData::GetInstance();
-    for (const SponsorData& sponsor : apdat.sponsorData_) {
-        if (sponsor.IsFinded() || !apdat.CheckTermScript(sponsor.termsScript_)) continue;
-        AddUnlessListed(catalogue, SubForm::ASSOCIATIONSHOP_OBJTYPE_SPONSOR, sponsor.id_);
+    constexpr int LINE_UP = SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE;
+    if (!udat.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND) &&
+        visit(Offer{LINE_UP, SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_RECOMMAND}, Listing::Each)) {
+        return true;
     }
-}
-
-void AddAvailableActivities(Catalogue& catalogue) {
-    const AppData& apdat = AppData::GetInstance();
-    for (const ClubActivityData& activity : apdat.clubActivityData_) {
-        const bool isForSale = activity.listUpType_ != ClubActivityData::LISTUPTYPE_MANAGER &&
-                               activity.procType_ != ClubActivityData::PROCTYPE_ONETIMEONLY &&
-                               activity.state_ == ClubActivityData::STATE_UNFINDED;
-        if (!isForSale || !apdat.CheckTermScript(activity.termsScript_)) continue;
-        AddUnlessListed(catalogue, SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY, activity.id_);
+    if (!udat.Is_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION) &&
+        visit(Offer{LINE_UP, SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_FORMATION}, Listing::Each)) {
+        return true;
     }
+    const auto levelOffers = SchoolLevelOffers();
+    for (int objType = 0; objType < SubForm::ASSOCIATIONSHOP_OBJTYPE_MAX; ++objType) {
+        for (const Offer& offer : levelOffers[objType]) {
+            if (visit(offer, Listing::Each)) return true;
+        }
+        for (const NameValueBonusData& reward : apdat.nameValueBonusData_) {
+            const bool isGranted = BitUtil::Check(reward.paramI_[NameValueBonusData::PARAMI_FLAG],
+                                                  NameValueBonusData::FLAG_ACT_LVUP);
+            if (!isGranted || reward.Check(NameValueBonusData::FLAG_NOT_ASSOCIATIONSHOP)) continue;
+            for (const int id : reward.shopObjDatas_[objType]) {
+                if (visit(Offer{objType, id}, Listing::Each)) return true;
+            }
+        }
+        if (objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_SPONSOR &&
+            udat.paramI_[UserData::PARAMI_SEMESTER_NUM] >= FIRST_SPONSOR_SEMESTER) {
+            for (const SponsorData& sponsor : apdat.sponsorData_) {
+                if (sponsor.IsFinded() || !apdat.CheckTermScript(sponsor.termsScript_)) continue;
+                if (visit(Offer{objType, sponsor.id_}, Listing::Once)) return true;
+            }
+        }
+        if (objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY) {
+            for (const ClubActivityData& activity : apdat.clubActivityData_) {
+                const bool isForSale = activity.listUpType_ != ClubActivityData::LISTUPTYPE_MANAGER &&
+                                       activity.procType_ != ClubActivityData::PROCTYPE_ONETIMEONLY &&
+                                       activity.state_ == ClubActivityData::STATE_UNFINDED;
+                if (!isForSale || !apdat.CheckTermScript(activity.termsScript_)) continue;
+                if (visit(Offer{objType, activity.id_}, Listing::Once)) return true;
+            }
+        }
+    }
+    return false;
 }
 
 void MoveNewMarks(int from, int to) {
@@ -141,16 +146,19 @@ void MoveNewMarks(int from, int to) {
 
 Vector<SubForm::ShopAssociationRow> SubForm::Get_shopAssociationList() {
     Catalogue catalogue;
-    AddLineUpMenus(catalogue);
-    const auto levelOffers = SchoolLevelOffers();
-    for (int objType = 0; objType < ASSOCIATIONSHOP_OBJTYPE_MAX; ++objType) {
-        for (const Offer& offer : levelOffers[objType]) catalogue.Add(offer);
-        AddFameOffers(catalogue, objType);
-        if (objType == ASSOCIATIONSHOP_OBJTYPE_SPONSOR) AddInterestedSponsors(catalogue);
-        if (objType == ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY) AddAvailableActivities(catalogue);
-    }
+    VisitOffers([&](const Offer& offer, Listing listing) {
+        const auto isSame = [&](const Offer& listed) {
+            return listed.objType == offer.objType && listed.objDataId == offer.objDataId;
+        };
+        if (listing == Listing::Each || std::ranges::none_of(catalogue, isSame)) catalogue.Add(offer);
+        return false;
+    });
     catalogue.RemoveIf(IsAcquired);
     return catalogue;
+}
+
+bool SubForm::IsExist_shopAssociationList() {
+    return VisitOffers([](const Offer& offer, Listing) { return !IsAcquired(offer); });
 }
 
 bool SubForm::IsNew_shopAssociationListAry(const ShopAssociationRow& row) {
@@ -161,7 +169,9 @@ bool SubForm::IsNew_shopAssociationListAry(const ShopAssociationRow& row) {
 bool SubForm::IsExistNew_shopAssociationList() {
     const UserData& udat = UserData::GetInstance();
     return udat.Is_menuOpenFlag(UserData::MENUOPENID_05_SCHOOL_OFFICE) && udat.Is_associationShop_open() &&
-           std::ranges::any_of(Get_shopAssociationList(), IsNew_shopAssociationListAry);
+           VisitOffers([](const Offer& offer, Listing) {
+               return !IsAcquired(offer) && IsNew_shopAssociationListAry(offer);
+           });
 }
 
 void SubForm::Update_shopAssociationNewMarkInfo(int updateType) {

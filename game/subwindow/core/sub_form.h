@@ -915,6 +915,8 @@ public:
     // ---- The principal's catalogue: game/state/facilities/shop_catalogue.cpp ----
 
     static Vector<ShopAssociationRow> Get_shopAssociationList();
+    /// Whether Get_shopAssociationList has anything, found without making the whole list.
+    static bool IsExist_shopAssociationList();
     static bool IsNew_shopAssociationListAry(const ShopAssociationRow& row);
     static bool IsExistNew_shopAssociationList();
     static void Update_shopAssociationNewMarkInfo(int updateType);

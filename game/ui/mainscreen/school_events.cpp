@@ -83,7 +83,7 @@ void RodovoviForm::Proc_setTermScriptParam() {
     termScriptParam_exist_buildAble_tenant_ = udat_->Is_menuOpenFlag(UserData::MENUOPENID_02_SCHOOL_BUILD) &&
                                               IsAnyWaitingToBeBuilt(apdat_->tenantData_);
     termScriptParam_exist_associationShop_list_ =
-        udat_->Is_associationShop_open() && !SubForm::Get_shopAssociationList().IsEmpty();
+        udat_->Is_associationShop_open() && SubForm::IsExist_shopAssociationList();
 }
 
 void RodovoviForm::AddCommandEvent(int evtId) {

@@ -27,10 +27,12 @@ protected:
         for (const int menu : {5, 12, 13}) udat.Open_menu(menu, false, false);
     }
 
+    /// Also checks that the shop is said to have offers when it lists some.
     static Offers Listed() {
         Offers offers;
         for (const auto& row : SubForm::Get_shopAssociationList())
             offers.emplace_back(row.objType, row.objDataId);
+        EXPECT_EQ(SubForm::IsExist_shopAssociationList(), !offers.empty());
         return offers;
     }
 
