@@ -83,6 +83,9 @@ void GameManager::Draw_gameManager_effect(Graphics& g) {
 }
 
 void GameManager::Proc_matchChangeBgm(int changeBgmPlace) {
+    // A match chosen from its intro before the match screen has set it up picks its music at the first
+    // batter.
+    if (teams_.IsEmpty()) return;
     if (IsDigest()) {
         if (changeBgmPlace != CHANGEBGMPLACE_INNING) return;
         apdat_->PlayBgm(Get_inning() < GAME_INNING_NUM ? RESSOUND_SND_BGM_MATCH_A_NORMAL

@@ -24,6 +24,12 @@ TEST_F(Innings, TheCountFollowsEachCall) {
     EXPECT_EQ(Today(Fielder(Match::POSITION_PITCHER), PlayerData::MATCHRECORD_PITCHER_OUTNUM), 2);
 }
 
+// Watching live can be chosen at the intro before the match screen has made the teams.
+TEST_F(Innings, TheMusicOfAMatchWithoutItsTeamsWaitsForThem) {
+    match.teams_.Clear();
+    EXPECT_NO_THROW(match.Proc_matchChangeBgm(GameManager::CHANGEBGMPLACE_SCENE_TO_DIGEST));
+}
+
 TEST_F(Innings, TheTournamentSetsTheirNumber) {
     const struct {
         int type, rounds, round, innings;
