@@ -132,6 +132,7 @@ GlBackend::GlBackend() : white_(1, 1), stream_(std::make_unique<MeshObject>()) {
 }
 
 GlBackend::~GlBackend() {
+    if (lastFrameDrawn_) glDeleteSync(lastFrameDrawn_);
     for (const auto& [shader, program] : programs_) glDeleteProgram(program.id);
     stream_.reset();
     GlName::DeleteDropped();
@@ -544,6 +545,14 @@ bool GlBackend::HoldsPicture(const RenderTexture& target) const {
 void GlBackend::EndFrame() {
     Flush();
     GlName::DeleteDropped();
+    // A window's swap waits for the frame; without one (off screen, or a hidden window) nothing else would,
+    // and every frame's draws would pile up in the driver, each holding memory of its own until drawn.
+    if (lastFrameDrawn_) {
+        glClientWaitSync(lastFrameDrawn_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(lastFrameDrawn_);
+    }
+    lastFrameDrawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void GlBackend::Finish() {

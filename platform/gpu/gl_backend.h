@@ -74,7 +74,8 @@ public:
     void CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture& to, const PixelBox& at);
     /// False once the GPU has lost what was drawn into the target, or before anything was.
     bool HoldsPicture(const RenderTexture& target) const;
-    /// Sends the merged draws and frees what has been dropped since the last time.
+    /// Sends the merged draws and frees what has been dropped since the last time. Waits for the frame before
+    /// to be drawn, so that with no window to wait on the rasteriser is never more than a frame behind.
     void EndFrame();
     void Finish();
 
@@ -132,6 +133,8 @@ private:
     void CountCopy(const PixelBox& to, bool unscaled);
 
     Texture2D white_;
+    /// Signalled once everything before the end of the last frame is drawn.
+    GLsync lastFrameDrawn_ = nullptr;
     std::unordered_map<const Shader*, Program> programs_;
     std::unique_ptr<MeshObject> stream_;
     DrawState pendingState_;
