@@ -252,9 +252,9 @@ int Threads::GetWorkerCount() {
     return static_cast<int>(TheScheduler().workers.size());
 }
 
-void Threads::SetStuckTime(int64_t millis) {
+int64_t Threads::SetStuckTime(int64_t millis) {
     const Lock lock(TheScheduler().mutex);
-    TheScheduler().stuckTime = std::chrono::milliseconds(millis);
+    return std::exchange(TheScheduler().stuckTime, std::chrono::milliseconds(millis)).count();
 }
 
 void Threads::SetMainThread() {

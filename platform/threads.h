@@ -39,8 +39,8 @@ public:
     static int GetWorkerCount();
 
     /// How long a worker may use no processor time in its turn on the virtual clock before it is taken as
-    /// stuck; a minute unless changed.
-    static void SetStuckTime(int64_t millis);
+    /// stuck; a minute unless changed. Gives the time it replaces.
+    static int64_t SetStuckTime(int64_t millis);
 
     // For the engine.
     static void SetMainThread();

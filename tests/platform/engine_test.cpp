@@ -118,7 +118,7 @@ TEST_F(EngineTest, FramesWaitForASlowWorkerAsForAFastOne) {
 // A worker that waits outside this class for what never comes would hold the frames for ever.
 TEST_F(EngineTest, AWorkerOffTheProcessorForTheStuckTimeIsAFaultAndTheFramesGoOn) {
     Start(true);
-    Threads::SetStuckTime(200);
+    const int64_t stuckTime = Threads::SetStuckTime(200);
     static std::mutex held;
     static std::atomic<bool> ended = false;
     held.lock();
@@ -132,6 +132,7 @@ TEST_F(EngineTest, AWorkerOffTheProcessorForTheStuckTimeIsAFaultAndTheFramesGoOn
     EXPECT_EQ(Clock::UptimeMillis(), start + 50);
     held.unlock();
     while (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Threads::SetStuckTime(stuckTime);
 }
 
 TEST_F(EngineTest, SleepingWorkersWakeByVirtualTimeAndNeverAfterTheEnd) {
