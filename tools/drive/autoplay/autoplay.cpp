@@ -27,6 +27,9 @@ constexpr int STALL_FRAMES = 60000;
 /// Far longer than any frame takes, even under the sanitizers.
 constexpr std::chrono::seconds FRAME_STALL_TIME{120};
 
+/// How often an errand is begun in a month when the game keeps breaking in on it.
+constexpr int MOST_TRIES = 4;
+
 /// Each is tried once a month, from its hour on.
 constexpr struct {
     int hour;
@@ -159,7 +162,7 @@ Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Ledger& ledger, Json& 
     Watchdog watchdog(driver);
     const int month = Month();
     const auto* errand = idle ? std::end(ROUND) : std::begin(ROUND);
-    bool retried = false;
+    int tries = 0;
     for (;;) {
         co_await Settle(coach, watchdog, ledger);
         if (Month() != month) co_return;
@@ -171,14 +174,12 @@ Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Ledger& ledger, Json& 
         try {
             co_await (coach.*errand->run)();
         } catch (const Interrupted& reason) {
-            // The game often breaks in with news; the errand is tried once more when the map is free again.
-            if (!retried) {
-                retried = true;
-                continue;
-            }
+            // The game often breaks in with news, and news comes in runs: the talks of an hour's event, or a
+            // harvest's prizes and the level that they bring. The errand is tried again when the map is free.
+            if (++tries < MOST_TRIES) continue;
             abandoned.push_back(fmt::format("month {} {}: {}", month, errand->name, reason.what()));
         }
-        retried = false;
+        tries = 0;
         ++errand;
         co_await driver.Wait(2);
     }

@@ -1,4 +1,6 @@
 // The coach on the school map: building, buying land and collecting what the facilities have ready.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -123,7 +125,10 @@ Task<> Coach::Place(TenantData* type, Point site) {
         co_await driver_.Wait(GLIDE_FRAMES);
     }
     if (GameCamera::camera_address != site && !TopWindow()) co_await StepCursor(site);
-    if (GameCamera::camera_address != site || TopWindow()) throw Interrupted("the cursor missed the site");
+    if (const auto window = TopWindow())
+        throw Interrupted(
+            fmt::format("window {} came up on the way to the site:{}", window->type_, DescribeForms()));
+    if (GameCamera::camera_address != site) throw Interrupted("the cursor missed the site");
     co_await Decide();
 }
 
