@@ -1,6 +1,7 @@
 // `frame`: how long a frame takes to update and draw, GL finished, on the school map and in a live match,
 // seven years into a game. Beside the times, which depend on what else the machine does, it gives what the
-// GPU was asked to draw, which does not.
+// GPU was asked to draw, which does not. Counting that is work of its own on the main thread, so it is done
+// in frames between the timed ones.
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -18,17 +19,35 @@
 namespace bench {
 namespace {
 
-constexpr int SCHOOL_FRAMES = 200;
+/// Timed frames of each screen.
+constexpr size_t SCHOOL_FRAMES = 200;
 constexpr size_t MATCH_FRAMES = 2000;
+/// One frame in this many is counted instead of timed.
+constexpr int COUNTED_EVERY = 4;
 
 /// The frames of one screen.
 struct Run {
     std::vector<double> times;
     std::vector<platform::DrawCounts> counts;
+    int frames = 0;
+    bool counting = false;
 
+    /// Takes the frame that has just ended, and has the next one counted or timed.
     void Add(double milliseconds) {
-        times.push_back(milliseconds);
-        counts.push_back(platform::Gpu::TakeDrawCounts());
+        if (counting) {
+            counts.push_back(platform::Gpu::TakeDrawCounts());
+        } else {
+            times.push_back(milliseconds);
+        }
+        counting = ++frames % COUNTED_EVERY == 0;
+        platform::Gpu::CountDraws(counting);
+    }
+
+    /// Leaves out the frame that has just ended; the next is timed.
+    void Skip() {
+        counting = false;
+        platform::Gpu::CountDraws(false);
+        platform::Gpu::TakeDrawCounts();
     }
 
     /// Adds the times' figures and the mean counts of a frame, the shaded pixels also in screens of 1280 x
@@ -61,10 +80,11 @@ void Frame(Json& figures) {
         1, platform::Display::Offscreen,
         [&](drive::Driver& driver) -> drive::Task<> {
             co_await ContinueSavedGame(driver);
-            platform::Gpu::CountDraws(true);
-            platform::Gpu::TakeDrawCounts();
+            school.Skip();
             driver.TimeFrames([&](double milliseconds) { school.Add(milliseconds); });
-            co_await driver.Wait(SCHOOL_FRAMES);
+            co_await driver.WaitUntil([&] { return school.times.size() == SCHOOL_FRAMES; },
+                                      static_cast<int>(SCHOOL_FRAMES) * 2);
+            school.Skip();
 
             driver.TimeFrames([&](double milliseconds) {
                 const bool inMatch =
@@ -74,7 +94,7 @@ void Frame(Json& figures) {
                     // The rest of the match and of the month would tell nothing more.
                     if (match.times.size() == MATCH_FRAMES) platform::Engine::Quit();
                 } else {
-                    platform::Gpu::TakeDrawCounts();
+                    match.Skip();
                 }
             });
             Json reply;
