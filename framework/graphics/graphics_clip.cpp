@@ -100,6 +100,8 @@ void Graphics::UpdateGLClip() {
     if (IsRenderGUIMode()) {
         WriteClipAtOnce();
     } else if (offscreen_) {
+        // The mask goes straight into the target, after all that was drawn before it.
+        offscreen_->StopHolding();
         offscreen_->Flush();
         WriteClipMesh();
         offscreen_->Flush();

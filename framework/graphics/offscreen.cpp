@@ -202,6 +202,7 @@ void Offscreen::Reallocate(std::shared_ptr<platform::RenderTexture> texture) {
     graDynamics_ = std::make_unique<Graphics>(*this, true);
     if (graStatics_) graStatics_->Init(image_, camera_.get());
     isEmpty_ = clear_ = true;
+    drawnSignature_.clear();
     // The new picture is cleared whole.
     shownArea_.reset();
 }
@@ -211,6 +212,11 @@ void Offscreen::Clear(int color) {
     platform::Color fill = Graphics::ArgbToColor(color);
     if (!framework::Image::IsAlphaFormat(format_)) fill.a = 1;
     isEmpty_ = true;
+    if (holding_) {
+        heldSteps_.push_back({.fill = fill, .area = shownArea_});
+        return;
+    }
+    drawnSignature_.clear();
     platform::Renderer::ClearColor(fill, shownArea_ ? &*shownArea_ : nullptr);
 }
 
@@ -222,7 +228,10 @@ void Offscreen::Flush() {
     if (!IsLive()) return;
     MeshManager& meshes = graDynamics_->GetMeshManager();
     meshes.EndMesh();
-    {
+    if (holding_) {
+        HoldMeshes(meshes);
+    } else {
+        drawnSignature_.clear();
         std::optional<platform::DrawClipScope> clip;
         if (shownArea_) clip.emplace(*shownArea_);
         meshes.RenderMesh(dynamicTransform_);
@@ -254,6 +263,7 @@ void Offscreen::SetDynamicsTransform(int x, int y, int depth, float scaleX, floa
 
 void Offscreen::RenderStatics() {
     if (!graStatics_ || dispose_) return;
+    ++staticBuilds_;
     Canvas& canvas = Canvas::GetInstance();
     if (Graphics* g = StaticRedner ? canvas.BeginPaint(graStatics_.get(), Canvas::ALL_MESHES) : nullptr) {
         PaintThen([&] { StaticRedner(*g, *this); },
@@ -267,6 +277,7 @@ void Offscreen::RenderStatics() {
 
 void Offscreen::RenderAlterStatics(const RenderMethod& method) {
     if (!graStatics_ || dispose_) return;
+    ++staticBuilds_;
     Canvas& canvas = Canvas::GetInstance();
     Graphics* g = canvas.BeginAlterStaticRender(graStatics_.get(), Canvas::ALL_MESHES);
     if (!g) return;
@@ -282,6 +293,7 @@ void Offscreen::RenderAlterStatics(const RenderMethod& method) {
 
 void Offscreen::RenderMultiStatics(int id, const MultiRenderMethod& method) {
     if (!graStatics_ || dispose_) return;
+    ++staticBuilds_;
     graStatics_->SetCurrentMeshManager(id);
     Canvas& canvas = Canvas::GetInstance();
     if (Graphics* g = canvas.BeginPaint(graStatics_.get(), id)) {

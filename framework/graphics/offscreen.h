@@ -1,6 +1,6 @@
 // An image that is drawn into as if it were the screen. Before each repaint it composes a static layer, built
 // once and placed by a transform, with a dynamic layer that its owner redraws; the owner then draws
-// `Image()`.
+// `Image()`. A pass that would draw the very picture that the texture holds leaves it as it is.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "framework/graphics/image.h"
+#include "platform/gpu/color.h"
 #include "platform/gpu/geometry.h"
+#include "platform/gpu/mesh.h"
 
 namespace platform {
 class Camera;
@@ -61,6 +63,9 @@ public:
     void Clear(int r, int g, int b, int a);
     /// Renders the dynamic meshes built so far and starts new ones.
     void Flush();
+    /// Draws what the pass has held back, and from now on in this pass draws at once: for drawing that
+    /// reaches the texture by another way than `Clear` and `Flush`.
+    void StopHolding();
 
     void SetStaticsTransform(int x, int y, int depth, float scaleX, float scaleY);
     void SetStaticsTransform(const platform::Matrix4& matrix);
@@ -100,6 +105,22 @@ private:
         platform::Matrix4 matrix;
         size_t index = 0;
     };
+    /// A clear, or the meshes of a flush, that the dynamic method asked for: it waits until the pass knows
+    /// whether its picture differs from the one in the texture.
+    struct HeldStep {
+        /// For a clear; a flush draws `heldDraws_` from `firstDraw` up to `endDraw`.
+        std::optional<platform::Color> fill;
+        std::optional<platform::Rect> area;
+        platform::Matrix4 matrix;
+        size_t firstDraw = 0;
+        size_t endDraw = 0;
+    };
+    /// One group of a flushed mesh manager.
+    struct HeldDraw {
+        std::shared_ptr<Material> material;
+        int layer = 0;
+        platform::Mesh mesh;
+    };
 
     Offscreen() = default;
     static std::shared_ptr<Offscreen> Make(int cameraDepth);
@@ -114,8 +135,20 @@ private:
     bool RenderDynamics(Graphics& g);
     void FillSlots(int cameraDepth);
     RenderSlot* NextSlot();
-    void DrawSlots();
+    /// Without `draw` it only notes what drawing would use.
+    void DrawSlots(bool draw);
     void PlaceTasks();
+
+    /// Starts holding back clears and flushes, when the GPU keeps pictures.
+    void BeginHolding();
+    void HoldMeshes(MeshManager& meshes);
+    void DrawHeldSteps();
+    /// Puts in `signature_` all that decides this pass's picture: false when some of it may change unseen, as
+    /// a picture that is drawn into does.
+    bool SignPass();
+    /// True when the texture holds the very picture that this pass would draw. Else the texture is taken to
+    /// hold it from now on.
+    bool HoldsSamePicture();
 
     static inline std::vector<std::weak_ptr<Offscreen>> offscreenList_;
     static inline bool rendering_ = false;
@@ -140,6 +173,20 @@ private:
     std::vector<RenderSlot> renderSlots_;
     /// What the last drawn pass used; their images stay loaded while that picture is kept.
     std::vector<std::shared_ptr<Material>> lastRenderMaterials_;
+
+    /// Set while the dynamic method draws and the picture may turn out to be the one already in the texture.
+    bool holding_ = false;
+    /// This pass's clears and flushes were held, so that its picture may be left as the texture has it.
+    bool passHeld_ = false;
+    std::vector<HeldStep> heldSteps_;
+    /// Only grows, so that each mesh keeps its buffer on the GPU from pass to pass.
+    std::vector<HeldDraw> heldDraws_;
+    size_t heldDrawCount_ = 0;
+    /// Counts the builds of the static layer, for which a signature stands.
+    uint64_t staticBuilds_ = 0;
+    /// The bytes of all that decided a picture: this pass's, and the one in the texture (empty when unknown).
+    std::vector<std::byte> signature_;
+    std::vector<std::byte> drawnSignature_;
 };
 
 }  // namespace framework

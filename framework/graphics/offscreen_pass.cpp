@@ -71,9 +71,11 @@ void Offscreen::RunPass() {
         return;
     }
     FillSlots(g->cameraDepth_);
+    const bool same = HoldsSamePicture();
+    if (!same) DrawHeldSteps();
     std::optional<platform::DrawClipScope> clip;
-    if (shownArea_) clip.emplace(*shownArea_);
-    DrawSlots();
+    if (shownArea_ && !same) clip.emplace(*shownArea_);
+    DrawSlots(!same);
     PlaceTasks();
 }
 
@@ -100,12 +102,20 @@ bool Offscreen::RenderDynamics(Graphics& g) {
         Canvas::GetInstance().EndPaint(&g, Canvas::ALL_MESHES);
         isEmpty_ = false;
     };
+    // Also when the method fails or declines, what it cleared and flushed reaches the texture.
+    BeginHolding();
     bool drawn = true;
     try {
         if (DynamicRender) drawn = DynamicRender(g, *this);
     } catch (...) {
+        StopHolding();
         endPaint();
         throw;
+    }
+    if (drawn) {
+        holding_ = false;
+    } else {
+        StopHolding();
     }
     endPaint();
 
@@ -147,15 +157,17 @@ Offscreen::RenderSlot* Offscreen::NextSlot() {
     return next;
 }
 
-void Offscreen::DrawSlots() {
+void Offscreen::DrawSlots(bool draw) {
     lastRenderMaterials_.clear();
     std::optional<int> lastLayer;
     while (RenderSlot* slot = NextSlot()) {
         const MeshManager::LayerMesh& entry = slot->mesh->layerMeshes_[slot->index++];
         if (entry.Layer->GetIndexCount() == 0) continue;
-        if (lastLayer && lastLayer != entry.Layer->layer) platform::Renderer::ClearDepth();
+        if (draw) {
+            if (lastLayer && lastLayer != entry.Layer->layer) platform::Renderer::ClearDepth();
+            DrawLayer(entry, slot->matrix);
+        }
         lastLayer = entry.Layer->layer;
-        DrawLayer(entry, slot->matrix);
         MarkUsed(*entry.Material);
         lastRenderMaterials_.push_back(entry.Material);
     }

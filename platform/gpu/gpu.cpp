@@ -268,6 +268,11 @@ void Renderer::KeepArea(const Rect& area, std::shared_ptr<RenderTexture>& pictur
     gl->CopyBox(target, box, *picture, {0, 0, width, height});
 }
 
+bool Renderer::HoldsPicture(const RenderTexture& picture) {
+    const GlBackend* gl = Shared().gl.get();
+    return gl && gl->HoldsPicture(picture);
+}
+
 bool Renderer::RestoreArea(RenderTexture& picture, const Rect& area) {
     return RestorePart(picture, area, area);
 }

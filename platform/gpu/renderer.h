@@ -42,6 +42,8 @@ public:
     static bool RestoreArea(RenderTexture& picture, const Rect& area);
     /// Puts back only the part `part` of what `KeepArea` copied of `area`, as `RestoreArea` would.
     static bool RestorePart(RenderTexture& picture, const Rect& area, const Rect& part);
+    /// Whether the GPU still has what was drawn into `picture`; never when nothing is rasterised.
+    static bool HoldsPicture(const RenderTexture& picture);
     /// Bottom row first; transparent black when nothing is rasterised.
     static std::vector<Color32> ReadPixels(int x, int y, int width, int height);
 };

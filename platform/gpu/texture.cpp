@@ -65,6 +65,7 @@ void Texture2D::LoadImage(std::span<const uint8_t> file) {
     file_.assign(file.begin(), file.end());
     resource_.reset();
     changedBegin_ = changedEnd_ = 0;
+    ++version_;
 }
 
 std::span<const Color32> Texture2D::Pixels() const {
@@ -158,6 +159,7 @@ void Texture2D::ReadPixels(int x, int y, int width, int height) {
 
 void Texture2D::Apply() {
     uploadDue_ = changedBegin_ < changedEnd_;
+    if (uploadDue_) ++version_;
 }
 
 void Texture2D::CheckBlock(int x, int y, int width, int height) const {

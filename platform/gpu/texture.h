@@ -92,6 +92,9 @@ public:
     void ReadPixels(int x, int y, int width, int height);
 
     void Apply();
+    /// Counts the changes that drawing shows: a picture drawn from this texture again looks the same while it
+    /// stays.
+    uint64_t Version() const { return version_; }
 
 private:
     void CheckBlock(int x, int y, int width, int height) const;
@@ -116,6 +119,7 @@ private:
     int changedBegin_ = 0;
     int changedEnd_ = 0;
     bool uploadDue_ = false;
+    uint64_t version_ = 0;
     /// By blocks of TRANSLUCENT_BLOCK pixels, bottom row first: whether the block has a translucent pixel.
     /// Empty until asked for and after every write.
     mutable std::vector<bool> translucentBlocks_;

@@ -153,6 +153,44 @@ TEST_F(OffscreenTest, TheTranslucentPassDrawsOnlyTheRowsNearTranslucentPixels) {
     EXPECT_EQ(At(0, 24), 0);
 }
 
+TEST_F(OffscreenTest, APictureThatWouldComeOutTheSameIsLeftAsItIs) {
+    const auto backdrop = Picture({"BBBBBB"});
+    const auto figure = Picture({"R"});
+    int x = 0;
+    Create([&](G& g, Offscreen& offscreen) {
+        offscreen.Clear(0, 0, 0, 0);
+        // Flushed ahead of the layer, as the scenery is.
+        g.DrawImage(backdrop, 0, 0);
+        offscreen.Flush();
+        g.DrawImage(figure, x, 0);
+        return true;
+    });
+    platform::Gpu::CountDraws(true);
+    const auto drawsOfFrame = [&] {
+        platform::Gpu::TakeDrawCounts();
+        Frame();
+        return platform::Gpu::TakeDrawCounts().draws;
+    };
+    // Materials are told apart once they have been drawn with.
+    drawsOfFrame();
+    const int64_t drawn = drawsOfFrame();
+    const struct {
+        int x;
+        int color;
+        bool redrawn;
+        const char* shown;
+    } frames[] = {{0, G::RED, false, "RBBBBB"}, {2, G::RED, true, "BBRBBB"},   {2, G::RED, false, "BBRBBB"},
+                  {2, G::LIME, true, "BBGBBB"}, {2, G::LIME, false, "BBGBBB"}, {0, G::LIME, true, "GBBBBB"}};
+    int color = G::RED;
+    for (int frame = 0; const auto& f : frames) {
+        x = f.x;
+        // A picture that is drawn from changes, although it is drawn in the same place.
+        if (f.color != color) figure->SetARGBPixels(0, 0, 1, 1, {color = f.color});
+        EXPECT_EQ(drawsOfFrame() < drawn, !f.redrawn) << frame;
+        EXPECT_EQ(Letters(6, 1), Rows{f.shown}) << frame++;
+    }
+}
+
 TEST_F(OffscreenTest, ClearingTouchesOnlyTheShownArea) {
     const auto row = Picture({"RRRRRR"});
     bool shownPart = false;
