@@ -18,6 +18,8 @@ constexpr size_t MAX_MERGED_VERTICES = std::numeric_limits<Index>::max();
 /// threads a start and a wait for one another: larger groups waste less on that, smaller ones leave the
 /// threads idle for less.
 constexpr int PICTURE_DRAWS_HANDED_OVER = 4;
+/// The most indices of a draw that the software rasteriser's fast path takes as quads: twenty of them.
+constexpr size_t FLAT_INDICES_PER_DRAW = 120;
 
 GLenum ToGl(BlendFactor factor) {
     constexpr GLenum FACTORS[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
@@ -53,6 +55,27 @@ std::optional<PixelBox> AsBox(std::span<const Vertex> vertices, std::span<const 
                     FirstPixel(std::max(a.x, c.x)), FirstPixel(std::max(a.y, c.y))};
 }
 
+/// Whether the triangles are untinted upright quads, which the software rasteriser's fast path draws as its
+/// general path does. It rounds a tint differently. Where a pixel centre lies exactly on the edge between two
+/// texels of a scaled picture, either path may take either texel.
+bool UntintedQuads(std::span<const Vertex> vertices, std::span<const Index> indices) {
+    constexpr Color32 UNTINTED{255, 255, 255, 255};
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] != QUAD_INDICES[i % 6] + i / 6 * 4) return false;
+    }
+    for (size_t first = 0; first < vertices.size(); first += 4) {
+        const Vertex &a = vertices[first], &b = vertices[first + 1];
+        const Vertex &c = vertices[first + 2], &d = vertices[first + 3];
+        const bool upright = a.position.y == b.position.y && b.position.x == c.position.x &&
+                             c.position.y == d.position.y && d.position.x == a.position.x &&
+                             a.texcoord.y == b.texcoord.y && b.texcoord.x == c.texcoord.x &&
+                             c.texcoord.y == d.texcoord.y && d.texcoord.x == a.texcoord.x;
+        if (!upright) return false;
+    }
+    return std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == UNTINTED; });
+}
+
 /// `depthShift` is taken off every depth.
 Matrix4 Projection(const DrawTarget& target, float depthShift) {
     return Matrix4::Placement(
@@ -72,9 +95,15 @@ struct GlBackend::TextureObject : GpuResource {
     std::optional<TextureFilter> filter;
 
     // Only a target has these.
+    /// The picture alone. The software rasteriser's fast path for flat textured quads takes only targets
+    /// without depth, so the draws that need none go here when that costs no extra hand-over.
     std::optional<GlName> framebuffer;
-    /// Made when a draw first needs it, since a target that only takes copies never does.
+    /// The picture with `depthStencil`; both made when a draw first needs them, since a target that only
+    /// takes copies never does.
+    std::optional<GlName> depthFramebuffer;
     std::optional<GlName> depthStencil;
+    /// Whether the last draw went to `framebuffer` rather than `depthFramebuffer`.
+    bool flat = true;
     int width = 0, height = 0;
     /// A depth clear that has been asked for and not yet done.
     std::optional<float> dueDepth = 1.0f;
@@ -111,21 +140,29 @@ struct GlBackend::MeshObject : GpuResource {
         glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
         glBufferData(GL_ARRAY_BUFFER, newVertices.size_bytes(), newVertices.data(), GL_DYNAMIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, newIndices.size_bytes(), newIndices.data(), GL_DYNAMIC_DRAW);
-        count = static_cast<GLsizei>(newIndices.size());
+        count = newIndices.size();
     }
 
-    void Draw(GLenum mode) const {
+    /// Sends the indices `perDraw` at a time.
+    void Draw(GLenum mode, size_t perDraw) const {
         glBindVertexArray(array.Id());
-        glDrawElements(mode, count, GL_UNSIGNED_SHORT, nullptr);
+        for (size_t first = 0; first < count; first += perDraw) {
+            const auto indices = static_cast<GLsizei>(std::min(perDraw, count - first));
+            glDrawElements(mode, indices, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(first * sizeof(Index)));
+        }
     }
 
     GlName array{GlKind::VertexArray};
     GlName vertices{GlKind::Buffer};
     GlName indices{GlKind::Buffer};
-    GLsizei count = 0;
+    size_t count = 0;
 };
 
-GlBackend::GlBackend() : white_(1, 1), stream_(std::make_unique<MeshObject>()) {
+GlBackend::GlBackend()
+    : white_(1, 1),
+      stream_(std::make_unique<MeshObject>()),
+      bgra_(epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888")) {
     white_.Fill(0, 0, 1, 1, Color::White());
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -150,7 +187,12 @@ void GlBackend::Allocate(Texture& texture) {
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
     glBindTexture(GL_TEXTURE_2D, object->texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    if (bgra_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
@@ -178,10 +220,20 @@ void GlBackend::Allocate(Texture& texture) {
 void GlBackend::UploadChangedRows(Texture2D& picture, GLuint id) {
     Flush();
     picture.RestorePixels();
+    const int rows = picture.changedEnd_ - picture.changedBegin_;
+    const std::span changed(picture.pixels_.data() + picture.changedBegin_ * picture.Width(),
+                            static_cast<size_t>(rows) * picture.Width());
+    // A texture in blue-first order takes its pixels in that order.
+    if (bgra_) {
+        uploadPixels_.resize(changed.size());
+        std::ranges::transform(changed, uploadPixels_.begin(), [](Color32 pixel) {
+            return Color32{pixel.b, pixel.g, pixel.r, pixel.a};
+        });
+    }
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.changedBegin_, picture.Width(),
-                    picture.changedEnd_ - picture.changedBegin_, GL_RGBA, GL_UNSIGNED_BYTE,
-                    picture.pixels_.data() + picture.changedBegin_ * picture.Width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.changedBegin_, picture.Width(), rows,
+                    bgra_ ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
+                    bgra_ ? uploadPixels_.data() : changed.data());
     picture.changedBegin_ = picture.changedEnd_ = 0;
     picture.uploadDue_ = false;
     picture.ReleaseRemadePixels();
@@ -213,24 +265,33 @@ const GlBackend::Program& GlBackend::ProgramOf(const Shader& shader) {
                                  glGetUniformLocation(id, "_BlendAlpha")};
 }
 
+GLuint GlBackend::BoundFramebuffer(const TextureObject& target) {
+    // Changing between the two costs the rasteriser a hand-over, so clears and copies keep to the last one.
+    return target.flat || !target.depthFramebuffer ? target.framebuffer->Id() : target.depthFramebuffer->Id();
+}
+
 void GlBackend::BindForClear(const TextureObject& target) {
     Flush();
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer->Id());
+    glBindFramebuffer(GL_FRAMEBUFFER, BoundFramebuffer(target));
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
     glDepthMask(true);
 }
 
 void GlBackend::BindWithDepthStencil(TextureObject& target) {
-    BindForClear(target);
-    if (target.depthStencil) return;
+    target.flat = false;
+    if (target.depthFramebuffer) return BindForClear(target);
+    Flush();
     const GLuint depthStencil = target.depthStencil.emplace(GlKind::Renderbuffer).Id();
     glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.depthFramebuffer.emplace(GlKind::Framebuffer).Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture.Id(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot give a render target depth and stencil");
     }
+    BindForClear(target);
 }
 
 void GlBackend::SettleDepth(TextureObject& target, float nearestDepth) {
@@ -285,7 +346,7 @@ void GlBackend::SettleStencil(TextureObject& target) {
 }
 
 std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target, const Paint& paint,
-                                                       GLenum mode) {
+                                                       GLenum mode, bool drawnAlikeFlat) {
     const Shader& shader = *paint.shader;
     TextureObject& object = ObjectOf(*target.texture);
     DrawState state;
@@ -309,7 +370,16 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
     if (state.depthTest) SettleDepth(object, target.nearestDepth);
 
     state.shader = &shader;
-    state.framebuffer = object.framebuffer->Id();
+    state.target = object.framebuffer->Id();
+    // A draw that needs no depth goes without it on a target that has none. On one that has, it goes
+    // without where that draws the same and the rasteriser starts afresh anyway: after a draw without depth,
+    // and as the first draw since drawing went elsewhere.
+    const bool firstHere = std::exchange(preparedTarget_, state.target) != state.target;
+    state.flat = !state.depthTest && state.stencil == StencilUse::None &&
+                 (!object.depthFramebuffer || (drawnAlikeFlat && (object.flat || firstHere)));
+    if (!state.flat && !object.depthFramebuffer) BindWithDepthStencil(object);
+    object.flat = state.flat;
+    state.framebuffer = BoundFramebuffer(object);
     state.texture = shader.SamplesTexture() ? Sampled(paint.texture) : 0;
     state.mode = mode;
     // Depth is only moved for draws that meet it; others might be moved beyond the near end.
@@ -355,7 +425,9 @@ void GlBackend::Flush() {
     if (pendingIndices_.empty()) return;
     stream_->Upload(pendingVertices_, pendingIndices_);
     Apply(pendingState_);
-    stream_->Draw(pendingState_.mode);
+    // The fast path takes a draw only as a few quads at a time.
+    const bool split = pendingState_.flat && pendingState_.mode == GL_TRIANGLES;
+    stream_->Draw(pendingState_.mode, split ? FLAT_INDICES_PER_DRAW : pendingIndices_.size());
     HandOverAfterDraw(pendingState_);
     CountDraw(pendingVertices_, pendingIndices_, {}, pendingState_);
     pendingVertices_.clear();
@@ -363,7 +435,7 @@ void GlBackend::Flush() {
 }
 
 void GlBackend::HandOverAfterDraw(const DrawState& state) {
-    const bool newTarget = std::exchange(drawnFramebuffer_, state.framebuffer) != state.framebuffer;
+    const bool newTarget = std::exchange(drawnTarget_, state.target) != state.target;
     drawsNotHandedOver_ = newTarget ? 1 : drawsNotHandedOver_ + 1;
     // A picture is waited for when it is first sampled, so its rasterising had best keep up with its drawing.
     // On the screen, the first draw after drawing went elsewhere is mostly such a picture, often as large as
@@ -401,7 +473,9 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
         }
     }
 
-    const auto state = Prepare(target, paint, mode);
+    const bool drawnAlikeFlat =
+        mode == GL_TRIANGLES && shader.SamplesTexture() && UntintedQuads(vertices, indices);
+    const auto state = Prepare(target, paint, mode, drawnAlikeFlat);
     if (!state) return;
     if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), target, vertices, {}, state->scissor);
     if (*state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
@@ -413,7 +487,7 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 
 void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model) {
     if (mesh.triangles_.empty()) return;
-    auto state = Prepare(target, paint, GL_TRIANGLES);
+    auto state = Prepare(target, paint, GL_TRIANGLES, false);
     // A layer's meshes take in every figure on the map, most of them outside the part that is drawn.
     if (!state || MissesBox(mesh.vertices_, model, state->scissor)) return;
     Flush();
@@ -430,7 +504,7 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     }
     state->transform = state->transform * model;
     Apply(*state);
-    object->Draw(GL_TRIANGLES);
+    object->Draw(GL_TRIANGLES, object->count);
     HandOverAfterDraw(*state);
     CountDraw(mesh.vertices_, mesh.triangles_, model, *state);
 }
@@ -463,9 +537,10 @@ void GlBackend::ClearColor(RenderTexture& target, const Color& color, std::optio
     if (cleared.IsEmpty()) return;
     if (cleared != whole) Scissor(cleared);
     glClearColor(color.r, color.g, color.b, color.a);
-    // A depth clear that is due, and that this area takes in, costs nothing more here than on its own.
+    // A depth clear that is due, and that this area takes in, costs nothing more here than on its own, when
+    // the target is bound with its depth.
     const bool withDepth =
-        object.depthStencil && object.dueDepth &&
+        !object.flat && object.depthFramebuffer && object.dueDepth &&
         (cleared == whole || (object.heldDepth == object.dueDepth &&
                               cleared.Intersect(object.depthWritten) == object.depthWritten));
     if (withDepth) {
@@ -493,7 +568,7 @@ void GlBackend::ReadPixels(RenderTexture& target, int x, int y, int width, int h
 }
 
 void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int height) {
-    const GLuint destination = to ? ObjectOf(*to).framebuffer->Id() : 0;
+    const GLuint destination = to ? BoundFramebuffer(ObjectOf(*to)) : 0;
     BindForClear(ObjectOf(from));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     const bool sameSize = width == from.Width() && height == from.Height();
@@ -515,7 +590,7 @@ void GlBackend::PresentIn(RenderTexture& from, const PixelBox& at, int windowWid
 }
 
 void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture& to, const PixelBox& at) {
-    const GLuint destination = ObjectOf(to).framebuffer->Id();
+    const GLuint destination = BoundFramebuffer(ObjectOf(to));
     BindForClear(ObjectOf(from));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     // Unscaled and unclipped between targets of one format, this is a plain copy of memory.

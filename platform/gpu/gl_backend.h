@@ -93,7 +93,11 @@ private:
     /// All the GL state of a draw; draws with equal states are merged.
     struct DrawState {
         const Shader* shader = nullptr;
+        /// The target, by its framebuffer without depth, and the framebuffer that the draw binds.
+        GLuint target = 0;
         GLuint framebuffer = 0;
+        /// Drawn without depth or stencil, where the rasteriser's fast path may take it.
+        bool flat = false;
         GLuint texture = 0;
         GLenum mode = GL_TRIANGLES;
         int width = 0, height = 0;
@@ -114,14 +118,19 @@ private:
     GLuint Sampled(Texture* texture);
     const Program& ProgramOf(const Shader& shader);
 
-    std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode);
+    /// `drawnAlikeFlat`: whether the rasteriser's fast path would draw it as its general path does.
+    std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode,
+                                     bool drawnAlikeFlat);
     void SettleDepth(TextureObject& target, float nearestDepth);
     /// Widens the target's written depth to take in the vertices, placed by `model`, inside `scissor`.
     void MarkDepthWritten(TextureObject& target, const DrawTarget& to, std::span<const Vertex> vertices,
                           const Matrix4& model, const PixelBox& scissor);
     void SettleStencil(TextureObject& target);
+    /// The framebuffer of the target's last draw.
+    static GLuint BoundFramebuffer(const TextureObject& target);
     void BindForClear(const TextureObject& target);
-    /// Binds as `BindForClear` does, first giving the target the depth and stencil that it lacks.
+    /// Binds as `BindForClear` does, but the target with its depth and stencil, which it is first given when
+    /// it lacks them.
     void BindWithDepthStencil(TextureObject& target);
     void Apply(const DrawState& state);
     /// Hands the draws sent so far to the rasteriser, when it is worth the cost of starting it on them.
@@ -140,12 +149,19 @@ private:
     DrawState pendingState_;
     /// The target of the last draw sent, and the draws sent to it since the last hand-over or since it became
     /// the target.
-    GLuint drawnFramebuffer_ = 0;
+    GLuint drawnTarget_ = 0;
+    /// The target of the last draw prepared.
+    GLuint preparedTarget_ = 0;
     int drawsNotHandedOver_ = 0;
     std::vector<Vertex> pendingVertices_;
     std::vector<Index> pendingIndices_;
     bool counting_ = false;
     DrawCounts counts_;
+    /// Whether pictures and targets are kept blue first. The software rasteriser's fast path for flat
+    /// textured quads takes only pictures and targets of that order.
+    bool bgra_;
+    /// Changed rows of a picture, in the order of its texture.
+    std::vector<Color32> uploadPixels_;
 };
 
 }  // namespace platform

@@ -12,13 +12,15 @@
 namespace platform {
 namespace {
 
+// The colour comes before the texture coordinates: the software rasteriser's fast path for flat textured
+// quads takes its first input for the colour, and with the other order it tints by the coordinates.
 constexpr const char* VERTEX_STAGE = R"(#version 300 es
 uniform mat4 transform;
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inTexcoord;
 layout(location = 2) in vec4 inColor;
-out vec2 texcoord;
 out vec4 vertexColor;
+out vec2 texcoord;
 void main() {
     gl_Position = transform * vec4(inPosition, 1.0);
     texcoord = inTexcoord;
@@ -31,8 +33,8 @@ precision highp float;
 uniform highp sampler2D _MainTex;
 uniform vec4 _BlendColor;
 uniform float _BlendAlpha;
-in vec2 texcoord;
 in vec4 vertexColor;
+in vec2 texcoord;
 out vec4 color;
 void main() {
 )";

@@ -219,6 +219,62 @@ TEST_F(GlScreen, ADueDepthClearIsDoneWithAColourClearThatCoversWhatWasWritten) {
     EXPECT_EQ(Gpu::TakeDrawCounts().clearedPixels, 32 * 32);
 }
 
+TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
+    // Each channel of the picture and of the tints differs, so that a swap or a tint by anything else shows.
+    static constexpr Color32 ORANGE{250, 120, 40, 255}, TEAL{20, 160, 220, 255};
+    static constexpr Color32 UNTINTED{255, 255, 255, 255}, NO_GREEN{255, 0, 255, 255};
+    // More quads than a draw on the fast path takes, each a square showing the picture magnified.
+    static constexpr int QUADS = 26, SIDE = 48;
+    const auto source = std::make_shared<Texture2D>(2, 1);
+    source->SetPixels32(0, 0, 2, 1, std::vector{ORANGE, TEAL});
+    source->Apply();
+    // The rasteriser's fast path samples pictures that were drawn.
+    const auto picture = std::make_shared<RenderTexture>(2, 1);
+    {
+        const TargetScope drawn(picture);
+        Renderer::DrawTexture({0, 0, 2, 1}, *source, {0, 0, 1, 1}, false, nullptr);
+    }
+    const auto target = std::make_shared<RenderTexture>(SIDE * QUADS, 2 * SIDE);
+    const TargetScope active(target);
+    static const Shader tinted(
+        "depth-test off\nfragment\ncolor = texture(_MainTex, texcoord) * vertexColor;\n");
+    // A band of quads with its bottom at `bottom`.
+    const auto drawBand = [&](int bottom) {
+        std::vector<Vertex> vertices;
+        std::vector<Index> indices;
+        const auto lower = static_cast<float>(bottom), upper = lower + SIDE;
+        for (int quad = 0; quad < QUADS; ++quad) {
+            const auto left = static_cast<float>(SIDE * quad), right = left + SIDE;
+            const Color32 tint = quad % 2 ? NO_GREEN : UNTINTED;
+            for (const Index index : QUAD_INDICES)
+                indices.push_back(static_cast<Index>(vertices.size() + index));
+            vertices.insert(vertices.end(), {{{left, upper, 0}, {0, 1}, tint},
+                                             {{right, upper, 0}, {1, 1}, tint},
+                                             {{right, lower, 0}, {1, 0}, tint},
+                                             {{left, lower, 0}, {0, 0}, tint}});
+        }
+        Renderer::SetPass({.shader = &tinted, .mainTexture = picture});
+        Renderer::DrawTriangles(vertices, indices);
+    };
+    const auto expectBand = [](int bottom) {
+        const std::vector<Color32> row = Renderer::ReadPixels(0, bottom + SIDE / 2, SIDE * QUADS, 1);
+        for (int x = 0; x < SIDE * QUADS; ++x) {
+            Color32 expected = x % SIDE < SIDE / 2 ? ORANGE : TEAL;
+            if (x / SIDE % 2) expected.g = 0;
+            ASSERT_EQ(row[x], expected) << "x " << x << ", band at " << bottom;
+        }
+    };
+
+    // On a target without depth, and again once a draw has given it depth.
+    drawBand(0);
+    expectBand(0);
+    DrawDepthSquare(0, 100, RED);
+    drawBand(SIDE);
+    expectBand(0);
+    expectBand(SIDE);
+    EXPECT_EQ(Renderer::ReadPixels(5, 5, 1, 1).front(), Color32::From(RED));
+}
+
 TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
     Gpu::CountDraws(true);
     Gpu::FillRect({0, 0, 10, 10}, RED);
