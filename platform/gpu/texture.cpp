@@ -1,6 +1,7 @@
 #include "platform/gpu/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,6 +20,9 @@ void CheckSize(int width, int height) {
 bool HasAlpha(TextureFormat format) {
     return format == TextureFormat::ARGB32 || format == TextureFormat::ARGB4444;
 }
+
+/// The version last given to any texture.
+constinit std::atomic<uint64_t> lastVersion = 0;
 
 /// What a shader that keeps only the translucent pixels takes for opaque.
 constexpr float NEARLY_OPAQUE = 0.99f;
@@ -65,7 +69,7 @@ void Texture2D::LoadImage(std::span<const uint8_t> file) {
     file_.assign(file.begin(), file.end());
     resource_.reset();
     changedBegin_ = changedEnd_ = 0;
-    ++version_;
+    version_ = NextVersion();
 }
 
 std::span<const Color32> Texture2D::Pixels() const {
@@ -159,7 +163,11 @@ void Texture2D::ReadPixels(int x, int y, int width, int height) {
 
 void Texture2D::Apply() {
     uploadDue_ = changedBegin_ < changedEnd_;
-    if (uploadDue_) ++version_;
+    if (uploadDue_) version_ = NextVersion();
+}
+
+uint64_t Texture2D::NextVersion() {
+    return ++lastVersion;
 }
 
 void Texture2D::CheckBlock(int x, int y, int width, int height) const {

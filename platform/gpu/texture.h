@@ -92,8 +92,8 @@ public:
     void ReadPixels(int x, int y, int width, int height);
 
     void Apply();
-    /// Counts the changes that drawing shows: a picture drawn from this texture again looks the same while it
-    /// stays.
+    /// Names the pixels that drawing shows, as no other texture's pixels are ever named, even one made where
+    /// this one was in memory: a picture drawn from this texture again looks the same while it stays.
     uint64_t Version() const { return version_; }
 
 private:
@@ -107,6 +107,7 @@ private:
     /// After an upload, lets the pixels go when they can be made again.
     void ReleaseRemadePixels();
     void FindTranslucentPixels() const;
+    static uint64_t NextVersion();
 
     TextureFormat format_;
     /// The encoded picture while the pixels are still the file's; else empty.
@@ -119,7 +120,7 @@ private:
     int changedBegin_ = 0;
     int changedEnd_ = 0;
     bool uploadDue_ = false;
-    uint64_t version_ = 0;
+    uint64_t version_ = NextVersion();
     /// By blocks of TRANSLUCENT_BLOCK pixels, bottom row first: whether the block has a translucent pixel.
     /// Empty until asked for and after every write.
     mutable std::vector<bool> translucentBlocks_;

@@ -65,6 +65,28 @@ TEST(Texture, FindsTranslucentPixelsBySquaresOfEight) {
     EXPECT_TRUE(texture.HasTranslucentPixels(0, 0, 8, 8)) << "a write leaves what was found before";
 }
 
+TEST(Texture, AVersionNamesThePixelsOfOneTextureOnly) {
+    // A picture that is kept is known by its textures' versions, and a texture made where another was in
+    // memory has the same address: the versions must still differ, though both were made alike.
+    Texture2D first(1, 1), second(1, 1);
+    EXPECT_NE(first.Version(), second.Version()) << "made";
+    for (Texture2D* texture : {&first, &second}) {
+        texture->SetPixel(0, 0, RED);
+        texture->Apply();
+    }
+    EXPECT_NE(first.Version(), second.Version()) << "written";
+    const auto png = first.EncodeToPng();
+    first.LoadImage(png);
+    second.LoadImage(png);
+    EXPECT_NE(first.Version(), second.Version()) << "loaded";
+
+    const uint64_t drawn = first.Version();
+    first.SetPixel(0, 0, BLUE);
+    EXPECT_EQ(first.Version(), drawn) << "the change is not shown before it is applied";
+    first.Apply();
+    EXPECT_NE(first.Version(), drawn);
+}
+
 TEST(Typeface, MeasuresEveryScriptInProportionToTheSize) {
     const auto width = [](const char* text, int size) { return MeasureText(text, {.fontSize = size}).x; };
     EXPECT_FLOAT_EQ(width("野球10", 12), 36);
