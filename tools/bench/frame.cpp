@@ -22,8 +22,10 @@ namespace {
 /// Timed frames of each screen.
 constexpr size_t SCHOOL_FRAMES = 200;
 constexpr size_t MATCH_FRAMES = 2000;
-/// One frame in this many is counted instead of timed.
-constexpr int COUNTED_EVERY = 4;
+/// One frame in this many is counted instead of timed. A prime, so that the counted frames do not keep step
+/// with the game's own cycles of 2, 4, 8 or 10 frames, which would leave the same frames of each cycle out of
+/// every timed set.
+constexpr int COUNTED_EVERY = 7;
 
 /// The frames of one screen.
 struct Run {
