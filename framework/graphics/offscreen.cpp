@@ -138,6 +138,9 @@ void Offscreen::DisposeAll() {
 void Offscreen::OnDestroy() {
     renderSlots_.clear();
     lastRenderMaterials_.clear();
+    heldSteps_.clear();
+    heldDraws_.clear();
+    shownParts_.clear();
     graDynamics_.reset();
     graStatics_.reset();
     if (image_) {

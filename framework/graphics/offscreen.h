@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/graphics/image.h"
+#include "framework/graphics/mesh_builder.h"
 #include "platform/gpu/color.h"
 #include "platform/gpu/geometry.h"
 #include "platform/gpu/mesh.h"
@@ -139,6 +141,10 @@ private:
     void DrawSlots(bool draw);
     void PlaceTasks();
 
+    /// The triangles of a static group that may reach the shown area once `matrix` has placed them, in their
+    /// order: the rest would only cost the driver their setting up.
+    platform::Mesh& ShownPartOf(MeshBuilder::Group& group, const platform::Matrix4& matrix);
+
     /// Starts holding back clears and flushes, when the GPU keeps pictures.
     void BeginHolding();
     void HoldMeshes(MeshManager& meshes);
@@ -173,6 +179,19 @@ private:
     std::vector<RenderSlot> renderSlots_;
     /// What the last drawn pass used; their images stay loaded while that picture is kept.
     std::vector<std::shared_ptr<Material>> lastRenderMaterials_;
+
+    /// Of a static group, the part that `ShownPartOf` found for a placement and a shown area.
+    struct ShownPart {
+        bool made = false;
+        platform::Matrix4 matrix;
+        std::optional<platform::Rect> area;
+        /// Every triangle may be shown, so the group's own mesh serves.
+        bool whole = false;
+        platform::Mesh mesh;
+    };
+    /// For the static layer of the `shownPartsBuilds_`th build.
+    std::unordered_map<const MeshBuilder::Group*, ShownPart> shownParts_;
+    uint64_t shownPartsBuilds_ = 0;
 
     /// Set while the dynamic method draws and the picture may turn out to be the one already in the texture.
     bool holding_ = false;

@@ -33,10 +33,11 @@ void MarkUsed(const Material& material) {
     if (const auto image = material.GetImage()) image->checkCount_ = Config::checkCount_;
 }
 
-void DrawLayer(const MeshManager::LayerMesh& entry, const Matrix4& matrix) {
+template <typename MeshOf>
+void DrawLayer(const MeshManager::LayerMesh& entry, const Matrix4& matrix, MeshOf meshOf) {
     if (!entry.Material->SetPass()) return;
     for (MeshBuilder::Group& group : entry.Layer->groups) {
-        platform::Renderer::DrawMesh(group.mesh, matrix);
+        platform::Renderer::DrawMesh(meshOf(group), matrix);
         if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(entry.Material.get(), 1);
     }
 }
@@ -165,7 +166,10 @@ void Offscreen::DrawSlots(bool draw) {
         if (entry.Layer->GetIndexCount() == 0) continue;
         if (draw) {
             if (lastLayer && lastLayer != entry.Layer->layer) platform::Renderer::ClearDepth();
-            DrawLayer(entry, slot->matrix);
+            const bool isStatic = slot != &renderSlots_.front();
+            DrawLayer(entry, slot->matrix, [&](MeshBuilder::Group& group) -> platform::Mesh& {
+                return isStatic ? ShownPartOf(group, slot->matrix) : group.mesh;
+            });
         }
         lastLayer = entry.Layer->layer;
         MarkUsed(*entry.Material);

@@ -105,6 +105,36 @@ TEST_F(OffscreenTest, LayersAreDrawnOnlyWhereThePictureIsShown) {
     EXPECT_EQ(Letters(6, 4), (Rows{".RRR..", ".RRR..", ".RRR..", "......"}));
 }
 
+TEST_F(OffscreenTest, StaticFiguresAppearAsTheShownAreaComesToThem) {
+    const auto figure = Picture({"R"});
+    int scroll = 0;
+    float shownWidth = 4;
+    Create(
+        [&](G&, Offscreen& offscreen) {
+            offscreen.SetShownArea({0, 0, shownWidth, 1});
+            offscreen.Clear(0, 0, 0, 0);
+            offscreen.SetStaticsTransform(-scroll, 0, 0, 1, 1);
+            return true;
+        },
+        [&](G& g, Offscreen&) {
+            // One mesh, of which one figure or the other may lie outside the shown area.
+            for (const int x : {0, 10}) g.DrawImage(figure, x, 0);
+            return true;
+        });
+    const struct {
+        int scroll;
+        int shownWidth;
+        const char* shown;
+    } frames[] = {{0, 4, "R..."}, {8, 4, "..R."}, {9, 4, ".R.."}, {0, 4, "R..."}, {0, 12, "R.........R."}};
+    for (size_t frame = 0; frame < std::size(frames); ++frame) {
+        const auto& f = frames[frame];
+        scroll = f.scroll;
+        shownWidth = static_cast<float>(f.shownWidth);
+        Frame();
+        EXPECT_EQ(Letters(f.shownWidth, 1), Rows{f.shown}) << frame;
+    }
+}
+
 TEST_F(OffscreenTest, ASheetPartWithoutTranslucentPixelsIsDrawnOnceAndLooksTheSame) {
     // Opaque and clear on the left, in squares of their own, and half clear on the right.
     const auto sheet = Picture({"RRRRRRRR.h", "R.RRRRRR.."});
@@ -182,12 +212,13 @@ TEST_F(OffscreenTest, APictureThatWouldComeOutTheSameIsLeftAsItIs) {
     } frames[] = {{0, G::RED, false, "RBBBBB"}, {2, G::RED, true, "BBRBBB"},   {2, G::RED, false, "BBRBBB"},
                   {2, G::LIME, true, "BBGBBB"}, {2, G::LIME, false, "BBGBBB"}, {0, G::LIME, true, "GBBBBB"}};
     int color = G::RED;
-    for (int frame = 0; const auto& f : frames) {
+    for (size_t frame = 0; frame < std::size(frames); ++frame) {
+        const auto& f = frames[frame];
         x = f.x;
         // A picture that is drawn from changes, although it is drawn in the same place.
         if (f.color != color) figure->SetARGBPixels(0, 0, 1, 1, {color = f.color});
         EXPECT_EQ(drawsOfFrame() < drawn, !f.redrawn) << frame;
-        EXPECT_EQ(Letters(6, 1), Rows{f.shown}) << frame++;
+        EXPECT_EQ(Letters(6, 1), Rows{f.shown}) << frame;
     }
 }
 
