@@ -30,6 +30,10 @@ constexpr int MODAL_FRAME_RATE = 30;
 /// allocator raises the bound to the largest block freed so far, and pictures decoded and freed again then
 /// leave holes in the heap that it never gives back.
 constexpr int OWN_MAPPING_BYTES = 128 * 1024;
+/// Free space at the top of the heap that is kept rather than given back. The graphics driver frees and takes
+/// again megabytes a frame for the draws that it holds, and memory given back would be faulted in anew,
+/// zeroed page by page, each time.
+constexpr int KEPT_HEAP_TOP_BYTES = 8 * 1024 * 1024;
 
 struct EngineState {
     std::unique_ptr<Window> window;
@@ -136,6 +140,7 @@ void WaitForNextFrame(int framesPerSecond, const std::function<void()>& serve) {
 
 void Engine::Open(const EngineOptions& options) {
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    mallopt(M_TRIM_THRESHOLD, KEPT_HEAP_TOP_BYTES);
     Threads::SetMainThread();
     engine.quitRequested = false;
     engine.display = options.display;
