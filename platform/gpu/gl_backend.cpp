@@ -1,6 +1,7 @@
 #include "platform/gpu/gl_backend.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -143,6 +144,24 @@ struct GlBackend::MeshObject : GpuResource {
         count = newIndices.size();
     }
 
+    /// Fills the buffers in place, and makes them anew only to grow them: a buffer made anew costs the driver
+    /// an allocation, and the one it replaces a release.
+    void Stream(std::span<const Vertex> newVertices, std::span<const Index> newIndices) {
+        glBindVertexArray(array.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
+        Fill(GL_ARRAY_BUFFER, vertexCapacity, newVertices.data(), newVertices.size_bytes());
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, newIndices.data(), newIndices.size_bytes());
+        count = newIndices.size();
+    }
+
+    static void Fill(GLenum buffer, size_t& capacity, const void* data, size_t size) {
+        if (size > capacity) {
+            capacity = std::bit_ceil(size);
+            glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(size), data);
+    }
+
     /// Sends the indices `perDraw` at a time.
     void Draw(GLenum mode, size_t perDraw) const {
         glBindVertexArray(array.Id());
@@ -157,6 +176,8 @@ struct GlBackend::MeshObject : GpuResource {
     GlName vertices{GlKind::Buffer};
     GlName indices{GlKind::Buffer};
     size_t count = 0;
+    /// Bytes that the buffers hold, while they are streamed.
+    size_t vertexCapacity = 0, indexCapacity = 0;
 };
 
 GlBackend::GlBackend()
@@ -423,7 +444,7 @@ void GlBackend::Apply(const DrawState& state) {
 
 void GlBackend::Flush() {
     if (pendingIndices_.empty()) return;
-    stream_->Upload(pendingVertices_, pendingIndices_);
+    stream_->Stream(pendingVertices_, pendingIndices_);
     Apply(pendingState_);
     // The fast path takes a draw only as a few quads at a time.
     const bool split = pendingState_.flat && pendingState_.mode == GL_TRIANGLES;

@@ -297,6 +297,26 @@ TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
     EXPECT_EQ(Renderer::ReadPixels(5, 5, 1, 1).front(), Color32::From(RED));
 }
 
+TEST_F(GlScreen, BatchesLargerAndSmallerThanTheOneBeforeDrawOnlyTheirOwnRectangles) {
+    const struct {
+        int rectangles;
+        Color color;
+    } batches[] = {{1, RED}, {40, BLUE}, {2, GREEN}, {3, RED}};
+    float y = 0;
+    for (const auto& batch : batches) {
+        for (int x = 0; x < batch.rectangles; ++x)
+            Gpu::FillRect({static_cast<float>(x), y, 1, 1}, batch.color);
+        Gpu::Finish();
+        ++y;
+    }
+    const Bitmap screen = Gpu::ReadScreen();
+    for (int row = 0; row < static_cast<int>(std::size(batches)); ++row) {
+        const auto& batch = batches[row];
+        EXPECT_EQ(screen.At(batch.rectangles - 1, row).ToColor(), batch.color) << row;
+        EXPECT_EQ(screen.At(batch.rectangles, row).ToColor(), (Color{0, 0, 0, 1})) << row;
+    }
+}
+
 TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
     Gpu::CountDraws(true);
     Gpu::FillRect({0, 0, 10, 10}, RED);
