@@ -150,7 +150,7 @@ private:
     void HoldMeshes(MeshManager& meshes);
     void DrawHeldSteps();
     /// Puts in `signature_` all that decides this pass's picture: false when some of it may change unseen, as
-    /// a picture that is drawn into does.
+    /// a picture that is drawn into does, or when the pass does not start by clearing where it draws.
     bool SignPass();
     /// True when the texture holds the very picture that this pass would draw. Else the texture is taken to
     /// hold it from now on.

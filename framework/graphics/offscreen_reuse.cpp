@@ -118,6 +118,10 @@ void Offscreen::DrawHeldSteps() {
 }
 
 bool Offscreen::SignPass() {
+    // What is drawn over the last picture, rather than over a cleared one, may come out otherwise each time.
+    const bool clearedFirst =
+        !heldSteps_.empty() && heldSteps_.front().fill && heldSteps_.front().area == shownArea_;
+    if (!clearedFirst) return false;
     std::vector<std::byte>& bytes = signature_;
     bytes.clear();
     Append(bytes, image_.get());

@@ -222,6 +222,22 @@ TEST_F(OffscreenTest, APictureThatWouldComeOutTheSameIsLeftAsItIs) {
     }
 }
 
+TEST_F(OffscreenTest, APictureDrawnOverTheLastOneIsDrawnEveryTime) {
+    const auto veil = Picture({"h"});
+    Create([&](G& g, Offscreen&) {
+        g.DrawImage(veil, 0, 0);
+        return true;
+    });
+    platform::Gpu::CountDraws(true);
+    std::vector<int64_t> draws;
+    for (int frame = 0; frame < 4; ++frame) {
+        platform::Gpu::TakeDrawCounts();
+        Frame();
+        draws.push_back(platform::Gpu::TakeDrawCounts().draws);
+    }
+    EXPECT_EQ(draws, std::vector<int64_t>(4, draws.front()));
+}
+
 TEST_F(OffscreenTest, ClearingTouchesOnlyTheShownArea) {
     const auto row = Picture({"RRRRRR"});
     bool shownPart = false;
