@@ -87,6 +87,7 @@ void Graphics::ResetRender() {
     SetFlipMode(FLIP_NONE);
     SetColor(BLACK);
     SetRenderQueue(0);
+    SetDrawnInOrder(false);
     meshId_ = 0;
     cameraDepth_ = 0;
 }

@@ -231,6 +231,11 @@ public:
     void PushRenderQueue(int queue);
     void PopRenderQueue();
 
+    /// Whether what follows lies behind all that is drawn after it in the batch, each image in front of those
+    /// drawn before it: opaque untinted images then go without depth, which costs the rasteriser more.
+    void SetDrawnInOrder(bool inOrder) { drawnInOrder_ = inOrder; }
+    bool IsDrawnInOrder() const { return drawnInOrder_; }
+
     // ---- Shapes. Angles are degrees, counter-clockwise from the right ----
 
     void FillRect(float x, float y, float w, float h);
@@ -337,12 +342,14 @@ public:
     /// repaint.
     struct PassSettings {
         int renderOperator = 0, srcRatio = 0, dstRatio = 0, blendMode = 0, blendRgba = 0, renderQueue = 0;
+        bool inOrder = false;
 
         bool operator==(const PassSettings&) const = default;
     };
 
     PassSettings GetPassSettings() const {
-        return {renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_, blendRgba_, renderQueue_};
+        return {renderOperator_, renderSrcRatio_, renderDstRatio_, blendMode_,
+                blendRgba_,      renderQueue_,    drawnInOrder_};
     }
 
     /// Where the passes of a sheet's quads go under some settings.
@@ -511,6 +518,7 @@ private:
     std::vector<RenderMode> renderModeStack_;
     std::vector<BlendMode> blendModeStack_;
     int renderQueue_ = 0;
+    bool drawnInOrder_ = false;
     std::vector<int> renderQueueStack_;
 
     platform::Rect clipRect_;

@@ -94,6 +94,17 @@ public:
     ~RenderQueueScope() { g_.PopRenderQueue(); }
 };
 
+class DrawnInOrderScope : GraphicsScope {
+public:
+    explicit DrawnInOrderScope(Graphics& g) : GraphicsScope(g), was_(g.IsDrawnInOrder()) {
+        g.SetDrawnInOrder(true);
+    }
+    ~DrawnInOrderScope() { g_.SetDrawnInOrder(was_); }
+
+private:
+    bool was_;
+};
+
 class FontScope : GraphicsScope {
 public:
     FontScope(Graphics& g, int fontSize) : GraphicsScope(g) { g.PushFont(fontSize); }

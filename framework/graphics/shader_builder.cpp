@@ -33,7 +33,7 @@ constexpr NamePart SUFFIX_PARTS[] = {
     {Bits::NAMEBIT_INDEX1, "1"},         {Bits::NAMEBIT_INDEX2, "2"},
     {Bits::NAMEBIT_OPAQUE, "-Opaque"},   {Bits::NAMEBIT_TRANSPARENT, "-Trans"},
     {Bits::NAMEBIT_ALPHATEST, "-Alpha"}, {Bits::NAMEBIT_OPATRANS1, "OT1"},
-    {Bits::NAMEBIT_OPATRANS2, "OT2"}};
+    {Bits::NAMEBIT_OPATRANS2, "OT2"},    {Bits::NAMEBIT_INORDER, "-Ordered"}};
 
 std::string JoinParts(int id, std::span<const NamePart> parts) {
     std::string text;
@@ -92,6 +92,8 @@ std::string DepthLines(int id) {
     const int earlier = id & Bits::NAMEBIT_INDEX2 ? 1 : 0;
     if (id & Bits::NAMEBIT_TRANSPARENT) return QueueLine(Bits::QUEUE_TRANSPARENT - earlier);
     const int queue = id & Bits::NAMEBIT_ALPHATEST ? Bits::QUEUE_ALPHA_TEST : Bits::QUEUE_GEOMETRY;
+    // What is drawn in order is covered by all that follows, so it need not hold anything back.
+    if (id & Bits::NAMEBIT_INORDER) return QueueLine(queue - earlier) + "depth-test off\n";
     return QueueLine(queue - earlier) + "depth-write on\n";
 }
 
@@ -109,7 +111,8 @@ const char* ColorStatements(int id) {
 const char* AlphaTest(int id) {
     if (id & Bits::NAMEBIT_OPATRANS1) return "if (color.a <= 0.99) discard;\n";
     if (id & Bits::NAMEBIT_OPATRANS2) return "if (color.a > 0.99) discard;\n";
-    return id & Bits::NAMEBIT_ALPHATEST ? "if (color.a < 0.01) discard;\n" : "";
+    return id & Bits::NAMEBIT_ALPHATEST && !(id & Bits::NAMEBIT_INORDER) ? "if (color.a < 0.01) discard;\n"
+                                                                         : "";
 }
 
 std::string DrawingCode(int id) {
@@ -138,6 +141,8 @@ void ShaderBuilder::Init(const Graphics& g, Image* img, std::span<const platform
                 renderSrcAlpha >= 255 && g.blendMode_ == Graphics::BLEND_NONE &&
                 std::ranges::all_of(colors, white);
 
+    inOrder = g.IsDrawnInOrder() && untiColor && !isGUI && order == RenderPass::ORDER_NONE;
+
     clearDepth = depth;
     clearColor = color;
     clearStencil = stencil;
@@ -153,6 +158,7 @@ void ShaderBuilder::Init(const Graphics& g, Image* img, std::span<const platform
     } else if (alpha <= ALMOST_OPAQUE) {
         alphaType = Image::ALPHATYPE_TRANSPARENT;
     }
+    inOrder &= alphaType == Image::ALPHATYPE_OPAQUE || alphaType == Image::ALPHATYPE_ALPHATEST;
 }
 
 int ShaderBuilder::OperatorBits() const {
@@ -184,6 +190,7 @@ int ShaderBuilder::GetNameId() const {
     if (isGUI) return id;
     return id | BitIf(alphaType == Image::ALPHATYPE_TRANSPARENT, NAMEBIT_TRANSPARENT) |
            BitIf(alphaType == Image::ALPHATYPE_ALPHATEST, NAMEBIT_ALPHATEST) |
+           BitIf(inOrder, NAMEBIT_INORDER) |
            BitIf(opaTransOrder == RenderPass::ORDER_OPAQUE, NAMEBIT_OPATRANS1) |
            BitIf(opaTransOrder == RenderPass::ORDER_TRANSLUCENT, NAMEBIT_OPATRANS2);
 }

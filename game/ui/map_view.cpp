@@ -27,9 +27,16 @@ void DrawStrip(Graphics& g, int image, int baseline, int viewWidth) {
 }
 
 void DrawStrips(Graphics& g, const Scenery& scenery, const StripBaselines& baselines, int w, int h) {
-    DrawStrip(g, scenery.clouds, h, w);
-    DrawStrip(g, scenery.hills, baselines.hills, w);
-    DrawStrip(g, scenery.town, baselines.town, w);
+    // The strips lie behind the scene and cover one another in this order, so they go without depth, each
+    // queued before the next and all before the scene.
+    const DrawnInOrderScope inOrder(g);
+    const int scene = g.GetRenderQueue();
+    const int strips[][2] = {
+        {scenery.clouds, h}, {scenery.hills, baselines.hills}, {scenery.town, baselines.town}};
+    for (int i = 0; i < 3; ++i) {
+        const RenderQueueScope queue(g, scene - 3 + i);
+        DrawStrip(g, strips[i][0], strips[i][1], w);
+    }
 }
 
 /// Rows of the view taken together in BesideDiamond: a band that a slanting edge crosses leaves a corner of

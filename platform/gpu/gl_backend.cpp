@@ -508,7 +508,12 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 
 void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model) {
     if (mesh.triangles_.empty()) return;
-    auto state = Prepare(target, paint, GL_TRIANGLES, false);
+    const Shader& shader = *paint.shader;
+    // Only a draw without depth can go without it; an upright placement keeps the quads upright.
+    const bool drawnAlikeFlat = !shader.depthTest && !shader.depthWrite && shader.SamplesTexture() &&
+                                model.m[0][1] == 0 && model.m[1][0] == 0 &&
+                                UntintedQuads(mesh.vertices_, mesh.triangles_);
+    auto state = Prepare(target, paint, GL_TRIANGLES, drawnAlikeFlat);
     // A layer's meshes take in every figure on the map, most of them outside the part that is drawn.
     if (!state || MissesBox(mesh.vertices_, model, state->scissor)) return;
     Flush();
@@ -525,7 +530,7 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     }
     state->transform = state->transform * model;
     Apply(*state);
-    object->Draw(GL_TRIANGLES, object->count);
+    object->Draw(GL_TRIANGLES, state->flat ? FLAT_INDICES_PER_DRAW : object->count);
     HandOverAfterDraw(*state);
     CountDraw(mesh.vertices_, mesh.triangles_, model, *state);
 }

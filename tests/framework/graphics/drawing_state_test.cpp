@@ -114,6 +114,41 @@ TEST_F(DrawingState, StateChoosesShaderAndQueue) {
               "Orvane/Clear/DepthStencil");
 }
 
+TEST_F(DrawingState, OnlyOpaquePixelsDrawnInOrderGoWithoutDepthAndDiscarding) {
+    const struct {
+        int alphaType, src;
+        float alpha;
+        int order;
+        const char* name;
+    } cases[] = {
+        {Image::ALPHATYPE_ALPHATEST, 255, 1, -1, "Orvane/Unc/Texture-Alpha-Ordered"},
+        {Image::ALPHATYPE_OPAQUE, 255, 1, -1, "Orvane/Unc/Texture-Opaque-Ordered"},
+        // Translucent pixels, a tint or one of the two passes of a mixed image still need depth.
+        {Image::ALPHATYPE_TRANSPARENT, 255, 1, -1, "Orvane/Unc/Texture-Trans"},
+        {Image::ALPHATYPE_ALPHATEST, 255, 0.005f, -1, "Orvane/Texture-Alpha"},
+        {Image::ALPHATYPE_ALPHATEST, 200, 1, -1, "Orvane/Texture-Alpha"},
+        {Image::ALPHATYPE_OPATRANS, 255, 1, 1, "Orvane/Unc/Texture-AlphaOT1"},
+    };
+    {
+        const DrawnInOrderScope inOrder(g_);
+        for (const auto& c : cases) {
+            const auto image = Blank(c.alphaType);
+            g_.SetRenderMode(G::OP_REPL, c.src, 0);
+            const platform::Shader& shader = MaterialOf(image.get(), c.alpha, c.order).GetShader();
+            EXPECT_EQ(shader.Name(), c.name);
+            const bool ordered = std::string_view(c.name).ends_with("-Ordered");
+            EXPECT_EQ(shader.depthTest, !ordered) << c.name;
+            if (ordered) EXPECT_FALSE(shader.depthWrite) << c.name;
+        }
+    }
+    EXPECT_FALSE(g_.IsDrawnInOrder());
+    // Blending leaves a clear pixel as it was, so it need not be discarded.
+    constexpr int ALPHA_TESTED = ShaderBuilder::NAMEBIT_TEXTURE | ShaderBuilder::NAMEBIT_ALPHATEST;
+    EXPECT_NE(ShaderBuilder::GetCode(ALPHA_TESTED).find("discard"), std::string::npos);
+    EXPECT_EQ(ShaderBuilder::GetCode(ALPHA_TESTED | ShaderBuilder::NAMEBIT_INORDER).find("discard"),
+              std::string::npos);
+}
+
 TEST_F(DrawingState, MaterialsAreSharedPerImageBlendColourAndQueueAndDieWithTheImage) {
     auto image = Blank();
     const auto plain = MaterialOf(image.get()).shared_from_this();

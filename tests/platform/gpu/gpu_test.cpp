@@ -256,18 +256,18 @@ TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
         const TargetScope drawn(picture);
         Renderer::DrawTexture({0, 0, 2, 1}, *source, {0, 0, 1, 1}, false, nullptr);
     }
-    const auto target = std::make_shared<RenderTexture>(SIDE * QUADS, 2 * SIDE);
+    const auto target = std::make_shared<RenderTexture>(SIDE * QUADS, 3 * SIDE);
     const TargetScope active(target);
     static const Shader tinted(
         "depth-test off\nfragment\ncolor = texture(_MainTex, texcoord) * vertexColor;\n");
-    // A band of quads with its bottom at `bottom`.
-    const auto drawBand = [&](int bottom) {
+    // A band of quads with its bottom at `bottom`, drawn at once, or untinted as a kept mesh.
+    const auto drawBand = [&](int bottom, bool kept = false) {
         std::vector<Vertex> vertices;
         std::vector<Index> indices;
         const auto lower = static_cast<float>(bottom), upper = lower + SIDE;
         for (int quad = 0; quad < QUADS; ++quad) {
             const auto left = static_cast<float>(SIDE * quad), right = left + SIDE;
-            const Color32 tint = quad % 2 ? NO_GREEN : UNTINTED;
+            const Color32 tint = quad % 2 && !kept ? NO_GREEN : UNTINTED;
             for (const Index index : QUAD_INDICES)
                 indices.push_back(static_cast<Index>(vertices.size() + index));
             vertices.insert(vertices.end(), {{{left, upper, 0}, {0, 1}, tint},
@@ -276,20 +276,25 @@ TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
                                              {{left, lower, 0}, {0, 0}, tint}});
         }
         Renderer::SetPass({.shader = &tinted, .mainTexture = picture});
-        Renderer::DrawTriangles(vertices, indices);
+        if (!kept) return Renderer::DrawTriangles(vertices, indices);
+        Mesh mesh;
+        mesh.Set(vertices, indices);
+        Renderer::DrawMesh(mesh, Matrix4::Placement({0, 0, 0}));
     };
-    const auto expectBand = [](int bottom) {
+    const auto expectBand = [](int bottom, bool tinted = true) {
         const std::vector<Color32> row = Renderer::ReadPixels(0, bottom + SIDE / 2, SIDE * QUADS, 1);
         for (int x = 0; x < SIDE * QUADS; ++x) {
             Color32 expected = x % SIDE < SIDE / 2 ? ORANGE : TEAL;
-            if (x / SIDE % 2) expected.g = 0;
+            if (tinted && x / SIDE % 2) expected.g = 0;
             ASSERT_EQ(row[x], expected) << "x " << x << ", band at " << bottom;
         }
     };
 
-    // On a target without depth, and again once a draw has given it depth.
+    // On a target without depth, at once and as a kept mesh, and again once a draw has given it depth.
     drawBand(0);
     expectBand(0);
+    drawBand(2 * SIDE, true);
+    expectBand(2 * SIDE, false);
     DrawDepthSquare(0, 100, RED);
     drawBand(SIDE);
     expectBand(0);
