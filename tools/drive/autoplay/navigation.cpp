@@ -99,6 +99,13 @@ PointF OffsetOf(Point address, PointF spot = SPOTS_ON_TILE[0]) {
     return {(at.x - GameCamera::camera_pos.x_) * Zoom(), (GameCamera::camera_pos.y_ - at.y) * Zoom()};
 }
 
+/// From the middle of the view to the building cursor's point.
+PointF CursorOffset() {
+    const Vector3D& cursor = GameCamera::camera_cursor_pos;
+    return {(cursor.x_ - GameCamera::camera_pos.x_) * Zoom(),
+            (GameCamera::camera_pos.y_ - cursor.y_) * Zoom()};
+}
+
 /// The tile at that offset from the middle of the view lies clear of the bars and the window's edges.
 bool IsInOpenView(PointF middle, PointF offset) {
     return std::abs(offset.x) <= middle.x - TAP_MARGIN &&
@@ -286,15 +293,17 @@ Task<> Coach::TapTile(Point address) {
     throw Interrupted(fmt::format("tile {},{} is out of reach:{}", address.x, address.y, DescribeForms()));
 }
 
+/// An arrow moves the cursor's point a few pixels, not a tile. The way from the middle of the cursor's tile
+/// to that of a tile beside it runs along a tile's edge, as far across as down, and an arrow that follows it
+/// from near a corner passes into the tile beyond; so the point itself is steered to the site's middle.
 Task<> Coach::StepCursor(Point address) {
     using platform::KeyCode;
     for (int i = 0; i < MOST_CURSOR_STEPS && !TopWindow() && GameCamera::camera_address != address; ++i) {
         const PointF site = OffsetOf(address);
-        const PointF cursor = OffsetOf(GameCamera::camera_address);
-        // A tile is drawn twice as wide as it is high.
+        const PointF cursor = CursorOffset();
         const float across = site.x - cursor.x;
         const float down = site.y - cursor.y;
-        if (std::abs(across) >= 2 * std::abs(down)) {
+        if (std::abs(across) >= std::abs(down)) {
             co_await driver_.Key(across > 0 ? KeyCode::RightArrow : KeyCode::LeftArrow);
         } else {
             co_await driver_.Key(down > 0 ? KeyCode::DownArrow : KeyCode::UpArrow);
