@@ -54,12 +54,13 @@ TEST_F(KeptAreaTest, ShowsWhatItPaintedUntilTheKeyOrThePlaceChanges) {
     } frames[] = {{10, 0, true, 0xFF0000},  {10, 0, false, 0xFF0000}, {10, 1, true, 0x00FF00},
                   {10, 1, false, 0x00FF00}, {30, 1, true, 0x00FF00},  {30, 1, false, 0x00FF00}};
     for (int frame = 0; const auto& f : frames) {
+        SCOPED_TRACE(frame++);
         const int paintsBefore = paints_;
         Frame(f.left, f.key);
-        EXPECT_EQ(paints_ - paintsBefore, f.paints ? 1 : 0) << frame;
-        EXPECT_EQ(Ink(), Rectangle(f.left, TOP, f.left + SIDE, TOP + SIDE)) << frame;
-        EXPECT_EQ(At(f.left, TOP), 0x0000FF) << frame;
-        EXPECT_EQ(At(f.left + SIDE - 1, TOP + SIDE - 1), f.fill) << frame++;
+        EXPECT_EQ(paints_ - paintsBefore, f.paints ? 1 : 0);
+        EXPECT_EQ(Ink(), Rectangle(f.left, TOP, f.left + SIDE, TOP + SIDE));
+        EXPECT_EQ(At(f.left, TOP), 0x0000FF);
+        EXPECT_EQ(At(f.left + SIDE - 1, TOP + SIDE - 1), f.fill);
     }
 }
 
