@@ -136,17 +136,9 @@ struct GlBackend::MeshObject : GpuResource {
                               reinterpret_cast<const void*>(offset));
     }
 
-    void Upload(std::span<const Vertex> newVertices, std::span<const Index> newIndices) {
-        glBindVertexArray(array.Id());
-        glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
-        glBufferData(GL_ARRAY_BUFFER, newVertices.size_bytes(), newVertices.data(), GL_DYNAMIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, newIndices.size_bytes(), newIndices.data(), GL_DYNAMIC_DRAW);
-        count = newIndices.size();
-    }
-
     /// Fills the buffers in place, and makes them anew only to grow them: a buffer made anew costs the driver
     /// an allocation, and the one it replaces a release.
-    void Stream(std::span<const Vertex> newVertices, std::span<const Index> newIndices) {
+    void Upload(std::span<const Vertex> newVertices, std::span<const Index> newIndices) {
         glBindVertexArray(array.Id());
         glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
         Fill(GL_ARRAY_BUFFER, vertexCapacity, newVertices.data(), newVertices.size_bytes());
@@ -156,7 +148,8 @@ struct GlBackend::MeshObject : GpuResource {
 
     static void Fill(GLenum buffer, size_t& capacity, const void* data, size_t size) {
         if (size > capacity) {
-            capacity = std::bit_ceil(size);
+            // A buffer that grows again is given room to grow further.
+            capacity = capacity == 0 ? size : std::bit_ceil(size);
             glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
         }
         glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(size), data);
@@ -176,7 +169,7 @@ struct GlBackend::MeshObject : GpuResource {
     GlName vertices{GlKind::Buffer};
     GlName indices{GlKind::Buffer};
     size_t count = 0;
-    /// Bytes that the buffers hold, while they are streamed.
+    /// Bytes that the buffers hold.
     size_t vertexCapacity = 0, indexCapacity = 0;
 };
 
@@ -444,7 +437,7 @@ void GlBackend::Apply(const DrawState& state) {
 
 void GlBackend::Flush() {
     if (pendingIndices_.empty()) return;
-    stream_->Stream(pendingVertices_, pendingIndices_);
+    stream_->Upload(pendingVertices_, pendingIndices_);
     Apply(pendingState_);
     // The fast path takes a draw only as a few quads at a time.
     const bool split = pendingState_.flat && pendingState_.mode == GL_TRIANGLES;
