@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/app/touch_component.h"
 #include "framework/base/log.h"
@@ -116,6 +117,8 @@ void Image::LoadTexture() {
     if (!paletteFile_.empty()) OverwritePaletteData(*bytes, ReadSourceFile(paletteFile_).value_or(Bytes()));
 
     SetTexture(DecodeByteArray(*bytes, requestFormat_, requestFilter_));
+    // A type learned from pixels written since the last load no longer holds for the file's.
+    if (std::exchange(pixelsWritten_, false)) alphaType_ = ALPHATYPE_UNKNOWN;
     if (alphaType_ == ALPHATYPE_UNKNOWN) alphaType_ = GetAlphaType(*bytes);
     List();
     if (!file_.empty() && optimizePass_ == 0) {

@@ -277,6 +277,8 @@ private:
     void Unlist();
     void DropTexture();
     int ScanAlphaType() const;
+    /// After a write: the alpha type is learned again from the pixels.
+    void PixelsWritten();
 
     static inline int sourceImageValidateFrames_ = 0;
 
@@ -297,6 +299,8 @@ private:
     int countedArea_ = 0;
     int alpha_ = 255;
     int alphaType_ = ALPHATYPE_UNKNOWN;
+    /// Whether the texture holds pixels other than its file's, which a reload from the file undoes.
+    bool pixelsWritten_ = false;
     Vector<std::weak_ptr<Image>> images_;
 };
 

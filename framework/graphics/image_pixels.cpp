@@ -33,16 +33,18 @@ void ReadBlock(const Image& image, int x, int y, int w, int h, std::vector<Pixel
     });
 }
 
+/// Whether there was a texture to write into.
 template <class Pixel, class Convert>
-void WriteBlock(Image& image, int x, int y, int w, int h, const std::vector<Pixel>& pixels, int off,
+bool WriteBlock(Image& image, int x, int y, int w, int h, const std::vector<Pixel>& pixels, int off,
                 Convert convert) {
-    OnUiThread([&] {
+    return OnUiThread([&] {
         Texture2D* texture = image.GetTexture2D();
-        if (!texture) return;
+        if (!texture) return false;
         std::vector<Color> block(w * h);
         for (int i = 0; i < w * h; ++i) block.at((h - 1 - i / w) * w + i % w) = convert(pixels.at(off + i));
         texture->SetPixels(x, BottomRow(*texture, y, h), w, h, block);
         texture->Apply();
+        return true;
     });
 }
 
@@ -77,14 +79,19 @@ int Image::GetAlphaType() {
 int Image::ScanAlphaType() const {
     const auto* texture = dynamic_cast<const Texture2D*>(image_.get());
     if (!texture) return ALPHATYPE_OPAQUE;
+    // The texture knows its alpha values without its pixels, which it may have let go after the upload.
+    const std::bitset<256>& values = texture->AlphaValues();
     bool clear = false;
     bool translucent = false;
-    bool opaque = false;
-    for (const Color32& pixel : texture->Pixels()) {
-        (pixel.a < LEAST_VISIBLE_ALPHA ? clear : pixel.a < OPAQUE ? translucent : opaque) = true;
-    }
-    if (translucent) return opaque ? ALPHATYPE_OPATRANS : ALPHATYPE_TRANSPARENT;
+    for (int alpha = 0; alpha < OPAQUE; ++alpha)
+        (alpha < LEAST_VISIBLE_ALPHA ? clear : translucent) |= values[alpha];
+    if (translucent) return values[OPAQUE] ? ALPHATYPE_OPATRANS : ALPHATYPE_TRANSPARENT;
     return clear ? ALPHATYPE_ALPHATEST : ALPHATYPE_OPAQUE;
+}
+
+void Image::PixelsWritten() {
+    alphaType_ = ALPHATYPE_UNKNOWN;
+    pixelsWritten_ = true;
 }
 
 Color Image::GetPixel(int x, int y) const {
@@ -101,11 +108,11 @@ void Image::GetARGBPixels(int x, int y, int w, int h, std::vector<int>& pixels, 
 }
 
 void Image::SetPixels(int x, int y, int w, int h, const std::vector<Color>& pixels, int off) {
-    WriteBlock(*this, x, y, w, h, pixels, off, std::identity());
+    if (WriteBlock(*this, x, y, w, h, pixels, off, std::identity())) PixelsWritten();
 }
 
 void Image::SetARGBPixels(int x, int y, int w, int h, const std::vector<int>& pixels, int off) {
-    WriteBlock(*this, x, y, w, h, pixels, off, Graphics::ArgbToColor);
+    if (WriteBlock(*this, x, y, w, h, pixels, off, Graphics::ArgbToColor)) PixelsWritten();
 }
 
 std::vector<Color32> Image::GetNativePixels(int x, int y, int w, int h) const {
@@ -117,8 +124,10 @@ std::vector<Color32> Image::GetNativePixels(int x, int y, int w, int h) const {
 
 void Image::SetNativePixels(int x, int y, int w, int h, const std::vector<Color32>& pixels) {
     OnUiThread([&] {
-        if (Texture2D* texture = GetTexture2D())
+        if (Texture2D* texture = GetTexture2D()) {
             texture->SetPixels32(x, BottomRow(*texture, y, h), w, h, pixels);
+            PixelsWritten();
+        }
     });
 }
 
@@ -137,6 +146,7 @@ void Image::Clear(int x, int y, int w, int h, int color) {
     if (!texture) return;
     texture->Fill(x, BottomRow(*texture, y, h), w, h, Graphics::ArgbToColor(color));
     texture->Apply();
+    PixelsWritten();
 }
 
 void Image::Resize(int width, int height, int srcX, int srcY, int srcWidth, int srcHeight) {
@@ -155,6 +165,7 @@ void Image::Resize(int width, int height, int srcX, int srcY, int srcWidth, int 
         }
         resized->Apply();
         SetTexture(std::move(resized));
+        PixelsWritten();
     });
 }
 

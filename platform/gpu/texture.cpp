@@ -23,6 +23,7 @@ bool HasAlpha(TextureFormat format) {
 
 /// The version last given to any texture.
 constinit std::atomic<uint64_t> lastVersion = 0;
+constinit std::atomic<uint64_t> fileDecodes = 0;
 
 /// What a shader that keeps only the translucent pixels takes for opaque.
 constexpr float NEARLY_OPAQUE = 0.99f;
@@ -66,15 +67,11 @@ void Texture2D::LoadImage(std::span<const uint8_t> file) {
     pixels_ = {};
     fill_.reset();
     translucentBlocks_.clear();
+    alphaValues_.reset();
     file_.assign(file.begin(), file.end());
     resource_.reset();
     changedBegin_ = changedEnd_ = 0;
     version_ = NextVersion();
-}
-
-std::span<const Color32> Texture2D::Pixels() const {
-    RestorePixels();
-    return pixels_;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPng() const {
@@ -149,6 +146,7 @@ void Texture2D::Fill(int x, int y, int width, int height, const Color& color) {
         file_ = {};
         fill_ = pixel;
         translucentBlocks_.clear();
+        alphaValues_.reset();
         return MarkRows(0, height_);
     }
     TakePixels();
@@ -186,6 +184,28 @@ void Texture2D::TakePixels() {
     file_ = {};
     fill_.reset();
     translucentBlocks_.clear();
+    alphaValues_.reset();
+}
+
+const std::bitset<256>& Texture2D::AlphaValues() const {
+    if (alphaValues_) return *alphaValues_;
+    if (!HoldsPixels() && fill_) return alphaValues_.emplace().set(fill_->a);
+    const bool held = HoldsPixels();
+    RestorePixels();
+    LearnAlphaValues();
+    // Pixels that are on the GPU already and can be made again need not stay for this.
+    if (!held && resource_) pixels_ = {};
+    return *alphaValues_;
+}
+
+void Texture2D::LearnAlphaValues() const {
+    if (alphaValues_) return;
+    std::bitset<256>& values = alphaValues_.emplace();
+    for (const Color32& pixel : pixels_) values.set(pixel.a);
+}
+
+uint64_t Texture2D::FileDecodes() {
+    return fileDecodes;
 }
 
 bool Texture2D::HasTranslucentPixels(int x, int y, int width, int height) const {
@@ -217,7 +237,10 @@ void Texture2D::FindTranslucentPixels() const {
         }
     }
     // Looking must not keep in memory what the file holds.
-    if (!held) pixels_ = {};
+    if (!held) {
+        if (!fill_) LearnAlphaValues();
+        pixels_ = {};
+    }
 }
 
 void Texture2D::RestorePixels() const {
@@ -226,11 +249,13 @@ void Texture2D::RestorePixels() const {
         pixels_.assign(static_cast<size_t>(width_) * height_, *fill_);
     } else {
         pixels_ = DecodeForTexture(file_, format_).pixels;
+        ++fileDecodes;
     }
 }
 
 void Texture2D::ReleaseRemadePixels() {
     if ((file_.empty() && !fill_) || uploadDue_ || changedBegin_ < changedEnd_) return;
+    if (!fill_) LearnAlphaValues();
     pixels_ = {};
 }
 

@@ -5,6 +5,7 @@
 // and makes its pixels again for a read or an upload.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -80,13 +81,16 @@ public:
     std::vector<Color32> GetPixels32(int x, int y, int width, int height) const;
     void SetPixels32(int x, int y, int width, int height, std::span<const Color32> colors);
     void Fill(int x, int y, int width, int height, const Color& color);
-    /// Every pixel, bottom row first.
-    std::span<const Color32> Pixels() const;
     /// Whether a block, given from its bottom-left corner and cut to the texture, has a pixel that is neither
     /// clear nor 99% opaque, which a blended pass for the translucent pixels would draw.
     bool HasTranslucentPixels(int x, int y, int width, int height) const;
     /// Whether the pixels are in main memory rather than only in the file or the colour they are made from.
     bool HoldsPixels() const { return !pixels_.empty() || width_ * height_ == 0; }
+    /// Which alpha values, 0 to 255, the pixels have. Learned before pixels made from the file are let go,
+    /// so that asking after an upload makes no pixels again.
+    const std::bitset<256>& AlphaValues() const;
+    /// How many times any texture has made its pixels from its file.
+    static uint64_t FileDecodes();
 
     /// Copies a block of the active render target, given from its bottom-left corner, to (0, 0).
     void ReadPixels(int x, int y, int width, int height);
@@ -107,6 +111,7 @@ private:
     /// After an upload, lets the pixels go when they can be made again.
     void ReleaseRemadePixels();
     void FindTranslucentPixels() const;
+    void LearnAlphaValues() const;
     static uint64_t NextVersion();
 
     TextureFormat format_;
@@ -124,6 +129,8 @@ private:
     /// By blocks of TRANSLUCENT_BLOCK pixels, bottom row first: whether the block has a translucent pixel.
     /// Empty until asked for and after every write.
     mutable std::vector<bool> translucentBlocks_;
+    /// Empty until learned and after every write.
+    mutable std::optional<std::bitset<256>> alphaValues_;
 
     friend class GlBackend;
 };

@@ -1,6 +1,8 @@
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/image_atlas_manager.h"
+#include "platform/gpu/renderer.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/framework/resource_files.h"
 
 namespace framework {
 namespace {
@@ -273,6 +275,25 @@ TEST_P(Drawing, MoreShapesThanOneMeshHoldsAllAppear) {
         for (int i = 0; i < 120 * 100; ++i) g.FillRect(i % 120, i / 120, 1, 1);
     });
     EXPECT_EQ(Letters(120, 100), Rows(100, std::string(120, 'W')));
+}
+
+using PictureFile = GlScreenTest;
+
+TEST_F(PictureFile, IsFirstDrawnAfterItsUploadWithoutDecodingAgain) {
+    const auto image = std::make_shared<Image>(test::PngFile(2, 1, {0xFFFF0000, 0x80FF0000}),
+                                               Image::Format::Default, Image::Filter::Default);
+    image->Use();
+    platform::Texture2D& texture = *image->GetTexture2D();
+    platform::Renderer::DrawTexture({0, 0, 2, 1}, texture, {0, 0, 1, 1}, false, nullptr);
+    platform::Gpu::Finish();
+    ASSERT_FALSE(texture.HoldsPixels());
+
+    const uint64_t decodes = platform::Texture2D::FileDecodes();
+    Paint([&](G& g) { g.DrawImage(image, 0, 0); });
+    EXPECT_EQ(platform::Texture2D::FileDecodes(), decodes);
+    EXPECT_EQ(image->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
+    EXPECT_TRUE(Shows(0, 0, 0xFF0000));
+    EXPECT_TRUE(Shows(1, 0, 0x800000));
 }
 
 }  // namespace

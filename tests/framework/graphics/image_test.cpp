@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "framework/graphics/image_atlas_manager.h"
@@ -79,6 +80,41 @@ TEST(ImagePixels, DecideTheAlphaType) {
         image->Use();
         EXPECT_EQ(image->GetAlphaType(), c.type);
     }
+}
+
+TEST(ImagePixels, TheAlphaTypeFollowsEveryWrite) {
+    const auto image = Image::Load(PngFile(2, 1, {0xFF102030, 0xFF102030}));
+    const struct {
+        const char* write;
+        std::function<void()> run;
+        int type;
+    } steps[] = {
+        {"load", [] {}, Image::ALPHATYPE_OPAQUE},
+        {"ARGB", [&] { image->SetARGBPixels(0, 0, 1, 1, {int(0x80102030)}); }, Image::ALPHATYPE_OPATRANS},
+        {"native", [&] { image->SetNativePixels(0, 0, 1, 1, {platform::Color32{}}); },
+         Image::ALPHATYPE_ALPHATEST},
+        {"colours",
+         [&] {
+             image->SetPixels(1, 0, 1, 1, {platform::Color{1, 1, 1, 0.5f}});
+         },
+         Image::ALPHATYPE_TRANSPARENT},
+        {"clear all", [&] { image->Clear(0xFF000000); }, Image::ALPHATYPE_OPAQUE},
+        {"clear a part", [&] { image->Clear(0, 0, 1, 1, 0); }, Image::ALPHATYPE_ALPHATEST},
+        {"resize", [&] { image->Resize(1, 1, 1, 0, 1, 1); }, Image::ALPHATYPE_OPAQUE},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_EQ(image->GetAlphaType(), step.type) << step.write;
+    }
+
+    // Reloaded from its file, an image has the file's pixels and type again.
+    const auto lazy = Lazy(PngFile(1, 1, {0xFF102030}));
+    lazy->Use();
+    lazy->SetARGBPixels(0, 0, 1, 1, {int(0x80102030)});
+    EXPECT_EQ(lazy->GetAlphaType(), Image::ALPHATYPE_TRANSPARENT);
+    lazy->Unuse();
+    lazy->Use();
+    EXPECT_EQ(lazy->GetAlphaType(), Image::ALPHATYPE_OPAQUE);
 }
 
 TEST(ImagePixels, CountRowsFromTheTop) {

@@ -40,6 +40,30 @@ TEST(Texture, HoldsNoPixelsWhileAllAreOneColour) {
     EXPECT_EQ(texture.GetPixels(0, 0, 3, 2), expected);
 }
 
+TEST(Texture, KnowsItsAlphaValuesWithoutKeepingOrRemakingItsPixels) {
+    Texture2D source(2, 1);
+    source.SetPixel(0, 0, {1, 0, 0, 0.2f});
+    source.SetPixel(1, 0, RED);
+    Texture2D picture(1, 1);
+    picture.LoadImage(source.EncodeToPng());
+    EXPECT_TRUE(picture.HasTranslucentPixels(0, 0, 2, 1));
+    const uint64_t decodes = Texture2D::FileDecodes();
+    EXPECT_EQ(picture.AlphaValues(), std::bitset<256>().set(51).set(255));
+    EXPECT_EQ(Texture2D::FileDecodes(), decodes);
+    EXPECT_FALSE(picture.HoldsPixels());
+
+    // Every write forgets them.
+    picture.SetPixel(0, 0, {0, 0, 0, 0});
+    EXPECT_EQ(picture.AlphaValues(), std::bitset<256>().set(0).set(255));
+    picture.Fill(0, 0, 2, 1, {0, 0, 1, 0.2f});
+    EXPECT_EQ(picture.AlphaValues(), std::bitset<256>().set(51));
+    picture.Fill(0, 0, 1, 1, BLUE);
+    EXPECT_EQ(picture.AlphaValues(), std::bitset<256>().set(51).set(255));
+    picture.LoadImage(source.EncodeToPng());
+    EXPECT_EQ(picture.AlphaValues(), std::bitset<256>().set(51).set(255));
+    EXPECT_EQ(Texture2D(1, 1, TextureFormat::RGB24).AlphaValues(), std::bitset<256>().set(255));
+}
+
 TEST(Texture, FindsTranslucentPixelsBySquaresOfEight) {
     Texture2D texture(20, 10);
     texture.Fill(0, 0, 20, 10, RED);
@@ -156,6 +180,10 @@ TEST_F(GlScreen, APictureFromAFileGivesItsPixelsBackAfterLettingThemGo) {
 
     draw(0);
     EXPECT_FALSE(picture.HoldsPixels());
+    // What the upload saw answers for the alpha values.
+    const uint64_t decodes = Texture2D::FileDecodes();
+    EXPECT_EQ(picture.AlphaValues(), std::bitset<256>().set(255));
+    EXPECT_EQ(Texture2D::FileDecodes(), decodes);
     EXPECT_EQ(picture.GetPixel(1, 0), BLUE);
     Gpu::StartGl();
     draw(2);
