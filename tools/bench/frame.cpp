@@ -2,6 +2,7 @@
 // seven years into a game. Beside the times, which depend on what else the machine does, it gives what the
 // GPU was asked to draw, which does not. Counting that is work of its own on the main thread, so it is done
 // in frames between the timed ones.
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -10,6 +11,7 @@
 #include "game/shell/app_constants.h"
 #include "game/shell/app_data.h"
 #include "platform/gpu/gpu.h"
+#include "platform/gpu/texture.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/frame_times.h"
 #include "tools/bench/long_game.h"
@@ -21,6 +23,8 @@ namespace {
 
 /// Timed frames of each screen.
 constexpr size_t SCHOOL_FRAMES = 200;
+/// The first timed frames of a screen, which draw its pictures for the first time.
+constexpr size_t FIRST_FRAMES = 20;
 constexpr size_t MATCH_FRAMES = 2000;
 /// One frame in this many is counted instead of timed. A prime, so that the counted frames do not keep step
 /// with the game's own cycles of 2, 4, 8 or 10 frames, which would leave the same frames of each cycle out of
@@ -56,6 +60,12 @@ struct Run {
     /// 720, and of those the ones only copied.
     void Describe(const std::string& prefix, Json& figures) const {
         DescribeFrameTimes(prefix, times, figures);
+        if (times.size() >= FIRST_FRAMES) {
+            const auto first = times.begin() + FIRST_FRAMES;
+            figures[prefix + "_first_mean_ms"] =
+                Tenths(std::accumulate(times.begin(), first, 0.0) / static_cast<double>(FIRST_FRAMES));
+            figures[prefix + "_first_max_ms"] = Tenths(*std::max_element(times.begin(), first));
+        }
         if (counts.empty()) return;
         const auto mean = [&](int64_t platform::DrawCounts::*count) {
             const double sum =
@@ -83,10 +93,12 @@ void Frame(Json& figures) {
         [&](drive::Driver& driver) -> drive::Task<> {
             co_await ContinueSavedGame(driver);
             school.Skip();
+            const uint64_t decodes = platform::Texture2D::FileDecodes();
             driver.TimeFrames([&](double milliseconds) { school.Add(milliseconds); });
             co_await driver.WaitUntil([&] { return school.times.size() == SCHOOL_FRAMES; },
                                       static_cast<int>(SCHOOL_FRAMES) * 2);
             school.Skip();
+            figures["school_pictures_decoded"] = platform::Texture2D::FileDecodes() - decodes;
 
             driver.TimeFrames([&](double milliseconds) {
                 const bool inMatch =
