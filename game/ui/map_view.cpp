@@ -20,13 +20,24 @@ namespace {
 
 constexpr float LOW_DEPTH_RANGE = 1024;
 
-void DrawStrip(Graphics& g, int image, int baseline, int viewWidth) {
+/// Copies of the strip side by side along the view, each drawn only outside the boxes `covered`.
+void DrawStrip(Graphics& g, int image, int baseline, int viewWidth, std::span<const platform::Rect> covered) {
     Image& strip = Require(Require(AppData::GetInstance().resRodovovi_).GetImage(image));
-    for (int x = 0; x <= viewWidth; x += strip.GetWidth())
-        g.DrawImage(strip, x, baseline - strip.GetHeight());
+    const int width = strip.GetWidth(), height = strip.GetHeight();
+    const int top = baseline - height;
+    for (int x = 0; x <= viewWidth; x += width) {
+        const platform::Rect copy{static_cast<float>(x), static_cast<float>(top), static_cast<float>(width),
+                                  static_cast<float>(height)};
+        for (const platform::Rect& part : Without({&copy, 1}, covered)) {
+            const auto left = static_cast<int>(part.x), upper = static_cast<int>(part.y);
+            g.DrawImage(strip, left, upper, left - x, upper - top, static_cast<int>(part.width),
+                        static_cast<int>(part.height));
+        }
+    }
 }
 
-void DrawStrips(Graphics& g, const Scenery& scenery, const StripBaselines& baselines, int w, int h) {
+void DrawStrips(Graphics& g, const Scenery& scenery, const StripBaselines& baselines, int w, int h,
+                std::span<const platform::Rect> covered = {}) {
     // The strips lie behind the scene and cover one another in this order, so they go without depth, each
     // queued before the next and all before the scene.
     const DrawnInOrderScope inOrder(g);
@@ -35,7 +46,7 @@ void DrawStrips(Graphics& g, const Scenery& scenery, const StripBaselines& basel
         {scenery.clouds, h}, {scenery.hills, baselines.hills}, {scenery.town, baselines.town}};
     for (int i = 0; i < 3; ++i) {
         const RenderQueueScope queue(g, scene - 3 + i);
-        DrawStrip(g, strips[i][0], strips[i][1], w);
+        DrawStrip(g, strips[i][0], strips[i][1], w, covered);
     }
 }
 
@@ -205,12 +216,40 @@ std::vector<platform::Rect> AllBut(std::span<const platform::Rect> boxes, int vi
     return rest;
 }
 
-void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, int footY, int headY) {
+void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, int footY, int headY,
+                    std::span<const platform::Rect> covered) {
     const int w = GameView::GetInstance().GetGameWidth();
     const int h = GameView::GetInstance().GetGameHeight();
     offscreen.Clear(scenery.sky);
-    DrawStrips(g, scenery, BaselinesOnView(footY, headY), w, h);
+    DrawStrips(g, scenery, BaselinesOnView(footY, headY), w, h, covered);
     offscreen.Flush();
+}
+
+std::vector<platform::Rect> Without(std::span<const platform::Rect> boxes,
+                                    std::span<const platform::Rect> cut) {
+    std::vector<platform::Rect> rest(boxes.begin(), boxes.end());
+    for (const platform::Rect& c : cut) {
+        std::vector<platform::Rect> left;
+        for (const platform::Rect& box : rest) {
+            const float top = std::max(box.y, c.y), bottom = std::min(box.y + box.height, c.y + c.height);
+            const float from = std::max(box.x, c.x), to = std::min(box.x + box.width, c.x + c.width);
+            if (top >= bottom || from >= to) {
+                left.push_back(box);
+                continue;
+            }
+            const platform::Rect parts[] = {
+                {box.x, box.y, box.width, top - box.y},
+                {box.x, bottom, box.width, box.y + box.height - bottom},
+                {box.x, top, from - box.x, bottom - top},
+                {to, top, box.x + box.width - to, bottom - top},
+            };
+            for (const platform::Rect& part : parts) {
+                if (part.width > 0 && part.height > 0) left.push_back(part);
+            }
+        }
+        rest = std::move(left);
+    }
+    return rest;
 }
 
 void BeginLayers(Graphics& g, Offscreen& offscreen) {

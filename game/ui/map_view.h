@@ -69,8 +69,14 @@ std::vector<platform::Rect> BesideDiamond(const Diamond& diamond, float margin, 
 std::vector<platform::Rect> AllBut(std::span<const platform::Rect> boxes, int viewWidth, int viewHeight);
 
 /// Starts the off-screen picture with the scenery that DrawScenery would put behind it, for a picture drawn
-/// at the view's own scale: the picture is then opaque, and nothing has to be drawn behind it.
-void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, int footY, int headY);
+/// at the view's own scale: the picture is then opaque, and nothing has to be drawn behind it. The strips are
+/// left out of the boxes `covered`, which what is drawn next covers with opaque pixels; the sky's colour
+/// alone is there.
+void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, int footY, int headY,
+                    std::span<const platform::Rect> covered = {});
+/// What of `boxes`, none meeting another, lies outside every box of `cut`: boxes, none meeting another.
+std::vector<platform::Rect> Without(std::span<const platform::Rect> boxes,
+                                    std::span<const platform::Rect> cut);
 
 /// Puts the static layer under the camera and readies `g` for the dynamic one.
 void BeginLayers(Graphics& g, Offscreen& offscreen);

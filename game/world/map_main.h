@@ -93,6 +93,9 @@ public:
     // ---- Drawing: map_main_draw.cpp ----
 
     void Draw(Graphics& g, bool isStaticRender);
+    /// Whether what lies under the map may show on the facility's tiles: a building site has only its
+    /// scaffolding drawn there, and a facility that draws itself no ground under it.
+    static bool ShowsUnderMap(const Tenant& tenant);
     void Draw_tenantAround(Graphics& g);
 
     // ---- Kerbs: map_main_kerbs.cpp ----

@@ -238,6 +238,10 @@ void MapMain::Draw(Graphics& g, bool /*isStaticRender*/) {
     }
 }
 
+bool MapMain::ShowsUnderMap(const Tenant& tenant) {
+    return IsUnderConstruction(tenant) || DrawsItself(Require(tenant.GetTenantData()));
+}
+
 void MapMain::Draw_tenantAround(Graphics& g) {
     const GameCamera& camera = GameCamera::GetInstance();
     if (!camera.Is_drawAbleCursor() || !camera.subTenant_) return;

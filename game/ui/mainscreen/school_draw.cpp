@@ -10,13 +10,16 @@
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/mainscreen/screen_parts.h"
 #include "game/ui/map_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_util.h"
+#include "game/world/mapchip_main.h"
 #include "game/world/school/school_manager.h"
+#include "game/world/tile_grid.h"
 
 namespace game {
 namespace {
@@ -60,6 +63,34 @@ Scenery SchoolScenery(const UserData& udat) {
 Array<int, 2> MapFootAndHead() {
     const auto& tiles = MapMain::MAPCHIP_SPOS;
     return {tiles.FirstElement().LastElement().y, tiles.LastElement().FirstElement().y};
+}
+
+/// Boxes of the unzoomed picture, none meeting another, where the map's ground lies opaque under the camera.
+/// The outer ring of tiles, whose pictures may be ragged, is left out, and so are the tiles of a facility
+/// that may show what lies under the map.
+std::vector<platform::Rect> GroundCover(const AppData& apdat, const SchoolManager& school, int w, int h) {
+    constexpr float MARGIN = 6;
+    const auto& tiles = apdat.mapchipMain_;
+    const int columns = GridWidth(tiles), rows = tiles.Size();
+    if (columns < 3 || rows < 3) return {};
+    const auto corner = [](int x, int y) {
+        const Point at = ViewPositionOf({x, y});
+        return PointF{static_cast<float>(at.x + MapMain::STEP_W / 2), static_cast<float>(at.y)};
+    };
+    const Diamond ground{corner(1, 1), corner(1, rows - 2), corner(columns - 2, rows - 2),
+                         corner(columns - 2, 1)};
+    std::vector<platform::Rect> open;
+    for (const auto& tenant : school.tenantList_) {
+        if (!MapMain::ShowsUnderMap(*tenant)) continue;
+        for (const MapchipMain* tile : tenant->mapchips_) {
+            // Wide enough for the tile's diamond wherever in it the tile's view point lies.
+            const Point at = ViewPositionOf(tile->address_);
+            open.push_back({static_cast<float>(at.x - MapMain::STEP_W),
+                            static_cast<float>(at.y - MapMain::STEP_H), 3.0f * MapMain::STEP_W,
+                            3.0f * MapMain::STEP_H});
+        }
+    }
+    return Without(AllBut(BesideDiamond(ground, MARGIN, w, h), w, h), open);
 }
 
 bool IsCoveredByLineUpEditor() {
@@ -263,7 +294,8 @@ bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     isSceneryInPicture_ = scale_ == FULL_SIZE;
     if (isSceneryInPicture_) {
         const auto ends = MapFootAndHead();
-        ClearToScenery(g, offscreen, SchoolScenery(*udat_), ends[0], ends[1]);
+        const auto covered = GroundCover(*apdat_, *schoolManager_, GetGameWidth(), GetGameHeight());
+        ClearToScenery(g, offscreen, SchoolScenery(*udat_), ends[0], ends[1], covered);
         // Nothing shows through the picture, so the screen takes it without blending.
         Require(offscreen.Image()).SetAlphaType(Image::ALPHATYPE_OPAQUE);
     } else {

@@ -173,6 +173,38 @@ TEST(MatchBackground, BoxesBesideTheGroundTakeInAllThatLiesNearItsEdgesOnceAndTh
                   {0, 0, W, 50}, {0, 50, 100, 30}, {120, 50, W - 120, 30}, {0, 80, W, H - 80}}));
 }
 
+TEST(MapViewBoxes, WhatBoxesLeaveOutsideTheCutsIsEveryPixelOfThemThatNoCutTakesInOnce) {
+    constexpr int W = 40, H = 30;
+    using Rects = std::vector<platform::Rect>;
+    // A cut inside a box, one across two boxes and past the view's edge, one that takes a box in whole, none.
+    const struct {
+        Rects boxes, cut;
+    } cases[] = {{{{0, 0, 40, 30}}, {{10, 5, 8, 6}}},
+                 {{{0, 0, 20, 30}, {20, 10, 20, 10}}, {{15, -5, 30, 20}}},
+                 {{{0, 0, 10, 10}, {10, 0, 30, 30}}, {{0, 0, 10, 10}, {30, 20, 5, 5}}},
+                 {{{5, 5, 10, 10}}, {}}};
+    const auto count = [](const Rects& rects, int x, int y) {
+        return std::ranges::count_if(rects, [&](const platform::Rect& r) {
+            return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+        });
+    };
+    for (int i = 0; const auto& c : cases) {
+        const Rects rest = map_view::Without(c.boxes, c.cut);
+        int wrong = 0;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const bool kept = count(c.boxes, x, y) > 0 && count(c.cut, x, y) == 0;
+                wrong += count(rest, x, y) != (kept ? 1 : 0);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << i;
+        EXPECT_TRUE(std::ranges::all_of(rest, [](const auto& r) { return r.width > 0 && r.height > 0; }))
+            << i;
+        ++i;
+    }
+    EXPECT_EQ(map_view::Without(cases[3].boxes, cases[3].cut), cases[3].boxes);
+}
+
 TEST_F(MatchForm, TheStandsGoByTheCornersOfTheParkNotOfTheSchool) {
     MapMain::MAPCHIP_SPOS = Vector<Vector<Point>>::Filled(60, Vector<Point>::Filled(60));
     auto park = MakeTileGrid<MapchipMatch>(4, 3);
