@@ -1,6 +1,7 @@
 #include "platform/gpu/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
@@ -200,8 +201,10 @@ const std::bitset<256>& Texture2D::AlphaValues() const {
 
 void Texture2D::LearnAlphaValues() const {
     if (alphaValues_) return;
+    std::array<bool, 256> seen{};
+    for (const Color32& pixel : pixels_) seen[pixel.a] = true;
     std::bitset<256>& values = alphaValues_.emplace();
-    for (const Color32& pixel : pixels_) values.set(pixel.a);
+    for (size_t alpha = 0; alpha < seen.size(); ++alpha) values[alpha] = seen[alpha];
 }
 
 uint64_t Texture2D::FileDecodes() {
