@@ -138,7 +138,9 @@ TEST_F(DrawingState, OnlyOpaquePixelsDrawnInOrderGoWithoutDepthAndDiscarding) {
             EXPECT_EQ(shader.Name(), c.name);
             const bool ordered = std::string_view(c.name).ends_with("-Ordered");
             EXPECT_EQ(shader.depthTest, !ordered) << c.name;
-            if (ordered) EXPECT_FALSE(shader.depthWrite) << c.name;
+            if (ordered) {
+                EXPECT_FALSE(shader.depthWrite) << c.name;
+            }
         }
     }
     EXPECT_FALSE(g_.IsDrawnInOrder());
