@@ -360,7 +360,8 @@ void GlBackend::SettleStencil(TextureObject& target) {
 }
 
 std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target, const Paint& paint,
-                                                       GLenum mode, bool drawnAlikeFlat) {
+                                                       GLenum mode, std::span<const Vertex> vertices,
+                                                       const Matrix4& model, bool drawnAlikeFlat) {
     const Shader& shader = *paint.shader;
     TextureObject& object = ObjectOf(*target.texture);
     DrawState state;
@@ -374,7 +375,13 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
         state.scissor = state.scissor.Intersect(*object.stencilBox);
         state.stencil = StencilUse::None;
     }
-    if (state.scissor.IsEmpty()) return std::nullopt;
+    // A draw that covers nothing inside its scissor changes nothing, and is left out before it settles
+    // anything or moves the target to its framebuffer with depth. A line reaches half a pixel beyond its
+    // ends.
+    const PixelBox reached = mode == GL_TRIANGLES ? state.scissor
+                                                  : PixelBox{state.scissor.left - 1, state.scissor.bottom - 1,
+                                                             state.scissor.right + 1, state.scissor.top + 1};
+    if (state.scissor.IsEmpty() || MissesBox(vertices, model, reached)) return std::nullopt;
     if (state.stencil != StencilUse::None) SettleStencil(object);
 
     // Where the whole buffer is at the far end, every test passes.
@@ -489,7 +496,7 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 
     const bool drawnAlikeFlat =
         mode == GL_TRIANGLES && shader.SamplesTexture() && UntintedQuads(vertices, indices);
-    const auto state = Prepare(target, paint, mode, drawnAlikeFlat);
+    const auto state = Prepare(target, paint, mode, vertices, {}, drawnAlikeFlat);
     if (!state) return;
     if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), target, vertices, {}, state->scissor);
     if (*state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
@@ -506,9 +513,9 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     const bool drawnAlikeFlat = !shader.depthTest && !shader.depthWrite && shader.SamplesTexture() &&
                                 model.m[0][1] == 0 && model.m[1][0] == 0 &&
                                 UntintedQuads(mesh.vertices_, mesh.triangles_);
-    auto state = Prepare(target, paint, GL_TRIANGLES, drawnAlikeFlat);
     // A layer's meshes take in every figure on the map, most of them outside the part that is drawn.
-    if (!state || MissesBox(mesh.vertices_, model, state->scissor)) return;
+    auto state = Prepare(target, paint, GL_TRIANGLES, mesh.vertices_, model, drawnAlikeFlat);
+    if (!state) return;
     Flush();
 
     auto* object = static_cast<MeshObject*>(mesh.resource_.get());

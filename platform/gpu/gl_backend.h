@@ -118,8 +118,10 @@ private:
     GLuint Sampled(Texture* texture);
     const Program& ProgramOf(const Shader& shader);
 
-    /// `drawnAlikeFlat`: whether the rasteriser's fast path would draw it as its general path does.
+    /// None for a draw of `vertices`, placed by `model`, that would change no pixel. `drawnAlikeFlat`:
+    /// whether the rasteriser's fast path would draw it as its general path does.
     std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode,
+                                     std::span<const Vertex> vertices, const Matrix4& model,
                                      bool drawnAlikeFlat);
     void SettleDepth(TextureObject& target, float nearestDepth);
     /// Widens the target's written depth to take in the vertices, placed by `model`, inside `scissor`.

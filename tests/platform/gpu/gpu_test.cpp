@@ -364,6 +364,47 @@ TEST_F(GlScreen, CountsWhatItIsAskedToShade) {
     EXPECT_EQ(Gpu::TakeDrawCounts().draws, 0);
 }
 
+TEST_F(GlScreen, DrawsThatCoverNothingInsideTheirClipAreLeftOutAndTheDrawsAroundThemJoin) {
+    static const Shader flat("depth-test off\nfragment\ncolor = vertexColor;\n");
+    const Color32 blue = Color32::From(BLUE);
+    // A line along y = 100 and a square beside it, from x 0 to 10.
+    const Vertex line[] = {{{0, 100, 0}, {}, blue}, {{10, 100, 0}, {}, blue}};
+    const Index ends[] = {0, 1};
+    Mesh square;
+    square.Set(std::vector<Vertex>{{{0, 100, 0}, {}, blue},
+                                   {{10, 100, 0}, {}, blue},
+                                   {{10, 110, 0}, {}, blue},
+                                   {{0, 110, 0}, {}, blue}},
+               QUAD_INDICES);
+    Gpu::CountDraws(true);
+    Gpu::FillRect({0, 0, 10, 10}, RED);
+    {
+        // Clips beside each draw, from the top left: the label's, above the line, right of the square.
+        const Rect aboveLine{0, 0, 200, 98}, rightOfSquare{10, 0, 190, 200};
+        Gpu::DrawLabel(0, 150, "野球", {.fontSize = 20}, &aboveLine);
+        const DrawClipScope above(aboveLine);
+        Renderer::SetPass({.shader = &flat, .mainTexture = {}});
+        Renderer::DrawLines(line, ends);
+        const DrawClipScope right(rightOfSquare);
+        Renderer::DrawMesh(square, Matrix4::Placement({0, 0, 0}));
+    }
+    Gpu::FillRect({20, 0, 10, 10}, RED);
+    DrawCounts counts = Gpu::TakeDrawCounts();
+    EXPECT_EQ(counts.draws, 1);
+    EXPECT_EQ(counts.pixels, 200);
+    EXPECT_EQ(At(25, 5), RED);
+
+    // A line along the clip's edge still reaches the row of pixels inside it.
+    {
+        const Rect belowLine{0, 100, 200, 100};
+        const DrawClipScope below(belowLine);
+        Renderer::SetPass({.shader = &flat, .mainTexture = {}});
+        Renderer::DrawLines(line, ends);
+    }
+    EXPECT_EQ(Gpu::TakeDrawCounts().draws, 1);
+    EXPECT_EQ(At(5, 100), BLUE);
+}
+
 TEST_F(GlScreen, CountsPixelsCopiedUnscaledApartFromThoseShaded) {
     Gpu::CountDraws(true);
     std::shared_ptr<RenderTexture> kept;
