@@ -246,7 +246,7 @@ void Graphics::RenderCache::Remember() {
 void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect& source) {
     RenderCache& cache = renderCache_;
     const int alphaType = sheet.GetAlphaType();
-    const bool translucent = alphaType != Image::ALPHATYPE_OPATRANS || IsRenderGUIMode() ||
+    const bool translucent = alphaType != Image::ALPHATYPE_OPATRANS || IsRenderGUIMode() || IsScreenBatch() ||
                              SamplesTranslucentPixels(sheet, source);
     const PassSettings settings = GetPassSettings();
     const bool same = !cache.Empty && cache.AlphaType == alphaType && cache.Translucent == translucent &&

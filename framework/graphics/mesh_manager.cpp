@@ -1,6 +1,9 @@
 #include "framework/graphics/mesh_manager.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <unordered_map>
 
 #include "framework/app/application.h"
 #include "framework/app/form_manager_base.h"
@@ -20,8 +23,23 @@ constexpr int EMPTY_FRAME_LIMIT = 100;
 constexpr int MIDDLE_DEPTH = MeshManager::DEPTH_MAX / 2;
 /// Where the farthest depth lies on the screen: just in front of a cleared depth buffer.
 constexpr float SCREEN_DEPTH_RANGE = -99.9f;
+/// Beyond this many primitives in a batch of the screen, each goes after all that were drawn before it, not
+/// only after those it overlaps, since finding those looks at every pair.
+constexpr size_t MAX_PLACED_PRIMITIVES = 2000;
+/// As many as indices can number.
+constexpr size_t MAX_DRAWN_VERTICES = std::numeric_limits<platform::Index>::max();
 
 constinit std::vector<platform::Vertex> screenVertices;
+constinit std::vector<platform::Index> screenIndices;
+
+/// In target pixels.
+struct Bounds {
+    float left, bottom, right, top;
+
+    bool Overlaps(const Bounds& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
 
 bool IsMainWindowOnTop() {
     IApplication* app = IApplication::GetCurrentApp();
@@ -84,10 +102,12 @@ bool MeshManager::CheckBrokenMesh() const {
 }
 
 void MeshManager::Clear() {
+    primitives_.clear();
     RemoveBatches([](const Batch&) { return true; });
 }
 
 void MeshManager::BeginMesh() {
+    primitives_.clear();
     RemoveInvalidMeshes();
     for (const Batch& batch : sortedMeshList_) batch.builder->Reset();
     for (const auto& record : meshRecordList_) record->Dispose();
@@ -167,14 +187,85 @@ void MeshManager::RenderMesh(const platform::Matrix4& matrix) {
     ForEachDrawnGroup([&](MeshBuilder::Group& group) { platform::Renderer::DrawMesh(group.mesh, matrix); });
 }
 
-void MeshManager::RenderMeshGL() {
-    ForEachDrawnGroup([](const MeshBuilder::Group& group) {
-        screenVertices = group.verticies;
-        for (platform::Vertex& vertex : screenVertices) {
-            vertex.position.z = vertex.position.z * SCREEN_DEPTH_RANGE / DEPTH_MAX;
+void MeshManager::AddPrimitive(MeshBuilder::Layer& layer, MeshBuilder::Group& group) {
+    EndPrimitive();
+    primitives_.push_back({&layer, &group, group.IndexCount(), group.VertexCount()});
+}
+
+void MeshManager::EndPrimitive() {
+    if (primitives_.empty()) return;
+    Primitive& primitive = primitives_.back();
+    primitive.endIndex = primitive.group->IndexCount();
+    primitive.endVertex = primitive.group->VertexCount();
+}
+
+std::vector<MeshManager::Placing> MeshManager::PlaceScreenPrimitives() {
+    EndPrimitive();
+    std::unordered_map<const MeshBuilder::Layer*, int> entryOf;
+    for (size_t i = 0; i < layerMeshes_.size(); ++i) entryOf[layerMeshes_[i].Layer] = static_cast<int>(i);
+    std::vector<Placing> placings;
+    std::vector<Bounds> bounds;
+    for (size_t i = 0; i < primitives_.size(); ++i) {
+        const Primitive& primitive = primitives_[i];
+        const auto found = entryOf.find(primitive.layer);
+        if (found == entryOf.end() || primitive.endIndex == primitive.firstIndex) continue;
+        Bounds box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (int v = primitive.firstVertex; v < primitive.endVertex; ++v) {
+            const platform::Vec3& p = primitive.group->verticies[v].position;
+            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
+                   std::max(box.top, p.y)};
         }
-        platform::Renderer::DrawTriangles(screenVertices, group.indicies);
-    });
+        placings.push_back({primitive.layer->layer, 0, found->second, static_cast<int>(i)});
+        bounds.push_back(box);
+    }
+
+    // A primitive goes after every earlier one that it overlaps: in the same step when both are of one entry,
+    // whose draw keeps their order, else in a later step.
+    const bool pairwise = placings.size() <= MAX_PLACED_PRIMITIVES;
+    for (size_t k = 1; k < placings.size(); ++k) {
+        Placing& placing = placings[k];
+        if (!pairwise) {
+            placing.step = placings[k - 1].step + (placings[k - 1].entry != placing.entry);
+            continue;
+        }
+        for (size_t j = 0; j < k; ++j) {
+            if (!bounds[j].Overlaps(bounds[k])) continue;
+            placing.step = std::max(placing.step, placings[j].step + (placings[j].entry != placing.entry));
+        }
+    }
+    std::ranges::sort(placings);
+    return placings;
+}
+
+void MeshManager::RenderMeshGL() {
+    const auto draw = [this](int entry) {
+        const LayerMesh& mesh = layerMeshes_[entry];
+        if (mesh.Material->SetPass()) platform::Renderer::DrawTriangles(screenVertices, screenIndices);
+        if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(mesh.Material.get(), 1);
+        screenVertices.clear();
+        screenIndices.clear();
+    };
+    std::optional<Placing> last;
+    for (const Placing& placing : PlaceScreenPrimitives()) {
+        const Primitive& primitive = primitives_[placing.primitive];
+        const MeshBuilder::Group& group = *primitive.group;
+        const size_t vertices = primitive.endVertex - primitive.firstVertex;
+        const bool sameDraw = last && last->layer == placing.layer && last->step == placing.step &&
+                              last->entry == placing.entry;
+        if (last && (!sameDraw || screenVertices.size() + vertices > MAX_DRAWN_VERTICES)) draw(last->entry);
+        last = placing;
+        const int shift = static_cast<int>(screenVertices.size()) - primitive.firstVertex;
+        for (int v = primitive.firstVertex; v < primitive.endVertex; ++v) {
+            platform::Vertex vertex = group.verticies[v];
+            vertex.position.z = vertex.position.z * SCREEN_DEPTH_RANGE / DEPTH_MAX;
+            screenVertices.push_back(vertex);
+        }
+        for (int i = primitive.firstIndex; i < primitive.endIndex; ++i) {
+            screenIndices.push_back(static_cast<platform::Index>(group.indicies[i] + shift));
+        }
+    }
+    if (last) draw(last->entry);
 }
 
 void MeshManager::SetDepth(int depth, bool back) {

@@ -51,8 +51,11 @@ public:
     /// Clears the change mark of every group; the display hub does so after each paint.
     void ClearChangeMarks();
     void RenderMesh(const platform::Matrix4& matrix);
-    /// Draws on the screen, where the vertices are already in place.
+    /// Draws on the screen, where the vertices are already in place, in the order of the drawing calls
+    /// wherever primitives overlap, and otherwise a material at a time.
     void RenderMeshGL();
+    /// Notes the primitive that is begun in the group, on the screen, where the drawing order is kept.
+    void AddPrimitive(MeshBuilder::Layer& layer, MeshBuilder::Group& group);
 
     void RemoveInvalidMeshes();
     /// True when a material or its image has been disposed.
@@ -84,6 +87,28 @@ private:
         std::shared_ptr<Material> material;
         std::unique_ptr<MeshBuilder> builder;
     };
+    /// A primitive of the screen's batch: the indices and vertices that it added to its group.
+    struct Primitive {
+        MeshBuilder::Layer* layer;
+        MeshBuilder::Group* group;
+        int firstIndex, firstVertex;
+        int endIndex = 0, endVertex = 0;
+    };
+    /// Where a primitive is drawn: after every primitive of an earlier layer or step, and within its step
+    /// with the other primitives of its draw-list entry, in their order.
+    struct Placing {
+        int layer;
+        int step;
+        int entry;
+        int primitive;
+
+        auto operator<=>(const Placing&) const = default;
+    };
+
+    /// Ends the primitive last begun on the screen where its group now ends.
+    void EndPrimitive();
+    /// The placings of the screen's primitives, in drawing order.
+    std::vector<Placing> PlaceScreenPrimitives();
 
     void BuildDrawList(bool changedOnly);
     template <typename Predicate>
@@ -98,6 +123,8 @@ private:
     std::unordered_map<const Material*, MeshBuilder*> meshList_;
     /// Ascending by render queue, the newest first among equals.
     std::vector<Batch> sortedMeshList_;
+    /// On the screen, the primitives of the frame in the order of the drawing calls.
+    std::vector<Primitive> primitives_;
 };
 
 }  // namespace framework

@@ -32,7 +32,10 @@ Graphics::RenderPlan Graphics::GetRenderPass(Image* image, std::span<const Color
         if (src > 0) add(op, src, 255, 255, src);
     }
 
-    if (image && !IsRenderGUIMode() && image->GetAlphaType() == Image::ALPHATYPE_OPATRANS) {
+    // Where depth keeps the order, the opaque pixels of a mixed image go first and write it, and the
+    // translucent ones follow with what else is translucent; a batch of the screen blends both at once.
+    if (image && !IsRenderGUIMode() && !IsScreenBatch() &&
+        image->GetAlphaType() == Image::ALPHATYPE_OPATRANS) {
         const int planned = plan.Size();
         for (int i = 0; i < planned; ++i) {
             plan.Add(plan[i]);

@@ -90,10 +90,12 @@ std::string DepthLines(int id) {
     if (id & Bits::NAMEBIT_GUI) return QueueLine(Bits::QUEUE_GEOMETRY) + "depth-test off\n";
     // Darkening goes before the source is added.
     const int earlier = id & Bits::NAMEBIT_INDEX2 ? 1 : 0;
-    if (id & Bits::NAMEBIT_TRANSPARENT) return QueueLine(Bits::QUEUE_TRANSPARENT - earlier);
-    const int queue = id & Bits::NAMEBIT_ALPHATEST ? Bits::QUEUE_ALPHA_TEST : Bits::QUEUE_GEOMETRY;
+    const int queue = id & Bits::NAMEBIT_TRANSPARENT ? Bits::QUEUE_TRANSPARENT
+                      : id & Bits::NAMEBIT_ALPHATEST ? Bits::QUEUE_ALPHA_TEST
+                                                     : Bits::QUEUE_GEOMETRY;
     // What is drawn in order is covered by all that follows, so it need not hold anything back.
     if (id & Bits::NAMEBIT_INORDER) return QueueLine(queue - earlier) + "depth-test off\n";
+    if (id & Bits::NAMEBIT_TRANSPARENT) return QueueLine(queue - earlier);
     return QueueLine(queue - earlier) + "depth-write on\n";
 }
 
@@ -141,7 +143,9 @@ void ShaderBuilder::Init(const Graphics& g, Image* img, std::span<const platform
                 renderSrcAlpha >= 255 && g.blendMode_ == Graphics::BLEND_NONE &&
                 std::ranges::all_of(colors, white);
 
-    inOrder = g.IsDrawnInOrder() && untiColor && !isGUI && order == RenderPass::ORDER_NONE;
+    // The screen's batches keep the order of the drawing calls themselves, whatever is drawn.
+    const bool screenBatch = g.IsScreenBatch();
+    inOrder = screenBatch || (g.IsDrawnInOrder() && untiColor && !isGUI && order == RenderPass::ORDER_NONE);
 
     clearDepth = depth;
     clearColor = color;
@@ -158,7 +162,7 @@ void ShaderBuilder::Init(const Graphics& g, Image* img, std::span<const platform
     } else if (alpha <= ALMOST_OPAQUE) {
         alphaType = Image::ALPHATYPE_TRANSPARENT;
     }
-    inOrder &= alphaType == Image::ALPHATYPE_OPAQUE || alphaType == Image::ALPHATYPE_ALPHATEST;
+    inOrder &= screenBatch || alphaType == Image::ALPHATYPE_OPAQUE || alphaType == Image::ALPHATYPE_ALPHATEST;
 }
 
 int ShaderBuilder::OperatorBits() const {

@@ -39,7 +39,8 @@ public:
     static constexpr int NAMEBIT_CLEAR_COLOR = 1 << 17;
     static constexpr int NAMEBIT_CLEAR_DEPTH = 1 << 18;
     static constexpr int NAMEBIT_CLEAR_STENCIL = 1 << 19;
-    /// Drawn without depth, in the order given, behind all that follows.
+    /// Drawn without depth, in the order given: behind all that follows in the batch, or on the screen behind
+    /// all that is drawn later over it.
     static constexpr int NAMEBIT_INORDER = 1 << 20;
     static constexpr int NAMEBIT_CLEAR = NAMEBIT_CLEAR_COLOR | NAMEBIT_CLEAR_DEPTH | NAMEBIT_CLEAR_STENCIL;
 
@@ -76,8 +77,9 @@ public:
     int opaTransOrder = 0;
     /// The image is untinted, so vertex colours are ignored.
     bool untiColor = false;
-    /// An opaque or alpha-tested untinted image drawn in order, whose every drawn pixel is opaque: it needs
-    /// neither depth nor discarding the clear pixels, which blending leaves as they were.
+    /// An opaque or alpha-tested untinted image drawn in order, whose every drawn pixel is opaque, or
+    /// anything in a batch of the screen, which is drawn in the order of the drawing calls: it needs neither
+    /// depth nor discarding the clear pixels, which blending leaves as they were.
     bool inOrder = false;
     bool clearDepth = false;
     bool clearColor = false;

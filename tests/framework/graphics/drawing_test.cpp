@@ -1,5 +1,6 @@
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/image_atlas_manager.h"
+#include "framework/graphics/material.h"
 #include "platform/gpu/renderer.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/framework/resource_files.h"
@@ -275,6 +276,44 @@ TEST_P(Drawing, MoreShapesThanOneMeshHoldsAllAppear) {
         for (int i = 0; i < 120 * 100; ++i) g.FillRect(i % 120, i / 120, 1, 1);
     });
     EXPECT_EQ(Letters(120, 100), Rows(100, std::string(120, 'W')));
+}
+
+using ScreenBatch = GlScreenTest;
+
+TEST_F(ScreenBatch, KeepsTheCallOrderWhereDrawsOverlapWithoutDepthAndJoinsTheRest) {
+    const auto red = Picture({"RRR"});
+    const auto mixed = Picture({"GhG"});
+    Paint([&](G& g) {
+        platform::Gpu::CountDraws(true);
+        const BatchScope batch(g);
+        // A chain of overlaps, red under green under red, and the two pictures again apart from it all.
+        g.DrawImage(red, 0, 0);
+        g.DrawImage(mixed, 2, 0);
+        g.DrawImage(red, 4, 0);
+        g.DrawImage(mixed, 0, 3);
+        g.DrawImage(red, 4, 3);
+    });
+    const platform::DrawCounts counts = platform::Gpu::TakeDrawCounts();
+    platform::Gpu::CountDraws(false);
+    EXPECT_EQ(Letters(7, 4), (Rows{"RRG?RRR", ".......", ".......", "G?G.RRR"}));
+    // Drawn in the order of the calls, they would take five draws.
+    EXPECT_LT(counts.draws, 5);
+}
+
+TEST_F(ScreenBatch, DrawsEveryKindOfPictureWithoutDepth) {
+    const Rows kinds[] = {{"RR"}, {"R."}, {"hh"}, {"Rh"}};
+    Paint([&](G& g) {
+        const BatchScope batch(g);
+        for (const Rows& rows : kinds) {
+            const auto image = Picture(rows);
+            for (const float alpha : {1.0f, 0.5f}) {
+                const platform::Shader& shader =
+                    MaterialManager::GetInstance().GetMaterial(g, image.get(), alpha).GetShader();
+                EXPECT_FALSE(shader.depthTest) << shader.Name();
+                EXPECT_FALSE(shader.depthWrite) << shader.Name();
+            }
+        }
+    });
 }
 
 using PictureFile = GlScreenTest;
