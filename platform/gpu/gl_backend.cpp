@@ -56,11 +56,12 @@ std::optional<PixelBox> AsBox(std::span<const Vertex> vertices, std::span<const 
                     FirstPixel(std::max(a.x, c.x)), FirstPixel(std::max(a.y, c.y))};
 }
 
-/// Whether the triangles are untinted upright quads, which the software rasteriser's fast path draws as its
-/// general path does. It rounds a tint differently. Where a pixel centre lies exactly on the edge between two
-/// texels of a scaled picture, either path may take either texel.
-bool UntintedQuads(std::span<const Vertex> vertices, std::span<const Index> indices) {
-    constexpr Color32 UNTINTED{255, 255, 255, 255};
+/// Whether the triangles are upright quads. Where the software rasteriser's fast path takes them, it draws
+/// them as its general path does, but for what no player can see: where a pixel centre lies exactly on the
+/// edge between two texels of a scaled picture, either path may take either texel; and where a texel times
+/// its tint lies exactly halfway between two steps of a channel, the fast path rounds it down and the general
+/// path up.
+bool UprightQuads(std::span<const Vertex> vertices, std::span<const Index> indices) {
     if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
     for (size_t i = 0; i < indices.size(); ++i) {
         if (indices[i] != QUAD_INDICES[i % 6] + i / 6 * 4) return false;
@@ -74,7 +75,7 @@ bool UntintedQuads(std::span<const Vertex> vertices, std::span<const Index> indi
                              c.texcoord.y == d.texcoord.y && d.texcoord.x == a.texcoord.x;
         if (!upright) return false;
     }
-    return std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == UNTINTED; });
+    return true;
 }
 
 /// `depthShift` is taken off every depth.
@@ -495,7 +496,7 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
     }
 
     const bool drawnAlikeFlat =
-        mode == GL_TRIANGLES && shader.SamplesTexture() && UntintedQuads(vertices, indices);
+        mode == GL_TRIANGLES && shader.SamplesTexture() && UprightQuads(vertices, indices);
     const auto state = Prepare(target, paint, mode, vertices, {}, drawnAlikeFlat);
     if (!state) return;
     if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), target, vertices, {}, state->scissor);
@@ -512,7 +513,7 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     // Only a draw without depth can go without it; an upright placement keeps the quads upright.
     const bool drawnAlikeFlat = !shader.depthTest && !shader.depthWrite && shader.SamplesTexture() &&
                                 model.m[0][1] == 0 && model.m[1][0] == 0 &&
-                                UntintedQuads(mesh.vertices_, mesh.triangles_);
+                                UprightQuads(mesh.vertices_, mesh.triangles_);
     // A layer's meshes take in every figure on the map, most of them outside the part that is drawn.
     auto state = Prepare(target, paint, GL_TRIANGLES, mesh.vertices_, model, drawnAlikeFlat);
     if (!state) return;

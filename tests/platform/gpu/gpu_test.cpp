@@ -271,8 +271,11 @@ TEST_F(GlScreen, ADueDepthClearIsDoneWithAColourClearThatCoversWhatWasWritten) {
 
 TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
     // Each channel of the picture and of the tints differs, so that a swap or a tint by anything else shows.
-    static constexpr Color32 ORANGE{250, 120, 40, 255}, TEAL{20, 160, 220, 255};
+    static constexpr Color32 ORANGE{251, 120, 40, 255}, TEAL{20, 160, 220, 255};
     static constexpr Color32 UNTINTED{255, 255, 255, 255}, NO_GREEN{255, 0, 255, 255};
+    // Its red times the orange's lies exactly halfway between two steps, where the rasteriser's fast path
+    // rounds down and its general path up.
+    static constexpr Color32 DIMMED{223, 229, 77, 255};
     // More quads than a draw on the fast path takes, each a square showing the picture magnified.
     static constexpr int QUADS = 26, SIDE = 48;
     const auto source = std::make_shared<Texture2D>(2, 1);
@@ -295,7 +298,7 @@ TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
         const auto lower = static_cast<float>(bottom), upper = lower + SIDE;
         for (int quad = 0; quad < QUADS; ++quad) {
             const auto left = static_cast<float>(SIDE * quad), right = left + SIDE;
-            const Color32 tint = quad % 2 && !kept ? NO_GREEN : UNTINTED;
+            const Color32 tint = kept ? UNTINTED : std::array{UNTINTED, NO_GREEN, DIMMED}[quad % 3];
             for (const Index index : QUAD_INDICES)
                 indices.push_back(static_cast<Index>(vertices.size() + index));
             vertices.insert(vertices.end(), {{{left, upper, 0}, {0, 1}, tint},
@@ -313,7 +316,17 @@ TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
         const std::vector<Color32> row = Renderer::ReadPixels(0, bottom + SIDE / 2, SIDE * QUADS, 1);
         for (int x = 0; x < SIDE * QUADS; ++x) {
             Color32 expected = x % SIDE < SIDE / 2 ? ORANGE : TEAL;
-            if (tinted && x / SIDE % 2) expected.g = 0;
+            const int kind = tinted ? x / SIDE % 3 : 0;
+            if (kind == 1) expected.g = 0;
+            if (kind == 2) {
+                const auto near = [](uint8_t drawn, int texel, int tint) {
+                    return std::abs(drawn * 255 - texel * tint) <= 255;
+                };
+                ASSERT_TRUE(near(row[x].r, expected.r, DIMMED.r) && near(row[x].g, expected.g, DIMMED.g) &&
+                            near(row[x].b, expected.b, DIMMED.b) && row[x].a == 255)
+                    << "x " << x << ", band at " << bottom << ": " << int{row[x].r};
+                continue;
+            }
             ASSERT_EQ(row[x], expected) << "x " << x << ", band at " << bottom;
         }
     };
