@@ -56,28 +56,6 @@ std::optional<PixelBox> AsBox(std::span<const Vertex> vertices, std::span<const 
                     FirstPixel(std::max(a.x, c.x)), FirstPixel(std::max(a.y, c.y))};
 }
 
-/// Whether the triangles are upright quads. Where the software rasteriser's fast path takes them, it draws
-/// them as its general path does, but for what no player can see: where a pixel centre lies exactly on the
-/// edge between two texels of a scaled picture, either path may take either texel; and where a texel times
-/// its tint lies exactly halfway between two steps of a channel, the fast path rounds it down and the general
-/// path up.
-bool UprightQuads(std::span<const Vertex> vertices, std::span<const Index> indices) {
-    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
-    for (size_t i = 0; i < indices.size(); ++i) {
-        if (indices[i] != QUAD_INDICES[i % 6] + i / 6 * 4) return false;
-    }
-    for (size_t first = 0; first < vertices.size(); first += 4) {
-        const Vertex &a = vertices[first], &b = vertices[first + 1];
-        const Vertex &c = vertices[first + 2], &d = vertices[first + 3];
-        const bool upright = a.position.y == b.position.y && b.position.x == c.position.x &&
-                             c.position.y == d.position.y && d.position.x == a.position.x &&
-                             a.texcoord.y == b.texcoord.y && b.texcoord.x == c.texcoord.x &&
-                             c.texcoord.y == d.texcoord.y && d.texcoord.x == a.texcoord.x;
-        if (!upright) return false;
-    }
-    return true;
-}
-
 /// `depthShift` is taken off every depth.
 Matrix4 Projection(const DrawTarget& target, float depthShift) {
     return Matrix4::Placement(
@@ -495,9 +473,12 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
         }
     }
 
-    const bool drawnAlikeFlat =
-        mode == GL_TRIANGLES && shader.SamplesTexture() && UprightQuads(vertices, indices);
-    const auto state = Prepare(target, paint, mode, vertices, {}, drawnAlikeFlat);
+    // Triangles are drawn alike with and without depth, but for what no player can see. The rasteriser's fast
+    // path, which takes only upright quads on a target without depth, rounds a texel times its tint down
+    // where that lies exactly halfway between two steps of a channel, and the general path rounds it up; and
+    // where a pixel centre lies exactly on the edge between two texels of a scaled picture, either path may
+    // take either texel.
+    const auto state = Prepare(target, paint, mode, vertices, {}, mode == GL_TRIANGLES);
     if (!state) return;
     if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), target, vertices, {}, state->scissor);
     if (*state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
@@ -510,10 +491,8 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model) {
     if (mesh.triangles_.empty()) return;
     const Shader& shader = *paint.shader;
-    // Only a draw without depth can go without it; an upright placement keeps the quads upright.
-    const bool drawnAlikeFlat = !shader.depthTest && !shader.depthWrite && shader.SamplesTexture() &&
-                                model.m[0][1] == 0 && model.m[1][0] == 0 &&
-                                UprightQuads(mesh.vertices_, mesh.triangles_);
+    // Only a draw without depth can go without it.
+    const bool drawnAlikeFlat = !shader.depthTest && !shader.depthWrite;
     // A layer's meshes take in every figure on the map, most of them outside the part that is drawn.
     auto state = Prepare(target, paint, GL_TRIANGLES, mesh.vertices_, model, drawnAlikeFlat);
     if (!state) return;

@@ -119,7 +119,8 @@ private:
     const Program& ProgramOf(const Shader& shader);
 
     /// None for a draw of `vertices`, placed by `model`, that would change no pixel. `drawnAlikeFlat`:
-    /// whether the rasteriser's fast path would draw it as its general path does.
+    /// whether it comes out alike on the target's framebuffer without depth, where the rasteriser's fast path
+    /// may take it.
     std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode,
                                      std::span<const Vertex> vertices, const Matrix4& model,
                                      bool drawnAlikeFlat);
