@@ -21,6 +21,19 @@ constexpr size_t MAX_MERGED_VERTICES = std::numeric_limits<Index>::max();
 constexpr int PICTURE_DRAWS_HANDED_OVER = 4;
 /// The most indices of a draw that the software rasteriser's fast path takes as quads: twenty of them.
 constexpr size_t FLAT_INDICES_PER_DRAW = 120;
+/// A mesh of a picture on a page with no more vertices than this is sent with the draws around it.
+constexpr size_t MERGED_MESH_VERTICES = 512;
+/// A picture that changes this many times while its page is in use is drawn from its own texture for good:
+/// until its page is idle again, each change costs an upload to its own texture and one to the page.
+constexpr int CHANGES_WHILE_IN_USE = 4;
+
+/// Whether a page can stand in for the picture's own texture at every texture coordinate of the vertices.
+bool TexcoordsInPicture(std::span<const Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const Vertex& vertex) {
+        return vertex.texcoord.x >= 0 && vertex.texcoord.x <= 1 && vertex.texcoord.y >= 0 &&
+               vertex.texcoord.y <= 1;
+    });
+}
 
 GLenum ToGl(BlendFactor factor) {
     constexpr GLenum FACTORS[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
@@ -97,6 +110,20 @@ struct GlBackend::TextureObject : GpuResource {
     float nearestWritten = 1;
     /// While set, this is all that the stencil marks, and the buffer itself is out of date.
     std::optional<PixelBox> stencilBox = PixelBox{};
+
+    // Only a picture has these.
+    /// Whether `texture` has room for the picture's pixels. A picture that fits a page has none while it is
+    /// drawn from there.
+    bool ownStorage = false;
+    /// Drawn from its own texture for good: drawn in a way that a page cannot take, or changed too often.
+    bool ownOnly = false;
+    /// Where the picture lies in its page, and whether the page holds its present pixels; until it does, the
+    /// picture is drawn from its own texture.
+    std::unique_ptr<PagePlace> place;
+    bool placeCurrent = false;
+    /// Whether it waits in `pageWritesDue_`.
+    bool pageWriteDue = false;
+    int changesWhileInUse = 0;
 };
 
 struct GlBackend::MeshObject : GpuResource {
@@ -179,17 +206,15 @@ void GlBackend::Allocate(Texture& texture) {
     auto object = std::make_unique<TextureObject>();
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
-    glBindTexture(GL_TEXTURE_2D, object->texture.Id());
-    if (bgra_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    } else {
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    auto* picture = dynamic_cast<Texture2D*>(&texture);
+    object->ownOnly =
+        !picture || picture == &white_ || !PicturePages::Fits(texture.Width(), texture.Height());
+    if (object->ownOnly) {
+        AllocateStorage(object->texture.Id(), width, height, bgra_);
+        object->ownStorage = true;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    if (auto* picture = dynamic_cast<Texture2D*>(&texture)) {
+    if (picture) {
         picture->MarkRows(0, picture->Height());
         picture->Apply();
     } else {
@@ -210,7 +235,7 @@ void GlBackend::Allocate(Texture& texture) {
     texture.resource_ = std::move(object);
 }
 
-void GlBackend::UploadChangedRows(Texture2D& picture, GLuint id) {
+void GlBackend::UploadChangedRows(Texture2D& picture, GLuint id, bool keepPixels) {
     Flush();
     picture.RestorePixels();
     const int rows = picture.changedEnd_ - picture.changedBegin_;
@@ -229,15 +254,25 @@ void GlBackend::UploadChangedRows(Texture2D& picture, GLuint id) {
                     bgra_ ? uploadPixels_.data() : changed.data());
     picture.changedBegin_ = picture.changedEnd_ = 0;
     picture.uploadDue_ = false;
-    picture.ReleaseRemadePixels();
+    if (!keepPixels) picture.ReleaseRemadePixels();
 }
 
-GLuint GlBackend::Sampled(Texture* texture) {
+GLuint GlBackend::Sampled(Texture* texture, bool mayPage) {
+    sampledPlace_ = nullptr;
     if (!texture) texture = &white_;
     TextureObject& object = ObjectOf(*texture);
     if (!object.framebuffer) {
         auto& picture = static_cast<Texture2D&>(*texture);
-        if (picture.uploadDue_) UploadChangedRows(picture, object.texture.Id());
+        if (const GLuint page = FromPage(picture, object, mayPage)) return page;
+        if (!object.ownStorage) {
+            AllocateStorage(object.texture.Id(), picture.Width(), picture.Height(), bgra_);
+            object.ownStorage = true;
+            object.filter.reset();
+            // The pixels have not changed, so the picture keeps its version.
+            picture.MarkRows(0, picture.Height());
+            picture.uploadDue_ = true;
+        }
+        if (picture.uploadDue_) UploadChangedRows(picture, object.texture.Id(), object.pageWriteDue);
     }
     if (object.filter != texture->Filter()) {
         Flush();
@@ -248,6 +283,76 @@ GLuint GlBackend::Sampled(Texture* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
     return object.texture.Id();
+}
+
+GLuint GlBackend::FromPage(Texture2D& picture, TextureObject& object, bool mayPage) {
+    const auto leave = [&] {
+        // Its own texture may have kept its storage, but not its pixels, while the page held them.
+        if (object.ownStorage && object.placeCurrent) {
+            picture.MarkRows(0, picture.Height());
+            picture.uploadDue_ = true;
+        }
+        object.ownOnly = true;
+        object.place.reset();
+        object.pageWriteDue = false;
+        return 0;
+    };
+    if (object.ownOnly) return 0;
+    const bool linear = picture.Filter() != TextureFilter::Point;
+    if (!mayPage || (object.place && object.place->Page().linear != linear)) return leave();
+    if (!object.place) {
+        object.place = pages_.Place(picture.Width(), picture.Height(), linear);
+        object.placeCurrent = false;
+        if (!object.place) return leave();
+    }
+    PicturePage& page = object.place->Page();
+    if (picture.uploadDue_ || !object.placeCurrent) {
+        if (pages_.IsIdle(page)) {
+            WriteToPage(picture, object);
+        } else {
+            // The driver would first wait for the rasteriser to finish every draw that samples the page.
+            if (picture.uploadDue_ && object.placeCurrent &&
+                ++object.changesWhileInUse == CHANGES_WHILE_IN_USE) {
+                return leave();
+            }
+            std::weak_ptr<Texture> owner = picture.weak_from_this();
+            if (owner.expired()) return leave();
+            object.placeCurrent = false;
+            if (!std::exchange(object.pageWriteDue, true)) pageWritesDue_.push_back(std::move(owner));
+            return 0;
+        }
+    }
+    pages_.Use(page);
+    sampledPlace_ = object.place.get();
+    return page.texture.Id();
+}
+
+void GlBackend::WriteToPage(Texture2D& picture, TextureObject& object) {
+    picture.RestorePixels();
+    pages_.Write(*object.place, picture.pixels_);
+    object.placeCurrent = true;
+    object.pageWriteDue = false;
+    picture.changedBegin_ = picture.changedEnd_ = 0;
+    picture.uploadDue_ = false;
+    picture.ReleaseRemadePixels();
+    // The picture's own texture gives its room back; one made with fixed storage keeps it.
+    if (object.ownStorage && bgra_) {
+        if (pendingState_.texture == object.texture.Id()) Flush();
+        AllocateStorage(object.texture.Id(), 1, 1, bgra_);
+        object.ownStorage = false;
+    }
+}
+
+void GlBackend::WritePagesAfter(uint64_t finished) {
+    pages_.Finished(finished);
+    std::erase_if(pageWritesDue_, [&](const std::weak_ptr<Texture>& owner) {
+        const std::shared_ptr<Texture> texture = owner.lock();
+        auto* object = texture ? dynamic_cast<TextureObject*>(texture->resource_.get()) : nullptr;
+        if (!object || object->texture.IsAbandoned() || !object->pageWriteDue || !object->place) return true;
+        if (!pages_.IsIdle(object->place->Page())) return false;
+        WriteToPage(static_cast<Texture2D&>(*texture), *object);
+        return true;
+    });
 }
 
 const GlBackend::Program& GlBackend::ProgramOf(const Shader& shader) {
@@ -340,7 +445,8 @@ void GlBackend::SettleStencil(TextureObject& target) {
 
 std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target, const Paint& paint,
                                                        GLenum mode, std::span<const Vertex> vertices,
-                                                       const Matrix4& model, bool drawnAlikeFlat) {
+                                                       const Matrix4& model, bool drawnAlikeFlat,
+                                                       bool mayPage) {
     const Shader& shader = *paint.shader;
     TextureObject& object = ObjectOf(*target.texture);
     DrawState state;
@@ -380,7 +486,11 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
     if (!state.flat && !object.depthFramebuffer) BindWithDepthStencil(object);
     object.flat = state.flat;
     state.framebuffer = BoundFramebuffer(object);
-    state.texture = shader.SamplesTexture() ? Sampled(paint.texture) : 0;
+    sampledPlace_ = nullptr;
+    if (shader.SamplesTexture()) {
+        state.texture =
+            Sampled(paint.texture, mayPage && shader.SamplesAtTexcoordOnly() && TexcoordsInPicture(vertices));
+    }
     state.mode = mode;
     // Depth is only moved for draws that meet it; others might be moved beyond the near end.
     state.transform = Projection(target, state.depthTest ? object.depthShift : 0);
@@ -429,7 +539,8 @@ void GlBackend::Flush() {
     const bool split = pendingState_.flat && pendingState_.mode == GL_TRIANGLES;
     stream_->Draw(pendingState_.mode, split ? FLAT_INDICES_PER_DRAW : pendingIndices_.size());
     HandOverAfterDraw(pendingState_);
-    CountDraw(pendingVertices_, pendingIndices_, {}, pendingState_);
+    // Their pixels were counted as they were merged.
+    if (counting_) ++counts_.draws;
     pendingVertices_.clear();
     pendingIndices_.clear();
 }
@@ -450,6 +561,12 @@ void GlBackend::CountDraw(std::span<const Vertex> vertices, std::span<const Inde
                           const Matrix4& model, const DrawState& state) {
     if (!counting_) return;
     ++counts_.draws;
+    CountPixels(vertices, indices, model, state);
+}
+
+void GlBackend::CountPixels(std::span<const Vertex> vertices, std::span<const Index> indices,
+                            const Matrix4& model, const DrawState& state) {
+    if (!counting_) return;
     if (state.mode == GL_TRIANGLES) {
         counts_.pixels += std::llround(CoveredPixels(vertices, indices, model, state.scissor));
         return;
@@ -481,11 +598,18 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
     const auto state = Prepare(target, paint, mode, vertices, {}, mode == GL_TRIANGLES);
     if (!state) return;
     if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), target, vertices, {}, state->scissor);
-    if (*state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
-    pendingState_ = *state;
+    Merge(*state, vertices, indices, {});
+}
+
+void GlBackend::Merge(const DrawState& state, std::span<const Vertex> vertices,
+                      std::span<const Index> indices, const Matrix4& model) {
+    if (state != pendingState_ || pendingVertices_.size() + vertices.size() > MAX_MERGED_VERTICES) Flush();
+    pendingState_ = state;
     const size_t first = pendingVertices_.size();
     pendingVertices_.insert(pendingVertices_.end(), vertices.begin(), vertices.end());
+    if (sampledPlace_) sampledPlace_->MoveTexcoords(std::span(pendingVertices_).subspan(first));
     for (const Index index : indices) pendingIndices_.push_back(static_cast<Index>(first + index));
+    CountPixels(vertices, indices, model, state);
 }
 
 void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mesh, const Matrix4& model) {
@@ -494,8 +618,15 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
     // Only a draw without depth can go without it.
     const bool drawnAlikeFlat = !shader.depthTest && !shader.depthWrite;
     // A layer's meshes take in every figure on the map, most of them outside the part that is drawn.
-    auto state = Prepare(target, paint, GL_TRIANGLES, mesh.vertices_, model, drawnAlikeFlat);
+    auto state = Prepare(target, paint, GL_TRIANGLES, mesh.vertices_, model, drawnAlikeFlat,
+                         mesh.vertices_.size() <= MERGED_MESH_VERTICES);
     if (!state) return;
+    if (paint.shader->depthWrite) {
+        MarkDepthWritten(ObjectOf(*target.texture), target, mesh.vertices_, model, state->scissor);
+    }
+    state->transform = state->transform * model;
+    // A small mesh of a picture on a page is sent with the draws around it rather than from its own buffers.
+    if (sampledPlace_) return Merge(*state, mesh.vertices_, mesh.triangles_, model);
     Flush();
 
     auto* object = static_cast<MeshObject*>(mesh.resource_.get());
@@ -505,10 +636,6 @@ void GlBackend::DrawMesh(const DrawTarget& target, const Paint& paint, Mesh& mes
         mesh.uploadDue_ = true;
     }
     if (std::exchange(mesh.uploadDue_, false)) object->Upload(mesh.vertices_, mesh.triangles_);
-    if (paint.shader->depthWrite) {
-        MarkDepthWritten(ObjectOf(*target.texture), target, mesh.vertices_, model, state->scissor);
-    }
-    state->transform = state->transform * model;
     Apply(*state);
     object->Draw(GL_TRIANGLES, state->flat ? FLAT_INDICES_PER_DRAW : object->count);
     HandOverAfterDraw(*state);
@@ -631,14 +758,17 @@ void GlBackend::EndFrame() {
     if (lastFrameDrawn_) {
         glClientWaitSync(lastFrameDrawn_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
         glDeleteSync(lastFrameDrawn_);
+        WritePagesAfter(lastFrameUses_);
     }
     lastFrameDrawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    lastFrameUses_ = pages_.Uses();
     glFlush();
 }
 
 void GlBackend::Finish() {
     Flush();
     glFinish();
+    WritePagesAfter(pages_.Uses());
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // not at all where later draws can be moved in front of what is written, and a stencil that holds a single
 // rectangle is never written but applied as a scissor box. The rasteriser's threads start on a target only
 // once its draws are handed over, so they are handed over in groups while the rest of the frame is built.
+// Small pictures are drawn from shared textures, the pages, so that draws of different pictures merge too.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -14,6 +15,7 @@
 
 #include "platform/gpu/coverage.h"
 #include "platform/gpu/mesh.h"
+#include "platform/gpu/picture_pages.h"
 #include "platform/gpu/shader.h"
 
 namespace platform {
@@ -114,8 +116,17 @@ private:
 
     TextureObject& ObjectOf(Texture& texture);
     void Allocate(Texture& texture);
-    void UploadChangedRows(Texture2D& picture, GLuint id);
-    GLuint Sampled(Texture* texture);
+    /// `keepPixels`: they are yet to be written to the picture's page.
+    void UploadChangedRows(Texture2D& picture, GLuint id, bool keepPixels = false);
+    /// `mayPage`: whether the draw's texture coordinates can be moved to where the picture lies in a page,
+    /// which `sampledPlace_` then tells.
+    GLuint Sampled(Texture* texture, bool mayPage);
+    /// The picture's page, when it can be drawn from there now; else 0, and it is drawn from its own texture.
+    GLuint FromPage(Texture2D& picture, TextureObject& object, bool mayPage);
+    void WriteToPage(Texture2D& picture, TextureObject& object);
+    /// Writes the pictures that changed while their pages were in use, once the GPU is done with the draws up
+    /// to `finished`.
+    void WritePagesAfter(uint64_t finished);
     const Program& ProgramOf(const Shader& shader);
 
     /// None for a draw of `vertices`, placed by `model`, that would change no pixel. `drawnAlikeFlat`:
@@ -123,7 +134,7 @@ private:
     /// may take it.
     std::optional<DrawState> Prepare(const DrawTarget& target, const Paint& paint, GLenum mode,
                                      std::span<const Vertex> vertices, const Matrix4& model,
-                                     bool drawnAlikeFlat);
+                                     bool drawnAlikeFlat, bool mayPage = true);
     void SettleDepth(TextureObject& target, float nearestDepth);
     /// Widens the target's written depth to take in the vertices, placed by `model`, inside `scissor`.
     void MarkDepthWritten(TextureObject& target, const DrawTarget& to, std::span<const Vertex> vertices,
@@ -141,12 +152,24 @@ private:
     void Flush();
     void CountDraw(std::span<const Vertex> vertices, std::span<const Index> indices, const Matrix4& model,
                    const DrawState& state);
+    void CountPixels(std::span<const Vertex> vertices, std::span<const Index> indices, const Matrix4& model,
+                     const DrawState& state);
+    /// Adds a draw to the merged ones, with its texture coordinates moved to its picture's page when it is
+    /// drawn from there.
+    void Merge(const DrawState& state, std::span<const Vertex> vertices, std::span<const Index> indices,
+               const Matrix4& model);
     /// An unscaled copy between two of our targets keeps their format, so the driver copies memory.
     void CountCopy(const PixelBox& to, bool unscaled);
 
     Texture2D white_;
-    /// Signalled once everything before the end of the last frame is drawn.
+    /// Signalled once everything before the end of the last frame is drawn, page uses up to
+    /// `lastFrameUses_` with it.
     GLsync lastFrameDrawn_ = nullptr;
+    uint64_t lastFrameUses_ = 0;
+    /// Where the picture of the draw being prepared lies in its page, when it is drawn from there.
+    const PagePlace* sampledPlace_ = nullptr;
+    /// Pictures drawn from their own textures until their pages are idle.
+    std::vector<std::weak_ptr<Texture>> pageWritesDue_;
     std::unordered_map<const Shader*, Program> programs_;
     std::unique_ptr<MeshObject> stream_;
     DrawState pendingState_;
@@ -163,6 +186,7 @@ private:
     /// Whether pictures and targets are kept blue first. The software rasteriser's fast path for flat
     /// textured quads takes only pictures and targets of that order.
     bool bgra_;
+    PicturePages pages_{bgra_};
     /// Changed rows of a picture, in the order of its texture.
     std::vector<Color32> uploadPixels_;
 };

@@ -107,6 +107,18 @@ void GlName::AbandonAll() {
     ++currentContext;
 }
 
+void AllocateStorage(GLuint texture, int width, int height, bool bgra) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (bgra) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 GLuint LinkProgram(const Shader& shader) {
     const GLuint program = glCreateProgram();
     AttachStage(program, GL_VERTEX_SHADER, VERTEX_STAGE, shader.Name());

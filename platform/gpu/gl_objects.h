@@ -31,6 +31,10 @@ private:
     int context_;
 };
 
+/// Gives a texture room for a picture of that size, without its pixels, clamped at its edges and bound. In
+/// blue-first order its storage can be made again at another size.
+void AllocateStorage(GLuint texture, int width, int height, bool bgra);
+
 /// Compiles a shader with the common vertex stage; throws std::runtime_error with the driver's message.
 GLuint LinkProgram(const Shader& shader);
 

@@ -52,6 +52,12 @@ Shader::Shader(std::string_view source) {
     for (std::string line; std::getline(lines, line) && line != "fragment";) ReadSetting(line);
     std::getline(lines, fragment_, '\0');
     samplesTexture_ = fragment_.find("_MainTex") != std::string::npos;
+    // Any other use of the coordinates or the sampler would see where a picture lies among others.
+    std::string rest = fragment_;
+    constexpr std::string_view SAMPLE = "texture(_MainTex, texcoord)";
+    for (size_t at; (at = rest.find(SAMPLE)) != std::string::npos;) rest.erase(at, SAMPLE.size());
+    samplesAtTexcoordOnly_ =
+        rest.find("texcoord") == std::string::npos && rest.find("_MainTex") == std::string::npos;
 }
 
 void Shader::ReadSetting(const std::string& line) {

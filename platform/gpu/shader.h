@@ -47,6 +47,9 @@ public:
     int RenderQueue() const { return renderQueue_; }
     const std::string& Fragment() const { return fragment_; }
     bool SamplesTexture() const { return samplesTexture_; }
+    /// Whether the statements use the texture coordinates and the sampler only as `texture(_MainTex,
+    /// texcoord)`, so that a picture placed among others is sampled as it would be on its own.
+    bool SamplesAtTexcoordOnly() const { return samplesAtTexcoordOnly_; }
 
     Blending blending;
     bool depthTest = true;
@@ -61,6 +64,7 @@ private:
     int renderQueue_ = 0;
     std::string fragment_;
     bool samplesTexture_ = false;
+    bool samplesAtTexcoordOnly_ = false;
 };
 
 /// A shader with the values of its parameters.

@@ -201,9 +201,11 @@ TEST_F(OffscreenTest, APictureThatWouldComeOutTheSameIsLeftAsItIs) {
         Frame();
         return platform::Gpu::TakeDrawCounts().draws;
     };
-    // Materials are told apart once they have been drawn with.
+    // Materials are told apart once they have been drawn with. A frame that draws the picture again may
+    // join more draws than the first, so a kept frame is the measure.
     drawsOfFrame();
-    const int64_t drawn = drawsOfFrame();
+    drawsOfFrame();
+    const int64_t kept = drawsOfFrame();
     const struct {
         int x;
         int color;
@@ -217,7 +219,7 @@ TEST_F(OffscreenTest, APictureThatWouldComeOutTheSameIsLeftAsItIs) {
         x = f.x;
         // A picture that is drawn from changes, although it is drawn in the same place.
         if (f.color != color) figure->SetARGBPixels(0, 0, 1, 1, {color = f.color});
-        EXPECT_EQ(drawsOfFrame() < drawn, !f.redrawn) << frame;
+        EXPECT_EQ(drawsOfFrame() > kept, f.redrawn) << frame;
         EXPECT_EQ(Letters(6, 1), Rows{f.shown}) << frame;
     }
 }

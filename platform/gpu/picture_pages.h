@@ -1,0 +1,125 @@
+// Small pictures kept side by side in shared textures, the pages, so that consecutive draws of different
+// pictures reach the driver as one draw. Each picture has a border of one texel that repeats its edge, so
+// that sampling it in its page, nearest or linear, gives what its own texture clamped to its edge gives for
+// every coordinate from 0 to 1.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/gpu/color.h"
+#include "platform/gpu/gl_objects.h"
+#include "platform/gpu/mesh.h"
+
+namespace platform {
+
+/// A rectangle of texels, from its bottom-left one.
+struct PageArea {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PageArea&) const = default;
+};
+
+/// Places rectangles on a square in shelves: rows each as high as the rectangles it takes, give or take a
+/// little, filled from the left. A freed span takes a rectangle again, and freed shelves at the top give
+/// their height back.
+class ShelfPacker {
+public:
+    explicit ShelfPacker(int side) : side_(side) {}
+
+    std::optional<PageArea> Place(int width, int height);
+    /// Takes back an area that `Place` gave.
+    void Free(const PageArea& area);
+    bool IsEmpty() const { return shelves_.empty(); }
+
+private:
+    struct Shelf {
+        int y = 0, height = 0;
+        /// Free spans, [begin, end), left to right.
+        std::vector<std::pair<int, int>> free;
+        int placed = 0;
+    };
+
+    int side_;
+    int top_ = 0;
+    std::vector<Shelf> shelves_;
+};
+
+/// A shared texture of small pictures that are sampled in one way.
+struct PicturePage {
+    PicturePage(int side, bool bgra, bool linear);
+
+    GlName texture{GlKind::Texture};
+    bool linear;
+    /// Pictures may be dropped on any thread, and with them their areas.
+    std::mutex lock;
+    ShelfPacker packer;
+    /// The number of the last draw that sampled the page; see `PicturePages::Use`.
+    uint64_t lastUse = 0;
+};
+
+/// Where a picture lies in its page, inside its border. Dropping it frees the area.
+class PagePlace {
+public:
+    PagePlace(std::shared_ptr<PicturePage> page, const PageArea& bordered);
+    ~PagePlace();
+    PagePlace(const PagePlace&) = delete;
+    PagePlace& operator=(const PagePlace&) = delete;
+
+    PicturePage& Page() const { return *page_; }
+    /// The picture's own texels.
+    PageArea Area() const;
+    /// Moves texture coordinates of the picture, 0 to 1, to the same texels of the page.
+    void MoveTexcoords(std::span<Vertex> vertices) const;
+
+private:
+    std::shared_ptr<PicturePage> page_;
+    PageArea bordered_;
+};
+
+/// The pages of one back end. Draws are numbered as they sample a page, and a page is idle while the GPU has
+/// finished every draw that sampled it: only then can its texels change without the driver waiting for the
+/// rasteriser.
+class PicturePages {
+public:
+    static constexpr int PAGE_SIDE = 2048;
+    /// The widest and highest picture that is placed on a page, and the most texels. Larger ones gain little,
+    /// since a draw that covers many pixels costs more than the batch it starts, and would soon fill a page.
+    static constexpr int LARGEST_SIDE = 512;
+    static constexpr int LARGEST_AREA = 512 * 256;
+
+    explicit PicturePages(bool bgra) : bgra_(bgra) {}
+
+    static bool Fits(int width, int height) {
+        return width > 0 && height > 0 && width <= LARGEST_SIDE && height <= LARGEST_SIDE &&
+               width * height <= LARGEST_AREA;
+    }
+    /// Finds room on a page of that sampling, or on a new one.
+    std::unique_ptr<PagePlace> Place(int width, int height, bool linear);
+    /// Writes a picture's pixels, bottom row first, and its border. Only while its page is idle.
+    void Write(const PagePlace& place, std::span<const Color32> pixels);
+
+    /// Marks the page as sampled by the draw being prepared.
+    void Use(PicturePage& page) { page.lastUse = ++uses_; }
+    bool IsIdle(const PicturePage& page) const { return page.lastUse <= finishedUses_; }
+    /// The number of the last draw so far, which a fence made now covers.
+    uint64_t Uses() const { return uses_; }
+    /// The GPU has finished the draws up to this number.
+    void Finished(uint64_t uses) { finishedUses_ = std::max(finishedUses_, uses); }
+
+private:
+    bool bgra_;
+    std::vector<std::shared_ptr<PicturePage>> pages_;
+    uint64_t uses_ = 0;
+    uint64_t finishedUses_ = 0;
+    std::vector<Color32> bordered_;
+};
+
+}  // namespace platform
