@@ -94,7 +94,7 @@ void MeshBuilder::ReadyAddition() {
     currentLayer = &GetLayer();
     Group& group = currentLayer->Current();
     group.head = group.VertexCount();
-    if (!meshMan.IsOffscreen()) meshMan.AddPrimitive(*currentLayer, group);
+    if (meshMan.GetGraphics().IsScreenBatch()) meshMan.AddPrimitive(*currentLayer, group);
 }
 
 void MeshBuilder::AddVertex(float x, float y, float z, float u, float v, const platform::Color& color) {
