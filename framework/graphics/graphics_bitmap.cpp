@@ -249,11 +249,12 @@ void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect&
     const bool translucent = alphaType != Image::ALPHATYPE_OPATRANS || IsRenderGUIMode() || IsScreenBatch() ||
                              SamplesTranslucentPixels(sheet, source);
     const PassSettings settings = GetPassSettings();
+    if (drawnInOrder_ && !IsGUI()) GetMeshManager().NoteInOrderImage(&sheet);
     const bool same = !cache.Empty && cache.AlphaType == alphaType && cache.Translucent == translucent &&
                       cache.Settings == settings && cache.Sheet == &sheet && !cache.Image.expired();
-    // On the screen every quad goes through the passes.
-    const bool reuse =
-        same || (!IsRenderGUIMode() && !cache.Empty && cache.Recall(sheet, alphaType, translucent, settings));
+    // On the screen every quad goes through the passes; a plan drawn in order holds the queue of its turn.
+    const bool reuse = same || (!IsRenderGUIMode() && !drawnInOrder_ && !cache.Empty &&
+                                cache.Recall(sheet, alphaType, translucent, settings));
     cache.AlphaType = alphaType;
     cache.Translucent = translucent;
     cache.Empty = !reuse;

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
+#include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/shader_builder.h"
 #include "platform/gpu/renderer.h"
 
@@ -79,8 +80,9 @@ Material& MaterialManager::GetMaterial(const Graphics& g, Image* image,
     ShaderBuilder builder;
     builder.Init(g, image, colors, alpha, clipRegion, opaTransOrder, clearDepth, clearColor, clearStencil);
     const int nameId = builder.GetNameId();
+    const int run = builder.inOrder ? g.GetMeshManager().InOrderRun() : 0;
     const Material::Key key{nameId, nameId & ShaderBuilder::NAMEBIT_BLEND ? g.blendRgba_ : 0,
-                            g.GetRenderQueue()};
+                            g.GetRenderQueue() + run};
     std::shared_ptr<Material>& material = MaterialsOf(image)[key];
     if (material) return *material;
 

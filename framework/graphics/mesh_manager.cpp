@@ -11,6 +11,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/graphics/shader_builder.h"
 #include "platform/gpu/renderer.h"
 
 namespace framework {
@@ -114,6 +115,15 @@ void MeshManager::BeginMesh() {
     meshRecordList_.clear();
     CurrentDepth = MeshBuilder::Layer::DEPTH_MAX;
     CurrentDepthLayer = 0;
+    inOrderImage_ = nullptr;
+    inOrderRun_ = 0;
+}
+
+void MeshManager::NoteInOrderImage(const void* image) {
+    // Beyond the last queue before those drawn with depth, images share one and are drawn newest first.
+    constexpr int LAST_RUN = ShaderBuilder::QUEUE_GEOMETRY - 2 - ShaderBuilder::QUEUE_IN_ORDER;
+    if (inOrderImage_ && image != inOrderImage_) inOrderRun_ = std::min(inOrderRun_ + 1, LAST_RUN);
+    inOrderImage_ = image;
 }
 
 void MeshManager::EndMesh() {

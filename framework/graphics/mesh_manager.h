@@ -66,6 +66,12 @@ public:
     void SetDepth(int depth, bool back);
     int GetDepthBack() const;
 
+    /// What is drawn in order from one image after another goes to the next queue, so that the images keep
+    /// the order of the calls where they overlap; this notes the image of such a draw.
+    void NoteInOrderImage(const void* image);
+    /// Added to the queue of what is drawn in order, from 0 at the start of the frame.
+    int InOrderRun() const { return inOrderRun_; }
+
     /// Sorts entries i to j by `Queue`; not stable.
     static void QuickSort(std::vector<LayerMesh>& list, int i, int j);
     static int Pivot(const std::vector<LayerMesh>& list, int i, int j);
@@ -125,6 +131,8 @@ private:
     std::vector<Batch> sortedMeshList_;
     /// On the screen, the primitives of the frame in the order of the drawing calls.
     std::vector<Primitive> primitives_;
+    const void* inOrderImage_ = nullptr;
+    int inOrderRun_ = 0;
 };
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/graphics/offscreen.h"
+#include "platform/gpu/mesh.h"
 
 namespace framework {
 namespace {
@@ -32,6 +33,15 @@ bool Misses(const platform::Vec3& a, const platform::Vec3& b, const platform::Ve
            std::max({a.y, b.y, c.y}) <= box.bottom || std::min({a.y, b.y, c.y}) >= box.top;
 }
 
+/// Whether the triangles are pairs, each a quad of four vertices of its own, in the vertices' order.
+bool IsQuadList(std::span<const platform::Index> triangles, size_t vertices) {
+    if (vertices % 4 != 0 || triangles.size() != vertices / 4 * 6) return false;
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        if (triangles[i] != platform::QUAD_INDICES[i % 6] + i / 6 * 4) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 platform::Mesh& Offscreen::ShownPartOf(MeshBuilder::Group& group, const platform::Matrix4& matrix) {
@@ -54,13 +64,19 @@ platform::Mesh& Offscreen::ShownPartOf(MeshBuilder::Group& group, const platform
     placed.reserve(vertices.size());
     for (const platform::Vertex& vertex : vertices) placed.push_back(matrix.MultiplyPoint(vertex.position));
 
-    // Kept in their order, which decides where they overlap.
+    // Kept in their order, which decides where they overlap. A quad is kept or left whole, so that what is
+    // kept of quads is quads, which the rasteriser can draw the quicker way.
+    const size_t unit = IsQuadList(triangles, vertices.size()) ? 6 : 3;
     std::vector<platform::Vertex> keptVertices;
     std::vector<platform::Index> keptTriangles;
     std::vector<int32_t> newIndex(vertices.size(), -1);
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const auto corners = triangles.subspan(i, 3);
-        if (Misses(placed[corners[0]], placed[corners[1]], placed[corners[2]], box)) continue;
+    for (size_t i = 0; i + unit <= triangles.size(); i += unit) {
+        const auto corners = triangles.subspan(i, unit);
+        bool misses = true;
+        for (size_t t = 0; t < unit; t += 3)
+            misses =
+                misses && Misses(placed[corners[t]], placed[corners[t + 1]], placed[corners[t + 2]], box);
+        if (misses) continue;
         for (const platform::Index corner : corners) {
             if (newIndex[corner] < 0) {
                 newIndex[corner] = static_cast<int32_t>(keptVertices.size());

@@ -33,8 +33,9 @@ Graphics::RenderPlan Graphics::GetRenderPass(Image* image, std::span<const Color
     }
 
     // Where depth keeps the order, the opaque pixels of a mixed image go first and write it, and the
-    // translucent ones follow with what else is translucent; a batch of the screen blends both at once.
-    if (image && !IsRenderGUIMode() && !IsScreenBatch() &&
+    // translucent ones follow with what else is translucent; a batch of the screen, and what is drawn in
+    // order, blends both at once over what lies behind.
+    if (image && !IsRenderGUIMode() && !IsScreenBatch() && !drawnInOrder_ &&
         image->GetAlphaType() == Image::ALPHATYPE_OPATRANS) {
         const int planned = plan.Size();
         for (int i = 0; i < planned; ++i) {

@@ -90,12 +90,11 @@ std::string DepthLines(int id) {
     if (id & Bits::NAMEBIT_GUI) return QueueLine(Bits::QUEUE_GEOMETRY) + "depth-test off\n";
     // Darkening goes before the source is added.
     const int earlier = id & Bits::NAMEBIT_INDEX2 ? 1 : 0;
-    const int queue = id & Bits::NAMEBIT_TRANSPARENT ? Bits::QUEUE_TRANSPARENT
-                      : id & Bits::NAMEBIT_ALPHATEST ? Bits::QUEUE_ALPHA_TEST
-                                                     : Bits::QUEUE_GEOMETRY;
-    // What is drawn in order is covered by all that follows, so it need not hold anything back.
-    if (id & Bits::NAMEBIT_INORDER) return QueueLine(queue - earlier) + "depth-test off\n";
-    if (id & Bits::NAMEBIT_TRANSPARENT) return QueueLine(queue - earlier);
+    // What is drawn in order is covered by all that follows, so it need not hold anything back, and it goes
+    // before all that is drawn with depth.
+    if (id & Bits::NAMEBIT_INORDER) return QueueLine(Bits::QUEUE_IN_ORDER) + "depth-test off\n";
+    if (id & Bits::NAMEBIT_TRANSPARENT) return QueueLine(Bits::QUEUE_TRANSPARENT - earlier);
+    const int queue = id & Bits::NAMEBIT_ALPHATEST ? Bits::QUEUE_ALPHA_TEST : Bits::QUEUE_GEOMETRY;
     return QueueLine(queue - earlier) + "depth-write on\n";
 }
 
@@ -143,9 +142,13 @@ void ShaderBuilder::Init(const Graphics& g, Image* img, std::span<const platform
                 renderSrcAlpha >= 255 && g.blendMode_ == Graphics::BLEND_NONE &&
                 std::ranges::all_of(colors, white);
 
-    // The screen's batches keep the order of the drawing calls themselves, whatever is drawn.
+    // The screen's batches keep the order of the drawing calls themselves, whatever is drawn. Elsewhere a
+    // tint that keeps the image's alpha leaves its pixels as opaque as they were.
     const bool screenBatch = g.IsScreenBatch();
-    inOrder = screenBatch || (g.IsDrawnInOrder() && untiColor && !isGUI && order == RenderPass::ORDER_NONE);
+    const bool keepsAlpha = !setClip && img && renderOperator == Graphics::OP_REPL &&
+                            alpha >= ALMOST_OPAQUE &&
+                            std::ranges::all_of(colors, [](const platform::Color& c) { return c.a >= 1; });
+    inOrder = screenBatch || (g.IsDrawnInOrder() && keepsAlpha && !isGUI && order == RenderPass::ORDER_NONE);
 
     clearDepth = depth;
     clearColor = color;
@@ -153,6 +156,11 @@ void ShaderBuilder::Init(const Graphics& g, Image* img, std::span<const platform
 
     opaTransOrder = order;
     alphaType = img ? img->GetAlphaType() : Image::ALPHATYPE_UNKNOWN;
+    // Blended in order over what lies behind, opaque and translucent pixels alike come out as the two passes
+    // of a mixed image would have them.
+    if (alphaType == Image::ALPHATYPE_OPATRANS && inOrder && !screenBatch) {
+        alphaType = Image::ALPHATYPE_ALPHATEST;
+    }
     if (order == RenderPass::ORDER_OPAQUE) alphaType = Image::ALPHATYPE_ALPHATEST;
     if (order == RenderPass::ORDER_TRANSLUCENT || renderOperator != Graphics::OP_REPL) {
         alphaType = Image::ALPHATYPE_TRANSPARENT;

@@ -44,6 +44,8 @@ public:
     static constexpr int NAMEBIT_INORDER = 1 << 20;
     static constexpr int NAMEBIT_CLEAR = NAMEBIT_CLEAR_COLOR | NAMEBIT_CLEAR_DEPTH | NAMEBIT_CLEAR_STENCIL;
 
+    /// Before every queue drawn with depth, which covers what is drawn in order whatever the order of calls.
+    static constexpr int QUEUE_IN_ORDER = 1900;
     static constexpr int QUEUE_GEOMETRY = 2000;
     static constexpr int QUEUE_ALPHA_TEST = 2450;
     static constexpr int QUEUE_TRANSPARENT = 3000;

@@ -290,6 +290,8 @@ public:
     void ClearZSortObjects();
     void InsertGameObject(int type, int id, int depth, int img, int seb, int frame, int x, int y, int dark,
                           int scale, int alpha = 255);
+    /// A piece of the flat ground, which lies under everything else in the scene.
+    void InsertGroundObject(int type, int depth, int img, int seb, int frame, int x, int y, int alpha = 255);
     void zsort(int zlist);
     void DrawZSortObjects(Graphics& g, int zlist, uint32_t typeBits = GOBJTYPEBITS_ALL);
 

@@ -39,15 +39,12 @@ void DrawStrip(Graphics& g, int image, int baseline, int viewWidth, std::span<co
 void DrawStrips(Graphics& g, const Scenery& scenery, const StripBaselines& baselines, int w, int h,
                 std::span<const platform::Rect> covered = {}) {
     // The strips lie behind the scene and cover one another in this order, so they go without depth, each
-    // queued before the next and all before the scene.
+    // of the three queued before the next and all before what the scene draws in order.
     const DrawnInOrderScope inOrder(g);
-    const int scene = g.GetRenderQueue();
-    const int strips[][2] = {
-        {scenery.clouds, h}, {scenery.hills, baselines.hills}, {scenery.town, baselines.town}};
-    for (int i = 0; i < 3; ++i) {
-        const RenderQueueScope queue(g, scene - 3 + i);
-        DrawStrip(g, strips[i][0], strips[i][1], w, covered);
-    }
+    const RenderQueueScope queue(g, g.GetRenderQueue() - 3);
+    DrawStrip(g, scenery.clouds, h, w, covered);
+    DrawStrip(g, scenery.hills, baselines.hills, w, covered);
+    DrawStrip(g, scenery.town, baselines.town, w, covered);
 }
 
 /// Rows of the view taken together in BesideDiamond: a band that a slanting edge crosses leaves a corner of

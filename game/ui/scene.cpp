@@ -55,6 +55,11 @@ void AppData::InsertGameObject(int type, int id, int depth, int img, int seb, in
     gameObjects_[ZLIST_TMP].Add({type, id, depth, img, seb, frame, x, y, scale, alpha});
 }
 
+void AppData::InsertGroundObject(int type, int depth, int img, int seb, int frame, int x, int y, int alpha) {
+    InsertGameObject(type, 0, depth, img, seb, frame, x, y, 0, 100, alpha);
+    gameObjects_[ZLIST_TMP].LastElement().ground = true;
+}
+
 void AppData::zsort(int zlist) {
     QuickSort(gameObjects_[zlist], 0, gameObjects_[zlist].Size() - 1);
 }

@@ -97,6 +97,7 @@ public:
     void Draw();
 
 private:
+    void DrawObject();
     /// An object's alpha is the light it stands in, which darkens it and gives it the colour of the hour.
     template <typename Action>
     void WithAlpha(Action draw) {
@@ -135,6 +136,13 @@ private:
 };
 
 void Painter::Draw() {
+    if (!o_.ground) return DrawObject();
+    // What stands on the ground is drawn after it, with depth, and covers it wherever the two meet.
+    const DrawnInOrderScope inOrder(g_);
+    DrawObject();
+}
+
+void Painter::DrawObject() {
     switch (o_.type) {
         case AppData::GOBJTYPE_RODOVOVI: return DrawPicture();
         case AppData::GOBJTYPE_RODOVOVI_SEB:

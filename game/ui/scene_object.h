@@ -54,6 +54,9 @@ struct SceneObject {
     int y = 0;
     int scale = 100;  ///< Percent.
     int alpha = 255;
+    /// Lies flat under everything else on the map, so it is drawn before the rest, in the scene's order and
+    /// without depth.
+    bool ground = false;
 };
 
 }  // namespace game

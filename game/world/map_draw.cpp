@@ -84,8 +84,12 @@ void Insert(int kind, int depth, int img, int seb, int frame, Point at) {
     AppData::GetInstance().InsertGameObject(kind, 0, depth, img, seb, frame, at.x, at.y, 0, 0);
 }
 
+/// A tile that lies flat is ground, which everything else stands on.
 void InsertTileType(const TileType& type, int depth, Point at) {
-    Insert(AppData::GOBJTYPE_MAPCHIP, depth, type.img_, type.seb_, 0, at);
+    if (type.depthInfo_ != TileType::DEPTHINFO_GROUND)
+        return Insert(AppData::GOBJTYPE_MAPCHIP, depth, type.img_, type.seb_, 0, at);
+    AppData::GetInstance().InsertGroundObject(AppData::GOBJTYPE_MAPCHIP, depth, type.img_, type.seb_, 0, at.x,
+                                              at.y);
 }
 
 void InsertCliff(int frame, int depth, Point at) {
@@ -103,8 +107,9 @@ void InsertScenery(const MapchipMatch& tile, const TileType& shown, Point at) {
     if (shown.Check(TileType::FLAG_MAPCHIPDATA_SNOWGROUND))
         InsertTileType(Require(TileType::data_soil), depth - 1, at);
     if (tile.HasFence()) {
-        InsertTileType(*tile.GetMapchipRodovoviMatchData(false), at.y + TILE_DEPTH_UPRIGHT + shown.addDepth_,
-                       at);
+        const TileType& fence = *tile.GetMapchipRodovoviMatchData(false);
+        Insert(AppData::GOBJTYPE_MAPCHIP, at.y + TILE_DEPTH_UPRIGHT + shown.addDepth_, fence.img_, fence.seb_,
+               0, at);
     }
     if (shown.Check(TileType::FLAG_MAPCHIPDATA_BENCH_OVERLAP)) {
         Insert(AppData::GOBJTYPE_RODOVOVI, depth + BENCH_FRONT_DEPTH, RESRODOVOVI_IMG_STA_BENCH00_OVERLAP,

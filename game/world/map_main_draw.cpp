@@ -158,8 +158,14 @@ private:
     void Add(int kind, int depth, int img, int seb, int frame, Point at, int id = 0) const {
         apdat_.InsertGameObject(kind, id, depth, img, seb, frame, at.x, at.y, 0, 0, alpha_);
     }
+    void AddGround(int kind, int depth, int img, int seb, int frame, Point at) const {
+        apdat_.InsertGroundObject(kind, depth, img, seb, frame, at.x, at.y, alpha_);
+    }
 
     void AddPicture(const MapchipMainData& type, bool isFacility, int depth, int frame, Point at) const {
+        if (!isFacility && type.Check(MapchipMainData::FLAG_GROUND)) {
+            return AddGround(AppData::GOBJTYPE_MAPCHIPMAIN, depth, type.img_, type.seb_, frame, at);
+        }
         if (!isFacility || type.lightSebF_ < 0) {
             Add(AppData::GOBJTYPE_MAPCHIPMAIN, depth, type.img_, type.seb_, frame, at, type.id_);
             return;
@@ -185,15 +191,15 @@ private:
     }
 
     void AddUnderlay(const MapchipMainData& ground, int frame, Point at) const {
-        Add(AppData::GOBJTYPE_MAPCHIPMAIN, at.y + ground.addDepth_ + TILE_DEPTH_GROUND, ground.img_,
-            ground.seb_, frame, at);
+        AddGround(AppData::GOBJTYPE_MAPCHIPMAIN, at.y + ground.addDepth_ + TILE_DEPTH_GROUND, ground.img_,
+                  ground.seb_, frame, at);
     }
 
     /// The ground or road under a facility. One that the map file placed has it only under its anchor.
     void AddKeptGround(const MapchipMain& tile, int depth, Point at) const {
         const MapchipMainData* ground = tile.GetMapchipMainData(MapchipMain::MAPCHIPDATAID_IDX_GROUND);
         if (!ground) ground = &Require(MapchipMainData::data_school_loadMap_ground);
-        Add(AppData::GOBJTYPE_MAPCHIPMAIN, depth, ground->img_, ground->seb_, 0, at);
+        AddGround(AppData::GOBJTYPE_MAPCHIPMAIN, depth, ground->img_, ground->seb_, 0, at);
         AddKerbs(tile, *ground, depth + 1, at);
     }
 

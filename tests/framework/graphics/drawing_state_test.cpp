@@ -8,6 +8,7 @@
 #include "framework/graphics/material.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/graphics/render_pass.h"
 #include "framework/graphics/shader_builder.h"
 #include "platform/threads.h"
 
@@ -123,10 +124,13 @@ TEST_F(DrawingState, OnlyOpaquePixelsDrawnInOrderGoWithoutDepthAndDiscarding) {
     } cases[] = {
         {Image::ALPHATYPE_ALPHATEST, 255, 1, -1, "Orvane/Unc/Texture-Alpha-Ordered"},
         {Image::ALPHATYPE_OPAQUE, 255, 1, -1, "Orvane/Unc/Texture-Opaque-Ordered"},
-        // Translucent pixels, a tint or one of the two passes of a mixed image still need depth.
+        // A tint that only darkens leaves the pixels as opaque; a mixed image is blended in one pass.
+        {Image::ALPHATYPE_ALPHATEST, 200, 1, -1, "Orvane/Texture-Alpha-Ordered"},
+        {Image::ALPHATYPE_OPATRANS, 255, 1, -1, "Orvane/Unc/Texture-Alpha-Ordered"},
+        // Translucent pixels, an image faded out or one of the two passes of a mixed image still need depth.
         {Image::ALPHATYPE_TRANSPARENT, 255, 1, -1, "Orvane/Unc/Texture-Trans"},
         {Image::ALPHATYPE_ALPHATEST, 255, 0.005f, -1, "Orvane/Texture-Alpha"},
-        {Image::ALPHATYPE_ALPHATEST, 200, 1, -1, "Orvane/Texture-Alpha"},
+        {Image::ALPHATYPE_ALPHATEST, 255, 0.5f, -1, "Orvane/Texture-Trans"},
         {Image::ALPHATYPE_OPATRANS, 255, 1, 1, "Orvane/Unc/Texture-AlphaOT1"},
     };
     {
@@ -134,16 +138,25 @@ TEST_F(DrawingState, OnlyOpaquePixelsDrawnInOrderGoWithoutDepthAndDiscarding) {
         for (const auto& c : cases) {
             const auto image = Blank(c.alphaType);
             g_.SetRenderMode(G::OP_REPL, c.src, 0);
-            const platform::Shader& shader = MaterialOf(image.get(), c.alpha, c.order).GetShader();
+            const Material& material = MaterialOf(image.get(), c.alpha, c.order);
+            const platform::Shader& shader = material.GetShader();
             EXPECT_EQ(shader.Name(), c.name);
             const bool ordered = std::string_view(c.name).ends_with("-Ordered");
             EXPECT_EQ(shader.depthTest, !ordered) << c.name;
             if (ordered) {
                 EXPECT_FALSE(shader.depthWrite) << c.name;
+                // Whatever is drawn with depth goes after it, also a darkening pass of an opaque shape.
+                EXPECT_LT(material.RenderQueue(), ShaderBuilder::QUEUE_GEOMETRY - 1) << c.name;
             }
         }
     }
     EXPECT_FALSE(g_.IsDrawnInOrder());
+    const auto mixed = Blank(Image::ALPHATYPE_OPATRANS);
+    EXPECT_EQ(g_.GetRenderPass(*mixed).Size(), 2);
+    {
+        const DrawnInOrderScope inOrder(g_);
+        EXPECT_EQ(g_.GetRenderPass(*mixed).Size(), 1);
+    }
     // Blending leaves a clear pixel as it was, so it need not be discarded.
     constexpr int ALPHA_TESTED = ShaderBuilder::NAMEBIT_TEXTURE | ShaderBuilder::NAMEBIT_ALPHATEST;
     EXPECT_NE(ShaderBuilder::GetCode(ALPHA_TESTED).find("discard"), std::string::npos);

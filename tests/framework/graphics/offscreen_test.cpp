@@ -1,3 +1,4 @@
+#include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/io/config.h"
 #include "platform/fault.h"
@@ -65,6 +66,29 @@ TEST_F(OffscreenTest, StaticLayerIsKeptScrolledAndSortedWithFiguresByDepth) {
     Frame();
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(Letters(6, 2), (Rows{"......", ".GG..."}));
+}
+
+TEST_F(OffscreenTest, WhatIsDrawnInOrderLiesUnderAllThatIsDrawnWithDepth) {
+    const auto ground = Picture({"RRRR"});
+    const auto path = Picture({"BB"});
+    const auto figure = Picture({"GG"});
+    Create(
+        [&](G& g, Offscreen& offscreen) {
+            offscreen.Clear(0, 0, 0, 0);
+            // Behind the ground by its depth, and drawn before it.
+            g.GetMeshManager().SetDepth(1, false);
+            g.DrawImage(figure, 1, 0);
+            return true;
+        },
+        [&](G& g, Offscreen&) {
+            const DrawnInOrderScope inOrder(g);
+            g.GetMeshManager().SetDepth(100, false);
+            g.DrawImage(ground, 0, 0);
+            g.DrawImage(path, 2, 0);
+            return true;
+        });
+    Frame();
+    EXPECT_EQ(Letters(5, 1), Rows{"RGGB."});
 }
 
 TEST_F(OffscreenTest, StaticMeshesCanBeAddedToAndPlacedApart) {

@@ -94,6 +94,20 @@ TEST_F(BallPark, ADamagedOrMissingFileLeavesNoPark) {
     EXPECT_EQ(apdat.map_, nullptr);
 }
 
+TEST_F(BallPark, LyingTilesAreTheGroundThatAllElseStandsOn) {
+    Load();
+    Graphics g;
+    apdat.ClearZSortObjects();
+    park.Draw(g, true);
+    const auto& drawn = apdat.gameObjects_[AppData::ZLIST_TMP];
+    // The six tiles of the benches stand, and so do the cliffs under two edges.
+    EXPECT_EQ(std::ranges::count(drawn, true, &SceneObject::ground), SIZE * SIZE - 6);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            drawn, [](const SceneObject& o) { return o.ground && o.type != AppData::GOBJTYPE_MAPCHIP; }),
+        0);
+}
+
 TEST_F(BallPark, TilesAreStaticAndMarkingsFollowThePattern) {
     Load();
     EXPECT_EQ(CountDrawn(true, AppData::GOBJTYPE_MAPCHIP), SIZE * SIZE);

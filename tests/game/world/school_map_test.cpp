@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
@@ -111,6 +112,29 @@ TEST_F(SchoolMap, OnlyAFinishedFacilityIsLit) {
                                     CLIFF, CLIFF}));
     tenant.ChangeState(Tenant::STATE_BUILD);
     EXPECT_EQ(Drawn(), (Vector<int>{SCAFFOLD}));
+}
+
+TEST_F(SchoolMap, OnlyTheFlatGroundLiesUnderAllElse) {
+    constexpr int CLIFF = AppData::GOBJTYPE_RODOVOVI;
+    constexpr int TILE = AppData::GOBJTYPE_MAPCHIPMAIN;
+    using Drawn = std::multiset<std::pair<int, bool>>;
+    const auto drawn = [&] {
+        Drawn kinds;
+        Graphics g;
+        apdat.ClearZSortObjects();
+        MapMain().Draw(g, false);
+        for (const SceneObject& object : apdat.gameObjects_[AppData::ZLIST_TMP])
+            kinds.insert({object.type, object.ground});
+        return kinds;
+    };
+    // The lawn lies; the wall's corner and the cliffs under the map's edges stand.
+    LayOut({".+"});
+    EXPECT_EQ(drawn(), (Drawn{{TILE, true}, {TILE, false}, {CLIFF, false}, {CLIFF, false}, {CLIFF, false}}));
+    // A facility stands, and the ground that it shows under it lies.
+    Place({0, 0}, 0, TenantData::SPPROCTYPE_DRAW_GROUND);
+    EXPECT_EQ(
+        drawn(),
+        (Drawn{{TILE, true}, {TILE, false}, {TILE, false}, {CLIFF, false}, {CLIFF, false}, {CLIFF, false}}));
 }
 
 TEST_F(SchoolMap, ASmallPracticeGroundHasAPictureForEveryFencePiece) {
