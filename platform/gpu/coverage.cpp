@@ -85,11 +85,19 @@ PlacedBounds BoundsOf(std::span<const Vertex> vertices, const Matrix4& model) {
     return bounds;
 }
 
-bool MissesBox(std::span<const Vertex> vertices, const Matrix4& model, const PixelBox& box) {
+bool MissesBox(std::span<const Vertex> vertices, const Matrix4& model, const PixelBox& box, float reach) {
+    // The rasteriser places corners on a grid of subpixels, which may move an edge this far.
+    constexpr float SNAP = 1.0f / 16;
     if (vertices.empty() || box.IsEmpty()) return true;
     const PlacedBounds placed = BoundsOf(vertices, model);
-    return placed.right <= static_cast<float>(box.left) || placed.left >= static_cast<float>(box.right) ||
-           placed.top <= static_cast<float>(box.bottom) || placed.bottom >= static_cast<float>(box.top);
+    const float beyond = reach + SNAP;
+    // The first and the last column and row whose pixel centres the bounds take in, edges included.
+    const auto first = [&](float edge) { return std::ceil(edge - beyond - 0.5f); };
+    const auto last = [&](float edge) { return std::floor(edge + beyond - 0.5f); };
+    return last(placed.right) < static_cast<float>(box.left) ||
+           first(placed.left) > static_cast<float>(box.right - 1) ||
+           last(placed.top) < static_cast<float>(box.bottom) ||
+           first(placed.bottom) > static_cast<float>(box.top - 1);
 }
 
 }  // namespace platform

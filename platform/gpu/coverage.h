@@ -24,9 +24,10 @@ struct PlacedBounds {
 };
 PlacedBounds BoundsOf(std::span<const Vertex> vertices, const Matrix4& model);
 
-/// True when the vertices, once `model` has placed them in pixels, lie wholly outside `box`, so that a draw
-/// of them would change nothing.
-bool MissesBox(std::span<const Vertex> vertices, const Matrix4& model, const PixelBox& box);
+/// True when the vertices, once `model` has placed them in pixels, take in the centre of no pixel inside
+/// `box`, so that a draw of them would change nothing. A draw may light pixels whose centres lie `reach`
+/// beyond its vertices: half a pixel for lines.
+bool MissesBox(std::span<const Vertex> vertices, const Matrix4& model, const PixelBox& box, float reach = 0);
 
 /// What the GPU was asked to do since the counts were last taken.
 struct DrawCounts {

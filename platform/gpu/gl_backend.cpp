@@ -461,12 +461,9 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
         state.stencil = StencilUse::None;
     }
     // A draw that covers nothing inside its scissor changes nothing, and is left out before it settles
-    // anything or moves the target to its framebuffer with depth. A line reaches half a pixel beyond its
-    // ends.
-    const PixelBox reached = mode == GL_TRIANGLES ? state.scissor
-                                                  : PixelBox{state.scissor.left - 1, state.scissor.bottom - 1,
-                                                             state.scissor.right + 1, state.scissor.top + 1};
-    if (state.scissor.IsEmpty() || MissesBox(vertices, model, reached)) return std::nullopt;
+    // anything or moves the target to its framebuffer with depth.
+    const float reach = mode == GL_TRIANGLES ? 0 : 0.5f;
+    if (state.scissor.IsEmpty() || MissesBox(vertices, model, state.scissor, reach)) return std::nullopt;
     if (state.stencil != StencilUse::None) SettleStencil(object);
 
     // Where the whole buffer is at the far end, every test passes.

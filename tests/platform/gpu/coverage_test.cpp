@@ -60,8 +60,17 @@ TEST(MissesBox, OnlyWhenNoPartCanReachTheBox) {
         {"placed into the box", moved, {12, 21, 20, 30}, false},
         {"beyond the top", moved, {0, 0, 100, 20}, true},
         {"an empty box", {}, {1, 1, 1, 2}, true},
+        {"reaching into the box short of a pixel centre",
+         Matrix4::Placement({0.4f, 0, 0}),
+         {4, 0, 100, 100},
+         true},
+        {"reaching a pixel centre with its edge", Matrix4::Placement({0.5f, 0, 0}), {4, 0, 100, 100}, false},
+        {"reaching one below with its edge", Matrix4::Placement({0, -1.5f, 0}), {0, 0, 100, 100}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(MissesBox(quad, c.model, c.box), c.misses) << c.name;
+    // A line lights the pixels whose centres lie within half a pixel of it.
+    EXPECT_FALSE(MissesBox(quad, {}, {0, 2, 100, 100}, 0.5f)) << "a line along the box's bottom edge";
+    EXPECT_TRUE(MissesBox(quad, {}, {0, 3, 100, 100}, 0.5f)) << "a line below the box";
     EXPECT_TRUE(MissesBox({}, {}, {0, 0, 100, 100})) << "no vertices";
 }
 
