@@ -324,7 +324,7 @@ GLuint GlBackend::FromPage(Texture2D& picture, TextureObject& object, bool mayPa
     }
     pages_.Use(page);
     sampledPlace_ = object.place.get();
-    return page.texture.Id();
+    return page.texture->Id();
 }
 
 void GlBackend::WriteToPage(Texture2D& picture, TextureObject& object) {

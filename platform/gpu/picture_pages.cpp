@@ -15,8 +15,8 @@ bool SuitsShelf(int shelfHeight, int height) {
 
 }  // namespace
 
-std::optional<PageArea> ShelfPacker::Place(int width, int height) {
-    if (width <= 0 || height <= 0 || width > side_ || height > side_) return std::nullopt;
+std::optional<PageArea> ShelfPacker::Place(int width, int height, bool orHigher) {
+    if (width <= 0 || height <= 0 || width > width_ || height > height_) return std::nullopt;
     Shelf* best = nullptr;
     size_t bestSpan = 0;
     // The lowest shelf with room that suits the height; once no new shelf fits, any that is high enough.
@@ -35,10 +35,11 @@ std::optional<PageArea> ShelfPacker::Place(int width, int height) {
         return shelf.placed == 0 ? shelf.height >= height : SuitsShelf(shelf.height, height);
     });
     const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    if (!best && top_ + shelfHeight > side_) find([&](const Shelf& shelf) { return shelf.height >= height; });
+    if (!best && orHigher && top_ + shelfHeight > height_)
+        find([&](const Shelf& shelf) { return shelf.height >= height; });
     if (!best) {
-        if (top_ + shelfHeight > side_) return std::nullopt;
-        best = &shelves_.emplace_back(Shelf{.y = top_, .height = shelfHeight, .free = {{0, side_}}});
+        if (top_ + shelfHeight > height_) return std::nullopt;
+        best = &shelves_.emplace_back(Shelf{.y = top_, .height = shelfHeight, .free = {{0, width_}}});
         top_ += shelfHeight;
         bestSpan = 0;
     }
@@ -72,11 +73,42 @@ void ShelfPacker::Free(const PageArea& area) {
     }
 }
 
-PicturePage::PicturePage(int side, bool bgra, bool linear) : linear(linear), packer(side) {
-    AllocateStorage(texture.Id(), side, side, bgra);
+namespace {
+
+std::unique_ptr<GlName> PageTexture(int width, int height, bool bgra, bool linear) {
+    auto texture = std::make_unique<GlName>(GlKind::Texture);
+    AllocateStorage(texture->Id(), width, height, bgra);
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    return texture;
+}
+
+}  // namespace
+
+PicturePage::PicturePage(int width, int height, bool bgra, bool linear)
+    : texture(PageTexture(width, height, bgra, linear)),
+      width(width),
+      height(height),
+      bgra(bgra),
+      linear(linear),
+      packer(width, height) {}
+
+void PicturePage::Grow(int newHeight) {
+    auto grown = PageTexture(width, newHeight, bgra, linear);
+    // Between textures of one format and size this is a copy of memory, and only reads what draws sample.
+    const GlName from(GlKind::Framebuffer), to(GlKind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->Id(), 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Id());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown->Id(), 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Draws sent already keep the old texture until they are done.
+    texture = std::move(grown);
+    height = newHeight;
+    packer.Grow(newHeight);
 }
 
 PagePlace::PagePlace(std::shared_ptr<PicturePage> page, const PageArea& bordered)
@@ -92,14 +124,15 @@ PageArea PagePlace::Area() const {
 }
 
 void PagePlace::MoveTexcoords(std::span<Vertex> vertices) const {
-    // The side is a power of two, so dividing by it is exact; the texel that a coordinate names stays the
+    // The sides are powers of two, so dividing by them is exact; the texel that a coordinate names stays the
     // same, but for rounding where it lies on the edge between two.
-    constexpr float SIDE = PicturePages::PAGE_SIDE;
+    const auto pageWidth = static_cast<float>(page_->width), pageHeight = static_cast<float>(page_->height);
     const PageArea area = Area();
     const auto x = static_cast<float>(area.x), y = static_cast<float>(area.y);
     const auto width = static_cast<float>(area.width), height = static_cast<float>(area.height);
     for (Vertex& vertex : vertices) {
-        vertex.texcoord = {(x + vertex.texcoord.x * width) / SIDE, (y + vertex.texcoord.y * height) / SIDE};
+        vertex.texcoord = {(x + vertex.texcoord.x * width) / pageWidth,
+                           (y + vertex.texcoord.y * height) / pageHeight};
     }
 }
 
@@ -115,11 +148,18 @@ std::unique_ptr<PagePlace> PicturePages::Place(int width, int height, bool linea
     for (const std::shared_ptr<PicturePage>& page : pages_) {
         if (page->linear != linear) continue;
         const std::scoped_lock hold(page->lock);
-        if (const auto area = page->packer.Place(bordered[0], bordered[1])) {
-            return std::make_unique<PagePlace>(page, *area);
+        // A page that can grow does so before it wastes the height of its higher shelves.
+        for (;;) {
+            const bool full = page->height >= PAGE_WIDTH;
+            if (const auto area = page->packer.Place(bordered[0], bordered[1], full)) {
+                return std::make_unique<PagePlace>(page, *area);
+            }
+            if (full) break;
+            page->Grow(2 * page->height);
         }
     }
-    const auto& page = pages_.emplace_back(std::make_shared<PicturePage>(PAGE_SIDE, bgra_, linear));
+    const auto& page =
+        pages_.emplace_back(std::make_shared<PicturePage>(PAGE_WIDTH, FIRST_PAGE_HEIGHT, bgra_, linear));
     const std::scoped_lock hold(page->lock);
     const auto area = page->packer.Place(bordered[0], bordered[1]);
     return area ? std::make_unique<PagePlace>(page, *area) : nullptr;
@@ -140,7 +180,7 @@ void PicturePages::Write(const PagePlace& place, std::span<const Color32> pixels
     if (bgra_) {
         for (Color32& pixel : bordered_) std::swap(pixel.r, pixel.b);
     }
-    glBindTexture(GL_TEXTURE_2D, place.Page().texture.Id());
+    glBindTexture(GL_TEXTURE_2D, place.Page().texture->Id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x - 1, area.y - 1, width, height, bgra_ ? GL_BGRA_EXT : GL_RGBA,
                     GL_UNSIGNED_BYTE, bordered_.data());
 }

@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,17 +28,21 @@ struct PageArea {
     bool operator==(const PageArea&) const = default;
 };
 
-/// Places rectangles on a square in shelves: rows each as high as the rectangles it takes, give or take a
+/// Places rectangles on a sheet in shelves: rows each as high as the rectangles it takes, give or take a
 /// little, filled from the left. A freed span takes a rectangle again, and freed shelves at the top give
 /// their height back.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(int side) : side_(side) {}
+    ShelfPacker(int width, int height) : width_(width), height_(height) {}
 
-    std::optional<PageArea> Place(int width, int height);
+    /// `orHigher`: once no new shelf fits, into any shelf high enough.
+    std::optional<PageArea> Place(int width, int height, bool orHigher = true);
     /// Takes back an area that `Place` gave.
     void Free(const PageArea& area);
     bool IsEmpty() const { return shelves_.empty(); }
+    int Height() const { return height_; }
+    /// Makes the sheet higher; what is placed stays where it is.
+    void Grow(int height) { height_ = std::max(height_, height); }
 
 private:
     struct Shelf {
@@ -47,17 +52,22 @@ private:
         int placed = 0;
     };
 
-    int side_;
+    int width_, height_;
     int top_ = 0;
     std::vector<Shelf> shelves_;
 };
 
-/// A shared texture of small pictures that are sampled in one way.
+/// A shared texture of small pictures that are sampled in one way. It starts low, since the driver holds
+/// memory for every texel from the start, and grows as it fills.
 struct PicturePage {
-    PicturePage(int side, bool bgra, bool linear);
+    PicturePage(int width, int height, bool bgra, bool linear);
 
-    GlName texture{GlKind::Texture};
-    bool linear;
+    /// Copies the page into a new texture of that height, without waiting for the draws that sample it.
+    void Grow(int height);
+
+    std::unique_ptr<GlName> texture;
+    int width, height;
+    bool bgra, linear;
     /// Pictures may be dropped on any thread, and with them their areas.
     std::mutex lock;
     ShelfPacker packer;
@@ -89,7 +99,9 @@ private:
 /// rasteriser.
 class PicturePages {
 public:
-    static constexpr int PAGE_SIDE = 2048;
+    static constexpr int PAGE_WIDTH = 2048;
+    /// A page starts this high, and grows by doubling up to its width.
+    static constexpr int FIRST_PAGE_HEIGHT = 512;
     /// The widest and highest picture that is placed on a page, and the most texels. Larger ones gain little,
     /// since a draw that covers many pixels costs more than the batch it starts, and would soon fill a page.
     static constexpr int LARGEST_SIDE = 512;

@@ -14,7 +14,7 @@ bool Overlap(const PageArea& a, const PageArea& b) {
 }
 
 TEST(ShelfPacker, PlacesRectanglesApartAndTakesFreedRoomAgain) {
-    ShelfPacker packer(64);
+    ShelfPacker packer(64, 64);
     std::vector<PageArea> placed;
     for (const auto& [width, height] : {std::pair{30, 10}, {30, 10}, {30, 10}, {20, 20}, {64, 16}, {10, 8}}) {
         const auto area = packer.Place(width, height);
@@ -40,7 +40,7 @@ TEST(ShelfPacker, PlacesRectanglesApartAndTakesFreedRoomAgain) {
 }
 
 TEST(ShelfPacker, PutsARectangleInAHigherShelfOnceNoNewShelfFits) {
-    ShelfPacker packer(32);
+    ShelfPacker packer(32, 32);
     ASSERT_TRUE(packer.Place(8, 30));
     EXPECT_EQ(packer.Place(8, 4), (PageArea{8, 0, 8, 4}));
 }
@@ -155,6 +155,26 @@ TEST_F(Pages, DrawsOfDifferentSmallPicturesJoinAndKeepTheirPixelsWhenOneChanges)
     EXPECT_EQ(Gpu::TakeDrawCounts().draws, 1);
     EXPECT_EQ(Pixels(2, 10, 1, 1).front(), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(Pixels(3, 10, 1, 1).front(), (Color32{40, 0, 255, 255}));
+}
+
+TEST_F(Pages, APageGrowsAsItFillsAndKeepsWhatItHolds) {
+    // More than the first height of a page holds.
+    std::vector<std::shared_ptr<Texture2D>> pictures;
+    for (int i = 0; i < 30; ++i) {
+        auto& picture = pictures.emplace_back(std::make_shared<Texture2D>(200, 200));
+        picture->Fill(0, 0, 200, 200, Color32{static_cast<uint8_t>(8 * i), 0, 255, 255}.ToColor());
+        picture->Apply();
+    }
+    const auto draw = [&](int i, float y) { Draw(paged_, pictures[i], {4.0f * i, y, 4, 4}, {0, 0, 1, 1}); };
+    for (int i = 0; i < 30; ++i) draw(i, 0);
+    NextFrame();
+    Gpu::CountDraws(true);
+    for (int i = 0; i < 30; ++i) draw(i, 10);
+    EXPECT_EQ(Gpu::TakeDrawCounts().draws, 1);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(Pixels(4 * i + 2, 12, 1, 1).front(), (Color32{static_cast<uint8_t>(8 * i), 0, 255, 255}))
+            << i;
+    }
 }
 
 TEST_F(Pages, APictureDrawnBeyondItsEdgeIsClampedToItOnItsOwnTexture) {
