@@ -249,9 +249,14 @@ void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect&
     const bool translucent = alphaType != Image::ALPHATYPE_OPATRANS || IsRenderGUIMode() || IsScreenBatch() ||
                              SamplesTranslucentPixels(sheet, source);
     const PassSettings settings = GetPassSettings();
-    if (drawnInOrder_ && !IsGUI()) GetMeshManager().NoteInOrderImage(&sheet);
-    const bool same = !cache.Empty && cache.AlphaType == alphaType && cache.Translucent == translucent &&
-                      cache.Settings == settings && cache.Sheet == &sheet && !cache.Image.expired();
+    const float grow = imageExpand_ / 2;
+    const RectangleF quad(dst.x - grow, dst.y - grow, dst.x + dst.width + grow, dst.y + dst.height + grow);
+    // Drawn in order, a quad may have to go to a later queue than the last one.
+    const bool placedApart =
+        drawnInOrder_ && !IsGUI() && GetMeshManager().PlaceInOrder(&sheet, GetTransRectGL(quad));
+    const bool same = !cache.Empty && !placedApart && cache.AlphaType == alphaType &&
+                      cache.Translucent == translucent && cache.Settings == settings &&
+                      cache.Sheet == &sheet && !cache.Image.expired();
     // On the screen every quad goes through the passes; a plan drawn in order holds the queue of its turn.
     const bool reuse = same || (!IsRenderGUIMode() && !drawnInOrder_ && !cache.Empty &&
                                 cache.Recall(sheet, alphaType, translucent, settings));
@@ -266,8 +271,6 @@ void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect&
     }
     if (!cache.Valid) return;
 
-    const float grow = imageExpand_ / 2;
-    const RectangleF quad(dst.x - grow, dst.y - grow, dst.x + dst.width + grow, dst.y + dst.height + grow);
     const bool plain = renderIsReplace_ && (blendMode_ == BLEND_NONE || blendMode_ == BLEND_GRAYSCALE) &&
                        localMatrixStack_.empty() && !setFigureClip_;
     if (IsRenderGUIMode() && plain) {

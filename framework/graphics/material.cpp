@@ -80,9 +80,9 @@ Material& MaterialManager::GetMaterial(const Graphics& g, Image* image,
     ShaderBuilder builder;
     builder.Init(g, image, colors, alpha, clipRegion, opaTransOrder, clearDepth, clearColor, clearStencil);
     const int nameId = builder.GetNameId();
-    const int run = builder.inOrder ? g.GetMeshManager().InOrderRun() : 0;
+    const int step = builder.inOrder ? g.GetMeshManager().InOrderStep() : 0;
     const Material::Key key{nameId, nameId & ShaderBuilder::NAMEBIT_BLEND ? g.blendRgba_ : 0,
-                            g.GetRenderQueue() + run};
+                            g.GetRenderQueue() + step};
     std::shared_ptr<Material>& material = MaterialsOf(image)[key];
     if (material) return *material;
 

@@ -115,15 +115,42 @@ void MeshManager::BeginMesh() {
     meshRecordList_.clear();
     CurrentDepth = MeshBuilder::Layer::DEPTH_MAX;
     CurrentDepthLayer = 0;
-    inOrderImage_ = nullptr;
-    inOrderRun_ = 0;
+    inOrderQuads_.clear();
+    inOrderStep_ = 0;
 }
 
-void MeshManager::NoteInOrderImage(const void* image) {
-    // Beyond the last queue before those drawn with depth, images share one and are drawn newest first.
-    constexpr int LAST_RUN = ShaderBuilder::QUEUE_GEOMETRY - 2 - ShaderBuilder::QUEUE_IN_ORDER;
-    if (inOrderImage_ && image != inOrderImage_) inOrderRun_ = std::min(inOrderRun_ + 1, LAST_RUN);
-    inOrderImage_ = image;
+bool MeshManager::PlaceInOrder(const void* image, std::span<const platform::Vec3, 4> corners) {
+    // Beyond the last queue before those drawn with depth, steps share one and are drawn newest first.
+    constexpr int LAST_STEP = ShaderBuilder::QUEUE_GEOMETRY - 2 - ShaderBuilder::QUEUE_IN_ORDER;
+    InOrderQuad placed{image, corners[0].x, corners[0].y, corners[0].x, corners[0].y, 0};
+    for (const platform::Vec3& corner : corners) {
+        placed.left = std::min(placed.left, corner.x);
+        placed.bottom = std::min(placed.bottom, corner.y);
+        placed.right = std::max(placed.right, corner.x);
+        placed.top = std::max(placed.top, corner.y);
+    }
+    if (inOrderQuads_.size() >= MAX_PLACED_PRIMITIVES) {
+        // Looking at every pair would cost too much; each goes after all that came before.
+        placed.step = inOrderTop_ + (inOrderTopImage_ == image ? 0 : 1);
+    } else {
+        for (const InOrderQuad& earlier : inOrderQuads_) {
+            const bool overlaps = earlier.left < placed.right && placed.left < earlier.right &&
+                                  earlier.bottom < placed.top && placed.bottom < earlier.top;
+            if (overlaps)
+                placed.step = std::max(placed.step, earlier.step + (earlier.image != image ? 1 : 0));
+        }
+    }
+    placed.step = std::min(placed.step, LAST_STEP);
+    if (inOrderQuads_.empty() || placed.step > inOrderTop_) {
+        inOrderTop_ = placed.step;
+        inOrderTopImage_ = image;
+    } else if (placed.step == inOrderTop_ && inOrderTopImage_ != image) {
+        inOrderTopImage_ = nullptr;
+    }
+    const bool moved = placed.step != inOrderStep_;
+    inOrderStep_ = placed.step;
+    inOrderQuads_.push_back(placed);
+    return moved;
 }
 
 void MeshManager::EndMesh() {

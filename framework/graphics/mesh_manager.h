@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -66,11 +67,13 @@ public:
     void SetDepth(int depth, bool back);
     int GetDepthBack() const;
 
-    /// What is drawn in order from one image after another goes to the next queue, so that the images keep
-    /// the order of the calls where they overlap; this notes the image of such a draw.
-    void NoteInOrderImage(const void* image);
-    /// Added to the queue of what is drawn in order, from 0 at the start of the frame.
-    int InOrderRun() const { return inOrderRun_; }
+    /// What is drawn in order goes, within its step, with what else of its image is drawn in order: a quad
+    /// goes to a step after every earlier one that it overlaps of another image, so that their order holds
+    /// where they meet. Places a quad, at its corners on the target, and tells whether its step differs from
+    /// the last one's.
+    bool PlaceInOrder(const void* image, std::span<const platform::Vec3, 4> corners);
+    /// Added to the queue of what is drawn in order: the step of the quad last placed.
+    int InOrderStep() const { return inOrderStep_; }
 
     /// Sorts entries i to j by `Queue`; not stable.
     static void QuickSort(std::vector<LayerMesh>& list, int i, int j);
@@ -131,8 +134,17 @@ private:
     std::vector<Batch> sortedMeshList_;
     /// On the screen, the primitives of the frame in the order of the drawing calls.
     std::vector<Primitive> primitives_;
-    const void* inOrderImage_ = nullptr;
-    int inOrderRun_ = 0;
+    /// The quads drawn in order in this frame, in target pixels.
+    struct InOrderQuad {
+        const void* image;
+        float left, bottom, right, top;
+        int step;
+    };
+    std::vector<InOrderQuad> inOrderQuads_;
+    int inOrderStep_ = 0;
+    /// The latest step, and the one image drawn in it, or none when there are several.
+    int inOrderTop_ = 0;
+    const void* inOrderTopImage_ = nullptr;
 };
 
 }  // namespace framework

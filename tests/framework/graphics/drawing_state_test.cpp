@@ -205,6 +205,26 @@ TEST_F(DrawingState, DrawListGoesByLayerThenQueueThenNewestFirst) {
     EXPECT_EQ(order(), "ca");
 }
 
+TEST_F(DrawingState, ImagesDrawnInOrderShareAQueueWhereTheyDoNotOverlap) {
+    MeshManager& meshes = g_.GetMeshManager();
+    const Array images{Blank(), Blank()};
+    meshes.BeginMesh();
+    {
+        const DrawnInOrderScope inOrder(g_);
+        // The two in turn, 100 pixels apart; then the first over the second.
+        for (const int i : {0, 1, 2, 3}) g_.DrawImage(images[i % 2], 100 * i, 0);
+        g_.DrawImage(images[0], 132, 0);
+    }
+    meshes.EndMesh();
+    std::set<std::pair<int, int>> drawn;
+    for (const auto& entry : meshes.layerMeshes_) {
+        const int image = entry.Material->GetImage() == images[0] ? 0 : 1;
+        drawn.emplace(image, entry.Queue - ShaderBuilder::QUEUE_IN_ORDER);
+    }
+    EXPECT_EQ(drawn, (std::set<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}}));
+    EXPECT_EQ(meshes.layerMeshes_.size(), 3u);
+}
+
 TEST_F(DrawingState, AQuadGoesToTheMaterialOfTheSettingsItIsDrawnUnder) {
     MeshManager& meshes = g_.GetMeshManager();
     const auto a = Blank(), b = Blank();
