@@ -100,8 +100,8 @@ private:
 class PicturePages {
 public:
     static constexpr int PAGE_WIDTH = 2048;
-    /// A page starts this high, and grows by doubling up to its width.
-    static constexpr int FIRST_PAGE_HEIGHT = 512;
+    /// A page starts this high, which holds the school's pictures, and grows by doubling up to its width.
+    static constexpr int FIRST_PAGE_HEIGHT = 1024;
     /// The widest and highest picture that is placed on a page, and the most texels. Larger ones gain little,
     /// since a draw that covers many pixels costs more than the batch it starts, and would soon fill a page.
     static constexpr int LARGEST_SIDE = 512;

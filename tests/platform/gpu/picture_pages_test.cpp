@@ -161,8 +161,8 @@ TEST_F(Pages, APageGrowsAsItFillsAndKeepsWhatItHolds) {
     // More than the first height of a page holds.
     std::vector<std::shared_ptr<Texture2D>> pictures;
     for (int i = 0; i < 30; ++i) {
-        auto& picture = pictures.emplace_back(std::make_shared<Texture2D>(200, 200));
-        picture->Fill(0, 0, 200, 200, Color32{static_cast<uint8_t>(8 * i), 0, 255, 255}.ToColor());
+        auto& picture = pictures.emplace_back(std::make_shared<Texture2D>(200, 400));
+        picture->Fill(0, 0, 200, 400, Color32{static_cast<uint8_t>(8 * i), 0, 255, 255}.ToColor());
         picture->Apply();
     }
     const auto draw = [&](int i, float y) { Draw(paged_, pictures[i], {4.0f * i, y, 4, 4}, {0, 0, 1, 1}); };
