@@ -1,6 +1,8 @@
 #include "framework/graphics/mesh_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -27,6 +29,15 @@ constexpr float SCREEN_DEPTH_RANGE = -99.9f;
 /// Beyond this many primitives in a batch of the screen, each goes after all that were drawn before it, not
 /// only after those it overlaps, since finding those looks at every pair.
 constexpr size_t MAX_PLACED_PRIMITIVES = 2000;
+/// Target pixels a side of a cell of the grid by which quads drawn in order find those that they overlap.
+constexpr float IN_ORDER_CELL = 64;
+/// A quad drawn in order that spans more cells than this is left out of the grid.
+constexpr int64_t MAX_IN_ORDER_CELLS = 256;
+
+int64_t CellKey(int64_t x, int64_t y) {
+    return x * (int64_t{1} << 32) + (y & 0xFFFFFFFF);
+}
+
 /// As many as indices can number.
 constexpr size_t MAX_DRAWN_VERTICES = std::numeric_limits<platform::Index>::max();
 
@@ -116,6 +127,8 @@ void MeshManager::BeginMesh() {
     CurrentDepth = MeshBuilder::Layer::DEPTH_MAX;
     CurrentDepthLayer = 0;
     inOrderQuads_.clear();
+    inOrderCells_.clear();
+    inOrderWide_.clear();
     inOrderStep_ = 0;
 }
 
@@ -129,15 +142,37 @@ bool MeshManager::PlaceInOrder(const void* image, std::span<const platform::Vec3
         placed.right = std::max(placed.right, corner.x);
         placed.top = std::max(placed.top, corner.y);
     }
-    if (inOrderQuads_.size() >= MAX_PLACED_PRIMITIVES) {
-        // Looking at every pair would cost too much; each goes after all that came before.
-        placed.step = inOrderTop_ + (inOrderTopImage_ == image ? 0 : 1);
-    } else {
-        for (const InOrderQuad& earlier : inOrderQuads_) {
-            const bool overlaps = earlier.left < placed.right && placed.left < earlier.right &&
-                                  earlier.bottom < placed.top && placed.bottom < earlier.top;
-            if (overlaps)
-                placed.step = std::max(placed.step, earlier.step + (earlier.image != image ? 1 : 0));
+    // The cells of a grid by which the quad finds those that it may overlap; a quad too wide for it is
+    // looked at by every later one.
+    constexpr float FAR = 1e9f;
+    const bool near = std::abs(placed.left) < FAR && std::abs(placed.right) < FAR &&
+                      std::abs(placed.bottom) < FAR && std::abs(placed.top) < FAR;
+    const auto cell = [&](float at) {
+        return near ? static_cast<int64_t>(std::floor(at / IN_ORDER_CELL)) : 0;
+    };
+    const int64_t left = cell(placed.left), right = cell(placed.right);
+    const int64_t bottom = cell(placed.bottom), top = cell(placed.top);
+    const bool gridded = near && (right - left + 1) * (top - bottom + 1) <= MAX_IN_ORDER_CELLS;
+    const auto after = [&](size_t index) {
+        const InOrderQuad& earlier = inOrderQuads_[index];
+        const bool overlaps = earlier.left < placed.right && placed.left < earlier.right &&
+                              earlier.bottom < placed.top && placed.bottom < earlier.top;
+        if (overlaps || !gridded) {
+            placed.step = std::max(placed.step, earlier.step + (earlier.image != image ? 1 : 0));
+        }
+    };
+    // While only this image has been drawn in order, all of it goes in the first step.
+    const bool alone = inOrderQuads_.empty() || (inOrderTop_ == 0 && inOrderTopImage_ == image);
+    if (!alone && !gridded) {
+        for (size_t index = 0; index < inOrderQuads_.size(); ++index) after(index);
+    } else if (!alone) {
+        for (const size_t index : inOrderWide_) after(index);
+        for (int64_t x = left; x <= right; ++x) {
+            for (int64_t y = bottom; y <= top; ++y) {
+                const auto found = inOrderCells_.find(CellKey(x, y));
+                if (found == inOrderCells_.end()) continue;
+                for (const size_t index : found->second) after(index);
+            }
         }
     }
     placed.step = std::min(placed.step, LAST_STEP);
@@ -149,6 +184,10 @@ bool MeshManager::PlaceInOrder(const void* image, std::span<const platform::Vec3
     }
     const bool moved = placed.step != inOrderStep_;
     inOrderStep_ = placed.step;
+    if (!gridded) inOrderWide_.push_back(inOrderQuads_.size());
+    for (int64_t x = left; gridded && x <= right; ++x) {
+        for (int64_t y = bottom; y <= top; ++y) inOrderCells_[CellKey(x, y)].push_back(inOrderQuads_.size());
+    }
     inOrderQuads_.push_back(placed);
     return moved;
 }

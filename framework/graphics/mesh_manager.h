@@ -1,6 +1,7 @@
 // The batch of one drawing target: a mesh builder per material, drawn in render-queue order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -141,6 +142,10 @@ private:
         int step;
     };
     std::vector<InOrderQuad> inOrderQuads_;
+    /// The quads that take in a part of each cell of a grid, by their place in `inOrderQuads_`.
+    std::unordered_map<int64_t, std::vector<size_t>> inOrderCells_;
+    /// Those that take in too many cells for the grid.
+    std::vector<size_t> inOrderWide_;
     int inOrderStep_ = 0;
     /// The latest step, and the one image drawn in it, or none when there are several.
     int inOrderTop_ = 0;
