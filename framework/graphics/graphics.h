@@ -114,8 +114,8 @@ public:
     bool IsGUI() const { return isGUI_; }
     /// True when drawing reaches the screen at once.
     bool IsRenderGUIMode() const { return isGUI_ && !glRender_; }
-    /// True inside a batched section of the screen, whose meshes are drawn in the order of the drawing calls
-    /// wherever they overlap, without depth.
+    /// True inside a batched section of the screen, whose meshes are drawn without depth, from back to front
+    /// wherever they overlap.
     bool IsScreenBatch() const { return isGUI_ && glRender_; }
     bool IsStencil() const;
     int GetDepthBits() const;

@@ -279,8 +279,13 @@ std::vector<MeshManager::Placing> MeshManager::PlaceScreenPrimitives() {
     EndPrimitive();
     std::unordered_map<const MeshBuilder::Layer*, int> entryOf;
     for (size_t i = 0; i < layerMeshes_.size(); ++i) entryOf[layerMeshes_[i].Layer] = static_cast<int>(i);
-    std::vector<Placing> placings;
-    std::vector<Bounds> bounds;
+    struct Placed {
+        Placing placing;
+        Bounds box;
+        /// A larger depth lies further back.
+        float depth;
+    };
+    std::vector<Placed> placed;
     for (size_t i = 0; i < primitives_.size(); ++i) {
         const Primitive& primitive = primitives_[i];
         const auto found = entryOf.find(primitive.layer);
@@ -292,24 +297,27 @@ std::vector<MeshManager::Placing> MeshManager::PlaceScreenPrimitives() {
             box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
                    std::max(box.top, p.y)};
         }
-        placings.push_back({primitive.layer->layer, 0, found->second, static_cast<int>(i)});
-        bounds.push_back(box);
+        const float depth = primitive.group->verticies[primitive.firstVertex].position.z;
+        placed.push_back({{primitive.layer->layer, 0, found->second, 0, static_cast<int>(i)}, box, depth});
     }
+    // Most primitives lie in front of all drawn before them; some are placed at a depth of their own.
+    std::ranges::stable_sort(placed, std::ranges::greater{}, &Placed::depth);
 
-    // A primitive goes after every earlier one that it overlaps: in the same step when both are of one entry,
-    // whose draw keeps their order, else in a later step.
-    const bool pairwise = placings.size() <= MAX_PLACED_PRIMITIVES;
-    for (size_t k = 1; k < placings.size(); ++k) {
-        Placing& placing = placings[k];
-        if (!pairwise) {
-            placing.step = placings[k - 1].step + (placings[k - 1].entry != placing.entry);
-            continue;
-        }
-        for (size_t j = 0; j < k; ++j) {
-            if (!bounds[j].Overlaps(bounds[k])) continue;
-            placing.step = std::max(placing.step, placings[j].step + (placings[j].entry != placing.entry));
+    // A primitive goes after every one behind it that it overlaps: in the same step when both are of one
+    // entry, whose draw keeps their order, else in a later step.
+    const bool pairwise = placed.size() <= MAX_PLACED_PRIMITIVES;
+    for (size_t k = 0; k < placed.size(); ++k) {
+        Placing& placing = placed[k].placing;
+        placing.rank = static_cast<int>(k);
+        for (size_t j = pairwise ? 0 : k - 1; k > 0 && j < k; ++j) {
+            if (pairwise && !placed[j].box.Overlaps(placed[k].box)) continue;
+            placing.step =
+                std::max(placing.step, placed[j].placing.step + (placed[j].placing.entry != placing.entry));
         }
     }
+    std::vector<Placing> placings;
+    placings.reserve(placed.size());
+    for (const Placed& each : placed) placings.push_back(each.placing);
     std::ranges::sort(placings);
     return placings;
 }

@@ -53,10 +53,10 @@ public:
     /// Clears the change mark of every group; the display hub does so after each paint.
     void ClearChangeMarks();
     void RenderMesh(const platform::Matrix4& matrix);
-    /// Draws on the screen, where the vertices are already in place, in the order of the drawing calls
-    /// wherever primitives overlap, and otherwise a material at a time.
+    /// Draws on the screen, where the vertices are already in place, from back to front wherever primitives
+    /// overlap, and otherwise a material at a time.
     void RenderMeshGL();
-    /// Notes the primitive that is begun in the group, on the screen, where the drawing order is kept.
+    /// Notes the primitive that is begun in the group, on the screen, which draws without depth.
     void AddPrimitive(MeshBuilder::Layer& layer, MeshBuilder::Group& group);
 
     void RemoveInvalidMeshes();
@@ -105,11 +105,13 @@ private:
         int endIndex = 0, endVertex = 0;
     };
     /// Where a primitive is drawn: after every primitive of an earlier layer or step, and within its step
-    /// with the other primitives of its draw-list entry, in their order.
+    /// with the other primitives of its draw-list entry, from back to front.
     struct Placing {
         int layer;
         int step;
         int entry;
+        /// The place from back to front, where the order of the drawing calls settles ties.
+        int rank;
         int primitive;
 
         auto operator<=>(const Placing&) const = default;
@@ -117,7 +119,7 @@ private:
 
     /// Ends the primitive last begun on the screen where its group now ends.
     void EndPrimitive();
-    /// The placings of the screen's primitives, in drawing order.
+    /// The placings of the screen's primitives, in drawing order: wherever two overlap, the one behind first.
     std::vector<Placing> PlaceScreenPrimitives();
 
     void BuildDrawList(bool changedOnly);

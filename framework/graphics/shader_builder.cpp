@@ -142,8 +142,8 @@ void ShaderBuilder::Init(const Graphics& g, Image* img, std::span<const platform
                 renderSrcAlpha >= 255 && g.blendMode_ == Graphics::BLEND_NONE &&
                 std::ranges::all_of(colors, white);
 
-    // The screen's batches keep the order of the drawing calls themselves, whatever is drawn. Elsewhere a
-    // tint that keeps the image's alpha leaves its pixels as opaque as they were.
+    // The screen's batches draw from back to front themselves, whatever is drawn. Elsewhere a tint that
+    // keeps the image's alpha leaves its pixels as opaque as they were.
     const bool screenBatch = g.IsScreenBatch();
     const bool keepsAlpha = !setClip && img && renderOperator == Graphics::OP_REPL &&
                             alpha >= ALMOST_OPAQUE &&

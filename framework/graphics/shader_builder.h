@@ -80,8 +80,8 @@ public:
     /// The image is untinted, so vertex colours are ignored.
     bool untiColor = false;
     /// An opaque or alpha-tested untinted image drawn in order, whose every drawn pixel is opaque, or
-    /// anything in a batch of the screen, which is drawn in the order of the drawing calls: it needs neither
-    /// depth nor discarding the clear pixels, which blending leaves as they were.
+    /// anything in a batch of the screen, which is drawn from back to front where it overlaps: it needs
+    /// neither depth nor discarding the clear pixels, which blending leaves as they were.
     bool inOrder = false;
     bool clearDepth = false;
     bool clearColor = false;

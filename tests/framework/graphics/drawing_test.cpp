@@ -1,6 +1,7 @@
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/image_atlas_manager.h"
 #include "framework/graphics/material.h"
+#include "framework/graphics/mesh_manager.h"
 #include "platform/gpu/renderer.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/framework/resource_files.h"
@@ -298,6 +299,22 @@ TEST_F(ScreenBatch, KeepsTheCallOrderWhereDrawsOverlapWithoutDepthAndJoinsTheRes
     EXPECT_EQ(Letters(7, 4), (Rows{"RRG?RRR", ".......", ".......", "G?G.RRR"}));
     // Drawn in the order of the calls, they would take five draws.
     EXPECT_LT(counts.draws, 5);
+}
+
+TEST_F(ScreenBatch, DrawsWhatIsPlacedAtADepthOfItsOwnBehindWhatLiesInFront) {
+    const auto red = Picture({"RRR"});
+    const auto green = Picture({"GGG"});
+    Paint([&](G& g) {
+        const BatchScope batch(g);
+        // Writing the clip flushes the batch and starts its depth again.
+        g.UpdateGLClip();
+        MeshManager& meshes = g.GetMeshManager();
+        meshes.SetDepth(10, false);
+        g.DrawImage(red, 0, 0);
+        meshes.SetDepth(0, false);
+        g.DrawImage(green, 1, 0);
+    });
+    EXPECT_EQ(Letters(5, 1), Rows{"RRRG."});
 }
 
 TEST_F(ScreenBatch, DrawsEveryKindOfPictureWithoutDepth) {
