@@ -289,7 +289,9 @@ std::vector<MeshManager::Placing> MeshManager::PlaceScreenPrimitives() {
     for (size_t i = 0; i < primitives_.size(); ++i) {
         const Primitive& primitive = primitives_[i];
         const auto found = entryOf.find(primitive.layer);
-        if (found == entryOf.end() || primitive.endIndex == primitive.firstIndex) continue;
+        const bool empty =
+            primitive.endIndex == primitive.firstIndex || primitive.endVertex == primitive.firstVertex;
+        if (found == entryOf.end() || empty) continue;
         Bounds box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                    std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
         for (int v = primitive.firstVertex; v < primitive.endVertex; ++v) {
