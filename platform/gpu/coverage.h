@@ -40,6 +40,11 @@ struct DrawCounts {
     int64_t copiedPixels = 0;
     /// Pixels cleared, which costs far less than shading them.
     int64_t clearedPixels = 0;
+    /// Changes of the framebuffer that clears, draws and copies go to.
+    int64_t framebufferSwitches = 0;
+    /// Times that what was sent to a framebuffer went to the rasteriser: at each switch away from it, and at
+    /// each flush. Each starts the rasteriser's threads and waits for them.
+    int64_t handOvers = 0;
 };
 
 }  // namespace platform

@@ -97,6 +97,11 @@ struct GlBackend::TextureObject : GpuResource {
     std::optional<GlName> depthStencil;
     /// Whether the last draw went to `framebuffer` rather than `depthFramebuffer`.
     bool flat = true;
+    /// Whether the first draw after the last colour clear went to `framebuffer`, and whether that draw is
+    /// yet to come. A pass mostly starts as the one before it did, so its clear goes there too: a clear on
+    /// the other framebuffer would cost a hand-over more.
+    std::optional<bool> firstDrawFlat;
+    bool firstDrawDue = false;
     int width = 0, height = 0;
     /// A depth clear that has been asked for and not yet done.
     std::optional<float> dueDepth = 1.0f;
@@ -231,6 +236,7 @@ void GlBackend::Allocate(Texture& texture) {
         BindForClear(*object);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
+        Rendering(object->framebuffer->Id());
     }
     texture.resource_ = std::move(object);
 }
@@ -419,6 +425,7 @@ void GlBackend::SettleDepth(TextureObject& target, float nearestDepth) {
     target.heldDepth = depth;
     target.depthWritten = {};
     BindWithDepthStencil(target);
+    Rendering(target.depthFramebuffer->Id());
     glClearDepthf(depth);
     if (cleared == whole) {
         // Depth and stencil share their memory, and clearing both is the faster way.
@@ -433,6 +440,7 @@ void GlBackend::SettleDepth(TextureObject& target, float nearestDepth) {
 void GlBackend::SettleStencil(TextureObject& target) {
     if (!target.stencilBox) return;
     BindWithDepthStencil(target);
+    Rendering(target.depthFramebuffer->Id());
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
     if (!target.stencilBox->IsEmpty()) {
@@ -482,6 +490,7 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
                  (!object.depthFramebuffer || (drawnAlikeFlat && (object.flat || firstHere)));
     if (!state.flat && !object.depthFramebuffer) BindWithDepthStencil(object);
     object.flat = state.flat;
+    if (std::exchange(object.firstDrawDue, false)) object.firstDrawFlat = state.flat;
     state.framebuffer = BoundFramebuffer(object);
     sampledPlace_ = nullptr;
     if (shader.SamplesTexture()) {
@@ -500,6 +509,7 @@ std::optional<GlBackend::DrawState> GlBackend::Prepare(const DrawTarget& target,
 void GlBackend::Apply(const DrawState& state) {
     const Shader& shader = *state.shader;
     glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    Rendering(state.framebuffer);
     glViewport(0, 0, state.width, state.height);
     Scissor(state.scissor);
     if (state.texture != 0) glBindTexture(GL_TEXTURE_2D, state.texture);
@@ -551,7 +561,22 @@ void GlBackend::HandOverAfterDraw(const DrawState& state) {
     const bool due = state.sampledLater ? drawsNotHandedOver_ == PICTURE_DRAWS_HANDED_OVER : newTarget;
     if (!due) return;
     glFlush();
+    HandedOver();
     drawsNotHandedOver_ = 0;
+}
+
+void GlBackend::Rendering(GLuint framebuffer) {
+    if (renderedFramebuffer_ != framebuffer) {
+        if (counting_ && renderedFramebuffer_) ++counts_.framebufferSwitches;
+        if (renderedSinceHandOver_) HandedOver();
+        renderedFramebuffer_ = framebuffer;
+    }
+    renderedSinceHandOver_ = true;
+}
+
+void GlBackend::HandedOver() {
+    if (counting_ && renderedSinceHandOver_) ++counts_.handOvers;
+    renderedSinceHandOver_ = false;
 }
 
 void GlBackend::CountDraw(std::span<const Vertex> vertices, std::span<const Index> indices,
@@ -661,10 +686,15 @@ void GlBackend::MarkDepthWritten(TextureObject& target, const DrawTarget& to,
 
 void GlBackend::ClearColor(RenderTexture& target, const Color& color, std::optional<PixelBox> box) {
     TextureObject& object = ObjectOf(target);
-    BindForClear(object);
     const PixelBox whole{0, 0, target.Width(), target.Height()};
     const PixelBox cleared = box ? box->Intersect(whole) : whole;
     if (cleared.IsEmpty()) return;
+    // Colour clears alike on either framebuffer, and a depth clear that is due waits for the first draw
+    // that meets it.
+    if (object.firstDrawFlat == true) object.flat = true;
+    object.firstDrawDue = true;
+    BindForClear(object);
+    Rendering(BoundFramebuffer(object));
     if (cleared != whole) Scissor(cleared);
     glClearColor(color.r, color.g, color.b, color.a);
     // A depth clear that is due, and that this area takes in, costs nothing more here than on its own, when
@@ -695,6 +725,7 @@ void GlBackend::ClearStencil(RenderTexture& target) {
 void GlBackend::ReadPixels(RenderTexture& target, int x, int y, int width, int height, Color32* pixels) {
     BindForClear(ObjectOf(target));
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    HandedOver();
 }
 
 void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int height) {
@@ -702,6 +733,7 @@ void GlBackend::Copy(RenderTexture& from, RenderTexture* to, int width, int heig
     BindForClear(ObjectOf(from));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     const bool sameSize = width == from.Width() && height == from.Height();
+    Rendering(destination);
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       sameSize ? GL_NEAREST : GL_LINEAR);
     CountCopy({0, 0, width, height}, to && sameSize && to->Format() == from.Format());
@@ -712,6 +744,7 @@ void GlBackend::PresentIn(RenderTexture& from, const PixelBox& at, int windowWid
     if (at == window) return Copy(from, nullptr, windowWidth, windowHeight);
     BindForClear(ObjectOf(from));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Rendering(0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, from.Width(), from.Height(), at.left, at.bottom, at.right, at.top,
@@ -723,6 +756,7 @@ void GlBackend::CopyBox(RenderTexture& from, const PixelBox& box, RenderTexture&
     const GLuint destination = BoundFramebuffer(ObjectOf(to));
     BindForClear(ObjectOf(from));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    Rendering(destination);
     // Unscaled and unclipped between targets of one format, this is a plain copy of memory.
     glBlitFramebuffer(box.left, box.bottom, box.right, box.top, at.left, at.bottom,
                       at.left + box.right - box.left, at.bottom + box.top - box.bottom, GL_COLOR_BUFFER_BIT,
@@ -760,11 +794,13 @@ void GlBackend::EndFrame() {
     lastFrameDrawn_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     lastFrameUses_ = pages_.Uses();
     glFlush();
+    HandedOver();
 }
 
 void GlBackend::Finish() {
     Flush();
     glFinish();
+    HandedOver();
     WritePagesAfter(pages_.Uses());
 }
 

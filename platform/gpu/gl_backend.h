@@ -158,6 +158,11 @@ private:
     /// drawn from there.
     void Merge(const DrawState& state, std::span<const Vertex> vertices, std::span<const Index> indices,
                const Matrix4& model);
+    /// Counts a clear, draw or copy sent to `framebuffer`, and the hand-over when it is another than the
+    /// last.
+    void Rendering(GLuint framebuffer);
+    /// Counts the hand-over of what was sent since the last one, when the driver is flushed.
+    void HandedOver();
     /// An unscaled copy between two of our targets keeps their format, so the driver copies memory.
     void CountCopy(const PixelBox& to, bool unscaled);
 
@@ -179,6 +184,9 @@ private:
     /// The target of the last draw prepared.
     GLuint preparedTarget_ = 0;
     int drawsNotHandedOver_ = 0;
+    /// The framebuffer of the last clear, draw or copy, and whether any was sent since the last hand-over.
+    std::optional<GLuint> renderedFramebuffer_;
+    bool renderedSinceHandOver_ = false;
     std::vector<Vertex> pendingVertices_;
     std::vector<Index> pendingIndices_;
     bool counting_ = false;

@@ -81,6 +81,9 @@ struct Run {
             std::round(100 * mean(&platform::DrawCounts::copiedPixels) / SCREEN) / 100;
         figures[prefix + "_screens_cleared"] =
             std::round(100 * mean(&platform::DrawCounts::clearedPixels) / SCREEN) / 100;
+        figures[prefix + "_framebuffer_switches"] =
+            std::round(10 * mean(&platform::DrawCounts::framebufferSwitches)) / 10;
+        figures[prefix + "_hand_overs"] = std::round(10 * mean(&platform::DrawCounts::handOvers)) / 10;
     }
 };
 

@@ -269,6 +269,34 @@ TEST_F(GlScreen, ADueDepthClearIsDoneWithAColourClearThatCoversWhatWasWritten) {
     EXPECT_EQ(Gpu::TakeDrawCounts().clearedPixels, 32 * 32);
 }
 
+TEST_F(GlScreen, APictureClearedAtTheStartOfEachPassIsClearedWhereItsFirstDrawsGo) {
+    const auto picture = std::make_shared<RenderTexture>(64, 64);
+    // As a frame: the picture's ground without depth, a figure with it, then the screen.
+    const auto frame = [&](int i) {
+        {
+            const TargetScope drawn(picture);
+            Renderer::ClearColor(BLUE);
+            Renderer::ClearDepth();
+            Gpu::FillRect({20, 0, 10, 10}, RED);  // At the top.
+            // Each figure lies behind the one before, so it shows only where depth was cleared.
+            DrawDepthSquare(0, 100.0f - static_cast<float>(i), GREEN);
+        }
+        Gpu::FillRect({0, 0, 10, 10}, RED);
+    };
+    frame(0);
+    Gpu::Finish();
+    Gpu::CountDraws(true);
+    for (int i = 1; i <= 3; ++i) {
+        frame(i);
+        const TargetScope drawn(picture);
+        EXPECT_EQ(Renderer::ReadPixels(5, 5, 1, 1).front(), Color32::From(GREEN)) << i;
+        EXPECT_EQ(Renderer::ReadPixels(25, 58, 1, 1).front(), Color32::From(RED)) << i;
+        EXPECT_EQ(Renderer::ReadPixels(45, 5, 1, 1).front(), Color32::From(BLUE)) << i;
+    }
+    // To the picture without depth for its clear and ground, with depth for the figure, and to the screen.
+    EXPECT_EQ(Gpu::TakeDrawCounts().framebufferSwitches, 3 * 3);
+}
+
 TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
     // Each channel of the picture and of the tints differs, so that a swap or a tint by anything else shows.
     static constexpr Color32 ORANGE{251, 120, 40, 255}, TEAL{20, 160, 220, 255};
