@@ -132,10 +132,11 @@ void MeshManager::BeginMesh() {
     inOrderStep_ = 0;
 }
 
-bool MeshManager::PlaceInOrder(const void* image, std::span<const platform::Vec3, 4> corners) {
+bool MeshManager::PlaceInOrder(const void* image, const InOrderLook& look,
+                               std::span<const platform::Vec3, 4> corners) {
     // Beyond the last queue before those drawn with depth, steps share one and are drawn newest first.
     constexpr int LAST_STEP = ShaderBuilder::QUEUE_GEOMETRY - 2 - ShaderBuilder::QUEUE_IN_ORDER;
-    InOrderQuad placed{image, corners[0].x, corners[0].y, corners[0].x, corners[0].y, 0};
+    InOrderQuad placed{image, look, corners[0].x, corners[0].y, corners[0].x, corners[0].y, 0};
     for (const platform::Vec3& corner : corners) {
         placed.left = std::min(placed.left, corner.x);
         placed.bottom = std::min(placed.bottom, corner.y);
@@ -158,11 +159,13 @@ bool MeshManager::PlaceInOrder(const void* image, std::span<const platform::Vec3
         const bool overlaps = earlier.left < placed.right && placed.left < earlier.right &&
                               earlier.bottom < placed.top && placed.bottom < earlier.top;
         if (overlaps || !gridded) {
-            placed.step = std::max(placed.step, earlier.step + (earlier.image != image ? 1 : 0));
+            const bool apart = earlier.image != image || earlier.look != look;
+            placed.step = std::max(placed.step, earlier.step + (apart ? 1 : 0));
         }
     };
     // While only this image has been drawn in order, all of it goes in the first step.
-    const bool alone = inOrderQuads_.empty() || (inOrderTop_ == 0 && inOrderTopImage_ == image);
+    const bool alone =
+        inOrderQuads_.empty() || (inOrderTop_ == 0 && inOrderTopImage_ == image && inOrderTopLook_ == look);
     if (!alone && !gridded) {
         for (size_t index = 0; index < inOrderQuads_.size(); ++index) after(index);
     } else if (!alone) {
@@ -179,7 +182,8 @@ bool MeshManager::PlaceInOrder(const void* image, std::span<const platform::Vec3
     if (inOrderQuads_.empty() || placed.step > inOrderTop_) {
         inOrderTop_ = placed.step;
         inOrderTopImage_ = image;
-    } else if (placed.step == inOrderTop_ && inOrderTopImage_ != image) {
+        inOrderTopLook_ = look;
+    } else if (placed.step == inOrderTop_ && (inOrderTopImage_ != image || inOrderTopLook_ != look)) {
         inOrderTopImage_ = nullptr;
     }
     const bool moved = placed.step != inOrderStep_;

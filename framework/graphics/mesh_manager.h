@@ -1,6 +1,7 @@
 // The batch of one drawing target: a mesh builder per material, drawn in render-queue order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -71,8 +72,10 @@ public:
     /// What is drawn in order goes, within its step, with what else of its image is drawn in order: a quad
     /// goes to a step after every earlier one that it overlaps of another image, so that their order holds
     /// where they meet. Places a quad, at its corners on the target, and tells whether its step differs from
-    /// the last one's.
-    bool PlaceInOrder(const void* image, std::span<const platform::Vec3, 4> corners);
+    /// the last one's. Quads of one image under different settings (`look`) go to materials of their own, so
+    /// they count as of another image.
+    using InOrderLook = std::array<int, 7>;
+    bool PlaceInOrder(const void* image, const InOrderLook& look, std::span<const platform::Vec3, 4> corners);
     /// Added to the queue of what is drawn in order: the step of the quad last placed.
     int InOrderStep() const { return inOrderStep_; }
 
@@ -140,6 +143,7 @@ private:
     /// The quads drawn in order in this frame, in target pixels.
     struct InOrderQuad {
         const void* image;
+        InOrderLook look;
         float left, bottom, right, top;
         int step;
     };
@@ -149,9 +153,10 @@ private:
     /// Those that take in too many cells for the grid.
     std::vector<size_t> inOrderWide_;
     int inOrderStep_ = 0;
-    /// The latest step, and the one image drawn in it, or none when there are several.
+    /// The latest step, and the one image and look drawn in it, or none when there are several.
     int inOrderTop_ = 0;
     const void* inOrderTopImage_ = nullptr;
+    InOrderLook inOrderTopLook_{};
 };
 
 }  // namespace framework

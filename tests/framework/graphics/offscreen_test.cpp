@@ -91,6 +91,22 @@ TEST_F(OffscreenTest, WhatIsDrawnInOrderLiesUnderAllThatIsDrawnWithDepth) {
     EXPECT_EQ(Letters(5, 1), Rows{"RGGB."});
 }
 
+TEST_F(OffscreenTest, OneImageDrawnInOrderUnderTwoSettingsKeepsItsOrder) {
+    const auto ground = Picture({"RR"});
+    Create([&](G& g, Offscreen& offscreen) {
+        offscreen.Clear(0, 0, 0, 0);
+        const DrawnInOrderScope inOrder(g);
+        // Half darkened, then plain over its right half: the two go to materials of their own.
+        g.SetRenderMode(G::OP_REPL, 128, 0);
+        g.DrawImage(ground, 0, 0);
+        g.SetRenderMode(G::OP_REPL, 255, 0);
+        g.DrawImage(ground, 1, 0);
+        return true;
+    });
+    Frame();
+    EXPECT_EQ(Letters(4, 1), Rows{"?RR."});
+}
+
 TEST_F(OffscreenTest, StaticMeshesCanBeAddedToAndPlacedApart) {
     const auto dot = [](G& g, int color, int x) {
         g.SetColor(color);
