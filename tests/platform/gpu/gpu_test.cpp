@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/gpu/renderer.h"
 
@@ -369,6 +373,90 @@ TEST_F(GlScreen, TintedQuadsOfADrawnPictureKeepEachChannelWithAndWithoutDepth) {
     expectBand(0);
     expectBand(SIDE);
     EXPECT_EQ(Renderer::ReadPixels(5, 5, 1, 1).front(), Color32::From(RED));
+}
+
+TEST_F(GlScreen, TrianglesOfEveryFormComeOutAlikeOnATargetWithoutDepthAndOnOneWithIt) {
+    // Each texel differs from its neighbours; the first columns are clear and the lowest rows translucent.
+    const auto source = std::make_shared<Texture2D>(16, 16);
+    std::vector<Color32> texels;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const int alpha = x < 3 ? 0 : y < 4 ? 100 + 30 * y : 255;
+            texels.push_back({static_cast<uint8_t>(17 * x), static_cast<uint8_t>(17 * y),
+                              static_cast<uint8_t>(x * y * 7 % 256), static_cast<uint8_t>(alpha)});
+        }
+    }
+    source->SetPixels32(0, 0, 16, 16, texels);
+    source->Apply();
+    // The rasteriser's fast path samples pictures that were drawn.
+    const auto picture = std::make_shared<RenderTexture>(16, 16);
+    {
+        const TargetScope drawn(picture);
+        Renderer::DrawTexture({0, 0, 16, 16}, *source, {0, 0, 1, 1}, false, nullptr);
+    }
+    static const Shader plain(
+        "depth-test off\nfragment\ncolor = texture(_MainTex, texcoord) * vertexColor;\n");
+    static const Shader blended(
+        "depth-test off\nblend add SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha\nfragment\n"
+        "color = texture(_MainTex, texcoord) * vertexColor;\n");
+    static const Shader shape(
+        "depth-test off\nblend add SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha\nfragment\n"
+        "color = vertexColor;\n");
+
+    using Corners = std::array<Vec2, 4>;
+    const auto box = [](float left, float bottom, float right, float top) {
+        return Corners{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    };
+    const Corners WHOLE = box(0, 0, 1, 1), MIRRORED = box(1, 0, 0, 1);
+    const Corners TURNED{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, PART = box(0.1f, 0.2f, 0.77f, 0.83f);
+    Corners slanted;
+    for (size_t i = 0; i < slanted.size(); ++i) {
+        const Vec2 corner = box(-20, -20, 20, 20)[i];
+        slanted[i] = {330 + corner.x * std::cos(0.5f) - corner.y * std::sin(0.5f),
+                      90 + corner.x * std::sin(0.5f) + corner.y * std::cos(0.5f)};
+    }
+    constexpr Color32 WHITE{255, 255, 255, 255}, ORANGE{200, 130, 77, 255}, FADED{200, 130, 77, 153};
+    const struct {
+        Corners corners, texcoords;
+        std::array<Color32, 4> tints;
+    } forms[] = {
+        {box(0, 0, 48, 48), WHOLE, {WHITE, WHITE, WHITE, WHITE}},                  // magnified
+        {box(60, 0, 108, 48), MIRRORED, {WHITE, WHITE, WHITE, WHITE}},             // mirrored
+        {box(120, 0, 168, 48), TURNED, {WHITE, WHITE, WHITE, WHITE}},              // turned a quarter
+        {box(180, 0, 228, 48), WHOLE, {WHITE, ORANGE, FADED, {0, 255, 30, 255}}},  // shaded corner to corner
+        {box(240, 0, 288, 48), WHOLE, {FADED, FADED, FADED, FADED}},               // tinted and faded
+        {box(0.3f, 60.7f, 22.2f, 81.9f), WHOLE, {WHITE, WHITE, WHITE, WHITE}},     // off the pixel grid
+        {box(40.5f, 60, 93.5f, 113), PART, {ORANGE, ORANGE, ORANGE, ORANGE}},      // a part, tinted
+        {box(120, 60, 136, 76), WHOLE, {ORANGE, ORANGE, ORANGE, ORANGE}},          // unscaled
+        {slanted, WHOLE, {WHITE, WHITE, WHITE, WHITE}},                            // slanted
+    };
+    constexpr int WIDTH = 360, HEIGHT = 130;
+    const std::pair<const char*, const Shader*> shaders[] = {
+        {"plain", &plain}, {"blended", &blended}, {"shape", &shape}};
+    for (const auto& [name, shader] : shaders) {
+        // Drawn on a target that has no depth, and on one that a draw has given depth.
+        std::vector<Color32> drawn[2];
+        for (const bool withDepth : {false, true}) {
+            const auto target = std::make_shared<RenderTexture>(WIDTH + 10, HEIGHT);
+            const TargetScope active(target);
+            Renderer::ClearColor({0.3f, 0.6f, 0.9f, 0.5f}, nullptr);
+            if (withDepth) DrawDepthSquare(WIDTH, 100, RED);
+            for (const auto& form : forms) {
+                std::vector<Vertex> vertices;
+                for (size_t i = 0; i < form.corners.size(); ++i) {
+                    vertices.push_back(
+                        {{form.corners[i].x, form.corners[i].y, 0}, form.texcoords[i], form.tints[i]});
+                }
+                Renderer::SetPass({.shader = shader, .mainTexture = picture});
+                Renderer::DrawTriangles(vertices, QUAD_INDICES);
+            }
+            drawn[withDepth] = Renderer::ReadPixels(0, 0, WIDTH, HEIGHT);
+        }
+        const auto differs = std::ranges::mismatch(drawn[0], drawn[1]).in1;
+        EXPECT_EQ(differs, drawn[0].end())
+            << name << " shader: first differs at x " << (differs - drawn[0].begin()) % WIDTH << ", y "
+            << (differs - drawn[0].begin()) / WIDTH;
+    }
 }
 
 TEST_F(GlScreen, BatchesLargerAndSmallerThanTheOneBeforeDrawOnlyTheirOwnRectangles) {
