@@ -44,15 +44,6 @@ constexpr size_t MAX_DRAWN_VERTICES = std::numeric_limits<platform::Index>::max(
 constinit std::vector<platform::Vertex> screenVertices;
 constinit std::vector<platform::Index> screenIndices;
 
-/// In target pixels.
-struct Bounds {
-    float left, bottom, right, top;
-
-    bool Overlaps(const Bounds& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
-
 bool IsMainWindowOnTop() {
     IApplication* app = IApplication::GetCurrentApp();
     const FormManagerBase* forms = app ? app->GetFormManager() : nullptr;
@@ -279,35 +270,36 @@ void MeshManager::EndPrimitive() {
     primitive.endVertex = primitive.group->VertexCount();
 }
 
-std::vector<MeshManager::Placing> MeshManager::PlaceScreenPrimitives() {
+const std::vector<MeshManager::Placing>& MeshManager::PlaceScreenPrimitives() {
     EndPrimitive();
-    std::unordered_map<const MeshBuilder::Layer*, int> entryOf;
-    for (size_t i = 0; i < layerMeshes_.size(); ++i) entryOf[layerMeshes_[i].Layer] = static_cast<int>(i);
-    struct Placed {
-        Placing placing;
-        Bounds box;
-        /// A larger depth lies further back.
-        float depth;
-    };
-    std::vector<Placed> placed;
+    entryOfLayer_.clear();
+    for (size_t i = 0; i < layerMeshes_.size(); ++i)
+        entryOfLayer_[layerMeshes_[i].Layer] = static_cast<int>(i);
+    std::vector<PlacedPrimitive>& placed = placedPrimitives_;
+    placed.clear();
     for (size_t i = 0; i < primitives_.size(); ++i) {
         const Primitive& primitive = primitives_[i];
-        const auto found = entryOf.find(primitive.layer);
+        const auto found = entryOfLayer_.find(primitive.layer);
         const bool empty =
             primitive.endIndex == primitive.firstIndex || primitive.endVertex == primitive.firstVertex;
-        if (found == entryOf.end() || empty) continue;
-        Bounds box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        if (found == entryOfLayer_.end() || empty) continue;
+        PlacedPrimitive each{{primitive.layer->layer, 0, found->second, 0, static_cast<int>(i)},
+                             std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::lowest(),
+                             std::numeric_limits<float>::lowest(),
+                             primitive.group->verticies[primitive.firstVertex].position.z};
         for (int v = primitive.firstVertex; v < primitive.endVertex; ++v) {
             const platform::Vec3& p = primitive.group->verticies[v].position;
-            box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
-                   std::max(box.top, p.y)};
+            each.left = std::min(each.left, p.x);
+            each.bottom = std::min(each.bottom, p.y);
+            each.right = std::max(each.right, p.x);
+            each.top = std::max(each.top, p.y);
         }
-        const float depth = primitive.group->verticies[primitive.firstVertex].position.z;
-        placed.push_back({{primitive.layer->layer, 0, found->second, 0, static_cast<int>(i)}, box, depth});
+        placed.push_back(each);
     }
     // Most primitives lie in front of all drawn before them; some are placed at a depth of their own.
-    std::ranges::stable_sort(placed, std::ranges::greater{}, &Placed::depth);
+    std::ranges::stable_sort(placed, std::ranges::greater{}, &PlacedPrimitive::depth);
 
     // A primitive goes after every one behind it that it overlaps: in the same step when both are of one
     // entry, whose draw keeps their order, else in a later step.
@@ -316,16 +308,15 @@ std::vector<MeshManager::Placing> MeshManager::PlaceScreenPrimitives() {
         Placing& placing = placed[k].placing;
         placing.rank = static_cast<int>(k);
         for (size_t j = pairwise ? 0 : k - 1; k > 0 && j < k; ++j) {
-            if (pairwise && !placed[j].box.Overlaps(placed[k].box)) continue;
+            if (pairwise && !placed[j].Overlaps(placed[k])) continue;
             placing.step =
                 std::max(placing.step, placed[j].placing.step + (placed[j].placing.entry != placing.entry));
         }
     }
-    std::vector<Placing> placings;
-    placings.reserve(placed.size());
-    for (const Placed& each : placed) placings.push_back(each.placing);
-    std::ranges::sort(placings);
-    return placings;
+    placings_.clear();
+    for (const PlacedPrimitive& each : placed) placings_.push_back(each.placing);
+    std::ranges::sort(placings_);
+    return placings_;
 }
 
 void MeshManager::RenderMeshGL() {

@@ -123,7 +123,7 @@ private:
     /// Ends the primitive last begun on the screen where its group now ends.
     void EndPrimitive();
     /// The placings of the screen's primitives, in drawing order: wherever two overlap, the one behind first.
-    std::vector<Placing> PlaceScreenPrimitives();
+    const std::vector<Placing>& PlaceScreenPrimitives();
 
     void BuildDrawList(bool changedOnly);
     template <typename Predicate>
@@ -140,6 +140,21 @@ private:
     std::vector<Batch> sortedMeshList_;
     /// On the screen, the primitives of the frame in the order of the drawing calls.
     std::vector<Primitive> primitives_;
+    /// A primitive being placed: its bounds in target pixels and its depth, a larger one further back.
+    struct PlacedPrimitive {
+        Placing placing;
+        float left, bottom, right, top;
+        float depth;
+
+        bool Overlaps(const PlacedPrimitive& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+    /// Kept from one placing to the next, so that placing the screen's primitives allocates nothing once
+    /// warm.
+    std::vector<PlacedPrimitive> placedPrimitives_;
+    std::vector<Placing> placings_;
+    std::unordered_map<const MeshBuilder::Layer*, int> entryOfLayer_;
     /// The quads drawn in order in this frame, in target pixels.
     struct InOrderQuad {
         const void* image;
