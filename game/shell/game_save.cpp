@@ -217,7 +217,12 @@ void RefreshAfterLoad() {
     // The map refresh recomputes every facility but announces nothing, so the game did not change: the rows
     // from before the last recomputation stay as saved, and saving again writes the same bytes.
     const auto oldParams = OldParamRows();
+    // The school's points follow the facilities only when the map changes, and a facility raised since then
+    // (a level, an item) must not raise them just because the game was loaded.
+    auto& fixedPoints = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_TENANTFIX];
+    const auto savedFixedPoints = fixedPoints;
     MapMain::Update_mapchipBaseInfo(false, nullptr);
+    fixedPoints = savedFixedPoints;
     const auto& tenants = SchoolManager::GetInstance().tenantList_;
     for (int i = 0; i < tenants.Size() && i < oldParams.Size(); ++i) {
         for (int id = 0; id < Tenant::TENANTPARAM_MAX; ++id) tenants[i]->Set_oldParam(id, oldParams[i][id]);

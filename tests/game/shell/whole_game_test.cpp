@@ -264,5 +264,29 @@ TEST_F(WholeGame, AFacilityInUseComesBackWithItsUsersMeterRoomsAndLineUp) {
     }
 }
 
+TEST_F(WholeGame, AFacilityRaisedSinceTheLastMapChangeKeepsTheSchoolPointsThroughALoad) {
+    const UserData& udat = UserData::GetInstance();
+    const auto& fixed = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_TENANTFIX];
+    const auto raised = std::ranges::find_if(
+        SchoolManager::GetInstance().tenantList_,
+        [](const auto& tenant) { return tenant->GetTenantData()->Get_param(TenantData::TP_STUDY) > 0; });
+    ASSERT_NE(raised, SchoolManager::GetInstance().tenantList_.end());
+    TenantData& type = *(*raised)->GetTenantData();
+    const int studyBefore = (*raised)->Get_param(TenantData::TP_STUDY);
+    type.paramI_[TenantData::PARAMI_EXP] = type.Get_needLvUpExp();
+    type.Proc_lvUp(nullptr);
+    // The level raises the facility at once, and the school's points at the next change of the map.
+    ASSERT_GT((*raised)->Get_param(TenantData::TP_STUDY), studyBefore);
+    const auto played = fixed;
+    apdat.SaveGame(false);
+    const Property saved = apdat.Save();
+
+    apdat.NewGame(0, "Another");
+    apdat.LoadGame(SLOT, false);
+    EXPECT_EQ(fixed, played);
+    apdat.SaveGame(false);
+    EXPECT_TRUE(apdat.Save().bins[AppData::SAVEB_GAME_USERDATA] == saved.bins[AppData::SAVEB_GAME_USERDATA]);
+}
+
 }  // namespace
 }  // namespace game
