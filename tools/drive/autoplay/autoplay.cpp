@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -157,8 +158,9 @@ Task<> Settle(Coach& coach, Watchdog& watchdog, Ledger& ledger) {
     }
 }
 
-/// Errands that the game cuts short are named in `abandoned`.
-Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Ledger& ledger, Json& abandoned) {
+/// Each time the game breaks in on an errand that is then begun again, it is named in `interrupted`; an
+/// errand cut short for good is named in `abandoned`.
+Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Ledger& ledger, Json& reply) {
     Watchdog watchdog(driver);
     const int month = Month();
     const auto* errand = idle ? std::end(ROUND) : std::begin(ROUND);
@@ -176,8 +178,12 @@ Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Ledger& ledger, Json& 
         } catch (const Interrupted& reason) {
             // The game often breaks in with news, and news comes in runs: the talks of an hour's event, or a
             // harvest's prizes and the level that they bring. The errand is tried again when the map is free.
-            if (++tries < MOST_TRIES) continue;
-            abandoned.push_back(fmt::format("month {} {}: {}", month, errand->name, reason.what()));
+            const std::string what = fmt::format("month {} {}: {}", month, errand->name, reason.what());
+            if (++tries < MOST_TRIES) {
+                reply["interrupted"].push_back(what);
+                continue;
+            }
+            reply["abandoned"].push_back(what);
         }
         tries = 0;
         ++errand;
@@ -205,11 +211,12 @@ Task<> Autoplay(Call& call) {
     Coach coach(call.driver, idle, live);
     const int64_t start = call.driver.GetFrames();
     call.reply["years"] = Json::array();
+    call.reply["interrupted"] = Json::array();
     call.reply["abandoned"] = Json::array();
     Ledger ledger;
     ledger.Watch();
     for (int i = 1; i <= months; ++i) {
-        co_await PlayMonth(call.driver, coach, idle, ledger, call.reply["abandoned"]);
+        co_await PlayMonth(call.driver, coach, idle, ledger, call.reply);
         if (i == months || calendar::Saved(AppData::SAVEI_MONTH) == calendar::APRIL) {
             call.reply["years"].push_back(Standing());
             call.reply["years"].back()["ledger"] = ledger.Take();
