@@ -62,6 +62,9 @@ void OpenPlatform(const Options& options, platform::Display display) {
     platform::Engine::Open({.title = Device::PRODUCT_NAME,
                             .width = options.width,
                             .height = options.height,
+                            .minWidth = MIN_WIDTH,
+                            .minHeight = MIN_HEIGHT,
+                            .narrowest = NARROWEST_SCREEN,
                             .display = display});
     windowOpen = display == platform::Display::Window;
     UseDataFolder(options.dataDir);

@@ -10,19 +10,17 @@
 namespace app {
 namespace {
 
-constexpr int MIN_SIDE = 240;
 constexpr int MAX_SIDE = 8192;
 constexpr int EXIT_BAD_USAGE = 2;
 
 void ReadSize(const std::string& text, Options& options) {
     int width = 0, height = 0;
     char rest = 0;
-    const auto fits = [](int side) { return side >= MIN_SIDE && side <= MAX_SIDE; };
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || !fits(width) ||
-        !fits(height)) {
-        throw CLI::ValidationError(
-            "--size",
-            fmt::format("\"{}\" is not WIDTHxHEIGHT with sides from {} to {}", text, MIN_SIDE, MAX_SIDE));
+    const auto fits = [](int side, int least) { return side >= least && side <= MAX_SIDE; };
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || !fits(width, MIN_WIDTH) ||
+        !fits(height, MIN_HEIGHT)) {
+        throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WIDTHxHEIGHT from {}x{} to {}x{}",
+                                                         text, MIN_WIDTH, MIN_HEIGHT, MAX_SIDE, MAX_SIDE));
     }
     options.width = width;
     options.height = height;

@@ -12,6 +12,12 @@ class App;
 
 namespace app {
 
+/// The narrowest screen that the game lays out: 320 x 240 logical pixels. A narrower window shows it with
+/// bars, and none is smaller than it at one pixel a logical pixel.
+constexpr platform::AspectRatio NARROWEST_SCREEN{4, 3};
+constexpr int MIN_WIDTH = 320;
+constexpr int MIN_HEIGHT = 240;
+
 struct Options {
     std::string dataDir;    ///< empty: $XDG_DATA_HOME/persio
     std::string assetsDir;  ///< empty: found beside the executable

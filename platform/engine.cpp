@@ -150,7 +150,7 @@ void Engine::Open(const EngineOptions& options) {
     engine.paused = false;
     engine.focused = true;
     Input::ReleaseAll();
-    Screen::OnWindowOpened(options.width, options.height);
+    Screen::OnWindowOpened(options.width, options.height, options.narrowest);
     if (options.display != Display::None) {
         engine.window = std::make_unique<Window>(options);
         const auto size = engine.window->GetPixelSize();

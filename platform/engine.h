@@ -3,6 +3,7 @@
 // The frame loop: it owns the window and calls one Application at fixed points of every frame.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -35,6 +36,12 @@ enum class Display {
     None,       ///< no GL at all: everything is drawn, nothing is rasterised
 };
 
+/// A shape, width to height.
+struct AspectRatio {
+    int width = 0;
+    int height = 0;
+};
+
 struct EngineOptions {
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;
@@ -42,6 +49,12 @@ struct EngineOptions {
     std::string title = "Persio";
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;
+    /// The player cannot make the window smaller.
+    int minWidth = 240;
+    int minHeight = 240;
+    /// The narrowest picture that the application lays out: a narrower window shows the picture in this
+    /// shape, with bars above and below. Without it the picture takes the window's shape.
+    std::optional<AspectRatio> narrowest;
     Display display = Display::Window;
     /// Without it, or without a sound device, sounds keep their states silently.
     bool sound = true;

@@ -96,10 +96,10 @@ void Plugin::Fullscreen(bool enable) {
     Note(fmt::format("fullscreen {}", enable));
 }
 int Plugin::GetAppWidth() {
-    return Screen::GetWindowWidth();
+    return Screen::GetAreaWidth();
 }
 int Plugin::GetAppHeight() {
-    return Screen::GetWindowHeight();
+    return Screen::GetAreaHeight();
 }
 
 float Plugin::GetScaleRatio(int width, int height) {

@@ -2,6 +2,10 @@
 
 // The window as the application sees it.
 
+#include <optional>
+
+#include "platform/engine.h"
+
 namespace platform {
 
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
@@ -13,6 +17,10 @@ public:
     static int GetHeight();
     static int GetWindowWidth();
     static int GetWindowHeight();
+    /// The part of the window that the picture fills: all of it, but for bars above and below where the
+    /// window is narrower than the picture may be.
+    static int GetAreaWidth();
+    static int GetAreaHeight();
     /// Draws at this size from now on, stretched over the window.
     static void SetResolution(int width, int height);
 
@@ -31,8 +39,9 @@ public:
 
     static constexpr float DPI = 96.0f;
 
-    /// For the engine: a new window of this many pixels, drawn at its full size and not full screen.
-    static void OnWindowOpened(int width, int height);
+    /// For the engine: a new window of this many pixels, drawn at its full size and not full screen, with
+    /// a picture never narrower than `narrowest`.
+    static void OnWindowOpened(int width, int height, std::optional<AspectRatio> narrowest = std::nullopt);
     /// For the engine: the window now has this many pixels.
     static void OnWindowResized(int width, int height);
 };

@@ -122,8 +122,8 @@ Window::Window(const EngineOptions& options) : visible_(options.display == Displ
         throw std::runtime_error("cannot open a window with OpenGL ES 3: " + reason);
     }
     if (visible_) {
-        SDL_SetWindowMinimumSize(window_, MIN_SIDE, MIN_SIDE);
-        FitOnDesktop();
+        SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
+        FitOnDesktop({options.minWidth, options.minHeight});
     }
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
@@ -166,15 +166,17 @@ void Window::SetTextField(const std::optional<Rect>& field) {
     SDL_SetTextInputRect(&area);
 }
 
-Window::Size Window::FitInRoom(Size wanted, Size room) {
+Window::Size Window::FitInRoom(Size wanted, Size room, Size least) {
     if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
     const double scale = std::min(static_cast<double>(room.width) / wanted.width,
                                   static_cast<double>(room.height) / wanted.height);
-    const auto side = [scale](int length) { return std::max(static_cast<int>(length * scale), MIN_SIDE); };
-    return {side(wanted.width), side(wanted.height)};
+    const auto side = [scale](int length, int least) {
+        return std::max(static_cast<int>(length * scale), least);
+    };
+    return {side(wanted.width, least.width), side(wanted.height, least.height)};
 }
 
-void Window::FitOnDesktop() {
+void Window::FitOnDesktop(Size least) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &desktop) != 0) return;
     // The frame is unknown to some window managers; it then counts as none.
@@ -183,7 +185,7 @@ void Window::FitOnDesktop() {
     const Size room{desktop.w - left - right, desktop.h - top - bottom};
     Size size;
     SDL_GetWindowSize(window_, &size.width, &size.height);
-    const Size fitted = FitInRoom(size, room);
+    const Size fitted = FitInRoom(size, room, least);
     if (fitted.width == size.width && fitted.height == size.height) return;
     SDL_SetWindowSize(window_, fitted.width, fitted.height);
     SDL_SetWindowPosition(window_, desktop.x + left + std::max(room.width - fitted.width, 0) / 2,

@@ -13,8 +13,6 @@ namespace platform {
 
 class Window {
 public:
-    static constexpr int MIN_SIDE = 240;
-
     /// Throws std::runtime_error when there is no display or no OpenGL ES 3.
     explicit Window(const EngineOptions& options);
     ~Window();
@@ -35,15 +33,15 @@ public:
     Size GetPixelSize() const;
 
     /// The size asked for, shrunk in its own proportions where the room is smaller, and never below
-    /// MIN_SIDE a side: a window that the desktop cannot show whole keeps the picture's shape.
-    static Size FitInRoom(Size wanted, Size room);
+    /// `least`: a window that the desktop cannot show whole keeps the picture's shape.
+    static Size FitInRoom(Size wanted, Size room, Size least);
     bool HasFocus() const { return focused_; }
     bool IsMinimised() const { return minimised_; }
 
 private:
     void Destroy();
     /// Shrinks a new window, frame included, to the desktop's free area and centres it there.
-    void FitOnDesktop();
+    void FitOnDesktop(Size least);
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event) const;
     void HandleWindowEvent(int what);

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/launch.h"
+#include "platform/screen.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
 namespace app {
@@ -22,8 +23,8 @@ TEST(Options, AreReadOrRefused) {
     EXPECT_EQ(Parse({"--size", "800x600", "--lang", "ja"}, options), std::nullopt);
     EXPECT_EQ(std::tie(options.width, options.height, options.language), std::tuple(800, 600, "ja"));
     EXPECT_EQ(Parse({"--version"}, options), 0);
-    for (const char* bad :
-         {"--size=800", "--size=800x600x2", "--size=10x10", "--lang=fr", "--assets=/no/such", "--x"}) {
+    for (const char* bad : {"--size=800", "--size=800x600x2", "--size=10x10", "--size=300x600", "--lang=fr",
+                            "--assets=/no/such", "--x"}) {
         EXPECT_EQ(Parse({bad}, options), 2) << bad;
     }
 }
@@ -43,6 +44,16 @@ TEST(Launch, RefusesAnUnusableDataFolderAndMissingContent) {
         EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.complaint)))
             << c.dataDir << " " << c.assetsDir;
     }
+}
+
+TEST(Launch, OpensAWindowNarrowerThanTheNarrowestScreenWithThatScreenInIt) {
+    const platform::ScratchDataFolder folder;
+    const uint8_t pack[] = {1};
+    platform::Files::Write(folder.path + "/assets/Data/pack", pack);
+    OpenPlatform({.dataDir = folder.path, .assetsDir = folder.path + "/assets", .width = 800, .height = 720},
+                 platform::Display::None);
+    EXPECT_EQ(std::pair(platform::Screen::GetWidth(), platform::Screen::GetHeight()), std::pair(800, 600));
+    platform::Engine::Close();
 }
 
 }  // namespace

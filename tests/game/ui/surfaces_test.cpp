@@ -3,6 +3,7 @@
 #include "game/ui/game_banner.h"
 #include "game/ui/game_pad.h"
 #include "game/ui/touch_effect_manager.h"
+#include "platform/screen.h"
 #include "tests/support/game/view_fixture.h"
 
 namespace game {
@@ -16,6 +17,23 @@ TEST_F(Surfaces, TheViewFillsAWideWindow) {
     EXPECT_EQ(View().GetGameHeight(), 240);
     EXPECT_EQ(View().GetSideSoftWidth(), 61);
     EXPECT_FALSE(GameBanner::GetInstance().Visible());
+}
+
+TEST_F(Surfaces, AWindowOfAnyShapeShowsAWholeScreenNoNarrowerThan4By3) {
+    Start(1280, 720, platform::Display::None, platform::AspectRatio{4, 3});
+    const struct {
+        int windowWidth, windowHeight, gameWidth;
+    } cases[] = {{1280, 720, 426}, {960, 720, 320},  {800, 720, 320}, {720, 1280, 320},
+                 {320, 240, 320},  {1920, 500, 921}, {1280, 720, 426}};
+    for (const auto& c : cases) {
+        platform::Screen::OnWindowResized(c.windowWidth, c.windowHeight);
+        Step();
+        EXPECT_EQ(std::pair(View().GetGameWidth(), View().GetGameHeight()), std::pair(c.gameWidth, 240))
+            << c.windowWidth << "x" << c.windowHeight;
+        EXPECT_EQ(GamePad::GetInstance().GetMode(), GamePad::MODE_OVERLAP);
+        EXPECT_EQ((std::array{View().GetX(), View().GetY(), View().GetWidth(), View().GetHeight()}),
+                  (std::array{0, 0, platform::Screen::GetWidth(), platform::Screen::GetHeight()}));
+    }
 }
 
 TEST_F(Surfaces, ATallWindowKeepsAStripForThePad) {

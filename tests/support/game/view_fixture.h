@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
@@ -35,10 +36,12 @@ struct ValueForm : TestForm {
 /// There are no tables, and none of the game's own forms: `form` is the only one.
 class ViewTest : public testing::Test {
 protected:
-    void Start(int width = 480, int height = 480, platform::Display display = platform::Display::None) {
+    void Start(int width = 480, int height = 480, platform::Display display = platform::Display::None,
+               std::optional<platform::AspectRatio> narrowest = std::nullopt) {
         platform::Clock::UseVirtual(1);
         platform::Device::SetLocale({"ja", "JP"});
-        platform::Engine::Open({.width = width, .height = height, .display = display, .sound = false});
+        platform::Engine::Open(
+            {.width = width, .height = height, .narrowest = narrowest, .display = display, .sound = false});
         // The application's size is read once, and a test before may have had another window.
         OrvanePlugin::ResetResolution();
         app_.root = form;
