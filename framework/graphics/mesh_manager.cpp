@@ -1,11 +1,8 @@
 #include "framework/graphics/mesh_manager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 
 #include "framework/app/application.h"
 #include "framework/app/form_manager_base.h"
@@ -29,15 +26,6 @@ constexpr float SCREEN_DEPTH_RANGE = -99.9f;
 /// Beyond this many primitives in a batch of the screen, each goes after all that were drawn before it, not
 /// only after those it overlaps, since finding those looks at every pair.
 constexpr size_t MAX_PLACED_PRIMITIVES = 2000;
-/// Target pixels a side of a cell of the grid by which quads drawn in order find those that they overlap.
-constexpr float IN_ORDER_CELL = 64;
-/// A quad drawn in order that spans more cells than this is left out of the grid.
-constexpr int64_t MAX_IN_ORDER_CELLS = 256;
-
-int64_t CellKey(int64_t x, int64_t y) {
-    return x * (int64_t{1} << 32) + (y & 0xFFFFFFFF);
-}
-
 /// As many as indices can number.
 constexpr size_t MAX_DRAWN_VERTICES = std::numeric_limits<platform::Index>::max();
 
@@ -118,8 +106,7 @@ void MeshManager::BeginMesh() {
     CurrentDepth = MeshBuilder::Layer::DEPTH_MAX;
     CurrentDepthLayer = 0;
     inOrderQuads_.clear();
-    inOrderCells_.clear();
-    inOrderWide_.clear();
+    inOrderGrid_.Clear();
     inOrderStep_ = 0;
 }
 
@@ -127,48 +114,24 @@ bool MeshManager::PlaceInOrder(const void* image, const InOrderLook& look,
                                std::span<const platform::Vec3, 4> corners) {
     // Beyond the last queue before those drawn with depth, steps share one and are drawn newest first.
     constexpr int LAST_STEP = ShaderBuilder::QUEUE_GEOMETRY - 2 - ShaderBuilder::QUEUE_IN_ORDER;
-    InOrderQuad placed{image, look, corners[0].x, corners[0].y, corners[0].x, corners[0].y, 0};
+    InOrderQuad placed{image, look, {corners[0].x, corners[0].y, corners[0].x, corners[0].y}, 0};
     for (const platform::Vec3& corner : corners) {
-        placed.left = std::min(placed.left, corner.x);
-        placed.bottom = std::min(placed.bottom, corner.y);
-        placed.right = std::max(placed.right, corner.x);
-        placed.top = std::max(placed.top, corner.y);
+        placed.bounds.left = std::min(placed.bounds.left, corner.x);
+        placed.bounds.bottom = std::min(placed.bounds.bottom, corner.y);
+        placed.bounds.right = std::max(placed.bounds.right, corner.x);
+        placed.bounds.top = std::max(placed.bounds.top, corner.y);
     }
-    // The cells of a grid by which the quad finds those that it may overlap; a quad too wide for it is
-    // looked at by every later one.
-    constexpr float FAR = 1e9f;
-    const bool near = std::abs(placed.left) < FAR && std::abs(placed.right) < FAR &&
-                      std::abs(placed.bottom) < FAR && std::abs(placed.top) < FAR;
-    const auto cell = [&](float at) {
-        return near ? static_cast<int64_t>(std::floor(at / IN_ORDER_CELL)) : 0;
-    };
-    const int64_t left = cell(placed.left), right = cell(placed.right);
-    const int64_t bottom = cell(placed.bottom), top = cell(placed.top);
-    const bool gridded = near && (right - left + 1) * (top - bottom + 1) <= MAX_IN_ORDER_CELLS;
-    const auto after = [&](size_t index) {
-        const InOrderQuad& earlier = inOrderQuads_[index];
-        const bool overlaps = earlier.left < placed.right && placed.left < earlier.right &&
-                              earlier.bottom < placed.top && placed.bottom < earlier.top;
-        if (overlaps || !gridded) {
-            const bool apart = earlier.image != image || earlier.look != look;
-            placed.step = std::max(placed.step, earlier.step + (apart ? 1 : 0));
-        }
-    };
-    // While only this image has been drawn in order, all of it goes in the first step.
+    // While only this image has been drawn in order, all of it goes in the first step. A quad too wide for
+    // the grid goes after every earlier one.
     const bool alone =
         inOrderQuads_.empty() || (inOrderTop_ == 0 && inOrderTopImage_ == image && inOrderTopLook_ == look);
-    if (!alone && !gridded) {
-        for (size_t index = 0; index < inOrderQuads_.size(); ++index) after(index);
-    } else if (!alone) {
-        for (const size_t index : inOrderWide_) after(index);
-        for (int64_t x = left; x <= right; ++x) {
-            for (int64_t y = bottom; y <= top; ++y) {
-                const auto found = inOrderCells_.find(CellKey(x, y));
-                if (found == inOrderCells_.end()) continue;
-                for (const size_t index : found->second) after(index);
-            }
-        }
-    }
+    const bool wide = OverlapGrid::IsWide(placed.bounds);
+    inOrderGrid_.Add(placed.bounds, [&](int index) {
+        const InOrderQuad& earlier = inOrderQuads_[index];
+        if (alone || (!wide && !earlier.bounds.Overlaps(placed.bounds))) return;
+        const bool apart = earlier.image != image || earlier.look != look;
+        placed.step = std::max(placed.step, earlier.step + (apart ? 1 : 0));
+    });
     placed.step = std::min(placed.step, LAST_STEP);
     if (inOrderQuads_.empty() || placed.step > inOrderTop_) {
         inOrderTop_ = placed.step;
@@ -179,10 +142,6 @@ bool MeshManager::PlaceInOrder(const void* image, const InOrderLook& look,
     }
     const bool moved = placed.step != inOrderStep_;
     inOrderStep_ = placed.step;
-    if (!gridded) inOrderWide_.push_back(inOrderQuads_.size());
-    for (int64_t x = left; gridded && x <= right; ++x) {
-        for (int64_t y = bottom; y <= top; ++y) inOrderCells_[CellKey(x, y)].push_back(inOrderQuads_.size());
-    }
     inOrderQuads_.push_back(placed);
     return moved;
 }
@@ -273,33 +232,46 @@ void MeshManager::EndPrimitive() {
 const std::vector<MeshManager::Placing>& MeshManager::PlaceScreenPrimitives() {
     EndPrimitive();
     entryOfLayer_.clear();
-    for (size_t i = 0; i < layerMeshes_.size(); ++i)
-        entryOfLayer_[layerMeshes_[i].Layer] = static_cast<int>(i);
+    for (size_t i = 0; i < layerMeshes_.size(); ++i) entryOfLayer_.emplace_back(layerMeshes_[i].Layer, i);
+    std::ranges::sort(entryOfLayer_);
+    const auto entryOf = [&](const MeshBuilder::Layer* layer) {
+        const auto found = std::ranges::lower_bound(entryOfLayer_, layer, {},
+                                                    &std::pair<const MeshBuilder::Layer*, int>::first);
+        return found != entryOfLayer_.end() && found->first == layer ? found->second : -1;
+    };
     std::vector<PlacedPrimitive>& placed = placedPrimitives_;
     placed.clear();
+    const MeshBuilder::Layer* lastLayer = nullptr;
+    int lastEntry = -1;
     for (size_t i = 0; i < primitives_.size(); ++i) {
         const Primitive& primitive = primitives_[i];
-        const auto found = entryOfLayer_.find(primitive.layer);
+        if (primitive.layer != lastLayer) {
+            lastLayer = primitive.layer;
+            lastEntry = entryOf(lastLayer);
+        }
         const bool empty =
             primitive.endIndex == primitive.firstIndex || primitive.endVertex == primitive.firstVertex;
-        if (found == entryOfLayer_.end() || empty) continue;
-        PlacedPrimitive each{{primitive.layer->layer, 0, found->second, 0, static_cast<int>(i)},
-                             std::numeric_limits<float>::max(),
-                             std::numeric_limits<float>::max(),
-                             std::numeric_limits<float>::lowest(),
-                             std::numeric_limits<float>::lowest(),
+        if (lastEntry < 0 || empty) continue;
+        PlacedPrimitive each{{primitive.layer->layer, 0, lastEntry, 0, static_cast<int>(i)},
+                             {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()},
                              primitive.group->verticies[primitive.firstVertex].position.z};
         for (int v = primitive.firstVertex; v < primitive.endVertex; ++v) {
             const platform::Vec3& p = primitive.group->verticies[v].position;
-            each.left = std::min(each.left, p.x);
-            each.bottom = std::min(each.bottom, p.y);
-            each.right = std::max(each.right, p.x);
-            each.top = std::max(each.top, p.y);
+            each.bounds.left = std::min(each.bounds.left, p.x);
+            each.bounds.bottom = std::min(each.bounds.bottom, p.y);
+            each.bounds.right = std::max(each.bounds.right, p.x);
+            each.bounds.top = std::max(each.bounds.top, p.y);
         }
         placed.push_back(each);
     }
-    // Most primitives lie in front of all drawn before them; some are placed at a depth of their own.
-    std::ranges::stable_sort(placed, std::ranges::greater{}, &PlacedPrimitive::depth);
+    // Most primitives lie in front of all drawn before them; some are placed at a depth of their own. Among
+    // equal depths the order of the calls holds.
+    if (!std::ranges::is_sorted(placed, std::ranges::greater{}, &PlacedPrimitive::depth)) {
+        std::ranges::sort(placed, [](const PlacedPrimitive& a, const PlacedPrimitive& b) {
+            return a.depth > b.depth || (a.depth == b.depth && a.placing.primitive < b.placing.primitive);
+        });
+    }
 
     // A primitive goes after every one behind it that it overlaps: in the same step when both are of one
     // entry, whose draw keeps their order, else in a later step.
@@ -308,7 +280,7 @@ const std::vector<MeshManager::Placing>& MeshManager::PlaceScreenPrimitives() {
         Placing& placing = placed[k].placing;
         placing.rank = static_cast<int>(k);
         for (size_t j = pairwise ? 0 : k - 1; k > 0 && j < k; ++j) {
-            if (pairwise && !placed[j].Overlaps(placed[k])) continue;
+            if (pairwise && !placed[j].bounds.Overlaps(placed[k].bounds)) continue;
             placing.step =
                 std::max(placing.step, placed[j].placing.step + (placed[j].placing.entry != placing.entry));
         }
@@ -337,13 +309,18 @@ void MeshManager::RenderMeshGL() {
         if (last && (!sameDraw || screenVertices.size() + vertices > MAX_DRAWN_VERTICES)) draw(last->entry);
         last = placing;
         const int shift = static_cast<int>(screenVertices.size()) - primitive.firstVertex;
-        for (int v = primitive.firstVertex; v < primitive.endVertex; ++v) {
-            platform::Vertex vertex = group.verticies[v];
-            vertex.position.z = vertex.position.z * SCREEN_DEPTH_RANGE / DEPTH_MAX;
-            screenVertices.push_back(vertex);
+        const size_t firstVertex = screenVertices.size();
+        screenVertices.insert(screenVertices.end(), group.verticies.begin() + primitive.firstVertex,
+                              group.verticies.begin() + primitive.endVertex);
+        for (size_t v = firstVertex; v < screenVertices.size(); ++v) {
+            float& z = screenVertices[v].position.z;
+            z = z * SCREEN_DEPTH_RANGE / DEPTH_MAX;
         }
-        for (int i = primitive.firstIndex; i < primitive.endIndex; ++i) {
-            screenIndices.push_back(static_cast<platform::Index>(group.indicies[i] + shift));
+        const size_t firstIndex = screenIndices.size();
+        screenIndices.insert(screenIndices.end(), group.indicies.begin() + primitive.firstIndex,
+                             group.indicies.begin() + primitive.endIndex);
+        for (size_t i = firstIndex; i < screenIndices.size(); ++i) {
+            screenIndices[i] = static_cast<platform::Index>(screenIndices[i] + shift);
         }
     }
     if (last) draw(last->entry);

@@ -6,9 +6,11 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/mesh_builder.h"
+#include "framework/graphics/overlap_grid.h"
 #include "platform/gpu/geometry.h"
 
 namespace framework {
@@ -143,30 +145,24 @@ private:
     /// A primitive being placed: its bounds in target pixels and its depth, a larger one further back.
     struct PlacedPrimitive {
         Placing placing;
-        float left, bottom, right, top;
+        OverlapGrid::Box bounds;
         float depth;
-
-        bool Overlaps(const PlacedPrimitive& other) const {
-            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-        }
     };
     /// Kept from one placing to the next, so that placing the screen's primitives allocates nothing once
     /// warm.
     std::vector<PlacedPrimitive> placedPrimitives_;
     std::vector<Placing> placings_;
-    std::unordered_map<const MeshBuilder::Layer*, int> entryOfLayer_;
-    /// The quads drawn in order in this frame, in target pixels.
+    /// The draw list's layers by address, each with its entry.
+    std::vector<std::pair<const MeshBuilder::Layer*, int>> entryOfLayer_;
+    /// The quads drawn in order in this frame, in target pixels, filed in `inOrderGrid_` by their place here.
     struct InOrderQuad {
         const void* image;
         InOrderLook look;
-        float left, bottom, right, top;
+        OverlapGrid::Box bounds;
         int step;
     };
     std::vector<InOrderQuad> inOrderQuads_;
-    /// The quads that take in a part of each cell of a grid, by their place in `inOrderQuads_`.
-    std::unordered_map<int64_t, std::vector<size_t>> inOrderCells_;
-    /// Those that take in too many cells for the grid.
-    std::vector<size_t> inOrderWide_;
+    OverlapGrid inOrderGrid_;
     int inOrderStep_ = 0;
     /// The latest step, and the one image and look drawn in it, or none when there are several.
     int inOrderTop_ = 0;
