@@ -9,6 +9,7 @@
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image_atlas_manager.h"
+#include "framework/graphics/material.h"
 #include "framework/graphics/ui_thread.h"
 #include "framework/io/config.h"
 #include "framework/io/jar_inflater.h"
@@ -58,6 +59,7 @@ Image::Image(int rsId, int rcId, std::string file, std::string paletteFile, Form
 
 Image::~Image() {
     DropTexture();
+    Material::NoteLoss();
 }
 
 std::shared_ptr<Image> Image::CreateImage(int width, int height, Format format, Filter filterMode) {
@@ -170,6 +172,7 @@ void Image::Dispose() {
     width_ = 0;
     height_ = 0;
     isDisposed_ = true;
+    Material::NoteLoss();
 }
 
 void Image::SetExpiration(bool yes, int validateFrames) {

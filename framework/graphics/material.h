@@ -1,7 +1,9 @@
 // Materials: a generated shader bound to an image. They are the key by which primitives are batched.
 #pragma once
 
+#include <atomic>
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -45,7 +47,14 @@ public:
     platform::Material& GetMaterial();
     /// Makes this the material of the drawing that follows; false when its image has no texture.
     bool SetPass(int pass = 0);
-    void Dispose() { material_.reset(); }
+    void Dispose() {
+        material_.reset();
+        NoteLoss();
+    }
+    /// Grows whenever a material is disposed or an image disposed or dropped, so that a holder of materials
+    /// need look for broken ones only when it has grown.
+    static uint64_t Losses() { return losses_.load(std::memory_order_relaxed); }
+    static void NoteLoss() { losses_.fetch_add(1, std::memory_order_relaxed); }
 
     Key key_;
     /// The shader ignores vertex colours.
@@ -57,6 +66,7 @@ private:
     bool hasImage_;
     std::unique_ptr<platform::Material> material_;
     int renderQueueOffset_ = 0;
+    static inline std::atomic<uint64_t> losses_ = 0;
 };
 
 /// Turns the state of a Graphics into a material, compiling shaders on demand. An image's materials live as

@@ -67,6 +67,7 @@ MeshBuilder& MeshManager::GetMeshBuilder(Material& material) {
     const auto place =
         std::ranges::lower_bound(sortedMeshList_, material.RenderQueue(), {},
                                  [](const Batch& batch) { return batch.material->RenderQueue(); });
+    uncheckedBatches_ = true;
     const auto added = sortedMeshList_.insert(
         place, {material.shared_from_this(), std::make_unique<MeshBuilder>(*this, !material.UntiColor)});
     return *(meshList_[&material] = added->builder.get());
@@ -84,12 +85,22 @@ void MeshManager::RemoveBatches(Predicate doomed) {
     });
 }
 
+bool MeshManager::MayHaveBrokenBatch() const {
+    return uncheckedBatches_ || checkedLosses_ != Material::Losses();
+}
+
 void MeshManager::RemoveInvalidMeshes() {
+    if (!MayHaveBrokenBatch()) return;
+    // Taken first: removing a batch may drop an image, which the next look must see.
+    const uint64_t losses = Material::Losses();
     RemoveBatches([](const Batch& batch) { return IsBroken(*batch.material); });
+    checkedLosses_ = losses;
+    uncheckedBatches_ = false;
 }
 
 bool MeshManager::CheckBrokenMesh() const {
-    return std::ranges::any_of(sortedMeshList_, [](const Batch& batch) { return IsBroken(*batch.material); });
+    return MayHaveBrokenBatch() &&
+           std::ranges::any_of(sortedMeshList_, [](const Batch& batch) { return IsBroken(*batch.material); });
 }
 
 void MeshManager::Clear() {

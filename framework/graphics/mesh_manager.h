@@ -140,6 +140,12 @@ private:
     std::unordered_map<const Material*, MeshBuilder*> meshList_;
     /// Ascending by render queue, the newest first among equals.
     std::vector<Batch> sortedMeshList_;
+    /// No batch was broken when `Material::Losses()` last stood at this, and none has been added since
+    /// unless `uncheckedBatches_`.
+    uint64_t checkedLosses_ = 0;
+    bool uncheckedBatches_ = false;
+    /// True when some batch may be broken.
+    bool MayHaveBrokenBatch() const;
     /// On the screen, the primitives of the frame in the order of the drawing calls.
     std::vector<Primitive> primitives_;
     /// A primitive being placed: its bounds in target pixels and its depth, a larger one further back.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "framework/graphics/graphics_scopes.h"
@@ -180,6 +181,35 @@ TEST_F(DrawingState, MaterialsAreSharedPerImageBlendColourAndQueueAndDieWithTheI
 
     image.reset();
     EXPECT_TRUE(plain->HasLostImage());
+}
+
+TEST_F(DrawingState, BatchesLookedOverStillTellWhenAnImageOrMaterialIsLostLater) {
+    MeshManager& meshes = g_.GetMeshManager();
+    const struct {
+        const char* way;
+        std::function<void(std::shared_ptr<Image>&, Material&)> lose;
+    } ways[] = {
+        {"image disposed", [](std::shared_ptr<Image>& image, Material&) { image->Dispose(); }},
+        {"image dropped", [](std::shared_ptr<Image>& image, Material&) { image.reset(); }},
+        {"material disposed", [](std::shared_ptr<Image>&, Material& material) { material.Dispose(); }},
+    };
+    for (const auto& w : ways) {
+        auto image = Blank();
+        meshes.BeginMesh();
+        g_.DrawImage(image, 0, 0);
+        meshes.EndMesh();
+        ASSERT_EQ(meshes.layerMeshes_.size(), 1u) << w.way;
+        const auto material = meshes.layerMeshes_[0].Material;
+        // As drawing would: a material is disposed until it is first used.
+        material->GetMaterial();
+        // Looks the batches over.
+        meshes.BeginMesh();
+        EXPECT_FALSE(meshes.CheckBrokenMesh()) << w.way;
+        w.lose(image, *material);
+        EXPECT_TRUE(meshes.CheckBrokenMesh()) << w.way;
+        meshes.BeginMesh();
+        EXPECT_FALSE(meshes.CheckBrokenMesh()) << w.way;
+    }
 }
 
 TEST_F(DrawingState, DrawListGoesByLayerThenQueueThenNewestFirst) {
