@@ -10,6 +10,7 @@
 
 #include "platform/gpu/coverage.h"
 #include "platform/gpu/gl_objects.h"
+#include "platform/gpu/texel_edges.h"
 
 namespace platform {
 namespace {
@@ -614,12 +615,20 @@ void GlBackend::Draw(const DrawTarget& target, const Paint& paint, GLenum mode,
 
     // Triangles are drawn alike with and without depth, but for what no player can see. The rasteriser's fast
     // path, which takes only upright quads on a target without depth, rounds a texel times its tint down
-    // where that lies exactly halfway between two steps of a channel, and the general path rounds it up; and
-    // where a pixel centre lies exactly on the edge between two texels of a scaled picture, either path may
-    // take either texel.
+    // where that lies exactly halfway between two steps of a channel, and the general path rounds it up.
+    // Where a pixel centre lies within a hair of the edge between two texels, the paths may take different
+    // texels, so the texture coordinates of pictures sampled texel by texel keep centres off those edges.
     const auto state = Prepare(target, paint, mode, vertices, {}, mode == GL_TRIANGLES);
     if (!state) return;
     if (shader.depthWrite) MarkDepthWritten(ObjectOf(*target.texture), target, vertices, {}, state->scissor);
+    const bool byTexel = mode == GL_TRIANGLES && shader.SamplesTexture() && paint.texture &&
+                         paint.texture->Filter() == TextureFilter::Point;
+    if (byTexel &&
+        KeepCentresOffTexelEdges(vertices, indices, paint.texture->Width(), paint.texture->Height(),
+                                 state->scissor.left, state->scissor.bottom, state->scissor.right,
+                                 state->scissor.top, offEdgeVertices_, offEdgeIndices_)) {
+        return Merge(*state, offEdgeVertices_, offEdgeIndices_, {});
+    }
     Merge(*state, vertices, indices, {});
 }
 

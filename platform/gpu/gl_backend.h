@@ -197,6 +197,9 @@ private:
     PicturePages pages_{bgra_};
     /// Changed rows of a picture, in the order of its texture.
     std::vector<Color32> uploadPixels_;
+    /// A draw's quads cut and moved to keep pixel centres off texel edges.
+    std::vector<Vertex> offEdgeVertices_;
+    std::vector<Index> offEdgeIndices_;
 };
 
 }  // namespace platform

@@ -459,6 +459,91 @@ TEST_F(GlScreen, TrianglesOfEveryFormComeOutAlikeOnATargetWithoutDepthAndOnOneWi
     }
 }
 
+TEST_F(GlScreen, PicturesSampledTexelByTexelComeOutAlikeWithAndWithoutDepthAtEveryScale) {
+    // Every texel differs from its neighbours across and down.
+    constexpr int SIDE = 1024, ROWS = 512;
+    const auto source = std::make_shared<Texture2D>(SIDE, ROWS);
+    std::vector<Color32> texels;
+    for (int y = 0; y < ROWS; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            texels.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+                              static_cast<uint8_t>(x / 256 * 16 + y / 256), 255});
+        }
+    }
+    source->SetPixels32(0, 0, SIDE, ROWS, texels);
+    source->Apply();
+    // The rasteriser's fast path samples pictures that were drawn.
+    const auto picture = std::make_shared<RenderTexture>(SIDE, ROWS);
+    {
+        const TargetScope drawn(picture);
+        Renderer::DrawTexture({0, 0, SIDE, ROWS}, *source, {0, 0, 1, 1}, false, nullptr);
+    }
+    static const Shader plain(
+        "depth-test off\nfragment\ncolor = texture(_MainTex, texcoord) * vertexColor;\n");
+
+    // Pixels a texel, from a corner at `offset` pixels, `texels` on a side from texel 3.
+    const struct {
+        float scale, offset;
+        int texels;
+    } scales[] = {
+        {1, 0.5f, 100},   {2, 0.5f, 60},     {3, 0, 50},       {2.5f, 0, 60},
+        {2.5f, 0.5f, 60}, {3.2f, 0.2f, 50},  {3.2f, 0.3f, 50}, {2.24f, 0.3f, 60},
+        {1.5f, 0.5f, 80}, {0.5f, 0.5f, 300}, {0.4f, 0, 300},   {2.1f, 0.3f, 70},
+    };
+    constexpr int WIDTH = 200, HEIGHT = 200;
+    // The field's copy of a zoomed match on a 1280 x 720 screen: the quad reaches 0.3 pixels beyond the
+    // view, and samples 0.005 texels inside its first texel and 0.01 inside its last.
+    const auto copy = [&] {
+        const Color32 white{255, 255, 255, 255};
+        const float left = -0.3f, right = 1278.3f, low = -0.3f, high = 720.3f;
+        const float u0 = 0.005f / SIDE, u1 = 607.99f / SIDE, v0 = 170.01f / ROWS, v1 = 511.995f / ROWS;
+        const Vertex corners[] = {{{left, high, 0}, {u0, v1}, white},
+                                  {{right, high, 0}, {u1, v1}, white},
+                                  {{right, low, 0}, {u1, v0}, white},
+                                  {{left, low, 0}, {u0, v0}, white}};
+        Renderer::SetPass({.shader = &plain, .mainTexture = picture});
+        Renderer::DrawTriangles(corners, QUAD_INDICES);
+        return Renderer::ReadPixels(0, 0, 1278, 720);
+    };
+    const auto drawScale = [&](float scale, float offset, int count) {
+        const Color32 white{255, 255, 255, 255};
+        const float low = offset, high = offset + scale * static_cast<float>(count);
+        const float first = 3.0f / SIDE, last = (3.0f + static_cast<float>(count)) / SIDE;
+        const float firstRow = 3.0f / ROWS, lastRow = (3.0f + static_cast<float>(count)) / ROWS;
+        const Vertex corners[] = {{{low, high, 0}, {first, lastRow}, white},
+                                  {{high, high, 0}, {last, lastRow}, white},
+                                  {{high, low, 0}, {last, firstRow}, white},
+                                  {{low, low, 0}, {first, firstRow}, white}};
+        Renderer::SetPass({.shader = &plain, .mainTexture = picture});
+        Renderer::DrawTriangles(corners, QUAD_INDICES);
+        return Renderer::ReadPixels(0, 0, WIDTH, HEIGHT);
+    };
+    // Drawn on a target that has no depth, and on one that a draw outside the compared part has given it.
+    const auto drawnBoth = [&](int width, int height, const auto& draw) {
+        std::array<std::vector<Color32>, 2> drawn;
+        for (const bool withDepth : {false, true}) {
+            const auto target = std::make_shared<RenderTexture>(width + 10, height);
+            const TargetScope active(target);
+            Renderer::ClearColor(BLUE, nullptr);
+            if (withDepth) DrawDepthSquare(static_cast<float>(width), 100, RED);
+            drawn[withDepth] = draw();
+        }
+        return drawn;
+    };
+    const auto expectAlike = [](const std::array<std::vector<Color32>, 2>& drawn, int width,
+                                const auto& name) {
+        const auto differs = std::ranges::mismatch(drawn[0], drawn[1]).in1;
+        EXPECT_EQ(differs, drawn[0].end())
+            << name << ": first differs at x " << (differs - drawn[0].begin()) % width << ", y "
+            << (differs - drawn[0].begin()) / width;
+    };
+    for (const auto& c : scales) {
+        expectAlike(drawnBoth(WIDTH, HEIGHT, [&] { return drawScale(c.scale, c.offset, c.texels); }), WIDTH,
+                    testing::Message() << c.scale << " pixels a texel from " << c.offset);
+    }
+    expectAlike(drawnBoth(1278, 720, copy), 1278, "the field's copy");
+}
+
 TEST_F(GlScreen, BatchesLargerAndSmallerThanTheOneBeforeDrawOnlyTheirOwnRectangles) {
     const struct {
         int rectangles;

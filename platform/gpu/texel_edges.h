@@ -1,0 +1,40 @@
+// Pictures sampled texel by texel take, at each pixel, the texel that holds the pixel's centre. Where a
+// centre lies within a hair of the edge between two texels, as at many scales some do, the software
+// rasteriser's quick way for flat quads and its general way may take different texels, since they step across
+// a quad with different precision. Here such quads are cut where needed and their texture coordinates moved
+// by less than any centre lies from its edge, so that every centre keeps its texel and lies well inside it on
+// either way.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/gpu/mesh.h"
+
+namespace platform {
+
+/// Texels; more than either way of the rasteriser strays from the exact texture coordinate.
+inline constexpr double TEXEL_EDGE_MARGIN = 1.0 / 512;
+
+/// A quad's texture coordinates along one axis of the target, in texels: `from` at position `start` and
+/// `to` at `end`, both in pixels.
+struct TexelSpan {
+    double start, end, from, to;
+};
+
+/// Cuts the pixels between `span.start` and `span.end` whose centres lie inside `[low, high)` into runs,
+/// each with its own part of the span moved by at most a margin, such that every centre keeps its texel and
+/// lies at least `TEXEL_EDGE_MARGIN` inside it; runs follow one another from `start` to `end`. `limit` is the
+/// texture's size in texels, which the moved texture coordinates keep within. Empty when the span is kept as
+/// it is, and also when it cannot be cut within `maxRuns`.
+std::vector<TexelSpan> SpanOffTexelEdges(const TexelSpan& span, int low, int high, double limit, int maxRuns);
+
+/// Rewrites the upright quads of one colour and depth among `vertices` with texture coordinates that keep
+/// every pixel centre inside the box `[left, right) x [bottom, top)` off the texel edges of a texture of
+/// `width` by `height` texels, cutting them where that needs it. Returns false, and writes nothing, when
+/// every quad is kept as it is.
+bool KeepCentresOffTexelEdges(std::span<const Vertex> vertices, std::span<const Index> indices, int width,
+                              int height, int left, int bottom, int right, int top,
+                              std::vector<Vertex>& outVertices, std::vector<Index>& outIndices);
+
+}  // namespace platform
