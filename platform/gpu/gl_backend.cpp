@@ -10,6 +10,7 @@
 
 #include "platform/gpu/coverage.h"
 #include "platform/gpu/gl_objects.h"
+#include "platform/gpu/gl_settings.h"
 #include "platform/gpu/texel_edges.h"
 
 namespace platform {
@@ -34,15 +35,6 @@ bool TexcoordsInPicture(std::span<const Vertex> vertices) {
         return vertex.texcoord.x >= 0 && vertex.texcoord.x <= 1 && vertex.texcoord.y >= 0 &&
                vertex.texcoord.y <= 1;
     });
-}
-
-GLenum ToGl(BlendFactor factor) {
-    constexpr GLenum FACTORS[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
-    return FACTORS[static_cast<int>(factor)];
-}
-
-void Switch(GLenum capability, bool on) {
-    on ? glEnable(capability) : glDisable(capability);
 }
 
 void Scissor(const PixelBox& box) {
@@ -137,15 +129,7 @@ struct GlBackend::MeshObject : GpuResource {
         glBindVertexArray(array.Id());
         glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
-        Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-        Attribute(1, 2, GL_FLOAT, offsetof(Vertex, texcoord));
-        Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    }
-
-    static void Attribute(GLuint location, GLint size, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+        DescribeVertices();
     }
 
     /// Fills the buffers in place, and makes them anew only to grow them: a buffer made anew costs the driver
@@ -190,8 +174,7 @@ GlBackend::GlBackend()
       stream_(std::make_unique<MeshObject>()),
       bgra_(epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888")) {
     white_.Fill(0, 0, 1, 1, Color::White());
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DITHER);
+    SetContextDefaults();
 }
 
 GlBackend::~GlBackend() {
@@ -521,22 +504,7 @@ void GlBackend::Apply(const DrawState& state) {
     glUniform4f(program.blendColor, state.blendColor.r, state.blendColor.g, state.blendColor.b,
                 state.blendColor.a);
     glUniform1f(program.blendAlpha, state.blendAlpha);
-
-    const Blending& blending = shader.blending;
-    Switch(GL_BLEND, blending.enabled);
-    glBlendEquation(blending.subtract ? GL_FUNC_REVERSE_SUBTRACT : GL_FUNC_ADD);
-    glBlendFuncSeparate(ToGl(blending.source), ToGl(blending.destination), ToGl(blending.sourceAlpha),
-                        ToGl(blending.destinationAlpha));
-    glColorMask(shader.colorWrite, shader.colorWrite, shader.colorWrite, shader.colorWrite);
-
-    Switch(GL_DEPTH_TEST, state.depthTest);
-    glDepthFunc(shader.depthTest ? GL_LEQUAL : GL_ALWAYS);
-    glDepthMask(shader.depthWrite);
-
-    const bool inside = state.stencil == StencilUse::Inside;
-    Switch(GL_STENCIL_TEST, state.stencil != StencilUse::None);
-    glStencilFunc(inside ? GL_NOTEQUAL : GL_ALWAYS, state.stencil == StencilUse::WriteOne, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, inside ? GL_KEEP : GL_REPLACE);
+    ApplyShaderSettings(shader, state.depthTest, state.stencil);
 }
 
 void GlBackend::Flush() {
