@@ -15,6 +15,7 @@
 #include "framework/io/storage.h"
 #include "framework/native/orvane_plugin.h"
 #include "game/shell/app_data.h"
+#include "game/shell/first_draws.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
 #include "game/shell/online_layer.h"
@@ -81,6 +82,7 @@ bool BootForm::Init() {
     canvas_->SetKeyDoubleInterval(KEY_DOUBLE_FRAMES);
     LoadPictures();
     SetUpDrawing(*apdat_);
+    RehearseFirstDraws();
 
     SetSoftLabel(AppData::softLabels_[AppData::SOFT_NONE], AppData::softLabels_[AppData::SOFT_NONE]);
     ChangeState(STATE_BOOT);

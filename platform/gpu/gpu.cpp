@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/gpu/draw_rehearsal.h"
 #include "platform/gpu/gl_backend.h"
 #include "platform/gpu/glyph_atlas.h"
 #include "platform/gpu/renderer.h"
@@ -119,6 +120,7 @@ void Gpu::StartGl() {
 }
 
 void Gpu::Stop() {
+    StopRehearsing();
     Shared().glyphs.reset();
     Shared().gl.reset();
 }
