@@ -63,6 +63,9 @@ MeshBuilder::MeshBuilder(MeshManager& meshMan, bool vertexColor)
 }
 
 void MeshBuilder::Reset() {
+    if (blank_) return;
+    blank_ = true;
+    blankConverted = false;
     for (Layer& layer : layers) {
         layer.currentGroup = 0;
         for (Group& group : layer.groups) {
@@ -80,6 +83,7 @@ MeshBuilder::Layer& MeshBuilder::GetLayer() {
 }
 
 void MeshBuilder::CheckAndExpandGroup() {
+    blank_ = false;
     Layer& layer = GetLayer();
     const Group& group = layer.Current();
     if (group.VertexCount() >= Group::VERTEX_LIMIT || group.IndexCount() >= Group::INDEX_LIMIT) {

@@ -57,6 +57,8 @@ public:
 
     /// Empties every group and keeps its storage.
     void Reset();
+    /// True from a `Reset` until something is added: every group is empty.
+    bool IsBlank() const { return blank_; }
     Layer& GetLayer();
 
     /// Opens a primitive; vertices and then indices follow.
@@ -84,10 +86,13 @@ public:
     const bool vertexColor;
     /// Frames in a row that ended without a triangle here.
     int emptyFrames = 0;
+    /// While blank, its groups' meshes have been converted empty.
+    bool blankConverted = false;
 
 private:
     MeshManager& meshMan;
     Layer* currentLayer;
+    bool blank_ = false;
     float DEPTH_SCALE;
     float DEPTH_STEP;
 };

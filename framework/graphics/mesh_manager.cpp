@@ -162,7 +162,8 @@ void MeshManager::EndMesh() {
     if (IsMainWindowOnTop()) {
         for (const Batch& batch : sortedMeshList_) {
             MeshBuilder& builder = *batch.builder;
-            builder.emptyFrames = builder.GetTriangleCount() > 0 ? 0 : builder.emptyFrames + 1;
+            const bool empty = builder.IsBlank() || builder.GetTriangleCount() == 0;
+            builder.emptyFrames = empty ? builder.emptyFrames + 1 : 0;
         }
         RemoveBatches([](const Batch& batch) { return batch.builder->emptyFrames >= EMPTY_FRAME_LIMIT; });
     }
@@ -182,16 +183,20 @@ void MeshManager::BuildDrawList(bool changedOnly) {
     layerMeshes_.clear();
     bool severalLayers = false;
     for (const Batch& batch : sortedMeshList_) {
-        for (MeshBuilder::Layer& layer : batch.builder->layers) {
+        MeshBuilder& builder = *batch.builder;
+        // Nothing was added since it was emptied, and its empty meshes are made.
+        if (!changedOnly && builder.IsBlank() && (!offscreen_ || builder.blankConverted)) continue;
+        for (MeshBuilder::Layer& layer : builder.layers) {
             for (MeshBuilder::Group& group : layer.groups) {
                 if (changedOnly && !group.change) continue;
                 if (changedOnly) group.UpdateRemoveMesh(meshRecordList_);
-                if (offscreen_) batch.builder->ConvertMesh(group);
+                if (offscreen_) builder.ConvertMesh(group);
             }
             if (layer.GetIndexCount() == 0) continue;
             layerMeshes_.emplace_back(batch.material, layer);
             severalLayers |= layer.layer != layerMeshes_.front().Layer->layer;
         }
+        if (!changedOnly && builder.IsBlank()) builder.blankConverted = true;
     }
     if (severalLayers) QuickSort(layerMeshes_, 0, static_cast<int>(layerMeshes_.size()) - 1);
 }

@@ -255,6 +255,30 @@ TEST_F(DrawingState, ImagesDrawnInOrderShareAQueueWhereTheyDoNotOverlap) {
     EXPECT_EQ(meshes.layerMeshes_.size(), 3u);
 }
 
+TEST_F(DrawingState, ABatchLeftEmptyForFlushesDrawsAgainWhatIsAddedLater) {
+    MeshManager& meshes = g_.GetMeshManager();
+    const auto image = Blank();
+    const auto drawnVertices = [&] {
+        meshes.EndMesh();
+        int vertices = 0;
+        for (const auto& entry : meshes.layerMeshes_) {
+            // As drawing would, which keeps the batch from one flush to the next.
+            entry.Material->GetMaterial();
+            for (const MeshBuilder::Group& group : entry.Layer->groups) vertices += group.VertexCount();
+        }
+        return vertices;
+    };
+    const struct {
+        int images;
+        int vertices;
+    } flushes[] = {{1, 4}, {0, 0}, {0, 0}, {2, 8}, {1, 4}, {0, 0}, {1, 4}};
+    for (const auto& flush : flushes) {
+        meshes.BeginMesh();
+        for (int i = 0; i < flush.images; ++i) g_.DrawImage(image, 10 * i, 0);
+        EXPECT_EQ(drawnVertices(), flush.vertices) << flush.images;
+    }
+}
+
 TEST_F(DrawingState, AQuadGoesToTheMaterialOfTheSettingsItIsDrawnUnder) {
     MeshManager& meshes = g_.GetMeshManager();
     const auto a = Blank(), b = Blank();
