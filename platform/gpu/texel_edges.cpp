@@ -54,12 +54,18 @@ bool IsPlainQuad(std::span<const Vertex, 4> quad) {
 
 std::vector<TexelSpan> SpanOffTexelEdges(const TexelSpan& span, int low, int high, double limit,
                                          int maxRuns) {
-    if (span.start == span.end) return {};
+    const bool finite = std::isfinite(span.start) && std::isfinite(span.end) && std::isfinite(span.from) &&
+                        std::isfinite(span.to);
+    if (!finite || span.start == span.end || low >= high) return {};
     const double slope = (span.to - span.from) / (span.end - span.start);
     const auto texelAt = [&](double position) { return span.from + (position - span.start) * slope; };
     const double lowEdge = std::min(span.start, span.end), highEdge = std::max(span.start, span.end);
-    const int first = std::max(static_cast<int>(std::ceil(lowEdge - 0.5)), low);
-    const int last = std::min(static_cast<int>(std::ceil(highEdge - 0.5)) - 1, high - 1);
+    // Only the pixels from `low` to `high` count, so the edges are first brought near them.
+    const auto firstCentre = [&](double edge) {
+        return static_cast<int>(std::ceil(std::clamp(edge, low - 1.0, high + 1.0) - 0.5));
+    };
+    const int first = std::max(firstCentre(lowEdge), low);
+    const int last = std::min(firstCentre(highEdge) - 1, high - 1);
     if (first > last) return {};
 
     std::vector<Run> runs;

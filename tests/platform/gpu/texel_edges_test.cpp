@@ -65,6 +65,9 @@ TEST(TexelEdges, LeavesASpanWhoseCentresLieClearOfEveryEdge) {
     // inside.
     EXPECT_TRUE(SpanOffTexelEdges({0, 100, 5, 105}, 0, 100, 256, 16).empty());
     EXPECT_TRUE(SpanOffTexelEdges({10, 210, 0, 100}, 0, 300, 256, 16).empty());
+    // A span placed by a broken matrix is drawn as it comes.
+    EXPECT_TRUE(SpanOffTexelEdges({0, INFINITY, 0, 10}, 0, 100, 256, 16).empty());
+    EXPECT_TRUE(SpanOffTexelEdges({0, 100, NAN, 10}, 0, 100, 256, 16).empty());
     // Centres that crowd the edges on both sides need more runs than it may take.
     EXPECT_TRUE(SpanOffTexelEdges({-0.3, 1278.3, 0.005, 607.99}, 0, 1278, 1024, 1).empty());
 }
