@@ -8,9 +8,9 @@
 namespace platform {
 namespace {
 
-/// The most runs along one axis of a quad. A scale at which centres crowd the edges on both sides needs
-/// many; the quad is then kept as it is.
-constexpr int MAX_RUNS = 16;
+/// A scale at which centres crowd the edges on both sides needs many runs; past these the quad is kept as it
+/// is.
+constexpr int MAX_RUNS = MAX_SPAN_RUNS;
 
 /// Pixels along an axis, first and last, whose texture coordinates move alike.
 struct Run {
@@ -38,6 +38,13 @@ std::optional<double> EndWithin(double end, double texel, double slope, double s
     return moved;
 }
 
+/// The whole number nearest to `value`, for values far inside the range of a texture, without the library
+/// call that rounding is on some machines.
+double NearestWhole(double value) {
+    constexpr double ROUNDER = 6755399441055744.0;  // 1.5 * 2^52: adding it leaves no fraction.
+    return value + ROUNDER - ROUNDER;
+}
+
 bool IsUpright(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
            d.position.x == a.position.x && a.texcoord.y == b.texcoord.y && b.texcoord.x == c.texcoord.x &&
@@ -50,25 +57,46 @@ bool IsPlainQuad(std::span<const Vertex, 4> quad) {
     });
 }
 
-}  // namespace
+/// The least distance of a centre from the edge of its texel below it, and from the one above.
+struct Distances {
+    double low, high;
+};
 
-std::vector<TexelSpan> SpanOffTexelEdges(const TexelSpan& span, int low, int high, double limit,
-                                         int maxRuns) {
-    const bool finite = std::isfinite(span.start) && std::isfinite(span.end) && std::isfinite(span.from) &&
-                        std::isfinite(span.to);
-    if (!finite || span.start == span.end || low >= high) return {};
-    const double slope = (span.to - span.from) / (span.end - span.start);
-    const auto texelAt = [&](double position) { return span.from + (position - span.start) * slope; };
-    const double lowEdge = std::min(span.start, span.end), highEdge = std::max(span.start, span.end);
-    // Only the pixels from `low` to `high` count, so the edges are first brought near them.
-    const auto firstCentre = [&](double edge) {
-        return static_cast<int>(std::ceil(std::clamp(edge, low - 1.0, high + 1.0) - 0.5));
-    };
-    const int first = std::max(firstCentre(lowEdge), low);
-    const int last = std::min(firstCentre(highEdge) - 1, high - 1);
-    if (first > last) return {};
+/// The distances of `count` centres a pixel apart from the edges of their texels, the first at `firstTexel`;
+/// none when the distance of some centre is not found this way, which then lies near an edge.
+std::optional<Distances> Clearance(double firstTexel, double slope, int count) {
+    // Centres a few pixels apart lie a whole number of texels and a little more apart, so every few centres
+    // lie inside their texels as the first of them does but for a drift, which is even. Each such class of
+    // centres then lies inside a texel between where its first and last centres lie, unless it crosses an
+    // edge.
+    constexpr int MOST_PIXELS = 4;
+    int period = 1;
+    double drift = slope - NearestWhole(slope);
+    for (int pixels = 2; pixels <= MOST_PIXELS; ++pixels) {
+        const double texels = slope * pixels;
+        if (const double left = texels - NearestWhole(texels); std::abs(left) < std::abs(drift)) {
+            period = pixels;
+            drift = left;
+        }
+    }
+    Distances distances{1, 1};
+    for (int first = 0; first < std::min(period, count); ++first) {
+        const double from = firstTexel + first * slope;
+        const double to = from + (count - 1 - first) / period * drift;
+        const double edge = std::floor(from);
+        if (std::floor(to) != edge) return std::nullopt;
+        distances.low = std::min(distances.low, std::min(from, to) - edge);
+        distances.high = std::min(distances.high, edge + 1 - std::max(from, to));
+    }
+    return distances;
+}
 
-    std::vector<Run> runs;
+/// Cuts the pixels from `first` to `last` into runs whose centres all lie the margin inside their texels once
+/// moved alike; the number of runs, or 0 when that takes more than `maxRuns`.
+template <typename TexelAt>
+int CutIntoRuns(const TexelAt& texelAt, int first, int last, int maxRuns,
+                std::array<Run, MAX_SPAN_RUNS>& runs) {
+    int count = 0;
     double nearLow = 1, nearHigh = 1;
     int runFirst = first;
     for (int pixel = first; pixel <= last; ++pixel) {
@@ -82,21 +110,53 @@ std::vector<TexelSpan> SpanOffTexelEdges(const TexelSpan& span, int low, int hig
         }
         // This centre lies too near an edge on the other side from an earlier one: it starts a run of its
         // own.
-        runs.push_back({runFirst, pixel - 1, *ShiftFor(nearLow, nearHigh)});
-        if (std::ssize(runs) == maxRuns) return {};
+        if (count + 1 >= maxRuns) return 0;
+        runs[count++] = {runFirst, pixel - 1, *ShiftFor(nearLow, nearHigh)};
         runFirst = pixel;
         nearLow = inside;
         nearHigh = 1 - inside;
     }
-    runs.push_back({runFirst, last, *ShiftFor(nearLow, nearHigh)});
-    if (runs.size() == 1 && runs.front().shift == 0) return {};
+    runs[count++] = {runFirst, last, *ShiftFor(nearLow, nearHigh)};
+    return count;
+}
+
+}  // namespace
+
+SpanRuns SpanOffTexelEdges(const TexelSpan& span, int low, int high, double limit, int maxRuns) {
+    maxRuns = std::min(maxRuns, MAX_SPAN_RUNS);
+    const bool finite = std::isfinite(span.start) && std::isfinite(span.end) && std::isfinite(span.from) &&
+                        std::isfinite(span.to);
+    if (!finite || span.start == span.end || low >= high) return {};
+    const double slope = (span.to - span.from) / (span.end - span.start);
+    if (!std::isfinite(slope)) return {};
+    const auto texelAt = [&](double position) { return span.from + (position - span.start) * slope; };
+    const double lowEdge = std::min(span.start, span.end), highEdge = std::max(span.start, span.end);
+    // Only the pixels from `low` to `high` count, so the edges are first brought near them.
+    const auto firstCentre = [&](double edge) {
+        return static_cast<int>(std::ceil(std::clamp(edge, low - 1.0, high + 1.0) - 0.5));
+    };
+    const int first = std::max(firstCentre(lowEdge), low);
+    const int last = std::min(firstCentre(highEdge) - 1, high - 1);
+    if (first > last) return {};
+
+    const auto clearance = Clearance(texelAt(first + 0.5), slope, last - first + 1);
+    if (clearance && clearance->low >= TEXEL_EDGE_MARGIN && clearance->high >= TEXEL_EDGE_MARGIN) return {};
+    std::array<Run, MAX_SPAN_RUNS> runs;
+    int count = 1;
+    if (const auto shift = clearance ? ShiftFor(clearance->low, clearance->high) : std::nullopt) {
+        runs[0] = {first, last, *shift};
+    } else {
+        count = CutIntoRuns(texelAt, first, last, maxRuns, runs);
+        if (count == 0) return {};
+    }
+    if (count == 1 && runs[0].shift == 0) return {};
 
     // Runs meet at the pixel edges between them; the outer ones keep the span's ends.
-    std::vector<TexelSpan> cut;
-    for (size_t i = 0; i < runs.size(); ++i) {
+    SpanRuns cut;
+    for (int i = 0; i < count; ++i) {
         const double shift = runs[i].shift;
         double lower = i == 0 ? lowEdge : runs[i].first;
-        double upper = i + 1 == runs.size() ? highEdge : runs[i].last + 1;
+        double upper = i + 1 == count ? highEdge : runs[i].last + 1;
         double lowerTexel = texelAt(lower) + shift, upperTexel = texelAt(upper) + shift;
         // A texture coordinate past the texture's edge would send it from its shared texture; the end of the
         // span moves instead, where that covers the same pixels.
@@ -108,10 +168,10 @@ std::vector<TexelSpan> SpanOffTexelEdges(const TexelSpan& span, int low, int hig
             *end = *moved;
             *texel = bound;
         }
-        cut.push_back(span.start < span.end ? TexelSpan{lower, upper, lowerTexel, upperTexel}
-                                            : TexelSpan{upper, lower, upperTexel, lowerTexel});
+        cut.Add(span.start < span.end ? TexelSpan{lower, upper, lowerTexel, upperTexel}
+                                      : TexelSpan{upper, lower, upperTexel, lowerTexel});
     }
-    if (span.start > span.end) std::ranges::reverse(cut);
+    if (span.start > span.end) cut.Reverse();
     return cut;
 }
 
@@ -130,14 +190,16 @@ bool KeepCentresOffTexelEdges(std::span<const Vertex> vertices, std::span<const 
     for (size_t quad = 0; quad < vertices.size(); quad += 4) {
         const std::span<const Vertex, 4> corners(vertices.subspan(quad, 4));
         const Vertex &a = corners[0], &b = corners[1], &c = corners[2];
-        std::vector<TexelSpan> across, down;
-        if (IsUpright(a, b, c, corners[3]) && IsPlainQuad(corners)) {
-            across = SpanOffTexelEdges({a.position.x, b.position.x, a.texcoord.x * w, b.texcoord.x * w}, left,
-                                       right, w, MAX_RUNS);
-            down = SpanOffTexelEdges({a.position.y, c.position.y, a.texcoord.y * h, c.texcoord.y * h}, bottom,
-                                     top, h, MAX_RUNS);
-        }
-        if (across.empty() && down.empty()) {
+        const bool upright = IsUpright(a, b, c, corners[3]) && IsPlainQuad(corners);
+        SpanRuns across =
+            upright ? SpanOffTexelEdges({a.position.x, b.position.x, a.texcoord.x * w, b.texcoord.x * w},
+                                        left, right, w, MAX_RUNS)
+                    : SpanRuns();
+        SpanRuns down =
+            upright ? SpanOffTexelEdges({a.position.y, c.position.y, a.texcoord.y * h, c.texcoord.y * h},
+                                        bottom, top, h, MAX_RUNS)
+                    : SpanRuns();
+        if (across.Empty() && down.Empty()) {
             if (changed) outVertices.insert(outVertices.end(), corners.begin(), corners.end());
             continue;
         }
@@ -145,10 +207,10 @@ bool KeepCentresOffTexelEdges(std::span<const Vertex> vertices, std::span<const 
             outVertices.assign(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(quad));
             changed = true;
         }
-        if (across.empty()) across = {{a.position.x, b.position.x, a.texcoord.x * w, b.texcoord.x * w}};
-        if (down.empty()) down = {{a.position.y, c.position.y, a.texcoord.y * h, c.texcoord.y * h}};
-        for (const TexelSpan& row : down) {
-            for (const TexelSpan& column : across) {
+        if (across.Empty()) across.Add({a.position.x, b.position.x, a.texcoord.x * w, b.texcoord.x * w});
+        if (down.Empty()) down.Add({a.position.y, c.position.y, a.texcoord.y * h, c.texcoord.y * h});
+        for (const TexelSpan& row : down.Runs()) {
+            for (const TexelSpan& column : across.Runs()) {
                 const auto x0 = static_cast<float>(column.start), x1 = static_cast<float>(column.end);
                 const auto y0 = static_cast<float>(row.start), y1 = static_cast<float>(row.end);
                 const auto u0 = static_cast<float>(column.from / w), u1 = static_cast<float>(column.to / w);

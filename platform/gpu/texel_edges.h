@@ -6,6 +6,8 @@
 // either way.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -22,12 +24,31 @@ struct TexelSpan {
     double start, end, from, to;
 };
 
+/// The most runs along one axis of a quad.
+inline constexpr int MAX_SPAN_RUNS = 16;
+
+/// Runs of a span, kept without allocating since nearly every quad of a frame is looked at.
+class SpanRuns {
+public:
+    // Provided, so that an empty one is not first cleared whole.
+    SpanRuns() {}
+    void Add(const TexelSpan& run) { runs_.at(static_cast<size_t>(count_++)) = run; }
+    void Reverse() { std::reverse(runs_.begin(), runs_.begin() + count_); }
+    std::span<const TexelSpan> Runs() const { return {runs_.data(), static_cast<size_t>(count_)}; }
+    bool Empty() const { return count_ == 0; }
+
+private:
+    // Left unset beyond `count_`: a span is looked at for nearly every quad drawn.
+    std::array<TexelSpan, MAX_SPAN_RUNS> runs_;
+    int count_ = 0;
+};
+
 /// Cuts the pixels between `span.start` and `span.end` whose centres lie inside `[low, high)` into runs,
 /// each with its own part of the span moved by at most a margin, such that every centre keeps its texel and
 /// lies at least `TEXEL_EDGE_MARGIN` inside it; runs follow one another from `start` to `end`. `limit` is the
 /// texture's size in texels, which the moved texture coordinates keep within. Empty when the span is kept as
-/// it is, and also when it cannot be cut within `maxRuns`.
-std::vector<TexelSpan> SpanOffTexelEdges(const TexelSpan& span, int low, int high, double limit, int maxRuns);
+/// it is, and also when it cannot be cut within `maxRuns`, at most `MAX_SPAN_RUNS`.
+SpanRuns SpanOffTexelEdges(const TexelSpan& span, int low, int high, double limit, int maxRuns);
 
 /// Rewrites the upright quads of one colour and depth among `vertices` with texture coordinates that keep
 /// every pixel centre inside the box `[left, right) x [bottom, top)` off the texel edges of a texture of

@@ -31,7 +31,7 @@ std::vector<Sampled> SampleCentres(std::span<const TexelSpan> runs, int low, int
 
 TEST(TexelEdges, EveryCentreKeepsItsTexelAndLiesTheMarginInsideIt) {
     // The field's copy across and down at one zoom and across at another; 2.5 and 3.2 pixels a texel from a
-    // pixel centre or edge; mirrored; halved.
+    // pixel centre or edge; mirrored; halved; unscaled from a pixel centre.
     const struct {
         TexelSpan span;
         int pixels;
@@ -44,9 +44,11 @@ TEST(TexelEdges, EveryCentreKeepsItsTexelAndLiesTheMarginInsideIt) {
         {{0.3, 960.3, 3, 303}, 961},
         {{500, 0, 3, 203}, 500},
         {{0, 600, 0, 1200}, 600},
+        {{0.5, 100.5, 3, 103}, 101},
     };
     for (const auto& c : cases) {
-        const auto runs = SpanOffTexelEdges(c.span, 0, c.pixels, 2048, 16);
+        const SpanRuns cut = SpanOffTexelEdges(c.span, 0, c.pixels, 2048, 16);
+        const auto runs = cut.Runs();
         ASSERT_FALSE(runs.empty()) << c.span.start << " " << c.span.to;
         const std::vector<TexelSpan> whole{c.span};
         const auto before = SampleCentres(whole, 0, c.pixels), after = SampleCentres(runs, 0, c.pixels);
@@ -63,19 +65,20 @@ TEST(TexelEdges, EveryCentreKeepsItsTexelAndLiesTheMarginInsideIt) {
 TEST(TexelEdges, LeavesASpanWhoseCentresLieClearOfEveryEdge) {
     // Unscaled from a whole pixel, and doubled from a whole pixel: every centre a quarter texel or more
     // inside.
-    EXPECT_TRUE(SpanOffTexelEdges({0, 100, 5, 105}, 0, 100, 256, 16).empty());
-    EXPECT_TRUE(SpanOffTexelEdges({10, 210, 0, 100}, 0, 300, 256, 16).empty());
+    EXPECT_TRUE(SpanOffTexelEdges({0, 100, 5, 105}, 0, 100, 256, 16).Empty());
+    EXPECT_TRUE(SpanOffTexelEdges({10, 210, 0, 100}, 0, 300, 256, 16).Empty());
     // A span placed by a broken matrix is drawn as it comes.
-    EXPECT_TRUE(SpanOffTexelEdges({0, INFINITY, 0, 10}, 0, 100, 256, 16).empty());
-    EXPECT_TRUE(SpanOffTexelEdges({0, 100, NAN, 10}, 0, 100, 256, 16).empty());
+    EXPECT_TRUE(SpanOffTexelEdges({0, INFINITY, 0, 10}, 0, 100, 256, 16).Empty());
+    EXPECT_TRUE(SpanOffTexelEdges({0, 100, NAN, 10}, 0, 100, 256, 16).Empty());
     // Centres that crowd the edges on both sides need more runs than it may take.
-    EXPECT_TRUE(SpanOffTexelEdges({-0.3, 1278.3, 0.005, 607.99}, 0, 1278, 1024, 1).empty());
+    EXPECT_TRUE(SpanOffTexelEdges({-0.3, 1278.3, 0.005, 607.99}, 0, 1278, 1024, 1).Empty());
 }
 
 TEST(TexelEdges, KeepsTextureCoordinatesInsideTheTextureByMovingTheEnd) {
     // Pixel centres on texel edges from the texture's first texel to its last: the coordinates move up by the
     // margin, so the far end comes in by as much, short of the last centre.
-    const auto runs = SpanOffTexelEdges({0.5, 256.5, 0, 256}, 0, 257, 256, 16);
+    const SpanRuns cut = SpanOffTexelEdges({0.5, 256.5, 0, 256}, 0, 257, 256, 16);
+    const auto runs = cut.Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_DOUBLE_EQ(runs[0].from, TEXEL_EDGE_MARGIN);
     EXPECT_DOUBLE_EQ(runs[0].to, 256);
