@@ -62,6 +62,28 @@ TEST(TexelEdges, EveryCentreKeepsItsTexelAndLiesTheMarginInsideIt) {
     }
 }
 
+TEST(TexelEdges, FindsCentresNearAnEdgeAtScalesNearAFewPixelsATexel) {
+    // Pictures enlarged two, three and four times, and shrunk by half, reaching beyond their pixels and
+    // sampled inside their texels by a few thousandths, from offsets a tenth of a pixel apart.
+    for (const double pixelsPerTexel : {2.0, 3.0, 4.0, 0.5}) {
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            const double texels = 40, start = tenth / 10.0 - 0.3, end = start + texels * pixelsPerTexel + 0.6;
+            const TexelSpan span{start, end, 7.005, 7 + texels - 0.01};
+            const SpanRuns cut = SpanOffTexelEdges(span, -10, 200, 256, 16);
+            const std::vector<TexelSpan> whole{span};
+            const auto before = SampleCentres(whole, -10, 200);
+            const auto after = SampleCentres(cut.Empty() ? std::span(whole) : cut.Runs(), -10, 200);
+            ASSERT_EQ(after.size(), before.size());
+            for (size_t i = 0; i < before.size(); ++i) {
+                ASSERT_EQ(after[i].texel, before[i].texel)
+                    << pixelsPerTexel << " from " << start << ", " << i;
+                ASSERT_GE(after[i].inside, TEXEL_EDGE_MARGIN * 0.999)
+                    << pixelsPerTexel << " from " << start << ", " << i;
+            }
+        }
+    }
+}
+
 TEST(TexelEdges, LeavesASpanWhoseCentresLieClearOfEveryEdge) {
     // Unscaled from a whole pixel, and doubled from a whole pixel: every centre a quarter texel or more
     // inside.
