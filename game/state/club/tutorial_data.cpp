@@ -38,6 +38,7 @@ bool IsUnderWay(const TutorialData& step) {
 /// Puts the hint `progress` of `time` frames along its way in from the right edge.
 void Slide(TutorialData& step, int progress, int time) {
     const int shown = TutorialData::TUTORIAL_POPUP_WIDTH * std::clamp(progress, 0, time) / time;
+    step.shownWidth_ = shown;
     step.paramI_[TutorialData::PARAMI_PX] = GameView::GetInstance().GetGameWidth() - shown;
     step.paramI_[TutorialData::PARAMI_PY] = POPUP_TOP;
 }
@@ -120,6 +121,7 @@ void TutorialData::Load(const std::string& src) {
 
 void TutorialData::Init() {
     paramI_ = {};
+    shownWidth_.reset();
 }
 
 void TutorialData::NewGame() {
@@ -137,6 +139,7 @@ void TutorialData::Serialize(OutputStream& os) const {
 
 void TutorialData::Deserialize(InputStream& is) {
     ReadInts(is, paramI_);
+    shownWidth_.reset();
 }
 
 void TutorialData::Update_tutorial() {
@@ -168,8 +171,12 @@ void TutorialData::Draw_tutorialAll(Graphics& g) {
     }
 }
 
+int TutorialData::GetX() const {
+    return shownWidth_ ? GameView::GetInstance().GetGameWidth() - *shownWidth_ : paramI_[PARAMI_PX];
+}
+
 void TutorialData::Draw_tutorial(Graphics& g) {
-    const int x = paramI_[PARAMI_PX];
+    const int x = GetX();
     const int y = paramI_[PARAMI_PY];
     const bool isDone = paramI_[PARAMI_STATE] == STATE_DISAPPEAR;
     DrawHint(g, explain_, x, y);

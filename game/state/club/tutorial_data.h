@@ -1,6 +1,7 @@
 // One hint of the tutorial, which slides in on the school map until its goal is met.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/base/array.h"
@@ -39,6 +40,8 @@ public:
     static bool IsExist_tutorial();
     static void Draw_tutorialAll(Graphics& g);
     void Draw_tutorial(Graphics& g);
+    /// Where the hint's frame is placed on the screen now, from the left.
+    int GetX() const;
 
     std::string explain_;
     Script termsScript_discover_;
@@ -46,6 +49,9 @@ public:
     int delayTime_ = 0;
     int saveDataVer_ = 0;
     Array<int, PARAMI_MAX> paramI_{};
+    /// How far the hint has come in from the right edge, where it has moved since the game was loaded: it
+    /// keeps to that edge when the window is resized while another window stops the hint's updates.
+    std::optional<int> shownWidth_;
 };
 
 }  // namespace game

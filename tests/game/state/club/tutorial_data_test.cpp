@@ -50,6 +50,20 @@ TEST_F(Tutorial, ShowsOneHintAtATimeAndRewardsItsGoal) {
     EXPECT_EQ(State(3), TutorialData::STATE_DISP);
 }
 
+TEST_F(Tutorial, AHintKeepsToTheRightEdgeOfAScreenThatChangesWidthBetweenItsUpdates) {
+    GameView& view = GameView::GetInstance();
+    view.SetScaleRatio(300);
+    view.SetSize(1280, 720);
+    Run(24 + TutorialData::TUTORIAL_POPUP_MOVETIME);
+    const TutorialData& hint = apdat.tutorialData_[2];
+    EXPECT_EQ(hint.GetX(), 426 - 250);
+    // A window on top stops the updates while the game's window is resized.
+    view.SetSize(1920, 720);
+    EXPECT_EQ(hint.GetX(), 640 - 250);
+    Run(1);
+    EXPECT_EQ(Shown(2), 250);
+}
+
 }  // namespace
 
 }  // namespace game
