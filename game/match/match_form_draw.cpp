@@ -282,8 +282,15 @@ void RodovoviMatchForm::GetLayoutMethod(int& width, int& height, Image::Format& 
     filterMode = Image::Filter::Point;
 }
 
+bool RodovoviMatchForm::KeepsPicture(const Offscreen& offscreen) const {
+    const Point viewSize{view_->GetGameWidth(), view_->GetGameHeight()};
+    return !offscreen.IsEmpty() && !Active() && viewSize == pictureViewSize_;
+}
+
 bool RodovoviMatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
-    if (!offscreen.IsEmpty() && !Active()) return false;
+    if (KeepsPicture(offscreen)) return false;
+    // The static layer, recorded on the way, goes by the old size until the picture is done.
+    const ScopeExit drawn([this] { pictureViewSize_ = {view_->GetGameWidth(), view_->GetGameHeight()}; });
     // The repaint shows the part from the view's corner that the zoom takes in, so the park is drawn only
     // there.
     offscreen.SetShownArea({static_cast<float>(VIEW_X), static_cast<float>(VIEW_Y),
@@ -323,7 +330,7 @@ bool RodovoviMatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
 }
 
 bool RodovoviMatchForm::StaticRender(Graphics& g, Offscreen& offscreen) {
-    if ((!offscreen.IsEmpty() && !Active()) || !HasPark(*this)) return false;
+    if (KeepsPicture(offscreen) || !HasPark(*this)) return false;
     const Vector3D old_cameraPos = std::exchange(GameCamera::camera_pos, {});
     const ScopeExit restoreCamera([&] { GameCamera::camera_pos = old_cameraPos; });
     GAME_VIEW_W = GetGameWidth();

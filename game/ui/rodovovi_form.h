@@ -309,6 +309,9 @@ public:
     void InitOffscreen();
     void SetRenderTextureFormat(Image::Format format);
     void GetLayoutMethod(int& width, int& height, Image::Format& format, Image::Filter& filterMode);
+    /// Whether the off-screen picture is kept as it is: it has been drawn, a window lies on top and the view
+    /// has its size of then.
+    bool KeepsPicture(const Offscreen& offscreen) const;
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     bool StaticRender(Graphics& g, Offscreen& offscreen);
 
@@ -355,6 +358,9 @@ private:
     KeptArea scenery_;
     /// The off-screen picture holds the scenery as well, so none is drawn behind it.
     bool isSceneryInPicture_ = false;
+    /// The view's size when the off-screen picture was last drawn. A window on top keeps the picture, but
+    /// not once the game's window has been resized under it.
+    Point pictureViewSize_{};
 
     // The site extension being carried out.
     Point extend_address{};

@@ -285,8 +285,15 @@ void RodovoviForm::GetLayoutMethod(int& width, int& height, Image::Format& forma
     filterMode = Image::Filter::Point;
 }
 
+bool RodovoviForm::KeepsPicture(const Offscreen& offscreen) const {
+    const Point viewSize{view_->GetGameWidth(), view_->GetGameHeight()};
+    return !offscreen.IsEmpty() && !Active() && viewSize == pictureViewSize_;
+}
+
 bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
-    if (!offscreen.IsEmpty() && !Active()) return false;
+    if (KeepsPicture(offscreen)) return false;
+    // The static layer, recorded on the way, goes by the old size until the picture is done.
+    const ScopeExit drawn([this] { pictureViewSize_ = {view_->GetGameWidth(), view_->GetGameHeight()}; });
     // The repaint shows the top-left part that the zoom takes in, so the map is drawn only there.
     offscreen.SetShownArea({0, 0, static_cast<float>(GetGameWidth()), static_cast<float>(GetGameHeight())});
     // Unzoomed, a pixel of the picture is one of the view, and the scenery costs far less drawn into it than
@@ -322,7 +329,7 @@ bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
 }
 
 bool RodovoviForm::StaticRender(Graphics& g, Offscreen& offscreen) {
-    if (!offscreen.IsEmpty() && !Active()) return false;
+    if (KeepsPicture(offscreen)) return false;
     GameCamera::staticRender_cameraPos_ = std::exchange(GameCamera::camera_pos, {});
     const ScopeExit restoreCamera([] { GameCamera::camera_pos = GameCamera::staticRender_cameraPos_; });
     GAME_VIEW_W = GetGameWidth();
