@@ -252,11 +252,8 @@ void Graphics::DrawQuad(Image& image, Image& sheet, const Rect& dst, const Rect&
     const float grow = imageExpand_ / 2;
     const RectangleF quad(dst.x - grow, dst.y - grow, dst.x + dst.width + grow, dst.y + dst.height + grow);
     // Drawn in order, a quad may have to go to a later queue than the last one.
-    const MeshManager::InOrderLook look{settings.renderOperator, settings.srcRatio,  settings.dstRatio,
-                                        settings.blendMode,      settings.blendRgba, settings.renderQueue,
-                                        settings.inOrder};
     const bool placedApart =
-        drawnInOrder_ && !IsGUI() && GetMeshManager().PlaceInOrder(&sheet, look, GetTransRectGL(quad));
+        drawnInOrder_ && !IsGUI() && GetMeshManager().PlaceInOrder(&sheet, settings, GetTransRectGL(quad));
     const bool same = !cache.Empty && !placedApart && cache.AlphaType == alphaType &&
                       cache.Translucent == translucent && cache.Settings == settings &&
                       cache.Sheet == &sheet && !cache.Image.expired();

@@ -1,7 +1,6 @@
 // The batch of one drawing target: a mesh builder per material, drawn in render-queue order.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -9,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "framework/graphics/graphics.h"
 #include "framework/graphics/mesh_builder.h"
 #include "framework/graphics/overlap_grid.h"
 #include "platform/gpu/geometry.h"
 
 namespace framework {
 
-class Graphics;
 class Material;
 class Offscreen;
 
@@ -76,7 +75,7 @@ public:
     /// where they meet. Places a quad, at its corners on the target, and tells whether its step differs from
     /// the last one's. Quads of one image under different settings (`look`) go to materials of their own, so
     /// they count as of another image.
-    using InOrderLook = std::array<int, 7>;
+    using InOrderLook = Graphics::PassSettings;
     bool PlaceInOrder(const void* image, const InOrderLook& look, std::span<const platform::Vec3, 4> corners);
     /// Added to the queue of what is drawn in order: the step of the quad last placed.
     int InOrderStep() const { return inOrderStep_; }
