@@ -52,8 +52,8 @@ SpanRuns SpanOffTexelEdges(const TexelSpan& span, int low, int high, double limi
 
 /// Rewrites the upright quads of one colour and depth among `vertices` with texture coordinates that keep
 /// every pixel centre inside the box `[left, right) x [bottom, top)` off the texel edges of a texture of
-/// `width` by `height` texels, cutting them where that needs it. Returns false, and writes nothing, when
-/// every quad is kept as it is.
+/// `width` by `height` texels, cutting them where that needs it. Returns false when the draw is to be sent as
+/// it came: every quad is kept as it is, or the cut quads would need more vertices than a draw indexes.
 bool KeepCentresOffTexelEdges(std::span<const Vertex> vertices, std::span<const Index> indices, int width,
                               int height, int left, int bottom, int right, int top,
                               std::vector<Vertex>& outVertices, std::vector<Index>& outIndices);
