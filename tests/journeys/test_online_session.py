@@ -69,6 +69,25 @@ class OnlineSession(unittest.TestCase):
     def frames(self):
         return [Frame(match) for match in TRACE.finditer(self.trace.read_text(encoding="utf-8"))]
 
+    def stop_services(self, seconds=20):
+        """Stops persio-services and returns once each of its threads has stopped: the signal reaches the
+        threads one by one, and one that has not yet taken it on a busy machine still answers."""
+        os.kill(self.services.pid, signal.SIGSTOP)
+        deadline = time.monotonic() + seconds
+        while not all(state == "T" for state in self.services_thread_states()):
+            self.assertLess(time.monotonic(), deadline, "persio-services did not stop")
+            time.sleep(0.001)
+
+    def services_thread_states(self):
+        states = []
+        for task in pathlib.Path(f"/proc/{self.services.pid}/task").iterdir():
+            try:
+                # The state follows the name in parentheses, which may itself hold spaces or parentheses.
+                states.append((task / "stat").read_text().rpartition(")")[2].split()[0])
+            except FileNotFoundError:
+                pass  # the thread has ended
+        return states
+
     def play_until(self, done, seconds=20):
         """Runs the game a second of its own at a time, leaving the services real time to answer."""
         deadline = time.monotonic() + seconds
@@ -93,7 +112,7 @@ class OnlineSession(unittest.TestCase):
         self.assertEqual((slots.opcode, slots.length, slots.enciphered), (SLOT_LIST, 6, True))
 
         # The server falls silent: two heartbeats go unanswered, and the third due time reconnects.
-        os.kill(self.services.pid, signal.SIGSTOP)
+        self.stop_services()
         self.game.do("wait 800")
         os.kill(self.services.pid, signal.SIGCONT)
 
