@@ -228,17 +228,18 @@ bool TenantData::Is_itemUse_good(const ItemData& item) const {
            itemCombi_[item.xls_baseParam_[ItemData::XLS_BASEPARAMIDX_TYPE]] == TICOMBI_SUCCESS;
 }
 
-TenantData* TenantData::Get_tenantData_fromWarPotensial(int warPotensial,
-                                                        const Vector<TenantData*>& promised) {
+TenantData* TenantData::Get_tenantData_fromWarPotensial(int warPotensial) {
     Vector<TenantData*> gifts;
     for (TenantData& type : Types()) {
         if (type.IsSpProc(SPPROCTYPE_WITHDRAWAL) && type.state_ == STATE_UNFINDED &&
-            type.xls_setParam_[0] <= warPotensial && !promised.Contains(&type)) {
+            type.xls_setParam_[0] <= warPotensial) {
             gifts.Add(&type);
         }
     }
     if (gifts.IsEmpty()) return nullptr;
-    return gifts[GameUtil::Random(gifts.Size() * GIFT_WEIGHT) / GIFT_WEIGHT];
+    TenantData* gift = gifts[GameUtil::Random(gifts.Size() * GIFT_WEIGHT) / GIFT_WEIGHT];
+    gift->ChangeState(STATE_HAVE);
+    return gift;
 }
 
 // Recommendations

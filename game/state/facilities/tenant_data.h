@@ -162,8 +162,9 @@ public:
     bool Is_actItem(const ItemData& item) const;
     bool Is_itemUse_good(const ItemData& item) const;
     static void Proc_updateExistInfo();
-    /// An undiscovered type for a leaver to give, other than those `promised`; null when there is none.
-    static TenantData* Get_tenantData_fromWarPotensial(int warPotensial, const Vector<TenantData*>& promised);
+    /// An undiscovered type that a leaver of this war potential may give, owned from now on whatever the
+    /// leaver then gives; null when there is none.
+    static TenantData* Get_tenantData_fromWarPotensial(int warPotensial);
     bool Is_associationRecommend() const;
     static bool Is_associationRecommend_buildCategory(int buildCategory, const TenantData& type);
 

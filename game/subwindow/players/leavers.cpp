@@ -40,12 +40,15 @@ bool Is_withdrawal_presentDormitory(const PlayerData& student) {
     return dormitories < std::min((year + 1) / 2, MOST_DORMITORIES);
 }
 
-Leaver Retire(PlayerData* student, const Vector<TenantData*>& promised) {
+Leaver Retire(PlayerData* student) {
     Leaver leaver{student};
     if (Is_withdrawal_presentDormitory(*student)) {
         leaver.facility = TenantData::data_dormitoryData;
-    } else if (GameUtil::Random(100) < FACILITY_PERCENT) {
-        leaver.facility = TenantData::Get_tenantData_fromWarPotensial(WarPotential(student), promised);
+    } else {
+        const int chance = GameUtil::Random(100);
+        // The type that the lookup finds is owned from now on, even when the leaver gives an item.
+        TenantData* found = TenantData::Get_tenantData_fromWarPotensial(WarPotential(student));
+        if (found && chance < FACILITY_PERCENT) leaver.facility = found;
     }
     if (!leaver.facility) leaver.item = ItemData::Get_itemData_fromWarPotensial(WarPotential(student));
     leaver.farewell = WITHDRAWALCLUB_CHARA_FUKIDASHI[GameUtil::Random(WITHDRAWALCLUB_CHARA_FUKIDASHI.Size())];
@@ -62,11 +65,7 @@ Vector<Leaver> Leaver::ThisYear() {
     });
 
     Vector<Leaver> leavers;
-    Vector<TenantData*> promised;
-    for (PlayerData* student : Lib::Sort(true, students, WarPotential)) {
-        leavers.Add(Retire(student, promised));
-        if (TenantData* facility = leavers.LastElement().facility) promised.Add(facility);
-    }
+    for (PlayerData* student : Lib::Sort(true, students, WarPotential)) leavers.Add(Retire(student));
     if (udat.Get_managerData().paramI_[ManagerData::PARAMI_SCHOOLYEAR] == PlayerData::SCHOOLYEAR_MAX) {
         const int potential = udat.paramI_[UserData::PARAMI_TEAM_WINNUM_MANAGER] * POTENTIAL_PER_MANAGER_WIN;
         leavers.Add({.farewell = WITHDRAWALCLUB_CHARA_FUKIDASHI[MANAGER_FAREWELL],

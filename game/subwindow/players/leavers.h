@@ -9,7 +9,8 @@
 namespace game {
 
 struct Leaver {
-    /// The third-years, most popular first, and then the manager if she is one. Changes nothing in the game.
+    /// The third-years, most popular first, and then the manager if she is one. Of the game it changes only
+    /// the facility types that the choice of presents finds: they are owned from then on.
     static Vector<Leaver> ThisYear();
 
     bool IsManager() const { return student == nullptr; }

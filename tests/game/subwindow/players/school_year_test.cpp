@@ -1,8 +1,11 @@
 // The reviews that end a semester, and the ceremonies that begin and end a student's time in the club.
+#include "game/state/facilities/item_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/subwindow/players/budget_report.h"
 #include "game/subwindow/players/leavers.h"
+#include "game/world/game_util.h"
+#include "platform/clock.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 
 namespace game {
@@ -104,19 +107,56 @@ TEST_F(SchoolYear, SkippingTheWelcomeStillLetsEveryoneJoin) {
     EXPECT_FALSE(party.new_) << "the first year's party is offered quietly";
 }
 
-TEST_F(SchoolYear, ChoosingPresentsUnlocksNothingAndPromisesNoFacilityTwice) {
+TEST_F(SchoolYear, TheFacilityThatAPresentIsSoughtAmongIsOwnedWhateverTheLeaverGives) {
+    TenantData& statue = AddRow(apdat.tenantData_);
+    statue.spProcTypeFlag_ = TenantData::SPPROCTYPE_WITHDRAWAL;
+    statue.xls_setParam_ = {0};
+    PlayerData& senior = *members[1];
+    senior.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 3;
+    senior.paramI_[PlayerData::PARAMI_POPULAR_3YEAR] = 0;
+    const Array<std::string, 5> farewells = {"ばいちゃ", "今までありがとう", "さようなら", "楽しかったよ!",
+                                             "しくしく"};
+    int statues = 0;
+    int items = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        statue.ChangeState(TenantData::STATE_UNFINDED);
+        statue.new_ = false;
+        // The draws in their order: the chance of a facility, the lookup among its one type, the item
+        // when the chance fails, the farewell line.
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+        const bool givesFacility = GameUtil::Random(100) < 15;
+        GameUtil::Random(20);
+        if (!givesFacility) ItemData::Get_itemData_fromWarPotensial(0);
+        const std::string farewell = farewells[GameUtil::Random(5)];
+
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+        const Vector<Leaver> leavers = Leaver::ThisYear();
+        ASSERT_EQ(leavers.Size(), 1);
+        EXPECT_EQ(leavers[0].facility == &statue, givesFacility) << seed;
+        EXPECT_EQ(leavers[0].item != nullptr, !givesFacility) << seed;
+        EXPECT_EQ(leavers[0].farewell, farewell) << seed;
+        EXPECT_EQ(statue.state_, TenantData::STATE_HAVE) << seed;
+        EXPECT_TRUE(statue.new_) << seed;
+        (givesFacility ? statues : items) += 1;
+    }
+    EXPECT_GT(statues, 0);
+    EXPECT_GT(items, 0);
+}
+
+TEST_F(SchoolYear, AFacilityFoundForOneLeaverIsNoPresentOfTheNext) {
     TenantData& statue = AddRow(apdat.tenantData_);
     statue.spProcTypeFlag_ = TenantData::SPPROCTYPE_WITHDRAWAL;
     statue.xls_setParam_ = {0};
     MakeSeniors(9);
-    int yearsWithStatue = 0;
-    for (int year = 0; year < 50; ++year) {
-        const auto statues = std::ranges::count(Leaver::ThisYear(), &statue, &Leaver::facility);
-        EXPECT_LE(statues, 1);
-        yearsWithStatue += statues;
+    for (int year = 0; year < 5; ++year) {
+        statue.ChangeState(TenantData::STATE_UNFINDED);
+        const Vector<Leaver> leavers = Leaver::ThisYear();
+        for (int i = 1; i < leavers.Size(); ++i) EXPECT_NE(leavers[i].facility, &statue) << i;
+        EXPECT_EQ(statue.state_, TenantData::STATE_HAVE);
+        EXPECT_EQ(std::ranges::count(Leaver::ThisYear(), &statue, &Leaver::facility), 0);
     }
-    EXPECT_GT(yearsWithStatue, 0);
-    EXPECT_EQ(statue.state_, TenantData::STATE_UNFINDED);
 }
 
 TEST_F(SchoolYear, CaptainsGiveOneDormitoryEveryTwoYearsUpToTen) {
