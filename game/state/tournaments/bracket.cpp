@@ -46,6 +46,13 @@ Schools PlayRound(const Schools& schools, RoundScores& scores, PairScore clubSco
     return winners;
 }
 
+/// The winner of the second pair meets the club's side of the bracket next, and the one winner of a final
+/// is named too; a round of three has neither, and names nobody.
+TeamData* NextOpponent(const Schools& schools, const Schools& winners) {
+    if (winners.Size() > 1) return winners[1];
+    return schools.Size() == 2 ? winners[0] : nullptr;
+}
+
 void AddRound(TournamentData& tournament, const Schools& schools) {
     RoundScores scores;
     for (const TeamData* school : schools) scores.Add({school->id_, 0});
@@ -105,12 +112,11 @@ void TournamentData::Proc_updateTournamentBattle(bool isWin, MatchScore score) {
     const int endRound = isWin ? firstRound + 1 : tournamentRoundNum_;
     for (int round = firstRound; round < endRound; ++round) {
         RoundScores& scores = tournamentJoinDataList_round_intAry_.LastElement();
-        const Schools winners =
-            PlayRound(tournamentJoinDataList_round_.LastElement(), scores, ClubPairScore(isWin, score));
+        const Schools& schools = tournamentJoinDataList_round_.LastElement();
+        const Schools winners = PlayRound(schools, scores, ClubPairScore(isWin, score));
         if (winners.IsEmpty()) return;
         LogRound(round, scores);
-        // The winner of the second pair meets the club's side of the bracket next.
-        Set_matchTeamData(round + 1, winners[winners.Size() > 1 ? 1 : 0]);
+        if (TeamData* opponent = NextOpponent(schools, winners)) Set_matchTeamData(round + 1, opponent);
         AddRound(*this, winners);
     }
 }

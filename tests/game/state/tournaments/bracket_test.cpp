@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/base/exceptions.h"
+#include "game/state/tournaments/school_lists.h"
 #include "tests/support/game/tournament_fixture.h"
 
 namespace game {
@@ -85,6 +86,32 @@ TEST_F(BracketTest, EachWinPlaysOneRoundAndNamesTheNextOpponent) {
     }
     cup.Proc_updateTournamentBattle(false, {});
     EXPECT_EQ(RoundSizes(cup), (Vector<int>{16, 8, 4, 2, 1}));
+}
+
+TEST_F(BracketTest, OnlyTheWinnerOfASecondPairIsNamedAsTheNextOpponent) {
+    AddSchools(15, 10);
+    T& cup = Cup(SUMMER3);
+    cup.Proc_startTournamentBattle();
+    const Schools field = cup.tournamentJoinDataList_;
+    TeamData* const earlier = field.LastElement();
+    for (const int size : {3, 4, 5}) {
+        Schools schools;
+        Vector<T::RoundScore> scores;
+        for (int i = 0; i < size; ++i) {
+            schools.Add(field[i]);
+            scores.Add({field[i]->id_, 0});
+        }
+        cup.tournamentJoinDataList_round_.Clear();
+        cup.tournamentJoinDataList_round_.Add(schools);
+        cup.tournamentJoinDataList_round_intAry_.Clear();
+        cup.tournamentJoinDataList_round_intAry_.Add(scores);
+        cup.paramI_[T::PARAMI_ROUND] = 0;
+        cup.matchTeamData_[1] = earlier;
+        cup.Proc_updateTournamentBattle(true, {2, 1});
+        ASSERT_EQ(cup.tournamentJoinDataList_round_.Size(), 2) << size;
+        const Schools& next = cup.tournamentJoinDataList_round_[1];
+        EXPECT_EQ(cup.matchTeamData_[1], size == 3 ? earlier : next[1]) << size;
+    }
 }
 
 TEST_F(BracketTest, ALossPlaysAllRoundsAndShowsTheClubBehind) {
