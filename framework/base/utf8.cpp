@@ -38,4 +38,14 @@ void AppendCodePoint(std::string& text, char32_t code) {
     for (int i = trailCount - 1; i >= 0; --i) text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
 }
 
+bool IsUtf8(std::string_view text) {
+    constexpr std::string_view WRITTEN_REPLACEMENT = "\xEF\xBF\xBD";
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (TakeCodePoint(text) == REPLACEMENT_CHARACTER && !rest.starts_with(WRITTEN_REPLACEMENT))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace framework

@@ -11,5 +11,7 @@ constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 /// Takes the first character off a non-empty text; an invalid sequence gives REPLACEMENT_CHARACTER.
 char32_t TakeCodePoint(std::string_view& text);
 void AppendCodePoint(std::string& text, char32_t code);
+/// Whether every byte belongs to a well-formed character; a written U+FFFD is one.
+bool IsUtf8(std::string_view text);
 
 }  // namespace framework

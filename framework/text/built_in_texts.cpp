@@ -340,6 +340,10 @@ constexpr BuiltInRow SENTENCES[] = {
     {"アプリを再起動してください。", "Please restart the game."},
     {"<0>文字以内にして下さい", "Enter up to <0> characters."},
     {"エラー", "Error"},
+
+    // Language packs and entered names
+    {"この言語パックは壊れているため使えません。", "This language pack is damaged and can't be used."},
+    {"保存した言語パックを読み込めませんでした。", "The saved language pack could not be read."},
 };
 
 constexpr BuiltInRow SOFT_LABELS[] = {

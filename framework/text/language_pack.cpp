@@ -1,18 +1,28 @@
 // Reading packs and templates.
 #include "framework/text/language_pack.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
+#include "framework/base/utf8.h"
 #include "framework/io/storage.h"
 #include "framework/text/markup_keys.h"
 
 namespace framework {
 namespace language_pack {
 namespace {
+
+std::string WithoutByteOrderMark(ByteView bytes) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    std::string text(bytes.begin(), bytes.end());
+    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
+    return text;
+}
 
 /// Cuts each line that is not blank at its first commas, into `count` fields.
 Vector<Vector<std::string>> CutLines(std::string_view text, int count) {
@@ -40,6 +50,26 @@ std::string Unquoted(const std::string& text) {
 }
 
 }  // namespace
+
+OrvaneException DamagedPack(const std::string& fault) {
+    return OrvaneException(fault, "この言語パックは壊れているため使えません。");
+}
+
+std::string PackText(ByteView bytes) {
+    if (std::ssize(bytes) > MAX_PACK_BYTES)
+        throw DamagedPack(fmt::format("it has {} bytes, more than {}", bytes.size(), MAX_PACK_BYTES));
+    std::string text = WithoutByteOrderMark(bytes);
+    if (!IsUtf8(text)) throw DamagedPack("it is not UTF-8 text");
+    int number = 0;
+    for (const std::string& line : StringUtil::Split(text, "\n", false)) {
+        if (++number > MAX_PACK_LINES)
+            throw DamagedPack(fmt::format("it has more than {} lines", MAX_PACK_LINES));
+        if (const int length = StringEx::Length(line); length > MAX_LINE_LENGTH)
+            throw DamagedPack(
+                fmt::format("line {} has {} characters, more than {}", number, length, MAX_LINE_LENGTH));
+    }
+    return text;
+}
 
 Vector<PackLine> CutPack(std::string_view text) {
     Vector<PackLine> lines;
@@ -70,11 +100,8 @@ Bytes ReadAsset(const char* name) {
 }
 
 std::string Utf8Text(ByteView bytes) {
-    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-    std::string text(bytes.begin(), bytes.end());
-    if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
     // The round trip replaces whatever is not UTF-8.
-    return StringEx::FromUtf16(StringEx::ToUtf16(text));
+    return StringEx::FromUtf16(StringEx::ToUtf16(WithoutByteOrderMark(bytes)));
 }
 
 std::optional<int> TryInteger(std::string_view text) {

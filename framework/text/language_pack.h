@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/base/exceptions.h"
 #include "framework/text/language.h"
 
 namespace framework {
@@ -108,6 +109,23 @@ struct PackLine {
 struct TemplateLine {
     std::string id, file, positions, text;
 };
+
+/// What a pack from outside may hold. The template's longest text has some 230 characters and a pack has
+/// about one line for each of its 4,000 or so lines, so these leave room for any translation.
+constexpr int MAX_PACK_BYTES = 4 << 20;
+constexpr int MAX_PACK_LINES = 20'000;
+/// In UTF-16 units, as the player would count them.
+constexpr int MAX_LINE_LENGTH = 2'048;
+/// For "@language", "@title" and "@author".
+constexpr int MAX_HEADER_LENGTH = 64;
+/// The largest "@scale" in percent; text four times its size already fills the screen.
+constexpr int MAX_SCALE = 400;
+
+/// The error of a pack that cannot be used: the message names the fault, the display message tells the
+/// player in the game's own words.
+OrvaneException DamagedPack(const std::string& fault);
+/// The text of a pack from outside. Throws DamagedPack when it is no UTF-8 or breaks a bound above.
+std::string PackText(ByteView bytes);
 
 /// Both skip blank lines and throw FormatException at a line that lacks a comma.
 Vector<PackLine> CutPack(std::string_view text);

@@ -1,4 +1,6 @@
 // Making a pack the active translation, and rewriting data files with it.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/base/exceptions.h"
@@ -24,22 +26,31 @@ using Record = std::shared_ptr<Language::LangPackRecord>;
 
 constexpr int SCALE_AUTOMATIC = -1;
 constexpr int SCALE_NEUTRAL = 100;
-constexpr int SCALE_MAX = 400;
 constexpr float THAI_SCALE = 0.85f;
 
 int ReadScale(std::string value) {
     if (value.ends_with('%')) value.pop_back();
     if (StringEx::EqualsIgnoreCase(value, "auto")) return SCALE_AUTOMATIC;
-    return TryInteger(value).value_or(SCALE_NEUTRAL);
+    const int scale = TryInteger(value).value_or(SCALE_NEUTRAL);
+    if (scale > MAX_SCALE) throw DamagedPack(fmt::format("its scale {} is above {}", scale, MAX_SCALE));
+    return scale;
+}
+
+/// A name or a code that long would be drawn, or tried as a folder, at every turn.
+const std::string& ShortHeaderValue(const PackLine& line) {
+    if (const int length = StringEx::Length(line.value); length > MAX_HEADER_LENGTH)
+        throw DamagedPack(
+            fmt::format("its {} has {} characters, more than {}", line.key, length, MAX_HEADER_LENGTH));
+    return line.value;
 }
 
 void ReadHeaderLine(const PackLine& line, int& application) {
-    if (line.key == "@author") Language::langPackAuthor_ = line.value;
-    if (line.key == "@title") Language::langPackTitle_ = line.value;
-    if (line.key == "@language") Language::langPackCode_ = CleanCode(line.value);
+    if (line.key == "@author") Language::langPackAuthor_ = ShortHeaderValue(line);
+    if (line.key == "@title") Language::langPackTitle_ = ShortHeaderValue(line);
+    if (line.key == "@language") Language::langPackCode_ = CleanCode(ShortHeaderValue(line));
     if (line.key == "@scale") Language::langPackScale_ = ReadScale(line.value);
     if (const auto digits = FirstRunOf("0123456789", line.value); line.key == "@appli" && !digits.empty())
-        application = JInteger::ParseInt(digits);
+        application = TryInteger(digits).value_or(-1);
 }
 
 /// Translators never see position tags, so each translation gets those of its source.
@@ -51,10 +62,13 @@ void AddTranslation(Language::LangPackRecord& record, const std::string& text) {
 
 void ReadTranslations(ByteView pack, const Records& records, int& application) {
     Record current;
-    for (const PackLine& line : CutPack(Utf8Text(pack))) {
+    for (const PackLine& line : CutPack(PackText(pack))) {
         if (line.key.starts_with('@')) {
             ReadHeaderLine(line, application);
         } else if (const auto number = RecordNumberOf(line.key)) {
+            if (*number < 0 || *number >= records.Size())
+                throw DamagedPack(
+                    fmt::format("it translates {}, which the template does not have", line.key));
             current = records[*number];
             if (!current) continue;
             current->To->Clear();
@@ -62,6 +76,20 @@ void ReadTranslations(ByteView pack, const Records& records, int& application) {
         } else if (line.key.empty() && current) {
             AddTranslation(*current, line.value);
         }
+    }
+}
+
+/// Every fault of the pack's own text is reported as damage.
+void ReadPack(const std::optional<Bytes>& data, const std::optional<Bytes>& partialData, Records& records,
+              int& application) {
+    try {
+        if (partialData) ReadTranslations(*partialData, records, application);
+        ReadTranslations(*data, records, application);
+        EvaluateFormulas(records);
+    } catch (const OrvaneException&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw DamagedPack(e.what());
     }
 }
 
@@ -139,7 +167,7 @@ int AutomaticScale(const Records& texts) {
 int FinalScale(int scale, const std::string& code, const Records& texts) {
     Font::SetScale(SCALE_NEUTRAL);
     if (scale == SCALE_AUTOMATIC) scale = AutomaticScale(texts);
-    scale = scale < 1 ? SCALE_NEUTRAL : std::min(scale, SCALE_MAX);
+    scale = scale < 1 ? SCALE_NEUTRAL : std::min(scale, MAX_SCALE);
     if (StringEx::ToLowerCase(code).starts_with("th"))
         scale = std::max(1, static_cast<int>(scale * THAI_SCALE));
     return scale;
@@ -185,9 +213,7 @@ void Language::LoadLanguagePack(const std::optional<Bytes>& data, const std::opt
     if (data) {
         LangPackTemplate pack = ReadTemplate(ReadAsset(TEMPLATE_EN));
         int application = -1;
-        if (partialData) ReadTranslations(*partialData, pack.records, application);
-        ReadTranslations(*data, pack.records, application);
-        EvaluateFormulas(pack.records);
+        ReadPack(data, partialData, pack.records, application);
         if (application != Config::PID) throw Exception("The language packs for different applications.");
         InstallPack(pack);
     }

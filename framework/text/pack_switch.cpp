@@ -49,6 +49,15 @@ void KeepCustomPack(const std::string& location, ByteView pack) {
     Preferences::SetString(LOCATION_KEY, location);
 }
 
+std::optional<Bytes> ReadKeptPack() {
+    try {
+        return Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY);
+    } catch (const std::exception& e) {
+        throw OrvaneException(std::string(CUSTOM_COPY) + " cannot be read: " + e.what(),
+                              "保存した言語パックを読み込めませんでした。");
+    }
+}
+
 void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_view logLine) {
     AnalyticsTracker::TrackPageView(true, ANALYTICS_PROPERTY, page);
     if (!dispatch) return;
@@ -62,6 +71,7 @@ bool Language::SetLanguagePack(const std::optional<std::string>& file, std::opti
     Log::Info("SetLanguagePack[" + file.value_or("null") + "]");
     const std::string name = file.value_or("");
     const bool builtIn = name == ORVANE_JAPANESE || name == ORVANE_ENGLISH;
+    const std::string source = IsCustom(name) && !data ? name + " (kept as " + CUSTOM_COPY + ")" : name;
     try {
         Checkpoint checkpoint;
         if (file) SetPriorityFor(name);
@@ -76,8 +86,10 @@ bool Language::SetLanguagePack(const std::optional<std::string>& file, std::opti
         return true;
     } catch (const std::exception& e) {
         if (builtIn) throw;
-        Log::Info(e);
-        const std::string message = StringEx::Trim(e.what());
+        Log::DebugLog("the language pack " + source + " was not loaded: " + DescribeException(e));
+        // A pack that the player brought is answered in the game's words; the log has the fault.
+        const auto* told = dynamic_cast<const OrvaneException*>(&e);
+        const std::string message = StringEx::Trim(told ? told->displayMessage_ : e.what());
         if (IsCustom(name))
             ShowDialog(Dialog::DIALOG_INFO, "Error", message.empty() ? "An error has occurred." : message);
         return false;
@@ -111,7 +123,7 @@ bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> d
     std::optional<Bytes> partialData;
     if (!data && !file.empty()) {
         if (custom) {
-            data = Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY);
+            data = ReadKeptPack();
         } else {
             const JarInflater archive(ReadAsset(ARCHIVE));
             const Vector<std::string> names = StringUtil::Split(file, ",");

@@ -81,7 +81,9 @@ class LanguagePack(unittest.TestCase):
         texts = [text["text"] for text in game.do("key back", "wait 20", "look")["texts"]]
         self.assertIn("Start", texts)
         self.assertNotIn("Jouer", texts)
-        self.assertEqual(game.stop(), (0, ""))
+        code, log = game.stop()
+        self.assertEqual(code, 0)
+        self.assertRegex(log, r"^the language pack http://\S+/other.csv was not loaded: .*different applications")
 
 
 class LanguageButton(unittest.TestCase):

@@ -1,8 +1,10 @@
 #include "framework/text/language_pack.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/base/string_ex.h"
+#include "framework/io/storage.h"
+#include "platform/plugin.h"
 #include "platform/preferences.h"
 #include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/language_game.h"
@@ -18,6 +20,24 @@ Bytes BytesOf(const std::string& text) {
 }
 
 const std::string HEADER = "@appli,107 - Do not change\n@scale,100\n";
+
+using namespace language_pack;
+using testing::ElementsAre;
+
+/// Keeps the message of every dialog and answers no.
+struct Dialogs : platform::Plugin {
+    static Dialogs& Installed() {
+        Install(std::make_unique<Dialogs>());
+        return static_cast<Dialogs&>(Get());
+    }
+    int ShowDialog(int, const std::string&, const std::string& message, const std::optional<std::string>&,
+                   int) override {
+        messages.push_back(message);
+        return BUTTON_NO;
+    }
+
+    std::vector<std::string> messages;
+};
 
 /// A Japanese device with a game of two items and one text, and a French pack in the archive.
 class Packs : public testing::Test {
@@ -49,6 +69,7 @@ protected:
         return Language::LT("犬") + "," + Language::LT("メッセージ") + "," + Language::LT("了解");
     }
 
+    Dialogs& dialogs_ = Dialogs::Installed();
     const ConfigScope config_;
     const LanguageScope language_;
     TestApp app_;
@@ -104,11 +125,56 @@ TEST_F(Packs, TranslationsMayBeFormulasButCannotShiftCells) {
 }
 
 TEST_F(Packs, TheHeaderGivesFoldersAndABoundedScale) {
-    Load("@language,ZH-hk\n@scale,9000%");
+    Load("@language,ZH-hk\n@scale,400%");
     EXPECT_EQ(Language::GetLanguagePackFolders(), (Vector<std::string>{"zh-HK", "zh-TW", "zh"}));
     EXPECT_EQ(Language::langPackScale_, 400);
     Load("@language,th");
     EXPECT_EQ(Language::langPackScale_, 85);
+}
+
+TEST_F(Packs, ADamagedDownloadIsRefusedInTheGamesWordsAndNeitherKeptNorRemembered) {
+    ASSERT_TRUE(Choose("fr.csv"));
+    std::string manyLines = HEADER;
+    for (int i = 0; i < MAX_PACK_LINES; ++i) manyLines += "#2,x\n";
+    const std::string longestLine = "#2," + std::string(MAX_LINE_LENGTH - 3, 'x');
+    ASSERT_TRUE(Language::SetLanguagePack("http://localhost/long.csv", BytesOf(HEADER + longestLine), false));
+    ASSERT_TRUE(Choose("fr.csv"));
+
+    const struct {
+        const char* fault;
+        std::string pack;
+    } cases[] = {
+        {"a line too long", HEADER + longestLine + "x"},
+        {"too many lines", manyLines + "#3,x"},
+        {"too many bytes", HEADER + "#2," + std::string(MAX_PACK_BYTES, 'x')},
+        {"a code too long", HEADER + "@language," + std::string(MAX_HEADER_LENGTH + 1, 'a')},
+        {"a title too long", HEADER + "@title," + std::string(MAX_HEADER_LENGTH + 1, 'a')},
+        {"not UTF-8", HEADER + "#2,chi\xE3\x81" + "en"},
+        {"a scale too large", HEADER + "@scale,401"},
+        {"a record the template lacks", HEADER + "#4096,x"},
+        {"a lone quote", HEADER + "#2,\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Language::SetLanguagePack("http://localhost/bad.csv", BytesOf(c.pack), true)) << c.fault;
+        EXPECT_THAT(std::exchange(dialogs_.messages, {}),
+                    ElementsAre("This language pack is damaged and can't be used."))
+            << c.fault;
+        EXPECT_EQ(Texts(), "chien,Mot,Got it") << c.fault;
+        EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "fr.csv") << c.fault;
+        EXPECT_FALSE(Storage::Exists(Storage::MEDIA_FILES, CUSTOM_COPY)) << c.fault;
+        EXPECT_FALSE(Language::GetCustomLanguagePackLocation()) << c.fault;
+    }
+}
+
+TEST_F(Packs, AKeptPackThatHasBeenDamagedIsLeftForTheDefaultAtTheNextStart) {
+    ASSERT_TRUE(Language::SetLanguagePack("http://localhost/fr.csv", BytesOf(HEADER + "#2,chat"), true));
+    Storage::Write(Storage::MEDIA_FILES, false, CUSTOM_COPY, BytesOf(HEADER + "#2,\xFF"));
+    dialogs_.messages.clear();
+    Language::Init();
+    EXPECT_THAT(dialogs_.messages, ElementsAre("This language pack is damaged and can't be used."));
+    // The pack had made the language English, and the default keeps it.
+    EXPECT_EQ(Texts(), "dog,Message,Got it");
+    EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "");
 }
 
 TEST_F(Packs, AJapaneseDraftLoadsAsAPack) {
