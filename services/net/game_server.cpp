@@ -495,7 +495,6 @@ void GameServer::Handle(Peer& peer, int32_t opcode, const Bytes& body) {
                 return Answer<GS2C_Enter_Game_Res>(peer, opcode, INVALID_ACCOUNT);
             GS2C_Enter_Game_Res reply;
             reply.set_errorcode(SUCCESS);
-            reply.set_isfirst(false);
             auto* playerRole = reply.mutable_playerrole();
             playerRole->set_roleid(roleId);
             playerRole->set_rolename(AsText(role[0][1]));

@@ -100,6 +100,14 @@ TEST_F(Login, GoesFromTheVersionCheckIntoTheGameOnOneSocket) {
     EXPECT_NE(seen[7].wireLength, seen[7].length);
 }
 
+TEST_F(Login, TheEnterGameReplyForAnExistingRoleLeavesTheFalseFirstMarkOff) {
+    LogIn();
+    const auto reply = publisher::GameDataManager::GetServerData<protocol::GS2C_Enter_Game_Res>();
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->has_isfirst()) << "a false optional boolean leaves no trace on the wire";
+    EXPECT_TRUE(reply->has_playerrole());
+}
+
 TEST_F(Login, TheLoginEntryConnectsOnlyWhenAServerHostIsSet) {
     ThirdPartyPlatform::Port = server.Port();
     ThirdPartyPlatform::LoginAdress = "";
