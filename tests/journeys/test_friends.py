@@ -18,6 +18,7 @@ DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 SERVICES = pathlib.Path(sys.argv.pop(1)).resolve()
 SELECT = 0x20000
 TITLE_FORM = 1
+SCHOOL_MAP_FORM = 7
 
 
 class Device(DrivenGame):
@@ -124,6 +125,12 @@ class Friends(unittest.TestCase):
         self.assertTrue(b.text("You got a friend bonus of 2 hr 5 min."))
         b.do("key decide", "wait 50")
         self.assertTrue(b.text("You got 3 tickets."))
+
+    def test_a_new_game_puts_the_nickname_prompt_aside(self):
+        self.a.do("wait-text Start")
+        self.a.until("Please enter your nickname.")
+        self.a.do("new-game")
+        self.assertEqual(self.a.do("look")["forms"][0]["id"], SCHOOL_MAP_FORM)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
-// `new-game`: from start-up through the title and the set-up window to the school map.
+// `new-game`: from start-up through the title and the set-up window to the school map. Online, the friends'
+// service may ask for a nickname on the way; the player can give one later, so the prompt is put aside.
 #include "framework/app/application.h"
 #include "framework/app/form_manager_base.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "online/social/friend_form.h"
 #include "tools/drive/commands.h"
 
 namespace drive {
@@ -29,10 +31,18 @@ std::string WayForward(const SubForm& window) {
     }
 }
 
+bool AsksForNickname(const std::shared_ptr<framework::FormBase>& top) {
+    using online::social::FriendForm;
+    const auto screen = std::dynamic_pointer_cast<FriendForm>(top);
+    return screen && screen->Type() == FriendForm::TYPE_INPUT_NAME && !screen->IsWorking();
+}
+
 Task<> GoOn(Driver& driver, std::shared_ptr<framework::FormBase> top) {
     const auto window = std::dynamic_pointer_cast<SubForm>(top);
     const std::string label = window ? SubForm::LT(WayForward(*window)) : "";
-    if (top && top->GetId() == AppData::FORMID_TITLE) {
+    if (AsksForNickname(top)) {
+        co_await driver.Key(platform::KeyCode::Escape);
+    } else if (top && top->GetId() == AppData::FORMID_TITLE) {
         co_await driver.Key(platform::KeyCode::Return);
     } else if (!label.empty() && IsShown(label)) {
         co_await driver.TapText(label);
