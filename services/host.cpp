@@ -1,6 +1,7 @@
 #include "services/host.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <stdexcept>
 
@@ -8,8 +9,20 @@
 
 namespace services {
 
+namespace {
+
+/// A port that a stopped run left in its closing states can be bound again at once, while one that a live
+/// run listens on stays refused: address reuse without port sharing.
+void ReuseAddress(socket_t sock) {
+    const int on = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+}  // namespace
+
 Host::Host(HostOptions options) : options_(std::move(options)), web_(std::make_unique<httplib::Server>()) {
     std::filesystem::create_directories(options_.dataDir);
+    web_->set_socket_options(ReuseAddress);
     db_ = std::make_unique<Database>(options_.dataDir / "services.sqlite");
     gamePort_ = options_.gamePort;
     webPort_ = options_.webPort == 0

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "services/database.h"
 #include "tests/support/services/running_services.h"
 
@@ -39,6 +43,50 @@ TEST(Host, ServesItsPartsOnAFreeLoopbackPort) {
     EXPECT_EQ(reply->status, 200);
     EXPECT_NE(reply->body.find("status"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(services.DataDir() / "services.sqlite"));
+}
+
+/// Leaves a connection that the server closed first, as a stopped run leaves its ports behind.
+void ServerClosesFirst(const HostOptions& options) {
+    httplib::Client web(options.address, options.webPort);
+    web.set_keep_alive(false);
+    ASSERT_TRUE(web.Get("/"));
+    // A frame header longer than any frame: the game server drops the peer at once.
+    const int game = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(uint16_t(options.gamePort))};
+    inet_pton(AF_INET, options.address.c_str(), &to.sin_addr);
+    ASSERT_EQ(connect(game, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    const uint8_t notAFrame[6] = {0xFF, 0xFF, 0xFF, 0x7F, 0, 0};
+    ASSERT_EQ(send(game, notAFrame, sizeof notAFrame, 0), ssize_t(sizeof notAFrame));
+    uint8_t answer[16];
+    EXPECT_EQ(recv(game, answer, sizeof answer, 0), 0) << "the server has closed";
+    close(game);
+}
+
+TEST(Host, StartsAgainOnThePortsOfAStoppedRunButNotOfALiveOne) {
+    std::string folder = (std::filesystem::temp_directory_path() / "persio-services-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    HostOptions options{.dataDir = folder};
+    {
+        Host first(options);
+        first.Start();
+        options.webPort = first.WebPort();
+        options.gamePort = first.GamePort();
+        ServerClosesFirst(options);
+
+        EXPECT_THROW(Host{options}, std::runtime_error) << "the web port is taken";
+        HostOptions gameOnly = options;
+        gameOnly.webPort = 0;
+        Host second(gameOnly);
+        EXPECT_THROW(second.Start(), std::runtime_error) << "the game port is taken";
+    }
+    Host again(options);
+    again.Start();
+    httplib::Client client(options.address, options.webPort);
+    const auto reply = client.Get("/");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    again.Stop();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace services
