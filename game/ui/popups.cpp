@@ -16,6 +16,11 @@ namespace {
 /// In a match the lowest box may hang this far below its line.
 constexpr int MATCH_OVERHANG = 10;
 
+/// A box is drawn 2 below the top of its 18-pixel row and is 19 high, so it hangs 3 below the row. On
+/// the school map the stack is lifted by that much, so that the lowest box keeps its lower frame and
+/// its descenders above the bottom bar, which the clip at that bar would otherwise cut.
+constexpr int MAP_OVERHANG = 3;
+
 int LeavesAt(const PopupMessage& popup) {
     return popup.time + AppData::POPUPMSG_FADETIME;
 }
@@ -87,7 +92,7 @@ void AppData::Update_popupMessage() {
 void AppData::Draw_popupMessage(Graphics& g, int bottom) {
     const bool inMatch = UserData::GetInstance().IsMatchForm();
     const int count = std::min(popupMessages_.Size(), POPUPMSG_DISPNUM);
-    int y = bottom;
+    int y = bottom - (inMatch ? 0 : MAP_OVERHANG);
     for (int i = 0; i < count; ++i) y -= RowHeight(popupMessages_[i], inMatch);
 
     const ClipScope clip(g, 0, 0, GameView::GetInstance().GetWidth(),
