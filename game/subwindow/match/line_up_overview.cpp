@@ -15,19 +15,25 @@ constexpr Array<int, 3> PITCHER_ABILITIES = {PlayerData::PARAM_STATUS_04_BALLSPE
                                              PlayerData::PARAM_STATUS_05_CONTROL,
                                              PlayerData::PARAM_STATUS_06_BREAKINGBALL};
 constexpr int ROW_PITCH = 15;
+/// An ability's figure sits on the lower rim of its bar, from the bar's corner: its right end 4 in from the
+/// bar's right edge and its foot on the frame's lower edge, so that it stays inside the frame and the fill
+/// still shows above it.
+constexpr Point ABILITY_VALUE_IN_BAR = {40, 4};
 
 void DrawAbility(Graphics& g, const PlayerData& member, int paramId, int baseX, int y) {
     const int value = member.Get_paramStatus(paramId);
     PlayerData::Draw_paramStatusIcon(g, baseX + 109, y, paramId);
     PlayerData::Draw_paramStatusStr(g, baseX + 126, y + 2, paramId, PlayerData::COLOR_PARAMSTATUS_STR_WHITE,
                                     35);
-    UserData::Draw_meter(g, baseX + 159, y + 1, UserData::METERTYPE_PLAYERSTATUS2,
+    const Point bar{baseX + 159, y + 1};
+    UserData::Draw_meter(g, bar.x, bar.y, UserData::METERTYPE_PLAYERSTATUS2,
                          PlayerData::Get_barRate_param(value), PlayerData::Get_meterColorIndex(paramId));
+    const Point figure = bar + ABILITY_VALUE_IN_BAR;
     if (paramId == PlayerData::PARAM_STATUS_04_BALLSPEED) {
         AppData::GetInstance().Draw_speedValue(
-            g, baseX + 203, y + 6, PlayerData::Get_ballSpeed_fromParam(value), DIGITS_SMALL, RIGHT);
+            g, figure.x, figure.y, PlayerData::Get_ballSpeed_fromParam(value), DIGITS_SMALL, RIGHT);
     } else {
-        DrawNumber(g, DIGITS_SMALL, value, baseX + 203, y + 6, RIGHT);
+        DrawNumber(g, DIGITS_SMALL, value, figure.x, figure.y, RIGHT);
     }
     DrawRank(g, PlayerData::Get_rank_param(value), baseX + 203, y);
 }

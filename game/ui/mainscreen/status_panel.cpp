@@ -14,6 +14,10 @@ constexpr int HEIGHT = 68;
 constexpr int SLIDE_FRAMES = 3;
 constexpr int ROW_HEIGHT = 15;
 constexpr int VALUE_RIGHT = 77;
+/// The current value sits on the lower rim of its meter, from the panel's edge and the row's top: its right
+/// end 4 in from the meter's right edge and its foot on the frame's lower edge, so that it stays inside the
+/// frame and the fill still shows above it.
+constexpr Point CURRENT_VALUE = {75, 5};
 constexpr Array<int, UserData::RESEARCHP_MAX> METER_COLOURS = {3, 1, 8, 2};
 
 /// `mark` runs down to 0 after a rise and up to 0 after a fall.
@@ -67,8 +71,8 @@ void RodovoviForm::Draw_rightBtmInfo_build(Graphics& g, int cnt, bool draw_upEff
                             udat_->researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_EFFECTCNT][id]);
             DrawPreview(g, *apdat_, x + VALUE_RIGHT, y + 6, UserData::researchSchoolPoint_add[id]);
         } else if (disp_nowValue) {
-            apdat_->DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER17, value, x + VALUE_RIGHT, y + 6, 0,
-                                 Graphics::ANCHOR_RIGHT);
+            apdat_->DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER17, value, x + CURRENT_VALUE.x,
+                                 y + CURRENT_VALUE.y, 0, Graphics::ANCHOR_RIGHT);
         }
     }
 }
