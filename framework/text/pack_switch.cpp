@@ -71,7 +71,9 @@ bool Language::SetLanguagePack(const std::optional<std::string>& file, std::opti
     Log::Info("SetLanguagePack[" + file.value_or("null") + "]");
     const std::string name = file.value_or("");
     const bool builtIn = name == ORVANE_JAPANESE || name == ORVANE_ENGLISH;
-    const std::string source = IsCustom(name) && !data ? name + " (kept as " + CUSTOM_COPY + ")" : name;
+    const std::string source = name.empty()              ? "(none)"
+                               : IsCustom(name) && !data ? name + " (kept as " + CUSTOM_COPY + ")"
+                                                         : name;
     try {
         Checkpoint checkpoint;
         if (file) SetPriorityFor(name);

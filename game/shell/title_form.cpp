@@ -337,7 +337,8 @@ void TitleForm::Use_continueGameData() {
 }
 
 bool TitleForm::RefuseBannedWord(const std::string& text) {
-    return StreamingData::GetInstance().CheckIfHaveBanWord(text) && Push(LT("不可使用禁用词，请重试"));
+    const auto refusal = StreamingData::GetInstance().RefusalOf(text);
+    return refusal && Push(LT(*refusal));
 }
 
 void TitleForm::SetName(const std::string& firstName, const std::string& defaultName, int maxLength,

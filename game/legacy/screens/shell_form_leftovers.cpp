@@ -23,14 +23,12 @@ constexpr int BOUNCE_FRAMES = 16;
 constexpr float ARC_HEIGHT = 30;
 constexpr float BOUNCE_HEIGHT = 14;
 constexpr int EASING_EDGE = 60;
-constexpr const char* BANNED_WORD_MESSAGE = "不可使用禁用词，请重试";
-
-bool HasBanWord(const std::string& text) {
-    return game::StreamingData::GetInstance().CheckIfHaveBanWord(text);
-}
-
-void RefuseName() {
-    if (const auto& title = game::AppData::GetInstance().frmTitle_) title->Push(BANNED_WORD_MESSAGE);
+/// Tells the player when the name cannot be taken.
+bool RefuseName(const std::string& text) {
+    const auto refusal = game::StreamingData::GetInstance().RefusalOf(text);
+    const auto& title = game::AppData::GetInstance().frmTitle_;
+    if (refusal && title) title->Push(*refusal);
+    return refusal.has_value();
 }
 
 }  // namespace
@@ -111,10 +109,7 @@ void NewGame(game::TitleForm& title) {
 std::optional<std::string> SetName(const std::string& firstName, const std::string& defaultName,
                                    int maxLength, bool /*createWindow*/, framework::FormBase& form,
                                    std::function<void(const std::string&)> onName) {
-    if (HasBanWord(firstName) || HasBanWord(defaultName)) {
-        RefuseName();
-        return "";
-    }
+    if (RefuseName(firstName) || RefuseName(defaultName)) return "";
     auto result = std::make_shared<std::optional<std::string>>();
     const std::string left = form.GetLeftSoftLabel(), right = form.GetRightSoftLabel();
     framework::Canvas& canvas = framework::Canvas::GetInstance();
@@ -129,10 +124,7 @@ std::optional<std::string> SetName(const std::string& firstName, const std::stri
     auto panel = std::make_shared<game::MainPanel>(firstName, defaultName, maxLength);
     panel->Show(canvas, [panel, result, onName = std::move(onName)](const std::optional<std::string>& name) {
         if (!name) return;
-        if (HasBanWord(*name)) {
-            RefuseName();
-            return;
-        }
+        if (RefuseName(*name)) return;
         *result = *name;
         if (onName) onName(*name);
     });

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
+#include "framework/base/utf8.h"
 #include "framework/io/asset_reader.h"
 #include "game/shell/online_layer.h"
 
@@ -15,11 +17,23 @@ constexpr const char* WORD_SEPARATOR = "、";
 
 constinit StreamingData* instance = nullptr;
 
-/// A missing file reads as an empty one, so that every name passes.
-std::string ReadWordFile() {
+/// The words as written, or nothing when the file cannot serve: the reason is logged with its name.
+std::optional<std::string> ReadWordFile() {
     const bool isReviewBuild = OnlineLayer::GetInstance().GetOptions().ISForShenHe;
-    const auto bytes = AssetReader::GetData(isReviewBuild ? "banwordstishen.txt" : "banwords.txt");
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    const std::string file = isReviewBuild ? "banwordstishen.txt" : "banwords.txt";
+    const auto refuse = [&](const std::string& reason) {
+        Log::DebugLog(file + " " + reason + "; entered names are refused until it can be read");
+        return std::nullopt;
+    };
+    try {
+        const auto bytes = AssetReader::GetData(file);
+        if (!bytes) return refuse("is missing");
+        std::string text(bytes->begin(), bytes->end());
+        if (!framework::IsUtf8(text)) return refuse("is not UTF-8 text");
+        return text;
+    } catch (const std::exception& e) {
+        return refuse("cannot be read: " + framework::DescribeException(e));
+    }
 }
 
 }  // namespace
@@ -30,13 +44,14 @@ StreamingData& StreamingData::GetInstance() {
 }
 
 std::function<bool()> StreamingData::LoadBanWordData() {
-    return [this, text = std::optional<std::string>()]() mutable {
+    return [this, text = std::optional<std::optional<std::string>>()]() mutable {
         if (!text) {
             text = ReadWordFile();
             return true;
         }
-        Log::Info(*text);
-        A_banWords = StringUtil::Split(*text, WORD_SEPARATOR, false);
+        unreadable_ = !*text;
+        Log::Info(text->value_or(""));
+        A_banWords = StringUtil::Split(text->value_or(""), WORD_SEPARATOR, false);
         return false;
     };
 }
@@ -46,6 +61,12 @@ bool StreamingData::CheckIfHaveBanWord(const std::string& str) const {
         const bool isBlank = StringEx::Trim(StringUtil::Replace(word, "　", " ")).empty();
         return !isBlank && str.find(word) != std::string::npos;
     });
+}
+
+std::optional<std::string> StreamingData::RefusalOf(const std::string& name) const {
+    if (unreadable_) return UNCHECKED_MESSAGE;
+    if (CheckIfHaveBanWord(name)) return BANNED_WORD_MESSAGE;
+    return std::nullopt;
 }
 
 }  // namespace game

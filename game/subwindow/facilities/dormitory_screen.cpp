@@ -125,8 +125,8 @@ private:
     }
 
     void OnFinishMethod_dormitoryName(const std::string& name) {
-        if (StreamingData::GetInstance().CheckIfHaveBanWord(name)) {
-            form_.Push(SubForm::LT("不可使用禁用词，请重试"));
+        if (const auto refusal = StreamingData::GetInstance().RefusalOf(name)) {
+            form_.Push(SubForm::LT(*refusal));
         } else if (!SubForm::Proc_en_chStrLen(name, NAME_LENGTH)) {
             NameOf(Shown()) = name;
         }

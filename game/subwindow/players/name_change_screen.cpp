@@ -25,8 +25,8 @@ constexpr Array<NamePart, 2> PARTS = {{&PlayerData::name1_, "苗字", "名前変
 constexpr int DONE = PARTS.Size();
 
 void AcceptName(SubForm& form, const NamePart& part, const std::string& entered) {
-    if (StreamingData::GetInstance().CheckIfHaveBanWord(entered)) {
-        form.Push("不可使用禁用词，请重试");
+    if (const auto refusal = StreamingData::GetInstance().RefusalOf(entered)) {
+        form.Push(*refusal);
     } else if (!SubForm::Proc_en_chStrLen(entered, MAX_LENGTH)) {
         Require(form.playerData_).*part.text = entered;
     }

@@ -185,8 +185,8 @@ std::string ShortNameOf(const std::string& name) {
 
 bool AcceptName(SubForm& form, const std::optional<std::string>& text, int maxLength) {
     if (!text) return false;
-    if (StreamingData::GetInstance().CheckIfHaveBanWord(*text)) {
-        form.Push(std::string("不可使用禁用词，请重试"));
+    if (const auto refusal = StreamingData::GetInstance().RefusalOf(*text)) {
+        form.Push(*refusal);
         return false;
     }
     return !SubForm::Proc_en_chStrLen(*text, maxLength);

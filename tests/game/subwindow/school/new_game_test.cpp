@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "framework/base/scope_exit.h"
 #include "game/shell/title_form.h"
 #include "game/state/club/streaming_data.h"
 #include "game/subwindow/school/new_game_choices.h"
@@ -52,6 +53,14 @@ TEST_F(NewGame, ACancelledNameIsIgnoredAndABannedOneExplained) {
     EXPECT_FALSE(AcceptName(*setUp, "so rude", 14));
     forms.ExecuteInitAndFinish();
     EXPECT_EQ(window_kit::TopWindow()->text_, "不可使用禁用词，请重试");
+
+    window_kit::TopWindow()->Pop();
+    forms.ExecuteInitAndFinish();
+    StreamingData::GetInstance().unreadable_ = true;
+    const framework::ScopeExit readable([] { StreamingData::GetInstance().unreadable_ = false; });
+    EXPECT_FALSE(AcceptName(*setUp, "polite", 14)) << "an unread list lets nothing through";
+    forms.ExecuteInitAndFinish();
+    EXPECT_EQ(window_kit::TopWindow()->text_, StreamingData::UNCHECKED_MESSAGE);
 }
 
 TEST_F(NewGame, AHardAreaIsQuestionedAndTheStartTakesNinetyFrames) {
