@@ -7,6 +7,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
+#include "framework/app/entered_text.h"
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
 #include "framework/graphics/font.h"
@@ -144,7 +145,9 @@ void MainPanel::Decide() {
 std::optional<std::string> MainPanel::Refusal(const std::string& text) const {
     constexpr const char* NOT_ALLOWED = "システムの都合上 <0> は使えません";
     if (text.find(FORBIDDEN_SEQUENCE) != text.npos) return Message(NOT_ALLOWED, FORBIDDEN_SEQUENCE);
-    if (IsBlank(text)) return Message("<0>を入力して下さい", itemName_);
+    const EnteredText kind = KindOfEnteredText(text);
+    if (IsBlank(text) || kind == EnteredText::Invisible) return Message("<0>を入力して下さい", itemName_);
+    if (kind == EnteredText::Unusable) return Message("<0>に使えない文字が含まれています", itemName_);
     if (text.find_first_of(prohibition_) != text.npos) {
         return Message(NOT_ALLOWED, fmt::format("{}", fmt::join(prohibition_, " ")));
     }

@@ -79,7 +79,9 @@ TEST_F(NamePanel, ExplainsARefusalAndOpensAgain) {
     } cases[] = {{"あいうえおかき", "全角6文字以内にして下さい"},
                  {"a<b", "システムの都合上 / | < > は使えません"},
                  {"<';", "システムの都合上 '; は使えません"},
-                 {" \u3000", "名前を入力して下さい"}};
+                 {" \u3000", "名前を入力して下さい"},
+                 {"\u200B\u200B", "名前に使えない文字が含まれています"},
+                 {"\u2003\u3164", "名前を入力して下さい"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(Overlay::TypeAndConfirm(c.typed));
         app.Step();

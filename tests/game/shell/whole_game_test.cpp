@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/app/entered_text.h"
 #include "framework/io/record_store.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
@@ -10,6 +11,8 @@
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
+#include "game/state/players/player_data.h"
+#include "game/state/tournaments/team_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/mainscreen/calendar.h"
@@ -55,6 +58,52 @@ TEST_F(WholeGame, LoadingRestoresWhatWasSaved) {
     EXPECT_EQ(apdat.Save().ints, saved.ints);
     for (int block = 0; block < AppData::SAVEB_END; ++block) {
         EXPECT_TRUE(apdat.Save().bins[block] == saved.bins[block]) << "block " << block;
+    }
+}
+
+TEST_F(WholeGame, EveryNameThatCanBeEnteredComesBackFromALoadAsItWasWritten) {
+    using framework::EnteredText;
+    const struct {
+        const char* name;
+        EnteredText kind;
+    } cases[] = {
+        {"Riverside Tech", EnteredText::Usable},
+        {"すこやか学園", EnteredText::Usable},
+        {"ｽｺﾔｶ", EnteredText::Usable},
+        {"e\u0301 \u00E9", EnteredText::Usable},
+        {"\u26BE\uFE0F", EnteredText::Usable},
+        {"\U0001F600", EnteredText::Usable},
+        {"", EnteredText::Invisible},
+        {"\u3000\u2003", EnteredText::Invisible},
+        {"\u3164", EnteredText::Invisible},
+        {"\x01", EnteredText::Unusable},
+        {"a\tb", EnteredText::Unusable},
+        {"a\x7F", EnteredText::Unusable},
+        {"\x1B[31m", EnteredText::Unusable},
+        {"\u202Eabc", EnteredText::Unusable},
+        {"\u200B\u200B", EnteredText::Unusable},
+        {"a\bb", EnteredText::Unusable},
+        {"\uFEFFa", EnteredText::Unusable},
+        {"a\u2028b", EnteredText::Unusable},
+        {"A\uFFFDB", EnteredText::Unusable},
+        {"A\xFFB", EnteredText::Unusable},
+        {"A\xEF\xBF", EnteredText::Unusable},
+    };
+    PlayerData& captain = UserData::GetInstance().Get_heroData();
+    TeamData& school = UserData::GetInstance().Get_myTeamData();
+    for (const auto& c : cases) {
+        EXPECT_EQ(framework::KindOfEnteredText(c.name), c.kind) << c.name;
+        if (c.kind != EnteredText::Usable) continue;
+        // The name panel marks what was typed with a backspace.
+        const std::string entered = std::string(c.name) + '\b';
+        captain.name1_ = entered;
+        school.Set_name(entered);
+        apdat.SaveGame(false);
+        captain.name1_ = school.Get_name() + "?";
+        school.Set_name("Another");
+        apdat.LoadGame(SLOT, false);
+        EXPECT_EQ(UserData::GetInstance().Get_heroData().name1_, entered) << c.name;
+        EXPECT_EQ(UserData::GetInstance().Get_myTeamData().Get_name(), entered) << c.name;
     }
 }
 
