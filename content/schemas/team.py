@@ -5,7 +5,7 @@ from _links import Link
 from _matches import has_flag
 from schema import *
 
-FLAGS = {"known": 1, "club": 2, "top": 4}
+FLAGS = {"known": 1, "club": 2, "top": 4, "lefty_ace": 8}
 PARTS = ["batting", "pitching", "fielding"]
 STRONG_PART_BONUS = 30
 LINE_UP = 9

@@ -49,10 +49,22 @@ void CopyStatistics(PlayerData& standIn, const TeamData& school, int slot) {
                            school.cpu_pitcher_[TeamData::CPU_PITCHER_LOST_SCORE]);
 }
 
+/// The pool is shared by every school, so the school gives its pitcher his hand; the others keep their own.
+void GiveThrowingHand(PlayerData& standIn, const TeamData& school, int slot) {
+    // An opponent's batting slot is also his position.
+    if (slot != GameManager::POSITION_PITCHER) return;
+    if (school.Check(TeamData::FLAG_TEAMDATA_LEFTY_ACE)) {
+        standIn.flag_ |= PlayerData::FLAG_LEFTHAND_PLAYER;
+    } else {
+        standIn.flag_ &= ~PlayerData::FLAG_LEFTHAND_PLAYER;
+    }
+}
+
 /// Turns a row of the shared pool into the school's player of that batting slot.
 PlayerData& CastOpponent(const TeamData& school, int slot) {
     PlayerData& standIn = Require(PlayerData::cpuDataList[slot]);
     standIn.Load_paramStatus_warPotential(school);
+    GiveThrowingHand(standIn, school, slot);
     standIn.throwBallAryList_.Clear();
     standIn.Add_throwBallData(Require(ThrowBallData::data_throwBallData));
     for (const int pitch : school.learnThrowBallData_)

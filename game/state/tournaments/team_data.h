@@ -16,6 +16,8 @@ public:
     static constexpr int FLAG_INIT = 1;
     static constexpr int FLAG_TEAMDATA_HERO = 2;
     static constexpr int FLAG_TEAMDATA_ORVANE = 4;
+    /// The school's pitcher throws, and bats, left-handed.
+    static constexpr int FLAG_TEAMDATA_LEFTY_ACE = 8;
     static constexpr int PARAMI_USER_WINNUM = 0;
     static constexpr int PARAMI_USER_LOSENUM = 1;
     static constexpr int PARAMI_WAR_POTENTIAL = 2;

@@ -32,6 +32,21 @@ TEST_F(Side, HitsAreChargedToThePitcherAndTheLongestRunIsKept) {
     EXPECT_EQ(Today(Fielder(Match::POSITION_PITCHER), PlayerData::MATCHRECORD_PITCHER_ENEMY_HITNUM), 4);
 }
 
+TEST_F(Side, AnOpposingSchoolFlaggedLeftyPutsALeftHanderOnTheMound) {
+    PlayerData::cpuDataList.Clear();
+    for (const auto& figure : Fielding().playerList_) PlayerData::cpuDataList.Add(figure->GetPlayerData());
+    opponent.xls_warPotential_distribute_ = {1, 1, 1};
+    Equip(Batter(), SkillData::EFFTYPE_BATTER_VS_LEFT_PITCHER_GOOD);
+    // The pool is shared: a right-handed school after a left-handed one must not keep his hand.
+    for (const bool lefty : {true, false, true}) {
+        opponent.flag_ = lefty ? TeamData::FLAG_TEAMDATA_LEFTY_ACE : 0;
+        Fielding().Init(1, opponent.id_);
+        Fielding().StartMatch();
+        EXPECT_EQ(Fielding().GetPitcher()->IsLeftHandPlayer(), lefty);
+        EXPECT_EQ(match.Is_skillOk_vsPitcherLRArm(Batter()), lefty) << "Lefty Killer";
+    }
+}
+
 TEST_F(Side, TheFielderThrownToGoesByTheStep) {
     ball->paramI_[Ball::PARAMI_MOVE_TEAM] = 1;
     ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = Match::POSITION_CATCHER;

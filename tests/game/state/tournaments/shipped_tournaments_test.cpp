@@ -1,3 +1,6 @@
+#include <map>
+#include <utility>
+
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/stadium_data.h"
@@ -36,6 +39,26 @@ TEST_F(ShippedTournamentsTest, EveryBracketFindsAChampionInEveryArea) {
             EXPECT_EQ(cup.tournamentJoinDataList_round_[cup.tournamentRoundNum_].Size(), 1) << cup.name_;
         }
     }
+}
+
+TEST_F(ShippedTournamentsTest, EveryAreaHasLeftAndRightHandedPitchersToFace) {
+    AddShippedRows(apdat.teamData_, "teamData.txt");
+    std::map<int, std::pair<int, int>> handsByArea;
+    int lefties = 0;
+    for (const TeamData& team : apdat.teamData_) {
+        if (team.Check(TeamData::FLAG_TEAMDATA_HERO)) continue;
+        const bool lefty = team.Check(TeamData::FLAG_TEAMDATA_LEFTY_ACE);
+        auto& [left, right] = handsByArea[team.xls_belongArea_];
+        ++(lefty ? left : right);
+        lefties += lefty;
+    }
+    for (const auto& [area, hands] : handsByArea) {
+        EXPECT_GT(hands.first, 0) << "area " << area << " has no left-handed pitcher";
+        EXPECT_GT(hands.second, 0) << "area " << area << " has no right-handed pitcher";
+    }
+    const int schools = apdat.teamData_.Size() - 1;
+    EXPECT_GE(lefties * 5, schools) << "a fifth of the schools or more";
+    EXPECT_LE(lefties * 5, schools * 2) << "two fifths or fewer";
 }
 
 }  // namespace
