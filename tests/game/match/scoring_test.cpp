@@ -60,6 +60,37 @@ TEST_F(Scoring, AResultGoesIntoTheBattersRecordsOnce) {
     EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_HITNUM], 2);
 }
 
+TEST_F(Scoring, ASingleIsCalledByWhereItWasFirstFielded) {
+    // An outfield single fielded nearer home than 1.1 times the centre fielder's spot is "front of", else
+    // "over" the fielder.
+    const Vector3D home = Map::GetPosFromBase(Match::BASE_HOME);
+    const Vector3D centre = Map::GetPosFromPosition(Match::POSITION_CENTER);
+    const auto along = [&](float rate) {
+        return Vector3D(home.x_ + (centre.x_ - home.x_) * rate, 0, home.z_ + (centre.z_ - home.z_) * rate);
+    };
+    const struct {
+        int position;
+        Vector3D fieldedAt;
+        const char* call;
+    } cases[] = {{Match::POSITION_SHORT, Map::GetPosFromPosition(Match::POSITION_SHORT), "内野安打"},
+                 {Match::POSITION_CENTER, along(1.0f), "ｾﾝﾀｰ前ﾋｯﾄ"},
+                 {Match::POSITION_CENTER, along(1.05f), "ｾﾝﾀｰ前ﾋｯﾄ"},
+                 {Match::POSITION_CENTER, along(1.2f), "ｾﾝﾀｰｵｰﾊﾞｰﾋｯﾄ"},
+                 {Match::POSITION_LEFT, along(1.5f), "ﾚﾌﾄｵｰﾊﾞｰﾋｯﾄ"}};
+    const auto& feed =
+        DigestMsgManager::GetInstance().digestMsgLists_[DigestMsgManager::DIGESTMSG_LISTIDX_DIGEST];
+    for (const auto& c : cases) {
+        match.Set_batterResult_start();
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_1;
+        match.Set_batterResult_update(Match::BATTERRESULTP_FIRSTCATCH_POSITION, c.position);
+        match.Set_batterResult_update(Match::BATTERRESULTP_FIRSTCATCH_POSX, int(c.fieldedAt.x_));
+        match.Set_batterResult_update(Match::BATTERRESULTP_FIRSTCATCH_POSZ, int(c.fieldedAt.z_));
+        match.Set_batterResult_update(Match::BATTERRESULTP_RESULT, Match::BATTERRESULTVALUE_FROM_RUNNING);
+        ASSERT_FALSE(feed.IsEmpty());
+        EXPECT_EQ(feed.LastElement().msg_, c.call);
+    }
+}
+
 TEST_F(Scoring, ARunnerCaughtStealingCostsTheBatterNothing) {
     SetRunners({1});
     match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 1;
