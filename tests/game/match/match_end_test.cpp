@@ -49,6 +49,46 @@ TEST_F(MatchEnd, WinsAndLossesGoIntoTheRecordsButADrawOnlyIntoTheStudents) {
     EXPECT_EQ(Member(0).Get_allRecord(PlayerData::ALLRECORD_PITCHER_WINNUM), 2);
 }
 
+TEST_F(MatchEnd, APitchersDayGoesIntoTheMatchingSeasonTotals) {
+    PlayerData& pitcher = Member(0);
+    const struct {
+        int today, season;
+        int before, after;
+    } figures[] = {
+        {PlayerData::MATCHRECORD_PITCHER_OUTNUM, PlayerData::ALLRECORD_PITCHER_OUTNUM, 40, 67},
+        {PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE, PlayerData::ALLRECORD_PITCHER_ENEMYSCORENUM, 10, 13},
+        {PlayerData::MATCHRECORD_PITCHER_STRIKE3OUTNUM, PlayerData::ALLRECORD_PITCHER_STRIKE3OUTNUM, 20, 27},
+        {PlayerData::MATCHRECORD_PITCHER_FOURBALLNUM, PlayerData::ALLRECORD_PITCHER_FOURBALLNUM, 5, 7},
+        {-1, PlayerData::ALLRECORD_PITCHER_MATCHNUM, 4, 5},
+    };
+    for (const auto& f : figures) {
+        if (f.today >= 0) pitcher.todayRecord_[f.today] = f.after - f.before;
+        pitcher.Add_allRecord(f.season, f.before);
+    }
+    SetScore(3, 3);
+    match.Set_matchEndInfo();
+    for (const auto& f : figures) EXPECT_EQ(pitcher.Get_allRecord(f.season), f.after) << f.season;
+}
+
+TEST_F(MatchEnd, AFormalTournamentIsWonOnlyByWinningItsLastRound) {
+    const struct {
+        int rounds, round;
+        bool isVictory;
+    } cases[] = {{1, 0, true}, {4, 0, false}, {4, 2, false}, {4, 3, true}};
+    tournament.matchTeamData_ = {&opponent, &opponent, &opponent, &opponent};
+    for (const auto& c : cases) {
+        tournament.tournamentRoundNum_ = c.rounds;
+        tournament.paramI_[TournamentData::PARAMI_ROUND] = c.round;
+        tournament.paramI_[TournamentData::PARAMI_MATCH_WINNUM] = 0;
+        tournament.paramI_[TournamentData::PARAMI_VICTORY_NUM] = 0;
+        SetScore(2, 1);
+        match.Set_matchEndInfo();
+        EXPECT_EQ(tournament.paramI_[TournamentData::PARAMI_MATCH_WINNUM], 1);
+        EXPECT_EQ(tournament.paramI_[TournamentData::PARAMI_VICTORY_NUM], c.isVictory ? 1 : 0)
+            << c.round + 1 << " of " << c.rounds;
+    }
+}
+
 TEST_F(MatchEnd, TheWinGoesToTheFirstPitcherWhoLedAndGotAnOut) {
     SetScore(1, 0);
     for (const int slot : {1, 2}) Batting().Join_pitcherData(&Member(slot));
