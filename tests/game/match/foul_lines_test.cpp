@@ -62,5 +62,22 @@ TEST_F(FoulLines, ATwoStrikeBuntFoulIsAnOutAndCanEndTheMatch) {
     }
 }
 
+TEST_F(FoulLines, TheReverseOfADirectionFacesTheOtherWay) {
+    using P = Player;
+    const struct {
+        int direct, reverse;
+    } cases[] = {{P::DIRECT_DOWN_RIGHT, P::DIRECT_UP_LEFT},
+                 {P::DIRECT_UP_LEFT, P::DIRECT_DOWN_RIGHT},
+                 {P::DIRECT_DOWN_LEFT, P::DIRECT_UP_RIGHT},
+                 {P::DIRECT_UP_RIGHT, P::DIRECT_DOWN_LEFT},
+                 {P::DIRECT_DOWN, P::DIRECT_UP},
+                 {P::DIRECT_UP, P::DIRECT_DOWN},
+                 {P::DIRECT_LEFT, P::DIRECT_RIGHT},
+                 {P::DIRECT_RIGHT, P::DIRECT_LEFT},
+                 {-1, 0},
+                 {8, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Match::GetReverseDirect(c.direct), c.reverse) << c.direct;
+}
+
 }  // namespace
 }  // namespace game
