@@ -85,6 +85,20 @@ TEST_F(Innings, TheFirstExtraInningRunsItsEventOnce) {
     EXPECT_EQ(startInning(Match::GAME_INNING_NUM + 1), 1);
 }
 
+TEST_F(Innings, ANewBatterStartsWithNoBallsStrikesOrCoachInstruction) {
+    SetCount(3, 2, 1);
+    match.paramI_[Match::PARAMI_COACHDIRECT_CONFIRM] = 1;
+    match.paramI_[Match::PARAMI_COACHDIRECT_CNT] = 40;
+    match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION);
+    match.digestP_[Match::DIGESTP_RESULTMSG_PRIORITY_PLAYER] = 5;
+    match.Init_batter();
+    EXPECT_EQ(Count(), (Array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(match.paramI_[Match::PARAMI_COACHDIRECT_CONFIRM], 0);
+    EXPECT_EQ(match.paramI_[Match::PARAMI_COACHDIRECT_CNT], 0);
+    EXPECT_EQ(match.paramI_[Match::PARAMI_DIGEST_INSTRUCTION_STATE], Match::DIGESTINSTRUCTION_STATE_NONE);
+    EXPECT_EQ(match.digestP_[Match::DIGESTP_RESULTMSG_PRIORITY_PLAYER], 0);
+}
+
 TEST_F(Innings, APitchersAuraEndsAtTheThirdNewBatter) {
     PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
     pitcher.Start_matchAura(PlayerData::AURAID_RED);
