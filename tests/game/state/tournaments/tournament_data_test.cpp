@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/base/exceptions.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/tournament_fixture.h"
@@ -52,6 +54,18 @@ TEST_F(TournamentTest, FindingAMatchMakesItsSchoolKnownUnlessItIsOutOfUse) {
     match.ChangeState(T::STATE_FINDED);
     EXPECT_EQ(match.state_, T::STATE_UNFINDED);
     EXPECT_FALSE(match.IsNew());
+}
+
+TEST_F(TournamentTest, EntriesAreKeptInTheOrderOfTheirDates) {
+    T& cup = Cup(SUMMER1);
+    const std::pair<int, int> entered[] = {{2, 4}, {1, 11}, {2, 1}, {1, 12}, {1, 3}};
+    for (const auto& [year, month] : entered) cup.Add_entryInfo(year, month, 10, 0);
+    const std::pair<int, int> expected[] = {{1, 3}, {1, 11}, {1, 12}, {2, 1}, {2, 4}};
+    ASSERT_EQ(cup.entryInfoList_.Size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto& entry = cup.entryInfoList_[i];
+        EXPECT_EQ(std::pair(entry[T::ENTRYINFO_YEAR], entry[T::ENTRYINFO_MONTH]), expected[i]) << i;
+    }
 }
 
 class TournamentSaveTest : public TournamentTest {
