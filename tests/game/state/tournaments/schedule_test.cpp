@@ -74,6 +74,42 @@ TEST_F(ScheduleTest, EveryMonthBringsAnOfferTwoMonthsAheadAndDropsPastOnes) {
     }
 }
 
+TEST_F(ScheduleTest, APracticeMatchIsOfferedByTheGapInStrengthItsTrophyAndEarlierOffers) {
+    // The club's strength is 100. A month that already holds three offers gets no more than chance gives.
+    const auto practice = [&](int strength, bool isGold) -> T& {
+        T& match = AddPractice(strength);
+        if (isGold) match.paramI_[T::PARAMI_TROPHY] = T::TROPHY_GOLD;
+        return match;
+    };
+    const struct {
+        T& match;
+        bool alreadyOffered;
+        int percent;
+    } cases[] = {
+        {practice(400, false), false, 50}, {practice(400, true), false, 10},
+        {practice(100, false), false, 80}, {practice(200, true), false, 25},
+        {practice(300, false), true, 5},
+    };
+    T& filler = AddPractice(50);
+    filler.state_ = T::STATE_UNFINDED;
+    constexpr int TRIALS = 1000;
+    constexpr int MONTH = 1, TARGET = MONTH + 2;
+    int offered[std::size(cases)] = {};
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        for (auto& month : udat.tournamentScheduleAry_) month.Clear();
+        for (int hour = 10; hour < 13; ++hour)
+            udat.Add_tournamentSchedule(filler, 1, TARGET + 1, hour, 0, true);
+        for (const auto& c : cases)
+            if (c.alreadyOffered) udat.Add_tournamentSchedule(c.match, 1, MONTH + 1, 10, 0, true);
+        SetDate(0, MONTH);
+        udat.Update_tournamentScheduleMonth();
+        for (size_t i = 0; i < std::size(cases); ++i)
+            offered[i] += udat.IsExist_tournamentSchedule(cases[i].match, TARGET + 1);
+    }
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NEAR(offered[i] * 100.0 / TRIALS, cases[i].percent, 5) << "case " << i;
+}
+
 TEST_F(ScheduleTest, AutomaticEntryBooksTheNextHoldingOfAnOpenTournament) {
     SetDate(0, 10);
     udat.Proc_tournamentAutoEntry();
