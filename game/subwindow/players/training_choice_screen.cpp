@@ -73,8 +73,22 @@ void DrawRow(Graphics& g, const TrainingData& training, int mid) {
     DrawCost(g, training, 269, mid);
 }
 
+/// The grid's names share one size, the largest at which the longest of them fits its cell.
+Pen GainNamePen(Graphics& g) {
+    constexpr int LARGEST = 9, SMALLEST = 7, ROOM = 30;
+    int size = LARGEST;
+    for (const auto& row : GAIN_GRID) {
+        for (const int param : row) {
+            const std::string name = SubForm::LT(PlayerData::PARAM_STATUS_NAME[param]);
+            size = std::min(size, SubForm::Get_strFitLen_fontSize(g, name, LARGEST, ROOM, SMALLEST));
+        }
+    }
+    return {.size = size, .color = NAVY};
+}
+
 void DrawGains(Graphics& g, const TrainingData& training) {
     constexpr Area FIRST_CELL{4, 123, 70, 20};
+    const Pen namePen = GainNamePen(g);
     for (int row = 0; row < GAIN_GRID.Size(); ++row) {
         for (int column = 0; column < GAIN_GRID[row].Size(); ++column) {
             const int param = GAIN_GRID[row][column];
@@ -85,7 +99,7 @@ void DrawGains(Graphics& g, const TrainingData& training) {
             const auto steps = std::ranges::count_if(GAIN_STEPS, [gain](int least) { return gain >= least; });
             Fill(g, {x, y, FIRST_CELL.w, FIRST_CELL.h}, (row + column) % 2 == 0 ? PANEL_BLUE : PITCHING_TINT);
             DrawParamIcon(g, param, x + 8, y + 10);
-            Write(g, PlayerData::PARAM_STATUS_NAME[param], x + 17, y + 10, {.color = NAVY, .room = 30});
+            Write(g, PlayerData::PARAM_STATUS_NAME[param], x + 17, y + 10, namePen);
             UserData::Draw_meter(g, x + 49, y + 4, UserData::METERTYPE_TRAINING_UP, static_cast<int>(steps));
         }
     }
