@@ -208,7 +208,8 @@ void Draw_playerInfoAll_schoolYearInfo(Graphics& g, const SubForm& form, PlayerD
             DrawSweat(g, student, {FACE_X + 9, mid + 15}, form.frame_, Player::DIRECT_DOWN_RIGHT);
         DrawCaptainMark(g, student, FACE_X, mid);
     }
-    if (student.new_ && !ShowsNewMembers(form)) SubForm::Draw_newMark(g, X - 8, mid - 10);
+    // On the corner of the figure, inside the row: beside the school-year badge it would cover the year.
+    if (student.new_ && !ShowsNewMembers(form)) SubForm::Draw_newMark(g, FACE_X - 1, mid - 9);
 }
 
 void DrawTable(Graphics& g, const SubForm& form, const Vector<PlayerData*>& members, bool dimsPlayed) {
