@@ -145,7 +145,9 @@ public:
     void Set_practice_pollicyId(int policyId) { paramI_[PARAMI_PRACTICE_POLICY] = policyId; }
     void Set_practice_rank();
     void Proc_setPracticeBodyImg();
-    void Set_cpuImg(const TeamData& teamData);
+    /// Dresses the computer's players as that school's. A match names them once, at its start: the windows
+    /// after it dress them again but keep the names that the match showed.
+    void Set_cpuImg(const TeamData& teamData, bool rename = true);
 
     // Line-up and formations: players/line_up.cpp
     void Set_startMember(PlayerData* playerData, int deffenceId, int order);

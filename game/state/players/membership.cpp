@@ -188,9 +188,9 @@ void UserData::Proc_setPracticeBodyImg() {
     }
 }
 
-void UserData::Set_cpuImg(const TeamData& teamData) {
+void UserData::Set_cpuImg(const TeamData& teamData, bool rename) {
     for (int i = 0; i < PlayerData::cpuDataList.Size(); ++i)
-        PlayerData::cpuDataList[i]->Set_teamDataImg(teamData, i);
+        PlayerData::cpuDataList[i]->Set_teamDataImg(teamData, i, rename);
 }
 
 }  // namespace game

@@ -253,9 +253,9 @@ int PlayerData::Get_playerSchoolBodyImg() const {
     return RESRODOVOVIBODY_IMG_PRACTICE_BLUE + classColor;
 }
 
-void PlayerData::Set_teamDataImg(const TeamData& teamData, int teamIndex) {
+void PlayerData::Set_teamDataImg(const TeamData& teamData, int teamIndex, bool rename) {
     Dress(*this, TeamOutfit(teamData, teamIndex));
-    DrawNames(*this, teamData.nameDataId_);
+    if (rename) DrawNames(*this, teamData.nameDataId_);
 }
 
 void PlayerData::Push_teamDataImg(const TeamData& teamData, int teamIndex) {

@@ -63,7 +63,8 @@ public:
     using SubScreen::SubScreen;
 
     void Init() override {
-        udat_.Set_cpuImg(MatchOpponent());
+        // The names stay those that the match showed.
+        udat_.Set_cpuImg(MatchOpponent(), /*rename=*/false);
         SubForm::Init_subWindowBack(SubForm::SUBWINDOWBACK_RESULT);
     }
 

@@ -1,4 +1,5 @@
 // The chain of result screens.
+#include "game/state/players/name_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/trophy_data.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
@@ -23,6 +24,25 @@ TEST_F(Results, TheScoreIgnoresBackAndIsRecordedOnce) {
     Press({DECIDE});
     EXPECT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_04_EXP) << "there are no trophies to show";
     EXPECT_EQ(opponent.paramI_[TeamData::PARAMI_USER_WINNUM], 1);
+}
+
+TEST_F(Results, TheOpponentsKeepTheNamesTheMatchGaveThem) {
+    NameData& names = AddRow(apdat.nameData_);
+    for (int i = 0; i < 50; ++i) {
+        names.name1_.Add("Family" + std::to_string(i));
+        names.name2_.Add("Given" + std::to_string(i));
+    }
+    opponent.nameDataId_ = names.id_;
+    opponent.faceImgDataIds_ = Vector<int>::Filled(Team::PLAYER_NUM);
+    PlayerData::cpuDataList.Clear();
+    for (const auto& figure : Fielding().playerList_) PlayerData::cpuDataList.Add(figure->GetPlayerData());
+    udat.Set_cpuImg(opponent);
+    Vector<std::string> named;
+    for (const PlayerData* player : PlayerData::cpuDataList) named.Add(player->GetFullName());
+
+    Open(SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
+    for (int i = 0; i < named.Size(); ++i)
+        EXPECT_EQ(PlayerData::cpuDataList[i]->GetFullName(), named[i]) << i;
 }
 
 TEST_F(Results, EveryTrophyIsPaidOnceAndMarkedAndThenComesThePrize) {
