@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/graphics/text_layout.h"
+#include "game/match/base_runners.h"
 #include "game/match/game_manager.h"
 #include "game/match/team.h"
 #include "game/state/players/throw_ball_data.h"
@@ -83,25 +84,6 @@ void DrawPitcherNumbers(Graphics& g, const PlayerData& data, int c) {
     UserData::Draw_meter(g, c + 112, 161, UserData::METERTYPE_PITCHERPHYSICAL, data.Get_physicalRate(true));
 }
 
-void DrawCountBoard(Graphics& g, int x, int y) {
-    constexpr Array<int, GameManager::COUNTIDX_MAX> LAMPS = {3, 2, 3};
-    /// By base: a runner stands a little off it.
-    constexpr Array<Point, GameManager::BASE_MAX> LEAD = {{0, 0}, {-1, 0}, {0, 1}, {1, 0}};
-    const GameManager& match = GameManager::GetInstance();
-    DrawArt(g, RESRODOVOVI_IMG_COUNT_BOARD, x, y);
-    for (int kind = 0; kind < LAMPS.Size(); ++kind) {
-        for (int lamp = 0; lamp < std::min(match.GetCount(kind), LAMPS[kind]); ++lamp) {
-            DrawFrame(g, RESRODOVOVI_SEB_COUNT_OBJ00, kind, x + 11 + 7 * lamp, y + 6 + 8 * kind);
-        }
-    }
-    for (const auto& player : match.GetOffenceTeam().playerList_) {
-        const int base = player->runP_[Player::RUNP_BASE_START];
-        if (!player->IsRunner() || base < GameManager::BASE_1 || base > GameManager::BASE_3) continue;
-        const Point at = GameManager::COUNTINFO_OFFPOS[base];
-        DrawFrame(g, RESRODOVOVI_SEB_COUNT_OBJ01, 0, x + at.x + LEAD[base].x, y + at.y + LEAD[base].y);
-    }
-}
-
 }  // namespace
 
 void InstructionScreen::Draw(Graphics& g) {
@@ -126,6 +108,26 @@ void InstructionScreen::Draw(Graphics& g) {
     g.DrawImage(button, ViewWidth() - 31, 2);
     AddButton(g, ViewWidth() - 31, 2, {button.GetWidth(), button.GetHeight()},
               RESRODOVOVIDIGEST_IMG_BUTTON_LINEUP, STDM_SELECT_04_TIME);
+}
+
+void InstructionScreen::DrawCountBoard(Graphics& g, int x, int y) {
+    constexpr Array<int, GameManager::COUNTIDX_MAX> LAMPS = {3, 2, 3};
+    /// By base: a runner stands a little off it.
+    constexpr Array<Point, GameManager::BASE_MAX> LEAD = {{0, 0}, {-1, 0}, {0, 1}, {1, 0}};
+    const GameManager& match = GameManager::GetInstance();
+    DrawArt(g, RESRODOVOVI_IMG_COUNT_BOARD, x, y);
+    for (int kind = 0; kind < LAMPS.Size(); ++kind) {
+        for (int lamp = 0; lamp < std::min(match.GetCount(kind), LAMPS[kind]); ++lamp) {
+            DrawFrame(g, RESRODOVOVI_SEB_COUNT_OBJ00, kind, x + 11 + 7 * lamp, y + 6 + 8 * kind);
+        }
+    }
+    // The side's runners of this half-inning, as the situation line above reads them.
+    const BaseRunners runners(match.GetOffenceTeam());
+    for (int base = GameManager::BASE_1; base <= GameManager::BASE_3; ++base) {
+        if (!runners.occupied[base]) continue;
+        const Point at = GameManager::COUNTINFO_OFFPOS[base];
+        DrawFrame(g, RESRODOVOVI_SEB_COUNT_OBJ01, 0, x + at.x + LEAD[base].x, y + at.y + LEAD[base].y);
+    }
 }
 
 int InstructionScreen::PanelCenter() const {

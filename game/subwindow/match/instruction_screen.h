@@ -27,6 +27,8 @@ public:
 
     // ---- What it shows: instruction_drawing.cpp ----
     void Draw(Graphics& g) override;
+    /// The count and the bases taken in this half-inning, with the board's corner at (x, y).
+    static void DrawCountBoard(Graphics& g, int x, int y);
 
 private:
     enum State { SLIDE_IN, CHOOSE, DECIDED, SLIDE_OUT, FADE_OUT, END };
