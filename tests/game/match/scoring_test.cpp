@@ -91,6 +91,32 @@ TEST_F(Scoring, ASingleIsCalledByWhereItWasFirstFielded) {
     }
 }
 
+TEST_F(Scoring, ARunAfterAnOutfieldCatchIsASacrificeFlyAndOtherwiseGoesToTheLastCall) {
+    const auto& feed =
+        DigestMsgManager::GetInstance().digestMsgLists_[DigestMsgManager::DIGESTMSG_LISTIDX_DIGEST];
+    const struct {
+        bool caughtInTheOutfield;
+        int outsOnThePlay;
+        const char* lastCall;
+        int runsOnTheCall;
+    } cases[] = {{true, 1, "犠牲ﾌﾗｲ!", 1}, {false, 1, "ｼｮｰﾄｺﾞﾛ", 1}, {true, 0, "ｼｮｰﾄｺﾞﾛ", 0}};
+    for (const auto& c : cases) {
+        match.Set_batterResult_start();
+        match.Clear_stockScoreList();
+        match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_OUT_GROUNDER, Match::POSITION_SHORT, -1,
+                                     &Batter());
+        Member(0).AddTodayRecord(Match::BATTERRESULT_OUT, 0);
+        if (c.caughtInTheOutfield)
+            match.Set_batterResult_update(Match::BATTERRESULTP_RESULT_OUTFIELD_FLYOUT, 1);
+        match.Set_batterResult_update(Match::BATTERRESULTP_GET_OUT, c.outsOnThePlay);
+        match.Stock_score(1);
+        match.Update_stockScoreList();
+        ASSERT_FALSE(feed.IsEmpty());
+        EXPECT_EQ(feed.LastElement().msg_, c.lastCall) << &c - cases;
+        EXPECT_EQ(feed.LastElement().paramI_[DigestMsg::PARAMI_GETSCORE], c.runsOnTheCall) << &c - cases;
+    }
+}
+
 TEST_F(Scoring, ARunnerCaughtStealingCostsTheBatterNothing) {
     SetRunners({1});
     match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 1;
