@@ -36,6 +36,15 @@ TEST_F(ScheduleTest, EntriesAreKeptInMatchOrder) {
     EXPECT_TRUE(udat.IsExist_tournamentSchedule(Cup(SUMMER1), 6));
 }
 
+TEST_F(ScheduleTest, EnteringAFormalTournamentJoinsItAndAPracticeMatchDoesNot) {
+    const auto& join = udat.tournamentJoinInfo_;
+    udat.Entry_tournament(AddPractice(50), 1, 5, 10, 0);
+    EXPECT_EQ(join[UserData::TOURNAMENTJOININFO_00_JOINSTATE], UserData::TOURNAMENTJOININFO_JOINSTATE_NONE);
+    udat.Entry_tournament(Cup(AUTUMN2), 1, 10, 10, 0);
+    EXPECT_EQ(join[UserData::TOURNAMENTJOININFO_00_JOINSTATE], UserData::TOURNAMENTJOININFO_JOINSTATE_JOIN);
+    EXPECT_EQ(join[UserData::TOURNAMENTJOININFO_01_JOINTOURNAMENTDATAID], Cup(AUTUMN2).id_);
+}
+
 TEST_F(ScheduleTest, ASlotIsRefusedWhenPastTakenOrChained) {
     const int match = AddPractice(50).id_;
     udat.Entry_tournament(AddPractice(50), 1, 5, 14, 0);
