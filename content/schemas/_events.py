@@ -112,6 +112,10 @@ class Book:
     def _page(self, texts, box):
         self._check_fit(texts, box)
         texts = wording.broken_at_clauses(texts[0], box), texts[1]
+        if not wording.overflow(texts, box) and wording.badly_broken(texts[0], box.letters[0]):
+            lines = " / ".join(wording.japanese_lines(texts[0], box.letters[0]))
+            reason = "the Japanese starts a line with a closing mark or leaves one letter alone"
+            self._problems.flaw(self._where, f"{reason}: {lines}")
         return [wording.marked_up(text, self._arguments) for text in texts]
 
     def _check_fit(self, texts, box):

@@ -1,5 +1,6 @@
 """Texts as the game's windows show them: emphasis, named arguments, and how much room they need."""
 
+import itertools
 import re
 import unicodedata
 from typing import NamedTuple
@@ -10,6 +11,11 @@ BREAK = "<br>"
 ARGUMENT = re.compile(r"\{(\w+)\}")
 TAG = re.compile(r"<[^>]*>")
 CLAUSE = re.compile(r".+?(?:[、。！？…]+|$)")
+# What must not start a line of Japanese.
+CLOSING = "、。！？…」』）"
+# Where a word may begin inside a clause: a kanji, a katakana or an emphasis after a hiragana, as after a
+# particle or the ending of a verb.
+WORD_START = re.compile(r"(?<=[\u3041-\u309f])(?=[\u4e00-\u9fff\u30a0-\u30ff\[])")
 
 # What the code may hand to an event, each with the room to leave for it in half-width letters.
 ARGUMENT_WIDTHS = {
@@ -58,13 +64,30 @@ def _width(text):
     return sum(2 if unicodedata.east_asian_width(letter) in "WFA" else 1 for letter in text)
 
 
+def japanese_lines(text, letters):
+    """The lines of a Japanese text as the game lays it out: it breaks before any letter that does not fit,
+    a closing mark too."""
+    lines = []
+    for paragraph in map(_shown, text.split(BREAK)):
+        line, used = "", 0
+        for letter in paragraph:
+            if line and used + _width(letter) > letters:
+                lines.append(line)
+                line, used = "", 0
+            line, used = line + letter, used + _width(letter)
+        lines.append(line)
+    return lines
+
+
 def count_lines(text, letters, english):
-    """English wraps between words and Japanese anywhere, but its commas and full stops may overhang."""
+    """English wraps between words, Japanese anywhere."""
+    if not english:
+        return len(japanese_lines(text, letters))
     lines = 0
     for paragraph in map(_shown, text.split(BREAK)):
         lines, used = lines + 1, 0
-        for piece in re.findall(r"\S+ *" if english else r".[、。]?", paragraph):
-            if used and used + _width(piece.rstrip(" 、。")) > letters:
+        for piece in re.findall(r"\S+ *", paragraph):
+            if used and used + _width(piece.rstrip(" ")) > letters:
                 lines, used = lines + 1, 0
             used += _width(piece)
     return lines
@@ -79,14 +102,56 @@ def overflow(texts, box):
     return ""
 
 
+def badly_broken(text, letters):
+    """Whether a line of the Japanese starts with a closing mark, or ends a paragraph with a single letter
+    and its marks, as "す。" would."""
+    first = True
+    for paragraph in text.split(BREAK):
+        lines = japanese_lines(paragraph, letters)
+        for number, line in enumerate(lines):
+            ends_paragraph = number == len(lines) - 1
+            if not first and (line[:1] in CLOSING or (ends_paragraph and len(line.rstrip(CLOSING)) <= 1)):
+                return True
+            first = False
+    return False
+
+
 def broken_at_clauses(japanese, box):
-    """Japanese reads best when no clause straddles two lines; it stays as it is when that cannot fit."""
+    """Japanese reads best when no clause straddles two lines, no line starts with a closing mark and no
+    letter is left alone on the last line; it stays as it is when that cannot fit."""
+    letters, most = box.letters[0], box.lines[0]
 
     def height(text):
-        return count_lines(text, box.letters[0], english=False)
+        return count_lines(text, letters, english=False)
 
+    if BREAK in japanese:
+        return japanese
     broken = ""
     for clause in CLAUSE.findall(japanese):
         straddles = broken and height(broken + clause) > height(broken)
         broken += BREAK + clause if straddles else clause
-    return broken if BREAK not in japanese and height(broken) <= box.lines[0] else japanese
+    if badly_broken(broken, letters) or height(broken) > most:
+        broken = _rebroken(japanese, letters, most) or broken
+    return broken if height(broken) <= most else japanese
+
+
+def _rebroken(japanese, letters, most):
+    """The text with one or two breaks where it wraps well, or nothing when no such breaks are found. The
+    best has the fewest lines, then the fewest lines that wrap by themselves, then breaks at clauses rather
+    than between words, then the fewest breaks, then the latest."""
+    clause_ends = {match.end() for match in CLAUSE.finditer(japanese)}
+    places = sorted(clause_ends | {match.start() for match in WORD_START.finditer(japanese)})
+    places = [at for at in places if 0 < at < len(japanese)]
+    best = None
+    for count in (1, 2):
+        for chosen in itertools.combinations(places, count):
+            pieces = [japanese[start:end] for start, end in zip((0, *chosen), (*chosen, len(japanese)))]
+            broken = BREAK.join(pieces)
+            lines = count_lines(broken, letters, False)
+            if lines > most or badly_broken(broken, letters):
+                continue
+            between_words = sum(at not in clause_ends for at in chosen)
+            rank = lines, lines - len(pieces), between_words, count, [-at for at in chosen]
+            if not best or rank < best[0]:
+                best = rank, broken
+    return best[1] if best else None

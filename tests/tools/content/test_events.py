@@ -62,6 +62,23 @@ class EventsTest(ProjectTest):
         self.assertEqual(archive["English.lproj/evtmsgs.txt"], "1&0&Lost")
         self.assertEqual(archive["English.lproj/news.txt"], "0\tExtra\t<0><br>Two")
 
+    def test_japanese_talk_breaks_where_no_closing_mark_starts_a_line_and_no_letter_is_left_alone(self):
+        cases = [
+            # Each clause on a line of its own.
+            ("あいうえおかきくけ、さしすせそ。", "あいうえおかきくけ、<br>さしすせそ。"),
+            # A clause one letter too long breaks before a word rather than leave "す。" alone.
+            ("部員が登校してきました。ここでは一日で一か月が進みます。", "部員が登校してきました。<br>ここでは一日で一か月が<br>進みます。"),
+            # A full stop that would start the second line takes a word with it.
+            ("ごはんのおかわりは自由ですか？", "ごはんのおかわりは<br>自由ですか？"),
+            # Breaks written in the text stay as they are.
+            ("あいう<br>えお。", "あいう<br>えお。"),
+        ]
+        for written, shown in cases:
+            with self.subTest(written):
+                self.events(f"event newgame\n manager: {written} | a")
+                talk = {name: data.decode() for name, data in self.pack("xls").items()}["talk.txt"]
+                self.assertEqual(talk.split("\t")[4], shown)
+
     def test_mistakes_are_named_with_their_line(self):
         cases = [
             ("event newgame\n money 1\n manager: {school} | x", '3: "{school}" is not an argument'),
@@ -87,6 +104,8 @@ class EventsTest(ProjectTest):
         cases = [
             ("event ed_2\n when year 2\n manager: " + "あ" * 42 + " | a", None),
             ("event newgame\n manager: " + "あ" * 43 + " | a", "the Japanese takes 4 lines"),
+            ("event newgame\n manager: " + "あ" * 14 + "。 | a", "starts a line with a closing mark"),
+            ("event newgame\n manager: " + "あ" * 15 + "。 | a", "leaves one letter alone"),
             ("event newgame (school)\n manager: {school} | " + "{school} " * 4, "the English takes 4 lines"),
             ("event newgame\n when year 2\n money 1", "must not also fire"),
             ("event ed_2 (item)\n when year 2\n money 1", "only the school's name"),
