@@ -120,7 +120,7 @@ private:
         DrawLevelLabel(g, position, 51, MID);
         DrawLevel(g, student.Get_lv(position), 75, MID);
         PlayerData::Draw_else_str(g, 118, MID - 6, PlayerData::ELSE_STR_PERSONALITY_BLUE);
-        DrawPersonality(g, student, 143, MID, {.size = 11, .room = 58});
+        DrawPersonality(g, student, 143, MID, {.size = 11, .room = SubForm::Jp() ? 52 : 47});
     }
 
     Vector<Newcomer> newcomers_;
