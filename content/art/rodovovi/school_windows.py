@@ -60,11 +60,12 @@ RECORD_KANJI = """
 
 @sheet("RECORD_UNIT")
 def record_units(lang):
+    """Matches, wins and losses, and then matches again for a dark plate."""
     rows = [line.split() for line in RECORD_KANJI.strip().splitlines()]
     frames = []
-    for index, (word, ramp) in enumerate((("GP", INK), ("W", RED), ("L", BLUE))):
-        kanji = mask("\n".join(row[index] for row in rows), ramp[1])
-        mark = kanji if lang == "ja" else lettering(word, ramp[1]).trimmed().at(0, 0)
+    for index, word, colour in ((0, "GP", INK[1]), (1, "W", RED[1]), (2, "L", BLUE[1]), (0, "GP", WHITE[3])):
+        kanji = mask("\n".join(row[index] for row in rows), colour)
+        mark = kanji if lang == "ja" else lettering(word, colour).trimmed().at(0, 0)
         frames.append(Canvas(12, 11).paste(mark, 0, 10 - mark.height))
     return frames
 

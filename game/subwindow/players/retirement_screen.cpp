@@ -180,14 +180,22 @@ private:
     }
 
     void DrawPlate(Graphics& g) const override {
+        constexpr int NAME_ROOM = 73;
+        constexpr int MATCHES_RIGHT = 186;
+        /// The frame of RECORD_UNIT that says "matches" in white.
+        constexpr int MATCHES_UNIT_ON_DARK = 3;
         const PlayerData* student = Current().student;
         DrawSchoolYear(g, PlayerData::SCHOOLYEAR_MAX, 29, PLATE_MID);
         Write(g, student ? student->GetFullName() : udat_.Get_managerData().GetFullName(), 58, PLATE_MID,
-              {.size = 11, .color = WHITE, .room = student ? 80 : 0});
+              {.size = 11, .color = WHITE, .room = student ? NAME_ROOM : 0});
         if (!student) return;
         if (student->Is_captainData()) DrawMark(g, RESRODOVOVI_IMG_CAPTAIN_MARK, 50, PLATE_MID);
-        Write(g, "試合数", 169, PLATE_MID, {.color = YELLOW, .anchor = RIGHT, .room = 30});
-        DrawNumber(g, student->Get_allRecord(PlayerData::ALLRECORD_PLAYER_JOINNUM), 186, PLATE_MID, CENTER);
+        // In English the unit mark behind the number alone says what it counts.
+        if (SubForm::Jp()) Write(g, "試合数", 164, PLATE_MID, {.color = YELLOW, .anchor = RIGHT, .room = 30});
+        DrawNumber(g, student->Get_allRecord(PlayerData::ALLRECORD_PLAYER_JOINNUM), MATCHES_RIGHT, PLATE_MID,
+                   RIGHT);
+        GamePack().DrawSeb(g, MATCHES_RIGHT + 2, PLATE_MID - 6, RESRODOVOVI_SEB_RECORD_UNIT,
+                           MATCHES_UNIT_ON_DARK);
     }
 
     void DrawDetails(Graphics& g) const override {
