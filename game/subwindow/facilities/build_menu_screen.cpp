@@ -263,9 +263,12 @@ private:
     }
 
     void DrawOffer(Graphics& g, const TenantData& type) const {
-        constexpr Point PRICE{CELL.x - 2, CELL.y - 12};
+        // The chosen cell's marker runs along the inside of its edge, about 4 pixels deep, so the price
+        // stands that far from the bottom of its band and from the cell's right edge.
+        constexpr int BAND_HEIGHT = 15, MARKER_DEPTH = 4;
+        constexpr Point PRICE{CELL.x - 1 - MARKER_DEPTH, CELL.y - BAND_HEIGHT};
         DrawModel(g, type);
-        Fill(g, 1, PRICE.y - 1, CELL.x - 2, 12, Graphics::GetColorOfRGB(0, 27, 90, 170));
+        Fill(g, 1, PRICE.y - 1, CELL.x - 2, BAND_HEIGHT, Graphics::GetColorOfRGB(0, 27, 90, 170));
         if (type.Check(TenantData::FLAG_BUILD_PIECE)) {
             const int pieces = type.paramI_[TenantData::PARAMI_HAVENUM];
             apdat_.Draw_multiValue(g, PRICE.x, PRICE.y, pieces, PriceDigits(pieces >= 1), RIGHT);
