@@ -237,10 +237,12 @@ private:
         const int after = static_cast<int>(std::min<int64_t>(int64_t{before_[k]} + Gain(k), INT32_MAX));
         const int value = clock_.Blend(ANIME_SA_04_CNTANIME, before_[k], after);
         const int level = udat_.Get_researchSchoolPoint_lv(k, value);
+        // Two pixels between the name and the level, and room for a two-digit level before the meter.
+        constexpr int LEVEL_X = 48, METER_X = 73;
         SubForm::Draw_icon(g, 46, y, SubForm::ICON_RESEARCH_EXISTBACK, k);
         DrawText(g, UserData::RESEARCHP_NAME_SHORT[k], 63, y + 4, {.size = FONT_SMALL, .room = x - 17});
-        DrawLevel(g, level, x + 46, y + 3);
-        UserData::Draw_meter(g, x + 67, y + 1, UserData::METERTYPE_PLAYERSTATUS2_SHORT,
+        DrawLevel(g, level, x + LEVEL_X, y + 3);
+        UserData::Draw_meter(g, x + METER_X, y + 1, UserData::METERTYPE_PLAYERSTATUS2_SHORT,
                              udat_.Get_researchSchoolPoint_meterRate(k, value, level),
                              SCHOOL_POINT_METER_ROW[k]);
 
