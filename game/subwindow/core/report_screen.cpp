@@ -86,6 +86,8 @@ void DrawNegotiableLabel(Graphics& g) {
     g.DrawRect(left, 112, width, 15);
     g.SetColor(244, 47, 95);
     g.FillRect(left + 1, 113, width - 1, 14);
+    // The English label is written smaller than the font its box is measured in, and centred in the box:
+    // from the box's left edge, as the Japanese one is, it would leave the box lopsided or run past its end.
     SubForm::DrawString_colorAndFontSize(g, label, left + (width + 1) / 2, japanese ? 114 : 115,
                                          OpaqueColor(255, 245, 199), japanese ? 12 : 10,
                                          Graphics::ANCHOR_CENTER);
@@ -206,6 +208,8 @@ private:
         if (!IsEntering()) SubForm::DrawFukidashi(g, "こんにちは", PICTURE_X, 123);
         DrawNegotiableLabel(g);
         const std::string found = SubForm::LT("新しい<0>者候補を", SponsorData::DEBUG_SPONSOR_NAME_SHORT);
+        // Both lines shrink together until the first fits the box: in the window's own font a longer
+        // translation would run over the box's edge.
         const int size = SubForm::Get_strFitLen_fontSize(g, found, 12, TEXT_WIDTH, 7);
         DrawLine(g, found, 133, size, 158);
         DrawLine(g, SubForm::LT("発見しました。"), 151, size, 158);

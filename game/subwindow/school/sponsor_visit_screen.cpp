@@ -79,6 +79,8 @@ private:
         constexpr int RIGHT_END = 214, Y = 172;
         const int cells = AppData::GetFig(sponsor_.addClubIncome_) + 2;
         apdat_.Draw_plus(g, RIGHT_END - DIGIT_WIDTH * cells - 2, Y, 1, DIGITS_NORMAL, LEFT, 0);
+        // The unit follows the language, as all the other money of the game does: a yen mark would be the
+        // one Japanese sign on an English screen, and English players count in G everywhere else.
         apdat_.Draw_money(g, RIGHT_END, Y, sponsor_.addClubIncome_, DIGITS_GOLD, RIGHT);
     }
 
