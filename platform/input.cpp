@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -22,6 +23,11 @@ struct InputState {
     KeySet pressed;
     bool leftButton = false;
     bool rightButton = false;
+    /// Samples taken, and the sample that saw each button and finger go down.
+    int64_t samples = 0;
+    int64_t leftDownAt = 0;
+    int64_t rightDownAt = 0;
+    std::map<int, int64_t> fingerDownAt;
     PointerPosition mouse;
     int notches = 0;
     std::vector<Touch> touches;
@@ -33,6 +39,11 @@ InputState state;
 
 PointerPosition FromBottomLeft(const InputEvent& event) {
     return {event.x, static_cast<float>(Screen::GetHeight()) - event.y};
+}
+
+/// A press is held through the sample after the one that saw it: press, hold, then release.
+bool MayLift(int64_t downAt) {
+    return state.samples - downAt >= 2;
 }
 
 /// Applies events for one frame, and refuses one that would hide a change already made in it.
@@ -79,11 +90,14 @@ private:
 
     bool ApplyMouseButton(const InputEvent& event) {
         const bool down = event.type == Type::MouseDown;
-        bool& held = event.button == MouseButton::Left ? state.leftButton : state.rightButton;
+        const bool left = event.button == MouseButton::Left;
+        bool& held = left ? state.leftButton : state.rightButton;
+        int64_t& downAt = left ? state.leftDownAt : state.rightDownAt;
         if (held == down) return true;
-        if (buttonChanged_ || changes.dragged) return false;
+        if (buttonChanged_ || changes.dragged || (!down && !MayLift(downAt))) return false;
         buttonChanged_ = true;
         held = down;
+        if (down) downAt = state.samples;
         state.mouse = FromBottomLeft(event);
         (down ? changes.pressed : changes.released) = true;
         return true;
@@ -100,6 +114,7 @@ private:
         int id = 0;
         while (FindTouch(id)) ++id;
         state.fingerIds[event.finger] = id;
+        state.fingerDownAt[id] = state.samples;
         state.touches.push_back({id, FromBottomLeft(event), {}, deltaTime_, TouchPhase::Began});
         changes.pressed = true;
         return true;
@@ -111,6 +126,7 @@ private:
         Touch& touch = *FindTouch(id->second);
         const bool lifted = event.type == Type::FingerUp;
         if (touch.phase == TouchPhase::Began || (lifted && touch.phase == TouchPhase::Moved)) return false;
+        if (lifted && !MayLift(state.fingerDownAt[touch.fingerId])) return false;
 
         const PointerPosition position = FromBottomLeft(event);
         touch.deltaPosition.x += position.x - touch.position.x;
@@ -118,7 +134,10 @@ private:
         touch.position = position;
         touch.phase = lifted ? TouchPhase::Ended : TouchPhase::Moved;
         (lifted ? changes.released : changes.dragged) = true;
-        if (lifted) state.fingerIds.erase(id);
+        if (lifted) {
+            state.fingerIds.erase(id);
+            state.fingerDownAt.erase(touch.fingerId);
+        }
         return true;
     }
 
@@ -198,6 +217,7 @@ bool Input::HasPendingEvents() {
 }
 
 Input::PointerChanges Input::Sample(float deltaTime) {
+    ++state.samples;
     FrameSampler sampler(deltaTime);
     state.notches = 0;
     state.pressed.reset();
@@ -219,6 +239,7 @@ void Input::ReleaseAll() {
     state.leftButton = state.rightButton = false;
     state.notches = 0;
     state.fingerIds.clear();
+    state.fingerDownAt.clear();
 }
 
 }  // namespace platform

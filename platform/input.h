@@ -1,7 +1,9 @@
 #pragma once
 
 // Keyboard, mouse and fingers, sampled once per frame. Events queue up and each frame takes at most one
-// change of any key or button, so a click between two frames is seen held in one frame and up in the next.
+// change of any key or button, so a key pressed between two frames is seen held in one frame and up in the
+// next. A button or finger stays down for a whole frame after the one that saw it land, so that a click
+// however quick is seen pressed, held and released, as a slower one is.
 
 #include <string>
 #include <vector>

@@ -20,7 +20,7 @@ auto Frames(int count, Look look) {
     return seen;
 }
 
-TEST(Input, ClicksAndDragsBetweenTwoFramesAreSeenInOrderWhereTheyHappened) {
+TEST(Input, ClicksAndDragsBetweenTwoFramesArePressedHeldAndReleasedWhereTheyHappened) {
     for (const float x : {10.0f, 20.0f}) {
         Input::InjectMouseMove(x, 100);
         Input::InjectMouseButton(MouseButton::Left, true);
@@ -31,9 +31,16 @@ TEST(Input, ClicksAndDragsBetweenTwoFramesAreSeenInOrderWhereTheyHappened) {
         return std::pair(Input::GetMouseButton(MouseButton::Left), Input::GetMousePosition().x);
     };
     using Seen = std::pair<bool, float>;
-    EXPECT_THAT(Frames(5, look), ElementsAre(Seen(true, 10), Seen(false, 10), Seen(true, 20), Seen(true, 30),
-                                             Seen(false, 30)));
+    EXPECT_THAT(Frames(6, look), ElementsAre(Seen(true, 10), Seen(true, 10), Seen(false, 10), Seen(true, 20),
+                                             Seen(true, 30), Seen(false, 30)));
     EXPECT_EQ(Input::GetMousePosition().y, Screen::GetHeight() - 100);
+}
+
+TEST(Input, AButtonHeldForAFrameIsLetGoAtOnce) {
+    Input::InjectMouseButton(MouseButton::Right, true);
+    EXPECT_THAT(Frames(2, [] { return Input::GetMouseButton(MouseButton::Right); }), ElementsAre(true, true));
+    Input::InjectMouseButton(MouseButton::Right, false);
+    EXPECT_THAT(Frames(1, [] { return Input::GetMouseButton(MouseButton::Right); }), ElementsAre(false));
 }
 
 TEST(Input, QuickKeyPressesAreNotMerged) {
@@ -54,8 +61,9 @@ TEST(Input, FingersAreNumberedFromZeroAndGoThroughTheirPhases) {
         return seen;
     };
     using enum TouchPhase;
-    EXPECT_THAT(Frames(3, look), ElementsAre(Seen{{0, Began}, {1, Began}}, Seen{{0, Ended}, {1, Stationary}},
-                                             Seen{{1, Stationary}, {0, Began}}));
+    EXPECT_THAT(Frames(4, look),
+                ElementsAre(Seen{{0, Began}, {1, Began}}, Seen{{0, Stationary}, {1, Stationary}},
+                            Seen{{0, Ended}, {1, Stationary}}, Seen{{1, Stationary}, {0, Began}}));
     Input::ReleaseAll();
     EXPECT_THAT(Frames(2, look), ElementsAre(Seen{{1, Canceled}, {0, Canceled}}, Seen{}));
 }

@@ -84,9 +84,35 @@ TEST_F(CanvasInput, AClickBetweenTwoFramesReachesTheRegionInLocalUnits) {
     Input::InjectMouseMove(101, 60);
     Input::InjectMouseButton(platform::MouseButton::Left, true);
     Input::InjectMouseButton(platform::MouseButton::Left, false);
-    app.Step(3);
+    app.Step(4);
     EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::x), ElementsAre(50));
     EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::y), ElementsAre(30));
+}
+
+TEST_F(CanvasInput, AClickWithinOneFrameIsPressedHeldAndReleased) {
+    const auto types = [&] {
+        std::string seen;
+        for (const TouchEvent& evt : std::exchange(touches, {})) seen += "DUELMCXG.....O"[evt.type];
+        return seen;
+    };
+    const struct {
+        const char* name;
+        platform::InputEvent::Type down, up;
+    } pointers[] = {{"mouse", InputEvent::Type::MouseDown, InputEvent::Type::MouseUp},
+                    {"finger", InputEvent::Type::FingerDown, InputEvent::Type::FingerUp}};
+    app.Step(10);
+    for (const auto& pointer : pointers) {
+        Input::InjectMouseMove(101, 60);
+        Input::Inject({.type = pointer.down, .x = 101, .y = 60});
+        Input::Inject({.type = pointer.up, .x = 101, .y = 60});
+        std::vector<std::string> steps;
+        for (int step = 0; step < 5; ++step) {
+            app.Step();
+            steps.push_back(types());
+        }
+        // Entered, held and down; held once more; then clicked, lifted, left and lost.
+        EXPECT_THAT(steps, ElementsAre("", "EOD", "O", "CULX", "")) << pointer.name;
+    }
 }
 
 TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
