@@ -4,6 +4,7 @@ Usage: test_autoplay.py PERSIO_DRIVE [unittest options]
 """
 
 import pathlib
+import shutil
 import sys
 import tempfile
 import unittest
@@ -11,6 +12,7 @@ import unittest
 from journey_game import DrivenGame
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
+YEAR_THREE_SAVE = pathlib.Path(__file__).resolve().parent.parent / "fixtures" / "year3_save"
 
 
 class Autoplay(unittest.TestCase):
@@ -27,6 +29,22 @@ class Autoplay(unittest.TestCase):
         self.assertGreaterEqual(len(broken_in_on), 2,
                                 "the talks no longer break in on the harvest; choose a game in which they do")
         self.assertEqual(reply["abandoned"], [])
+        self.assertEqual(game.stop(), (0, ""))
+
+    def test_the_ledger_adds_up_from_a_loaded_game(self):
+        # The save was made in April, after that month's upkeep had been paid and recorded: the money that
+        # the ledger starts from has it already, so the ledger must not count it again.
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(YEAR_THREE_SAVE, folder / "preferences")
+        game = DrivenGame(DRIVE, folder, "--lang", "ja")
+        game.do("wait-text スタート", "wait 8", "tap-text スタート", "wait 8", "key decide",
+                "wait-text 続きから", "wait 8", "tap-text 続きから", "wait 8")
+        money = game.look()["money"]
+        reply = game.do("autoplay 2")
+        for entry in reply["years"]:
+            ledger = entry["ledger"]
+            money += sum(ledger["in"].values()) - sum(ledger["out"].values())
+            self.assertEqual(entry["money"], money, ledger)
         self.assertEqual(game.stop(), (0, ""))
 
 

@@ -83,20 +83,28 @@ private:
 
 /// Money in and out by source since the last figures were taken, and the least the club had meanwhile. The
 /// game keeps a record per calendar month and clears them all in January, so each month's record is copied
-/// while it is still there.
+/// while it is still there. What the month under way had recorded before the ledger began is not counted,
+/// since the money it began from has it already: a loaded game may have paid its upkeep as it opened.
 class Ledger {
 public:
     void Watch() {
         lowest_ = std::min(lowest_, AppData::GetInstance().Save().lngs[AppData::SAVEL_MONEY]);
         const int month = calendar::Saved(AppData::SAVEI_MONTH);
-        if (month != month_) {
+        const auto& record = UserData::GetInstance().records_[month];
+        if (month_ == NOT_BEGUN) {
+            for (int source = 0; source < UserData::RECORD_ID_END; ++source) {
+                in_[source] = -record[source].income;
+                out_[source] = -record[source].expense;
+            }
+            month_ = month;
+        } else if (month != month_) {
             for (int source = 0; source < UserData::RECORD_ID_END; ++source) {
                 in_[source] += seen_[source].income;
                 out_[source] += seen_[source].expense;
             }
             month_ = month;
         }
-        seen_ = UserData::GetInstance().records_[month];
+        seen_ = record;
     }
 
     /// The month under way counts up to now.
@@ -116,7 +124,8 @@ public:
 private:
     static constexpr const char* SOURCES[UserData::RECORD_ID_END] = {"tournaments", "facilities", "budget",
                                                                      "shop", "other"};
-    int month_ = -1;
+    static constexpr int NOT_BEGUN = -1;
+    int month_ = NOT_BEGUN;
     int64_t lowest_ = std::numeric_limits<int64_t>::max();
     Array<UserData::MoneyRecord, UserData::RECORD_ID_END> seen_{};
     Array<int64_t, UserData::RECORD_ID_END> in_{};
