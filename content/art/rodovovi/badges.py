@@ -15,7 +15,7 @@ SUBSTITUTES = ((PURPLE, "打", "PH"), (PURPLE, "走", "PR"), (STONE, "控", "SB"
 
 # By area id.
 AREAS = (
-    (SKY, "北海", "HOK"), (PINE, "東北", "TOH"), (BLUE, "北陸", "HKR"), (RED, "関東", "KAN"),
+    (SKY, "北海道", "HOK"), (PINE, "東北", "TOH"), (BLUE, "北陸", "HKR"), (RED, "関東", "KAN"),
     (ORANGE, "東海", "TOK"), (PURPLE, "近畿", "KIN"), (GRASS, "中国", "CHU"), (PINK, "四国", "SHI"),
     (WOOD, "九州", "KYU"), (GOLD, "全国", "JAPAN"), (INK, "世界", "WORLD"), (STONE, "地元", "HOME"),
 )  # fmt: skip
@@ -45,9 +45,14 @@ def position_names(lang):
     return [labelled(31, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in rows]
 
 
+def area_font(name):
+    """Two kanji fill the plate at 12 pixels; three fit only at 9."""
+    return gothic(12) if len(name) <= 2 else gothic(9)
+
+
 @image("ICON_AREA")
 def areas(lang):
-    plates = [labelled(28, 16, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in AREAS]
+    plates = [labelled(28, 16, ramp, *((ja, area_font(ja)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in AREAS]
     plates[2], plates[3] = plates[3], plates[2]  # as the game looks them up
     return row_of(plates, columns=1)
 
