@@ -60,9 +60,13 @@ void AddTranslation(Language::LangPackRecord& record, const std::string& text) {
     record.To->Add(std::string(PositionTagOf(source)).append(text).append(suffix));
 }
 
-void ReadTranslations(ByteView pack, const Records& records, int& application) {
+/// A pack whose header lacks "@appli" is one of another game; a main pack without any header is none.
+void ReadTranslations(ByteView pack, const Records& records, int& application, bool isMain) {
     Record current;
-    for (const PackLine& line : CutPack(PackText(pack))) {
+    const Vector<PackLine> lines = CutPack(PackText(pack));
+    if (isMain && std::ranges::none_of(lines, [](const PackLine& line) { return line.key.starts_with('@'); }))
+        throw DamagedPack("it has no header");
+    for (const PackLine& line : lines) {
         if (line.key.starts_with('@')) {
             ReadHeaderLine(line, application);
         } else if (const auto number = RecordNumberOf(line.key)) {
@@ -83,8 +87,8 @@ void ReadTranslations(ByteView pack, const Records& records, int& application) {
 void ReadPack(const std::optional<Bytes>& data, const std::optional<Bytes>& partialData, Records& records,
               int& application) {
     try {
-        if (partialData) ReadTranslations(*partialData, records, application);
-        ReadTranslations(*data, records, application);
+        if (partialData) ReadTranslations(*partialData, records, application, false);
+        ReadTranslations(*data, records, application, true);
         EvaluateFormulas(records);
     } catch (const OrvaneException&) {
         throw;

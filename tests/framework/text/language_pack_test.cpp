@@ -153,6 +153,8 @@ TEST_F(Packs, ADamagedDownloadIsRefusedInTheGamesWordsAndNeitherKeptNorRemembere
         {"a scale too large", HEADER + "@scale,401"},
         {"a record the template lacks", HEADER + "#4096,x"},
         {"a lone quote", HEADER + "#2,\""},
+        {"no header", "#2,chat"},
+        {"nothing", ""},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Language::SetLanguagePack("http://localhost/bad.csv", BytesOf(c.pack), true)) << c.fault;
