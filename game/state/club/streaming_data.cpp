@@ -28,6 +28,8 @@ std::optional<std::string> ReadWordFile() {
     try {
         const auto bytes = AssetReader::GetData(file);
         if (!bytes) return refuse("is missing");
+        // The shipped list is never empty; one that is was cut to nothing.
+        if (bytes->empty()) return refuse("is empty");
         std::string text(bytes->begin(), bytes->end());
         if (!framework::IsUtf8(text)) return refuse("is not UTF-8 text");
         return text;

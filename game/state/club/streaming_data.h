@@ -25,7 +25,8 @@ public:
     std::optional<std::string> RefusalOf(const std::string& name) const;
 
     Vector<std::string> A_banWords;  ///< Empty until the file has been read.
-    /// The file was missing, could not be read or was not UTF-8; names are then refused, never let through.
+    /// The file was missing, empty, could not be read or was not UTF-8; names are then refused, never let
+    /// through.
     bool unreadable_ = false;
 };
 

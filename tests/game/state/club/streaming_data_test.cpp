@@ -52,6 +52,7 @@ TEST_F(WordFile, ThatCannotBeReadLetsNoNameThrough) {
         std::function<void(const std::filesystem::path&)> make;
     } cases[] = {
         {"missing", [](const auto&) {}},
+        {"empty", [](const auto& file) { std::ofstream{file}; }},
         {"not a file", [](const auto& file) { std::filesystem::create_directory(file); }},
         {"not UTF-8", [](const auto& file) { std::ofstream(file) << "ab、\xFF\xFE"; }},
     };
