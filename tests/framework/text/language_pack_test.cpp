@@ -103,7 +103,8 @@ TEST_F(Packs, AFailedSwitchLeavesTheLanguageWhole) {
 
 TEST_F(Packs, HostilePacksAreRefusedAndThePreviousOneStays) {
     ASSERT_TRUE(Choose("fr.csv"));
-    const std::string huge = "#0," + std::string(40000, 'x') + "\n#1,=MID(#0,1)MID(#0,1)";
+    std::string huge = "#0," + std::string(2000, 'x') + "\n#1,=";
+    for (int i = 0; i < 40; ++i) huge += "MID(#0,1)";
     for (const std::string records : {"@appli,25\n#2,x", "#512,x", "#-1,x", "#2,\"", "no comma",
                                       "#0,ab\n#1,=MID(#0,9)", "#0,ab\n#1,=MID(#0)", huge.c_str()}) {
         EXPECT_ANY_THROW(Load(records)) << records.substr(0, 30);
