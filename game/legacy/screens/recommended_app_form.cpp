@@ -44,6 +44,8 @@ constexpr int REVEAL_START = 10;
 constexpr int REVEAL_STEP = 10;
 constexpr int BANNER_BAND = 77;
 constexpr int WHITE = 0xFFFFFFFF;
+/// The title stands on whatever screen lies below, the title screen's clouds among them, so it is outlined.
+constexpr int TITLE_OUTLINE = 0xFF1E3C8C;
 constexpr int TEXT_WHITE = 0xFFFFFFFE;
 constexpr int HIGHLIGHT = 0xFFFFBB4C;
 constexpr int BUTTON_EDGE = 0xFF4F4F4F;
@@ -147,7 +149,8 @@ void RecommendedAppForm::Draw(Graphics& g) {
     const int ox = (width - SCREEN) / 2;
 
     g.SetColor(WHITE);
-    g.DrawString(OrvaneText::LT("オススメアプリ情報"), ox + COLUMN_CENTRE, top - 31, Graphics::ANCHOR_CENTER);
+    g.DrawStringBold(OrvaneText::LT("オススメアプリ情報"), ox + COLUMN_CENTRE, top - 31, TITLE_OUTLINE,
+                     Graphics::ANCHOR_CENTER);
     if (band) {
         g.DrawScaledImage(resLineupLayout_->GetImage((*band)[Seb::SP_TEX_ID]), 0, top, width, bandHeight,
                           (*band)[Seb::SP_U], (*band)[Seb::SP_V], (*band)[Seb::SP_W], bandHeight);
