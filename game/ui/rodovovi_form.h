@@ -336,6 +336,9 @@ public:
     void Draw_btmMenu(Graphics& g);
     int GetOyBtmBar(int type) const;
     int Get_mainMenuIconOy(int index) const;
+    /// The first view column right of the menu icons, with their badges and a little room; 0 while the
+    /// column is not shown.
+    int Get_menuColumnRight() const;
 
 private:
     /// Moves the view one step towards a screen position; true on arrival.

@@ -6,6 +6,7 @@
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
+#include "game/ui/rodovovi_form.h"
 #include "game/world/bubble_lines.h"
 #include "game/world/game_util.h"
 #include "game/world/player.h"
@@ -40,6 +41,20 @@ Balloon MakeBalloon(const std::string& text) {
     Balloon balloon(text, AppData::COLOR_FUKIDASHI1);
     balloon.SetShadow(true, AppData::COLOR_FUKIDASHI2);
     return balloon;
+}
+
+/// On the school map a bubble that would run under the menu icons at the left edge is drawn right of them,
+/// its tail a little beside the speaker, rather than half hidden. The map's picture is drawn at the view's
+/// origin and stretched by the zoom, so a view column is a picture column times 100 / zoom.
+float ClearOfMenuColumn(Graphics& g, const Balloon& balloon, float x, float y) {
+    const auto& school = AppData::GetInstance().frmRodovovi_;
+    if (g.IsGUI() || UserData::GetInstance().IsMatchForm() || !school) return x;
+    const float keepLeft = school->Get_menuColumnRight() * 100.0f / school->scale_;
+    return x + std::max(0.0f, keepLeft - balloon.FrameAt(g, x, y).left);
+}
+
+void DrawBalloon(Graphics& g, Balloon& balloon, float x, float y) {
+    balloon.Draw(g, ClearOfMenuColumn(g, balloon, x, y), y);
 }
 
 void DrawBubble(Graphics& g, int dx, int dy, const Vector<int>& bubble) {
@@ -125,7 +140,8 @@ void Player::Draw_charaFukidasi_cpos(Graphics& g, int dx, int dy, int fukidashiI
 }
 
 void Player::Draw_charaFukidasi_cpos_str(Graphics& g, int dx, int dy, const std::string& str) {
-    MakeBalloon(str).Draw(g, dx, dy + TAIL_DROP);
+    Balloon balloon = MakeBalloon(str);
+    DrawBalloon(g, balloon, dx, dy + TAIL_DROP);
 }
 
 void Player::Draw_charaFukidasi_cpos_paramUp(Graphics& g, int dx, int dy, int paramStatusId, int addValue) {
@@ -139,7 +155,7 @@ void Player::Draw_charaFukidasi_cpos_paramUp(Graphics& g, int dx, int dy, int pa
     };
     Balloon balloon = MakeBalloon(PlayerData::PARAM_STATUS_NAME_SHORT[paramStatusId]);
     balloon.SetSpace(ICON_ROOM, DIGIT_ROOM * AppData::GetFig(addValue) + PLUS_ROOM, 0, 0, drawIconAndValue);
-    balloon.Draw(g, dx, dy + TAIL_DROP);
+    DrawBalloon(g, balloon, dx, dy + TAIL_DROP);
 }
 
 }  // namespace game

@@ -97,6 +97,12 @@ void RodovoviForm::Draw_menuListMini(Graphics& g) {
     }
 }
 
+int RodovoviForm::Get_menuColumnRight() const {
+    // The count and new badges reach a pixel past the icons.
+    constexpr int BADGE_REACH = 2, ROOM = 2;
+    return IsTopForm() && state_ == STATE_MAIN ? ICON_SIZE + BADGE_REACH + ROOM : 0;
+}
+
 void RodovoviForm::Draw_btmMenu(Graphics& g) {
     if (!IsTopForm()) return;
     auto labels = GetSoftLabels(state_);
