@@ -30,10 +30,14 @@ void DrawSchoolPoints(Graphics& g) {
         const int value = udat.Get_researchSchoolPoint_value(id);
         const int level = udat.Get_researchSchoolPoint_lv(id, value);
         SubForm::Draw_icon(g, 16, y, SubForm::ICON_RESEARCH_EXISTBACK, id);
-        UserData::Draw_meter(g, 33, y + 2, UserData::METERTYPE_PLAYERSTATUS2,
+        // The value rests on the meter's lower rim, inside its frame, with the fill showing above it.
+        const Point meter{33, y + 2}, valueInMeter{40, 4};
+        UserData::Draw_meter(g, meter.x, meter.y, UserData::METERTYPE_PLAYERSTATUS2,
                              udat.Get_researchSchoolPoint_meterRate(id), SCHOOL_POINT_METER_ROW[id]);
-        DrawNumber(g, DIGITS_SMALL, value, 77, y + 7, RIGHT);
-        DrawLevel(g, level, 90 - (10 + 7 * AppData::GetFig(level)) / 2, y + 3);
+        DrawNumber(g, DIGITS_SMALL, value, meter.x + valueInMeter.x, meter.y + valueInMeter.y, RIGHT);
+        // Centred two pixels right of the panel's 90, so that a two-digit level keeps clear of the meter.
+        constexpr int LEVEL_CENTRE = 92;
+        DrawLevel(g, level, LEVEL_CENTRE - (10 + 7 * AppData::GetFig(level)) / 2, y + 3);
     }
 }
 
