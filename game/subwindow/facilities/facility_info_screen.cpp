@@ -70,7 +70,8 @@ public:
         if (DecidePressed()) {
             if (!placed_) {
                 form_.Pop();
-            } else if (Page() == 0 && TakesItems()) {
+            } else if (Page() == 0) {
+                // Only the button waits for item use to be unlocked; the decide key opens the choice.
                 const auto choice = std::make_shared<SubForm>(SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER);
                 choice->tenant_ = form_.tenant_;
                 form_.Push(choice);

@@ -31,12 +31,10 @@ protected:
     }
 };
 
-TEST_F(FacilityItems, TheInformationOpensTheChoiceOnlyOnceItemUseIsUnlocked) {
+TEST_F(FacilityItems, TheDecideKeyOpensTheChoiceBeforeItemUseIsUnlocked) {
     AddItem(1);
+    // Before item use is unlocked, too: only the button that stands for the key waits for that.
     OpenOn(PlaceNew(), SubForm::TYPE_TENANT_INFO);
-    Press({DECIDE});
-    EXPECT_EQ(TopType(), SubForm::TYPE_TENANT_INFO);
-    udat.On_menuOpenFlag(UserData::MENUOPENID_09_TENANT_USEITEM, false);
     Press({DECIDE});
     EXPECT_EQ(TopType(), SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER);
 }
