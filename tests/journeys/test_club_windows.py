@@ -17,6 +17,8 @@ SHOP_SHELF = 97
 DORMITORY_LIST, DORMITORY_PAGE, ROOM_CHOICE = 37, 38, 83
 BUILD_MENU, OFFICE = 29, 64
 NEW_MEMBERS = 82
+CLEAR_POINTS = 11
+LAST_WORDS = ("野球部はまだまだ続きます", "最初から始めるときは", "設定で高速も")
 JOINED = "君が入部しました!"
 # The tab of the play point, whose first entry is the vending machine.
 PLAY_TAB = (250, 40)
@@ -210,6 +212,18 @@ class ClubWindows(SchoolJourney):
             if len(announced) == joined:
                 break
         self.assertEqual(len(announced), joined, announced)
+
+    def test_the_last_words_of_the_game_come_in_the_order_written(self):
+        game = self.game
+        game.do("open clear-points", "wait 40")
+        for _ in range(300):
+            if game.look()["forms"][-1]["type"] != CLEAR_POINTS:
+                break
+            game.do("key decide", "wait 10")
+        game.said = []
+        game.answer()
+        first_seen = [next(i for i, said in enumerate(game.said) if page in said) for page in LAST_WORDS]
+        self.assertEqual(first_seen, sorted(first_seen), game.said)
 
 
 if __name__ == "__main__":
