@@ -283,10 +283,7 @@ void Command::EnterTournament() {
         const int year = apdat_.Save().ints[AppData::SAVEI_YEAR];
         const bool thisYear = apdat_.Get_monthNum() < AppData::Get_monthNum(year, month);
         club.Entry_tournament(tournament, thisYear ? year + 1 : year + 2, month, line_[3], 0);
-        apdat_.AddPopupMessage(Language::Japanese() || tournament.IsTournamentFormal()
-                                   ? UserData::POPUPID_TOURNAMENT_ENTRY
-                                   : UserData::POPUPID_TOURNAMENT_ENTRY_1MATCH,
-                               tournament.Get_name(false));
+        UserData::Announce_tournamentEntry(tournament);
     }
     tournament.ChangeState(TournamentData::STATE_FINDED);
 }

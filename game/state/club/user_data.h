@@ -221,7 +221,11 @@ public:
     // Entering and the schedule: tournaments/schedule.cpp
     void Entry_tournament(TournamentData& tournamentData, int entryYear, int entryMonth, int entryHour,
                           int entryJoinCost);
+    /// Also forgets the announcement of the entry while it waits to be shown, once no other entry of the
+    /// tournament is left.
     void CancelEntry_tournament(TournamentData& tournamentData, int entry_month, int entry_hour);
+    /// The popup that tells of an entry on the map.
+    static void Announce_tournamentEntry(const TournamentData& tournamentData);
     void Update_entryListOrder();
     void Add_tournamentSchedule(TournamentData& tournamentData, int year, int month, int hour, int joinCost,
                                 bool isOverLapOk = false);

@@ -3,6 +3,7 @@
 
 #include "framework/base/graph.h"
 #include "framework/text/language.h"
+#include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/list_order.h"
 #include "game/state/tournaments/match_dates.h"
@@ -35,6 +36,14 @@ constexpr int OFFERS_EDGING = 80;
 constexpr int AUGUST = 8;
 constexpr int LAST_REPAIR_HOUR = 6;
 constexpr int FIRST_SEMESTER = 1;
+
+/// The popups that tell of an entry carry the tournament's id.
+bool AnnouncesEntry(const PopupMessage& popup, const T& tournament) {
+    const bool entry = popup.id == UserData::POPUPID_TOURNAMENT_ENTRY ||
+                       popup.id == UserData::POPUPID_TOURNAMENT_ENTRY_AUTO ||
+                       popup.id == UserData::POPUPID_TOURNAMENT_ENTRY_1MATCH;
+    return entry && popup.intAry == Vector<int>{tournament.id_};
+}
 
 T& TournamentOf(const TournamentEntry& entry) {
     return AppData::GetInstance().tournamentData_[entry.dataId];
@@ -141,6 +150,17 @@ void UserData::CancelEntry_tournament(TournamentData& tournamentData, int entry_
     if (!tournamentData.Is_forceJoinTournament())
         Remove_tournamentSchedule(tournamentData, entry_month, entry_hour);
     tournamentData.Remove_entryInfo(entry_month, entry_hour);
+    if (Is_tournamentEntry(tournamentData.id_)) return;
+    // The map shows its popups only once the windows have closed: one withdrawn from meanwhile is no news.
+    AppData::GetInstance().popupMessages_.RemoveIf(
+        [&](const PopupMessage& popup) { return AnnouncesEntry(popup, tournamentData); });
+}
+
+void UserData::Announce_tournamentEntry(const TournamentData& tournamentData) {
+    // Other languages name only a bracket; a single match has a sentence of its own.
+    const bool named = Language::Japanese() || tournamentData.IsTournamentFormal();
+    AppData::GetInstance().AddPopupMessage(named ? POPUPID_TOURNAMENT_ENTRY : POPUPID_TOURNAMENT_ENTRY_1MATCH,
+                                           tournamentData.Get_name(false), {tournamentData.id_});
 }
 
 void UserData::Update_entryListOrder() {
@@ -195,10 +215,7 @@ void UserData::Proc_tournamentAutoEntry(bool ch_term, TournamentData* ch_tournam
         if ((ch_tournamentData && candidate != ch_tournamentData) || !MayAutoEnter(*this, tournament))
             continue;
         EnterOnItsDay(*this, tournament);
-        // Other languages name only a bracket; a single match has a sentence of its own.
-        const bool named = Language::Japanese() || tournament.IsTournamentFormal();
-        AppData::GetInstance().AddPopupMessage(
-            named ? POPUPID_TOURNAMENT_ENTRY : POPUPID_TOURNAMENT_ENTRY_1MATCH, tournament.Get_name(false));
+        Announce_tournamentEntry(tournament);
         if (UsesJoinableNum(tournament)) --tournament.paramI_[T::PARAMI_JOINABLE_NUM];
         return;
     }

@@ -87,10 +87,7 @@ std::shared_ptr<SubForm> OpenOffer(SubForm& form, const TournamentEntry& offer) 
 
 void BookEntry(TournamentData& tournament, int month, int hour, int fee) {
     UserData::GetInstance().Entry_tournament(tournament, YearOfNext(month), month, hour, fee);
-    const bool named = SubForm::Jp() || tournament.IsTournamentFormal();
-    AppData::GetInstance().AddPopupMessage(
-        named ? UserData::POPUPID_TOURNAMENT_ENTRY : UserData::POPUPID_TOURNAMENT_ENTRY_1MATCH,
-        tournament.Get_name(false));
+    UserData::Announce_tournamentEntry(tournament);
 }
 
 bool IsCompulsory(const TournamentData& tournament) {

@@ -36,6 +36,28 @@ TEST_F(ScheduleTest, EntriesAreKeptInMatchOrder) {
     EXPECT_TRUE(udat.IsExist_tournamentSchedule(Cup(SUMMER1), 6));
 }
 
+TEST_F(ScheduleTest, AWithdrawnEntryTakesItsWaitingAnnouncementAlong) {
+    T& twice = AddPractice(50);
+    T& kept = AddPractice(50);
+    udat.Entry_tournament(twice, 1, 5, 10, 0);
+    udat.Entry_tournament(twice, 1, 7, 10, 0);
+    udat.Entry_tournament(kept, 1, 6, 10, 0);
+    for (T* entered : {&twice, &twice, &kept}) UserData::Announce_tournamentEntry(*entered);
+    const auto announced = [&] {
+        Vector<int> ids;
+        for (const PopupMessage& popup : apdat.popupMessages_)
+            ids.Add(popup.intAry.IsEmpty() ? -1 : popup.intAry[0]);
+        return ids;
+    };
+    apdat.AddPopupMessage(UserData::POPUPID_ADD_NEWPLAYER, "1");
+
+    // One of two entries withdrawn: the other still stands, and so does the news of it.
+    udat.CancelEntry_tournament(twice, 5, 10);
+    EXPECT_EQ(announced(), (Vector<int>{twice.id_, twice.id_, kept.id_, -1}));
+    udat.CancelEntry_tournament(twice, 7, 10);
+    EXPECT_EQ(announced(), (Vector<int>{kept.id_, -1}));
+}
+
 TEST_F(ScheduleTest, EnteringAFormalTournamentJoinsItAndAPracticeMatchDoesNot) {
     const auto& join = udat.tournamentJoinInfo_;
     udat.Entry_tournament(AddPractice(50), 1, 5, 10, 0);
