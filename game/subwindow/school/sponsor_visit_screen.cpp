@@ -79,9 +79,11 @@ private:
         constexpr int RIGHT_END = 214, Y = 172;
         const int cells = AppData::GetFig(sponsor_.addClubIncome_) + 2;
         apdat_.Draw_plus(g, RIGHT_END - DIGIT_WIDTH * cells - 2, Y, 1, DIGITS_NORMAL, LEFT, 0);
-        // The unit follows the language, as all the other money of the game does: a yen mark would be the
-        // one Japanese sign on an English screen, and English players count in G everywhere else.
-        apdat_.Draw_money(g, RIGHT_END, Y, sponsor_.addClubIncome_, DIGITS_GOLD, RIGHT);
+        // Gold figures, with the sign and the yen mark in plain ones, in every language.
+        constexpr int YEN_FRAME = 12;
+        const int unitX = RIGHT_END - DIGIT_WIDTH;
+        apdat_.DrawNumImageComma(g, DIGITS_GOLD, sponsor_.addClubIncome_, unitX - 1, Y, 0, 0, RIGHT);
+        GameCommonPack().DrawSeb(g, unitX, Y, DIGITS_NORMAL, YEN_FRAME);
     }
 
     const SponsorData& sponsor_ = Require(form_.sponsorData_);
