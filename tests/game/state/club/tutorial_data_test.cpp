@@ -1,4 +1,6 @@
 #include "game/state/club/tutorial_data.h"
+#include "framework/base/byte_array_input_stream.h"
+#include "framework/base/byte_array_output_stream.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/ui/game_view.h"
@@ -48,6 +50,24 @@ TEST_F(Tutorial, ShowsOneHintAtATimeAndRewardsItsGoal) {
     Run(6);
     EXPECT_EQ(State(2), TutorialData::STATE_FINISH);
     EXPECT_EQ(State(3), TutorialData::STATE_DISP);
+}
+
+TEST_F(Tutorial, AHintOnceDoneNeverComesBackNotEvenAfterALoadOrWhenItsGoalIsLost) {
+    Run(30);
+    Money() = 8000;
+    Run(1 + TutorialData::TUTORIAL_POPUP_DISAPPEAR_ANIME[1]);
+    ASSERT_EQ(State(2), TutorialData::STATE_FINISH);
+    Money() = 0;
+
+    ByteArrayOutputStream saved;
+    apdat.tutorialData_[2].Serialize(saved);
+    apdat.tutorialData_[2].Init();
+    ByteArrayInputStream loaded(saved.ToByteArray());
+    apdat.tutorialData_[2].Deserialize(loaded);
+    Run(100);
+    EXPECT_EQ(State(2), TutorialData::STATE_FINISH);
+    EXPECT_EQ(State(3), TutorialData::STATE_DISP);
+    EXPECT_EQ(Cheer(), 1);
 }
 
 TEST_F(Tutorial, AHintKeepsToTheRightEdgeOfAScreenThatChangesWidthBetweenItsUpdates) {
