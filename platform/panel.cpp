@@ -30,7 +30,10 @@ bool Contains(const Rect& box, float x, float y) {
 }  // namespace
 
 Panel::Panel(PanelRequest request)
-    : request_(std::move(request)), field_(request_.text, request_.maxTextLength), focus_(StartingFocus()) {
+    : request_(std::move(request)),
+      field_(request_.text, request_.maxTextLength),
+      caretShownAt_(Clock::UptimeMillis()),
+      focus_(StartingFocus()) {
     LayOut();
     MoveFocus(0);
 }
@@ -182,7 +185,7 @@ void Panel::DrawField() const {
         const float from = std::max(inside.x, x + compositionStart);
         Gpu::FillRect({from, y + style_.fontSize, x + caret - from, unit}, OverlayStyle::BAR);
     }
-    if (Clock::UptimeMillis() / CARET_BLINK_MILLIS % 2 == 0) {
+    if ((Clock::UptimeMillis() - caretShownAt_) / CARET_BLINK_MILLIS % 2 == 0) {
         Gpu::FillRect({x + caret, inside.y, unit, inside.height}, OverlayStyle::BAR);
     }
 }
@@ -221,6 +224,9 @@ std::optional<Rect> Panel::GetFieldBox() {
 void Panel::Handle(const InputEvent& event) {
     Refresh();
     const int pointed = event.button == MouseButton::Left ? ControlAt(event.x, event.y) : NO_CONTROL;
+    if (event.type == Type::KeyDown || event.type == Type::Text || event.type == Type::Composition) {
+        caretShownAt_ = Clock::UptimeMillis();
+    }
     switch (event.type) {
         case Type::KeyDown: return HandleKey(event.key);
         case Type::Text: return field_.Insert(event.text);

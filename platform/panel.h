@@ -1,6 +1,7 @@
 // One open dialog: its layout, its drawing and what the player's input does to it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     PanelRequest request_;
     std::shared_ptr<PanelAnswer> answer_ = std::make_shared<PanelAnswer>();
     TextField field_;
+    /// The caret blinks from this moment on, so that it shows at once when the panel opens and after a key.
+    int64_t caretShownAt_;
     int focus_;
     int pressed_ = NO_CONTROL;
 
