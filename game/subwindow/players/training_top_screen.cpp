@@ -227,15 +227,9 @@ private:
         if (pitch) DrawSmallPitch(g, *pitch, member.Is_learnThrowballData(*pitch), plate.x + 47, mid - 4);
     }
 
-    /// Without the points for a cheer the switch is drawn faded rather than left out: its place stays
-    /// touchable and still turns the setting that the next affordable training will follow, and a bare
-    /// panel would tell the player nothing.
     void DrawCheerSwitch(Graphics& g) const {
         constexpr Area AREA{9, 48, 39, 48};
-        constexpr int FADED = 127;
-        {
-            const RenderModeScope mode(g);
-            if (!CanAffordCheer()) g.SetRenderMode(Graphics::OP_ADD, FADED, 255 - FADED);
+        if (CanAffordCheer()) {
             GamePack().DrawSeb(g, AREA.x, AREA.y, RESRODOVOVI_SEB_TRAINING_ASSISTSWITCH, IsCheerOn() ? 0 : 1);
         }
         AddControl(g, AREA, CHEER_SWITCH, Margins{10, 10, 10, 5}.ToOption());
