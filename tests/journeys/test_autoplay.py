@@ -47,6 +47,24 @@ class Autoplay(unittest.TestCase):
             self.assertEqual(entry["money"], money, ledger)
         self.assertEqual(game.stop(), (0, ""))
 
+    def test_the_club_s_batting_is_counted_once(self):
+        # The first practice match comes in May. Month by month or in one go, the same games count the same
+        # at-bats and hits.
+        def played(*commands):
+            folder = self.enterContext(tempfile.TemporaryDirectory())
+            game = DrivenGame(DRIVE, folder, "--lang", "en", "--seed", "45")
+            game.do("new-game")
+            replies = [game.do(command) for command in commands]
+            self.assertEqual(game.stop(), (0, ""))
+            return [reply["years"][-1]["batting"] for reply in replies]
+
+        by_month = played("autoplay 1", "autoplay 1", "autoplay 1")
+        self.assertEqual(by_month[0], {"atBats": 0, "hits": 0}, "no match is played in April")
+        together = {figure: sum(month[figure] for month in by_month) for figure in ("atBats", "hits")}
+        self.assertGreater(together["atBats"], 0)
+        self.assertLessEqual(together["hits"], together["atBats"])
+        self.assertEqual(played("autoplay 3"), [together])
+
 
 if __name__ == "__main__":
     unittest.main()

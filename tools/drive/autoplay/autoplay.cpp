@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
+#include "game/state/players/player_data.h"
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/ui/mainscreen/calendar.h"
@@ -132,6 +134,59 @@ private:
     Array<int64_t, UserData::RECORD_ID_END> out_{};
 };
 
+/// The club's at-bats and hits since the figures were last taken, in every match it played. A member's
+/// record runs from joining to leaving, so what is counted is each member's rise since last seen; what the
+/// members had when autoplay began is not counted.
+class Batting {
+public:
+    Batting() {
+        for (const PlayerData* member : UserData::GetInstance().playerDataList_)
+            seen_[member] = RecordOf(*member);
+    }
+
+    void Watch() {
+        for (const PlayerData* member : UserData::GetInstance().playerDataList_) {
+            Seen& seen = seen_[member];
+            const Seen now = RecordOf(*member);
+            // A record that shrank belongs to a student who has joined since.
+            const bool joined = now.atBats < seen.atBats;
+            atBats_ += now.atBats - (joined ? 0 : seen.atBats);
+            hits_ += now.hits - (joined ? 0 : seen.hits);
+            seen = now;
+        }
+    }
+
+    Json Take() {
+        Watch();
+        const Json batting = {{"atBats", atBats_}, {"hits", hits_}};
+        atBats_ = hits_ = 0;
+        return batting;
+    }
+
+private:
+    struct Seen {
+        int atBats = 0, hits = 0;
+    };
+    static Seen RecordOf(const PlayerData& member) {
+        return {member.Get_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM),
+                member.Get_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM)};
+    }
+
+    std::map<const PlayerData*, Seen> seen_;
+    int64_t atBats_ = 0, hits_ = 0;
+};
+
+/// What autoplay keeps count of between two entries of `years`.
+struct Tallies {
+    Ledger ledger;
+    Batting batting;
+
+    void Watch() {
+        ledger.Watch();
+        batting.Watch();
+    }
+};
+
 /// Totals since the start of the game.
 Json Standing() {
     const UserData& club = UserData::GetInstance();
@@ -145,20 +200,26 @@ Json Standing() {
     standing.erase("forms");
     standing["ability"] = club.Get_stamemParamAverage();
     standing["rating"] = club.Get_myTeamData().Get_warPotential();
+    // What the Team screen shows: the starting nine's hits per at-bat since each joined.
+    standing["average"] = club.Get_teamParam_battingRate();
     standing["fame"] = club.Get_teamParam(UserData::TEAMPARAMID_NAMEVALUE);
     standing["budget"] = club.Get_clubIncome();
     standing["trainings"] = club.paramI_[UserData::PARAMI_TRAINING_NUM];
     standing["items"] = club.paramI_[UserData::PARAMI_ITEMUSE_NUM];
     standing["points"] = std::vector(club.researchPoint_.begin(), club.researchPoint_.end());
+    Json levels = Json::array();
+    for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind)
+        levels.push_back(club.Get_researchSchoolPoint_lv(kind));
+    standing["levels"] = levels;
     standing["titles"] = titles;
     return standing;
 }
 
 /// Until the school map waits for the player again.
-Task<> Settle(Coach& coach, Watchdog& watchdog, Ledger& ledger) {
+Task<> Settle(Coach& coach, Watchdog& watchdog, Tallies& tallies) {
     while (!IsOnMap(RodovoviForm::STATE_MAIN)) {
         watchdog.Check();
-        ledger.Watch();
+        tallies.Watch();
         try {
             co_await coach.Answer();
         } catch (const Interrupted&) {
@@ -169,16 +230,16 @@ Task<> Settle(Coach& coach, Watchdog& watchdog, Ledger& ledger) {
 
 /// Each time the game breaks in on an errand that is then begun again, it is named in `interrupted`; an
 /// errand cut short for good is named in `abandoned`.
-Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Ledger& ledger, Json& reply) {
+Task<> PlayMonth(Driver& driver, Coach& coach, bool idle, Tallies& tallies, Json& reply) {
     Watchdog watchdog(driver);
     const int month = Month();
     const auto* errand = idle ? std::end(ROUND) : std::begin(ROUND);
     int tries = 0;
     for (;;) {
-        co_await Settle(coach, watchdog, ledger);
+        co_await Settle(coach, watchdog, tallies);
         if (Month() != month) co_return;
         watchdog.Check();
-        ledger.Watch();
+        tallies.Watch();
         co_await driver.Wait(1);
         if (errand == std::end(ROUND) || Hour() < errand->hour || !IsOnMap(RodovoviForm::STATE_MAIN))
             continue;
@@ -222,13 +283,14 @@ Task<> Autoplay(Call& call) {
     call.reply["years"] = Json::array();
     call.reply["interrupted"] = Json::array();
     call.reply["abandoned"] = Json::array();
-    Ledger ledger;
-    ledger.Watch();
+    Tallies tallies;
+    tallies.Watch();
     for (int i = 1; i <= months; ++i) {
-        co_await PlayMonth(call.driver, coach, idle, ledger, call.reply);
+        co_await PlayMonth(call.driver, coach, idle, tallies, call.reply);
         if (i == months || calendar::Saved(AppData::SAVEI_MONTH) == calendar::APRIL) {
             call.reply["years"].push_back(Standing());
-            call.reply["years"].back()["ledger"] = ledger.Take();
+            call.reply["years"].back()["ledger"] = tallies.ledger.Take();
+            call.reply["years"].back()["batting"] = tallies.batting.Take();
         }
     }
     call.reply["frames"] = call.driver.GetFrames() - start;
