@@ -98,6 +98,7 @@ std::vector<std::string> ListEntries(const std::string& folder, bool folders) {
 
 FileError::FileError(const std::string& path, int errorNumber)
     : std::runtime_error(path + ": " + std::generic_category().message(errorNumber)),
+      path_(path),
       errorNumber_(errorNumber) {}
 
 bool FileError::IsAccessDenied() const {

@@ -16,8 +16,10 @@ class FileError : public std::runtime_error {
 public:
     FileError(const std::string& path, int errorNumber);
     bool IsAccessDenied() const;
+    const std::string& Path() const { return path_; }
 
 private:
+    std::string path_;
     int errorNumber_;
 };
 

@@ -295,10 +295,9 @@ void IApplication::ReportingErrors(const std::function<void()>& work) {
 }
 
 void IApplication::Error(const std::exception& e) {
-    const std::string text = DescribeException(e);
-    platform::ReportFault("exception at the frame boundary: " + text);
+    platform::ReportFault("exception at the frame boundary: " + DescribeException(e));
     Dialog dialog(Dialog::DIALOG_ERROR, "ｴﾗｰ");
-    dialog.SetText(text);
+    dialog.SetText(PlayerMessageOf(e));
     dialog.Show();
     Terminate();
 }

@@ -3,9 +3,11 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "framework/text/language.h"
+#include "platform/files.h"
 
 namespace framework {
 
@@ -27,6 +29,18 @@ const char* NoticeFor(NotPermitException::PermissionType type) {
 
 }  // namespace
 
+DamagedFileException::DamagedFileException(std::string file, const std::string& reason, Owner owner)
+    : IOException(file + ": " + reason), file_(std::move(file)), owner_(owner) {}
+
+std::string DamagedFileException::PlayerMessage() const {
+    if (owner_ == Owner::Content) {
+        return Language::LT("データエラーが発生しました。<br>アプリを再インストールしてください。") +
+               "<br>(" + file_ + ")";
+    }
+    return Language::LT("「<0>」を読み込めませんでした。<br>読めるようにしてから、起動し直してください。",
+                        file_);
+}
+
 std::string ExceptionTypeName(const std::exception& exception) {
     const char* mangled = typeid(exception).name();
     const std::unique_ptr<char, void (*)(void*)> readable(
@@ -38,6 +52,38 @@ std::string ExceptionTypeName(const std::exception& exception) {
 std::string DescribeException(const std::exception& exception) {
     if (const auto* own = dynamic_cast<const Exception*>(&exception)) return own->ToString();
     return ExceptionTypeName(exception) + ": " + exception.what();
+}
+
+namespace {
+
+/// The text for the player of the first failure in the chain that names a file.
+std::optional<std::string> FileMessageOf(const std::exception& exception) {
+    if (const auto* damaged = dynamic_cast<const DamagedFileException*>(&exception)) {
+        return damaged->PlayerMessage();
+    }
+    // A file that the system would not let the game read, whoever it belongs to.
+    if (const auto* refused = dynamic_cast<const platform::FileError*>(&exception)) {
+        return DamagedFileException(refused->Path(), refused->what(), DamagedFileException::Owner::Player)
+            .PlayerMessage();
+    }
+    const auto* own = dynamic_cast<const Exception*>(&exception);
+    if (!own || !own->GetCause()) return std::nullopt;
+    try {
+        std::rethrow_exception(own->GetCause());
+    } catch (const std::exception& cause) {
+        return FileMessageOf(cause);
+    }
+}
+
+}  // namespace
+
+std::string PlayerMessageOf(const std::exception& exception) {
+    if (auto message = FileMessageOf(exception)) return *message;
+    if (const auto* own = dynamic_cast<const OrvaneException*>(&exception);
+        own && !own->displayMessage_.empty()) {
+        return own->displayMessage_;
+    }
+    return Language::LT("エラーが発生しました。");
 }
 
 std::string Exception::ToString() const {

@@ -25,6 +25,9 @@ private:
 std::string ExceptionTypeName(const std::exception& exception);
 /// The text form of any exception.
 std::string DescribeException(const std::exception& exception);
+/// What the player is told of a failure that ends the game: the failure's own text for the player when it
+/// has one, else a plain notice. Never the exception's text, which goes to the log.
+std::string PlayerMessageOf(const std::exception& exception);
 
 struct ArgumentException : Exception {
     using Exception::Exception;
@@ -75,6 +78,42 @@ struct EOFException : EndOfStreamException {
 struct IllegalFileException : IOException {
     using IOException::IOException;
 };
+
+/// A file that the game reads could not be used. The message names the file and says what was wrong.
+class DamagedFileException : public IOException {
+public:
+    /// Content comes with the game and is mended by installing it again; the player's own files are not.
+    enum class Owner { Content, Player };
+
+    DamagedFileException(std::string file, const std::string& reason, Owner owner);
+
+    const std::string& File() const { return file_; }
+    Owner GetOwner() const { return owner_; }
+    /// What the player is told: what could not be read, and what to do about it.
+    std::string PlayerMessage() const;
+
+private:
+    std::string file_;
+    Owner owner_;
+};
+
+/// Runs `read`, and turns any failure into a DamagedFileException that names `file`.
+template <typename Read>
+decltype(auto) ReadingFile(const std::string& file, DamagedFileException::Owner owner, Read&& read) {
+    try {
+        return read();
+    } catch (const DamagedFileException&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw DamagedFileException(file, DescribeException(e), owner);
+    }
+}
+
+/// ReadingFile for a file of the game's content.
+template <typename Read>
+decltype(auto) ReadingContentFile(const std::string& file, Read&& read) {
+    return ReadingFile(file, DamagedFileException::Owner::Content, std::forward<Read>(read));
+}
 
 /// An error that carries a text meant for the player.
 class OrvaneException : public Exception {

@@ -87,17 +87,20 @@ void RecordStore::WriteRecord(int rcId, Vector<Bytes>& data) const {
 }
 
 Bytes RecordStore::ReadRecord(int rcId) const {
-    if (IsRedirected()) {
-        std::string file = (*resourceFiles_)[rcId];
-        if (!file.ends_with(".dat")) file += ".dat";
-        return Storage::Read(Storage::MEDIA_ASSETS, false, file).value_or(Bytes());
-    }
+    if (IsRedirected())
+        return Storage::Read(Storage::MEDIA_ASSETS, false, GetResourceFileName(rcId)).value_or(Bytes());
     auto stored = LoadStored(rcId);
     return stored && !stored->empty() ? Unseal(std::move(*stored)) : Bytes();
 }
 
 std::string RecordStore::GetFileName(int rsId, int rcId) {
     return std::to_string(rsId) + StringUtil::FormatString(std::to_string(rcId), RECORD_DIGITS, u'0');
+}
+
+std::string RecordStore::GetResourceFileName(int rcId) {
+    if (!resourceFiles_) return GetFileName(RESOURCE_STORE, rcId);
+    std::string file = (*resourceFiles_)[rcId];
+    return file.ends_with(".dat") ? file : file + ".dat";
 }
 
 std::optional<Bytes> RecordStore::LoadStored(int rcId) const {

@@ -53,6 +53,9 @@ public:
     static Bytes ReadRecord(int rsId, int rcId) { return OpenRecordStore(rsId).ReadRecord(rcId); }
     /// "0001" for record 1 of store 0.
     static std::string GetFileName(int rsId, int rcId);
+    /// The packaged file behind record `rcId` of the resource store, such as "xls.dat"; without packaged
+    /// files, the record's own file.
+    static std::string GetResourceFileName(int rcId);
 
 private:
     explicit RecordStore(int rsId) : rsId_(rsId) {}

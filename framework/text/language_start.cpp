@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/app/dialog.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_locale.h"
 #include "framework/base/j_thread.h"
@@ -91,9 +92,11 @@ void Language::Init() {
     Preferences::SetString(LOCALE_KEY, locale.ToString());
     if (!Preferences::HasKey(CHOICE_KEY)) ChoosePackFor(locale);
 
-    const auto formats = Storage::Read(Storage::MEDIA_ASSETS, false, "language_pack_format.txt");
+    constexpr const char* FORMATS = "language_pack_format.txt";
+    const auto formats =
+        ReadingContentFile(FORMATS, [] { return Storage::Read(Storage::MEDIA_ASSETS, false, FORMATS); });
     if (!formats) return;
-    langPackFormats_ = ReadFormats(*formats);
+    langPackFormats_ = ReadingContentFile(FORMATS, [&] { return ReadFormats(*formats); });
 
     std::optional<std::string> choice;
     if (Preferences::HasKey(CHOICE_KEY)) choice = Preferences::GetString(CHOICE_KEY);

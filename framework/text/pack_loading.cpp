@@ -221,7 +221,7 @@ void Language::LoadLanguagePack(const std::optional<Bytes>& data, const std::opt
         if (application != Config::PID) throw Exception("The language packs for different applications.");
         InstallPack(pack);
     }
-    LoadGameTables(ReadAsset("xls.dat"));
+    ReadingContentFile("xls.dat", [] { LoadGameTables(ReadAsset("xls.dat")); });
     ApplyFontScale();
     checkpoint.Commit();
 }

@@ -139,6 +139,13 @@ void AppData::SetResourceManager(int rsId, std::unique_ptr<ResourceManager> res)
     this->*slot = std::move(res);
 }
 
+void AppData::LoadTitlePack() {
+    if (resTitle_) resTitle_->Dispose();
+    resTitle_ = std::make_unique<ResourceManager>();
+    ReadingContentFile(std::string(RSFILENAMESS[RSRES_TITLE]) + ".dat",
+                       [this] { resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE)); });
+}
+
 ResourceManager* AppData::GetResourceManager(int rsId) const {
     const PackSlot slot = SlotOf(rsId);
     return slot ? (this->*slot).get() : nullptr;

@@ -66,6 +66,8 @@ public:
     static void Setting();
     static void Set_daySeconde(int day_second);
     void SetResourceManager(int rsId, std::unique_ptr<ResourceManager> res);
+    /// Replaces resTitle_ with the title's pictures, read afresh; a damaged file is named in the failure.
+    void LoadTitlePack();
     ResourceManager* GetResourceManager(int rsId) const;
     void InitImageAtlas();
     bool IsPushSoftLabel(int softlabel, int key = 0);

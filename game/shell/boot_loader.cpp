@@ -60,13 +60,18 @@ constexpr Array PACKS = {AppData::RSRES_COM,
 
 /// Runs `read`, and names the record's file in any error.
 void ReadResourceRecord(int rsId, const std::function<void(Bytes)>& read) {
-    try {
+    ReadingContentFile(fmt::format("{}.dat", AppData::RSFILENAMESS[rsId]), [&] {
         Bytes record = RecordStore::ReadRecord(AppData::RS_RESOURCE, rsId);
-        if (record.empty()) throw IOException("the file is missing");
+        if (record.empty()) throw IOException("the file is missing or empty");
         read(std::move(record));
-    } catch (const std::exception& e) {
-        throw IOException(fmt::format("{}.dat: {}", AppData::RSFILENAMESS[rsId], e.what()));
-    }
+    });
+}
+
+/// What the loading screen says of a failed load: the loader's own words, then what the player can do.
+std::string LoadFailureText(const std::exception& e) {
+    const std::string failed = MyFormBase::LT("読み込みに失敗しました。");
+    const auto* damaged = dynamic_cast<const DamagedFileException*>(&e);
+    return damaged ? failed + "<br>" + damaged->PlayerMessage() : failed;
 }
 
 /// The answer's second field; nothing when that is no number.
@@ -101,7 +106,7 @@ void BootForm::Run() {
                 fmt::format("could not start ({}/{}): {}; if the game's content is damaged or "
                             "from another build of the game, build or install it again",
                             loadCnt_.load(), loadMax_.load(), e.what()));
-            if (state_ == STATE_LOAD) error_ = LT("読み込みに失敗しました。");
+            if (state_ == STATE_LOAD) error_ = LoadFailureText(e);
         }
         loaderRuns_ = false;
         ChangeState(STATE_ERROR);

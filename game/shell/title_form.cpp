@@ -64,7 +64,7 @@ bool TitleForm::Init() {
     MyFormBase::Init();
     canvas_->SetBackground(AppData::COLOR_WHITE);
     canvas_->DecideKeyState();
-    LoadPictures();
+    apdat_->LoadTitlePack();
 
     newGameName_ = LT("すこやか学園");
     ChangeState(STATE_MENU);
@@ -82,12 +82,6 @@ bool TitleForm::Init() {
         buildTimeStr_ = Lib::FormatDateString(Lib::GetApkBuildTime());
     }
     return true;
-}
-
-void TitleForm::LoadPictures() {
-    if (apdat_->resTitle_) apdat_->resTitle_->Dispose();
-    apdat_->resTitle_ = std::make_unique<ResourceManager>();
-    apdat_->resTitle_->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_TITLE));
 }
 
 void TitleForm::StartMusic() {

@@ -63,7 +63,6 @@ public:
 
 private:
     bool IsEmptySave(int saveType) const;
-    void LoadPictures();
     void StartMusic();
     void SkipTitle();
     void StartNewGame();

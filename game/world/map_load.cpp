@@ -87,7 +87,9 @@ void Map::CreateMap(const StadiumData& stadiumData) {
     apdat.map_ = nullptr;
     auto park = std::make_unique<Map>();
     park->Init();
-    park->LoadMap(stadiumData, TileMapFile::ReadPackaged(fmt::format("map0{}", stadiumData.fileNameId_)));
+    TileMapFile::LoadPackaged([&] {
+        park->LoadMap(stadiumData, TileMapFile::ReadPackaged(fmt::format("map0{}", stadiumData.fileNameId_)));
+    });
     park->stadiumId_ = stadiumData.id_;
     apdat.map_ = std::move(park);
 }

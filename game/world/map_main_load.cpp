@@ -103,11 +103,13 @@ MapMain::MapMain() : udat_(&UserData::GetInstance()), schoolManager_(&SchoolMana
 }
 
 void MapMain::CreateMap() {
-    const Bytes source = TileMapFile::ReadPackaged(MyConfig::DEBUG_MAPMAIN_FILENAME);
-    AppData& apdat = AppData::GetInstance();
-    apdat.mapMain_ = std::make_unique<MapMain>();
-    apdat.mapMain_->Init();
-    apdat.mapMain_->LoadMap(source);
+    TileMapFile::LoadPackaged([] {
+        const Bytes source = TileMapFile::ReadPackaged(MyConfig::DEBUG_MAPMAIN_FILENAME);
+        AppData& apdat = AppData::GetInstance();
+        apdat.mapMain_ = std::make_unique<MapMain>();
+        apdat.mapMain_->Init();
+        apdat.mapMain_->LoadMap(source);
+    });
 }
 
 void MapMain::Init() {

@@ -20,6 +20,10 @@ Bytes TileMapFile::ReadPackaged(const std::string& name) {
     return std::move(*data);
 }
 
+std::string TileMapFile::PackFileName() {
+    return std::string(AppConstants::RSFILENAMESS[AppConstants::RSRES_RODOVOVI_MAP]) + ".dat";
+}
+
 TileMapFile::TileMapFile(ByteView source, int tileTypeNum) : stream_(source) {
     width_ = ReadValue();
     height_ = ReadValue();

@@ -2,9 +2,11 @@
 // The frame that every tile-map file shares: width, height, and the tile ids from the top row down. What
 // follows depends on the kind of map. Every number is a big-endian 16-bit integer.
 #include <string>
+#include <utility>
 
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/bytes.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/point.h"
 #include "framework/base/vector.h"
 #include "game/forward.h"
@@ -21,6 +23,12 @@ public:
 
     /// The bytes of the packaged map of that name.
     static Bytes ReadPackaged(const std::string& name);
+    /// Runs `load`, which reads a packaged map; any failure names the maps' file.
+    template <typename Load>
+    static void LoadPackaged(Load&& load) {
+        ReadingContentFile(PackFileName(), std::forward<Load>(load));
+    }
+    static std::string PackFileName();
 
     /// Reads the frame. `tileTypeNum` is the size of the table that the ids index.
     TileMapFile(ByteView source, int tileTypeNum);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/base/exceptions.h"
 #include "framework/base/j_calendar.h"
 #include "framework/base/string_util.h"
 #include "framework/io/jar_inflater.h"
@@ -206,13 +207,15 @@ void TovikData::DownloadPlayerNetData(const std::string& fileName) {
 }
 
 void TovikData::SaveListedMasterData() {
-    framework::JarInflater jar(
-        framework::RecordStore::ReadRecord(framework::RecordStore::RESOURCE_STORE, MASTER_DATA_RECORD));
-    const auto names = framework::StringUtil::LoadStringArray(jar, MASTER_DATA_LIST, true);
-    if (names) {
-        for (const std::string& name : *names) SaveSingleTxt(jar, name);
-    }
-    jar.Close();
+    using framework::RecordStore;
+    framework::ReadingContentFile(RecordStore::GetResourceFileName(MASTER_DATA_RECORD), [] {
+        framework::JarInflater jar(RecordStore::ReadRecord(RecordStore::RESOURCE_STORE, MASTER_DATA_RECORD));
+        const auto names = framework::StringUtil::LoadStringArray(jar, MASTER_DATA_LIST, true);
+        if (names) {
+            for (const std::string& name : *names) SaveSingleTxt(jar, name);
+        }
+        jar.Close();
+    });
 }
 
 void TovikData::SaveSingleTxt(const framework::JarInflater& jar, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "framework/base/exceptions.h"
 #include "framework/base/string_ex.h"
 #include "online/cloud/resources/resource_mgr.h"
 #include "online/cloud/resources/www_loader_mgr.h"
@@ -56,12 +57,13 @@ std::optional<std::string> LoadTextResource(const std::string& name) {
 
 bool SystemConfig::LoadInto(ConfigBase& table, const std::string& assetFile) {
     pugi::xml_document document;
+    const bool packaged = !GameDefines::UseConfigWebPath || GameDefines::InNoUsingWebPath(assetFile);
+    const std::string name = GameDefines::ConfigPath() + "/" + assetFile;
     try {
         std::optional<std::string> text;
-        if (!GameDefines::UseConfigWebPath || GameDefines::InNoUsingWebPath(assetFile)) {
-            const std::string name = GameDefines::ConfigPath() + "/" + assetFile;
+        if (packaged) {
             text = cloud::ResourceMgr::LoadText(name);
-            if (!text) throw std::runtime_error("no resource " + name);
+            if (!text) throw std::runtime_error("the file is missing or cannot be read");
         } else {
             text = DownloadText(GameDefines::ConfigWebPath() + assetFile + ".xml");
             if (!text) return table.Load(nullptr);
@@ -72,7 +74,9 @@ bool SystemConfig::LoadInto(ConfigBase& table, const std::string& assetFile) {
                                      std::to_string(parsed.offset));
     } catch (const std::exception& e) {
         Debug::LogError("Load " + assetFile + " config error:" + e.what() + " ");
-        throw;
+        if (!packaged) throw;
+        throw framework::DamagedFileException(name + ".xml", e.what(),
+                                              framework::DamagedFileException::Owner::Content);
     }
     const pugi::xml_node root = document.document_element();
     return table.Load(root ? &root : nullptr);

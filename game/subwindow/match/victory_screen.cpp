@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "framework/app/canvas.h"
-#include "framework/io/record_store.h"
 #include "game/shell/title_form.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/match/match_day.h"
@@ -54,11 +53,7 @@ class VictoryScreen : public SubScreen {
 public:
     using SubScreen::SubScreen;
 
-    void Init() override {
-        if (apdat_.resTitle_) apdat_.resTitle_->Dispose();
-        apdat_.resTitle_ = std::make_unique<ResourceManager>();
-        apdat_.resTitle_->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_TITLE));
-    }
+    void Init() override { apdat_.LoadTitlePack(); }
 
     void Update() override {
         if (form_.frame_ == 1) apdat_.PlayJingle(RESSOUND_SND_SE_FANFARE_MAE);

@@ -1,0 +1,48 @@
+#include "framework/base/exceptions.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "tests/support/framework/language_scope.h"
+
+namespace framework {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(PlayerMessage, NamesTheFileAndNeverShowsTheExceptionText) {
+    const LanguageScope japanese(Language::JAPANESE);
+    const DamagedFileException content("title.dat", "EOFException: request[9] read[2]",
+                                       DamagedFileException::Owner::Content);
+    const DamagedFileException own("title.dat", "EOFException: request[9] read[2]",
+                                   DamagedFileException::Owner::Player);
+    const IOException refused("cannot open",
+                              std::make_exception_ptr(platform::FileError("/saves/0000", EACCES)));
+    const std::out_of_range other("index 1 is outside a list of 1");
+    const struct {
+        const char* what;
+        const std::exception& error;
+        const char* shown;
+    } cases[] = {
+        {"content", content, "アプリを再インストールしてください。<br>(title.dat)"},
+        {"the player's file", own, "「title.dat」を読み込めませんでした。"},
+        {"a refused file, as the cause", refused, "「/saves/0000」を読み込めませんでした。"},
+        {"anything else", other, "エラーが発生しました。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(PlayerMessageOf(c.error),
+                    AllOf(HasSubstr(c.shown), Not(HasSubstr("Exception")), Not(HasSubstr("index 1"))))
+            << c.what;
+    }
+}
+
+TEST(DamagedFile, ReadingNamesTheFileInTheFailure) {
+    EXPECT_THAT([] { ReadingContentFile("map.dat", [] { throw EOFException("request[4] read[0]"); }); },
+                testing::ThrowsMessage<DamagedFileException>(HasSubstr("map.dat: EOFException: request[4]")));
+    EXPECT_EQ(ReadingContentFile("map.dat", [] { return 3; }), 3);
+}
+
+}  // namespace
+}  // namespace framework
