@@ -42,6 +42,8 @@ public:
     // The first start: first_start.cpp
     /// Reads the system save, or makes one when it is missing or damaged. False when it was damaged.
     static bool OpenSystemSave();
+    /// Whether any game-save record holds data.
+    static bool HasGameSave();
     /// Creates the records that are missing and writes a default system save that lists the game saves.
     static void InitApp();
 

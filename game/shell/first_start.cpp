@@ -1,4 +1,8 @@
 // BootForm: getting a system save, whatever state the device is in.
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/log.h"
@@ -46,15 +50,34 @@ void ImportPackagedSave(AppData& apdat) {
 }  // namespace
 
 bool BootForm::OpenSystemSave() {
-    bool damaged = false;
+    std::optional<std::string> damage;
     try {
         if (AppData::GetInstance().LoadSystem()) return true;
+        // The first start leaves the record empty only until its next step, which writes the defaults.
+        if (HasGameSave()) damage = "the record is empty, though the game saves are not";
     } catch (const IOException& e) {
-        Log::DebugLog(Log::GetThrowableLog("the system save is damaged; starting from the defaults", e));
-        damaged = true;
+        damage = DescribeException(e);
+    }
+    if (damage) {
+        Log::DebugLog(
+            fmt::format("the system save (record {}) is damaged, so the settings and high scores start "
+                        "from the defaults: {}",
+                        RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE), *damage));
     }
     InitApp();
-    return !damaged;
+    return !damage;
+}
+
+bool BootForm::HasGameSave() {
+    const RecordStore store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    for (int record = AppData::RSSYS_SAVE1; record <= AppData::RSSYS_AUTO2; ++record) {
+        try {
+            if (store.GetRecordSize(record) > 0) return true;
+        } catch (const std::exception&) {
+            return true;  // there is a file, though the game may not read it
+        }
+    }
+    return false;
 }
 
 void BootForm::InitApp() {

@@ -45,6 +45,21 @@ TEST_F(Boot, ADamagedSystemSaveIsReplacedAndStillListsTheGames) {
     EXPECT_EQ(BytePreferences::GetKeys().size(), 5u);
 }
 
+TEST_F(Boot, AnEmptySystemSaveIsDamagedOnlyBesideAGame) {
+    BootForm::OpenSystemSave();
+    const Bytes game = apdat.Save().ToByteArray();
+    const struct {
+        const char* what;
+        bool gameSaved, damaged;
+    } cases[] = {{"a first start cut short", false, false}, {"emptied after a save", true, true}};
+    for (const auto& c : cases) {
+        BytePreferences::Put("0003", c.gameSaved ? game : Bytes());
+        BytePreferences::Put("0000", Bytes());
+        EXPECT_EQ(BootForm::OpenSystemSave(), !c.damaged) << c.what;
+        EXPECT_TRUE(apdat.LoadSystem()) << c.what;
+    }
+}
+
 TEST_F(Boot, TheRingFillsInSixSteps) {
     const struct {
         int count, total, lit;
