@@ -1,5 +1,7 @@
 #include "framework/io/record_store.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/base/exceptions.h"
@@ -26,12 +28,20 @@ Bytes Seal(ByteView payload) {
     return stored;
 }
 
-Bytes Unseal(Bytes stored) {
-    if (stored.size() < CHECKSUM_SIZE) throw IllegalFileException();
+/// `name` is the record's file, for the message of a damaged record.
+Bytes Unseal(Bytes stored, const std::string& name) {
+    if (stored.size() < CHECKSUM_SIZE) {
+        throw IllegalFileException(
+            fmt::format("the record {} holds {} bytes, too few for its checksum", name, stored.size()));
+    }
     Encrypter::Decode(stored);
     const int64_t checksum = EncodeUtil::ByteAryToLong(stored, true);
     stored.erase(stored.begin(), stored.begin() + CHECKSUM_SIZE);
-    if (CRC64::GetValue(stored) != checksum) throw IllegalFileException();
+    if (CRC64::GetValue(stored) != checksum) {
+        throw IllegalFileException(
+            fmt::format("the record {} ({} bytes) does not match its checksum: it is cut short or damaged",
+                        name, stored.size() + CHECKSUM_SIZE));
+    }
     return stored;
 }
 
@@ -90,7 +100,7 @@ Bytes RecordStore::ReadRecord(int rcId) const {
     if (IsRedirected())
         return Storage::Read(Storage::MEDIA_ASSETS, false, GetResourceFileName(rcId)).value_or(Bytes());
     auto stored = LoadStored(rcId);
-    return stored && !stored->empty() ? Unseal(std::move(*stored)) : Bytes();
+    return stored && !stored->empty() ? Unseal(std::move(*stored), GetFileName(rsId_, rcId)) : Bytes();
 }
 
 std::string RecordStore::GetFileName(int rsId, int rcId) {

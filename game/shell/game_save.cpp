@@ -142,7 +142,12 @@ bool HasBlock(const Property& save, int block) {
 /// made with a longer table or a larger map.
 void ReadBlock(const Property& save, int block, const std::function<void(InputStream&)>& read) {
     ByteArrayInputStream is(save.bins[block].value_or(Bytes()));
-    read(is);
+    try {
+        read(is);
+    } catch (const std::exception& e) {
+        throw IOException(
+            fmt::format("block {} of the save cannot be read: {}", block, DescribeException(e)));
+    }
     if (is.Available() > 0) throw IOException(fmt::format("block {} of the save is too long", block));
 }
 

@@ -72,6 +72,7 @@ bool TitleForm::Init() {
     selectSave_ =
         AppData::Clamp(apdat_->sysSave_.ints[AppData::SYSSAVEI_CURRENT_SAVE], 0, AppData::SLOT_NUM - 1);
     selectSaveType_ = SAVETYPE_MANUAL;
+    CheckSaves();
 
     StartMusic();
     app_->ResetOrientation();
@@ -228,8 +229,39 @@ void TitleForm::FetchSave() {
 }
 
 bool TitleForm::IsEmptySave(int saveType) const {
-    return apdat_->sysSave_.ints[AppData::PlaceOf(selectSave_, saveType == SAVETYPE_AUTO).date] ==
-           AppData::NO_SAVE_DATE;
+    const AppData::SavePlace place = AppData::PlaceOf(selectSave_, saveType == SAVETYPE_AUTO);
+    return apdat_->sysSave_.ints[place.date] == AppData::NO_SAVE_DATE ||
+           unloadableRecords_.contains(place.record);
+}
+
+// The list is the system save's summary of each save, which outlives a record that was deleted or damaged
+// since; a row for such a record would offer a game that cannot be had. The system save keeps its summary, so
+// that a record put back is listed again.
+void TitleForm::CheckSaves() {
+    unloadableRecords_.clear();
+    for (int slot = 0; slot < AppData::SLOT_NUM; ++slot) {
+        for (const bool isAuto : {false, true}) {
+            const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
+            if (apdat_->sysSave_.ints[place.date] == AppData::NO_SAVE_DATE) continue;
+            try {
+                const Bytes record = RecordStore::ReadRecord(AppData::RS_SYSTEM, place.record);
+                if (record.empty()) throw IOException("the record is missing or empty");
+                AppData::ParseGameSave(record);
+            } catch (const std::exception& e) {
+                MarkUnloadable(slot, isAuto, DescribeException(e));
+            }
+        }
+    }
+}
+
+void TitleForm::MarkUnloadable(int slot, bool isAuto, const std::string& reason) {
+    const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
+    unloadableRecords_.insert(place.record);
+    Log::DebugLog(
+        fmt::format("the {} save of slot {} (record {}) cannot be loaded, so the list shows it as "
+                    "empty: {}",
+                    isAuto ? "automatic" : "manual", slot + 1,
+                    RecordStore::GetFileName(AppData::RS_SYSTEM, place.record), reason));
 }
 
 bool TitleForm::UpdateSaveSlot() {
@@ -293,7 +325,7 @@ void TitleForm::ContinueGame() {
         formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
     } catch (const std::exception& e) {
         apdat_->save_.reset();
-        Log::DebugLog("could not load the game: " + DescribeException(e));
+        MarkUnloadable(selectSave_, selectSaveType_ == SAVETYPE_AUTO, DescribeException(e));
         formMan_->Push(SubForm::MakeDialog(LT("ロードに失敗しました")));
     }
 }

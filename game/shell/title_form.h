@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/shell/my_form_base.h"
@@ -62,7 +63,11 @@ public:
     std::string enteredName_;
 
 private:
+    /// A save whose date is unset, or whose record was found missing or unreadable in this visit.
     bool IsEmptySave(int saveType) const;
+    /// Finds the saves that the list names but that cannot be loaded, and logs why.
+    void CheckSaves();
+    void MarkUnloadable(int slot, bool isAuto, const std::string& reason);
     void StartMusic();
     void SkipTitle();
     void StartNewGame();
@@ -86,6 +91,8 @@ private:
     /// Once off, the site key stays off for the run.
     static inline bool siteKeyHidden_ = false;
     std::shared_ptr<SubForm> newGame_form;
+    /// Records in the save store that the list shows as empty, since they cannot be loaded.
+    std::set<int> unloadableRecords_;
     std::shared_ptr<MainPanel> namePanel_;
     int titleFrame_ = 0;  ///< Never reset, so the logo slides in once a run.
     int frame_ = 0;

@@ -134,31 +134,44 @@ class Restarts(unittest.TestCase):
         game.continue_automatic_save()
         self.assertEqual(game.club(), self.saved_club)
 
-    def test_a_bad_save_is_refused_and_changes_nothing(self):
+    def test_a_save_that_cannot_be_loaded_is_listed_as_empty_and_changes_nothing(self):
         good = self.stored()
         cases = {
             "flipped": flip_a_byte(good[MANUAL_SAVE]),
             "truncated": good[MANUAL_SAVE][:-100],
             "foreign": good[SYSTEM_SAVE],
+            "deleted": None,
         }
         for name, record in cases.items():
             with self.subTest(name):
-                (self.records / MANUAL_SAVE).write_bytes(record)
-                game = self.start()
+                if record is None:
+                    (self.records / MANUAL_SAVE).unlink()
+                else:
+                    (self.records / MANUAL_SAVE).write_bytes(record)
+                game = Game(self.folder)
                 game.do("wait-text スタート")
                 before = self.stored()
-                game.choose_for_manual_save("続きから")
-                game.do("wait-text ロードに失敗しました", "key decide", "wait 8")
+                game.choose("スタート")
+                self.assertEqual(game.texts().count("空きスロット"), 1)
                 self.assertEqual(self.stored(), before)
                 game.continue_automatic_save()
                 self.assertEqual(game.club(), self.saved_club)
+                code, errors = game.stop()
+                self.assertEqual(code, 0)
+                self.assertIn("the manual save of slot 1 (record 0001) cannot be loaded", errors)
 
     def test_a_damaged_system_save_loses_no_game(self):
-        (self.records / SYSTEM_SAVE).write_bytes(flip_a_byte(self.stored()[SYSTEM_SAVE]))
-        game = self.start()
-        game.do("wait-text 壊れていた", "key decide")
-        game.choose_for_manual_save("続きから")
-        self.assertEqual(game.club(), self.saved_club)
+        good = self.stored()[SYSTEM_SAVE]
+        for name, record in {"flipped": flip_a_byte(good), "emptied": b""}.items():
+            with self.subTest(name):
+                (self.records / SYSTEM_SAVE).write_bytes(record)
+                game = Game(self.folder)
+                game.do("wait-text 壊れていた", "key decide")
+                game.choose_for_manual_save("続きから")
+                self.assertEqual(game.club(), self.saved_club)
+                code, errors = game.stop()
+                self.assertEqual(code, 0)
+                self.assertIn("the system save (record 0000) is damaged", errors)
 
     def saving_fails_and_play_goes_on(self, game, reason):
         game.choose_for_manual_save("続きから")

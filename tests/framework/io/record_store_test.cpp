@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 #include <filesystem>
 
@@ -58,6 +58,24 @@ TEST_F(Records, DamageIsDetectedAtEveryByte) {
             Plant("0000", damaged);
             EXPECT_THROW(saves_.ReadRecord(0), IllegalFileException) << i;
         }
+    }
+}
+
+TEST_F(Records, ADamagedRecordIsNamedWithWhatIsWrongWithIt) {
+    saves_.WriteRecord(3, Ascii("a game"));
+    const Bytes whole = Stored("0003");
+    Bytes flipped = whole;
+    flipped.back() ^= 1;
+    const struct {
+        Bytes stored;
+        const char* reason;
+    } cases[] = {{Hex("0102"), "the record 0003 holds 2 bytes, too few for its checksum"},
+                 {Bytes(whole.begin(), whole.end() - 1), "the record 0003 (13 bytes) does not"},
+                 {flipped, "the record 0003 (14 bytes) does not match its checksum"}};
+    for (const auto& c : cases) {
+        Plant("0003", c.stored);
+        EXPECT_THAT([&] { saves_.ReadRecord(3); },
+                    testing::ThrowsMessage<IllegalFileException>(testing::HasSubstr(c.reason)));
     }
 }
 
