@@ -57,7 +57,9 @@ std::optional<int64_t> OggLengthMillis(const std::vector<uint8_t>& bytes) {
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     const auto path = Assets::Find(name);
     auto bytes = path ? Files::Read(*path) : std::nullopt;
-    return bytes ? FromOgg(std::move(*bytes)) : nullptr;
+    auto clip = bytes ? FromOgg(std::move(*bytes)) : nullptr;
+    if (clip) clip->name_ = name;
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromOgg(std::vector<uint8_t> bytes) {
@@ -73,9 +75,13 @@ AudioClip::~AudioClip() {
 }
 
 Mix_Chunk* AudioClip::GetSamples() {
-    if (samples_ || !deviceOpen) return samples_;
+    if (samples_ || undecodable_ || !deviceOpen) return samples_;
     samples_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
-    if (!samples_) ReportFault(std::string("cannot decode a sound: ") + Mix_GetError());
+    if (!samples_) {
+        // Tried once: the sound stays silent from now on.
+        undecodable_ = true;
+        ReportFault("cannot decode the sound " + name_ + ": " + Mix_GetError() + "; it stays silent");
+    }
     return samples_;
 }
 

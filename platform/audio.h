@@ -35,6 +35,8 @@ private:
     std::vector<uint8_t> bytes_;
     int64_t lengthMillis_;
     Mix_Chunk* samples_ = nullptr;
+    bool undecodable_ = false;
+    std::string name_ = "from memory";
 };
 
 /// One channel.

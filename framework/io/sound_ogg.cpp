@@ -27,9 +27,16 @@ bool TryOnUiThread(Work work) {
 }  // namespace
 
 std::shared_ptr<SoundOGG> SoundOGG::Load(const std::string& file) {
+    // A sound that cannot be read or decoded is skipped: the game plays on without it.
     const std::string path = file.substr(0, file.rfind('.'));
-    auto clip = OnUiThread([&] { return platform::AudioClip::Load(path); });
-    if (!clip) platform::ReportFault("missing sound " + file);
+    std::shared_ptr<platform::AudioClip> clip;
+    try {
+        clip = OnUiThread([&] { return platform::AudioClip::Load(path); });
+        if (!clip)
+            platform::ReportFault("the sound " + file + " is missing or is no Ogg Vorbis; it stays silent");
+    } catch (const std::exception& error) {
+        platform::ReportFault("cannot read the sound " + file + ": " + error.what() + "; it stays silent");
+    }
     return std::make_shared<SoundOGG>(std::move(clip), TYPE_EFFECT, LOOP_NONE);
 }
 

@@ -1,6 +1,6 @@
 #include "framework/io/sound_player.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/base/bytes.h"
 #include "framework/io/config.h"
@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "tests/support/framework/config_scope.h"
+#include "tests/support/framework/scratch_folders.h"
 #include "tests/support/platform/value_scope.h"
 
 namespace framework {
@@ -86,12 +87,19 @@ TEST_F(Sounds, OnlyLoopsFollowVolumeAndMute) {
     EXPECT_EQ(VolumeOf(jingle), 0);
 }
 
-TEST_F(Sounds, AMissingFileIsAFaultAndTakesNoChannel) {
-    const auto sound = SoundOGG::Load("nowhere.ogg");
-    player.Play(*sound);
-    EXPECT_EQ(sound->GetState(), SoundBase::NO_DATA);
-    EXPECT_FALSE(player.GetAudioSource(*sound));
-    EXPECT_EQ(platform::ReportedFaults().size(), 1u);
+TEST_F(Sounds, OneThatCannotBeDecodedIsNamedAndStaysSilent) {
+    const ScratchFolders folders;
+    folders.AddAsset("empty.ogg", {});
+    folders.AddAsset("noise.ogg", Bytes(300, 0x5a));
+    for (const char* name : {"nowhere.ogg", "empty.ogg", "noise.ogg"}) {
+        platform::ClearFaults();
+        const auto sound = SoundOGG::Load(std::string("Data/") + name);
+        player.Play(*sound);
+        EXPECT_EQ(sound->GetState(), SoundBase::NO_DATA) << name;
+        EXPECT_FALSE(player.GetAudioSource(*sound)) << name;
+        ASSERT_EQ(platform::ReportedFaults().size(), 1u) << name;
+        EXPECT_THAT(platform::ReportedFaults()[0], testing::HasSubstr(name));
+    }
 }
 
 }  // namespace
