@@ -56,7 +56,11 @@ std::optional<std::string> ReadSetting(const std::string& key, std::string_view 
     const auto bytes = Files::Read(SettingPath(key));
     if (!bytes) return std::nullopt;
     const std::string text(bytes->begin(), bytes->end());
-    if (!text.starts_with(tag)) return std::nullopt;
+    if (!text.starts_with(tag)) {
+        Device::Log(fmt::format("settings/{} does not begin with \"{}\", so the setting counts as unset",
+                                FileNameOf(key), tag));
+        return std::nullopt;
+    }
     return text.substr(tag.size());
 }
 

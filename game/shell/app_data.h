@@ -122,6 +122,8 @@ public:
     /// Logs a failed save and keeps it in the error log, which the system save then writes; returns what to
     /// tell the player.
     std::string ReportSaveFailure(const std::exception& error);
+    /// Writes one line to the log that names the record of the current slot that could not be written.
+    static void LogSaveFailure(bool isAuto, const std::exception& error);
 
     // Game saves; saving and loading throw on failure: game_save.cpp
     /// The record of a game that has just begun, without its blocks.

@@ -1,4 +1,6 @@
 // AppData: the system save, which holds what belongs to no single game.
+#include <fmt/format.h>
+
 #include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/base/string_ex.h"
@@ -92,8 +94,15 @@ void AppData::AddErrorLog(const std::string& text) {
     log = StringEx::SubstringJ(log, std::max(0, StringEx::Length(log) - ERROR_LOG_LENGTH));
 }
 
+void AppData::LogSaveFailure(bool isAuto, const std::exception& error) {
+    const int record = PlaceOf(currentSaveSlot_, isAuto).record;
+    Log::DebugLog(fmt::format("could not write the {} save of slot {} (record {}): {}",
+                              isAuto ? "automatic" : "manual", currentSaveSlot_ + 1,
+                              RecordStore::GetFileName(RS_SYSTEM, record), DescribeException(error)));
+}
+
 std::string AppData::ReportSaveFailure(const std::exception& error) {
-    Log::Info(error);
+    LogSaveFailure(false, error);
     const std::string reason = DescribeException(error);
     const std::string text =
         MyFormBase::LT("セーブに失敗しました【<0>】<1>", std::to_string(saveLine_) + "\t" + reason);

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "framework/base/string_util.h"
+#include "framework/native/orvane_plugin.h"
+#include "framework/text/language.h"
 #include "online/publisher/conversions.h"
 #include "online/publisher/debug.h"
 #include "online/publisher/game_data_manager.h"
@@ -19,6 +22,7 @@ namespace {
 constexpr size_t FIELDS_PER_ORDER = 11;
 constexpr char FIELD_SEPARATOR = '\t';
 constexpr char LINE_SEPARATOR = '\n';
+constexpr int LONG_TOAST = 1;
 
 TovikPlayerData* Actor() {
     GameDataManager* store = Globals::Instance().MGameDataManager;
@@ -88,7 +92,21 @@ void PZReceiver::PZpaymentFailed(const std::string& payload) {
 }
 
 void PZReceiver::InitPayOrderDataFromLocalStorage() {
-    const std::string stored = platform::Preferences::GetString(PAY_STORE_KEY);
+    std::string stored;
+    try {
+        stored = platform::Preferences::GetString(PAY_STORE_KEY);
+    } catch (const std::exception& e) {
+        // The orders stay in the file, unchanged, for a start that can read it.
+        Debug::LogError(
+            std::string("settings/PayStoreData cannot be read, so unfinished purchases wait for a "
+                        "later start: ") +
+            e.what());
+        const std::string notice = framework::Language::LT(
+            "「<0>」を読み込めませんでした。<br>読めるようにしてから、起動し直してください。",
+            "settings/PayStoreData");
+        framework::OrvanePlugin::ShowToast(framework::StringUtil::Replace(notice, "<br>", "\n"), LONG_TOAST);
+        return;
+    }
     if (!stored.empty()) {
         for (const std::string& line : SplitAt(stored, LINE_SEPARATOR)) {
             const auto fields = SplitAt(line, FIELD_SEPARATOR);

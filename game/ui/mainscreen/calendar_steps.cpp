@@ -124,7 +124,8 @@ void SaveAutomatically(RodovoviForm& form) {
     try {
         form.apdat_->SaveGame(true);
     } catch (const std::exception& error) {
-        form.apdat_->AddErrorLog(Log::Info("automatic save", error));
+        AppData::LogSaveFailure(true, error);
+        form.apdat_->AddErrorLog(Log::GetThrowableLog("automatic save", error));
         form.Push(MyFormBase::LT("ｵｰﾄｾｰﾌﾞに失敗しました"));
     }
 }
