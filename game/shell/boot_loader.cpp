@@ -186,19 +186,23 @@ void BootForm::LoadSounds() {
     if (apdat_->resSound_) apdat_->resSound_->Dispose();
     apdat_->resSound_ = std::make_unique<ResourceManager>();
     ResourceManager& sounds = *apdat_->resSound_;
-    sounds.Load(std::string(AppData::RSFILENAMESS[AppData::RSRES_SOUND]));
+    // Each sound is there, silent when its file cannot be decoded; so one that is missing is missing from
+    // the list of sounds.
+    const std::string folder = AppData::RSFILENAMESS[AppData::RSRES_SOUND];
+    ReadingContentFile(folder + "/snd.txt", [&] {
+        sounds.Load(folder);
+        const auto sound = [&](int id) -> SoundBase& {
+            SoundBase* found = sounds.GetSound(id);
+            if (!found) throw IOException(fmt::format("sound {} is missing", id));
+            return *found;
+        };
+        for (const int id : AppData::BGM) {
+            sound(id).SetLoop(SoundBase::LOOP_ENDLESS);
+            sound(id).SetSoundType(SoundBase::TYPE_MUSIC);
+        }
+        for (const int id : AppData::SE) sound(id).SetSoundType(SoundBase::TYPE_EFFECT);
+    });
     ++loadCnt_;
-
-    const auto sound = [&](int id) -> SoundBase& {
-        SoundBase* found = sounds.GetSound(id);
-        if (!found) throw IOException(fmt::format("sound {} is missing", id));
-        return *found;
-    };
-    for (const int id : AppData::BGM) {
-        sound(id).SetLoop(SoundBase::LOOP_ENDLESS);
-        sound(id).SetSoundType(SoundBase::TYPE_MUSIC);
-    }
-    for (const int id : AppData::SE) sound(id).SetSoundType(SoundBase::TYPE_EFFECT);
 }
 
 void BootForm::Setting() {
