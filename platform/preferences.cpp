@@ -52,20 +52,23 @@ std::string SettingPath(const std::string& key) {
     return SettingsFolder() + "/" + FileNameOf(key);
 }
 
-std::optional<std::string> ReadSetting(const std::string& key, std::string_view tag) {
+/// With `report`, a file that holds no value of its kind is logged.
+std::optional<std::string> ReadSetting(const std::string& key, std::string_view tag, bool report = true) {
     const auto bytes = Files::Read(SettingPath(key));
     if (!bytes) return std::nullopt;
     const std::string text(bytes->begin(), bytes->end());
     if (!text.starts_with(tag)) {
-        Device::Log(fmt::format("settings/{} does not begin with \"{}\", so the setting counts as unset",
-                                FileNameOf(key), tag));
+        if (report) {
+            Device::Log(fmt::format("settings/{} does not begin with \"{}\", so the setting counts as unset",
+                                    FileNameOf(key), tag));
+        }
         return std::nullopt;
     }
     return text.substr(tag.size());
 }
 
 void WriteSetting(const std::string& key, std::string_view tag, const std::string& value) {
-    if (ReadSetting(key, tag) == value) return;
+    if (ReadSetting(key, tag, false) == value) return;
     const std::string text = std::string(tag) + value;
     Files::Write(SettingPath(key), std::vector<uint8_t>(text.begin(), text.end()));
 }
