@@ -220,16 +220,24 @@ class Restarts(unittest.TestCase):
         self.assertTrue(game.choose("はい").get("ended"))
         self.assertEqual(self.stored(), before)
 
-    def test_broken_content_ends_the_start_with_a_message(self):
-        assets = self.folder / "assets"
-        shutil.copytree(DRIVE.parent.parent / "assets", assets)
-        (assets / "Data" / "rodovovi_bat.dat").unlink()
-        game = Game(self.folder, "--assets", assets)
-        reply = game.do("wait-text 読み込みに失敗しました。", "key decide", "wait 8")
-        code, errors = game.stop()
-        self.assertTrue(reply.get("ended"))
-        self.assertEqual(code, 1)
-        self.assertIn("rodovovi_bat.dat", errors)
+    def test_broken_content_ends_the_game_with_a_message_that_names_it(self):
+        # The loader reads the packs; the title reads its own.
+        for name, first_words in (("rodovovi_bat.dat", "読み込みに失敗しました。"), ("title.dat", "データエラー")):
+            with self.subTest(name):
+                assets = self.folder / "assets"
+                shutil.rmtree(assets, ignore_errors=True)
+                shutil.copytree(DRIVE.parent.parent / "assets", assets)
+                pack = assets / "Data" / name
+                pack.write_bytes(pack.read_bytes()[:3000])
+                game = Game(self.folder, "--assets", assets)
+                shown = game.do(f"wait-text ({name})", "look")["texts"]
+                self.assertTrue(any(first_words in text["text"] for text in shown), shown)
+                self.assertTrue(any("アプリを再インストールしてください" in text["text"] for text in shown), shown)
+                reply = game.do("key decide", "wait 8")
+                code, errors = game.stop()
+                self.assertTrue(reply.get("ended"))
+                self.assertEqual(code, 1)
+                self.assertIn(f"{name}: EOFException", errors)
 
 
 class EnglishSlots(unittest.TestCase):
