@@ -88,6 +88,18 @@ TEST_F(Storage, TypedPreferencesAreApartFromSavesAndKeepTheirType) {
     EXPECT_FALSE(Preferences::HasKey("count"));
 }
 
+TEST_F(Storage, ASettingThatHoldsNoValueOfItsKindIsUnsetAndSaysSoOnce) {
+    for (const std::string stored : {"", "str", "\x8f\x01zz"}) {
+        Files::Write(folder_.path + "/settings/choice", Bytes(stored.begin(), stored.end()));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Preferences::GetString("choice", "fallback"), "fallback");
+        Preferences::SetString("choice", "chosen");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log, "settings/choice does not begin with \"string:\", so the setting counts as unset\n");
+        EXPECT_EQ(Preferences::GetString("choice"), "chosen");
+    }
+}
+
 TEST_F(Storage, AssetsAndCapturesCannotLeaveTheirFolders) {
     Files::Write(folder_.path + "/assets/snd/hit.ogg", Bytes{1});
     Files::Write(folder_.path + "/secret", Bytes{2});
