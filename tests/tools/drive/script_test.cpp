@@ -80,9 +80,11 @@ TEST_F(Script, AnswersTheBlockingQuestionWhetherToQuit) {
 
 TEST_F(Script, AnExceptionInAnUpdateShowsADialogEndsTheGameAndFailsTheRun) {
     Open("ja_JP").root->onUpdate = [] { throw std::runtime_error("wild pitch"); };
-    EXPECT_FALSE(Play("wait-text ｴﾗｰ\nwait-text wild pitch\nkey decide\nwait 5\n"));
+    // The player is told that something went wrong; what it was is for the log.
+    EXPECT_FALSE(Play("wait-text ｴﾗｰ\nwait-text エラーが発生しました。\nkey decide\nwait 5\n"));
     for (const auto& reply : replies) EXPECT_EQ(reply["ok"], true);
     EXPECT_EQ(replies.at(3)["ended"], true);
+    EXPECT_THAT(platform::ReportedFaults(), ElementsAre(HasSubstr("wild pitch")));
 }
 
 TEST_F(Script, JapaneseInEnglishIsAFaultUnlessThePlayerTypedIt) {
