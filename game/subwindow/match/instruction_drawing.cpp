@@ -194,8 +194,7 @@ void InstructionScreen::DrawInstruction(Graphics& g, int instruction, int x) con
     const bool available = IsAvailable(instruction);
     int img =
         selected ? RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_LIT : RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON;
-    // The instruction just bought is no longer on offer, but stays lit.
-    if (!available && !(selected && auraBought_)) img = RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_OFF;
+    if (!available) img = RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_OFF;
 
     DrawPicture(g, DigestPack(), img, x, selected && available ? Y - 1 : Y);
     if (choosing) AddButton(g, x, Y, BUTTON_SIZE, img, instruction);
