@@ -53,7 +53,8 @@ public:
                               const std::string& gameDate, const std::string& fileName);
     /// The refused put request's content is dropped: the oldest, as the server answers in order.
     static void DropWaitingUpload();
-    /// Contents waiting for their grant, oldest first.
+    /// Contents waiting for their grant, oldest first. Each save keeps its own bytes until its grant, so that
+    /// a second save made before the first grant is uploaded too and no slot is granted without its bytes.
     static int WaitingUploads() { return static_cast<int>(waitingContents_.size()); }
 
     /// The object name of a slot: game id, role id and slot number from 1, such as 107_1234_slotNum1.

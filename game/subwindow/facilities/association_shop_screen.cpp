@@ -100,7 +100,8 @@ private:
         }
     }
 
-    /// Unlike the club's own cost check, this does not count a shortage for the events to see.
+    /// Unlike the club's own cost check, this does not count a shortage for the events to see: it is asked
+    /// at every repaint, which would count each frame drawn as a refused payment.
     bool CanAfford(const Favour& favour) const {
         if (favour.costType == UserData::COSTYTPE_MONEY) return apdat_.ChPayMoney(favour.cost);
         return udat_.ChPayResearchPoint(favour.costType - UserData::COSTYTPE_RP_STUDY, favour.cost);
