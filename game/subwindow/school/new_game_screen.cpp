@@ -275,12 +275,7 @@ private:
 
     void DrawArea(Graphics& g, int y) const {
         const AreaData& area = ChosenArea();
-        // The English plates hold only three letters, which tell a newcomer nothing.
-        if (SubForm::Jp()) {
-            SubForm::Draw_icon(g, 157, y + 1, SubForm::ICON_AREASTR, area.id_);
-        } else {
-            DrawText(g, area.name_, 171, y + 3, {NAVY, FONT_SMALL, CENTER});
-        }
+        SubForm::Draw_icon(g, 157, y + 1, SubForm::ICON_AREASTR, area.id_);
         DrawText(g, "難易度", 31, y + 20, {OpaqueColor(114, 177, 227), FONT_SMALL, LEFT, 36});
         SubForm::Draw_icon(g, 67, y + 17, SubForm::ICON_RANK, area.newGame_dispRank_);
         DrawText(g, area.newGame_comment_, 89, y + 20, {OpaqueColor(58, 57, 57), FONT_SMALL, LEFT, 137});
