@@ -108,6 +108,9 @@ public:
     int updateStaticRenderNum = 0;
     /// Asks for at least SKIP_STEPS single steps a frame.
     bool isSkip_ = false;
+    /// Frames since live play last showed the coach's button; the watch-digest button that takes its place
+    /// between batters does not answer a click until the button has been gone a moment.
+    int framesSinceCoachButton_ = 0;
     CommandQueue script_;
 
     // ---- The frame: rodovovi_match_form.cpp ----

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "framework/app/canvas.h"
+#include "framework/app/touch_component.h"
+#include "framework/app/touch_event.h"
 #include "game/match/rodovovi_match_form.h"
 #include "game/shell/form_manager.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
 #include "game/ui/map_view.h"
 #include "game/world/map_main.h"
 #include "tests/support/game/rules_fixture.h"
@@ -84,6 +87,32 @@ TEST_F(MatchForm, ChangingStateShowsItsSoftKeysAndRestartsItsCount) {
     EXPECT_EQ(Form::softLabels_[Form::STATE_MAIN], (Array{AppData::SOFT_TIME, AppData::SOFT_MENU_MINI}));
     EXPECT_EQ(Form::softLabels_[Form::STATE_STADIUM], (Array{AppData::SOFT_NONE, AppData::SOFT_NONE}));
     EXPECT_EQ(form->ToString(), "RodovoviMatchForm:20");
+}
+
+TEST_F(MatchForm, TheDigestButtonLetsAClickMeantForTheCoachsButtonPass) {
+    GameView view;
+    form->view_ = &view;
+    apdat.frmRodovoviMatch_ = form;
+    TouchComponent digestButton;
+    digestButton.id = GameView::ID_MATCH_INFO;
+    digestButton.value = Match::MATCHINFO_TYPE_MOVESCENE_DIGEST * 10;
+    const auto click = [&] {
+        form->OnTouchEvent({.type = TouchEvent::TYPE_CLICK, .component = &digestButton});
+    };
+
+    form->Update();
+    ASSERT_TRUE(match.Is_matchScene_dispTouchButton());
+    // The at-bat is over: the watch-digest button takes the place of the coach's.
+    match.ChangeStep(Match::STEP_MAIN_P30_BALL_RETURN);
+    match.OffFlag(Match::FLAG_REMATCH_BATTER);
+    for (int frame = 0; frame < 9; ++frame) form->Update();
+    ASSERT_TRUE(match.IsStep(Match::STEP_MAIN_P30_BALL_RETURN));
+    click();
+    EXPECT_EQ(form->state_, Form::STATE_RODOVOVI) << "nine frames after the coach's button went";
+    form->Update();
+    ASSERT_TRUE(match.IsStep(Match::STEP_MAIN_P30_BALL_RETURN));
+    click();
+    EXPECT_EQ(form->state_, Form::STATE_DIGEST);
 }
 
 TEST_F(MatchForm, TheQueueSkipsMarkersAndRunsOneWaitAtATime) {
