@@ -240,6 +240,8 @@ void GameManager::StartMatch() {
     for (PlayerData& student : apdat_->playerData_) {
         student.todayRecord_ = {};
         student.todayRecord_aryList_.Clear();
+        // The digest's card shows this copy until the player first bats today, not an earlier match's.
+        student.Update_digestParam();
     }
 }
 

@@ -27,6 +27,20 @@ TEST_F(MatchManager, TheCrowdsSpreadAroundWhatTheSidesDraw) {
     }
 }
 
+TEST_F(MatchManager, AMatchStartsWithNoFiguresOfTheDayEvenOnTheDigestsCard) {
+    PlayerData& student = Member(1);
+    student.Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 4);
+    student.Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, 1);
+    student.todayRecord_[PlayerData::MATCHRECORD_BATTINGNUM] = 1;
+    student.todayRecord_[PlayerData::MATCHRECORD_HITNUM] = 1;
+    student.Update_digestParam();
+    match.StartMatch();
+    EXPECT_EQ(student.todayRecord_[PlayerData::MATCHRECORD_BATTINGNUM], 0);
+    EXPECT_EQ(student.digestP_[PlayerData::DIGESTP_TODAYR_BATTINGNUM], 0);
+    EXPECT_EQ(student.digestP_[PlayerData::DIGESTP_TODAYR_HITNUM], 0);
+    EXPECT_EQ(student.digestP_[PlayerData::DIGESTP_TOTALR_BATTINGRATE], 250) << "the career's 1 in 4";
+}
+
 TEST_F(MatchManager, ANewBallTakesTheFirstFreeUid) {
     const auto second = match.Generate_ball();
     const auto third = match.Generate_ball();
