@@ -110,6 +110,7 @@ void IApplication::LoadFrameworkPack() {
         const auto bytes = Storage::Read(Storage::MEDIA_ASSETS, false, FRAMEWORK_PACK);
         if (!bytes) throw IOException("the file is missing");
         auto pack = std::make_unique<ResourceManager>();
+        pack->packName_ = FRAMEWORK_PACK;
         pack->Load(*bytes);
         // The pack lists its pictures as "bin", so that an expired one can be decoded again.
         for (const auto& image : pack->img) {

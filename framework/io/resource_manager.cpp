@@ -251,7 +251,7 @@ std::vector<std::optional<Image::Decoded>> ResourceManager::DecodePictures(const
 
 void ResourceManager::LoadImageLine(JarInflater& jar, int line, std::optional<Image::Decoded>& decoded) {
     const ImageEntry entry = ImageEntry::Parse(list_[RES_IMAGE][line]);
-    LoadInto(img[line], "loadImageに失敗:", entry.file, [&] {
+    LoadInto(img[line], "loadImageに失敗:", Where(entry.file), [&] {
         std::shared_ptr<Image> image = MakeImage(jar, entry, decoded);
         image->SetStandardResolution(entry.standardSize.width, entry.standardSize.height);
         image->useBin_ = entry.bin;
@@ -265,7 +265,7 @@ void ResourceManager::LoadImageLine(JarInflater& jar, int line, std::optional<Im
 void ResourceManager::LoadSebLine(JarInflater& jar, int line, std::map<std::string, int>& firstLines) {
     const SebEntry entry = SebEntry::Parse(list_[RES_SEB][line]);
     const int first = firstLines.try_emplace(entry.file, line).first->second;
-    LoadInto(seb[line], "loadSebに失敗:", entry.file, [&] {
+    LoadInto(seb[line], "loadSebに失敗:", Where(entry.file), [&] {
         auto animation = first != line && seb[first] ? std::make_shared<Seb>(*seb[first])
                                                      : LoadSeb(ReadFile(jar, entry.file));
         if (recordNameBits_ & RECORD_SEB_NAMES) animation->SetName(entry.file);
@@ -281,12 +281,16 @@ void ResourceManager::LoadSoundLine(int line) {
     const auto extension = std::find_if(SOUND_EXT.begin(), SOUND_EXT.end(),
                                         [&](const char* ending) { return name.ends_with(ending); });
     if (extension == SOUND_EXT.end()) return;
-    LoadInto(sound[line], "loadSoundに失敗:", name, [&] {
+    LoadInto(sound[line], "loadSoundに失敗:", Where(name), [&] {
         std::shared_ptr<SoundBase> loaded =
             LoadSound(directory_ + name, static_cast<int>(extension - SOUND_EXT.begin()));
         if (loaded && (recordNameBits_ & RECORD_SOUND_NAMES)) loaded->name_ = name;
         return loaded;
     });
+}
+
+std::string ResourceManager::Where(const std::string& entry) const {
+    return packName_.empty() ? entry : entry + " in " + packName_;
 }
 
 void ResourceManager::MoveToIndexes(int list, Vector<int> indexes) {

@@ -97,6 +97,9 @@ public:
     Vector<std::shared_ptr<SoundBase>> sound;
     /// The entries of each list file; once loaded, by resource number.
     Array<Vector<std::string>, RES_END> list_;
+    /// The file of the pack, which a picture, animation or sound that fails to load is named with; may be
+    /// empty.
+    std::string packName_;
 
 private:
     void _init(bool keepFileList);
@@ -107,6 +110,8 @@ private:
     void LoadImageLine(JarInflater& jar, int line, std::optional<Image::Decoded>& decoded);
     void LoadSebLine(JarInflater& jar, int line, std::map<std::string, int>& firstLines);
     void LoadSoundLine(int line);
+    /// The entry, and the pack it is in.
+    std::string Where(const std::string& entry) const;
     void MoveToIndexes(int list, Vector<int> indexes);
     void LoadOptionFiles(JarInflater& jar);
     void PackAtlases();

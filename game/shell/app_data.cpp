@@ -142,7 +142,8 @@ void AppData::SetResourceManager(int rsId, std::unique_ptr<ResourceManager> res)
 void AppData::LoadTitlePack() {
     if (resTitle_) resTitle_->Dispose();
     resTitle_ = std::make_unique<ResourceManager>();
-    ReadingContentFile(std::string(RSFILENAMESS[RSRES_TITLE]) + ".dat",
+    resTitle_->packName_ = std::string(RSFILENAMESS[RSRES_TITLE]) + ".dat";
+    ReadingContentFile(resTitle_->packName_,
                        [this] { resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE)); });
 }
 

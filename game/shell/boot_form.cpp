@@ -103,10 +103,11 @@ bool BootForm::Init() {
 /// The game can start without them.
 void BootForm::LoadPictures() {
     resLoad_ = std::make_unique<ResourceManager>();
+    resLoad_->packName_ = "load.dat";
     try {
-        resLoad_->Load(Storage::Read(Storage::MEDIA_ASSETS, false, "load.dat").value_or(Bytes()));
+        resLoad_->Load(Storage::Read(Storage::MEDIA_ASSETS, false, resLoad_->packName_).value_or(Bytes()));
     } catch (const std::exception& e) {
-        platform::ReportFault("could not read load.dat: " + DescribeException(e));
+        platform::ReportFault("could not read " + resLoad_->packName_ + ": " + DescribeException(e));
     }
 }
 

@@ -176,6 +176,7 @@ void BootForm::LoadResource(int rsId) {
         },
         true);
     auto pack = std::make_unique<ResourceManager>();
+    pack->packName_ = fmt::format("{}.dat", AppData::RSFILENAMESS[rsId]);
     ReadResourceRecord(rsId, [&](const Bytes& record) { pack->Load(record); });
     app_->RunOnUiThread([&] { apdat_->SetResourceManager(rsId, std::move(pack)); }, true);
     ++loadCnt_;
