@@ -55,8 +55,9 @@ void DrawSituationFlag(Graphics& g, bool chance, int c) {
 void DrawBatterNumbers(Graphics& g, const Player& batter, const PlayerData& data, int c) {
     const int atBats = data.todayRecord_[PlayerData::MATCHRECORD_BATTINGNUM];
     const int hits = data.todayRecord_[PlayerData::MATCHRECORD_HITNUM];
-    SubForm::Draw_battingOrder(g, c + 52, 145, batter.paramI_[Player::PARAMI_BATTINGORDER] + 1);
+    SubForm::Draw_battingOrder(g, c + 42, 145, batter.paramI_[Player::PARAMI_BATTINGORDER] + 1);
     SubForm::Draw_icon(g, c + 69, 144, SubForm::ICON_PLAYER_DEFFENCE_LONG, data.Get_deffenceId());
+    // The records stand 6 pixels right of the layout's columns, clear of the plate behind the name.
     PlayerData::Draw_batterInfo_str(g, c + 41, 161, PlayerData::BATTERINFO_STR_BATTINGRATE_BLUE);
     PlayerData::Draw_batter_battingRate(g, c + 89, 163, atBats > 0 ? static_cast<float>(hits) / atBats : 0,
                                         RIGHT);
@@ -95,7 +96,7 @@ void InstructionScreen::Draw(Graphics& g) {
 
     DrawWide(g, DigestPack().GetImage(RESRODOVOVIDIGEST_IMG_INSTRUCTION_PANEL), c - 133, 50, 266, 5);
     DrawHeader(g, c);
-    udat_.Draw_manager(g, c - 72, 77, Player::DIRECT_DOWN_RIGHT, staffPose, cheer.frame, cheer.flag);
+    udat_.Draw_manager(g, c - 72, 75, Player::DIRECT_DOWN_RIGHT, staffPose, cheer.frame, cheer.flag);
     DrawFocusPlayer(g, c);
 
     apdat_.DrawBox_talkPlain(g, c - 128, 78, c + 128, 139);
@@ -250,6 +251,8 @@ void InstructionScreen::DrawInstructionMarks(Graphics& g, int instruction, int x
     }
     const bool raised = selected && IsAvailable(instruction) && selection_.count % 24 >= 12;
     DrawArt(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, x + 19, raised ? 120 : 121);
+    // The marks and the cost stand a little left and up of the layout's places, so that the third mark
+    // keeps clear of the cost's minus sign.
     for (int mark = 0; mark < 3; ++mark) {
         DrawFrame(g, RESRODOVOVI_SEB_INSTRUCTION_COST, strongest || mark == 0 ? 0 : 1, x + 33 + 9 * mark,
                   125);
