@@ -262,6 +262,8 @@ void GameManager::Draw_digest(Graphics& g, KeptArea& background) {
 void GameManager::Draw_sceneTransition_mainToDigest(Graphics& g) {
     constexpr int SLIDE_DISTANCE = 60, SLIDE_SPEED = 6, LABEL_SIZE = 11;
     if (Is_watchModeFullOnly()) return;
+    // The board and the button come up over the cards, whose texts would otherwise be drawn after them.
+    const BatchScope batch(g);
     const bool changingSides = IsStep(STEP_MAIN_P41_TERNCHANGE);
     const int cnt = paramI_[PARAMI_STEPCNT];
     const int bottom =
