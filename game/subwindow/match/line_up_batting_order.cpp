@@ -81,7 +81,9 @@ void LineUpScreen::DrawOrderRow(Graphics& g, PlayerData& member, int slot, int b
     }
     DrawSweat(g, member, {x + 49, y + 21}, form_.frame_, Player::DIRECT_DOWN_RIGHT);
     if (member.Is_captainData()) DrawArt(g, RESRODOVOVI_IMG_CAPTAIN_MARK, x + 52, y + hop - 3);
-    DrawText(g, member.GetFullName(), x + 59, y + 3, {.size = 10, .fit = 70});
+    // The fielding columns start further left than the level of the other views.
+    const int nameFit = order_.disp == FIELDING_LEVELS ? 66 : 70;
+    DrawText(g, member.GetFullName(), x + 59, y + 3, {.size = 10, .fit = nameFit});
     DrawOrderColumns(g, member, x, y);
 
     if (underCursor) SubForm::Draw_cursor(g, x - 8, y + 8, form_.frame_);

@@ -144,9 +144,10 @@ int LineUpScreen::DrawMember(Graphics& g, PlayerData& member, Point at, Pose pos
 void LineUpScreen::DrawFielder(Graphics& g, PlayerData& member, Point at, const Pose& pose, int plate,
                                int info) const {
     DrawFrame(g, RESRODOVOVI_SEB_EDIT_NAMEPLATE, plate, at.x, at.y - 19);
-    DrawPlateInfo(g, member, at, info);
     Player::Draw_shadow(g, at.x, at.y);
     const int y = at.y + DrawMember(g, member, at, pose);
+    // The head reaches up to the plate's lower rim, so its words go on top to keep their descenders.
+    DrawPlateInfo(g, member, at, info);
     DrawSweat(g, member, {at.x, y}, form_.frame_, pose.direct);
     if (member.Is_captainData()) DrawArt(g, RESRODOVOVI_IMG_CAPTAIN_MARK, at.x + 3, y - 21);
 }
