@@ -343,7 +343,6 @@ constexpr BuiltInRow SENTENCES[] = {
 
     // Language packs and entered names
     {"この言語パックは壊れているため使えません。", "This language pack is damaged and can't be used."},
-    {"保存した言語パックを読み込めませんでした。", "The saved language pack could not be read."},
     {"<0>に使えない文字が含まれています", "<0> has a character that can't be used."},
 };
 

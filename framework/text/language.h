@@ -165,6 +165,10 @@ private:
     static void ListPacks();
     static void ForgetStaleChoice(const std::string& locale);
     static void ChoosePackFor(const JLocale& locale);
+    /// A pack that could not be read is not refused: it stays the player's choice for a start that can.
+    enum class SwitchOutcome { Switched, Failed, Unreadable };
+    static SwitchOutcome SwitchPack(const std::optional<std::string>& file, std::optional<Bytes> data,
+                                    bool save);
     static void SetPriorityFor(const std::string& file);
     static void SetBuiltInLanguage(const std::string& file, bool save);
     static bool SetPackedOrCustom(const std::string& file, std::optional<Bytes> data, bool save);

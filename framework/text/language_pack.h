@@ -124,6 +124,12 @@ constexpr int MAX_SCALE = 400;
 /// The error of a pack that cannot be used: the message names the fault, the display message tells the
 /// player in the game's own words.
 OrvaneException DamagedPack(const std::string& fault);
+
+/// A pack whose "@appli" is missing or names another game.
+struct ForeignPackException : Exception {
+    ForeignPackException() : Exception("The language packs for different applications.") {}
+};
+
 /// The text of a pack from outside. Throws DamagedPack when it is no UTF-8 or breaks a bound above.
 std::string PackText(ByteView bytes);
 

@@ -100,7 +100,10 @@ void Language::Init() {
 
     std::optional<std::string> choice;
     if (Preferences::HasKey(CHOICE_KEY)) choice = Preferences::GetString(CHOICE_KEY);
-    if (!SetLanguagePack(choice, std::nullopt, false)) SetLanguagePack(std::nullopt, std::nullopt, true);
+    // A pack that failed is forgotten; one that could not be read stays chosen for a start that can read it.
+    const SwitchOutcome outcome = SwitchPack(choice, std::nullopt, false);
+    if (outcome != SwitchOutcome::Switched)
+        SetLanguagePack(std::nullopt, std::nullopt, outcome == SwitchOutcome::Failed);
 }
 
 void Language::ListPacks() {

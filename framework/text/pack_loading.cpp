@@ -218,7 +218,7 @@ void Language::LoadLanguagePack(const std::optional<Bytes>& data, const std::opt
         LangPackTemplate pack = ReadTemplate(ReadAsset(TEMPLATE_EN));
         int application = -1;
         ReadPack(data, partialData, pack.records, application);
-        if (application != Config::PID) throw Exception("The language packs for different applications.");
+        if (application != Config::PID) throw ForeignPackException();
         InstallPack(pack);
     }
     ReadingContentFile("xls.dat", [] { LoadGameTables(ReadAsset("xls.dat")); });

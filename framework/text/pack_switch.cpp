@@ -9,8 +9,10 @@
 #include "framework/base/url_encoder.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
+#include "framework/native/orvane_plugin.h"
 #include "framework/online/analytics_tracker.h"
 #include "framework/text/pack_checkpoint.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 
 namespace framework {
@@ -22,6 +24,24 @@ using platform::Preferences;
 constexpr const char* LOCATION_KEY = "_language_pack_location";
 constexpr const char* SHARE_KEY = "_language_pack_send";
 constexpr const char* ANALYTICS_PROPERTY = "persio-languages";
+constexpr int TOAST_LONG = 1;
+
+/// The stored pack's files as the player finds them in the data folder.
+std::string KeptFile() {
+    return std::string("files/") + CUSTOM_COPY;
+}
+std::string SettingFile(const char* key) {
+    return std::string("settings/") + key;
+}
+
+/// A setting that play can go on without: the log says what is left undone, and the player which file.
+void TellUnreadable(const char* key, const platform::FileError& error, std::string_view consequence) {
+    const std::string file = SettingFile(key);
+    Log::DebugLog(file + " cannot be read, so " + std::string(consequence) + ": " + error.what());
+    const std::string notice =
+        DamagedFileException(file, error.what(), DamagedFileException::Owner::Player).PlayerMessage();
+    OrvanePlugin::ShowToast(StringUtil::Replace(notice, "<br>", "\n"), TOAST_LONG);
+}
 
 /// Anything but one or two entry names of the packaged archive is the address of a download.
 bool IsCustom(const std::string& file) {
@@ -38,7 +58,9 @@ int ShowDialog(int type, const std::string& title, const std::string& text) {
 
 /// Asks once for each address whether the pack may be shared.
 void KeepCustomPack(const std::string& location, ByteView pack) {
-    if (Preferences::GetString(LOCATION_KEY) != location) {
+    const std::string kept = ReadingFile(SettingFile(LOCATION_KEY), DamagedFileException::Owner::Player,
+                                         [] { return Preferences::GetString(LOCATION_KEY); });
+    if (kept != location) {
         const int answer =
             ShowDialog(Dialog::DIALOG_YESNO, "Message",
                        "Data downloaded.\nUpload language pack and creator's name to Vastrel for "
@@ -49,13 +71,31 @@ void KeepCustomPack(const std::string& location, ByteView pack) {
     Preferences::SetString(LOCATION_KEY, location);
 }
 
+/// Nothing when the copy is gone; a copy that the system will not let the game read is named.
 std::optional<Bytes> ReadKeptPack() {
+    auto pack = ReadingFile(KeptFile(), DamagedFileException::Owner::Player,
+                            [] { return Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY); });
+    if (!pack) Log::DebugLog(KeptFile() + " is missing, so the language pack kept there is not loaded");
+    return pack;
+}
+
+/// Whether the player agreed to share the stored pack. A setting that cannot be read says no.
+bool SharingAgreed() {
     try {
-        return Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY);
-    } catch (const std::exception& e) {
-        throw OrvaneException(std::string(CUSTOM_COPY) + " cannot be read: " + e.what(),
-                              "保存した言語パックを読み込めませんでした。");
+        return Preferences::GetInt(SHARE_KEY) == 1;
+    } catch (const platform::FileError& e) {
+        TellUnreadable(SHARE_KEY, e, "the language pack is not named in the usage report");
+        return false;
     }
+}
+
+/// What the player is told of a pack that was not loaded: a file that could not be read by its name, a
+/// damaged pack in the game's own words, and any other failure as it says itself.
+std::string RefusalOf(const std::exception& e) {
+    if (const auto* file = dynamic_cast<const DamagedFileException*>(&e)) return file->PlayerMessage();
+    const auto* told = dynamic_cast<const OrvaneException*>(&e);
+    const std::string message = StringEx::Trim(told ? told->displayMessage_ : e.what());
+    return message.empty() ? "An error has occurred." : message;
 }
 
 void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_view logLine) {
@@ -68,6 +108,11 @@ void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_vi
 }  // namespace
 
 bool Language::SetLanguagePack(const std::optional<std::string>& file, std::optional<Bytes> data, bool save) {
+    return SwitchPack(file, std::move(data), save) == SwitchOutcome::Switched;
+}
+
+Language::SwitchOutcome Language::SwitchPack(const std::optional<std::string>& file,
+                                             std::optional<Bytes> data, bool save) {
     Log::Info("SetLanguagePack[" + file.value_or("null") + "]");
     const std::string name = file.value_or("");
     const bool builtIn = name == ORVANE_JAPANESE || name == ORVANE_ENGLISH;
@@ -80,21 +125,20 @@ bool Language::SetLanguagePack(const std::optional<std::string>& file, std::opti
         if (builtIn) {
             SetBuiltInLanguage(name, save);
         } else if (!SetPackedOrCustom(name, std::move(data), save)) {
-            return false;
+            return SwitchOutcome::Failed;
         }
         const auto lock = Lock();
         langPackFile_ = file;
         checkpoint.Commit();
-        return true;
+        return SwitchOutcome::Switched;
     } catch (const std::exception& e) {
         if (builtIn) throw;
         Log::DebugLog("the language pack " + source + " was not loaded: " + DescribeException(e));
         // A pack that the player brought is answered in the game's words; the log has the fault.
-        const auto* told = dynamic_cast<const OrvaneException*>(&e);
-        const std::string message = StringEx::Trim(told ? told->displayMessage_ : e.what());
-        if (IsCustom(name))
-            ShowDialog(Dialog::DIALOG_INFO, "Error", message.empty() ? "An error has occurred." : message);
-        return false;
+        if (IsCustom(name)) ShowDialog(Dialog::DIALOG_INFO, "Error", RefusalOf(e));
+        const auto* file = dynamic_cast<const DamagedFileException*>(&e);
+        return file && file->GetOwner() == DamagedFileException::Owner::Player ? SwitchOutcome::Unreadable
+                                                                               : SwitchOutcome::Failed;
     }
 }
 
@@ -122,6 +166,7 @@ void Language::SetBuiltInLanguage(const std::string& file, bool save) {
 
 bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> data, bool save) {
     const bool custom = IsCustom(file);
+    const bool kept = custom && !data;
     std::optional<Bytes> partialData;
     if (!data && !file.empty()) {
         if (custom) {
@@ -134,7 +179,13 @@ bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> d
         }
         if (!data) return false;
     }
-    LoadLanguagePack(data, partialData);
+    try {
+        LoadLanguagePack(data, partialData);
+    } catch (const ForeignPackException& e) {
+        // The copy is kept only after it has loaded, so one that fails the check now has been damaged since.
+        if (!kept) throw;
+        throw DamagedPack(std::string("its \"@appli\" line is gone or changed: ") + e.what());
+    }
 
     if (!custom) {
         const auto lock = Lock();
@@ -145,8 +196,7 @@ bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> d
     if (save) Preferences::SetString(CHOICE_KEY, file);
 
     Vector<std::string> page{langPackCode_};
-    if (custom && Preferences::GetInt(SHARE_KEY) == 1)
-        page = {langPackCode_, langPackAuthor_, URLEncoder::Encode(file)};
+    if (custom && SharingAgreed()) page = {langPackCode_, langPackAuthor_, URLEncoder::Encode(file)};
     ReportChoice(page, save, "DispatchPageView[SetLanguagePack]");
     return true;
 }
@@ -161,8 +211,13 @@ std::optional<std::string> Language::GetLanguagePackFile() {
 }
 
 std::optional<std::string> Language::GetCustomLanguagePackLocation() {
-    if (!Preferences::HasKey(LOCATION_KEY)) return std::nullopt;
-    return Preferences::GetString(LOCATION_KEY);
+    try {
+        if (!Preferences::HasKey(LOCATION_KEY)) return std::nullopt;
+        return Preferences::GetString(LOCATION_KEY);
+    } catch (const platform::FileError& e) {
+        TellUnreadable(LOCATION_KEY, e, "the stored language pack is not offered");
+        return std::nullopt;
+    }
 }
 
 }  // namespace framework

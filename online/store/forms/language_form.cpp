@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/touch_event.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/log.h"
 #include "framework/base/string_ex.h"
@@ -123,7 +124,8 @@ void LanguageForm::OpenChooser() {
     languages_.RemoveAllElements();
     for (const Language::PackFile& pack : Language::GetSystemLanguagePackFiles())
         languages_.Add({pack.title, pack.file});
-    if (const auto location = Language::GetCustomLanguagePackLocation()) {
+    const auto location = Language::GetCustomLanguagePackLocation();
+    if (location) {
         try {
             if (Storage::Exists(Storage::MEDIA_FILES, CUSTOM_PACK_FILE)) {
                 const auto data = Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_PACK_FILE);
@@ -131,10 +133,11 @@ void LanguageForm::OpenChooser() {
                 languages_.Add({CustomLabel(info.Title, info.Author), *location});
             }
         } catch (const std::exception& e) {
-            Log::Info("the custom language pack has no readable header", e);
+            Log::DebugLog(std::string("the stored language pack is not offered: files/") + CUSTOM_PACK_FILE +
+                          " cannot be read: " + DescribeException(e));
         }
     }
-    if (!langDownloadUrl_) langDownloadUrl_ = Language::GetCustomLanguagePackLocation();
+    if (!langDownloadUrl_) langDownloadUrl_ = location;
 
     Vector<std::string> titles;
     for (const auto& row : languages_) titles.Add(row.first);

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
+
 #include "framework/base/string_ex.h"
 #include "framework/io/storage.h"
+#include "platform/files.h"
 #include "platform/plugin.h"
 #include "platform/preferences.h"
 #include "tests/support/framework/config_scope.h"
@@ -23,8 +27,9 @@ const std::string HEADER = "@appli,107 - Do not change\n@scale,100\n";
 
 using namespace language_pack;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
-/// Keeps the message of every dialog and answers no.
+/// Keeps the message of every dialog and toast, and answers no.
 struct Dialogs : platform::Plugin {
     static Dialogs& Installed() {
         Install(std::make_unique<Dialogs>());
@@ -35,8 +40,9 @@ struct Dialogs : platform::Plugin {
         messages.push_back(message);
         return BUTTON_NO;
     }
+    void ShowToast(const std::string& text, int) override { toasts.push_back(text); }
 
-    std::vector<std::string> messages;
+    std::vector<std::string> messages, toasts;
 };
 
 /// A Japanese device with a game of two items and one text, and a French pack in the archive.
@@ -169,15 +175,85 @@ TEST_F(Packs, ADamagedDownloadIsRefusedInTheGamesWordsAndNeitherKeptNorRemembere
     }
 }
 
-TEST_F(Packs, AKeptPackThatHasBeenDamagedIsLeftForTheDefaultAtTheNextStart) {
-    ASSERT_TRUE(Language::SetLanguagePack("http://localhost/fr.csv", BytesOf(HEADER + "#2,chat"), true));
-    Storage::Write(Storage::MEDIA_FILES, false, CUSTOM_COPY, BytesOf(HEADER + "#2,\xFF"));
-    dialogs_.messages.clear();
-    Language::Init();
-    EXPECT_THAT(dialogs_.messages, ElementsAre("This language pack is damaged and can't be used."));
-    // The pack had made the language English, and the default keeps it.
-    EXPECT_EQ(Texts(), "dog,Message,Got it");
-    EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "");
+/// Every file under `folder`, with its bytes; a folder in place of a file is named as one.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_directory()) {
+            files[name] = "(folder)";
+        } else {
+            const auto bytes = platform::Files::Read(entry.path()).value();
+            files[name].assign(bytes.begin(), bytes.end());
+        }
+    }
+    return files;
+}
+
+TEST_F(Packs, AKeptPackDamagedSinceIsToldAtTheNextStartAndForgottenOnlyWhenRefused) {
+    // "@appli" comes last, so that a cut takes it away.
+    const std::string pack = "@language,fr\n#2,chat\n@appli,107 - Do not change\n";
+    const std::string address = "http://localhost/fr.csv";
+    const std::string damaged = "This language pack is damaged and can't be used.";
+    std::string flipped = pack;
+    flipped[16] ^= 0x80;  // the "c" of "chat" starts a sequence that does not go on
+
+    const struct {
+        const char* damage;
+        std::optional<std::string> bytes;  ///< none: a folder stands in the copy's place
+        std::string told, choice;
+    } cases[] = {
+        {"cut short", pack.substr(0, pack.find("@appli")), damaged, ""},
+        {"bytes flipped", flipped, damaged, ""},
+        {"emptied", "", damaged, ""},
+        {"random", std::string("\x9c\x17\xf3\x00\xa8\x41\xde\x05", 8), damaged, ""},
+        {"unreadable", std::nullopt, "files/_custom_lang_pack.csv", address},
+    };
+    const std::filesystem::path data = app_.folders.DataFolder();
+    const std::filesystem::path copy = data / "files" / CUSTOM_COPY;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Language::SetLanguagePack(address, BytesOf(pack), true)) << c.damage;
+        std::filesystem::remove(copy);
+        if (c.bytes) {
+            platform::Files::Write(copy, BytesOf(*c.bytes));
+        } else {
+            std::filesystem::create_directory(copy);
+        }
+        auto unchanged = FilesIn(data);
+        unchanged["settings/_language_pack"] = "string:" + c.choice;
+        dialogs_.messages.clear();
+
+        Language::Init();
+        EXPECT_THAT(dialogs_.messages, ElementsAre(HasSubstr(c.told))) << c.damage;
+        // The pack had made the language English, and the default keeps it.
+        EXPECT_EQ(Texts(), "dog,Message,Got it") << c.damage;
+        EXPECT_EQ(FilesIn(data), unchanged) << c.damage;
+        std::filesystem::remove_all(copy);
+    }
+}
+
+TEST_F(Packs, ASettingOfTheKeptPackThatCannotBeReadIsToldAndThePackStaysInUse) {
+    const std::string address = "http://localhost/fr.csv";
+    const struct {
+        const char* setting;
+        std::optional<std::string> offered;
+    } cases[] = {{"_language_pack_send", address}, {"_language_pack_location", std::nullopt}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Language::SetLanguagePack(address, BytesOf(HEADER + "#2,chat"), true)) << c.setting;
+        const std::filesystem::path setting =
+            std::filesystem::path(app_.folders.DataFolder()) / "settings" / c.setting;
+        // A link to itself, which the system refuses to follow.
+        std::filesystem::remove(setting);
+        std::filesystem::create_symlink(setting.filename(), setting);
+        dialogs_.toasts.clear();
+
+        Language::Init();
+        EXPECT_EQ(Texts(), "chat,Message,Got it") << c.setting;
+        EXPECT_EQ(Language::GetCustomLanguagePackLocation(), c.offered) << c.setting;
+        EXPECT_THAT(dialogs_.toasts, ElementsAre(HasSubstr(std::string("settings/") + c.setting)))
+            << c.setting;
+        std::filesystem::remove(setting);
+    }
 }
 
 TEST_F(Packs, AJapaneseDraftLoadsAsAPack) {
