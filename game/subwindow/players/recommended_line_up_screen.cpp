@@ -56,8 +56,11 @@ public:
 
     void Draw(Graphics& g) override {
         const Window window(g, SIZE, "");
-        Write(g, "ｵｽｽﾒ編成", 116, 9, {.size = 12, .color = NAVY, .anchor = RIGHT, .room = 90});
-        const int width = Write(g, "チーム", 126, 9, {.size = 12, .color = NAVY});
+        // The slot's caption follows the title down when the title has to shrink.
+        constexpr Pen TITLE{.size = 12, .color = NAVY, .anchor = RIGHT, .room = 56};
+        Write(g, "ｵｽｽﾒ編成", 116, 9, TITLE);
+        const int width =
+            Write(g, "チーム", 126, 9, {.size = SizeToFit(g, "ｵｽｽﾒ編成", TITLE), .color = NAVY});
         GamePack().DrawSeb(g, 129 + width, 3, RESRODOVOVI_SEB_RECOMMANDEDIT_TEAM, Formation());
         DrawHead(g, 8, 32, [&](int x, int y) {
             SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK,
@@ -90,7 +93,7 @@ private:
             DrawFace(g, *freshman_, 14, top + 16, Mood::PLEASED);
         }
         DrawCategory(g, EMPHASES[row].name, 38, top + 11, 64);
-        Write(g, EMPHASES[row].explanation, 40, top + 26, {.size = 8, .color = NAVY});
+        Write(g, EMPHASES[row].explanation, 40, top + 26, {.size = 7, .color = NAVY});
         for (int level = 0; level < LEVELS; ++level) {
             const int x = 122 + 40 * level;
             GamePack().DrawSeb(g, x, top + 4, RESRODOVOVI_SEB_RECOMMANDEDIT_LEVEL,

@@ -115,6 +115,10 @@ int WidthOf(Graphics& g, const std::string& text, const Pen& pen) {
     return SubForm::Get_strLen(g, plain, FittedSize(g, plain, pen));
 }
 
+int SizeToFit(Graphics& g, const std::string& text, const Pen& pen) {
+    return FittedSize(g, Plain(text), pen);
+}
+
 int Write(Graphics& g, const std::string& text, int x, int mid, const Pen& pen) {
     const std::string plain = Plain(text);
     const int size = FittedSize(g, plain, pen);

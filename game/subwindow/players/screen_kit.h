@@ -105,6 +105,8 @@ struct Pen {
 };
 
 int WidthOf(Graphics& g, const std::string& text, const Pen& pen);
+/// The font size at which the translated text fits the pen's room.
+int SizeToFit(Graphics& g, const std::string& text, const Pen& pen);
 /// Translates the text, and answers with its width.
 int Write(Graphics& g, const std::string& text, int x, int mid, const Pen& pen = {});
 /// A balloon whose tail points left to `x`.
