@@ -131,7 +131,7 @@ void PersonalityHeaders(Graphics& g) {
 void PersonalityCells(Graphics& g, const Line& line) {
     const PlayerData& student = line.student;
     DrawIcon(g, SubForm::ICON_ITEMDATA, student.favor_itemDataId_, 65, line.mid);
-    DrawPersonality(g, student, 92, line.mid, {.room = 55});
+    DrawPersonality(g, student, 92, line.mid, {.room = 47});
     DrawIcon(g, SubForm::ICON_RANK, student.growRank_, 174, line.mid);
     DrawDormitoryName(g, student, 200, line.mid, 82);
 }
