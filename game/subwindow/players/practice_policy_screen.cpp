@@ -155,7 +155,7 @@ private:
         DrawPanel(g, {152, 40, 142, 79}, WHITE);
         DrawCategory(g, "練習内容", 155, 50, 48);
         Write(g, UserData::PRACTICE_POLICY_NAME[form_.page2_], 225, 72,
-              {.size = 12, .color = NAVY, .anchor = CENTER, .room = 80});
+              {.size = 12, .color = NAVY, .anchor = CENTER, .room = 73});
         DrawArrows(g, POLICY, 167, 268, 72);
 
         Fill(g, {153, 84, 140, 34}, PITCHING_TINT);
