@@ -8,6 +8,7 @@
 #include "game/state/players/player_data.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/bubble_lines.h"
+#include "game/world/bubble_placement.h"
 #include "game/world/game_util.h"
 #include "game/world/player.h"
 #include "game/world/player_records.h"
@@ -43,18 +44,14 @@ Balloon MakeBalloon(const std::string& text) {
     return balloon;
 }
 
-/// On the school map a bubble that would run under the menu icons at the left edge is drawn right of them,
-/// its tail a little beside the speaker, rather than half hidden. The map's picture is drawn at the view's
-/// origin and stretched by the zoom, so a view column is a picture column times 100 / zoom.
-float ClearOfMenuColumn(Graphics& g, const Balloon& balloon, float x, float y) {
-    const auto& school = AppData::GetInstance().frmRodovovi_;
-    if (g.IsGUI() || UserData::GetInstance().IsMatchForm() || !school) return x;
-    const float keepLeft = school->Get_menuColumnRight() * 100.0f / school->scale_;
-    return x + std::max(0.0f, keepLeft - balloon.FrameAt(g, x, y).left);
-}
-
+/// The map's picture is drawn at the view's origin and stretched by the zoom, so a view column is a picture
+/// column times 100 / zoom.
 void DrawBalloon(Graphics& g, Balloon& balloon, float x, float y) {
-    balloon.Draw(g, ClearOfMenuColumn(g, balloon, x, y), y);
+    const auto& school = AppData::GetInstance().frmRodovovi_;
+    if (g.IsGUI() || UserData::GetInstance().IsMatchForm() || !school) return balloon.Draw(g, x, y);
+    const float columnRight = school->Get_menuColumnRight() * 100.0f / school->scale_;
+    const auto placed = BubbleXBesideMenuColumn(x, balloon.FrameAt(g, x, y).left, columnRight);
+    if (placed) balloon.Draw(g, *placed, y);
 }
 
 void DrawBubble(Graphics& g, int dx, int dy, const Vector<int>& bubble) {
@@ -72,6 +69,12 @@ void DrawBubble(Graphics& g, int dx, int dy, const Vector<int>& bubble) {
 }
 
 }  // namespace
+
+std::optional<float> BubbleXBesideMenuColumn(float speakerX, float frameLeft, float columnRight) {
+    if (columnRight <= 0) return speakerX;
+    if (speakerX < columnRight) return std::nullopt;
+    return speakerX + std::max(0.0f, columnRight - frameLeft);
+}
 
 Span<const char*> Player::GetFukidashiLines(int fukidashiId) {
     return GetBubbleKind(fukidashiId).lines;

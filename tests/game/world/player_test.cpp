@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "framework/base/exceptions.h"
+#include "game/world/bubble_placement.h"
 #include "game/world/map_main.h"
 #include "game/world/screen_facing.h"
 #include "tests/support/game/figure_fixture.h"
@@ -169,6 +170,24 @@ TEST_F(FigureTest, ABubbleShowsAtItsRate) {
         figure->fukidashiList_.Clear();
     }
     EXPECT_NEAR(shown, 600, 120);
+}
+
+TEST(BubbleBesideMenuColumn, MovesClearOfTheColumnOnlyWhileItsSpeakerIsInView) {
+    constexpr float COLUMN = 36;
+    const struct {
+        const char* what;
+        float speakerX, frameLeft, columnRight;
+        std::optional<float> x;
+    } cases[] = {
+        {"clear of the column", 120, 90, COLUMN, 120},
+        {"running under the column", 50, 20, COLUMN, 66},
+        {"speaker at the column's edge", 36, 6, COLUMN, 66},
+        {"speaker under the column", 20, -10, COLUMN, std::nullopt},
+        {"speaker off the left edge", -283, -313, COLUMN, std::nullopt},
+        {"no column shown", -20, -50, 0, -20},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BubbleXBesideMenuColumn(c.speakerX, c.frameLeft, c.columnRight), c.x) << c.what;
 }
 
 TEST_F(FigureTest, AnEffectEndsAfterItsWaitAndItsLife) {

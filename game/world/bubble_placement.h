@@ -1,0 +1,15 @@
+#pragma once
+// Where a speech bubble goes beside the menu column at the left of the school map.
+
+#include <optional>
+
+namespace game {
+
+/// The x at which to draw a bubble whose tail points at `speakerX` and whose frame would start at
+/// `frameLeft`, with the menu column covering the view up to `columnRight` (0 while it is not shown).
+/// A bubble that would run under the column moves right of it, its tail a little beside the speaker.
+/// None while the speaker itself stands under the column or off the view's left edge: moved clear, his
+/// bubble would float on the map with no one under it.
+std::optional<float> BubbleXBesideMenuColumn(float speakerX, float frameLeft, float columnRight);
+
+}  // namespace game
