@@ -12,7 +12,7 @@ from journey_game import DrivenGame
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
-STADIUM, MATCH_INTRO = 42, 43
+STADIUM, MATCH_INTRO, WATCH_MODE, LINE_UP = 42, 43, 44, 35
 
 
 class Opens(unittest.TestCase):
@@ -34,6 +34,18 @@ class Opens(unittest.TestCase):
                                                "line 4: open stadium: the club has no match booked: "
                                                "`open match` books one"])
         self.assertEqual(code, 1, "the refusals are failed commands")
+
+    def test_the_line_up_checked_before_a_match_not_yet_begun_leads_back_to_the_choice(self):
+        game = DrivenGame(DRIVE, self.enterContext(tempfile.TemporaryDirectory()), "--lang", "en")
+        game.do("new-game", "autoplay 1 idle", "open match", "open stadium", "key decide", "wait 100")
+        self.assertEqual(game.top(), MATCH_INTRO)
+        game.do("tap 213 120", "wait 40")
+        self.assertEqual(game.answer(), WATCH_MODE)
+        game.do("tap-text Check Line-up", "wait 10")
+        self.assertEqual(game.answer(), LINE_UP)
+        game.do("tap-text Back", "wait 10")
+        self.assertEqual(game.answer(), WATCH_MODE)
+        self.assertEqual(game.stop(), (0, ""))
 
 
 if __name__ == "__main__":

@@ -42,7 +42,9 @@ public:
     using SubScreen::SubScreen;
 
     void Update() override {
-        if (std::exchange(editing_, false)) GameManager::GetInstance().Update_p00_reStart_fromStartEdit();
+        // A match not yet under way has no sides to rebuild: its start makes them from the line-up as edited.
+        if (std::exchange(editing_, false) && IsMatchFormOpen())
+            GameManager::GetInstance().Update_p00_reStart_fromStartEdit();
         if (std::exchange(lastSelect_, form_.select_) != form_.select_) form_.frame2_ = 0;
         if (IsCheering()) return Cheer();
         if (!DecidePressed()) return;
