@@ -1,6 +1,11 @@
 #include "game/subwindow/core/button_menu.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "framework/app/canvas.h"
+#include "framework/graphics/graphics_scopes.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
@@ -17,6 +22,8 @@ constexpr int COLUMNS = 2;
 constexpr Point FIRST_BUTTON{7, 13};
 constexpr Point BUTTON_PITCH{96, 31};
 constexpr Point BUTTON_SIZE{87, 25};
+/// Room kept between a caption, with its outline, and the plate's rounded ends.
+constexpr int CAPTION_MARGIN = 4;
 
 void DrawButton(Graphics& g, const ButtonMenu::Button& button, int x, int y, bool selected) {
     window_kit::DrawSprite(g, window_kit::GamePack(), RESRODOVOVI_SEB_MENU_PLATE, RESRODOVOVI_IMG_MENU_PLATE,
@@ -25,8 +32,17 @@ void DrawButton(Graphics& g, const ButtonMenu::Button& button, int x, int y, boo
                                TouchEffect::IMGTOUCHRESOURCEID_RODOVOVI, RESRODOVOVI_IMG_MENU_PLATE,
                                RESRODOVOVI_SEB_MENU_PLATE, selected, GameView::ID_TOUCH_BUTTON,
                                GameView::VALUE_SELECT | button.id, g.GetOriginX(), g.GetOriginY());
+    // A caption too long for the plate is set smaller, and kept on the plate's middle line.
+    const std::string caption = SubForm::LT(button.caption);
+    const int normal = Font::HEIGHT[Font::SIZE_SMALL];
+    const int size =
+        std::max(SubForm::Get_strFitLen_fontSize(g, caption, normal, BUTTON_SIZE.x - 2 * CAPTION_MARGIN,
+                                                 window_kit::FONT_LEAST),
+                 window_kit::FONT_LEAST);
+    std::optional<FontScope> smaller;
+    if (size < normal) smaller.emplace(g, size);
     g.SetColor(AppData::COLOR_WHITE);
-    g.DrawStringBold(SubForm::LT(button.caption), x + BUTTON_SIZE.x / 2, y + 6, OpaqueColor(0, 80, 107),
+    g.DrawStringBold(caption, x + BUTTON_SIZE.x / 2, y + 6 + (normal - size) / 2, OpaqueColor(0, 80, 107),
                      Graphics::ANCHOR_CENTER);
 }
 
