@@ -7,6 +7,7 @@
 #include "framework/base/string_ex.h"
 #include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/line_breaks.h"
 #include "framework/graphics/typesetter.h"
 #include "framework/io/config.h"
 #include "framework/text/language.h"
@@ -116,7 +117,9 @@ void TextLayout::_makeTextBlocks() {
     if (fittedFontSize_) font.SetSize(*fittedFontSize_, false);
     if (localizeFontEnable_ && font.IsNeedLocalizeScale()) font.SetSize(font.GetLocalizeScale(), true);
     const LocalizeSettingScope noSecondReduction(false);
-    Typesetter::Result result = Typesetter::Run(*this, font);
+    Typesetter::Result result = cleanBreaks_ && Language::IsJapaneseStyleTextLayout()
+                                    ? LayOutWithCleanBreaks(*this, font)
+                                    : Typesetter::Run(*this, font);
     textBlocks_ = std::move(result.blocks);
     textWidth_ = result.width;
 

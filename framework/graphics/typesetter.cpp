@@ -32,18 +32,35 @@ float AlignedStart(float box, float extent, bool centred, bool flushWithEnd) {
 
 }  // namespace
 
+std::string Typesetter::SourceOf(const std::string& text) {
+    return StringUtil::Replace(Language::TranslateText(text, true), "<br>", "\n");
+}
+
+size_t Typesetter::TagLengthAt(std::string_view source, size_t at) {
+    const size_t close = source[at] == '<' ? source.find('>', at) : NOT_FOUND;
+    if (close == NOT_FOUND) return 0;
+    const std::string_view text = source.substr(at, close + 1 - at);
+    // Too long for a tag: only the "<" is dropped.
+    if (StringEx::Length(text) > MarkupTag::MAX_LENGTH) return 1;
+    return MarkupTag::Parse(text) ? text.size() : 0;
+}
+
 Typesetter::Result Typesetter::Run(const TextLayout& layout, const Font& font) {
-    Typesetter typesetter(layout, font);
+    return Run(layout, font, SourceOf(layout.text_));
+}
+
+Typesetter::Result Typesetter::Run(const TextLayout& layout, const Font& font, std::string source) {
+    Typesetter typesetter(layout, font, std::move(source));
     typesetter.ReadAll();
     typesetter.PlaceLine();
     typesetter.AlignVertically();
     return std::move(typesetter.result_);
 }
 
-Typesetter::Typesetter(const TextLayout& layout, const Font& font)
+Typesetter::Typesetter(const TextLayout& layout, const Font& font, std::string source)
     : layout_(layout),
       baseFont_(font),
-      source_(StringUtil::Replace(Language::TranslateText(layout.text_, true), "<br>", "\n")),
+      source_(std::move(source)),
       font_(font),
       color_(layout.color_),
       anchor_(layout.anchor_),
@@ -52,6 +69,7 @@ Typesetter::Typesetter(const TextLayout& layout, const Font& font)
       lineHeight_(font.GetHeight()) {
     font_.AdjustFontSize(layout.scaleRatio_);
     Font::LT_DISABLE_TEXTLAYOUT = true;
+    result_.lines.push_back({});
 }
 
 Typesetter::~Typesetter() {
@@ -69,17 +87,14 @@ void Typesetter::ReadAll() {
 }
 
 bool Typesetter::ReadTag() {
-    const size_t close = source_[at_] == '<' ? source_.find('>', at_) : NOT_FOUND;
-    if (close == NOT_FOUND) return false;
-    const std::string_view text = std::string_view(source_).substr(at_, close + 1 - at_);
-    if (StringEx::Length(text) > MarkupTag::MAX_LENGTH) {
-        ++at_;
-        return true;
+    const size_t length = TagLengthAt(source_, at_);
+    if (length <= 1) {
+        at_ += length;
+        return length == 1;
     }
-    const std::optional<MarkupTag> tag = MarkupTag::Parse(text);
-    if (!tag) return false;
-    at_ = close;
-    ApplyTag(*tag);
+    tagStart_ = at_;
+    at_ += length - 1;
+    ApplyTag(*MarkupTag::Parse(std::string_view(source_).substr(tagStart_, length)));
     needsNewBlock_ = true;
     ++at_;
     return true;
@@ -132,7 +147,7 @@ void Typesetter::AddCharacter() {
         if (breaks) width = 0;
     }
     if (breaks) {
-        BreakLine();
+        BreakLine(newline ? at_ + character.size() : at_, !newline);
         if (width > 0) width = MeasureNext(character);
     }
 
@@ -154,7 +169,7 @@ void Typesetter::AddPictograph(PictographTag tag) {
     const Pictograph* pictograph = TextLayout::GetPictograph(tag.key);
     const float width = pictograph ? pictograph->GetWidth(tag, font_.GetHeight()) : 0;
     const bool breaksWord = BreaksBeforeWord(at_);
-    if (breaksWord || Overflows(width)) BreakLine();
+    if (breaksWord || Overflows(width)) BreakLine(tagStart_, true);
 
     needsNewBlock_ = true;
     TextLayout::TextBlock& block = OpenBlock();
@@ -238,7 +253,8 @@ void Typesetter::PlaceLine() {
     lineTop_ += lineHeight_;
 }
 
-void Typesetter::BreakLine() {
+void Typesetter::BreakLine(size_t nextLineStart, bool wrapped) {
+    result_.lines.push_back({nextLineStart, wrapped});
     PlaceLine();
     lineTop_ += layout_.lineSpace_;
     lineWidth_ = 0;

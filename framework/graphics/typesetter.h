@@ -15,17 +15,32 @@ namespace framework {
 /// Makes one pass over one text.
 class Typesetter {
 public:
+    struct Line {
+        /// The byte of the source at which the line begins.
+        size_t start = 0;
+        /// Whether the box's width ended the line before, rather than a line break.
+        bool wrapped = false;
+    };
+
     struct Result {
         std::vector<TextLayout::TextBlock> blocks;
         /// Of the widest line.
         float width = 0;
+        std::vector<Line> lines;
     };
+
+    /// The text that a layout reads: translated, with newlines for its line breaks.
+    static std::string SourceOf(const std::string& text);
+    /// The bytes at `at` that are read as a tag and take no room of their own; 0 for a character.
+    static size_t TagLengthAt(std::string_view source, size_t at);
 
     /// `font` is the one outside size and style tags.
     static Result Run(const TextLayout& layout, const Font& font);
+    /// As above, on a source already translated and with newlines for its breaks.
+    static Result Run(const TextLayout& layout, const Font& font, std::string source);
 
 private:
-    Typesetter(const TextLayout& layout, const Font& font);
+    Typesetter(const TextLayout& layout, const Font& font, std::string source);
     ~Typesetter();
 
     void ReadAll();
@@ -45,7 +60,7 @@ private:
     TextLayout::TextBlock& OpenBlock();
     void Advance(TextLayout::TextBlock& block, float width);
     void PlaceLine();
-    void BreakLine();
+    void BreakLine(size_t nextLineStart, bool wrapped);
     void AlignVertically();
 
     const TextLayout& layout_;
@@ -55,6 +70,8 @@ private:
     const std::string source_;
     /// The byte being read.
     size_t at_ = 0;
+    /// Where the tag being applied begins.
+    size_t tagStart_ = 0;
     std::string previous_;
 
     Font font_;

@@ -65,6 +65,8 @@ public:
         textLay_.SetColor(OpaqueColor(37, 35, 54));
         textLay_.SetLineSpace(4);
         textLay_.SetTextCheckSize(0);
+        // Names, schools and counts come into the talk as it is shown, so only the layout knows its lines.
+        textLay_.cleanBreaks_ = true;
         ShowPage(0);
     }
 

@@ -1,0 +1,131 @@
+#include "framework/graphics/line_breaks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/base/utf8.h"
+#include "framework/text/latin_letters.h"
+
+namespace framework {
+namespace {
+
+/// Closing marks, small kana and the marks that lengthen or repeat the letter before.
+constexpr std::u32string_view NEVER_START =
+    U")]},.:;!?%"
+    U"、。，．・：；！？）］｝」』】〕〉》〙〗”’ゝゞヽヾ々ー～〜…‥"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+    U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
+constexpr std::u32string_view NEVER_END = U"([{（［｛「『【〔〈《〘〖“‘｢";
+/// Marks that stay inside a word when letters stand on both sides: "O'Neil", "8,416", "3.5".
+constexpr std::u32string_view INSIDE_WORDS = U"',.-";
+
+struct Letter {
+    size_t at;
+    char32_t code;
+};
+
+bool IsWordLetter(char32_t code) {
+    return IsLatinLetter(code) || (code >= U'0' && code <= U'9');
+}
+
+bool Contains(std::u32string_view set, char32_t code) {
+    return set.find(code) != std::u32string_view::npos;
+}
+
+/// Whether the letters before and after `i` belong to one word.
+bool InsideWord(const std::vector<Letter>& letters, size_t i) {
+    const auto word = [&](size_t at) { return at < letters.size() && IsWordLetter(letters[at].code); };
+    const auto joins = [&](size_t at) {
+        return at < letters.size() && Contains(INSIDE_WORDS, letters[at].code);
+    };
+    if (word(i - 1) && word(i)) return true;
+    if (joins(i - 1) && word(i)) return i >= 2 && word(i - 2);
+    return word(i - 1) && joins(i) && word(i + 1);
+}
+
+bool MayWrapBefore(const std::vector<Letter>& letters, size_t i) {
+    return !Contains(NEVER_START, letters[i].code) && !Contains(NEVER_END, letters[i - 1].code) &&
+           !InsideWord(letters, i);
+}
+
+/// The letters from `from` on, past tags, up to the one after `through` on the same line.
+std::vector<Letter> LettersOf(std::string_view source, size_t from, size_t through) {
+    std::vector<Letter> letters;
+    for (size_t at = from; at < source.size();) {
+        if (const size_t tag = Typesetter::TagLengthAt(source, at)) {
+            at += tag;
+            continue;
+        }
+        const bool past = at > through;
+        if (past && source[at] == '\n') break;
+        std::string_view rest = source.substr(at);
+        letters.push_back({at, TakeCodePoint(rest)});
+        if (past) break;
+        at = source.size() - rest.size();
+    }
+    return letters;
+}
+
+/// How far down the text reaches.
+float BottomOf(const Typesetter::Result& result) {
+    float bottom = 0;
+    for (const TextLayout::TextBlock& block : result.blocks) {
+        if (!block.text_.empty()) bottom = std::max(bottom, block.y_ + block.font_.GetHeight());
+    }
+    return bottom;
+}
+
+struct Rewrap {
+    /// Where the wrap was.
+    size_t wrap;
+    /// Where the line had better break.
+    size_t at;
+};
+
+/// The first wrapped line from `from` on whose wrap has a better place.
+std::optional<Rewrap> FirstRewrap(std::string_view source, const Typesetter::Result& result, size_t from) {
+    for (size_t i = 1; i < result.lines.size(); ++i) {
+        const Typesetter::Line& line = result.lines[i];
+        if (!line.wrapped || line.start < from) continue;
+        if (const auto better = BetterWrap(source, result.lines[i - 1].start, line.start))
+            return Rewrap{line.start, *better};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<size_t> BetterWrap(std::string_view source, size_t lineStart, size_t wrap) {
+    const std::vector<Letter> letters = LettersOf(source, lineStart, wrap);
+    const auto atWrap =
+        std::find_if(letters.begin(), letters.end(), [&](const Letter& l) { return l.at == wrap; });
+    // A wrap before a pictograph, or one that leaves nothing on the line.
+    if (atWrap == letters.end() || atWrap == letters.begin()) return std::nullopt;
+    size_t i = atWrap - letters.begin();
+    if (MayWrapBefore(letters, i)) return std::nullopt;
+    while (i > 0 && !MayWrapBefore(letters, i)) --i;
+    return i > 0 ? std::optional(letters[i].at) : std::nullopt;
+}
+
+Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& font) {
+    std::string source = Typesetter::SourceOf(layout.text_);
+    Typesetter::Result result = Typesetter::Run(layout, font, source);
+    if (layout.width_ == TextLayout::UNBOUNDED) return result;
+    for (size_t from = 0; const auto rewrap = FirstRewrap(source, result, from);) {
+        std::string broken = source;
+        broken.insert(rewrap->at, "\n");
+        Typesetter::Result tried = Typesetter::Run(layout, font, broken);
+        const float bottom = BottomOf(tried);
+        if (layout.height_ != TextLayout::UNBOUNDED && bottom > layout.height_ && bottom > BottomOf(result)) {
+            from = rewrap->wrap + 1;
+            continue;
+        }
+        source = std::move(broken);
+        result = std::move(tried);
+        from = rewrap->at + 1;
+    }
+    return result;
+}
+
+}  // namespace framework

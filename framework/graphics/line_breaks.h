@@ -1,0 +1,21 @@
+// Where a line of Japanese may wrap. It may at almost any letter, but not so that a closing mark or a small
+// kana starts a line or an opening bracket ends one, nor inside a Latin word or a number.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "framework/graphics/typesetter.h"
+
+namespace framework {
+
+/// Where a line that begins at `lineStart` and wraps before the letter at `wrap` had better wrap: an earlier
+/// letter of the line, or nothing when `wrap` is a fit place or the line has none. Offsets are bytes of a
+/// laid-out source (Typesetter::SourceOf).
+std::optional<size_t> BetterWrap(std::string_view source, size_t lineStart, size_t wrap);
+
+/// Lays the layout's text out as Typesetter::Run does, with a line break of its own wherever BetterWrap finds
+/// a fitter place than the box's edge, unless the text would then reach further out of its box.
+Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& font);
+
+}  // namespace framework

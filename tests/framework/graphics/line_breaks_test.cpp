@@ -1,0 +1,113 @@
+#include "framework/graphics/line_breaks.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "framework/text/language.h"
+#include "tests/support/platform/value_scope.h"
+
+namespace framework {
+namespace {
+
+/// `marked` has "|" where the layout wraps and may have "^" where the line begins; the answer has "|" where
+/// the line should wrap.
+std::string Rewrapped(std::string marked) {
+    size_t lineStart = 0;
+    if (const size_t caret = marked.find('^'); caret != std::string::npos) {
+        marked.erase(caret, 1);
+        lineStart = caret;
+    }
+    const size_t wrap = marked.find('|');
+    marked.erase(wrap, 1);
+    return marked.insert(BetterWrap(marked, lineStart, wrap).value_or(wrap), "|");
+}
+
+TEST(BetterWrap, KeepsMarksSmallKanaWordsAndNumbersOffTheStartOfALine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"申しこみました|！", "申しこみまし|た！"},
+        {"きたえまし|ょう。", "きたえま|しょう。"},
+        {"消えました|。」", "消えまし|た。」"},
+        {"ﾃﾞｰﾀのﾊ|ﾞｯﾄ", "ﾃﾞｰﾀの|ﾊﾞｯﾄ"},
+        {"1年生のUsamiMa|moru選手", "1年生の|UsamiMamoru選手"},
+        {"の<co=3264C8>Usa|mi</co>君", "の<co=3264C8>|Usami</co>君"},
+        {"はO'Ne|il君", "は|O'Neil君"},
+        {"賞金は8,4|16円", "賞金は|8,416円"},
+        {"これは「|名前」", "これは|「名前」"},
+        {"あいう|えお", "あいう|えお"},
+        {"1年|生", "1年|生"},
+        {"Ozora |Kyuji", "Ozora |Kyuji"},
+    };
+    for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
+}
+
+TEST(BetterWrap, StaysOnItsOwnLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"前の行です^まし|た。", "前の行です^まし|た。"},
+        {"前の行です^た|。", "前の行です^た|。"},
+        {"の^UsamiMamo|ru", "の^UsamiMamo|ru"},
+    };
+    for (const auto& [marked, better] : cases) {
+        std::string expected = better;
+        expected.erase(expected.find('^'), 1);
+        EXPECT_EQ(Rewrapped(marked), expected) << marked;
+    }
+}
+
+class CleanBreaks : public testing::Test {
+protected:
+    const test::ValueScope<std::atomic<int>> language_{Language::language_, Language::JAPANESE};
+
+    /// Lines of `text` in a box `letters` kana wide and `lines` lines high, joined by "|".
+    static std::string Lines(const std::string& text, int letters, int lines, bool clean = true) {
+        TextLayout layout(false, true);
+        const float line = Font().GetHeight();
+        layout.SetSize(Kana(letters) + 1, line * lines);
+        layout.SetLineSpace(0);
+        layout.cleanBreaks_ = clean;
+        layout.SetText(text);
+        EXPECT_EQ(layout.GetText(), text);
+        std::map<float, std::string> shown;
+        for (const auto& block : layout.textBlocks_) shown[block.y_] += block.text_;
+        std::string joined;
+        for (const auto& [y, text] : shown) joined += (joined.empty() ? "" : "|") + text;
+        return joined;
+    }
+
+    static float Kana(int count) {
+        std::string kana;
+        for (int i = 0; i < count; ++i) kana += "あ";
+        return Font().StringWidthF(kana);
+    }
+};
+
+TEST_F(CleanBreaks, MoveAWrapToAFitLetterAndTypeTheSameLetters) {
+    EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3, false), "あいうえおかきくけこ|。");
+    EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3), "あいうえおかきくけ|こ。");
+    EXPECT_EQ(Lines("今日は<co=3264C8>Usami</co>選手です。", 5, 3), "今日は|Usami選手|です。");
+    EXPECT_EQ(Lines("あいうえおかきくけ。<br>さしすせそたちつてと！", 10, 3),
+              "あいうえおかきくけ。|さしすせそたちつて|と！");
+
+    TextLayout plain(false, true), clean(false, true);
+    for (TextLayout* layout : {&plain, &clean}) {
+        layout->SetSize(Kana(10) + 1, 99);
+        layout->SetText("あいうえおかきくけこ。さしすせそたちつてと！");
+    }
+    clean.cleanBreaks_ = true;
+    clean.SetText(plain.GetText());
+    EXPECT_EQ(clean.length_, plain.length_);
+}
+
+TEST_F(CleanBreaks, LeaveAWrapWhereMovingItWouldPushTheTextOutOfItsBox) {
+    const std::string text = "あいうえおかきくけしょうさしすせそたちつ";
+    EXPECT_EQ(Lines(text, 10, 2), "あいうえおかきくけし|ょうさしすせそたちつ");
+    EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきくけ|しょうさしすせそたち|つ");
+}
+
+TEST_F(CleanBreaks, AreLeftToWordWrapInEnglish) {
+    Language::language_ = Language::ENGLISH;
+    EXPECT_EQ(Lines("abcdefghij.", 5, 3), Lines("abcdefghij.", 5, 3, false));
+}
+
+}  // namespace
+}  // namespace framework
