@@ -3,6 +3,7 @@
 #include "game/shell/my_form_base.h"
 #include "game/state/club/save_fields.h"
 #include "game/state/club/table_line.h"
+#include "game/state/players/full_name.h"
 #include "game/state/players/player_constants.h"
 #include "resources/rodovovi_human_body.h"
 
@@ -50,7 +51,7 @@ void ManagerData::Deserialize(InputStream& is) {
 }
 
 std::string ManagerData::GetFullName() const {
-    return name1_ + (MyFormBase::Jp() ? "" : " ") + name2_;
+    return FullName(name1_, name2_);
 }
 
 int ManagerData::Get_bodyImg() const {

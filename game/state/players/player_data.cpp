@@ -8,6 +8,7 @@
 #include "game/state/club/table_line.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/face_img_data.h"
+#include "game/state/players/full_name.h"
 #include "game/state/players/name_data.h"
 #include "game/state/players/player_personality_data.h"
 #include "game/state/players/skill_data.h"
@@ -224,7 +225,7 @@ void PlayerData::ChangeAppearState(int appearState) {
 }
 
 std::string PlayerData::GetFullName() const {
-    return name1_ + (MyFormBase::Jp() ? "" : " ") + name2_;
+    return FullName(name1_, name2_);
 }
 
 FaceImgData& PlayerData::GetFaceImgData() const {

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PlayerDataTest, NewGameStartsFromTheTableLine) {
     const P& ace = AddAce(P::FLAG_INIT);
-    EXPECT_EQ(ace.GetFullName(), "AoKen");
+    EXPECT_EQ(ace.GetFullName(), "Ao Ken");
     EXPECT_EQ(ace.state_, P::STATE_FINDED);
     EXPECT_TRUE(ace.new_);
     EXPECT_EQ(ace.init_memberParam_, (Vector{5, 2}));
