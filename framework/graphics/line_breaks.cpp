@@ -10,7 +10,7 @@ namespace framework {
 namespace {
 
 /// Closing marks, small kana and the marks that lengthen or repeat the letter before.
-constexpr std::u32string_view NEVER_START =
+constexpr std::u32string_view NEVER_START =  // letters, so untranslated
     U")]},.:;!?%"
     U"、。，．・：；！？）］｝」』】〕〉》〙〗”’ゝゞヽヾ々ー～〜…‥"
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
