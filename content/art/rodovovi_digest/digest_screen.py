@@ -124,4 +124,9 @@ def offence_back(ramp):
 add_image("OFFENCE_BACK_L", offence_back(BLUE), number=1202)
 add_image("OFFENCE_BACK_R", offence_back(RED).flipped().at(0, 0), number=16)
 add_image("RUNNER_TAG", deep_plate(32, 11, INK), number=21)
-add_image("CONTINUEHIT", lettering("HITS!", GOLD[3], SMALL, outline=RED[0]).padded(1).at(0, 0), number=22)
+@image("CONTINUEHIT", number=22)
+def hits_in_a_row(lang):
+    """Follows the number of hits in a row, inside the field's frame."""
+    if lang == "ja":
+        return lettering("連打", GOLD[3], gothic(10), outline=RED[0], spacing=0).padded(1).at(0, 0)
+    return lettering("HITS!", GOLD[3], SMALL, outline=RED[0]).padded(1).at(0, 0)
