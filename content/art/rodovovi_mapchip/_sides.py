@@ -36,7 +36,11 @@ WEST, SOUTH, EAST, NORTH = SIDES = (
 )
 
 
-def add_park_tiles(picture, tiles):
-    """`tiles` is {key: a one-tile model, or a canvas with its origin where the map draws a tile}."""
-    frames = {key: [on_tile(tile) if isinstance(tile, Model) else tile] for key, tile in tiles.items()}
-    add_tiles(picture, frames, table="park")
+def add_park_tiles(picture, tiles, english=None):
+    """`tiles` is {key: a one-tile model, or a canvas with its origin where the map draws a tile}; `english`
+    holds those of them that English play shows in other words."""
+
+    def framed(tiles):
+        return {key: [on_tile(tile) if isinstance(tile, Model) else tile] for key, tile in tiles.items()}
+
+    add_tiles(picture, framed(tiles), table="park", english=framed(english or {}))

@@ -61,8 +61,12 @@ def floodlight():
     return model.sprite(lamps.outlined(), 17, 13, 86)
 
 
-def scoreboard(body, trim, title):
-    """Faces the viewer and reaches over the next three tiles to its right."""
+def scoreboard(body, trim, title, lang):
+    """Faces the viewer and reaches over the next three tiles to its right.
+
+    `title` is the board's message in Japanese and in English. It keeps to the band under the rows, since
+    the stadium's name plate stands over the lower half of the board when the match opens.
+    """
     left, base = SCORE_ORIGIN
     board = Canvas(240, base + 17)
 
@@ -87,7 +91,10 @@ def scoreboard(body, trim, title):
             panel(81 + 13 * inning, y, 12, 14, INK[0])
     for inning in range(INNINGS):
         write(str(inning + 1), 87 + 13 * inning, -85, WHITE[2])
-    write("TEAM", 43, -85, WHITE[2])
+    if lang == "ja":
+        write("チーム", 43, -86, WHITE[2], gothic(9), spacing=0)
+    else:
+        write("TEAM", 43, -85, WHITE[2])
     write("R", 223, -85, GOLD[2])
 
     panel(185, -49, 36, 28, INK[0])
@@ -97,8 +104,12 @@ def scoreboard(body, trim, title):
     for x, y in ((13, 3), (23, 13), (13, 23), (3, 13)):
         dial.dot(x, y, GOLD[3])
     board.paste(dial.centred(), left + 24, base - 35)
-    panel(46, -46, 132, 32, INK[1])
-    write(title, 112, -30, GOLD, REGULAR, scale=2)
+    panel(46, -49, 132, 17, INK[1])
+    japanese, english = title
+    if lang == "ja":
+        write(japanese, 112, -40, GOLD, gothic(13), bold=True, spacing=0)
+    else:
+        write(english, 112, -40, GOLD, REGULAR, scale=2)
 
     board = board.outlined(grow=False)
     for x, ramp in ((60, BLUE), (114, GOLD), (168, RED)):
@@ -126,9 +137,12 @@ tiles = {
     "stall": stall(),
     "fountain": fountain(),
     "floodlight": floodlight(),
-    "wooden_scoreboard": scoreboard(WOOD, SAND, "PLAY BALL"),
-    "green_scoreboard": scoreboard(PINE, WHITE, "PLAY BALL"),
-    "blue_scoreboard": scoreboard(BLUE, STONE, "GO TEAM!"),
-    "grand_scoreboard": scoreboard(INK, GOLD, "CHAMPIONS"),
 }
-add_park_tiles("SCENERY", tiles)
+SCOREBOARDS = {
+    "wooden_scoreboard": (WOOD, SAND, ("プレイボール", "PLAY BALL")),
+    "green_scoreboard": (PINE, WHITE, ("プレイボール", "PLAY BALL")),
+    "blue_scoreboard": (BLUE, STONE, ("がんばれ！", "GO TEAM!")),
+    "grand_scoreboard": (INK, GOLD, ("めざせ頂点！", "CHAMPIONS")),
+}
+tiles |= {key: scoreboard(*look, "ja") for key, look in SCOREBOARDS.items()}
+add_park_tiles("SCENERY", tiles, english={key: scoreboard(*look, "en") for key, look in SCOREBOARDS.items()})
