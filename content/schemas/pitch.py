@@ -1,5 +1,7 @@
 """Pitches. Each of the three mixes is a percentage; the rest of it goes to the other stat."""
 
+import unicodedata
+
 from _links import Icon
 from schema import *
 
@@ -17,9 +19,12 @@ def mix(row, *columns):
 
 
 def call(row, content):
-    """The two lines on the button that calls for the pitch; the game skips a leading tag."""
+    """The two lines on the button that calls for the pitch; the game skips a leading tag.
+
+    The name is written out in full-width kana here, so that it stands as large as the line under it.
+    """
     japanese, english = row.values["name"]
-    return f"<po=m>{japanese}<br>で勝負！", f"<po=m>Throw the<br>{english}!"
+    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}<br>で勝負！", f"<po=m>Throw the<br>{english}!"
 
 
 def check(row, content):
