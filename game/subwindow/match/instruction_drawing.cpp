@@ -25,6 +25,7 @@ constexpr Array<Array<const char*, 2>, 3> BATTER_STR = {
 constexpr Array<const char*, 3> PITCHER_STR = {"真っ向勝負!", "", "一球入魂!"};
 
 constexpr Point BUTTON_SIZE{80, 52};
+constexpr int SMALLEST_BUTTON_FONT = 7;
 constexpr int JUMPHEIGHT = 2;
 /// Updates for which the player looks at a newly selected button.
 constexpr int GLANCE_TIME = 70;
@@ -229,8 +230,15 @@ void InstructionScreen::DrawInstructionText(Graphics& g, int instruction, int ce
     } else if (lines[1].empty()) {
         DrawText(g, lines[0], centerX, 99, STYLE);
     } else {
-        DrawText(g, lines[0], centerX, 91, STYLE);
-        DrawText(g, lines[1], centerX, 106, STYLE);
+        // The two lines are one caption, so both take the size at which the wider of them fits.
+        const auto fitted = [&](const std::string& line) {
+            return SubForm::Get_strFitLen_fontSize(g, line, STYLE.size, STYLE.fit, SMALLEST_BUTTON_FONT);
+        };
+        const int size = std::min(fitted(lines[0]), fitted(lines[1]));
+        const TextStyle both{STYLE.color, STYLE.shadow, size, 0, STYLE.anchor};
+        const int drop = (STYLE.size - size) / 2;
+        DrawText(g, lines[0], centerX, 91 + drop, both);
+        DrawText(g, lines[1], centerX, 106 + drop, both);
     }
 }
 
