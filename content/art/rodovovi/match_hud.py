@@ -73,7 +73,8 @@ add_image(
 
 add_image("INFO_BACK00", deep_plate(100, 19, BLUE).rect(2, 2, 20, 16, BLUE[0]).rect(3, 3, 18, 14, SKY[3]), number=27)
 add_image("INFO_BACK01", deep_plate(12, 19, ORANGE), number=1211)
-add_image("INFO_BACK02", Canvas(148, 9).rect(-2, 0, 150, 9, INK[0].alpha(170), radius=2), number=1212)
+# The rail under the batter's record line: opaque and framed, so that it ends where the line does.
+add_image("INFO_BACK02", Canvas(148, 9).paste(deep_plate(150, 9, INK), -2, 0), number=1212)
 add_image("CAPTAIN_MARK01", Canvas(5, 7).rect(0, 0, 5, 7, RED[1], radius=1).paste_centred(lettering("C", GOLD[3], SMALL)), number=1213)
 
 add_image("TEAM_PLATE", board(85, 18, BLUE, SKY), number=108)
