@@ -25,6 +25,8 @@ std::shared_ptr<TextLayout> GetLayout(const std::string& text, float w, float h,
     layout->SetLineSpace(lineSpace);
     layout->SetAnchor(anchor);
     layout->multiLine_ = lineSpace >= 1;
+    // Texts from code carry names and counts, so their lines are only known here.
+    layout->cleanBreaks_ = layout->multiLine_;
     layout->SetFontSize(fontSize);
     layout->SetText(text);
     layout->Flush();

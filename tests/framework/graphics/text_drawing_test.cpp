@@ -1,6 +1,7 @@
 #include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/text_format.h"
+#include "framework/graphics/text_layout.h"
 #include "framework/text/language.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -121,6 +122,19 @@ TEST_F(TextDrawing, RecordListsEachVisibleTextOnceAndWhole) {
     EXPECT_EQ(DrawnTexts::LastFrame()[0].x, 20);
     EXPECT_EQ(DrawnTexts::LastFrame()[0].y, 30);
     EXPECT_EQ(DrawnTexts::LastFrame()[1].height, 24);
+}
+
+TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {
+    const std::string text = "あいうえおかきくけこ。";
+    std::shared_ptr<TextLayout> layout;
+    InkOf([&](G& g) {
+        const float box = g.font_.StringWidthF("あいうえおかきくけこ") + 1;
+        TextLayout::Draw(g, text, 0, 0, box, 40, G::WHITE, 4, G::ANCHOR_DEFAULT);
+        layout = TextLayout::SearchCache(text, box, 40, G::WHITE, 4, G::ANCHOR_DEFAULT, g.font_.GetSize(),
+                                         g.GetScale());
+    });
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->textBlocks_.back().text_, "こ。");
 }
 
 }  // namespace
