@@ -22,6 +22,11 @@ enum State { FIRST_WAIT, PAGE_WAIT, EFFADD, GAIN_WAIT, METERANIME, METER_WAIT, B
 constexpr int PAGE_ROWS = 6;
 constexpr int ROW_WIDTH = 248;
 constexpr int ROW_PITCH = 27;
+constexpr int ROW_HEIGHT = 25;
+/// The width of the row plate's frame.
+constexpr int ROW_RIM = 2;
+/// The room inside the frame left of the position icon.
+constexpr int PORTRAIT_WIDTH = 19;
 constexpr int ANIME_FM_EXP_BONTAI_WAIT = 12;
 constexpr int ANIME_FM_EXP_CAMERAMOVE_TIME = 20;
 constexpr int ANIME_FM_EXP_CAMERAMOVE_WAIT = 3;
@@ -219,7 +224,7 @@ private:
         if (x + ROW_WIDTH < 0 || x > ViewWidth()) return;
 
         DrawArt(g, RESRODOVOVI_IMG_SUBWINDOW_EXP_BACK, x, y);
-        DrawOnGround(g, student, x + 11, y + 22);
+        DrawPortrait(g, student, x, y);
         SubForm::Draw_icon(g, x + 21, y + 5, SubForm::ICON_PLAYER_DEFFENCE, student.Get_deffenceId());
         DrawText(g, student.GetFullName(), x + 38, y + 7, {.color = WHITE, .size = 9, .fit = 68});
         DrawLevel(g, student.workI_, x, y);
@@ -235,6 +240,12 @@ private:
             const Point at = Get_fmExp_bontaiIconPos(row, i, student.workList_.Size());
             DrawBonus(g, student.workList_[i], at.x + slide, at.y);
         }
+    }
+
+    /// A figure is taller than the row, so the student stands behind its lower rim, head inside the frame.
+    static void DrawPortrait(Graphics& g, PlayerData& student, int x, int y) {
+        const ClipScope clip(g, x + ROW_RIM, y + ROW_RIM, PORTRAIT_WIDTH, ROW_HEIGHT - 2 * ROW_RIM);
+        DrawFigure(g, student, x + 11, y + 26);
     }
 
     void DrawLevel(Graphics& g, const Vector<int>& work, int x, int y) const {
