@@ -122,7 +122,7 @@ CALENDAR = _named(
     """,
 )
 
-COMMA, POINT, COLON = (mask(rows, WHITE) for rows in ("#\n#", "#", "##\n##\n..\n##\n##"))
+COMMA, POINT, COLON = (mask(rows, WHITE) for rows in ("#\n#\n#", "#", "##\n##\n..\n##\n##"))
 
 LEVEL = mask(
     """

@@ -52,7 +52,8 @@ def digit_sheet(figures, ink, lang):
 
     japanese = lang == "ja"
     frames = dict(enumerate(map(ink, figures)))
-    frames[SEPARATOR] = based(ink(COMMA), lift=-1)
+    # The digits stand close, so the comma hangs below their foot where it can be seen.
+    frames[SEPARATOR] = based(ink(COMMA), lift=-3)
     frames[PLUS], frames[MINUS] = centred(signs["plus"]), centred(signs["minus"])
     # Half a step of a row of plus signs: the left half of one.
     plus = signs["plus"]
