@@ -247,6 +247,8 @@ public:
     static constexpr int NUMFRAME_FREE = 17;
     static int GetFig(int64_t value);
     static std::string CommaSeparate(int64_t value);
+    /// The width that DrawNumImage gives `value` with no padding.
+    int NumImageWidth(Graphics& g, int seb, int64_t value);
     void DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y);
     void DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y, int padding, int anchor);
     void DrawNumImage(Graphics& g, int seb, const std::string& header, int64_t value,

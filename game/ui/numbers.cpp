@@ -116,6 +116,10 @@ void AppData::DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y) {
     DrawNumImage(g, seb, value, x, y, 0, Graphics::ANCHOR_LEFT);
 }
 
+int AppData::NumImageWidth(Graphics& g, int seb, int64_t value) {
+    return DigitSheet(g, seb).WidthOf(value);
+}
+
 void AppData::DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y, int padding, int anchor) {
     DrawNumImage(g, seb, "", value, "", x, y, padding, anchor);
 }

@@ -1,5 +1,8 @@
 // What tells the player that a menu entry is locked, holds something new, or has things waiting.
 
+#include <algorithm>
+
+#include "framework/graphics/graphics_scopes.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/item_data.h"
@@ -19,6 +22,28 @@ using namespace window_kit;
 
 /// A list entry's badge sits this much further right than an icon's.
 constexpr int LIST_BADGE_OFFSET = 49;
+/// The plate shows at least this much of itself on each side of its count.
+constexpr int BADGE_MARGIN = 2;
+
+constexpr int BADGE_DIGITS = RESRODOVOVICOM_SEB_NUMBER15;
+
+/// Draws the round badge plate, or for `stretch` > 0 a plate that many pixels wider: its middle column
+/// repeated, the left end where the round plate stands and the right end moved out.
+void DrawBadgePlate(Graphics& g, int x, int y, int stretch) {
+    Image& plate = Require(GamePack().GetImage(RESRODOVOVI_IMG_MENU_BADGE));
+    if (stretch == 0) return g.DrawImage(&plate, x, y);
+    const int middle = plate.GetWidth() / 2, height = plate.GetHeight();
+    {
+        const ClipScope leftEnd(g, x, y, middle, height);
+        g.DrawImage(&plate, x, y);
+    }
+    for (int column = 0; column < stretch; ++column) {
+        const ClipScope strip(g, x + middle + column, y, 1, height);
+        g.DrawImage(&plate, x + column, y);
+    }
+    const ClipScope rightEnd(g, x + middle + stretch, y, plate.GetWidth() - middle, height);
+    g.DrawImage(&plate, x + stretch, y);
+}
 
 bool IsOpen(int menuOpenId) {
     return UserData::GetInstance().Is_menuOpenFlag(menuOpenId, false);
@@ -65,6 +90,11 @@ int BadgeCount(int menuId) {
             return IsOpen(UserData::MENUOPENID_03_SCHOOL_ACTIVITY) ? CountPossibleActivities() : 0;
         default: return 0;
     }
+}
+
+/// How much wider than the round plate a count needs its plate to be.
+int BadgeStretch(int plateWidth, int countWidth) {
+    return std::max(countWidth + 2 * BADGE_MARGIN - plateWidth, 0);
 }
 
 }  // namespace
@@ -117,9 +147,11 @@ void SubForm::Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId) {
     const int count = Is_menuNewMark(menuId) ? 0 : BadgeCount(menuId);
     if (count == 0) return;
     const int x = menuId == MENU_MAIN_TOURNAMENT ? ox : ox + LIST_BADGE_OFFSET;
-    DrawPicture(g, GamePack(), RESRODOVOVI_IMG_MENU_BADGE, x, oy);
-    AppData::GetInstance().DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER15, count, x + 7, oy + 4, 0,
-                                        Graphics::ANCHOR_CENTER);
+    AppData& apdat = AppData::GetInstance();
+    const int stretch = BadgeStretch(Require(GamePack().GetImage(RESRODOVOVI_IMG_MENU_BADGE)).GetWidth(),
+                                     apdat.NumImageWidth(g, BADGE_DIGITS, count));
+    DrawBadgePlate(g, x, oy, stretch);
+    apdat.DrawNumImage(g, BADGE_DIGITS, count, x + 7 + stretch / 2, oy + 4, 0, Graphics::ANCHOR_CENTER);
 }
 
 void SubForm::Draw_newMark(Graphics& g, int dx, int dy) {

@@ -133,5 +133,19 @@ TEST_F(SchoolDrawing, TheItemBadgeCountsWhatIsHeld) {
     EXPECT_FALSE(BadgeShown(SubForm::MENU_PLAYER_EDIT)) << "other entries have no badge";
 }
 
+TEST_F(SchoolDrawing, TheBadgeGrowsToTheRightRoundACountWiderThanItsRoundPlate) {
+    // The plate is 15 pixels round; a figure takes 5, and the plate shows 2 of itself beside the count.
+    constexpr int LIST_BADGE_LEFT = 100 + 49, PLATE = 15;
+    udat.On_menuOpenFlag(UserData::MENUOPENID_11_PLAYER_ITEM, false);
+    ItemData& item = AddRow(apdat.itemData_);
+    const struct { int held, width; } cases[] = {{7, PLATE}, {42, PLATE}, {669, 3 * 5 + 2 * 2}};
+    for (const auto& c : cases) {
+        item.paramI_[ItemData::PARAMI_HAVENUM] = c.held;
+        ASSERT_TRUE(BadgeShown(SubForm::MENU_PLAYER_ITEM));
+        EXPECT_EQ(Ink().left, LIST_BADGE_LEFT) << c.held;
+        EXPECT_EQ(Ink().Width(), c.width) << c.held;
+    }
+}
+
 }  // namespace
 }  // namespace game
