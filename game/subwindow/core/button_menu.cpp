@@ -24,6 +24,9 @@ constexpr Point BUTTON_PITCH{96, 31};
 constexpr Point BUTTON_SIZE{87, 25};
 /// Room kept between a caption, with its outline, and the plate's rounded ends.
 constexpr int CAPTION_MARGIN = 4;
+/// How far left of the plate the finger points, so that its tip, bobbing out, stops at the rim and leaves a
+/// caption that fills the plate uncovered.
+constexpr int CURSOR_SHIFT = 3;
 
 void DrawButton(Graphics& g, const ButtonMenu::Button& button, int x, int y, bool selected) {
     window_kit::DrawSprite(g, window_kit::GamePack(), RESRODOVOVI_SEB_MENU_PLATE, RESRODOVOVI_IMG_MENU_PLATE,
@@ -72,7 +75,7 @@ void ButtonMenu::DrawButtons(Graphics& g, const Panel& panel, Span<Button> butto
         const int y = top + FIRST_BUTTON.y + i / COLUMNS * BUTTON_PITCH.y;
         const bool selected = buttons[i].id == form_.select_;
         DrawButton(g, buttons[i], x, y, selected);
-        if (selected) SubForm::Draw_cursor(g, x, y + 12, form_.frame_);
+        if (selected) SubForm::Draw_cursor(g, x - CURSOR_SHIFT, y + 12, form_.frame_);
     }
 }
 

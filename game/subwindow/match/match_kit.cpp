@@ -7,6 +7,9 @@ namespace game::match_kit {
 namespace {
 
 constexpr int SMALLEST_FONT = 7;
+/// How far left of a button the finger points, so that its tip, bobbing out, stops at the rim and leaves a
+/// label that fills the button uncovered.
+constexpr int CURSOR_SHIFT = 3;
 
 int FittedSize(Graphics& g, const std::string& text, const TextStyle& style) {
     if (style.fit == 0) return style.size;
@@ -139,7 +142,7 @@ void DrawChoice(Graphics& g, const SubForm& form, int index, int selectStrId, in
     UserData::Draw_selectButton_touch(g, x, y, width, SELECT_BUTTON_HEIGHT, selectStrId, selected,
                                       GameView::ID_TOUCH_BUTTON2, GameView::VALUE_SELECT | index,
                                       g.GetOriginX(), g.GetOriginY(), touchable);
-    if (selected) SubForm::Draw_cursor(g, x, y + SELECT_BUTTON_HEIGHT / 2, form.frame_);
+    if (selected) SubForm::Draw_cursor(g, x - CURSOR_SHIFT, y + SELECT_BUTTON_HEIGHT / 2, form.frame_);
 }
 
 std::shared_ptr<SubForm> OpenWindow(SubForm& form, int type, TournamentData* tournament) {
