@@ -5,11 +5,11 @@ import math
 from kit import *
 from shared.scoreboard import star
 
-# In the order of the game's logos.
+# In the order of the game's logos, spelt as the umpire and the notices spell them.
 CALLS = (
     ("アウト", "OUT!", RED),
     ("チェンジ", "CHANGE!", SKY),
-    ("ファウル", "FOUL", GRASS),
+    ("ファール", "FOUL", GRASS),
     ("プレイボール!", "PLAY BALL!", GOLD),
     ("ホームラン!", "HOME RUN!", ORANGE),
     ("ゲームセット", "GAME SET", PINK),
