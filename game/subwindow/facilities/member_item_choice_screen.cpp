@@ -37,11 +37,13 @@ int Get_itemUse_paramUpSum(int paramUpType, int paramId, const Vector<ItemData*>
 }
 
 void DrawMarks(Graphics& g, const ItemData& item) {
+    // The marker of the chosen cell is drawn over everything, and its frame reaches 2 px into the cell.
+    constexpr Point MARK{3, 13};
     DrawMemberRaises(g, item, 0, 2, ItemPicker::CELL.x);
     if (item.new_) {
-        SubForm::Draw_newMark(g, -1, 13);
+        SubForm::Draw_newMark(g, MARK.x, MARK.y);
     } else if (item.paramI_[ItemData::PARAMI_GETINFO] == 1) {
-        SubForm::Draw_getMark(g, -1, 13);
+        SubForm::Draw_getMark(g, MARK.x, MARK.y);
     }
 }
 
