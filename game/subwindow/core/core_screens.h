@@ -5,6 +5,10 @@
 
 #include "game/subwindow/core/sub_screen.h"
 
+namespace framework {
+class TextLayout;
+}
+
 namespace game {
 
 std::unique_ptr<SubScreen> MakeTalkScreen(SubForm& form);
@@ -21,6 +25,8 @@ std::unique_ptr<SubScreen> MakeMatchMenuScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeSchoolMenuScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeConfigScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeManualScreen(SubForm& form);
+/// Sizes and styles the text of a manual page for the current language.
+void SetUpManualPage(TextLayout& layout);
 std::unique_ptr<SubScreen> MakeClearPointScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeFadeScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeCueScreen(SubForm& form);

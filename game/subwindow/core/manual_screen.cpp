@@ -31,11 +31,7 @@ public:
     using SubScreen::SubScreen;
 
     void Init() override {
-        const bool japanese = SubForm::Jp();
-        textLay_.SetSize(japanese ? 146 : 186, 124);
-        textLay_.SetLineSpace(japanese ? 6 : 8);
-        if (!japanese) textLay_.SetFontSize(10);
-        textLay_.SetColor(TEXT_COLOR);
+        SetUpManualPage(textLay_);
         LayOutPage();
     }
 
@@ -115,6 +111,16 @@ private:
 };
 
 }  // namespace
+
+void SetUpManualPage(TextLayout& layout) {
+    const bool japanese = SubForm::Jp();
+    layout.SetSize(japanese ? 146 : 186, 124);
+    layout.SetLineSpace(japanese ? 6 : 8);
+    if (!japanese) layout.SetFontSize(10);
+    layout.SetColor(TEXT_COLOR);
+    // The pages wrap wherever the box ends, so a full stop or a small kana could otherwise open a line.
+    layout.cleanBreaks_ = true;
+}
 
 std::unique_ptr<SubScreen> MakeManualScreen(SubForm& form) {
     return std::make_unique<ManualScreen>(form);

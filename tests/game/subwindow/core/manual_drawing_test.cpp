@@ -1,9 +1,15 @@
 // What the manual draws, looked at as texts and pixels.
 
+#include <map>
+#include <string_view>
+
 #include "framework/graphics/drawn_texts.h"
+#include "framework/graphics/text_layout.h"
 #include "framework/text/language.h"
+#include "game/subwindow/core/core_screens.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/window_driver.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -53,6 +59,27 @@ TEST_F(ManualDrawing, EveryLanguageButJapaneseHasTheWideFramedWindow) {
     EXPECT_EQ(japanese.ink.left - english.ink.left, 20);
     EXPECT_EQ(english.ink.right - japanese.ink.right, 20);
     EXPECT_EQ(third.ink, english.ink);
+}
+
+TEST_F(ManualDrawing, NoShippedPageStartsALineWithAClosingMarkOrASmallKana) {
+    LoadShippedTables();
+    Language::priorityLanguage_ = Language::JAPANESE;
+    const test::ValueScope<std::string> pack{Language::langPackCode_, "ja-JP"};
+    constexpr std::string_view NEVER_FIRST[] = {"。", "、", "！", "？", "」", "ー",
+                                                "っ", "ゃ", "ゅ", "ょ", "ッ"};
+    ASSERT_GT(apdat.manualTexts_.Size(), 1);
+    for (int page = 0; page < apdat.manualTexts_.Size(); ++page) {
+        framework::TextLayout layout(false, true);
+        SetUpManualPage(layout);
+        layout.SetText(apdat.manualTexts_[page]);
+        std::map<float, std::string> lines;
+        for (const auto& block : layout.textBlocks_) lines[block.y_] += block.text_;
+        for (const auto& [y, line] : lines) {
+            for (const std::string_view mark : NEVER_FIRST) {
+                EXPECT_FALSE(line.starts_with(mark)) << "page " << page + 1 << ": " << line;
+            }
+        }
+    }
 }
 
 }  // namespace
