@@ -1,5 +1,7 @@
 #include "game/subwindow/school/sponsor_stage.h"
 
+#include <algorithm>
+
 #include "game/state/club/sponsor_data.h"
 #include "game/subwindow/school/school_kit.h"
 #include "resources/rodovovi_event.h"
@@ -7,6 +9,9 @@
 namespace game::sponsor_stage {
 
 using namespace school_kit;
+
+/// The cell of one digit of a percentage.
+constexpr int PERCENT_DIGIT_WIDTH = 8;
 
 int CoachX() {
     return StageLeft() + 25 + FIGURE_PITCH;
@@ -34,10 +39,12 @@ void DrawVisitors(Graphics& g, int y, bool cheering, int count) {
 }
 
 void DrawFeeling(Graphics& g, int feeling, int x, int y) {
-    SubForm::DrawFukidashi_height18_back(g, x, y, 64);
-    DrawText(g, "気持ち", x - 29, y + 4,
+    // The balloon holds two digits; a full 100 widens it by a digit, half on each side.
+    const int extra = std::max(AppData::GetFig(feeling) - 2, 0) * PERCENT_DIGIT_WIDTH;
+    SubForm::DrawFukidashi_height18_back(g, x, y, 64 + extra);
+    DrawText(g, "気持ち", x - 29 - extra / 2, y + 4,
              {.color = BALLOON_TEXT, .size = FONT_SMALL, .shadow = BALLOON_SHADOW});
-    AppData::GetInstance().Draw_parsent(g, x + 28, y + 3, feeling, DIGITS_BLUE, RIGHT);
+    AppData::GetInstance().Draw_parsent(g, x + 28 + extra / 2, y + 3, feeling, DIGITS_BLUE, RIGHT);
 }
 
 }  // namespace game::sponsor_stage
