@@ -79,8 +79,7 @@ float BottomOf(const Typesetter::Result& result) {
 struct Rewrap {
     /// Where the wrap was.
     size_t wrap;
-    /// Where the line had better break.
-    size_t at;
+    LineBreak better;
 };
 
 /// The first wrapped line from `from` on whose wrap has a better place.
@@ -96,16 +95,21 @@ std::optional<Rewrap> FirstRewrap(std::string_view source, const Typesetter::Res
 
 }  // namespace
 
-std::optional<size_t> BetterWrap(std::string_view source, size_t lineStart, size_t wrap) {
+std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, size_t wrap) {
     const std::vector<Letter> letters = LettersOf(source, lineStart, wrap);
     const auto atWrap =
         std::find_if(letters.begin(), letters.end(), [&](const Letter& l) { return l.at == wrap; });
     // A wrap before a pictograph, or one that leaves nothing on the line.
     if (atWrap == letters.end() || atWrap == letters.begin()) return std::nullopt;
     size_t i = atWrap - letters.begin();
-    if (MayWrapBefore(letters, i)) return std::nullopt;
-    while (i > 0 && !MayWrapBefore(letters, i)) --i;
-    return i > 0 ? std::optional(letters[i].at) : std::nullopt;
+    if (atWrap->code == U' ') {
+        if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
+            return LineBreak{wrap, 1};
+    } else if (MayWrapBefore(letters, i)) {
+        return std::nullopt;
+    }
+    while (i > 0 && (letters[i].code == U' ' || !MayWrapBefore(letters, i))) --i;
+    return i > 0 ? std::optional(LineBreak{letters[i].at}) : std::nullopt;
 }
 
 Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& font) {
@@ -114,7 +118,7 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
     if (layout.width_ == TextLayout::UNBOUNDED) return result;
     for (size_t from = 0; const auto rewrap = FirstRewrap(source, result, from);) {
         std::string broken = source;
-        broken.insert(rewrap->at, "\n");
+        broken.replace(rewrap->better.at, rewrap->better.replaced, "\n");
         Typesetter::Result tried = Typesetter::Run(layout, font, broken);
         const float bottom = BottomOf(tried);
         if (layout.height_ != TextLayout::UNBOUNDED && bottom > layout.height_ && bottom > BottomOf(result)) {
@@ -123,7 +127,7 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
         }
         source = std::move(broken);
         result = std::move(tried);
-        from = rewrap->at + 1;
+        from = rewrap->better.at + 1;
     }
     return result;
 }

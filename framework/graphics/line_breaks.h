@@ -9,10 +9,17 @@
 
 namespace framework {
 
-/// Where a line that begins at `lineStart` and wraps before the letter at `wrap` had better wrap: an earlier
-/// letter of the line, or nothing when `wrap` is a fit place or the line has none. Offsets are bytes of a
-/// laid-out source (Typesetter::SourceOf).
-std::optional<size_t> BetterWrap(std::string_view source, size_t lineStart, size_t wrap);
+struct LineBreak {
+    /// The byte of a laid-out source (Typesetter::SourceOf) before which the line breaks.
+    size_t at;
+    /// Bytes that the break takes the place of: the space between two words, which no line should start with.
+    size_t replaced = 0;
+};
+
+/// Where a line that begins at `lineStart` and wraps before the letter at `wrap` had better break: at that
+/// letter when it is a space between words, else before an earlier letter of the line; nothing when `wrap` is
+/// a fit place or the line has none.
+std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, size_t wrap);
 
 /// Lays the layout's text out as Typesetter::Run does, with a line break of its own wherever BetterWrap finds
 /// a fitter place than the box's edge, unless the text would then reach further out of its box.

@@ -20,10 +20,11 @@ std::string Rewrapped(std::string marked) {
     }
     const size_t wrap = marked.find('|');
     marked.erase(wrap, 1);
-    return marked.insert(BetterWrap(marked, lineStart, wrap).value_or(wrap), "|");
+    const LineBreak better = BetterWrap(marked, lineStart, wrap).value_or(LineBreak{wrap});
+    return marked.replace(better.at, better.replaced, "|");
 }
 
-TEST(BetterWrap, KeepsMarksSmallKanaWordsAndNumbersOffTheStartOfALine) {
+TEST(BetterWrap, KeepsMarksSmallKanaSpacesWordsAndNumbersOffTheStartOfALine) {
     const std::pair<std::string, std::string> cases[] = {
         {"申しこみました|！", "申しこみまし|た！"},
         {"きたえまし|ょう。", "きたえま|しょう。"},
@@ -37,6 +38,9 @@ TEST(BetterWrap, KeepsMarksSmallKanaWordsAndNumbersOffTheStartOfALine) {
         {"あいう|えお", "あいう|えお"},
         {"1年|生", "1年|生"},
         {"Ozora |Kyuji", "Ozora |Kyuji"},
+        {"せっかちなHayase| Shun選手", "せっかちなHayase|Shun選手"},
+        {"です。| 次は", "です。|次は"},
+        {"せっかちな| 。", "せっかち|な 。"},
     };
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
