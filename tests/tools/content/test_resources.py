@@ -1,4 +1,5 @@
 import os
+from pathlib import Path
 from unittest import mock
 
 from project import ProjectTest, read_pack
@@ -46,6 +47,25 @@ class ResourcesTest(ProjectTest):
         self.art('@image("A", number=0)\ndef a(lang): return Canvas(1, 1, RED if lang == "en" else BLUE)')
         pack = self.pack("common")
         self.assertNotEqual(pack["a.png"], pack["English.lproj/a.png"])
+
+    def test_tiles_that_carry_words_get_an_english_picture_with_the_same_cuts(self):
+        tiles = Path(build.ROOT, "content/art/shared/school/tiles.py")
+        self.write("art/shared/tiles.py", tiles.read_text(encoding="utf-8"))
+
+        def english(sign):
+            self.art(
+                "from shared.tiles import add_tiles\n"
+                'add_tiles("T", {"post": [Canvas(2, 4, RED)], "sign": [Canvas(3, 1, BLUE)]},'
+                f' english={{"sign": [{sign}]}})'
+            )
+
+        english("Canvas(3, 1, GOLD)")
+        pack = self.pack("common")
+        self.assertNotEqual(pack["t.png"], pack["English.lproj/t.png"])
+        self.assertNotIn("English.lproj/sign.seb", pack, "both languages cut the one layout")
+        english("Canvas(4, 1, GOLD)")
+        errors = self.compile().problems.errors
+        self.assertTrue(any("need the sizes and origins of the Japanese ones" in e for e in errors), errors)
 
     def test_the_framework_pack_is_not_enciphered(self):
         self.assertEqual(read_pack(self.compile().assets()["Data/orvanelib.dat"], key=b"\0"), {})
