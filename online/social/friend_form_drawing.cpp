@@ -29,9 +29,14 @@ constexpr int COLOR_LIGHT_TEXT = Graphics::GetColorOfRGB(207, 245, 255);
 constexpr int COLOR_COMMAND = Graphics::GetColorOfRGB(70, 70, 70);
 constexpr int COLOR_NOTE = Graphics::GetColorOfRGB(181, 181, 186);
 
-// The list's rows
-constexpr int ROW_HEIGHT = 26;
+// The list's window is as tall as five rows, with their gaps and an inset above and below, need; a row
+// is as tall as a friend's figure.
+constexpr int LIST_WINDOW_HEIGHT = 214;
+constexpr int ROW_HEIGHT = 27;
 constexpr int ROW_GAP = 3;
+constexpr int ROW_INSET = 4;
+/// The second line of a row is smaller, so that both lines stand inside the row's frame.
+constexpr int ROW_SUB_FONT_SIZE = 10;
 constexpr int COLOR_ROW_FRAME = Graphics::GetColorOfRGB(150, 160, 196);
 constexpr int COLOR_ROW_FRIEND = Graphics::GetColorOfRGB(240, 244, 255);
 constexpr int COLOR_ROW_REQUEST = Graphics::GetColorOfRGB(255, 239, 196);
@@ -144,7 +149,7 @@ void FriendForm::DrawList(Graphics& g) {
     const std::string heading =
         SocialText::LT("<0>  <1>時間 <2>分",
                        fmt::format("{}\t{}\t{}", friendData_->GetFriendName(), minutes / 60, minutes % 60));
-    const WindowMetrics box = DrawWindow(g, 224, 196, heading, 6, 4, 22, WNDFLAG_BOX);
+    const WindowMetrics box = DrawWindow(g, 224, LIST_WINDOW_HEIGHT, heading, 6, 4, 22, WNDFLAG_BOX);
     const int left = box[WNDRET_BOX_LEFT];
     const int width = box[WNDRET_BOX_WIDTH];
     const int max = friendData_->FRIEND_MAX;
@@ -156,7 +161,7 @@ void FriendForm::DrawList(Graphics& g) {
     for (int row = 0; row < FRIEND_LIST_MAX; ++row) {
         const int slot = page_ * FRIEND_LIST_MAX + row;
         if (slot >= max) break;
-        const int y = box[WNDRET_BOX_TOP] + 4 + row * (ROW_HEIGHT + ROW_GAP);
+        const int y = box[WNDRET_BOX_TOP] + ROW_INSET + row * (ROW_HEIGHT + ROW_GAP);
         const int x = left + 4;
         const int w = width - 10;
         const int friendIndex = requestSlot == 0 ? slot - 1 : slot;
@@ -175,17 +180,19 @@ void FriendForm::DrawList(Graphics& g) {
             if (request) {
                 DrawFriendSeb(g, game::RESFRIEND_SEB_EXCLAMATION_MARK00, 0, x, y + ROW_HEIGHT / 2 + 2);
             } else {
-                DrawFriendSeb(g, game::RESFRIEND_SEB_STUDENT, 0, x + 12, y + ROW_HEIGHT - 2);
+                DrawFriendSeb(g, game::RESFRIEND_SEB_STUDENT, 0, x + 12, y + ROW_HEIGHT - 1);
             }
             g.SetColor(COLOR_ROW_NAME);
-            g.DrawString(SocialText::LT("<0>さん", person->name_), x + 26, y + 3);
+            g.DrawString(SocialText::LT("<0>さん", person->name_), x + 26, y + 2);
             g.SetColor(COLOR_ROW_SUB);
-            g.DrawString(request ? SocialText::LT("から申請があります。") : PlayTime(person->minute_), x + 26,
-                         y + 14);
             if (request && requests.Size() > 1) {
-                g.DrawString(SocialText::LT("他<0>件", std::to_string(requests.Size() - 1)), x + w - 6, y + 3,
+                g.DrawString(SocialText::LT("他<0>件", std::to_string(requests.Size() - 1)), x + w - 6, y + 2,
                              Graphics::ANCHOR_RIGHT);
             }
+            PushFontSize(g, ROW_SUB_FONT_SIZE);
+            g.DrawString(request ? SocialText::LT("から申請があります。") : PlayTime(person->minute_), x + 26,
+                         y + 15);
+            BackFontSize(g);
         } else {
             g.SetColor(COLOR_ROW_SUB);
             g.DrawString(SocialText::LT("フレンドを探す"), x + w / 2, y + 8, Graphics::ANCHOR_CENTER);
