@@ -13,6 +13,10 @@ TAG = re.compile(r"<[^>]*>")
 CLAUSE = re.compile(r".+?(?:[、。！？…]+|$)")
 # What must not start a line of Japanese.
 CLOSING = "、。！？…」』）"
+# Nor a small kana or a long vowel mark, which belong to the letter before. The game keeps them off the
+# start of a line itself, knowing how wide the arguments really are, so only a text without arguments is
+# broken for them here.
+SMALL_KANA = "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー"
 # Where a word may begin inside a clause: a kanji, a katakana or an emphasis after a hiragana, as after a
 # particle or the ending of a verb.
 WORD_START = re.compile(r"(?<=[\u3041-\u309f])(?=[\u4e00-\u9fff\u30a0-\u30ff\[])")
@@ -103,14 +107,15 @@ def overflow(texts, box):
 
 
 def badly_broken(text, letters):
-    """Whether a line of the Japanese starts with a closing mark, or ends a paragraph with a single letter
-    and its marks, as "す。" would."""
+    """Whether a line of the Japanese starts with a closing mark (or a small kana, in a text without
+    arguments), or ends a paragraph with a single letter and its marks, as "す。" would."""
+    never_start = CLOSING + ("" if ARGUMENT.search(text) else SMALL_KANA)
     first = True
     for paragraph in text.split(BREAK):
         lines = japanese_lines(paragraph, letters)
         for number, line in enumerate(lines):
             ends_paragraph = number == len(lines) - 1
-            if not first and (line[:1] in CLOSING or (ends_paragraph and len(line.rstrip(CLOSING)) <= 1)):
+            if not first and (line[:1] in never_start or (ends_paragraph and len(line.rstrip(CLOSING)) <= 1)):
                 return True
             first = False
     return False

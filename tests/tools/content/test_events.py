@@ -62,7 +62,7 @@ class EventsTest(ProjectTest):
         self.assertEqual(archive["English.lproj/evtmsgs.txt"], "1&0&Lost")
         self.assertEqual(archive["English.lproj/news.txt"], "0\tExtra\t<0><br>Two")
 
-    def test_japanese_talk_breaks_where_no_closing_mark_starts_a_line_and_no_letter_is_left_alone(self):
+    def test_japanese_talk_keeps_closing_marks_and_small_kana_off_line_starts_and_no_letter_alone(self):
         cases = [
             # Each clause on a line of its own.
             ("あいうえおかきくけ、さしすせそ。", "あいうえおかきくけ、<br>さしすせそ。"),
@@ -70,6 +70,8 @@ class EventsTest(ProjectTest):
             ("部員が登校してきました。ここでは一日で一か月が進みます。", "部員が登校してきました。<br>ここでは一日で一か月が<br>進みます。"),
             # A full stop that would start the second line takes a word with it.
             ("ごはんのおかわりは自由ですか？", "ごはんのおかわりは<br>自由ですか？"),
+            # So does a small kana.
+            ("それまで練習試合できたえましょう。", "それまで<br>練習試合できたえましょう。"),
             # Breaks written in the text stay as they are.
             ("あいう<br>えお。", "あいう<br>えお。"),
         ]
