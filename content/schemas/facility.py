@@ -54,7 +54,7 @@ PARAMETER_SHIFTS, PRICE_SHIFTS = {1: 0, 2: 250, 3: 500}, {1: 0, 2: 325, 3: 650}
 # levelled school still costs real money in its last years.
 TOP_LEVEL_FEE_PERCENT = {1: 100, 2: 125, 3: 150}
 # Monthly upkeep at the first and at the top level, by the parameter grade.
-UPKEEP_RANGES = ((30, 200), (400, 3600))
+UPKEEP_RANGES = ((30, 200), (550, 5000))
 FEE_PERCENT = {"study": 100, "sports": 100, "play": 120, "nature": 70}
 # {mark: (the game's affinity, weight)}
 AFFINITIES = {STRONG: (0, 10), SOME: (1, 3), NONE: (2, 0)}
