@@ -8,10 +8,13 @@ from schema import *
 
 FLAGS = {"start": 1, "prize": 8, "not_sold": 32, "dormitory_default": 64, "soil": 128, "photo": 256}
 MONTHS_TO_PAY_FOR_ITSELF = 20
+# The strongest items cost more than their raises alone would ask: a rich club pays dearly for its edge.
+DEAR_FROM = 400
 
 
 def price(row, content):
-    return round_down(300 + row.values["strength"] ** 2 // 80, 50)
+    strength = row.values["strength"]
+    return round_down(300 + strength**2 // 80 + max(strength - DEAR_FROM, 0) ** 2 // 20, 50)
 
 
 def dormitory_cost(row, content):
