@@ -69,7 +69,7 @@ def digit_sheet(figures, ink, lang):
 
 def everyday(frames, ink, lang):
     """The mark of what costs nothing."""
-    word = lettering("タダ", font=gothic(10)) if lang == "ja" else lettering("FREE", font=SMALL)
+    word = lettering("タダ", font=gothic(8)) if lang == "ja" else lettering("FREE", font=SMALL)
     frames[FREE] = lowered(LEAF(word), 8 - word.height)
 
 

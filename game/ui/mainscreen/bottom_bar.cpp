@@ -136,13 +136,12 @@ private:
     }
 
     void Charge(const std::string& heading, int amount) {
-        constexpr int FREE_FRAME = 15;
         Plate(24, WIDE_PLATE);
         Heading(heading, 29);
         if (amount > 0) {
             apdat_.Draw_money(g_, 103, -15, amount, RESRODOVOVICOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
         } else {
-            CommonPictures().DrawSeb(g_, 86, -15, RESRODOVOVICOM_SEB_NUMBER05, FREE_FRAME);
+            CommonPictures().DrawSeb(g_, 86, -15, RESRODOVOVICOM_SEB_NUMBER05, AppData::NUMFRAME_FREE);
         }
     }
 

@@ -1,6 +1,7 @@
 // Numbers, meters, frames and the scene, judged by the pixels that the shipped pictures leave.
 #include <set>
 
+#include "framework/io/resource_manager.h"
 #include "game/state/club/user_data.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
@@ -69,6 +70,16 @@ TEST_F(Widgets, ADebtIsDrawnWithItsMinusSign) {
                   apdat.Draw_money(g, 100, 10, -250, DIGITS, Graphics::ANCHOR_RIGHT);
               }).first,
               59);
+}
+
+TEST_F(Widgets, TheMarkOfWhatCostsNothingIsAWordNotTheMinusSign) {
+    const auto frame = [&](int number) {
+        return Columns(
+            [&](Graphics& g) { Require(apdat.resRodovoviCom_).DrawSeb(g, 100, 10, DIGITS, number); });
+    };
+    const auto [freeLeft, freeRight] = frame(AppData::NUMFRAME_FREE);
+    const auto [minusLeft, minusRight] = frame(AppData::NUMFRAME_MINUS);
+    EXPECT_GT(freeRight - freeLeft, 2 * (minusRight - minusLeft));
 }
 
 TEST_F(Widgets, AMeterFillsInProportionAndNeverBeyondItsEnds) {
