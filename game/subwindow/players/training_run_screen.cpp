@@ -72,7 +72,8 @@ void DrawGain(Graphics& g, Subject subject, const TrainingRun::Gain& gain, const
         DrawIcon(g, SubForm::ICON_DEFFENCE_SPECIALTY, aptitude, center + 2, mid + 1);
         DrawNumber(g, gain.level, center + 26, mid, RIGHT, DIGITS_LEVEL);
     } else if (subject.id == PlayerData::PARAM_STATUS_04_BALLSPEED) {
-        DrawPitchSpeed(g, gain.shown, center + 30, mid + 1, METER_DIGITS);
+        // With its unit the pitch speed needs the tiny figures to stay inside the meter, as the others do.
+        DrawPitchSpeed(g, gain.shown, center + 26, mid + 2, DIGITS_TINY);
     } else {
         DrawNumber(g, gain.shown, center + 26, mid + 1, RIGHT, METER_DIGITS);
     }
