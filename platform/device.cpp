@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/stat.h>
@@ -37,6 +38,50 @@ std::string Environment(const char* name) {
 std::string LowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(SDL_tolower(c));
     return text;
+}
+
+/// A header value of a mail address: every byte but the unreserved ones as %XX, so that no "&", "?" or
+/// line break in the text can start another header.
+std::string MailHeaderValue(std::string_view text) {
+    constexpr char HEX[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char c : text) {
+        if (SDL_isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += HEX[c >> 4];
+            encoded += HEX[c & 0xF];
+        }
+    }
+    return encoded;
+}
+
+bool HasRealWindow() {
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentVideoDriver() != std::string("offscreen");
+}
+
+/// The desktop's opener of addresses, which SDL starts without waiting for it: a missing one would
+/// otherwise pass for an opened page.
+constexpr const char* URL_OPENER = "xdg-open";
+
+bool HasUrlOpener() {
+    const std::string path = Environment("PATH");
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find(':', start), path.size());
+        const std::string folder = end > start ? path.substr(start, end - start) : ".";
+        if (access((folder + "/" + URL_OPENER).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool OpenWithDesktop(const std::string& url) {
+    if (!HasUrlOpener()) {
+        Device::Log(fmt::format("{} is missing, so nothing was opened", URL_OPENER));
+        return false;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
 }
 
 /// The standard offset in a POSIX zone rule such as "CET-1CEST,..." or "<+0545>-5:45", which counts westward.
@@ -172,12 +217,23 @@ bool Device::OpenUrl(const std::string& url) {
 
     if (urlOpener) {
         urlOpener(url);
-    } else if (isWeb && SDL_WasInit(SDL_INIT_VIDEO) &&
-               SDL_GetCurrentVideoDriver() != std::string("offscreen")) {
-        return SDL_OpenURL(url.c_str()) == 0;
+    } else if (isWeb && HasRealWindow()) {
+        return OpenWithDesktop(url);
     } else {
         // A query may carry a login token.
         Log("not opened: " + url.substr(0, url.find('?')));
+    }
+    return true;
+}
+
+bool Device::OpenMail(const std::string& subject, const std::string& body) {
+    const std::string url = "mailto:?subject=" + MailHeaderValue(subject) + "&body=" + MailHeaderValue(body);
+    if (urlOpener) {
+        urlOpener(url);
+    } else if (HasRealWindow()) {
+        return OpenWithDesktop(url);
+    } else {
+        Log("no mail opened: " + subject);
     }
     return true;
 }

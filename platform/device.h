@@ -52,9 +52,13 @@ public:
     static bool IsNetworkReachable();
 
     /// Opens an http or https address in the player's browser, never through a shell; a market address
-    /// is only logged. Anything else gives false.
+    /// is only logged. Anything else, or a desktop without its opener of addresses, gives false.
     static bool OpenUrl(const std::string& url);
-    /// Receives the accepted addresses in place of the browser. Without a window they are only logged.
+    /// Opens the player's mail program on a new mail with this subject and body and no recipient; false
+    /// when none could be opened. Without a window the mail is only logged.
+    static bool OpenMail(const std::string& subject, const std::string& body);
+    /// Receives the accepted addresses, mail ones too, in place of the browser. Without a window they are
+    /// only logged.
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
     /// One line on standard error.

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/screen.h"
@@ -230,8 +232,14 @@ void Plugin::InitGame(int language, bool log) {
 void Plugin::FinishGame() {
     DisposeWebBox();
 }
-void Plugin::LaunchMailer(const std::string& subject, const std::string& /*text*/) {
+void Plugin::LaunchMailer(const std::string& subject, const std::string& text) {
     Note("launchMailer " + subject);
+    constexpr std::string_view BREAK = "<br>";
+    std::string body = text;
+    for (size_t at = body.find(BREAK); at != body.npos; at = body.find(BREAK, at + 1)) {
+        body.replace(at, BREAK.size(), "\n");
+    }
+    if (!Device::OpenMail(subject, body)) throw std::runtime_error("no mail program could be opened");
 }
 void Plugin::CreateWebBox() {
     Note("create");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/plugin.h"
 #include "platform/process.h"
 
 namespace platform {
@@ -43,6 +44,20 @@ TEST(Device, OpensOnlyWebAndStoreAddresses) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     EXPECT_TRUE(Device::OpenUrl("HTTPS://example.org/"));
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/"));
+}
+
+TEST(Device, OpensAMailWhoseTextCannotAddAHeader) {
+    std::vector<std::string> opened;
+    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    struct Forget {
+        ~Forget() { Device::SetUrlOpener(nullptr); }
+    } const forget;
+    // The plugin turns the text's line marks into line breaks; "&", "=", "?" and new lines stay text.
+    Plugin::Get().LaunchMailer("Join me? (Quillon2)", "ID: 1&to=x@y<br>友<br>");
+    EXPECT_TRUE(Device::OpenMail("a b", ""));
+    EXPECT_THAT(opened, testing::ElementsAre("mailto:?subject=Join%20me%3F%20%28Quillon2%29"
+                                             "&body=ID%3A%201%26to%3Dx%40y%0A%E5%8F%8B%0A",
+                                             "mailto:?subject=a%20b&body="));
 }
 
 TEST(RunProgram, PassesEachArgumentAsItIs) {

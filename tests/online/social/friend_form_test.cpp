@@ -9,6 +9,7 @@
 #include "game/shell/form_manager.h"
 #include "game/subwindow/core/sub_form.h"
 #include "online/social/friend_data.h"
+#include "platform/plugin.h"
 #include "platform/threads.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/test_service.h"
@@ -134,6 +135,25 @@ TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
     list->SetTouchValue(0x20000, 6);
     EXPECT_EQ(list->select_, 5);
     EXPECT_EQ(list->select2_, 1);
+}
+
+TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
+    struct NoMailProgram : platform::Plugin {
+        void LaunchMailer(const std::string& /*subject*/, const std::string& /*text*/) override {
+            throw std::runtime_error("no mail program");
+        }
+    };
+    platform::Plugin::Install(std::make_unique<NoMailProgram>());
+    struct Restore {
+        ~Restore() { platform::Plugin::Install(nullptr); }
+    } const restore;
+    const auto list = OpenList("");
+    list->SetTouchValue(0x20000, 6);
+    Press(Canvas::KEY_SELECT);
+    ASSERT_NE(Top(), list) << "an error stands over the list";
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG);
+    Wait(10);
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG) << "until the player closes it";
 }
 
 TEST_F(FriendScreens, SplitAnErrorBeforeFillingItSoThatANameStaysPlainText) {
