@@ -273,10 +273,13 @@ void FriendForm::UpdateList() {
 }
 
 void FriendForm::SendInvitation() {
+    SendMail(friendData_->INTRODUCTION_SUBJECT,
+             SocialText::Fill(friendData_->INTRODUCTION_TEXT, friendData_->GetFriendID()));
+}
+
+void FriendForm::SendMail(const std::string& subject, const std::string& text) {
     try {
-        friendData_->ActionSendMail(
-            friendData_->INTRODUCTION_SUBJECT,
-            SocialText::Fill(friendData_->INTRODUCTION_TEXT, friendData_->GetFriendID()));
+        friendData_->ActionSendMail(subject, text);
     } catch (const std::exception& e) {
         Log::Info(e);
         Push(MakeErrorDialog());
@@ -313,8 +316,7 @@ void FriendForm::UpdateTwoCommands() {
         } else if (type_ == TYPE_APPLY) {
             StartWorker(&FriendForm::WorkApply, "apply");
         } else if (type_ == TYPE_APPLY_CONFIRM) {
-            friendData_->ActionSendMail(friendData_->INTRODUCTION_APPLY_SUBJECT,
-                                        friendData_->INTRODUCTION_APPLY_TEXT);
+            SendMail(friendData_->INTRODUCTION_APPLY_SUBJECT, friendData_->INTRODUCTION_APPLY_TEXT);
         } else if (type_ == TYPE_REFUSE && friend_->state_ == Friend::STATE_FRIEND) {
             auto second = std::make_shared<FriendForm>(TYPE_REFUSE2);
             second->friend_ = friend_;

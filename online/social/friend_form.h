@@ -133,6 +133,8 @@ private:
     bool Decided();
     void OpenPanel(bool nickname);
     void SendInvitation();
+    /// Opens the player's mail program on a new mail, or tells the player that none could be opened.
+    void SendMail(const std::string& subject, const std::string& text);
     void ShowTypeSoftLabels();
     int RequestSlot() const;
 

@@ -1,5 +1,7 @@
 #include "online/social/friend_form.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -147,13 +149,29 @@ TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
     struct Restore {
         ~Restore() { platform::Plugin::Install(nullptr); }
     } const restore;
-    const auto list = OpenList("");
-    list->SetTouchValue(0x20000, 6);
-    Press(Canvas::KEY_SELECT);
-    ASSERT_NE(Top(), list) << "an error stands over the list";
-    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG);
-    Wait(10);
-    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG) << "until the player closes it";
+    // The list's invitation row, and the telling of friends once a request has gone out.
+    const auto invite = [&] {
+        const auto list = OpenList("");
+        list->SetTouchValue(0x20000, 6);
+        return list;
+    };
+    const auto tell = [&] {
+        auto sent = std::make_shared<FriendForm>(FriendForm::TYPE_APPLY_CONFIRM);
+        sent->friend_ = std::make_shared<Friend>("123", "Ren", Friend::STATE_APPLY, 0, 0);
+        Open(sent);
+        return sent;
+    };
+    for (const auto& open : {std::function<std::shared_ptr<FriendForm>()>(invite), {tell}}) {
+        const auto screen = open();
+        Press(Canvas::KEY_SELECT);
+        ASSERT_NE(Top(), screen) << "an error stands over the screen";
+        EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG);
+        Wait(10);
+        EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG) << "until the player closes it";
+        CloseTop();
+        EXPECT_EQ(Top(), screen) << "and the screen stays under it";
+        CloseTop();
+    }
 }
 
 TEST_F(FriendScreens, SplitAnErrorBeforeFillingItSoThatANameStaysPlainText) {
