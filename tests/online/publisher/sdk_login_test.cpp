@@ -49,6 +49,9 @@ TEST_F(SdkLogin, TheSdksLoginOpensTheGameAndAsksTheLoginServerForItsVersion) {
     EXPECT_EQ(Events("gatewayok"), 1);
     EXPECT_EQ(Events("sdkloginsucess"), 1);
     EXPECT_EQ(Events("checkversion"), 1);
+    // The request has left the game; the server's thread reads it in its own time, which on a busy
+    // machine can be later than the pauses of the seconds above.
+    for (int i = 0; i < 200 && server.Seen().empty(); ++i) Pause();
     const auto seen = server.Seen();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().opcode, 0x6006);
