@@ -108,9 +108,10 @@ TEST_F(CleanBreaks, LeaveAWrapWhereMovingItWouldPushTheTextOutOfItsBox) {
     EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきくけ|しょうさしすせそたち|つ");
 }
 
-TEST_F(CleanBreaks, AreLeftToWordWrapInEnglish) {
+TEST_F(CleanBreaks, AreLeftToTheLayoutsOwnBreaksInEnglish) {
     Language::language_ = Language::ENGLISH;
-    EXPECT_EQ(Lines("abcdefghij.", 5, 3), Lines("abcdefghij.", 5, 3, false));
+    // Without a space English wraps at any letter, and the wrap stays where the box ends.
+    EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3), "あいうえおかきくけこ|。");
 }
 
 }  // namespace
