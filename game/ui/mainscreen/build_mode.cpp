@@ -114,6 +114,8 @@ void LayRoad(RodovoviForm& form, Point end, int price) {
     form.SetAllDraw();
     MapMain::Update_mapchipBaseInfo(false, nullptr);
     ShowSoftKeys(form);
+    // The cursor has not moved, so the preview is asked again here: its tile now carries the road.
+    UserData::GetInstance().Proc_setBuildSchoolPoint(end, &ChosenType(), TenantData::tenantBuildInversion);
 }
 
 /// A road is removed in two steps, of which this is the first.

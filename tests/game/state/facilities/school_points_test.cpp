@@ -1,3 +1,4 @@
+#include "game/world/game_camera.h"
 #include "tests/support/game/facility_fixture.h"
 
 namespace game {
@@ -78,6 +79,25 @@ TEST_F(SchoolPoints, PreviewTellsTheChangeAndLeavesNoTrace) {
 
     TenantData::BuildRoadFirstSelect({1, 2});
     EXPECT_EQ(Preview(TenantData::TBMODE_B_ROAD2, apdat.tenantData_[ROAD_FACILITY], {2, 3}), 3 * 2);
+}
+
+TEST_F(SchoolPoints, PreviewAfterLayingARoadCountsTheRoadUnderTheCursor) {
+    MapMain::APPEAR_POINT_LIST_FRONT = {{0, 0}};
+    TenantData& road = apdat.tenantData_[ROAD_FACILITY];
+    road.buildCost_ = 100;
+    Money() = 1000;
+    TenantData::tenantBuildId = road.id_;
+    TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD1);
+    RodovoviForm& form = *apdat.frmRodovovi_;
+    for (const Point corner : {Point{1, 1}, Point{1, 3}}) {
+        // As the cursor reaches each corner, build mode asks for the preview there.
+        GameCamera::camera_address = corner;
+        udat.Proc_setBuildSchoolPoint(corner, &road, 0);
+        form.ProcBuild(corner, 0);
+    }
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);
+    ASSERT_EQ(Money(), 1000 - 3 * 100);
+    EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], 0);
 }
 
 TEST_F(SchoolPoints, PreviewOfAMoveCountsTheFacilityOnce) {
