@@ -15,7 +15,12 @@ def glass(w, h, ramp=SKY):
     return Canvas(w, h).rect(0, 0, w, h, ramp[1]).line(1, h - 2, h - 2, 1, ramp[3], 2).box(0, 0, w, h, INK[2])
 
 
-def bus(length, height, paint, stripe, windows, axles):
+def club_name(lang):
+    """What the bus's stripe reads, in the player's language."""
+    return lettering("チーム", WHITE[3], gothic(8)) if lang == "ja" else lettering("TEAM", WHITE[3], SMALL)
+
+
+def bus(length, height, paint, stripe, windows, axles, lang):
     body = Canvas(length, height).rect(0, 0, length, height + 4, paint, radius=5)
     body.rect(0, height - 11, length, 11, stripe).rect(0, height - 3, length, 3, STONE)
     body = body.bevelled().rect(0, height - 13, length, 1, GOLD)
@@ -24,7 +29,8 @@ def bus(length, height, paint, stripe, windows, axles):
     body.paste(glass(10, height - 8, windows), length - 22, 5).rect(length - 17, 5, 1, height - 8, INK[2])
     body.paste(glass(10, 14, windows), length - 10, 5)
     body.rect(length - 3, height - 8, 3, 3, GOLD[3]).rect(0, height - 9, 2, 4, RED[3])
-    body.paste(lettering("TEAM", WHITE[3], SMALL), length // 2 - 14, height - 9)
+    name = club_name(lang)
+    body.paste(name, length // 2 - 7 - name.size[0] // 2, height - 6 - (name.size[1] + 1) // 2)
     picture = Canvas(*SIZE).paste(body.outlined().standing(), ORIGIN[0], SIZE[1] - 4)
     for axle in axles:
         picture.paste(wheel(10), ORIGIN[0] + axle, SIZE[1])
@@ -49,14 +55,18 @@ def airliner():
     return plane.paste(wheel(4), 44, SIZE[1]).paste(wheel(4), 84, SIZE[1])
 
 
-VEHICLES = {
-    "BUS": (bus(78, 30, SAND, PINE, SKY, (-25, 12)), 82),
-    "COACH": (bus(92, 37, WHITE, BLUE, PURPLE, (-35, -23, 18)), 96),
-    "PLANE": (airliner(), 84),
-}
+def vehicles(lang):
+    return {
+        "BUS": (bus(78, 30, SAND, PINE, SKY, (-25, 12), lang), 82),
+        "COACH": (bus(92, 37, WHITE, BLUE, PURPLE, (-35, -23, 18), lang), 96),
+        "PLANE": (airliner(), 84),
+    }
 
+
+VEHICLES, ENGLISH = vehicles("ja"), vehicles("en")
 for name, (picture, shadow_length) in VEHICLES.items():
     add_image(f"VEHICLE_{name}", picture)
+    add_image(f"VEHICLE_{name}", ENGLISH[name][0], english=True)
     shadow = Canvas(*SIZE).ellipse(ORIGIN[0] - shadow_length // 2, SIZE[1] - 7, shadow_length, 7, SHADOW)
     add_image(f"VEHICLE_{name}_SHADOW", shadow)
 
