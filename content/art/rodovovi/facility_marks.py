@@ -35,9 +35,12 @@ def ready_to_level_up():
 
 
 @sheet("TENANT_LVUP", pack="common")
-def levelled_up():
+def levelled_up(lang):
     def words(colour, y):
-        return lettering("LEVEL UP!", colour, outline=RED[0], bold=True).outlined(WHITE[3]).at(31, -y)
+        font = {"font": gothic(12)} if lang == "ja" else {}
+        text = "レベルアップ!" if lang == "ja" else "LEVEL UP!"
+        letters = lettering(text, colour, outline=RED[0], bold=True, **font).outlined(WHITE[3])
+        return letters.at(letters.size[0] // 2, -y)
 
     return [words(WHITE, 10), words(GOLD, 1), words(WHITE, 6), words(GOLD, 4)]
 
