@@ -103,7 +103,8 @@ def medals():
     return row_of([medal(metal) for metal in METALS])
 
 
-add_sheet("ICON_TROPHY2", [cup(25, metal).standing() for metal in METALS])
+# The trophy room stands one in each 24-pixel row, its foot one pixel above the row's bottom.
+add_sheet("ICON_TROPHY2", [cup(20, metal).standing() for metal in METALS])
 add_image("EDIT_CATEGORYBACK00", dark_plate(59, 15, BLUE))
 add_image("ICON_WINLOSE", row_of([dark_plate(28, 13, ramp) for ramp in (RED, BLUE)], columns=1))
 add_image("BATTINGORDER_BACK", dark_plate(11, 13, PURPLE), pack="rodovovi_digest")
