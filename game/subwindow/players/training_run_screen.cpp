@@ -21,6 +21,9 @@ constexpr int HELD_STEPS = 4;
 constexpr int TRAININGANIME_DISP_ELEMENTNUM = 7;
 constexpr Area TABLE{5, 103, 230, 86};
 constexpr int ROW_HEIGHT = 12;
+constexpr Area PROGRESS_BAR{178, 27, 50, 3};
+/// Pixels left clear between the finish banner and the frame of the progress bar.
+constexpr int BANNER_GAP = 2;
 constexpr int METER_DIGITS = RESRODOVOVICOM_SEB_NUMBER17;
 constexpr int GAIN_DIGITS = RESRODOVOVICOM_SEB_NUMBER16;
 
@@ -147,13 +150,13 @@ private:
     }
 
     void DrawProgress(Graphics& g) const {
-        constexpr Area BAR{178, 27, 50, 3};
-        int filled = run_.phase_ > TrainingRun::METER ? BAR.w : 0;
+        const Area& bar = PROGRESS_BAR;
+        int filled = run_.phase_ > TrainingRun::METER ? bar.w : 0;
         if (run_.phase_ == TrainingRun::METER && run_.meterTime_ > 0) {
-            filled = std::min(run_.count_ * BAR.w / run_.meterTime_, BAR.w);
+            filled = std::min(run_.count_ * bar.w / run_.meterTime_, bar.w);
         }
-        DrawPanel(g, {BAR.x - 1, BAR.y - 1, BAR.w + 2, BAR.h + 2}, NAVY, WHITE);
-        if (filled > 0) Fill(g, {BAR.x, BAR.y, filled, BAR.h}, YELLOW);
+        DrawPanel(g, {bar.x - 1, bar.y - 1, bar.w + 2, bar.h + 2}, NAVY, WHITE);
+        if (filled > 0) Fill(g, {bar.x, bar.y, filled, bar.h}, YELLOW);
     }
 
     void DrawCombination(Graphics& g, const TrainingCombiData& combination) const {
@@ -193,13 +196,17 @@ private:
         }
     }
 
+    /// Over the middle member, moved left as far as it takes to leave the progress bar in view.
     void DrawBanner(Graphics& g) const {
         constexpr int RISE = 14, TOP = 23;
         const int time = TrainingRun::TRAINING_NEWVER_ANIME[TrainingRun::FINISHANIME];
         const int risen = run_.phase_ == TrainingRun::FINISHANIME ? run_.count_ * RISE / time : RISE;
+        const Image* banner = GamePack().GetImage(RESRODOVOVI_IMG_SUBWINDOW_TRAINING_FINISH);
+        const int width = banner ? banner->GetWidth() : 0;
+        const int clearOfBar = PROGRESS_BAR.x - 1 - BANNER_GAP - (width - width / 2);
         const ClipScope band(g, 0, TOP, SIZE.x, 25);
-        DrawPictureCentered(g, GamePack(), RESRODOVOVI_IMG_SUBWINDOW_TRAINING_FINISH, SlotFeet(MIDDLE_SLOT).x,
-                            TOP + 2 + RISE - risen);
+        DrawPictureCentered(g, GamePack(), RESRODOVOVI_IMG_SUBWINDOW_TRAINING_FINISH,
+                            std::min(SlotFeet(MIDDLE_SLOT).x, clearOfBar), TOP + 2 + RISE - risen);
     }
 
     TrainingRun run_{form_, form_.value1_ == 1, Window::Corner(SIZE)};
