@@ -18,8 +18,12 @@ CLOSING = "、。！？…」』）"
 # broken for them here.
 SMALL_KANA = "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー"
 # Where a word may begin inside a clause: a kanji, a katakana or an emphasis after a hiragana, as after a
-# particle or the ending of a verb.
-WORD_START = re.compile(r"(?<=[\u3041-\u309f])(?=[\u4e00-\u9fff\u30a0-\u30ff\[])")
+# particle or the ending of a verb. The polite お or ご before a kanji begins the word it stands before
+# ("お待ち", "ご注意"), so the word begins before it rather than after it.
+WORD_START = re.compile(
+    r"(?<=[\u3041-\u309f])(?<![おご])(?=[\u4e00-\u9fff\u30a0-\u30ff\[])"
+    r"|(?<=[\u3041-\u309f])(?=[おご][\u4e00-\u9fff])"
+)
 
 # What the code may hand to an event, each with the room to leave for it in half-width letters.
 ARGUMENT_WIDTHS = {

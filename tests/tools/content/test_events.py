@@ -72,6 +72,9 @@ class EventsTest(ProjectTest):
             ("ごはんのおかわりは自由ですか？", "ごはんのおかわりは<br>自由ですか？"),
             # So does a small kana.
             ("それまで練習試合できたえましょう。", "それまで<br>練習試合できたえましょう。"),
+            # The polite お stays with the word it stands before.
+            ("それはまだ準備中です。二学期が終わるまでお待ちなさい。", "それはまだ準備中です。<br>二学期が終わるまで<br>お待ちなさい。"),
+            ("赤点の部員は補習です。終わるまで机とお友だちですね。", "赤点の部員は補習です。<br>終わるまで机と<br>お友だちですね。"),
             # Breaks written in the text stay as they are.
             ("あいう<br>えお。", "あいう<br>えお。"),
         ]
