@@ -49,6 +49,25 @@ bool MayWrapBefore(const std::vector<Letter>& letters, size_t i) {
            !InsideWord(letters, i);
 }
 
+bool IsHiragana(char32_t code) {
+    return code >= U'ぁ' && code <= U'ゖ';
+}
+
+/// The most kana that a wrap after "を" carries down to the next line.
+constexpr size_t MOST_AFTER_PARTICLE = 4;
+
+/// Where a wrap inside a run of hiragana had better be: after a "を" a few kana before it, which always ends
+/// a phrase ("時間を|おいて" rather than "時間をおい|て"); nothing when there is none.
+std::optional<LineBreak> AfterParticle(const std::vector<Letter>& letters, size_t wrap) {
+    if (!IsHiragana(letters[wrap].code) || !IsHiragana(letters[wrap - 1].code)) return std::nullopt;
+    for (size_t i = wrap - 1; i >= 1 && wrap - i <= MOST_AFTER_PARTICLE && IsHiragana(letters[i].code); --i) {
+        if (letters[i].code != U'を') continue;
+        if (i + 1 < wrap && MayWrapBefore(letters, i + 1)) return LineBreak{letters[i + 1].at};
+        break;
+    }
+    return std::nullopt;
+}
+
 /// The letters from `from` on, past tags, up to the one after `through` on the same line.
 std::vector<Letter> LettersOf(std::string_view source, size_t from, size_t through) {
     std::vector<Letter> letters;
@@ -106,7 +125,7 @@ std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, s
         if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
             return LineBreak{wrap, 1};
     } else if (MayWrapBefore(letters, i)) {
-        return std::nullopt;
+        return AfterParticle(letters, i);
     }
     while (i > 0 && (letters[i].code == U' ' || !MayWrapBefore(letters, i))) --i;
     return i > 0 ? std::optional(LineBreak{letters[i].at}) : std::nullopt;

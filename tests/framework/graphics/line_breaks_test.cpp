@@ -41,6 +41,14 @@ TEST(BetterWrap, KeepsMarksSmallKanaSpacesWordsAndNumbersOffTheStartOfALine) {
         {"せっかちなHayase| Shun選手", "せっかちなHayase|Shun選手"},
         {"です。| 次は", "です。|次は"},
         {"せっかちな| 。", "せっかち|な 。"},
+        // A wrap inside the kana after "を" moves to the phrase's end, when it is near.
+        {"確認し時間をおい|て挑戦", "確認し時間を|おいて挑戦"},
+        {"時間を|おいて", "時間を|おいて"},
+        {"本をよみた|い", "本を|よみたい"},
+        {"本をよみたくな|い", "本をよみたくな|い"},
+        {"本を読みた|い", "本を読みた|い"},
+        {"をおい|て", "をおい|て"},
+        {"時間をおいて|挑戦", "時間をおいて|挑戦"},
     };
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
@@ -91,6 +99,8 @@ TEST_F(CleanBreaks, MoveAWrapToAFitLetterAndTypeTheSameLetters) {
     EXPECT_EQ(Lines("今日は<co=3264C8>Usami</co>選手です。", 5, 3), "今日は|Usami選手|です。");
     EXPECT_EQ(Lines("あいうえおかきくけ。<br>さしすせそたちつてと！", 10, 3),
               "あいうえおかきくけ。|さしすせそたちつて|と！");
+    EXPECT_EQ(Lines("通信できませんでした。<br>設定を確認し時間をおいて挑戦して下さい。", 11, 3),
+              "通信できませんでした。|設定を確認し時間を|おいて挑戦して下さい。");
 
     TextLayout plain(false, true), clean(false, true);
     for (TextLayout* layout : {&plain, &clean}) {
