@@ -44,8 +44,8 @@ int FitSize(Graphics& g, const std::string& text, int largest, int width, int sm
 }
 
 void DrawFitted(Graphics& g, const std::string& text, int x, int y, int largest, int width, int anchor,
-                int color) {
-    const int size = FitSize(g, text, largest, width);
+                int color, int smallest) {
+    const int size = FitSize(g, text, largest, width, smallest);
     SubForm::DrawString_colorAndFontSize(g, text, x, y + (largest - size) / 2, color, size, anchor);
 }
 

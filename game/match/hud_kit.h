@@ -39,7 +39,7 @@ void DrawDigits(Graphics& g, int sheet, int value, int x, int y, int anchor);
 int FitSize(Graphics& g, const std::string& text, int largest, int width, int smallest = SMALLEST_SIZE);
 /// Shrinks the text to fit `width`, keeping it in the middle of the line that it would have filled.
 void DrawFitted(Graphics& g, const std::string& text, int x, int y, int largest, int width, int anchor,
-                int color = Colors::COLOR_WHITE);
+                int color = Colors::COLOR_WHITE, int smallest = SMALLEST_SIZE);
 
 /// The height at frame `cnt` of a hop of `time` frames; 0 before and after it.
 int Hop(int height, int time, int cnt);

@@ -52,7 +52,9 @@ void DrawNamePlate(Graphics& g, const GameManager& match, int x, int y, Player& 
     if (student.Is_captainData()) g.DrawImage(HudImage(RESRODOVOVI_IMG_CAPTAIN_MARK01), x + 16, y + 2);
     SubForm::Draw_icon(g, x + 21, y + 3, SubForm::ICON_PLAYER_DEFFENCE,
                        player.paramI_[Player::PARAMI_DEFFENCE_POSITION]);
-    DrawFitted(g, student.GetFullName(), x + 37, y + 4, NAME_SIZE, NAME_WIDTH, LEFT);
+    // A name too long even at the smallest size takes one size less rather than run off the card.
+    DrawFitted(g, student.GetFullName(), x + 37, y + 4, NAME_SIZE, NAME_WIDTH, LEFT, Colors::COLOR_WHITE,
+               SMALLEST_SIZE - 1);
 }
 
 void DrawCareerLine(Graphics& g, int ox, int oy, const PlayerData& batter, bool isDigest) {
