@@ -102,7 +102,7 @@ bool FriendForm::Init() {
         }
     }
     if (type_ == TYPE_ABOUT_FRIEND) {
-        textLay_.SetSize(204, 128);
+        textLay_.SetSize(204, ABOUT_HEIGHT);
         textLay_.SetColor(COLOR_BLACK);
         textLay_.SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
         textLay_.SetLineSpace(4);

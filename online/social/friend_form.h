@@ -30,6 +30,8 @@ public:
     static constexpr int PLAY_BONUS_END_FRAME = 24;
     static constexpr int PLAY_BONUS2_END_FRAME = 50;
     static constexpr int FRIEND_LIST_MAX = 5;
+    /// The explanation of friends is laid out in an area this tall.
+    static constexpr int ABOUT_HEIGHT = 128;
 
     static constexpr int TYPE_INPUT_NAME = 0;
     static constexpr int TYPE_RENAME = 1;

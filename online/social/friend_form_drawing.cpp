@@ -335,8 +335,13 @@ void FriendForm::DrawAbout(Graphics& g) {
         DrawWindow(g, 224, 173, SocialText::LT("フレンドについて"), 10, 5, 25, WNDFLAG_BOX);
     const int L = box[WNDRET_BOX_LEFT];
     const int R = box[WNDRET_BOX_RIGHT];
+    const int T = box[WNDRET_BOX_TOP];
     const int B = box[WNDRET_BOX_BOTTOM];
-    textLay_.Draw(g, L, box[WNDRET_BOX_TOP]);
+    // The box is drawn this much above its bottom metric, and the explanation's area is taller than the box
+    // that shows, so the text is centred on what shows: laid out from the box's top, the middle-anchored
+    // seven lines of the Japanese reach the bottom frame.
+    constexpr int BOX_LIFT = 12;
+    textLay_.Draw(g, L, T + (B - BOX_LIFT - T - ABOUT_HEIGHT) / 2);
     DrawFriendSeb(g, game::RESFRIEND_SEB_TALK_ASSIST01R, loopCounter_, L + 17, B - 5);
     DrawFriendSeb(g, game::RESFRIEND_SEB_TALK_ASSIST00D, loopCounter_, R - 17, B - 5);
     g.SetColor(COLOR_BLACK);
