@@ -53,6 +53,28 @@ TEST(BetterWrap, KeepsMarksSmallKanaSpacesWordsAndNumbersOffTheStartOfALine) {
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
 
+TEST(BetterWrap, KeepsEveryClosingMarkSmallKanaAndLengtheningMarkOffTheStartOfALine) {
+    // Each kind of letter that leans on the one before it: closing brackets and quotes, stops, small kana of
+    // both scripts and of half-width katakana, the long-vowel marks and the marks that repeat a letter.
+    const char* const marks[] = {
+        ")", "]", "}", "）", "］", "｝", "」", "』", "】", "〕", "〉", "》", "〙", "〗", "”", "’", "｣",
+        ",", ".", ":", ";", "!", "?", "%", "、", "。", "，", "．", "・", "：", "；", "！", "？", "…", "‥", "｡", "､", "･",
+        "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ゕ", "ゖ",
+        "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "ㇰ", "ㇷ", "ㇿ",
+        "ｧ", "ｨ", "ｩ", "ｪ", "ｫ", "ｬ", "ｭ", "ｮ", "ｯ", "ﾞ", "ﾟ",
+        "ー", "ｰ", "～", "〜", "ゝ", "ゞ", "ヽ", "ヾ", "々",
+    };
+    for (const char* mark : marks) {
+        EXPECT_EQ(Rewrapped(std::string("あいう|") + mark + "え"), std::string("あい|う") + mark + "え") << mark;
+    }
+    const char* const openings[] = {"(", "[", "{", "（", "［", "｛", "「", "『", "【", "〔", "〈", "《", "〘",
+                                    "〖", "“", "‘", "｢"};
+    for (const char* opening : openings) {
+        EXPECT_EQ(Rewrapped(std::string("あいう") + opening + "|え"), std::string("あいう|") + opening + "え")
+            << opening;
+    }
+}
+
 TEST(BetterWrap, StaysOnItsOwnLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"前の行です^まし|た。", "前の行です^まし|た。"},
