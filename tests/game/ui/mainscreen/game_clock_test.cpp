@@ -4,6 +4,7 @@
 #include "game/state/players/player_data.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
+#include "tests/support/game/facility_fixture.h"
 
 namespace game {
 namespace {
@@ -49,12 +50,27 @@ TEST_F(GameClock, WindowsOpenAndCloseOnTheirMinutes) {
         int window;
         Vector<int> changes;  ///< The minutes at which the answer flips, starting from false.
     } cases[] = {
+        {Form::TIMEJUDGE_SELECTABLE_TENANT, {0, 1080}},
         {Form::TIMEJUDGE_PRACTICE, {0, 1200}},
+        {Form::TIMEJUDGE_PRACTICE_GATHER, {0, 1080}},
+        {Form::TIMEJUDGE_PRACTICE_SELECTABLE, {0, 1080}},
+        {Form::TIMEJUDGE_APPEAR, {180, 960}},
         {Form::TIMEJUDGE_APPEAR_GAMESTART, {390, 960}},
         {Form::TIMEJUDGE_DORMITORY_GOOUT, {400, 1080}},
         {Form::TIMEJUDGE_DORMITORY_SLEEP, {0, 360, 1380}},
+        {Form::TIMEJUDGE_DORMITORY_SLEEPSTART, {1380, 1381}},
+        {Form::TIMEJUDGE_DORMITORY_WAKEUP, {360, 361}},
+        {Form::TIMEJUDGE_SCHOOLGATE_OPEN, {360, 361}},
         {Form::TIMEJUDGE_SCHOOLGATE_CLOSE, {1260, 1261}},
+        {Form::TIMEJUDGE_SCHOOLGATE_CLOSE_AFTER, {1260}},
         {Form::TIMEJUDGE_SCHOOLGATE_CLOSE_PRI, {1250}},
+        {Form::TIMEJUDGE_GREET_MORNING, {0, 660}},
+        {Form::TIMEJUDGE_SEMESTER_TEST_ANOUNCE, {540, 541}},
+        {Form::TIMEJUDGE_SEMESTER_REPORT_TESTRESULT, {1140, 1141}},
+        {Form::TIMEJUDGE_SEMESTER_REPORT, {1260, 1261}},
+        {Form::TIMEJUDGE_SCHOOL_CHIME_MORNING, {480, 481}},
+        {Form::TIMEJUDGE_SCHOOL_CHIME_NIGHT, {1080, 1081}},
+        {Form::TIMEJUDGE_DORMITORY_PARAMUP, {1260, 1261}},
         {Form::TIMEJUDGE_TOUNAMENT_ENTRY_ANNOUNCE, {930, 931, 1170, 1171}},
         {22, {}},
     };
@@ -143,6 +159,49 @@ TEST_F(GameClock, NewMonthRestsMembersAndAgesTheirCounts) {
     EXPECT_EQ(member.paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH1], 0);
     EXPECT_EQ(member.paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH2], 3);
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOTJOINMATCH_2MONTH], 1);
+}
+
+TEST_F(GameClock, EachWeekEndTurnsTheCalendarOnAndNoMonthIsSkipped) {
+    // From the first April: four weeks a month, then the next month, and January opens the next year.
+    const struct {
+        int year, month;
+    } months[] = {{0, 3}, {0, 4}, {0, 5},  {0, 6}, {0, 7}, {0, 8}, {0, 9},
+                  {0, 10}, {0, 11}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
+    AddRow(apdat.managerData_);
+    SetDate(0, 3);
+    const auto endWeek = [&] {
+        Saved(AppData::SAVEI_TIME) = AppData::WEEK_SECOND - 1;
+        form.UpdateTimeDay(0);
+        form.ProgressTime(1);
+        forms.formStack_.SetSize(1);
+        return Array{Saved(AppData::SAVEI_YEAR), Saved(AppData::SAVEI_MONTH), Saved(AppData::SAVEI_WEEK)};
+    };
+    for (const auto& m : months) {
+        for (int week = m.month == 3 && m.year == 0 ? 1 : 0; week < 4; ++week)
+            EXPECT_EQ(endWeek(), (Array{m.year, m.month, week})) << m.year << "/" << m.month;
+    }
+}
+
+/// Upkeep is paid on a school of 10 x 10 tiles.
+class MonthlyUpkeep : public FacilityTest {};
+
+TEST_F(MonthlyUpkeep, EveryFacilityPaysItsUpkeepAsAFacilityExpense) {
+    AddRow(apdat.managerData_);
+    TenantData& shop = AddType();
+    TenantData& stand = AddType();
+    SetParam(shop, TenantData::TP_UPKEEP, 30);
+    SetParam(stand, TenantData::TP_UPKEEP, 45);
+    Place(shop, {1, 1});
+    Place(shop, {3, 3});
+    Place(stand, {5, 5});
+    SetDate(0, 4);
+    Money() = 1000;
+    const int expensesBefore = udat.records_[4][UserData::RECORD_ID_TENANT].expense;
+
+    calendar::RunMonthlySteps(3);
+    EXPECT_EQ(Money(), 1000 - 30 - 30 - 45);
+    EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_TENANT].expense - expensesBefore, 105);
+    EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_TENANT].income, 0);
 }
 
 }  // namespace
