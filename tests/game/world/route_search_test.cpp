@@ -47,6 +47,34 @@ TEST_F(Routes, OnlyAFloodFillEntersAClosedTile) {
     EXPECT_EQ(TileAt(2, 0).cost_, MapchipMain::COST_UNREACHED);
 }
 
+TEST_F(Routes, AClosedSideStopsAStepEitherWayButAFloodFillOnlyOnTheWayOut) {
+    // Sides: 0 towards y + 1, 1 towards x + 1, 2 towards y - 1, 3 towards x - 1. One lane, so nothing can go
+    // round the closed side.
+    const struct {
+        bool across;  ///< The lane runs along x from (0, 0) to (2, 0), else along y from (0, 0) to (0, 2).
+        Point tile;
+        int side;
+        bool routed, filled;  ///< Whether the far end is reached with a goal and by a flood fill.
+    } cases[] = {
+        {true, {1, 0}, 3, false, true},  {true, {1, 0}, 1, false, false}, {true, {0, 0}, 1, false, false},
+        {true, {2, 0}, 3, false, true},  {true, {1, 0}, 0, true, true},   {true, {1, 0}, 2, true, true},
+        {false, {0, 1}, 2, false, true}, {false, {0, 1}, 0, false, false}, {false, {0, 0}, 0, false, false},
+        {false, {0, 2}, 2, false, true}, {false, {0, 1}, 1, true, true},   {false, {0, 1}, 3, true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.across) {
+            LayOut({"..."});
+        } else {
+            LayOut({".", ".", "."});
+        }
+        const Point end = c.across ? Point{2, 0} : Point{0, 2};
+        TileAt(c.tile.x, c.tile.y).isNotRoute_[c.side] = true;
+        EXPECT_EQ(Search({0, 0}, {end}).has_value(), c.routed) << &c - cases;
+        Search({0, 0}, {});
+        EXPECT_EQ(TileAt(end.x, end.y).cost_ != MapchipMain::COST_UNREACHED, c.filled) << &c - cases;
+    }
+}
+
 TEST_F(Routes, ABrokenMapFindsNoRouteAndEmptiesTheWalkersOne) {
     LayOut({"...", "..."});
     Player walker;
