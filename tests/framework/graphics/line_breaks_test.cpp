@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "framework/base/utf8.h"
+#include "framework/base/vector.h"
 #include "framework/text/language.h"
 #include "tests/support/platform/value_scope.h"
 
@@ -53,26 +55,36 @@ TEST(BetterWrap, KeepsMarksSmallKanaSpacesWordsAndNumbersOffTheStartOfALine) {
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
 
+/// Each letter of `letters` on its own.
+Vector<std::string> EachLetter(std::string_view letters) {
+    Vector<std::string> each;
+    while (!letters.empty()) {
+        const std::string_view rest = letters;
+        TakeCodePoint(letters);
+        each.Add(std::string(rest.substr(0, rest.size() - letters.size())));
+    }
+    return each;
+}
+
 TEST(BetterWrap, KeepsEveryClosingMarkSmallKanaAndLengtheningMarkOffTheStartOfALine) {
-    // Each kind of letter that leans on the one before it: closing brackets and quotes, stops, small kana of
-    // both scripts and of half-width katakana, the long-vowel marks and the marks that repeat a letter.
-    const char* const marks[] = {
-        ")", "]", "}", "）", "］", "｝", "」", "』", "】", "〕", "〉", "》", "〙", "〗", "”", "’", "｣",
-        ",", ".", ":", ";", "!", "?", "%", "、", "。", "，", "．", "・", "：", "；", "！", "？", "…", "‥", "｡", "､", "･",
-        "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ゕ", "ゖ",
-        "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "ㇰ", "ㇷ", "ㇿ",
-        "ｧ", "ｨ", "ｩ", "ｪ", "ｫ", "ｬ", "ｭ", "ｮ", "ｯ", "ﾞ", "ﾟ",
-        "ー", "ｰ", "～", "〜", "ゝ", "ゞ", "ヽ", "ヾ", "々",
+    const struct {
+        const char* kind;
+        std::string_view letters;
+    } neverFirst[] = {
+        {"closing brackets and quotes", ")]}）］｝」』】〕〉》〙〗”’｣"},
+        {"stops", ",.:;!?%、。，．・：；！？…‥｡､･"},
+        {"small hiragana", "ぁぃぅぇぉっゃゅょゎゕゖ"},
+        {"small katakana", "ァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"},
+        {"small half-width katakana and sound marks", "ｧｨｩｪｫｬｭｮｯﾞﾟ"},
+        {"long-vowel and wave marks", "ーｰ～〜"},
+        {"repeat marks", "ゝゞヽヾ々"},
     };
-    for (const char* mark : marks) {
-        EXPECT_EQ(Rewrapped(std::string("あいう|") + mark + "え"), std::string("あい|う") + mark + "え") << mark;
+    for (const auto& [kind, letters] : neverFirst) {
+        for (const std::string& mark : EachLetter(letters))
+            EXPECT_EQ(Rewrapped("あいう|" + mark + "え"), "あい|う" + mark + "え") << kind << " " << mark;
     }
-    const char* const openings[] = {"(", "[", "{", "（", "［", "｛", "「", "『", "【", "〔", "〈", "《", "〘",
-                                    "〖", "“", "‘", "｢"};
-    for (const char* opening : openings) {
-        EXPECT_EQ(Rewrapped(std::string("あいう") + opening + "|え"), std::string("あいう|") + opening + "え")
-            << opening;
-    }
+    for (const std::string& opening : EachLetter("([{（［｛「『【〔〈《〘〖“‘｢"))
+        EXPECT_EQ(Rewrapped("あいう" + opening + "|え"), "あいう|" + opening + "え") << opening;
 }
 
 TEST(BetterWrap, StaysOnItsOwnLine) {

@@ -56,8 +56,8 @@ TEST_F(Routes, AClosedSideStopsAStepEitherWayButAFloodFillOnlyOnTheWayOut) {
         int side;
         bool routed, filled;  ///< Whether the far end is reached with a goal and by a flood fill.
     } cases[] = {
-        {true, {1, 0}, 3, false, true},  {true, {1, 0}, 1, false, false}, {true, {0, 0}, 1, false, false},
-        {true, {2, 0}, 3, false, true},  {true, {1, 0}, 0, true, true},   {true, {1, 0}, 2, true, true},
+        {true, {1, 0}, 3, false, true},  {true, {1, 0}, 1, false, false},  {true, {0, 0}, 1, false, false},
+        {true, {2, 0}, 3, false, true},  {true, {1, 0}, 0, true, true},    {true, {1, 0}, 2, true, true},
         {false, {0, 1}, 2, false, true}, {false, {0, 1}, 0, false, false}, {false, {0, 0}, 0, false, false},
         {false, {0, 2}, 2, false, true}, {false, {0, 1}, 1, true, true},   {false, {0, 1}, 3, true, true},
     };

@@ -165,7 +165,7 @@ TEST_F(GameClock, EachWeekEndTurnsTheCalendarOnAndNoMonthIsSkipped) {
     // From the first April: four weeks a month, then the next month, and January opens the next year.
     const struct {
         int year, month;
-    } months[] = {{0, 3}, {0, 4}, {0, 5},  {0, 6}, {0, 7}, {0, 8}, {0, 9},
+    } months[] = {{0, 3},  {0, 4},  {0, 5}, {0, 6}, {0, 7}, {0, 8}, {0, 9},
                   {0, 10}, {0, 11}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
     AddRow(apdat.managerData_);
     SetDate(0, 3);
