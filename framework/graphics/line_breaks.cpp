@@ -12,11 +12,11 @@ namespace {
 /// Closing marks, small kana and the marks that lengthen or repeat the letter before.
 constexpr std::u32string_view NEVER_START =  // letters, so untranslated
     U")]},.:;!?%"
-    U"、。，．・：；！？）］｝」』】〕〉》〙〗”’ゝゞヽヾ々ー～〜…‥"
+    U"、。，．・：；！？）］｝」』】〕〉》〙〗〛〟｠”’ゝゞヽヾ々ー～〜…‥"
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
     U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
     U"｡｣､･ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
-constexpr std::u32string_view NEVER_END = U"([{（［｛「『【〔〈《〘〖“‘｢";
+constexpr std::u32string_view NEVER_END = U"([{（［｛「『【〔〈《〘〖〚〝｟“‘｢";
 /// Marks that stay inside a word when letters stand on both sides: "O'Neil", "8,416", "3.5".
 constexpr std::u32string_view INSIDE_WORDS = U"',.-";
 

@@ -71,7 +71,7 @@ TEST(BetterWrap, KeepsEveryClosingMarkSmallKanaAndLengtheningMarkOffTheStartOfAL
         const char* kind;
         std::string_view letters;
     } neverFirst[] = {
-        {"closing brackets and quotes", ")]}）］｝」』】〕〉》〙〗”’｣"},
+        {"closing brackets and quotes", ")]}）］｝」』】〕〉》〙〗〛〟｠”’｣"},
         {"stops", ",.:;!?%、。，．・：；！？…‥｡､･"},
         {"small hiragana", "ぁぃぅぇぉっゃゅょゎゕゖ"},
         {"small katakana", "ァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"},
@@ -83,7 +83,7 @@ TEST(BetterWrap, KeepsEveryClosingMarkSmallKanaAndLengtheningMarkOffTheStartOfAL
         for (const std::string& mark : EachLetter(letters))
             EXPECT_EQ(Rewrapped("あいう|" + mark + "え"), "あい|う" + mark + "え") << kind << " " << mark;
     }
-    for (const std::string& opening : EachLetter("([{（［｛「『【〔〈《〘〖“‘｢"))
+    for (const std::string& opening : EachLetter("([{（［｛「『【〔〈《〘〖〚〝｟“‘｢"))
         EXPECT_EQ(Rewrapped("あいう" + opening + "|え"), "あいう|" + opening + "え") << opening;
 }
 
