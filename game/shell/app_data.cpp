@@ -68,6 +68,21 @@ PackSlot SlotOf(int rsId) {
     }
 }
 
+/// A picture or animation that the loaded pack lists but that would not load: a damaged pack, since the
+/// title cannot be drawn without it. Entries of another pack ("../") come with a later load.
+void RequireEveryEntry(const ResourceManager& pack) {
+    const auto check = [&](int list, const auto& loaded) {
+        const Vector<std::string>& entries = pack.list_[list];
+        for (int id = 0; id < entries.Size(); ++id) {
+            const std::string file = entries[id].substr(0, entries[id].find(','));
+            const bool own = !file.empty() && !file.starts_with("..");
+            if (own && (id >= loaded.Size() || !loaded[id])) throw IOException(file + " would not load");
+        }
+    };
+    check(ResourceManager::RES_IMAGE, pack.img);
+    check(ResourceManager::RES_SEB, pack.seb);
+}
+
 /// A failure here shows later, when the first record is read or written.
 void SetUpRecordStores() {
     try {
@@ -143,8 +158,10 @@ void AppData::LoadTitlePack() {
     if (resTitle_) resTitle_->Dispose();
     resTitle_ = std::make_unique<ResourceManager>();
     resTitle_->packName_ = std::string(RSFILENAMESS[RSRES_TITLE]) + ".dat";
-    ReadingContentFile(resTitle_->packName_,
-                       [this] { resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE)); });
+    ReadingContentFile(resTitle_->packName_, [this] {
+        resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE));
+        RequireEveryEntry(*resTitle_);
+    });
 }
 
 ResourceManager* AppData::GetResourceManager(int rsId) const {

@@ -221,14 +221,20 @@ class Restarts(unittest.TestCase):
         self.assertEqual(self.stored(), before)
 
     def test_broken_content_ends_the_game_with_a_message_that_names_it(self):
-        # The loader reads the packs; the title reads its own.
-        for name, first_words in (("rodovovi_bat.dat", "読み込みに失敗しました。"), ("title.dat", "データエラー")):
-            with self.subTest(name):
+        # The loader reads the packs; the title reads its own. A flipped byte spoils one picture of the pack.
+        cut_short = lambda data: data[:3000]
+        cases = (
+            ("rodovovi_bat.dat", cut_short, "読み込みに失敗しました。", "EOFException"),
+            ("title.dat", cut_short, "データエラー", "EOFException"),
+            ("title.dat", flip_a_byte, "データエラー", "IOException: back_stadium.png would not load"),
+        )
+        for name, damage, first_words, logged in cases:
+            with self.subTest(name, damage=damage.__name__):
                 assets = self.folder / "assets"
                 shutil.rmtree(assets, ignore_errors=True)
                 shutil.copytree(DRIVE.parent.parent / "assets", assets)
                 pack = assets / "Data" / name
-                pack.write_bytes(pack.read_bytes()[:3000])
+                pack.write_bytes(damage(pack.read_bytes()))
                 game = Game(self.folder, "--assets", assets)
                 shown = game.do(f"wait-text ({name})", "look")["texts"]
                 self.assertTrue(any(first_words in text["text"] for text in shown), shown)
@@ -237,7 +243,7 @@ class Restarts(unittest.TestCase):
                 code, errors = game.stop()
                 self.assertTrue(reply.get("ended"))
                 self.assertEqual(code, 1)
-                self.assertIn(f"{name}: EOFException", errors)
+                self.assertIn(f"{name}: {logged}", errors)
 
 
 class EnglishSlots(unittest.TestCase):
