@@ -1,5 +1,7 @@
 #include "online/layer.h"
 
+#include <utility>
+
 #include "game/shell/form_manager.h"
 #include "online/cloud/first_run_install.h"
 #include "online/maker/service_start.h"
@@ -40,6 +42,10 @@ void Layer::Start() {
 
 void Layer::OnRecordStoreCreated() {
     cloud::TovikForVezuzu::IsCreateRecordStoreOK = true;
+}
+
+bool Layer::TakeSettingsReset() {
+    return std::exchange(GameDefines::configFileWasDamaged, false);
 }
 
 void Layer::Update(int gameId) {

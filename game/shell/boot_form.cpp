@@ -168,6 +168,10 @@ void BootForm::HandOver() {
             LT("設定とハイスコアのデータが壊れていたため、初期化しました。ゲームのセーブデータはそのままです"
                "。"));
     }
+    if (OnlineLayer::GetInstance().TakeSettingsReset()) {
+        ShowNativeError(
+            LT("ログインの設定が壊れていたため、初期化しました。<br>ゲームのセーブデータはそのままです。"));
+    }
     if (IsOutdated()) {
         Push(LT("ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います"));
         ChangeState(STATE_VERSIONUP);

@@ -40,6 +40,8 @@ public:
     /// Once a frame, with the product id.
     virtual void Update(int /*gameId*/) {}
     virtual void OnRecordStoreCreated() {}
+    /// True once after the start found the publisher's settings file damaged and put defaults in its place.
+    virtual bool TakeSettingsReset() { return false; }
     /// Once the system save is open, before anything saves, with the maker-service state that it kept.
     virtual void OnSystemSaveOpened(const std::optional<Bytes>& /*serviceState*/) {}
     /// The maker-service object's state for the system save; nothing keeps what is stored. Any thread.

@@ -136,6 +136,7 @@ void GameDefines::Reset() {
     Setting_SkipCopyCameraTrack = true;
     Setting_ShakeEnable = true;
     Setting_ChattingAutoScroll = true;
+    configFileWasDamaged = false;
 }
 
 std::string GameDefines::ConfigFilePath() {
@@ -143,9 +144,12 @@ std::string GameDefines::ConfigFilePath() {
 }
 
 void GameDefines::ReadConfigFile() {
+    configFileWasDamaged = false;
+    bool found = false;
     try {
         const auto bytes = platform::Files::Read(ConfigFilePath());
         if (!bytes) throw std::runtime_error("Could not find file \"" + ConfigFilePath() + "\"");
+        found = true;
         ConfigLines lines(std::string(bytes->begin(), bytes->end()));
         const int version = lines.Int("the version");
         Setting_IsAutoLogin = lines.Flag("the automatic login");
@@ -166,6 +170,7 @@ void GameDefines::ReadConfigFile() {
         if (version < 4) return;
         Setting_ChattingAutoScroll = lines.Flag("the chat scroll flag");
     } catch (const std::exception& e) {
+        configFileWasDamaged = found;
         Debug::LogWarning(std::string("Open config file failed, Exception:") + e.what());
     }
 }

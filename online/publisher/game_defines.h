@@ -91,6 +91,8 @@ public:
     static inline bool Setting_SkipCopyCameraTrack = true;
     static inline bool Setting_ShakeEnable = true;
     static inline bool Setting_ChattingAutoScroll = true;
+    /// The last read found a file that it could not read to the end, so the first values stand for the rest.
+    static inline bool configFileWasDamaged = false;
 
     /// Every field back to its first value, and the addresses taken from the host settings.
     static void Reset();

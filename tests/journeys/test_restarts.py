@@ -173,6 +173,28 @@ class Restarts(unittest.TestCase):
                 self.assertEqual(code, 0)
                 self.assertIn("the system save (record 0000) is damaged", errors)
 
+    def test_damaged_login_settings_are_reset_and_the_player_is_told(self):
+        settings = self.folder / "configure.set"
+        good = settings.read_bytes()
+        damaged = {
+            "truncated": good[: len(good) // 2],
+            "flipped": flip_a_byte(good),
+            "emptied": b"",
+            "random": random.Random(3).randbytes(len(good)),
+        }
+        for name, data in damaged.items():
+            with self.subTest(name):
+                settings.write_bytes(data)
+                game = Game(self.folder)
+                game.do("wait-text ログインの設定が壊れていた", "key decide")
+                game.choose_for_manual_save("続きから")
+                self.assertEqual(game.club(), self.saved_club)
+                self.assertEqual(game.stop()[0], 0)
+                game = Game(self.folder)
+                shown = game.do("wait-text スタート", "look")["texts"]
+                self.assertFalse([text for text in shown if "壊れていた" in text["text"]], "the file was rewritten")
+                self.assertEqual(game.stop()[0], 0)
+
     def saving_fails_and_play_goes_on(self, game, reason):
         game.choose_for_manual_save("続きから")
         games = {name: self.stored()[name] for name in (MANUAL_SAVE, AUTOMATIC_SAVE)}

@@ -122,6 +122,30 @@ TEST_F(SettingsFile, ADamagedLineKeepsWhatCameBeforeIt) {
     EXPECT_TRUE(Logged("Open config file failed, Exception:"));
 }
 
+TEST_F(SettingsFile, OnlyAFileThatIsThereButUnreadableCountsAsDamaged) {
+    GameDefines::WriteConfigFile();
+    const auto good = platform::Files::Read(GameDefines::ConfigFilePath()).value();
+    const std::string whole(good.begin(), good.end());
+    const struct {
+        const char* name;
+        std::optional<std::string> text;
+        bool damaged;
+    } cases[] = {
+        {"missing", std::nullopt, false},
+        {"whole", whole, false},
+        {"cut short", whole.substr(0, whole.size() / 2), true},
+        {"emptied", "", true},
+        {"a flag misspelt", "4\nTrue\nFalsy\n", true},
+        {"the password garbled", "4\nTrue\nFalse\n\n@@@@\n", true},
+    };
+    for (const auto& c : cases) {
+        platform::Files::Remove(GameDefines::ConfigFilePath());
+        if (c.text) WriteFile(*c.text);
+        GameDefines::ReadConfigFile();
+        EXPECT_EQ(GameDefines::configFileWasDamaged, c.damaged) << c.name;
+    }
+}
+
 TEST_F(SettingsFile, ALineBreakInATextIsRefusedAndTheOldFileStays) {
     GameDefines::Setting_LoginName = "coach";
     GameDefines::WriteConfigFile();
