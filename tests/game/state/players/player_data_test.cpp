@@ -3,6 +3,7 @@
 #include "framework/base/exceptions.h"
 #include "game/state/players/name_data.h"
 #include "game/state/tournaments/team_data.h"
+#include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/student_fixture.h"
 
 namespace game {
@@ -100,6 +101,44 @@ TEST_F(PlayerDataTest, RecordHasTheFixedLayoutAndSurvivesARoundTrip) {
 
     Restore(ace, record);
     EXPECT_EQ(Saved(ace), record);
+}
+
+TEST_F(PlayerDataTest, EveryFieldComesBackFromTheSaveInItsOwnPlace) {
+    P& ace = AddAce();
+    AddRow(apdat.skillData_);
+    int next = 1;
+    ace.name1_ = "Ao";
+    ace.name2_ = "Kenta";
+    for (int* column :
+         {&ace.xls_gender_, &ace.bodyImg_, &ace.faceImgDataId_, &ace.hatImg_, &ace.gloveImg_, &ace.batImg_}) {
+        *column = next++;
+    }
+    const auto fill = [&](auto&... fields) { (FillDistinct(fields, next), ...); };
+    fill(ace.init_memberParam_, ace.paramI_, ace.batterP_, ace.pitcherP_, ace.battingP_, ace.totalRecord_,
+         ace.todayRecord_, ace.lvParam_, ace.allRecord_, ace.allRecord_recent_, ace.digestP_,
+         ace.paramStatus_, ace.paramStatus_add_, ace.paramStatus_init_, ace.paramStatus_max_,
+         ace.trainingCategoryActNum_, ace.dropItemNum_);
+    ace.state_ = P::STATE_FINDED;
+    ace.new_ = true;
+    ace.throwBallAryList_ = {{1, next++}, {0, next++}};
+    ace.todayRecord_aryList_ = {{next++, next++}, {next++, next++}};
+    // What indexes a table keeps a value that the table has.
+    ace.skillSlot_ = {2, P::SKILLSLOT_LOCK, 0, 3, P::SKILLSLOT_NONE};
+    ace.SetGender(P::GENDER_WOMAN);
+    ace.SetFaceImgDataId(0);
+    ace.Set_playerPersonalityData(2);
+    ace.paramI_[P::PARAMI_SCHOOLYEAR] = 3;
+    for (int index = 0; index < P::LVPARAMIDX_MAX; ++index) {
+        ace.Set_lv(index, 11 + index);
+        ace.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO00 + index] = index % 3;
+    }
+    const Bytes record = Saved(ace);
+
+    Restore(ace, record);
+    EXPECT_EQ(Saved(ace), record);
+    EXPECT_EQ(ace.GetFullName(), "Ao Kenta");
+    EXPECT_EQ(ace.throwBallAryList_[1].dataId, 0);
+    EXPECT_EQ(ace.Get_lv(P::LVPARAMIDX_DE_OUTFIELD), 15);
 }
 
 TEST_F(PlayerDataTest, RecordWithAnImpossibleValueFailsTheLoad) {
