@@ -63,6 +63,82 @@ TEST_F(ClubSave, ComesBackAsItWasSaved) {
     EXPECT_EQ(udat.trainingP_.Size(), 25);
 }
 
+TEST_F(ClubSave, EveryFieldComesBackInItsOwnPlace) {
+    using U = UserData;
+    constexpr int STUDENTS = 30;
+    while (apdat.playerData_.Size() < STUDENTS) AddRow(apdat.playerData_);
+    for (int i = 0; i < 2; ++i) AddRow(apdat.tournamentData_);
+    AddRow(apdat.clubActivityData_);
+    const auto student = [&](int id) { return &apdat.playerData_[id % STUDENTS]; };
+    int next = 1;
+    const auto fill = [&](auto&... fields) { (FillDistinct(fields, next), ...); };
+    fill(udat.paramI_, udat.researchPoint_, udat.researchSchoolPoint_, udat.timeDay_, udat.monthReport_,
+         udat.tournamentJoinInfo_, udat.nameValueArea_, udat.semesterReportP_);
+    udat.trainingP_.SetSize(3);
+    fill(udat.trainingP_);
+    for (auto& month : udat.records_) {
+        for (U::MoneyRecord& record : month) record = {next++, next++};
+    }
+    for (int place = 0; place < U::STARTMEMBER_NUM; ++place) {
+        udat.startMemberData_deffence_[place] = student(place);
+        udat.startMemberData_order_[place] = student(place + 3);
+        udat.save_startMemberData_deffence_[place] = student(place + 6);
+        udat.save_startMemberData_order_[place] = student(place + 9);
+    }
+    udat.startMemberData_order_[4] = nullptr;
+    udat.benchList_ = {student(20), student(21)};
+    udat.save_benchList_ = {student(22)};
+    udat.playerDataList_ = {student(23), student(24), student(25)};
+    const auto entry = [&](int dataId, int month) {
+        return TournamentEntry{dataId, next++, month, next++, next++};
+    };
+    udat.tournamentEntryList_ = {entry(1, 5), entry(2, 7)};
+    udat.tournamentScheduleAry_[4] = {entry(0, 5)};
+    udat.tournamentScheduleAry_[9] = {entry(2, 10), entry(1, 10)};
+    udat.actClubActiivtyDataList_ = {&apdat.clubActivityData_[1], &apdat.clubActivityData_[0]};
+    udat.recordMonthPlayDataList_ = {"四月", "五月"};
+    udat.recordMonthPlayData_tournamentResult_ = "won";
+    udat.selectTenantPopularAryList_ = {{3, next++}, {1, next++}};
+    for (int formation = 0; formation < U::FORMATION_NUM; ++formation) {
+        for (int place = 0; place < U::STARTMEMBER_NUM; ++place) {
+            udat.formation_deffence_[formation][place] = (formation * 9 + place) % STUDENTS;
+            udat.formation_order_[formation][place] = (formation * 9 + place + 13) % STUDENTS;
+        }
+    }
+    // The counters that name a row keep one that the tables have.
+    const struct {
+        int slot, value;
+    } rows[] = {
+        {U::PARAMI_MATCHINFO_TOURNAMENTDATAID, 1},
+        {U::PARAMI_TRAINING_CHARA1, 26},
+        {U::PARAMI_TRAINING_CHARA2, 27},
+        {U::PARAMI_TRAINING_CHARA3, 28},
+        {U::PARAMI_TRAINING_DATA, -1},
+        {U::PARAMI_CAPTAIN_DATAID, 29},
+        {U::PARAMI_MANAGERDATAID, 0},
+        {U::PARAMI_EXTENDDATAID, -1},
+        {U::PARAMI_TOURNAMENT_AREA, 0},
+        {U::PARAMI_TOURNAMENT_LASTVICTORY, 2},
+        {U::PARAMI_SEMESTERREPORT_DISP_SPONSOR, -1},
+        {U::PARAMI_PRACTICE_AMOUNTLV, 4},
+        {U::PARAMI_PRACTICE_POLICY, 3},
+        {U::PARAMI_FORMATION_INDEX, 2},
+    };
+    for (const auto& row : rows) udat.paramI_[row.slot] = row.value;
+    udat.tournamentJoinInfo_[U::TOURNAMENTJOININFO_00_JOINSTATE] = U::TOURNAMENTJOININFO_JOINSTATE_WITHDRAWAL;
+    udat.tournamentJoinInfo_[U::TOURNAMENTJOININFO_01_JOINTOURNAMENTDATAID] = 2;
+    for (int slot = U::TOURNAMENTJOININFO_10_RESULT_T_SU1; slot <= U::TOURNAMENTJOININFO_18_RESULT_T_K;
+         ++slot)
+        udat.tournamentJoinInfo_[slot] = slot % U::TOURNAMENTJOININFO_RESULT_STR.Size();
+    const Bytes bytes = SavedBytes(udat);
+
+    udat.Init();
+    LoadBytes(udat, bytes);
+    EXPECT_EQ(SavedBytes(udat), bytes);
+    EXPECT_EQ(udat.startMemberData_order_[3], student(6));
+    EXPECT_EQ(udat.tournamentScheduleAry_[9][1].dataId, 1);
+}
+
 TEST_F(ClubSave, CountersThatAnOlderSaveLacksKeepTheirValues) {
     Bytes bytes = SavedBytes(udat);
     bytes[3] = 60;
