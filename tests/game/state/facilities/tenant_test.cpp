@@ -1,4 +1,6 @@
 #include "framework/base/exceptions.h"
+#include "game/world/player.h"
+#include "game/world/school/t_area.h"
 #include "tests/support/game/facility_fixture.h"
 #include "tests/support/game/saved_bytes.h"
 
@@ -203,6 +205,55 @@ TEST_F(Facility, LoadsWhatItSavedAndRefusesWhatTheTablesLack) {
         damage(*damaged);
         EXPECT_THROW(load(SavedBytes(*damaged)), IOException) << &damage - damages;
     }
+}
+
+TEST_F(Facility, EveryFieldOfADormitoryComesBackFromTheSaveInItsOwnPlace) {
+    using T = Tenant;
+    for (int i = 0; i < 2; ++i) AddRow(apdat.itemData_);
+    AddRow(apdat.dormitoryMealData_);
+    const TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_2, TenantData::FLAG_DORMITORY);
+    const auto dormitory = Place(type, {4, 4}, 1);
+    for (int i = 0; i < 3; ++i) AddRow(apdat.playerData_);
+    const auto walker = [&](int schoolId) {
+        auto figure = std::make_shared<Player>();
+        figure->paramI_[Player::PARAMI_SCHOOLID] = schoolId;
+        school.playerList_.Add(figure);
+        return figure;
+    };
+    const auto area = std::make_shared<TArea>();
+    area->paramI_[TArea::PARAMI_UID] = 7;
+    school.tAreaList_.Add(area);
+
+    int next = 1;
+    const auto fill = [&](auto&... fields) { (FillDistinct(fields, next), ...); };
+    dormitory->usePlayerList_ = {walker(31), walker(32)};
+    dormitory->orderPlayerList_ = {walker(33)};
+    dormitory->dormitoryPlayerDatas_ = {&apdat.playerData_[2], nullptr, &apdat.playerData_[0],
+                                        &apdat.playerData_[1]};
+    fill(dormitory->record_, dormitory->param_.ints, dormitory->tenantParam_, dormitory->dropItemNum_);
+    for (std::string& text : dormitory->param_.strs) text = "Maple " + std::to_string(next++);
+    dormitory->aroundEffList_ = {{next++, next++}, {next++}};
+    dormitory->tArea_ = area;
+    dormitory->fukidashiList_ = {{T::FUKIDASHITYPE_TENANTPARAMUP, next++, 5}, {15, next++, next++}};
+    for (auto& window : dormitory->dormitory_windowP_) window = {next++ % 4, next++};
+    dormitory->buildAroundBonusList_ = {{1, 4, next++}, {0, 2, next++}};
+    // What indexes a table keeps a value that the table has.
+    auto& ints = dormitory->param_.ints;
+    ints[T::PARAMI_DATAID] = type.id_;
+    ints[T::PARAMI_STATE] = T::STATE_STRENGH;
+    ints[T::PARAMI_INVERSION] = 1;
+    ints[T::PARAMI_TENANTUSE_STATE] = 5;
+    ints[T::PARAMI_DORMITORY_ITEMID00] = 1;
+    ints[T::PARAMI_DORMITORY_ITEMID01] = 2;
+    ints[T::PARAMI_DORMITORY_ITEMID02] = 0;
+    const Bytes sound = SavedBytes(*dormitory);
+
+    const auto loaded = std::make_shared<Tenant>();
+    LoadBytes(*loaded, sound);
+    loaded->Deserialize_final();
+    EXPECT_EQ(SavedBytes(*loaded), sound);
+    EXPECT_EQ(loaded->dormitoryPlayerDatas_[3], &apdat.playerData_[1]);
+    EXPECT_EQ(loaded->GetTArea(), area);
 }
 
 }  // namespace
