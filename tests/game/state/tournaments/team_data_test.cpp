@@ -23,6 +23,22 @@ TEST_F(TeamDataTest, TheClubsOwnNameLastsThroughALoadButNotIntoANewGame) {
     EXPECT_EQ(SavedBytes(club), saved);
 }
 
+TEST_F(TeamDataTest, EveryFieldComesBackInItsOwnPlace) {
+    TeamData& rival = AddSchool(50, SOUTH);
+    int next = 1;
+    const auto fill = [&](auto&... fields) { (FillDistinct(fields, next), ...); };
+    fill(rival.paramI_, rival.cpu_batter_, rival.cpu_pitcher_, rival.cpu_result_);
+    rival.state_ = TeamData::STATE_FINDED;
+    rival.new_ = true;
+    for (auto& name : rival.paramS_) name = "Name " + std::to_string(next++);
+    rival.paramS_[0].reset();
+    const Bytes saved = SavedBytes(rival);
+
+    rival.NewGame();
+    LoadBytes(rival, saved);
+    EXPECT_EQ(SavedBytes(rival), saved);
+}
+
 TEST_F(TeamDataTest, ComputerMatchesEndWithAWinnerAndFavourTheStronger) {
     TeamData& strong = AddSchool(600);
     TeamData& weak = AddSchool(0);

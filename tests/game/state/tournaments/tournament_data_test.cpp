@@ -90,6 +90,32 @@ TEST_F(TournamentSaveTest, ABracketSurvivesALoad) {
     EXPECT_EQ(SavedBytes(cup), saved);
 }
 
+TEST_F(TournamentSaveTest, EveryFieldComesBackInItsOwnPlace) {
+    const auto school = [&](int id) { return &apdat.teamData_[id]; };
+    int next = 1;
+    FillDistinct(cup.paramI_, next);
+    cup.paramI_[T::PARAMI_ROUND] = 2;
+    cup.paramI_[T::PARAMI_ROUND_EVENT] = 1;
+    cup.paramI_[T::PARAMI_TROPHY] = T::TROPHY_SILVER;
+    cup.paramI_[T::PARAMI_PRIZE_ITEMDATAID] = 1;
+    cup.state_ = T::STATE_FINDED;
+    cup.new_ = true;
+    cup.matchTeamData_ = {school(3), school(5), school(1)};
+    cup.tournamentJoinDataList_ = {school(7), school(2), school(4), school(6)};
+    cup.tournamentJoinDataList_round_ = {{school(1), school(2), school(6)}, {school(4)}};
+    cup.tournamentJoinDataList_round_intAry_ = {{{2, next++}, {6, next++}, {1, next++}}, {{4, next++}}};
+    cup.entryInfoList_.SetSize(2);
+    FillDistinct(cup.entryInfoList_, next);
+    cup.entryInfoList_[0][T::ENTRYINFO_MONTH] = 12;
+    cup.entryInfoList_[1][T::ENTRYINFO_MONTH] = 3;
+    const Bytes saved = SavedBytes(cup);
+
+    cup.NewGame();
+    LoadBytes(cup, saved);
+    EXPECT_EQ(SavedBytes(cup), saved);
+    EXPECT_EQ(cup.tournamentJoinDataList_round_intAry_[0][1].team, 6);
+}
+
 TEST_F(TournamentSaveTest, DamagedIndexesFailTheLoad) {
     TeamData stranger;
     stranger.id_ = 99;
