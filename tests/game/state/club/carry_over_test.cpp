@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <initializer_list>
+
 #include "framework/base/exceptions.h"
 #include "game/shell/master_rows.h"
 #include "game/state/club/user_data.h"
@@ -85,6 +89,129 @@ TEST_F(CarryOver, BringsWhatWasBuiltUpIntoTheNextGame) {
     EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
     EXPECT_EQ(apdat.eventNum_, (Vector<int>{0, 1}));
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_MANAGERDATAID], 1);
+}
+
+/// Three rows in every carried table, with their own values in each, so that a block read back into another
+/// table, or into the wrong rows, shows.
+class CarryOverOfEveryKind : public CarryOver {
+protected:
+    using P = PlayerData;
+
+    CarryOverOfEveryKind() {
+        for (int i = 0; i < 2; ++i) {
+            AddRow(apdat.faceImgData_);
+            AddRow(apdat.skillData_);
+            AddRow(apdat.tenantData_);
+            AddRow(apdat.specialConnerData_);
+            AddRow(apdat.playerData_);
+        }
+        AddRow(apdat.throwBallData_);
+        AddRow(apdat.managerData_).dormitoryMealDatas_ = {0};
+        for (int i = 0; i < 3; ++i) {
+            AddRow(apdat.playerPersonalityData_);
+            AddRow(apdat.trainingCombiData_);
+        }
+        AddRow(apdat.eventData_).type_ = EventData::TYPE_ROUNDPLAY_ONE;
+        apdat.eventNum_ = {0, 0, 0};
+    }
+
+    void BuildUp() {
+        for (int id = 0; id < 3; ++id) {
+            P& one = apdat.playerData_[id];
+            one.name1_ = "Mori" + std::to_string(id);
+            one.name2_ = "Ken" + std::to_string(id);
+            one.SetFaceImgDataId(2 - id);
+            one.skillSlot_ = {id, -1, 2, (id + 1) % 3, -1};
+            for (int flag = 0; flag < 4; ++flag)
+                one.paramI_[P::PARAMI_SKILLLEARN_FLAG00 + flag] = 100 * id + flag + 1;
+            one.throwBallAryList_ = {{1, 40 + id}, {0, 50 + id}};
+            for (int kind = 0; kind < P::LVPARAMIDX_MAX; ++kind) one.Set_lv(kind, 10 * id + kind + 1);
+            for (int k = 0; k < one.paramStatus_add_.Size(); ++k) one.paramStatus_add_[k] = 200 + 10 * id + k;
+            for (int k = 0; k < one.allRecord_.Size(); ++k) one.allRecord_[k] = 1000 + 100 * id + k;
+            apdat.tenantData_[id].SetLv(3 + id);
+            apdat.faceImgData_[id].state_ = 11 + id;
+            apdat.playerPersonalityData_[id].state_ = 21 + id;
+            apdat.specialConnerData_[id].state_ = id == 1 ? SpecialConnerData::STATE_FINDED : 31 + id;
+            apdat.trainingCombiData_[id].state_ = 41 + id;
+        }
+        dormitory.Add_haveNum(2);
+        dormitory.ChangeState(TenantData::STATE_HAVE);
+        udat.Open_menu(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY, false, false);
+        // The first event is not one that runs once, so the next game may run it again.
+        apdat.eventNum_ = {4, 0, 3};
+        udat.paramI_[UserData::PARAMI_MANAGERDATAID] = 2;
+    }
+
+    /// What each carry-over id restores, written out.
+    Array<std::string, UserData::CONTINUEGAMEDATA_ALL> Carried() {
+        Array<std::string, UserData::CONTINUEGAMEDATA_ALL> shown;
+        const auto add = [&](int id, auto value) { shown[id] += fmt::format("{} ", value); };
+        for (const P& one : apdat.playerData_) {
+            add(0, one.name1_ + one.name2_);
+            for (const int value : one.skillSlot_) add(0, value);
+            for (int slot = P::PARAMI_SKILLLEARN_FLAG00; slot <= P::PARAMI_SKILLLEARN_FLAG03; ++slot)
+                add(0, one.paramI_[slot]);
+            add(0, one.paramI_[P::PARAMI_IMG_FACEIMG_DATAID]);
+            for (const auto& pitch : one.throwBallAryList_)
+                add(0, fmt::format("{}:{}", pitch.dataId, pitch.selectRate));
+            for (int kind = 0; kind < P::LVPARAMIDX_MAX; ++kind) add(0, one.Get_lv(kind));
+            for (const int value : one.paramStatus_add_) add(0, value);
+            for (const int value : one.allRecord_) add(0, value);
+        }
+        for (const TenantData& type : apdat.tenantData_) add(1, type.paramI_[TenantData::PARAMI_LV]);
+        add(2, dormitory.paramI_[TenantData::PARAMI_HAVENUM]);
+        add(2, dormitory.state_);
+        for (const auto& row : apdat.faceImgData_) add(3, row.state_);
+        for (const auto& row : apdat.playerPersonalityData_) add(4, row.state_);
+        for (const auto& row : apdat.specialConnerData_) add(5, row.state_);
+        add(5, udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
+        for (const auto& row : apdat.trainingCombiData_) add(6, row.state_);
+        for (const int runs : apdat.eventNum_) add(7, runs);
+        add(8, udat.paramI_[UserData::PARAMI_MANAGERDATAID]);
+        return shown;
+    }
+
+    /// A new game: every table as it was before the game was played.
+    void StartAgain(const Vector<PlayerData>& students, const Vector<TenantData>& types) {
+        for (int id = 0; id < 3; ++id) {
+            apdat.playerData_[id] = students[id];
+            apdat.tenantData_[id] = types[id];
+            for (BaseData* row : std::initializer_list<BaseData*>{
+                     &apdat.faceImgData_[id], &apdat.playerPersonalityData_[id],
+                     &apdat.specialConnerData_[id], &apdat.trainingCombiData_[id]}) {
+                row->state_ = 0;
+            }
+        }
+        apdat.eventNum_ = {0, 0, 0};
+        udat.Init();
+    }
+};
+
+TEST_F(CarryOverOfEveryKind, EachIdRestoresItsOwnBlockIntoItsOwnTableAndNothingElse) {
+    Vector<PlayerData> students;
+    Vector<TenantData> types;
+    for (int id = 0; id < 3; ++id) {
+        students.Add(apdat.playerData_[id]);
+        types.Add(apdat.tenantData_[id]);
+    }
+    BuildUp();
+    auto played = Carried();
+    played[UserData::CONTINUEGAMEDATA_ROUNDPLAY_PARAM] = "0 0 1 ";
+    udat.Set_continueGameData();
+    StartAgain(students, types);
+    const auto fresh = Carried();
+    for (int kind = 0; kind < UserData::CONTINUEGAMEDATA_ALL; ++kind)
+        ASSERT_NE(played[kind], fresh[kind]) << kind;
+
+    for (int id = 0; id <= UserData::CONTINUEGAMEDATA_ALL; ++id) {
+        StartAgain(students, types);
+        udat.Reflect_continueGameData(id);
+        const auto now = Carried();
+        for (int kind = 0; kind < UserData::CONTINUEGAMEDATA_ALL; ++kind) {
+            const bool restored = kind == id || id == UserData::CONTINUEGAMEDATA_ALL;
+            EXPECT_EQ(now[kind], restored ? played[kind] : fresh[kind]) << "id " << id << ", kind " << kind;
+        }
+    }
 }
 
 TEST_F(CarryOver, RefusesAnIdThatTheTablesLack) {
