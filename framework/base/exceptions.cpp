@@ -29,11 +29,12 @@ const char* NoticeFor(NotPermitException::PermissionType type) {
 
 }  // namespace
 
-DamagedFileException::DamagedFileException(std::string file, const std::string& reason, Owner owner)
-    : IOException(file + ": " + reason), file_(std::move(file)), owner_(owner) {}
+DamagedFileException::DamagedFileException(std::string file, const std::string& reason, Owner owner,
+                                           bool refused)
+    : IOException(file + ": " + reason), file_(std::move(file)), owner_(owner), refused_(refused) {}
 
 std::string DamagedFileException::PlayerMessage() const {
-    if (owner_ == Owner::Content) {
+    if (owner_ == Owner::Content && !refused_) {
         return Language::LT("データエラーが発生しました。<br>アプリを再インストールしてください。") +
                "<br>(" + file_ + ")";
     }
@@ -52,6 +53,38 @@ std::string ExceptionTypeName(const std::exception& exception) {
 std::string DescribeException(const std::exception& exception) {
     if (const auto* own = dynamic_cast<const Exception*>(&exception)) return own->ToString();
     return ExceptionTypeName(exception) + ": " + exception.what();
+}
+
+namespace {
+
+/// Whether `test` holds for the failure or for any of its causes.
+template <typename Test>
+bool AnyInChain(const std::exception& exception, Test&& test) {
+    if (test(exception)) return true;
+    const auto* own = dynamic_cast<const Exception*>(&exception);
+    if (!own || !own->GetCause()) return false;
+    try {
+        std::rethrow_exception(own->GetCause());
+    } catch (const std::exception& cause) {
+        return AnyInChain(cause, test);
+    }
+}
+
+}  // namespace
+
+bool IsFileRefusal(const std::exception& exception) {
+    return AnyInChain(exception, [](const std::exception& e) {
+        const auto* damaged = dynamic_cast<const DamagedFileException*>(&e);
+        return dynamic_cast<const platform::FileError*>(&e) || dynamic_cast<const NotPermitException*>(&e) ||
+               (damaged && damaged->IsRefused());
+    });
+}
+
+bool IsContentFailure(const std::exception& exception) {
+    return AnyInChain(exception, [](const std::exception& e) {
+        const auto* damaged = dynamic_cast<const DamagedFileException*>(&e);
+        return damaged && damaged->GetOwner() == DamagedFileException::Owner::Content;
+    });
 }
 
 namespace {

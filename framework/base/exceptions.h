@@ -85,17 +85,25 @@ public:
     /// Content comes with the game and is mended by installing it again; the player's own files are not.
     enum class Owner { Content, Player };
 
-    DamagedFileException(std::string file, const std::string& reason, Owner owner);
+    /// `refused`: the system would not let the game read the file, which reinstalling does not mend.
+    DamagedFileException(std::string file, const std::string& reason, Owner owner, bool refused = false);
 
     const std::string& File() const { return file_; }
     Owner GetOwner() const { return owner_; }
+    bool IsRefused() const { return refused_; }
     /// What the player is told: what could not be read, and what to do about it.
     std::string PlayerMessage() const;
 
 private:
     std::string file_;
     Owner owner_;
+    bool refused_;
 };
+
+/// Whether the failure, or one of its causes, is the system refusing to read or write a file.
+bool IsFileRefusal(const std::exception& exception);
+/// Whether the failure comes from a file of the game's content, which no save depends on.
+bool IsContentFailure(const std::exception& exception);
 
 /// Runs `read`, and turns any failure into a DamagedFileException that names `file`.
 template <typename Read>
@@ -105,7 +113,7 @@ decltype(auto) ReadingFile(const std::string& file, DamagedFileException::Owner 
     } catch (const DamagedFileException&) {
         throw;
     } catch (const std::exception& e) {
-        throw DamagedFileException(file, DescribeException(e), owner);
+        throw DamagedFileException(file, DescribeException(e), owner, IsFileRefusal(e));
     }
 }
 

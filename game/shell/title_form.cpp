@@ -325,6 +325,13 @@ void TitleForm::ContinueGame() {
         formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
     } catch (const std::exception& e) {
         apdat_->save_.reset();
+        // A content file that fails says nothing of the save, which loads again once the file is mended.
+        if (IsContentFailure(e)) {
+            Log::DebugLog("the game of slot " + std::to_string(selectSave_ + 1) +
+                          " is kept but cannot be played: " + DescribeException(e));
+            formMan_->Push(SubForm::MakeDialog(PlayerMessageOf(e)));
+            return;
+        }
         MarkUnloadable(selectSave_, selectSaveType_ == SAVETYPE_AUTO, DescribeException(e));
         formMan_->Push(SubForm::MakeDialog(LT("ロードに失敗しました")));
     }

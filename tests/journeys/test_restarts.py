@@ -242,6 +242,31 @@ class Restarts(unittest.TestCase):
         self.assertTrue(game.choose("はい").get("ended"))
         self.assertEqual(self.stored(), before)
 
+    def test_a_save_that_needs_a_damaged_pack_stays_listed_and_loads_once_the_pack_is_back(self):
+        assets = self.folder / "assets"
+        shutil.copytree(DRIVE.parent.parent / "assets", assets)
+        maps = assets / "Data" / "rodovovi_map.dat"
+        whole = maps.read_bytes()
+        maps.write_bytes(whole[: len(whole) // 2])
+        game = Game(self.folder, "--assets", assets)
+        game.do("wait-text スタート")
+        before = self.stored()
+        game.choose_for_manual_save("続きから")
+        shown = game.do("wait-text (rodovovi_map.dat)", "look")["texts"]
+        self.assertTrue(any("アプリを再インストールしてください" in text["text"] for text in shown), shown)
+        game.do("key decide", "wait 8")
+        self.assertEqual(game.texts().count(" 1年 4月"), 2)
+        self.assertNotIn("空きスロット", game.texts())
+        self.assertEqual(self.stored(), before)
+        code, errors = game.stop()
+        self.assertEqual(code, 0, errors)
+
+        maps.write_bytes(whole)
+        game = Game(self.folder, "--assets", assets)
+        game.choose_for_manual_save("続きから")
+        self.assertEqual(game.club(), self.saved_club)
+        self.assertEqual(game.stop()[0], 0)
+
     def test_broken_content_ends_the_game_with_a_message_that_names_it(self):
         # The loader reads the packs; the title reads its own. A flipped byte spoils one picture of the pack.
         cut_short = lambda data: data[:3000]
