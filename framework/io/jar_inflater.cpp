@@ -14,6 +14,7 @@
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
 #include "framework/text/language.h"
+#include "platform/files.h"
 
 namespace framework {
 
@@ -116,6 +117,9 @@ std::unique_ptr<InputStream> JarInflater::GetResourceAsStream(std::string_view f
     try {
         auto stream = AssetReader::GetInputStream(name);
         return stream ? std::move(stream) : AssetReader::GetInputStream(name + ".bytes");
+    } catch (const platform::FileError&) {
+        // A file that is there but may not be read is not missing, and is not mended by looking elsewhere.
+        throw;
     } catch (const std::exception&) {
         return nullptr;
     }

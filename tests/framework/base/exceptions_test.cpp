@@ -18,6 +18,16 @@ TEST(PlayerMessage, NamesTheFileAndNeverShowsTheExceptionText) {
                                        DamagedFileException::Owner::Content);
     const DamagedFileException own("title.dat", "EOFException: request[9] read[2]",
                                    DamagedFileException::Owner::Player);
+    // The system refuses a content file: installing the game again would not help.
+    const DamagedFileException refusedContent = [] {
+        try {
+            ReadingContentFile("title.dat",
+                               [] { throw platform::FileError("/game/Data/title.dat", EACCES); });
+        } catch (const DamagedFileException& e) {
+            return e;
+        }
+        throw std::logic_error("the read did not fail");
+    }();
     const IOException refused("cannot open",
                               std::make_exception_ptr(platform::FileError("/saves/0000", EACCES)));
     const std::out_of_range other("index 1 is outside a list of 1");
@@ -28,12 +38,14 @@ TEST(PlayerMessage, NamesTheFileAndNeverShowsTheExceptionText) {
     } cases[] = {
         {"content", content, "アプリを再インストールしてください。<br>(title.dat)"},
         {"the player's file", own, "「title.dat」を読み込めませんでした。"},
+        {"a content file that may not be read", refusedContent, "「title.dat」を読み込めませんでした。"},
         {"a refused file, as the cause", refused, "「/saves/0000」を読み込めませんでした。"},
         {"anything else", other, "エラーが発生しました。"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT(PlayerMessageOf(c.error),
-                    AllOf(HasSubstr(c.shown), Not(HasSubstr("Exception")), Not(HasSubstr("index 1"))))
+                    AllOf(HasSubstr(c.shown), Not(HasSubstr("Exception")), Not(HasSubstr("index 1")),
+                          Not(HasSubstr("Permission denied"))))
             << c.what;
     }
 }

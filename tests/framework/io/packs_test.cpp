@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
 #include "framework/io/asset_reader.h"
@@ -8,6 +10,8 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/stream_util.h"
 #include "framework/native/display_metrics.h"
+#include "platform/assets.h"
+#include "platform/files.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/language_scope.h"
@@ -103,6 +107,16 @@ TEST_F(Packs, OverADirectoryServeLooseFilesFirst) {
     EXPECT_EQ(pack.GetData("a.opt"), std::nullopt);
     EXPECT_FALSE(pack.Exist("b.png"));
     EXPECT_EQ(pack.GetSize("c.png"), -1);
+}
+
+TEST_F(Packs, AFileThatMayNotBeReadIsNotTakenForAMissingOne) {
+    folders_.AddAsset("res/img/a.png", Ascii("loose"));
+    // A link to itself, which the system refuses to follow.
+    const std::filesystem::path list = platform::Assets::GetFolder() + "/Data/res/img/list.txt";
+    std::filesystem::create_symlink(list.filename(), list);
+    const JarInflater pack("res/img");
+    EXPECT_NE(pack.GetInputStream("a.png"), nullptr);
+    EXPECT_THROW(pack.GetInputStream("list.inf"), platform::FileError);
 }
 
 TEST_F(Packs, VariantsGoByDensityThenLanguage) {
