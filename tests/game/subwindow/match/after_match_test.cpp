@@ -85,6 +85,48 @@ TEST_F(Results, ExperienceIsPaidAPageAtATimeHoweverFastOneTaps) {
     for (const int slot : {0, 8}) EXPECT_EQ(batting(Member(slot)), batting(expected)) << slot;
 }
 
+TEST_F(Results, EachOutsLuckyDipIsPaidWithItsPageAndSupportStopsAtItsMost) {
+    using P = PlayerData;
+    for (int i = 0; i < 2; ++i) AddRow(apdat.itemData_);
+    Assist() = udat.Get_teamParamAssist_max() - 1;
+    const auto window = Open(SubForm::TYPE_FINISHMATCH_04_EXP);
+    const auto dip = [](int kind, int value) { return Vector<int>{P::FMEXPSTATE_BONTAI, 1, kind, value}; };
+    for (int slot = 0; slot < Team::PLAYER_NUM; ++slot) Member(slot).workList_.Clear();
+    Member(0).workList_ = {dip(P::FMEXPITEMID_ASSIST, 0), dip(P::FMEXPITEMID_ITEM, 1),
+                           dip(P::FMEXPITEMID_RESEARCHP, 2), dip(P::FMEXPITEMID_NONE, 0)};
+    Member(5).workList_ = {dip(P::FMEXPITEMID_ASSIST, 0), dip(P::FMEXPITEMID_RESEARCHP, 2),
+                           dip(P::FMEXPITEMID_RESEARCHP, 0), dip(P::FMEXPITEMID_ITEM, 1)};
+    // On the second page, so not paid with the first.
+    Member(6).workList_ = {dip(P::FMEXPITEMID_ITEM, 0)};
+    const auto stock = [&](int item) { return apdat.itemData_[item].paramI_[ItemData::PARAMI_HAVENUM]; };
+    const Array<int, 3> stockBefore{stock(0), stock(1), stock(2)};
+    const auto researchBefore = udat.researchPoint_;
+
+    for (int taps = 0; taps < 100 && window->page_ == 0; ++taps) Press({DECIDE});
+    EXPECT_EQ(Assist(), udat.Get_teamParamAssist_max());
+    EXPECT_EQ((Array{stock(0), stock(1), stock(2)}),
+              (Array{stockBefore[0], stockBefore[1] + 2, stockBefore[2]}));
+    auto research = researchBefore;
+    research[2] += 2;
+    research[0] += 1;
+    EXPECT_EQ(udat.researchPoint_, research);
+}
+
+TEST_F(Results, FullEnergyScalesTheExperienceOfThoseWhoHaveIt) {
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 100;
+    SkillData& fullEnergy = AddRow(apdat.skillData_);
+    fullEnergy.effType_ = SkillData::EFFTYPE_PERSONAL_FULL_ENERGY;
+    fullEnergy.effValue_ = 150;
+    Member(2).skillSlot_[1] = fullEnergy.id_;
+    const int plain = Member(3).Get_matchExp(SubForm::MATCHRESULT_WON);
+    ASSERT_EQ(Member(2).Get_matchExp(SubForm::MATCHRESULT_WON), plain);
+    ASSERT_GT(plain, 1);
+
+    Open(SubForm::TYPE_FINISHMATCH_04_EXP);
+    EXPECT_EQ(Member(2).workI_[PlayerData::WORKI_FMEXP_IDX_00_ADD_EXP], plain * 150 / 100);
+    EXPECT_EQ(Member(3).workI_[PlayerData::WORKI_FMEXP_IDX_00_ADD_EXP], plain);
+}
+
 TEST_F(Results, TheBattersViewIsKeptAndAHastyTapOnlyEndsTheWait) {
     tournament.tournamentRoundNum_ = 3;
     Open(SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER);
