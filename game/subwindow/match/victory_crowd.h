@@ -40,6 +40,8 @@ public:
 
     bool HasGathered() const;
     void Draw(Graphics& g) const;
+    /// Nearest the centre first, in the order they set off.
+    const Vector<Figure>& Figures() const { return figures_; }
 
 private:
     void AssignPlaces(int memberNum);

@@ -15,6 +15,45 @@ protected:
     }
 };
 
+TEST_F(Results, OnlyAWonFinalOfATournamentOpensTheVictory) {
+    const struct {
+        int club, opponents, rounds, round, type;
+    } cases[] = {
+        {3, 1, 3, 2, SubForm::TYPE_FINISHMATCH_00_VICTORY},
+        {3, 1, 3, 1, SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH},
+        {1, 3, 3, 2, SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH},
+        {2, 2, 3, 2, SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH},
+        {3, 1, 1, 0, SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH},
+    };
+    for (const auto& c : cases) {
+        SetScore(c.club, c.opponents);
+        tournament.tournamentRoundNum_ = c.rounds;
+        tournament.matchTeamData_ = Vector<TeamData*>::Filled(c.rounds, &opponent);
+        tournament.paramI_[TournamentData::PARAMI_ROUND] = c.round;
+        match.Push_matchResultWindow();
+        forms.ExecuteInitAndFinish();
+        EXPECT_EQ(TopType(), c.type) << &c - cases;
+        forms.formStack_.RemoveElementAt(forms.formStack_.Size() - 1);
+    }
+}
+
+TEST_F(Results, TheVictoryPlaysToTheEndHoweverOneTapsAndHandsOverWithItsFanfare) {
+    const int below = forms.GetFormsNum();
+    Open(SubForm::TYPE_FINISHMATCH_00_VICTORY);
+    int updates = 0;
+    while (updates < 400 && TopType() == SubForm::TYPE_FINISHMATCH_00_VICTORY) {
+        Press({DECIDE});
+        updates += 2;
+    }
+    // Fade 12, wait 10, the run in, wait 10, three tosses of 25, the logo 20 and a wait of 10. The coach
+    // starts 10 late and each of the other ten at most one frame after the one before; a run takes 15 to 25.
+    EXPECT_GE(updates, 12 + 10 + (10 + 15) + 10 + 75 + 20 + 10);
+    EXPECT_LE(updates, 12 + 10 + (10 + 10 + 25) + 10 + 75 + 20 + 10 + 2);
+    ASSERT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
+    EXPECT_EQ(window_kit::TopWindow()->value1_, 1) << "the victory fanfare goes on playing";
+    EXPECT_EQ(forms.GetFormsNum(), below + 1);
+}
+
 TEST_F(Results, TheScoreIgnoresBackAndIsRecordedOnce) {
     Open(SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
     Wait(70);
