@@ -77,9 +77,8 @@ class ClubWindows(SchoolJourney):
         game.do("key decide", "wait 5")
         said = game.texts()
         self.assertIn("もう持てません", said)
-        # The shelf and its counter stay in sight beneath the refusal.
-        self.assertIn("アイテム購入", said)
-        self.assertIn("所持数", said)
+        # The refusal stands over the school map alone: a window below the top is not drawn.
+        self.assertNotIn("所持数", said)
         self.assertEqual(game.look()["money"], before)
         self.assertEqual(game.answer(), SHOP_SHELF)
 

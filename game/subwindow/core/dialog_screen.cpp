@@ -31,8 +31,6 @@ std::shared_ptr<SubForm> DialogScreen::MakeCarefulQuestion(const std::string& te
 }
 
 void DialogScreen::Update() {
-    // The window that asks stays in sight beneath the question.
-    DrawAllForms();
     const int count = form_.selectButtons_.Size();
     if (canvas_.CheckKeyRepeat(Canvas::KEY_RIGHT)) {
         form_.select_ = (form_.select_ + 1) % count;

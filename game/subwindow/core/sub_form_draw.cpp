@@ -33,31 +33,6 @@ void DrawLineUpUnderlay(Graphics& g) {
     }
 }
 
-/// Talks, questions and pauses stand over a window without taking its place.
-bool IsOverlayType(int type) {
-    switch (type) {
-        case SubForm::TYPE_TALK:
-        case SubForm::TYPE_TALK_ALLDISP:
-        case SubForm::TYPE_DIALOG:
-        case SubForm::TYPE_NO_MYMENU:
-        case SubForm::TYPE_WAIT: return true;
-        default: return false;
-    }
-}
-
-/// The highest live form under the talks, questions and pauses on top of the stack: the one that the
-/// player sees beneath them. Null when there is none.
-std::shared_ptr<FormBase> FormBeneathOverlays() {
-    const FormManager& forms = FormManager::GetInstance();
-    for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
-        const auto form = forms.GetForm(i);
-        if (!form->IsAlive()) continue;
-        const auto window = AsWindow(form);
-        if (!window || !IsOverlayType(window->type_)) return form;
-    }
-    return nullptr;
-}
-
 struct OriginReset {
     Graphics& g;
     ~OriginReset() { g.SetOrigin(0, 0); }
@@ -84,11 +59,10 @@ void SubForm::_draw(Graphics& g) {
 
 bool SubForm::IsShown() const {
     if (IsDrawWindow() || AppData::GetInstance().IsTopForm(this)) return true;
-    // A talk or a question opened over a window leaves it in sight, as it was before they came.
-    const auto beneath = FormBeneathOverlays();
-    if (beneath.get() == this) return true;
-    const auto top = AsWindow(beneath);
-    return IsMenu() && (!top || top->IsMenu());
+    // Below the top, a menu stays in sight under a sub-menu or a form that is no window; nothing else does.
+    if (!IsMenu()) return false;
+    const auto top = TopWindow();
+    return !top || top->IsMenu();
 }
 
 bool SubForm::IsDrawWindow() const {
