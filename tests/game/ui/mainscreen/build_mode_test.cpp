@@ -3,10 +3,12 @@
 #include "game/state/facilities/extend_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
+#include "game/world/game_camera.h"
 #include "game/world/map_main.h"
 #include "game/world/mapchip_main.h"
 #include "game/world/mapchip_main_data.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
+#include "tests/support/game/facility_fixture.h"
 #include "tests/support/platform/value_scope.h"
 
 namespace game {
@@ -117,6 +119,86 @@ TEST_F(BuildMode, ExtensionClearsItsSiteAndRefitsTheWallsAroundIt) {
         for (int x = 0; x < 4; ++x) row += std::to_string(Tile({x, y}).GetMapchipMainData()->id_);
         EXPECT_EQ(row, rows[y]) << y;
     }
+}
+
+/// Roads cost 200 a tile on a school of 10 x 10 lawn tiles, of which those with x up to 8 and y from 1 are
+/// inside the grounds. Every tile is open on all sides.
+class Roads : public FacilityTest {
+protected:
+    using T = TenantData;
+
+    Roads() {
+        apdat.tenantData_[ROAD_FACILITY].buildCost_ = 200;
+        T::tenantBuildId = ROAD_FACILITY;
+        for (MapchipMainData& type : apdat.mapchipMainData_) {
+            type.flag_ |= MapchipMainData::FLAG_ISROUTE_UP | MapchipMainData::FLAG_ISROUTE_RIGHT |
+                          MapchipMainData::FLAG_ISROUTE_DOWN | MapchipMainData::FLAG_ISROUTE_LEFT;
+        }
+        TileAt(9, 0).SetDataId(CORNER);
+        MapMain::APPEAR_POINT_LIST_FRONT = {{0, 5}};
+        MapMain::Proc_updateInSchoolInfo();
+    }
+
+    /// The price shown with the cursor there, and what doing it there costs.
+    Point PriceAndCost(Point at) {
+        GameCamera::camera_address = at;
+        const int shown = form.Get_buildCost();
+        const int64_t before = Money();
+        form.ProcBuild(at, 0);
+        return {shown, static_cast<int>(before - Money())};
+    }
+
+    /// Rows y = 4 to 1.
+    static std::string RoadTiles() {
+        std::string rows;
+        for (int y = 4; y >= 1; --y) {
+            for (int x = 0; x < 10; ++x) rows += TileAt(x, y).state_ == MapchipMain::STATE_ROAD ? '=' : '.';
+            rows += y > 1 ? "|" : "";
+        }
+        return rows;
+    }
+
+    RodovoviForm& form = *apdat.frmRodovovi_;
+};
+
+TEST_F(Roads, AreLaidOverARectangleAndRemovedAlongALineAtTheirPricePerTile) {
+    constexpr int LAY = T::TBMODE_B_ROAD1, LAY_TO = T::TBMODE_B_ROAD2;
+    constexpr int CLEAR = T::TBMODE_D_TENANT, CLEAR_TO = T::TBMODE_D_ROAD2;
+    Money() = 10000;
+    const struct {
+        int mode;
+        Point at;
+        Point priceAndCost;
+        int nextMode;
+        const char* roads;
+    } steps[] = {
+        // One tile: both corners on it.
+        {LAY, {2, 3}, {200, 0}, LAY_TO, "..........|..........|..........|.........."},
+        {LAY_TO, {2, 3}, {200, 200}, LAY, "..........|..=.......|..........|.........."},
+        // Three by two, of which one tile has its road already.
+        {LAY, {1, 2}, {200, 0}, LAY_TO, "..........|..=.......|..........|.........."},
+        {LAY_TO, {3, 3}, {1000, 1000}, LAY, "..........|.===......|.===......|.........."},
+        // Nothing is laid outside the grounds.
+        {LAY, {7, 4}, {200, 0}, LAY_TO, "..........|.===......|.===......|.........."},
+        {LAY_TO, {9, 4}, {400, 400}, LAY, ".......==.|.===......|.===......|.........."},
+        // Removal goes along the longer side: the row of the first tile.
+        {CLEAR, {1, 2}, {50, 0}, CLEAR_TO, ".......==.|.===......|.===......|.........."},
+        {CLEAR_TO, {4, 3}, {150, 150}, CLEAR, ".......==.|.===......|..........|.........."},
+        // And up the column when that is as long: one tile of the two on the diagonal.
+        {CLEAR, {3, 3}, {50, 0}, CLEAR_TO, ".......==.|.===......|..........|.........."},
+        {CLEAR_TO, {2, 2}, {50, 50}, CLEAR, ".......==.|.==.......|..........|.........."},
+        // Ground without a road or a facility costs nothing to clear.
+        {CLEAR, {0, 1}, {50, 0}, CLEAR, ".......==.|.==.......|..........|.........."},
+    };
+    for (const auto& step : steps) {
+        T::ChangeTBMode(step.mode);
+        EXPECT_EQ(PriceAndCost(step.at), step.priceAndCost) << &step - steps;
+        EXPECT_EQ(T::tenantBuildMode, step.nextMode) << &step - steps;
+        EXPECT_EQ(RoadTiles(), step.roads) << &step - steps;
+    }
+    EXPECT_EQ(Money(), 10000 - 1800);
+    EXPECT_EQ(udat.records_[apdat.Save().ints[AppData::SAVEI_MONTH]][UserData::RECORD_ID_TENANT].expense,
+              1800);
 }
 
 }  // namespace
