@@ -1,4 +1,5 @@
 // The soft keys and the buttons that click them.
+#include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/ui/game_view.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 
@@ -34,6 +35,51 @@ TEST_F(SchoolInput, BuildIconWaitsUntilItsMenuIsOpen) {
         form.Proc_pushSoftKey();
         EXPECT_EQ(TakeWindow(), window);
         udat.On_menuOpenFlag(UserData::MENUOPENID_02_SCHOOL_BUILD, false);
+    }
+}
+
+TEST_F(SchoolInput, EachMenuIconOpensTheMainMenuOnItsOwnPage) {
+    LoadShippedPack(AppData::RSRES_COM);
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    for (const int flag : {UserData::MENUOPENID_00_TOURNAMENT, UserData::MENUOPENID_02_SCHOOL_BUILD,
+                           UserData::MENUOPENID_05_SCHOOL_OFFICE}) {
+        udat.On_menuOpenFlag(flag, false);
+    }
+    const struct {
+        int icon, page;  ///< The window that the page opens by itself.
+    } cases[] = {{Form::MAINMENU_08_MENU_0, SubForm::TYPE_TOURNAMENT_LIST},
+                 {Form::MAINMENU_08_MENU_1, SubForm::TYPE_BUILD},
+                 {Form::MAINMENU_08_MENU_2, SubForm::TYPE_MENU_PLAYER},
+                 {Form::MAINMENU_08_MENU_3, SubForm::TYPE_MENU_SCHOOL},
+                 {Form::MAINMENU_08_MENU_4, SubForm::TYPE_MENU_INFO}};
+    for (const auto& c : cases) {
+        form.mainMenu_ = c.icon;
+        form.Proc_pushSoftKey();
+        ASSERT_EQ(forms.GetFormsNum(), 2) << c.icon;
+        const auto menu = std::static_pointer_cast<SubForm>(forms.GetTopForm());
+        EXPECT_EQ(menu->type_, SubForm::TYPE_MAIN_MENU);
+        EXPECT_EQ(menu->value1_, c.icon - Form::MAINMENU_08_MENU_0) << c.icon;
+        forms.ExecuteInitAndFinish();
+        for (int update = 0; update < 40 && forms.GetTopForm() == menu; ++update) {
+            menu->Update();
+            forms.ExecuteInitAndFinish();
+        }
+        EXPECT_EQ(static_cast<SubForm&>(*forms.GetTopForm()).type_, c.page) << c.icon;
+        forms.formStack_.SetSize(1);
+    }
+}
+
+TEST_F(SchoolInput, SchoolIconWaitsUntilOneOfItsMenusIsOpen) {
+    form.mainMenu_ = Form::MAINMENU_08_MENU_3;
+    form.Proc_pushSoftKey();
+    EXPECT_EQ(TakeWindow(), NO_WINDOW);
+    for (const int flag : {UserData::MENUOPENID_03_SCHOOL_ACTIVITY, UserData::MENUOPENID_04_SCHOOL_SPONSOR,
+                           UserData::MENUOPENID_05_SCHOOL_OFFICE, UserData::MENUOPENID_06_SCHOOL_SHOP}) {
+        udat.Init();
+        udat.On_menuOpenFlag(flag, false);
+        form.mainMenu_ = Form::MAINMENU_08_MENU_3;
+        form.Proc_pushSoftKey();
+        EXPECT_EQ(TakeWindow(), SubForm::TYPE_MAIN_MENU) << flag;
     }
 }
 
