@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <set>
+
+#include "game/state/club/event_data.h"
 #include "game/subwindow/core/sub_screen.h"
 #include "game/subwindow/match/facing.h"
 #include "game/subwindow/match/line_up_editor.h"
@@ -88,6 +92,71 @@ TEST_F(LineUp, FromTheOverviewASubstituteBatsOrPitches) {
     EXPECT_TRUE(udat.benchList_.Contains(&Member(4)) && udat.benchList_.Contains(&Member(0)));
     Press({BACK});
     EXPECT_EQ(window->result_, 1);
+}
+
+TEST_F(LineUp, ASubstituteTakesThePlacesOfTheOneHeReplacesAndSaysALineOfHisOwnKind) {
+    using E = LineUpEditor;
+    // Each reaction pays its own row number, so that the money tells which one ran.
+    for (int row = AppData::EVENT_EDIT_CHANGEMSG_BATTER00;
+         row < AppData::EVENT_EDIT_MATCH_CHANGEMSG_PITCHER00 + 3; ++row) {
+        apdat.eventData_[row].execsScript_ = {{EventData::SCR_MONEY, row}};
+    }
+    constexpr int UP_NEXT = 4;
+    Batting().paramI_[Team::PARAMI_BATTERCALL_INDEX] = UP_NEXT;
+    // Nobody bats in the place of the number of his position.
+    for (int place = 0; place < UserData::STARTMEMBER_NUM; ++place)
+        udat.startMemberData_order_[place] = &Member((place + 3) % UserData::STARTMEMBER_NUM);
+    constexpr bool ORDER = true, FIELD = false;
+    const struct {
+        int type, editState, select1, half;
+        bool byOrder;
+        int place;           ///< Of the one replaced; -1 for none.
+        int firstRow, rows;  ///< The reactions that may run.
+    } cases[] = {
+        {SubForm::TYPE_PLAYER_EDIT, E::EDITSTATE_ORDER, 6, 0, ORDER, 6, 48, 5},
+        {SubForm::TYPE_PLAYER_EDIT, E::EDITSTATE_DEFFENCE, 2, 0, FIELD, 2, 48, 5},
+        {SubForm::TYPE_PLAYER_EDIT, E::EDITSTATE_TOP, 5, 0, FIELD, 0, 53, 5},
+        {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, E::EDITSTATE_ORDER, 7, 0, ORDER, 7, 58, 3},
+        {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, E::EDITSTATE_DEFFENCE, 1, 1, FIELD, 1, 58, 3},
+        {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, E::EDITSTATE_TOP, 5, 0, ORDER, UP_NEXT, 58, 3},
+        {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, E::EDITSTATE_TOP, 5, 1, FIELD, 0, 61, 3},
+        {SubForm::TYPE_PLAYER_EDIT, E::EDITSTATE_MOVE, 3, 0, FIELD, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto order = udat.startMemberData_order_;
+        const auto field = udat.startMemberData_deffence_;
+        PlayerData& substitute = AddStudent();
+        udat.benchList_ = {&substitute};
+        SetHalf(0, c.half);
+        LineUpEditor& editor = OpenEditor(c.type);
+        const int64_t money = Money();
+        editor.Proc_edit_memberChange(c.editState, c.select1, substitute);
+        if (c.place < 0) {
+            EXPECT_EQ(Money(), money) << &c - cases;
+            EXPECT_EQ(udat.startMemberData_order_, order) << &c - cases;
+            EXPECT_EQ(udat.startMemberData_deffence_, field) << &c - cases;
+        } else {
+            PlayerData* replaced = (c.byOrder ? order : field)[c.place];
+            const int slot = static_cast<int>(std::ranges::find(order, replaced) - order.begin());
+            const int position = static_cast<int>(std::ranges::find(field, replaced) - field.begin());
+            EXPECT_EQ(udat.startMemberData_order_[slot], &substitute) << &c - cases;
+            EXPECT_EQ(udat.startMemberData_deffence_[position], &substitute) << &c - cases;
+            EXPECT_EQ(udat.benchList_, Vector<PlayerData*>{replaced}) << &c - cases;
+            // The same call again changes nobody, but the substitute speaks again.
+            std::set<int64_t> rows{Money() - money};
+            for (int again = 0; again < 100; ++again) {
+                const int64_t paid = Money();
+                editor.Proc_edit_memberChange(c.editState, c.select1, substitute);
+                rows.insert(Money() - paid);
+            }
+            std::set<int64_t> expected;
+            for (int row = c.firstRow; row < c.firstRow + c.rows; ++row) expected.insert(row);
+            EXPECT_EQ(rows, expected) << &c - cases;
+            // The one replaced comes back for the next case.
+            udat.Set_startMember(replaced, position, slot);
+        }
+        forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+    }
 }
 
 TEST_F(LineUp, ARunnerFacesTheWayHeGoes) {
