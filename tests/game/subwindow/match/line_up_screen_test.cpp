@@ -159,6 +159,30 @@ TEST_F(LineUp, ASubstituteTakesThePlacesOfTheOneHeReplacesAndSaysALineOfHisOwnKi
     }
 }
 
+TEST_F(LineUp, TheBenchListChangesTheChosenPositionAndTheCursorStaysOnIt) {
+    PlayerData& substitute = AddStudent();
+    udat.playerDataList_.Add(&substitute);
+    udat.benchList_ = {&substitute};
+    constexpr int THIRD_BASE = 4, TO_BENCH = 12;
+    LineUpEditor& editor = OpenEditor(SubForm::TYPE_PLAYER_EDIT);
+    Choose(GameView::VALUE_EDIT_SELECT_TOP, TO_FIELDING);
+    Wait(SLIDE_TIME);
+    Choose(GameView::VALUE_EDIT_SELECT_DEFFENCE, THIRD_BASE);
+    Choose(GameView::VALUE_EDIT_SELECT_DEFFENCE, TO_BENCH);
+    ASSERT_EQ(TopType(), SubForm::TYPE_PLAYER_INFOALL_BENCH);
+    Press({DECIDE});
+    Wait(1);
+    ASSERT_EQ(TopType(), SubForm::TYPE_PLAYER_EDIT);
+    EXPECT_EQ(udat.startMemberData_deffence_[THIRD_BASE], &substitute);
+    EXPECT_EQ(udat.startMemberData_order_[THIRD_BASE], &substitute);
+    EXPECT_EQ(udat.benchList_, Vector<PlayerData*>{&Member(THIRD_BASE)});
+    EXPECT_EQ(editor.GetEditState(), LineUpEditor::EDITSTATE_DEFFENCE);
+    // The cursor has come back from the bench button to third base: a decide chooses him.
+    Press({DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_PLAYER_EDIT);
+    EXPECT_EQ(editor.GetFirstChoice(), THIRD_BASE);
+}
+
 TEST_F(LineUp, ARunnerFacesTheWayHeGoes) {
     const struct {
         Point to;
