@@ -134,6 +134,13 @@ std::string Device::GetCacheFolder() {
     return GetDataFolder() + "/cache";
 }
 
+std::string Device::ShortenedPath(const std::string& path) {
+    const std::string home = Environment("HOME");
+    const bool inHome =
+        home.size() > 1 && path.starts_with(home) && (path.size() == home.size() || path[home.size()] == '/');
+    return inHome ? "~" + path.substr(home.size()) : path;
+}
+
 std::string Device::GetExecutableFolder() {
     std::error_code ignored;
     return std::filesystem::read_symlink(EXECUTABLE, ignored).parent_path();

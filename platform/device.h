@@ -31,6 +31,8 @@ public:
     /// $XDG_DATA_HOME/persio unless set. No trailing slash.
     static std::string GetDataFolder();
     static std::string GetCacheFolder();
+    /// The path as its owner would write it, with the home folder as "~".
+    static std::string ShortenedPath(const std::string& path);
     static std::string GetExecutableFolder();
     /// When the program was built, in milliseconds since 1970; -1 when unknown.
     static int64_t GetBuildTime();

@@ -105,6 +105,10 @@ bool FileError::IsAccessDenied() const {
     return errorNumber_ == EACCES || errorNumber_ == EPERM || errorNumber_ == EROFS;
 }
 
+bool FileError::IsOutOfSpace() const {
+    return errorNumber_ == ENOSPC || errorNumber_ == EDQUOT || errorNumber_ == EFBIG;
+}
+
 std::optional<std::vector<uint8_t>> Files::Read(const std::string& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen()) {

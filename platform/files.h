@@ -16,6 +16,8 @@ class FileError : public std::runtime_error {
 public:
     FileError(const std::string& path, int errorNumber);
     bool IsAccessDenied() const;
+    /// The disk, the user's quota or the file-size limit has no room for what was written.
+    bool IsOutOfSpace() const;
     const std::string& Path() const { return path_; }
 
 private:

@@ -113,6 +113,8 @@ public:
     bool LoadSystem();
     /// False when the record could not be written.
     bool SaveSystem();
+    /// SaveSystem for a caller that reports the failure: it throws.
+    void WriteSystemSave();
     /// Describes `game` as the manual or automatic save of `slot`, for the title screen's list.
     void SetSlotSummary(int slot, bool isAuto, const Property& game);
     /// Describes every readable game save anew; the saves themselves are left alone.
@@ -122,6 +124,9 @@ public:
     /// Logs a failed save and keeps it in the error log, which the system save then writes; returns what to
     /// tell the player.
     std::string ReportSaveFailure(const std::exception& error);
+    /// Why a save failed, in words that tell the player what to mend: a full disk or a folder that cannot be
+    /// written, named whole. Other failures give their own text.
+    static std::string SaveFailureReason(const std::exception& error);
     /// Writes one line to the log that names the record of the current slot that could not be written.
     static void LogSaveFailure(bool isAuto, const std::exception& error);
 

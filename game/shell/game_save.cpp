@@ -308,7 +308,11 @@ void AppData::SaveGame(bool isAuto) {
 
     SetSlotSummary(currentSaveSlot_, isAuto, save);
     saveLine_ = LINE_SYSTEM_SAVE;
-    if (!SaveSystem()) throw IOException("the list of saves could not be written");
+    try {
+        WriteSystemSave();
+    } catch (const std::exception&) {
+        throw IOException("the list of saves could not be written", std::current_exception());
+    }
 
     if (isAuto) return;
     SaveGame(true);

@@ -9,6 +9,8 @@
 #include "game/shell/my_form_base.h"
 #include "game/shell/online_layer.h"
 #include "game/state/club/club_constants.h"
+#include "platform/device.h"
+#include "platform/files.h"
 
 namespace game {
 
@@ -19,6 +21,21 @@ constexpr int ERROR_LOG_LENGTH = 1024;
 
 /// The loader thread and the main thread both write the system save.
 constinit std::mutex writeLock;
+
+/// A path has no spaces to wrap at, so it stands on a line of its own, in letters small enough for most.
+constexpr int PATH_TEXT_SIZE = 9;
+
+/// The refusal of the system behind a failure, when a file is to blame.
+std::optional<platform::FileError> FileErrorIn(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const platform::FileError*>(&error)) return *file;
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    if (!own || !own->GetCause()) return std::nullopt;
+    try {
+        std::rethrow_exception(own->GetCause());
+    } catch (const std::exception& cause) {
+        return FileErrorIn(cause);
+    }
+}
 
 }  // namespace
 
@@ -54,15 +71,19 @@ bool AppData::LoadSystem() {
 
 bool AppData::SaveSystem() {
     try {
-        auto serviceState = OnlineLayer::GetInstance().WriteServiceState();
-        const std::lock_guard lock(writeLock);
-        if (serviceState) sysSave_.bins[SYSSAVEB_ORVANE_SERVICE] = std::move(serviceState);
-        RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, sysSave_.ToByteArray());
+        WriteSystemSave();
         return true;
     } catch (const std::exception& e) {
         Log::DebugLog("could not write the system save: " + DescribeException(e));
         return false;
     }
+}
+
+void AppData::WriteSystemSave() {
+    auto serviceState = OnlineLayer::GetInstance().WriteServiceState();
+    const std::lock_guard lock(writeLock);
+    if (serviceState) sysSave_.bins[SYSSAVEB_ORVANE_SERVICE] = std::move(serviceState);
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, sysSave_.ToByteArray());
 }
 
 void AppData::SetSlotSummary(int slot, bool isAuto, const Property& game) {
@@ -101,12 +122,22 @@ void AppData::LogSaveFailure(bool isAuto, const std::exception& error) {
                               RecordStore::GetFileName(RS_SYSTEM, record), DescribeException(error)));
 }
 
+std::string AppData::SaveFailureReason(const std::exception& error) {
+    const auto file = FileErrorIn(error);
+    if (!file) return DescribeException(error);
+    const std::string& path = file->Path();
+    const std::string folder = platform::Device::ShortenedPath(path.substr(0, path.rfind('/')));
+    const std::string shown = fmt::format("<si={}>{}</si>", PATH_TEXT_SIZE, folder);
+    if (file->IsOutOfSpace()) return MyFormBase::LT("ディスクがいっぱいです。保存先：<br><0>", shown);
+    if (file->IsAccessDenied()) return MyFormBase::LT("フォルダに書き込めません：<br><0>", shown);
+    return MyFormBase::LT("フォルダに書き込めませんでした：<br><0>", shown);
+}
+
 std::string AppData::ReportSaveFailure(const std::exception& error) {
     LogSaveFailure(false, error);
-    const std::string reason = DescribeException(error);
-    const std::string text =
-        MyFormBase::LT("セーブに失敗しました【<0>】<1>", std::to_string(saveLine_) + "\t" + reason);
-    AddErrorLog(reason + ":" + text);
+    const std::string text = MyFormBase::LT("セーブに失敗しました【<0>】<1>",
+                                            std::to_string(saveLine_) + "\t<br>" + SaveFailureReason(error));
+    AddErrorLog(DescribeException(error) + ":" + text);
     // The error log waits for the next write when this one fails too.
     SaveSystem();
     return text;

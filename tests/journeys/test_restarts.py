@@ -195,11 +195,23 @@ class Restarts(unittest.TestCase):
                 self.assertFalse([text for text in shown if "壊れていた" in text["text"]], "the file was rewritten")
                 self.assertEqual(game.stop()[0], 0)
 
+    def told_why(self, game, failure, reason):
+        """The message of the failure gives the reason in the game's words and names the save folder whole."""
+        folder = os.path.realpath(self.records)
+        home = os.path.expanduser("~")
+        if folder.startswith(home + "/"):
+            folder = "~" + folder[len(home) :]
+        told = [text for text in game.texts() if failure in text]
+        self.assertEqual(len(told), 1, game.texts())
+        self.assertIn(reason, told[0])
+        self.assertIn(folder, told[0])
+        self.assertNotIn("Error", told[0])
+
     def saving_fails_and_play_goes_on(self, game, reason):
         game.choose_for_manual_save("続きから")
         games = {name: self.stored()[name] for name in (MANUAL_SAVE, AUTOMATIC_SAVE)}
         game.do("key soft-left", "wait-text セーブに失敗しました")
-        self.assertTrue(any(reason in text for text in game.texts()), game.texts())
+        self.told_why(game, "セーブに失敗しました", reason)
         game.do("key decide", "wait 8")
         self.assertEqual(game.forms(), [SCHOOL])
         self.assertNotEqual(game.do("wait 100", "look")["walkers"], [])
@@ -211,8 +223,14 @@ class Restarts(unittest.TestCase):
             resource.setrlimit(resource.RLIMIT_FSIZE, (50_000, resource.RLIM_INFINITY))
 
         game = self.start(preexec_fn=smaller_than_a_save)
-        self.saving_fails_and_play_goes_on(game, "File too large")
+        self.saving_fails_and_play_goes_on(game, "ディスクがいっぱいです")
         self.assertFalse([path for path in self.records.iterdir() if path.name.startswith(".")])
+        # The week ends, and the automatic save fails for the same reason.
+        for _ in range(400):
+            if any("ｵｰﾄｾｰﾌﾞに失敗しました" in text for text in game.texts()):
+                break
+            game.do("key decide" if game.forms() != [SCHOOL] else "wait 20", "wait 3")
+        self.told_why(game, "ｵｰﾄｾｰﾌﾞに失敗しました", "ディスクがいっぱいです")
 
     @unittest.skipUnless(os.geteuid() == 0, "needs a read-only bind mount")
     def test_a_disk_turned_read_only_is_reported_and_play_goes_on(self):
@@ -220,7 +238,7 @@ class Restarts(unittest.TestCase):
         subprocess.run(["mount", "--bind", self.records, self.records], check=True)
         self.addCleanup(subprocess.run, ["umount", self.records], check=True)
         subprocess.run(["mount", "-o", "remount,bind,ro", self.records], check=True)
-        self.saving_fails_and_play_goes_on(game, "Read-only file system")
+        self.saving_fails_and_play_goes_on(game, "フォルダに書き込めません")
 
     def test_the_title_menu_changes_no_save_and_quits_when_told(self):
         game = self.start()
