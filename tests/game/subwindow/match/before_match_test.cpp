@@ -8,6 +8,56 @@ constexpr int WATCH_LIVE = 1, WATCH_DIGEST = 2;
 
 using WatchMode = MatchWindowTest;
 
+class Departure : public MatchWindowTest {
+protected:
+    /// The updates that the departure takes until it waits for a tap, with a column of `walkers`: a wait of
+    /// 5, the walk of 50 with each walker 6 after the one before, a wait of 15, the bus starting for 33 and a
+    /// wait of 15 before the tap is taken.
+    static int UntilTheTap(int walkers) { return 5 + (50 + 6 * (walkers - 1)) + 15 + 33 + 15; }
+
+    /// Opens the departure and holds the decide key down for update `tapped` alone, and for the first update
+    /// too when `hurried`; the number of updates at which the match form takes over, or 0 when it has not
+    /// after 200 more.
+    int LeavesAfter(int tapped, bool hurried = false) {
+        Open(SubForm::TYPE_TOMATCH_00_BUS);
+        for (int update = 1; update <= tapped + 200; ++update) {
+            const bool down = update == tapped || (hurried && update == 1);
+            if (down) canvas.KeyDown(DECIDE);
+            Wait(1);
+            if (down) canvas.KeyUp(DECIDE);
+            if (TopType() != SubForm::TYPE_TOMATCH_00_BUS)
+                return forms.GetTopForm() == apdat.frmRodovoviMatch_ ? update : -1;
+        }
+        forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+        return 0;
+    }
+};
+
+TEST_F(Departure, TheColumnIsTheCoachAtMostTwentyNineMembersAndTheManagerAndTheBusWaitsForATap) {
+    const struct { int members, walkers; } cases[] = {{9, 11}, {40, 31}, {29, 31}, {28, 30}};
+    for (const auto& c : cases) {
+        while (udat.playerDataList_.Size() < c.members) udat.playerDataList_.Add(&AddStudent());
+        udat.playerDataList_.SetSize(c.members);
+        const int waiting = UntilTheTap(c.walkers);
+        // A tap before the cursor shows only hurries the bus, which then waits for another.
+        EXPECT_EQ(LeavesAfter(waiting - 1), 0) << c.members;
+        // One as it shows starts the fade-out, 16 updates long.
+        EXPECT_EQ(LeavesAfter(waiting), waiting + 16) << c.members;
+    }
+}
+
+TEST_F(Departure, ATapHurriesTheWalkTheLongerTheColumnTheMoreAndTheBusThenGoesAtItsOwnPace) {
+    // Worked out step by step: after the first update, four steps an update until the walk, four (a column of
+    // 11) or six (of 31) through it, and one from the step on which the last has boarded.
+    const struct { int members, waiting; } cases[] = {{9, 91}, {40, 100}};
+    for (const auto& c : cases) {
+        while (udat.playerDataList_.Size() < c.members) udat.playerDataList_.Add(&AddStudent());
+        udat.playerDataList_.SetSize(c.members);
+        EXPECT_EQ(LeavesAfter(c.waiting - 1, true), 0) << c.members;
+        EXPECT_EQ(LeavesAfter(c.waiting, true), c.waiting + 16) << c.members;
+    }
+}
+
 TEST_F(WatchMode, CannotBeDodgedAndPutsTheLineUpAside) {
     Open(SubForm::TYPE_TOMATCH_02_MATCH);
     Press({BACK, DECIDE, BACK});
