@@ -10,6 +10,10 @@ using WatchMode = MatchWindowTest;
 
 class Departure : public MatchWindowTest {
 protected:
+    // The match form that took over draws through a picture of its own, which outlives the test unless the form
+    // lets it go as it would at the end of the match.
+    ~Departure() override { apdat.frmRodovoviMatch_->Finish(); }
+
     /// The updates that the departure takes until it waits for a tap, with a column of `walkers`: a wait of
     /// 5, the walk of 50 with each walker 6 after the one before, a wait of 15, the bus starting for 33 and a
     /// wait of 15 before the tap is taken.
