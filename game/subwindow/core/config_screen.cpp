@@ -151,9 +151,13 @@ private:
         g.SetColor(AppData::COLOR_WHITE);
         g.DrawString(SubForm::LT(speed ? "ゲームの動作速度を変更します" : "ゲーム中のボリュームを"),
                      box.left + 15, box.bottom - 8);
-        if (speed) g.SetColor(UNLOCK_HINT_COLOR);
-        g.DrawString(SubForm::LT(speed ? "ｹﾞｰﾑをｸﾘｱすると変更できます" : "設定します"), box.left + 15,
-                     box.bottom + 10);
+        if (!speed) {
+            g.DrawString(SubForm::LT("設定します"), box.left + 15, box.bottom + 10);
+        } else if (!IsFastUnlocked()) {
+            // Once the ending has opened the fast speed, there is nothing left to unlock.
+            g.SetColor(UNLOCK_HINT_COLOR);
+            g.DrawString(SubForm::LT("ｹﾞｰﾑをｸﾘｱすると変更できます"), box.left + 15, box.bottom + 10);
+        }
     }
 
     void DrawHintPlate(Graphics& g, const Rectangle& box) const {
