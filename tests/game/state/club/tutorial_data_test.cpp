@@ -4,6 +4,7 @@
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/ui/game_view.h"
+#include "game/ui/rodovovi_form.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -82,6 +83,70 @@ TEST_F(Tutorial, AHintKeepsToTheRightEdgeOfAScreenThatChangesWidthBetweenItsUpda
     EXPECT_EQ(hint.GetX(), 640 - 250);
     Run(1);
     EXPECT_EQ(Shown(2), 250);
+}
+
+/// The shipped hints of the first weeks, with the events that the school map starts by their conditions.
+class FirstHints : public GameTest {
+protected:
+    FirstHints() {
+        StartShippedGame(0);
+        udat.Open_menu(UserData::MENUOPENID_08_PLAYER_EDIT, false, false);
+        udat.Open_menu(UserData::MENUOPENID_07_PLAYER_TRAINING, false, false);
+    }
+
+    /// Steps the hints, and starts the events that come due meanwhile, as the school map does.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            while (apdat.frmRodovovi_->Update_chEvent()) {
+            }
+            TutorialData::Update_tutorial();
+        }
+    }
+    /// The row of the hint on screen; -1 for none.
+    int Shown() {
+        for (int row = 0; row < apdat.tutorialData_.Size(); ++row) {
+            const int state = apdat.tutorialData_[row].paramI_[TutorialData::PARAMI_STATE];
+            if (state == TutorialData::STATE_DISP) return row;
+            if (state == TutorialData::STATE_DISAPPEAR) return -1;
+        }
+        return -1;
+    }
+    void Train(int times) { udat.paramI_[UserData::PARAMI_TRAINING_NUM] += times; }
+    void Challenge() { apdat.ExecEvent(AppData::EVENT_GAMEPLAY_FIRSTENTRY, "Hilltop\tAcorn Hill"); }
+    void LookAtTheLineUp() { apdat.ExecEvent(AppData::EVENT_INIT_EDIT_SUBWINDOW); }
+
+    static constexpr int WHILE = 100;
+    UserData& udat = UserData::GetInstance();
+    // Rows of the hint table
+    static constexpr int TRAIN = 1, WARM_UP = 3;
+};
+
+TEST_F(FirstHints, TrainingDoneWhileAnotherHintShowedNeedsNoHintOnceTheChallengeHasCome) {
+    Play(WHILE);
+    Train(3);
+    Play(WHILE);
+    Challenge();
+    LookAtTheLineUp();
+    Play(WHILE);
+    EXPECT_EQ(Shown(), WARM_UP) << "the challenge asks for training of its own";
+    Train(1);
+    Play(WHILE);
+    EXPECT_NE(Shown(), WARM_UP);
+    EXPECT_NE(Shown(), TRAIN);
+}
+
+TEST_F(FirstHints, TheHintToTrainForTheFirstGameGoesWithTheGame) {
+    LookAtTheLineUp();
+    Play(WHILE);
+    ASSERT_EQ(Shown(), TRAIN);
+    Train(1);
+    Play(WHILE);
+    Challenge();
+    Play(WHILE);
+    ASSERT_EQ(Shown(), WARM_UP);
+    udat.paramI_[UserData::PARAMI_TEAM_LOSENUM] = 1;
+    Play(WHILE);
+    EXPECT_NE(Shown(), WARM_UP);
 }
 
 }  // namespace
