@@ -53,6 +53,46 @@ bool IsHiragana(char32_t code) {
     return code >= U'ぁ' && code <= U'ゖ';
 }
 
+bool IsKanji(char32_t code) {
+    return (code >= U'\u4E00' && code <= U'\u9FFF') || (code >= U'\u3400' && code <= U'\u4DBF') ||
+           code == U'々';
+}
+
+/// Full-width and half-width katakana with their long-vowel and sound marks.
+bool IsKatakana(char32_t code) {
+    return (code >= U'ァ' && code <= U'ヺ') || code == U'ー' || code == U'ヽ' || code == U'ヾ' ||
+           (code >= U'ｦ' && code <= U'ﾟ');
+}
+
+bool IsDigit(char32_t code) {
+    return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９');
+}
+
+/// Whether a wrap before letter `i` splits a Japanese word: a run of kanji ("変化|球"), a lone kanji and the
+/// kana that end it ("申|しこみ"; after a longer run of kanji the kana are most often a particle, as in
+/// "選手|です"), a katakana word ("ポイン|ト"), or a number and its counter ("3|年").
+bool SplitsWord(const std::vector<Letter>& letters, size_t i) {
+    const char32_t before = letters[i - 1].code;
+    const char32_t after = letters[i].code;
+    if (IsKanji(after)) return IsKanji(before) || IsDigit(before);
+    if (IsHiragana(after)) return IsKanji(before) && (i < 2 || !IsKanji(letters[i - 2].code));
+    return IsKatakana(before) && IsKatakana(after);
+}
+
+/// The most letters that a wrap moved back to the start of a word carries down to the next line: a name of
+/// four kanji with the two of its title ("清水涼選|手" becomes "|清水涼選手").
+constexpr size_t MOST_CARRIED_WITH_A_WORD = 6;
+
+/// The nearest place before the letter `wrap` that is fit for a wrap and between two words; nothing when no
+/// word of the line starts close enough.
+std::optional<LineBreak> BeforeWord(const std::vector<Letter>& letters, size_t wrap) {
+    for (size_t i = wrap - 1; i >= 1 && wrap - i <= MOST_CARRIED_WITH_A_WORD; --i) {
+        if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
+        if (MayWrapBefore(letters, i) && !SplitsWord(letters, i)) return LineBreak{letters[i].at};
+    }
+    return std::nullopt;
+}
+
 /// The most kana that a wrap after "を" carries down to the next line.
 constexpr size_t MOST_AFTER_PARTICLE = 4;
 
@@ -124,6 +164,10 @@ std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, s
     if (atWrap->code == U' ') {
         if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
             return LineBreak{wrap, 1};
+    } else if (MayWrapBefore(letters, i) && !SplitsWord(letters, i)) {
+        return AfterParticle(letters, i);
+    } else if (const auto beforeWord = BeforeWord(letters, i)) {
+        return beforeWord;
     } else if (MayWrapBefore(letters, i)) {
         return AfterParticle(letters, i);
     }

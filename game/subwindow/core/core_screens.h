@@ -27,6 +27,8 @@ std::unique_ptr<SubScreen> MakeConfigScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeManualScreen(SubForm& form);
 /// Sizes and styles the text of a manual page for the current language.
 void SetUpManualPage(TextLayout& layout);
+/// Sizes and styles the text of a talk window's page.
+void SetUpTalkPage(TextLayout& layout);
 std::unique_ptr<SubScreen> MakeClearPointScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeFadeScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeCueScreen(SubForm& form);

@@ -60,13 +60,7 @@ public:
     using SubScreen::SubScreen;
 
     void Init() override {
-        textLay_.SetSize(172, 60);
-        textLay_.SetSpeed(MyConfig::SUBFORM_TALKFORM_SPEED);
-        textLay_.SetColor(OpaqueColor(37, 35, 54));
-        textLay_.SetLineSpace(4);
-        textLay_.SetTextCheckSize(0);
-        // Names, schools and counts come into the talk as it is shown, so only the layout knows its lines.
-        textLay_.cleanBreaks_ = true;
+        SetUpTalkPage(textLay_);
         ShowPage(0);
     }
 
@@ -149,6 +143,16 @@ std::shared_ptr<SubForm> SubForm::MakeTalkFormAllDisp(const std::string& text, c
     auto form = MakeWholeRecord(text, arg);
     form->type_ = TYPE_TALK_ALLDISP;
     return form;
+}
+
+void SetUpTalkPage(TextLayout& layout) {
+    layout.SetSize(172, 60);
+    layout.SetSpeed(MyConfig::SUBFORM_TALKFORM_SPEED);
+    layout.SetColor(OpaqueColor(37, 35, 54));
+    layout.SetLineSpace(4);
+    layout.SetTextCheckSize(0);
+    // Names, schools and counts come into the talk as it is shown, so only the layout knows its lines.
+    layout.cleanBreaks_ = true;
 }
 
 std::unique_ptr<SubScreen> MakeTalkScreen(SubForm& form) {

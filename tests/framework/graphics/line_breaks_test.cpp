@@ -56,6 +56,29 @@ TEST(BetterWrap, KeepsMarksSmallKanaSpacesWordsAndNumbersOffTheStartOfALine) {
 }
 
 /// Each letter of `letters` on its own.
+TEST(BetterWrap, MovesAWrapInsideAJapaneseWordBackToTheWordsStart) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ここで練習内容を決|められます", "ここで練習内容を|決められます"},
+        {"さあ、バ|スに乗ってください！", "さあ、|バスに乗ってください！"},
+        {"キャプテンは清水涼選|手です。", "キャプテンは|清水涼選手です。"},
+        {"そして七|年たつと", "そして|七年たつと"},
+        {"大会に申|しこみ", "大会に|申しこみ"},
+        {"投げられる変化|球", "投げられる|変化球"},
+        {"研究ポイン|ト", "研究|ポイント"},
+        {"このﾀﾞｲｼﾞｪ|ｽﾄ", "この|ﾀﾞｲｼﾞｪｽﾄ"},
+        {"あと3|年", "あと|3年"},
+        // A word that began too far back, or at the line's start, is split where the box ends.
+        {"の全国高等学校野球選手権大|会", "の全国高等学校野球選手権大|会"},
+        {"変化|球", "変化|球"},
+        // Kana after two kanji or more are taken for a particle.
+        {"今日の選手|です", "今日の選手|です"},
+        // A wrap between two words stays, and a space before the word stops the search.
+        {"練習内容を|決められます", "練習内容を|決められます"},
+        {"Ozora 選|手", "Ozora 選|手"},
+    };
+    for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
+}
+
 Vector<std::string> EachLetter(std::string_view letters) {
     Vector<std::string> each;
     while (!letters.empty()) {

@@ -52,8 +52,8 @@ TEST_F(WindowsBelowTheTop, OnlyAMenuUnderAMenuOrAFormThatIsNoWindowShows) {
         {SubForm::TYPE_SCHOOL_MENU, "設定変更", noWindow, false},
         {SubForm::TYPE_MENU_INFO, "選手一覧", question, false},
         {SubForm::TYPE_MENU_INFO, "選手一覧", talk, false},
-        {SubForm::TYPE_MENU_INFO, "選手一覧", [] { return std::make_shared<SubForm>(SubForm::TYPE_MENU_SYSTEM); },
-         true},
+        {SubForm::TYPE_MENU_INFO, "選手一覧",
+         [] { return std::make_shared<SubForm>(SubForm::TYPE_MENU_SYSTEM); }, true},
         {SubForm::TYPE_MENU_INFO, "選手一覧", noWindow, true},
     };
     for (const auto& c : cases) {
