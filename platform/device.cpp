@@ -18,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/printable.h"
 
 namespace platform {
 namespace {
@@ -250,7 +251,8 @@ void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
 }
 
 void Device::Log(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    const std::string text = Printable(line, true);
+    std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 }  // namespace platform
