@@ -99,7 +99,8 @@ void Image::CheckUse() {
         Use();
     } catch (const std::exception& error) {
         if (Config::PRINT) Log::Info("imageCheckUse", error);
-        platform::ReportFault("unreadable picture [" + name_ + "] " + file_ + ": " + error.what());
+        const std::string what = origin_.empty() ? "[" + name_ + "] " + file_ : origin_;
+        platform::ReportFault("unreadable picture " + what + ": " + error.what());
     }
 }
 

@@ -229,6 +229,8 @@ public:
     /// Null while not loaded, and while in an atlas.
     std::shared_ptr<platform::Texture> image_;
     std::string name_;
+    /// The entry and pack the picture comes from, which a report of its failure names; may be empty.
+    std::string origin_;
     int width_ = 0;
     int height_ = 0;
     /// The logical size that the image stands for; 0 is its pixel size.

@@ -4,6 +4,7 @@
 
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
+#include "framework/io/resource_manager.h"
 #include "platform/fault.h"
 
 namespace framework {
@@ -53,7 +54,15 @@ SpriteBlendScope::~SpriteBlendScope() {
 Image* Seb::GetSpriteImage(const ImageArray& img, const Sprite& sp) const {
     const int id = sp[SP_TEX_ID];
     if (id >= 0 && id < img.Size() && img[id]) return img[id].get();
-    platform::ReportFault(fmt::format("missing picture {} of animation [{}]", id, name_));
+    if (!manager_) {
+        platform::ReportFault(fmt::format("missing picture {} of the animation [{}], of no pack", id, name_));
+    } else if (&img == &manager_->img) {
+        platform::ReportFault("missing " + manager_->Describe(ResourceManager::RES_IMAGE, id) + " for " +
+                              manager_->DescribeSeb(*this));
+    } else {
+        platform::ReportFault(fmt::format("missing picture {} for {}, of the pictures it was given", id,
+                                          manager_->DescribeSeb(*this)));
+    }
     return nullptr;
 }
 

@@ -118,19 +118,6 @@ void DisposeAll(const Vector<std::shared_ptr<Resource>>& resources) {
     });
 }
 
-/// Names the pack in a report by its first entry, since packs have no names of their own.
-template <class Resource>
-Resource* FindOrReport(const Vector<std::shared_ptr<Resource>>& resources, const Vector<std::string>& list,
-                       int id, const char* kind) {
-    if (id >= 0 && id < resources.Size() && resources[id]) return resources[id].get();
-    const auto first =
-        std::find_if(list.begin(), list.end(), [](const std::string& entry) { return !entry.empty(); });
-    platform::ReportFault(first == list.end()
-                              ? fmt::format("missing {} {} of a pack without any", kind, id)
-                              : fmt::format("missing {} {} of the pack with {}", kind, id, *first));
-    return nullptr;
-}
-
 }  // namespace
 
 ResourceManager::ResourceManager(ListName imgList, ListName sebList, ListName sndList, ListName figList,
@@ -155,6 +142,7 @@ void ResourceManager::Load(ByteView data) {
 
 void ResourceManager::Load(const std::string& directory) {
     JarInflater jar(std::string_view(directory).substr(0, directory.rfind('.')));
+    if (packName_.empty()) packName_ = jar.GetDirectory();
     Load(jar);
 }
 
@@ -255,6 +243,7 @@ void ResourceManager::LoadImageLine(JarInflater& jar, int line, std::optional<Im
         std::shared_ptr<Image> image = MakeImage(jar, entry, decoded);
         image->SetStandardResolution(entry.standardSize.width, entry.standardSize.height);
         image->useBin_ = entry.bin;
+        image->origin_ = Where(entry.file);
         image->imageAtlasId_ = entry.atlasId;
         image->renderQueue_ = entry.renderQueue;
         if (recordNameBits_ & RECORD_IMAGE_NAMES) image->SetName(entry.file);
@@ -290,7 +279,40 @@ void ResourceManager::LoadSoundLine(int line) {
 }
 
 std::string ResourceManager::Where(const std::string& entry) const {
-    return packName_.empty() ? entry : entry + " in " + packName_;
+    return entry + " in " + PackName();
+}
+
+std::string ResourceManager::PackName() const {
+    if (!packName_.empty()) return packName_;
+    // Packs read from bytes have no names of their own, so the first entry stands for it.
+    for (const auto& list : list_) {
+        for (const std::string& entry : list) {
+            if (!entry.empty()) return "the pack with " + entry;
+        }
+    }
+    return "a pack without entries";
+}
+
+std::string ResourceManager::Describe(int list, int id) const {
+    constexpr Array KINDS = {"picture", "animation", "sound", "figure", "action table", "texture", "group"};
+    const bool listed = id >= 0 && id < list_[list].Size() && !list_[list][id].empty();
+    return fmt::format("{} {}{} in {}", KINDS[list], id, listed ? " (" + list_[list][id] + ")" : "",
+                       PackName());
+}
+
+std::string ResourceManager::DescribeSeb(const Seb& animation) const {
+    for (int id = 0; id < seb.Size(); ++id) {
+        if (seb[id].get() == &animation) return Describe(RES_SEB, id);
+    }
+    return "an animation that has left " + PackName();
+}
+
+template <class Resource>
+Resource* ResourceManager::FindOrReport(const Vector<std::shared_ptr<Resource>>& resources, int list,
+                                        int id) const {
+    if (id >= 0 && id < resources.Size() && resources[id]) return resources[id].get();
+    platform::ReportFault("missing " + Describe(list, id));
+    return nullptr;
 }
 
 void ResourceManager::MoveToIndexes(int list, Vector<int> indexes) {
@@ -380,15 +402,15 @@ void ResourceManager::StartAsyncTask(int yieldTime, const AsyncProcessMethod& me
 }
 
 Image* ResourceManager::GetImage(int id) const {
-    return FindOrReport(img, list_[RES_IMAGE], id, "picture");
+    return FindOrReport(img, RES_IMAGE, id);
 }
 
 Seb* ResourceManager::GetSeb(int id) const {
-    return FindOrReport(seb, list_[RES_SEB], id, "animation");
+    return FindOrReport(seb, RES_SEB, id);
 }
 
 SoundBase* ResourceManager::GetSound(int id) const {
-    return FindOrReport(sound, list_[RES_SOUND], id, "sound");
+    return FindOrReport(sound, RES_SOUND, id);
 }
 
 void ResourceManager::DrawSeb(Graphics& g, float x, float y, int seb) const {

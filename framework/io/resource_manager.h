@@ -97,8 +97,13 @@ public:
     Vector<std::shared_ptr<SoundBase>> sound;
     /// The entries of each list file; once loaded, by resource number.
     Array<Vector<std::string>, RES_END> list_;
-    /// The file of the pack, which a picture, animation or sound that fails to load is named with; may be
-    /// empty.
+    /// How reports name the resource `id` of a list: its kind, number and entry, and the pack.
+    std::string Describe(int list, int id) const;
+    /// Describe of the animation, found among this pack's.
+    std::string DescribeSeb(const Seb& animation) const;
+
+    /// The file of the pack, which every report names; when it is empty, reports name the pack by its first
+    /// entry. Loading from a directory sets the directory.
     std::string packName_;
 
 private:
@@ -112,6 +117,9 @@ private:
     void LoadSoundLine(int line);
     /// The entry, and the pack it is in.
     std::string Where(const std::string& entry) const;
+    std::string PackName() const;
+    template <class Resource>
+    Resource* FindOrReport(const Vector<std::shared_ptr<Resource>>& resources, int list, int id) const;
     void MoveToIndexes(int list, Vector<int> indexes);
     void LoadOptionFiles(JarInflater& jar);
     void PackAtlases();

@@ -1,5 +1,7 @@
 #include "game/debug/debug_form.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -130,6 +132,7 @@ void DebugForm::ReloadParkTiles() {
     // The park's pictures are fetched from the pack at every draw, so the pack may change under a match.
     if (ResourceManager* old = apdat_->GetResourceManager(AppData::RSRES_RODOVOVI_MAPCHIP)) old->Dispose();
     auto pack = std::make_unique<ResourceManager>();
+    pack->packName_ = fmt::format("{}.dat", AppData::RSFILENAMESS[AppData::RSRES_RODOVOVI_MAPCHIP]);
     pack->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_RODOVOVI_MAPCHIP));
     apdat_->SetResourceManager(AppData::RSRES_RODOVOVI_MAPCHIP, std::move(pack));
 }

@@ -48,7 +48,7 @@ void LoadPictures() {
         GameView::Load(jar);
         GamePad::Load(jar);
     } catch (const std::exception& e) {
-        Log::DebugLog(Log::GetThrowableLog("system.dat cannot be read", e));
+        Log::DebugLog("system.dat cannot be read, so the controls have no pictures: " + DescribeException(e));
     }
 }
 

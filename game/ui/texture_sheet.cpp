@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
@@ -12,16 +13,18 @@ namespace game {
 void TextureSheet::Load(const JarInflater& jar, Span<File> files) {
     pictures_.Clear();
     for (const File& file : files) pictures_.Add({nullptr, file.designWidth});
-    try {
-        for (int i = 0; i < files.Size(); ++i) {
+    // A picture that fails leaves a gap in the controls, and the others still load.
+    for (int i = 0; i < files.Size(); ++i) {
+        try {
             if (const auto data = jar.GetData(files[i].name)) {
                 pictures_[i].image = Image::Load(*data);
             } else {
                 Log::DebugLog(std::string("system.dat has no ") + files[i].name);
             }
+        } catch (const std::exception& e) {
+            Log::DebugLog(std::string("cannot load ") + files[i].name +
+                          " in system.dat: " + DescribeException(e));
         }
-    } catch (const std::exception& e) {
-        Log::DebugLog(Log::GetThrowableLog("system.dat has an unreadable picture", e));
     }
 }
 

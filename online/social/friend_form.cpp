@@ -79,6 +79,7 @@ void FriendForm::LoadResource() {
         const auto pack = framework::Storage::Read(framework::Storage::MEDIA_ASSETS, false, "friend.dat");
         if (!pack) throw framework::IOException("friend.dat is missing");
         auto resources = std::make_unique<framework::ResourceManager>();
+        resources->packName_ = "friend.dat";
         resources->SetRecordNameBits(0).Load(*pack);
         resFriend_ = std::move(resources);
     } catch (const std::exception& e) {

@@ -118,6 +118,7 @@ bool TapjoyForm::Init() {
                 framework::Storage::Read(ASSET_MEDIA, false, "billing.dat");
             if (!pack) throw framework::IOException("billing.dat is missing");
             auto resources = std::make_shared<framework::ResourceManager>();
+            resources->packName_ = "billing.dat";
             resources->Load(*pack);
             resBilling_ = std::move(resources);
         }

@@ -62,6 +62,7 @@ bool RecommendedAppForm::Init() {
             framework::Storage::Read(ASSET_MEDIA, false, LAYOUT_PACK);
         if (!pack) throw framework::IOException(std::string(LAYOUT_PACK) + " is missing");
         auto layout = std::make_unique<framework::ResourceManager>();
+        layout->packName_ = LAYOUT_PACK;
         layout->Load(*pack);
         resLineupLayout_ = std::move(layout);
     } catch (const std::exception& e) {

@@ -102,6 +102,7 @@ void BillingForm::LoadResource() {
         if (!pack) return;
         auto resources = std::make_unique<ResourceManager>();
         resources->SetRecordNameBits(0);
+        resources->packName_ = "billing.dat";
         resources->Load(*pack);
         resBilling_ = std::move(resources);
     } catch (const std::exception& e) {

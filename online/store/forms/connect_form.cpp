@@ -32,6 +32,7 @@ bool ConnectForm::Init() {
         if (!pack) throw IOException("connect.dat is missing from the assets");
         auto resources = std::make_unique<ResourceManager>();
         resources->SetRecordNameBits(0);
+        resources->packName_ = "connect.dat";
         resources->Load(*pack);
         resConnect_ = std::move(resources);
     }

@@ -94,6 +94,41 @@ TEST(ResourceManager, WhatIsMissingIsAFaultAndTheRestStillLoads) {
     platform::ClearFaults();
 }
 
+TEST(ResourceManager, EveryReportNamesThePackTheEntryAndTheCause) {
+    const Bytes pack = PackFile({{"img.inf", Ascii("gone.png\nbad.png\nodd\x1B[2J.png\nlate.png,bin")},
+                                 {"seb.inf", Ascii("walk.seb")},
+                                 {"bad.png", Ascii("no picture")},
+                                 {"late.png", Ascii("no picture either")},
+                                 {"walk.seb", test::SebFile(1, {{{.tex = 1, .w = 2}}})}});
+    const struct {
+        const char* pack;
+        std::string named;
+    } cases[] = {{"art.dat", "art.dat"}, {"", "the pack with gone.png"}};
+    for (const auto& c : cases) {
+        ResourceManager manager;
+        manager.packName_ = c.pack;
+        manager.Load(pack);
+        const Seb& walk = *manager.GetSeb(0);
+        EXPECT_EQ(walk.GetSpriteImage(manager.img, *walk.GetSprite(0, 0)), nullptr);
+        EXPECT_EQ(manager.GetSound(4), nullptr);
+        // A "bin" picture is decoded only when it is first drawn.
+        manager.GetImage(3)->CheckUse();
+        const std::vector<std::string> expected = {
+            "cannot load gone.png in " + c.named + ": not in the pack",
+            "cannot load bad.png in " + c.named + ": cannot decode a picture",
+            "cannot load odd\\x1B[2J.png in " + c.named + ": not in the pack",
+            "missing picture 1 (bad.png) in " + c.named + " for animation 0 (walk.seb) in " + c.named,
+            "missing sound 4 in " + c.named,
+            "unreadable picture late.png in " + c.named + ": cannot decode a picture",
+        };
+        const std::vector<std::string> faults = platform::ReportedFaults();
+        ASSERT_EQ(faults.size(), expected.size()) << c.pack;
+        for (size_t i = 0; i < faults.size(); ++i)
+            EXPECT_TRUE(faults[i].starts_with(expected[i])) << faults[i];
+        platform::ClearFaults();
+    }
+}
+
 TEST(ResourceManager, ABadNumberEndsTheLoad) {
     for (const char* list : {"x\ta.png", "-1\ta.png", "2000000000\ta.png", "a.png,q+x"}) {
         EXPECT_ANY_THROW(ResourceManager().Load(Pack(list))) << list;
