@@ -36,7 +36,9 @@ using game::SubForm;
 namespace {
 
 constexpr int NAME_MAX_LENGTH = 12;
-constexpr int ID_MAX_LENGTH = 9;
+/// The nine digits of an ID and the two commas of the grouped form the friends screen shows, so that
+/// an ID typed as it stands there fits; the search drops the commas.
+constexpr int ID_MAX_LENGTH = 9 + 2;
 constexpr int NAME_INPUT_MODE = 2;
 constexpr int ID_INPUT_MODE = 0;
 constexpr int LIST_ROWS = FriendForm::FRIEND_LIST_MAX;

@@ -180,12 +180,13 @@ TEST_F(FriendJourney, TwoPlayersBecomeFriendsThroughTheScreens) {
     Keep();
     CloseAll();
 
-    // Aki finds her by id, sees her play time, and asks.
+    // Aki finds her by the id typed as the screen shows it, grouped by threes, sees her play time, and asks.
     Use(aki);
     OffTheFrameClock([this] { friends.CgiRegistFriend("Aki", 30); });
     friends.SetFriendName("Aki\b");
     Open(FriendForm::TYPE_SEARCH);
-    Enter(bea.friendId);
+    ASSERT_EQ(bea.friendId.size(), 9u);
+    Enter(bea.friendId.substr(0, 3) + "," + bea.friendId.substr(3, 3) + "," + bea.friendId.substr(6));
     Decide(1);
     ASSERT_EQ(Top()->Type(), FriendForm::TYPE_APPLY);
     EXPECT_EQ(Top()->friend_->name_, "Bea\b");
