@@ -129,6 +129,9 @@ public:
     static Bytes ConvertLanguagePack(const std::string& file, Bytes data);
 
     static LanguagePackInfo GetLanguagePackInfo(ByteView data);
+    /// The "@author" of a pack's header as the pack gives it, which the header's info always names as the
+    /// maker; nothing when the pack names no author.
+    static std::optional<std::string> GetLanguagePackAuthor(ByteView data);
     static Records ReadLangPackRecords(std::string_view langSource);
     static LangPackTemplate ReadTemplate(std::string_view templateSource);
     static LangPackTemplate ReadTemplate(ByteView bin);

@@ -151,28 +151,42 @@ std::string HeaderField(const std::string& field) {
     return quoted ? trimmed.substr(1, trimmed.size() - 2) : field;
 }
 
-}  // namespace
-
-Language::LanguagePackInfo Language::GetLanguagePackInfo(ByteView data) {
-    LanguagePackInfo info;
+/// Calls `take` with each key of the header, lower-cased, and its value, in the order they stand.
+template <typename Take>
+void ReadHeader(ByteView data, Take take) {
     const std::string text = ReplaceEach(ReplaceEach(Utf8Text(data), "\r\n", "\n"), "\r", "\n");
     for (const std::string& line : StringUtil::Split(text, "\n", false)) {
         const size_t comma = line.find(',');
         if (comma == line.npos) break;
         const std::string key = StringEx::ToLowerCase(StringEx::Trim(HeaderField(line.substr(0, comma))));
         if (!key.starts_with('@')) break;
+        take(key, HeaderField(line.substr(comma + 1)));
+    }
+}
 
-        const std::string value = HeaderField(line.substr(comma + 1));
+}  // namespace
+
+Language::LanguagePackInfo Language::GetLanguagePackInfo(ByteView data) {
+    LanguagePackInfo info;
+    ReadHeader(data, [&info](const std::string& key, const std::string& value) {
         if (key == "@title") info.Title = value;
         if (key == "@language") info.Code = CleanCode(value);
         if (key == "@scale") info.Scale = value;
         if (key == "@appli") info.Appli = value;
         if (auto version = FirstRunOf("0123456789.", value); key == "@version" && !version.empty())
             info.Version = version;
-    }
+    });
     if (const auto title = GetTitle(info.Code.value_or(""))) info.Title = title;
     info.Author = MAKER;
     return info;
+}
+
+std::optional<std::string> Language::GetLanguagePackAuthor(ByteView data) {
+    std::optional<std::string> author;
+    ReadHeader(data, [&author](const std::string& key, const std::string& value) {
+        if (key == "@author") author = value;
+    });
+    return author;
 }
 
 Language::Records Language::ReadLangPackRecords(std::string_view langSource) {

@@ -110,6 +110,10 @@ std::string LanguageForm::CustomLabel(const std::optional<std::string>& title,
     return label;
 }
 
+std::string LanguageForm::CustomLabel(ByteView pack) {
+    return CustomLabel(Language::GetLanguagePackInfo(pack).Title, Language::GetLanguagePackAuthor(pack));
+}
+
 int LanguageForm::ActiveRow(const Vector<std::pair<std::string, std::string>>& rows,
                             const std::optional<std::string>& active) {
     int index = 0;
@@ -129,8 +133,7 @@ void LanguageForm::OpenChooser() {
         try {
             if (Storage::Exists(Storage::MEDIA_FILES, CUSTOM_PACK_FILE)) {
                 const auto data = Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_PACK_FILE);
-                const Language::LanguagePackInfo info = Language::GetLanguagePackInfo(data.value_or(Bytes()));
-                languages_.Add({CustomLabel(info.Title, info.Author), *location});
+                languages_.Add({CustomLabel(data.value_or(Bytes())), *location});
             }
         } catch (const std::exception& e) {
             Log::DebugLog(std::string("the stored language pack is not offered: files/") + CUSTOM_PACK_FILE +

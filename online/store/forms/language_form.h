@@ -49,6 +49,8 @@ public:
     /// "title@author", or what of it the header has.
     static std::string CustomLabel(const std::optional<std::string>& title,
                                    const std::optional<std::string>& author);
+    /// The stored pack's row: its title, and its own author when its header names one.
+    static std::string CustomLabel(ByteView pack);
     /// The last row whose file is the active pack, 0 when none is.
     static int ActiveRow(const Vector<std::pair<std::string, std::string>>& rows,
                          const std::optional<std::string>& active);

@@ -5,6 +5,7 @@
 #include "online/store/forms/connect_form.h"
 #include "online/store/forms/language_form.h"
 #include "online/store/my_billing.h"
+#include "tests/support/framework/byte_literals.h"
 
 namespace online::store {
 namespace {
@@ -80,6 +81,18 @@ TEST(LanguageChooser, HashesLabelsAndFindsTheActivePack) {
     EXPECT_EQ(LanguageForm::CustomLabel("Pack", std::nullopt), "Pack");
     EXPECT_EQ(LanguageForm::CustomLabel(std::nullopt, "Ann"), "@Ann");
     EXPECT_EQ(LanguageForm::CustomLabel("Pack", "Ann"), "Pack@Ann");
+    // A pack's own header: the author it names, and none when it names none.
+    const struct {
+        const char* header;
+        const char* label;
+    } packs[] = {
+        {"\"@title\",\"Fran\u00e7ais\"\n#1,Oui\n", "Fran\u00e7ais"},
+        {"\"@title\",\"Fran\u00e7ais\"\n\"@author\",\"Ann\"\n#1,Oui\n", "Fran\u00e7ais@Ann"},
+        {"\"@author\",\"Ann\"\n", "@Ann"},
+    };
+    for (const auto& pack : packs) {
+        EXPECT_EQ(LanguageForm::CustomLabel(framework::Ascii(pack.header)), pack.label) << pack.header;
+    }
 
     Vector<std::pair<std::string, std::string>> rows;
     rows.Add({"日本語", "ja.csv"});
