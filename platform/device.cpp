@@ -29,7 +29,7 @@ constexpr std::string_view ZONE_FOLDER = "/usr/share/zoneinfo/";
 RuntimePlatform runtimePlatform = RuntimePlatform::Linux;
 std::string dataFolder;
 std::optional<Locale> chosenLocale;
-std::function<void(const std::string&)> urlOpener;
+std::function<bool(const std::string&)> urlOpener;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -224,7 +224,7 @@ bool Device::OpenUrl(const std::string& url) {
     if (std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) return false;
 
     if (urlOpener) {
-        urlOpener(url);
+        return urlOpener(url);
     } else if (isWeb && HasRealWindow()) {
         return OpenWithDesktop(url);
     } else {
@@ -237,7 +237,7 @@ bool Device::OpenUrl(const std::string& url) {
 bool Device::OpenMail(const std::string& subject, const std::string& body) {
     const std::string url = "mailto:?subject=" + MailHeaderValue(subject) + "&body=" + MailHeaderValue(body);
     if (urlOpener) {
-        urlOpener(url);
+        return urlOpener(url);
     } else if (HasRealWindow()) {
         return OpenWithDesktop(url);
     } else {
@@ -246,8 +246,12 @@ bool Device::OpenMail(const std::string& subject, const std::string& body) {
     return true;
 }
 
-void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     urlOpener = std::move(opener);
+}
+
+bool Device::CopyToClipboard(const std::string& text) {
+    return HasRealWindow() && SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 void Device::Log(std::string_view line) {

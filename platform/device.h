@@ -4,12 +4,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 enum class RuntimePlatform { Linux, Windows, Android, IPhone };
+
+/// Nothing on this desktop opens what was asked for, a mail or a page. `copy` is what the player can
+/// paste into a program of their own.
+class NothingOpensError : public std::runtime_error {
+public:
+    NothingOpensError(const std::string& what, std::string copy)
+        : std::runtime_error(what), copy_(std::move(copy)) {}
+    const std::string& Copy() const { return copy_; }
+
+private:
+    std::string copy_;
+};
 
 struct Locale {
     std::string language;  ///< "ja"
@@ -59,9 +72,11 @@ public:
     /// Opens the player's mail program on a new mail with this subject and body and no recipient; false
     /// when none could be opened. Without a window the mail is only logged.
     static bool OpenMail(const std::string& subject, const std::string& body);
-    /// Receives the accepted addresses, mail ones too, in place of the browser. Without a window they are
-    /// only logged.
-    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    /// Receives the accepted addresses, mail ones too, in place of the browser, and answers whether they
+    /// opened. Without a window and without an opener they are only logged.
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+    /// Puts the text on the desktop's clipboard, for the player to paste elsewhere; false without a window.
+    static bool CopyToClipboard(const std::string& text);
 
     /// One line on standard error.
     static void Log(std::string_view line);

@@ -239,7 +239,8 @@ void Plugin::LaunchMailer(const std::string& subject, const std::string& text) {
     for (size_t at = body.find(BREAK); at != body.npos; at = body.find(BREAK, at + 1)) {
         body.replace(at, BREAK.size(), "\n");
     }
-    if (!Device::OpenMail(subject, body)) throw std::runtime_error("no mail program could be opened");
+    if (!Device::OpenMail(subject, body))
+        throw NothingOpensError("no mail program could be opened", subject + "\n\n" + body);
 }
 void Plugin::CreateWebBox() {
     Note("create");

@@ -144,8 +144,8 @@ public:
     virtual void FinishGame();
     /// 1 when the player asks to clear the log, else 0.
     virtual int ShowPurchaseLog(const std::string& title, int count, const std::string& text, bool isHistory);
-    /// A new mail in the player's mail program; the text's "<br>" are line breaks. Throws when no mail
-    /// program could be opened.
+    /// A new mail in the player's mail program; the text's "<br>" are line breaks. Throws
+    /// NothingOpensError, with the mail as the player would paste it, when no mail program could be opened.
     virtual void LaunchMailer(const std::string& subject, const std::string& text);
     virtual void CreateWebBox();
     virtual void SetWebBoxRect(int x, int y, int width, int height);

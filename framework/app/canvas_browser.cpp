@@ -9,6 +9,7 @@
 #include "framework/base/log.h"
 #include "framework/base/string_ex.h"
 #include "framework/io/config.h"
+#include "framework/native/orvane_plugin.h"
 #include "framework/online/orvane_base.h"
 #include "framework/text/language.h"
 #include "platform/device.h"
@@ -70,7 +71,12 @@ bool Canvas::OpenBrowser(const std::string& url) {
         const auto open = [&] {
             FormManagerBase::ProcessEvent(AppEventType::Browser, {*address});
             lastOpenBrowserFrame_ = app.GetTotalFrames();
-            return platform::Device::OpenUrl(WithLanguage(*address));
+            const std::string page = WithLanguage(*address);
+            if (platform::Device::OpenUrl(page)) return true;
+            OrvanePlugin::ShowNothingOpened(
+                "ブラウザを開けませんでした。\nアドレスをコピーしたので、ブラウザに貼りつけてください。", *address,
+                page);
+            return false;
         };
         return app.RunOnUiThread(open, true);
     } catch (const std::exception& e) {

@@ -63,6 +63,9 @@ public:
     static int ShowDialog(int type, const std::string& title, const std::string& msg,
                           const std::optional<std::string>& buttons, int focusedButton = 0);
     static void ShowToast(const std::string& text, int duration);
+    /// Tells the player that nothing on the device opened a page or a mail: `reason`, a built-in text, and
+    /// `shown` below it. `copy` goes on the clipboard for the player to paste into a program of their own.
+    static void ShowNothingOpened(std::string_view reason, const std::string& shown, const std::string& copy);
     static std::string ImeOnBlock(const std::string& text, int displayMode, int inputMode);
     static std::optional<StringList> ShowFepPanel(const std::string& title, const std::string& text, int mode,
                                                   const std::string& positive, const std::string& negative,

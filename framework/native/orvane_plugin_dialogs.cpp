@@ -61,6 +61,14 @@ void OrvanePlugin::ShowToast(const std::string& text, int duration) {
     OnUiThread([&] { HasPlugin() ? ThePlugin().ShowToast(text, duration) : platform::Device::Log(text); });
 }
 
+void OrvanePlugin::ShowNothingOpened(std::string_view reason, const std::string& shown,
+                                     const std::string& copy) {
+    constexpr int TOAST_LONG = 1;
+    platform::Device::CopyToClipboard(copy);
+    const std::string told = Language::TranslateText(reason);
+    ShowToast(shown.empty() ? told : told + "\n" + shown, TOAST_LONG);
+}
+
 std::string OrvanePlugin::ImeOnBlock(const std::string& text, int displayMode, int inputMode) {
     return Interrupting([&] {
         if (HasPlugin()) return ThePlugin().ImeOnBlock(text, displayMode, inputMode);

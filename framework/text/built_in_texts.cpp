@@ -335,6 +335,12 @@ constexpr BuiltInRow SENTENCES[] = {
     {"(C)オルヴェイン", "(C) Orvane"},
     {"(C)オルヴェイン / オルヴェインパーク", "(C) Orvane / Orvane Park"},
 
+    // Nothing on the device opens a page or a mail
+    {"ブラウザを開けませんでした。\nアドレスをコピーしたので、ブラウザに貼りつけてください。",
+     "No web browser could be opened.\nThe address is copied: paste it into a browser."},
+    {"メールソフトを開けませんでした。\n文面をコピーしたので、メールに貼りつけてください。",
+     "No mail program could be opened.\nThe message is copied: paste it into a mail."},
+
     // Dialogs of the application frame
     {"セーブに失敗しました。", "Couldn't save the game."},
     {"アプリを再起動してください。", "Please restart the game."},

@@ -36,7 +36,10 @@ TEST(Device, KnowsStandardOffsets) {
 
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
     std::vector<std::string> opened;
-    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Device::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     struct Forget {
         ~Forget() { Device::SetUrlOpener(nullptr); }
     } const forget;
@@ -48,7 +51,10 @@ TEST(Device, OpensOnlyWebAndStoreAddresses) {
 
 TEST(Device, OpensAMailWhoseTextCannotAddAHeader) {
     std::vector<std::string> opened;
-    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Device::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     struct Forget {
         ~Forget() { Device::SetUrlOpener(nullptr); }
     } const forget;

@@ -42,7 +42,10 @@ TEST(Application, OpensOnlyPagesAndNamesTheLanguageInTheirQuery) {
     TestApp app;
     app.Start();
     std::string opened;
-    Device::SetUrlOpener([&](const std::string& url) { opened = url; });
+    Device::SetUrlOpener([&](const std::string& url) {
+        opened = url;
+        return true;
+    });
     const ScopeExit forget([] { Device::SetUrlOpener(nullptr); });
     const struct {
         std::string url, expected;
@@ -59,6 +62,19 @@ TEST(Application, OpensOnlyPagesAndNamesTheLanguageInTheirQuery) {
         EXPECT_EQ(Canvas::OpenBrowser(c.url), !c.expected.empty()) << c.url;
         EXPECT_EQ(opened, c.expected);
     }
+}
+
+TEST(Application, TellsWhereThePageIsWhenNoBrowserOpensIt) {
+    TestApp app;
+    app.Start();
+    platform::Overlay::CancelAll();
+    Device::SetUrlOpener([](const std::string&) { return false; });
+    const ScopeExit forget([] { Device::SetUrlOpener(nullptr); });
+    EXPECT_FALSE(Canvas::OpenBrowser("https://a.example/help"));
+    const auto toasts = platform::Overlay::GetTexts();
+    ASSERT_EQ(toasts.size(), 1u) << "the player is told, not only the log";
+    EXPECT_THAT(toasts[0].text, testing::StartsWith("ブラウザを開けませんでした。"));
+    EXPECT_THAT(toasts[0].text, EndsWith("\nhttps://a.example/help"));
 }
 
 TEST(Application, UpdatesNothingWithoutTheFocus) {

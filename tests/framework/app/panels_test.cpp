@@ -36,7 +36,10 @@ TEST(Dialog, OpensItsLinkOnlyOnAPositiveAnswer) {
     TestApp app;
     app.Start();
     int opened = 0;
-    platform::Device::SetUrlOpener([&](const std::string&) { ++opened; });
+    platform::Device::SetUrlOpener([&](const std::string&) {
+        ++opened;
+        return true;
+    });
     const ScopeExit forget([] { platform::Device::SetUrlOpener(nullptr); });
     Dialog dialog(Dialog::DIALOG_YESNO, "");
     dialog.SetText("one<br>two\thttps://example.org/");

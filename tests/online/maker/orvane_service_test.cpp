@@ -274,7 +274,10 @@ TEST_F(ServiceTest, StopsApplyingAutomaticallyAfterAFailure) {
 
 TEST_F(ServiceTest, ANewerVersionSendsThePlayerToTheStoreAndEndsTheScreensInsteadOfStarting) {
     std::vector<std::string> opened;
-    platform::Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    platform::Device::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     const framework::ScopeExit forget([] { platform::Device::SetUrlOpener(nullptr); });
     game::FormManager& forms = game::FormManager::GetInstance();
     forms.Push(std::make_shared<game::MyFormBase>(game::AppData::FORMID_TITLE));

@@ -11,6 +11,7 @@
 #include "game/shell/form_manager.h"
 #include "game/subwindow/core/sub_form.h"
 #include "online/social/friend_data.h"
+#include "platform/overlay.h"
 #include "platform/plugin.h"
 #include "platform/threads.h"
 #include "tests/support/framework/byte_literals.h"
@@ -141,8 +142,8 @@ TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
 
 TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
     struct NoMailProgram : platform::Plugin {
-        void LaunchMailer(const std::string& /*subject*/, const std::string& /*text*/) override {
-            throw std::runtime_error("no mail program");
+        void LaunchMailer(const std::string& subject, const std::string& text) override {
+            throw platform::NothingOpensError("no mail program", subject + "\n\n" + text);
         }
     };
     platform::Plugin::Install(std::make_unique<NoMailProgram>());
@@ -162,14 +163,13 @@ TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
         return sent;
     };
     for (const auto& open : {std::function<std::shared_ptr<FriendForm>()>(invite), {tell}}) {
+        platform::Overlay::CancelAll();
         const auto screen = open();
         Press(Canvas::KEY_SELECT);
-        ASSERT_NE(Top(), screen) << "an error stands over the screen";
-        EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG);
-        Wait(10);
-        EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ERROR_MSG) << "until the player closes it";
-        CloseTop();
-        EXPECT_EQ(Top(), screen) << "and the screen stays under it";
+        EXPECT_EQ(Top(), screen) << "no failed connection is told, and the screen stays";
+        const auto toasts = platform::Overlay::GetTexts();
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_THAT(toasts[0].text, testing::StartsWith("メールソフトを開けませんでした。"));
         CloseTop();
     }
 }

@@ -25,7 +25,10 @@ class AppLineupScreen : public game::WindowDriver<game::GameTest> {
 protected:
     AppLineupScreen() {
         AppLineupCatalogue::Forget();
-        platform::Device::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+        platform::Device::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
     }
     ~AppLineupScreen() override {
         platform::Device::SetUrlOpener(nullptr);

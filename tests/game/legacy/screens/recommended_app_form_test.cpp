@@ -55,7 +55,10 @@ protected:
         }
         platform::Assets::SetFolder(assets);
         framework::Config::PID = OWN_PID;
-        platform::Device::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+        platform::Device::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
     }
     ~RecommendedApp() override {
         platform::Device::SetUrlOpener(nullptr);
