@@ -181,7 +181,9 @@ Vector<Bytes> HttpObject::ReadReply(ByteView reply, bool check, bool split, int&
 std::string HttpObject::GetErrorText() const {
     if (errorText_) return *errorText_;
     if (Language::Japanese()) return Language::TranslateText("通信を許可し電波状況<br>を確認して下さい");
-    return "Make sure to allow connection to network and<br>check your signal quality.";
+    // The break that the Japanese line takes would leave "network and" on a line of its own in a dialog's
+    // width, so the English lines wrap where they fill.
+    return "Make sure to allow connection to network and check your signal quality.";
 }
 
 std::string HttpObject::PopErrorText() {

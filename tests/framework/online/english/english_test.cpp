@@ -160,7 +160,7 @@ TEST_F(English, LoginWithRetryAsksTheConnectionQuestionAndLeavesTheAdviceOnCance
         }
         EXPECT_EQ(Http::GetErrorCode(), HttpObject::ERROR_CONNECTION) << c.failure;
         EXPECT_EQ(Http::GetErrorText(),
-                  "Make sure to allow connection to network and<br>check your signal quality.")
+                  "Make sure to allow connection to network and check your signal quality.")
             << c.failure;
         EXPECT_FALSE(Http::GetIsRetryEnable()) << c.failure << ": the switch is put back";
         EXPECT_FALSE(service.IsLogin()) << c.failure;
