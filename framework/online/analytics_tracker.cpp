@@ -11,6 +11,7 @@
 #include "framework/io/config.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/online/http.h"
+#include "framework/text/language.h"
 
 #include "framework/base/j_integer.h"
 #include "framework/base/j_long.h"
@@ -27,6 +28,7 @@ constexpr const char* QUEUE_KEY = "_AnalyticsTracker";
 constexpr const char* QUEUE_VERSION = "1";
 constexpr const char* HIT_TYPE_PAGEVIEW = "pageview";
 constexpr int UUID_BYTES = 16;
+constexpr int TOAST_LONG = 1;
 
 std::string SettingOr(const std::string& current, const char* key) {
     return current.empty() ? platform::Preferences::GetString(key) : current;
@@ -81,7 +83,13 @@ void AnalyticsTracker::TrackPageView(bool packageName, const std::string& id, co
     if (isSetup_) QueueHit(packageName, id, p);
 }
 
-void AnalyticsTracker::QueueHit(bool packageName, const std::string& id, const Vector<std::string>& p) {
+void AnalyticsTracker::TrackRequestedPageView(bool packageName, const std::string& id,
+                                              const Vector<std::string>& p, std::string_view toldWhenUnsent) {
+    if (isSetup_) QueueHit(packageName, id, p, toldWhenUnsent);
+}
+
+void AnalyticsTracker::QueueHit(bool packageName, const std::string& id, const Vector<std::string>& p,
+                                std::string_view toldWhenUnsent) {
     std::string path = fmt::format("{}", fmt::join(p, "/"));
     if (!path.starts_with("/")) path.insert(0, "/");
     if (packageName) path = "/" + OrvanePlugin::GetPackageName() + path;
@@ -92,7 +100,7 @@ void AnalyticsTracker::QueueHit(bool packageName, const std::string& id, const V
                     HIT_TYPE_PAGEVIEW, Encode(SITE_URL), GetApplicationName(), Encode(path), cacheBuster);
     {
         const std::lock_guard guard(lock_);
-        analyticsBuffer_.Add({url, 0, ClockTime::GetTime()});
+        analyticsBuffer_.Add({url, 0, ClockTime::GetTime(), std::string(toldWhenUnsent)});
     }
     Save();
 }
@@ -140,12 +148,19 @@ void AnalyticsTracker::Run() {
             }
             Save();
         } catch (const std::exception& e) {
+            // The hits behind the first wait for it, so none that the player asked for went out either.
+            Vector<std::string> told;
             {
                 const std::lock_guard guard(lock_);
                 if (!analyticsBuffer_.IsEmpty()) ++analyticsBuffer_[0].Retry;
+                for (AnalyticsData& hit : analyticsBuffer_) {
+                    std::string text = std::exchange(hit.toldWhenUnsent, {});
+                    if (!text.empty() && !told.Contains(text)) told.Add(std::move(text));
+                }
             }
             Save();
             Log::Info(e);
+            for (const std::string& text : told) OrvanePlugin::ShowToast(Language::TranslateText(text), TOAST_LONG);
             break;
         }
     }

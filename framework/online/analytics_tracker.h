@@ -17,6 +17,8 @@ public:
         std::string Url;
         int Retry = 0;
         int64_t Date = 0;
+        /// Told to the player, once, when this hit cannot be sent; not saved with the queue.
+        std::string toldWhenUnsent{};
     };
 
     /// Once per run: restores the saved queue, or on the first run reports where the install came from.
@@ -25,6 +27,10 @@ public:
     static void DispatchPageView();
     /// Queues one hit for the page whose path is made of `p`, under the property `id`.
     static void TrackPageView(bool packageName, const std::string& id, const Vector<std::string>& p);
+    /// As TrackPageView, for a hit the player asked for: `toldWhenUnsent`, a built-in text, is shown to
+    /// them when the hit cannot be sent now. It stays queued, and goes with the next dispatch.
+    static void TrackRequestedPageView(bool packageName, const std::string& id, const Vector<std::string>& p,
+                                       std::string_view toldWhenUnsent);
 
     /// A new random client id: 36 characters, lower-case hexadecimal groups of 8-4-4-4-12.
     static std::string MakeClientId();
@@ -48,7 +54,8 @@ private:
     static void Save();
     static void Restore(const std::string& saved);
     static void TrackInstall();
-    static void QueueHit(bool packageName, const std::string& id, const Vector<std::string>& p);
+    static void QueueHit(bool packageName, const std::string& id, const Vector<std::string>& p,
+                         std::string_view toldWhenUnsent = {});
     /// The sender: sends the hits oldest first until one fails, then clears `sending_`.
     static void Run();
 

@@ -335,11 +335,15 @@ constexpr BuiltInRow SENTENCES[] = {
     {"(C)オルヴェイン", "(C) Orvane"},
     {"(C)オルヴェイン / オルヴェインパーク", "(C) Orvane / Orvane Park"},
 
-    // Nothing on the device opens a page or a mail
+    // What the device could not open, and what could not be sent
     {"ブラウザを開けませんでした。\nアドレスをコピーしたので、ブラウザに貼りつけてください。",
      "No web browser could be opened.\nThe address is copied: paste it into a browser."},
     {"メールソフトを開けませんでした。\n文面をコピーしたので、メールに貼りつけてください。",
      "No mail program could be opened.\nThe message is copied: paste it into a mail."},
+
+    {"言語パックを共有できませんでした。\nサーバーにつながりません。次の起動のときにもう一度送ります。",
+     "The language pack could not be shared: the game could not reach its server.\nIt will be sent again the "
+     "next time the game starts."},
 
     // Dialogs of the application frame
     {"セーブに失敗しました。", "Couldn't save the game."},

@@ -98,8 +98,17 @@ std::string RefusalOf(const std::exception& e) {
     return message.empty() ? "An error has occurred." : message;
 }
 
-void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_view logLine) {
-    AnalyticsTracker::TrackPageView(true, ANALYTICS_PROPERTY, page);
+/// Told when the page view that shares a pack cannot reach the server.
+constexpr std::string_view SHARING_UNSENT =
+    "言語パックを共有できませんでした。\nサーバーにつながりません。次の起動のときにもう一度送ります。";
+
+/// `shared`: the page view carries the pack for sharing, which the player agreed to.
+void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_view logLine, bool shared = false) {
+    if (shared) {
+        AnalyticsTracker::TrackRequestedPageView(true, ANALYTICS_PROPERTY, page, SHARING_UNSENT);
+    } else {
+        AnalyticsTracker::TrackPageView(true, ANALYTICS_PROPERTY, page);
+    }
     if (!dispatch) return;
     Log::Info(logLine);
     AnalyticsTracker::DispatchPageView();
@@ -196,8 +205,9 @@ bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> d
     if (save) Preferences::SetString(CHOICE_KEY, file);
 
     Vector<std::string> page{langPackCode_};
-    if (custom && SharingAgreed()) page = {langPackCode_, langPackAuthor_, URLEncoder::Encode(file)};
-    ReportChoice(page, save, "DispatchPageView[SetLanguagePack]");
+    const bool shared = custom && SharingAgreed();
+    if (shared) page = {langPackCode_, langPackAuthor_, URLEncoder::Encode(file)};
+    ReportChoice(page, save, "DispatchPageView[SetLanguagePack]", shared);
     return true;
 }
 
