@@ -33,8 +33,8 @@ const char* const HELP_PAGE = R"(<!DOCTYPE html>
 <h1>Language packs</h1>
 <p>A language pack is a text file that puts every line of the game into another language.</p>
 <ol>
-<li>On the title screen, open the language button and choose "Make a template". The game uploads a
-template with every text it shows, and this page lists it.</li>
+<li>On the title screen, open the language button and choose "Make a pack from English" or "Make a pack
+from Japanese". The game uploads a template with every text it shows, and this page lists it.</li>
 <li>Open the template in a spreadsheet or a text editor and write your translation beside each line.
 Keep the number at the start of each line as it is.</li>
 <li>Put the finished file on any web address, open the language button again and enter that address.
