@@ -74,8 +74,8 @@ bool Canvas::OpenBrowser(const std::string& url) {
             const std::string page = WithLanguage(*address);
             if (platform::Device::OpenUrl(page)) return true;
             OrvanePlugin::ShowNothingOpened(
-                "ブラウザを開けませんでした。\nアドレスをコピーしたので、ブラウザに貼りつけてください。", *address,
-                page);
+                "ブラウザを開けませんでした。\nアドレスをコピーしたので、ブラウザに貼りつけてください。",
+                *address, page);
             return false;
         };
         return app.RunOnUiThread(open, true);

@@ -25,8 +25,9 @@ void AppPlugin::LaunchMailer(const std::string& subject, const std::string& text
         OnUiThread([&] { ThePlugin().LaunchMailer(subject, text); });
     } catch (const platform::NothingOpensError& e) {
         // No mail program is a missing program on this device, not a failure of what the mail was for.
-        OrvanePlugin::ShowNothingOpened("メールソフトを開けませんでした。\n文面をコピーしたので、メールに貼りつけてください。",
-                                        "", e.Copy());
+        OrvanePlugin::ShowNothingOpened(
+            "メールソフトを開けませんでした。\n文面をコピーしたので、メールに貼りつけてください。", "",
+            e.Copy());
     }
 }
 

@@ -160,7 +160,8 @@ void AnalyticsTracker::Run() {
             }
             Save();
             Log::Info(e);
-            for (const std::string& text : told) OrvanePlugin::ShowToast(Language::TranslateText(text), TOAST_LONG);
+            for (const std::string& text : told)
+                OrvanePlugin::ShowToast(Language::TranslateText(text), TOAST_LONG);
             break;
         }
     }

@@ -103,7 +103,8 @@ constexpr std::string_view SHARING_UNSENT =
     "言語パックを共有できませんでした。\nサーバーにつながりません。次の起動のときにもう一度送ります。";
 
 /// `shared`: the page view carries the pack for sharing, which the player agreed to.
-void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_view logLine, bool shared = false) {
+void ReportChoice(const Vector<std::string>& page, bool dispatch, std::string_view logLine,
+                  bool shared = false) {
     if (shared) {
         AnalyticsTracker::TrackRequestedPageView(true, ANALYTICS_PROPERTY, page, SHARING_UNSENT);
     } else {
