@@ -10,8 +10,8 @@ using WatchMode = MatchWindowTest;
 
 class Departure : public MatchWindowTest {
 protected:
-    // The match form that took over draws through a picture of its own, which outlives the test unless the form
-    // lets it go as it would at the end of the match.
+    // The match form that took over draws through a picture of its own, which outlives the test unless the
+    // form lets it go as it would at the end of the match.
     ~Departure() override { apdat.frmRodovoviMatch_->Finish(); }
 
     /// The updates that the departure takes until it waits for a tap, with a column of `walkers`: a wait of
