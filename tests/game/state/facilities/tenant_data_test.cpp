@@ -26,6 +26,21 @@ TEST_F(FacilityType, ReadsItsRowAndSavesThirtyNineBytes) {
     EXPECT_EQ(loaded.paramI_, type.paramI_);
 }
 
+TEST_F(FacilityType, EveryFieldComesBackFromTheSaveInItsOwnPlace) {
+    TenantData type = AddType();
+    int next = 1;
+    FillDistinct(type.paramI_, next);
+    type.state_ = TenantData::STATE_HAVE;
+    type.stateCnt_ = 0x10000 + next++;
+    type.new_ = true;
+    const Bytes saved = SavedBytes(type);
+
+    TenantData loaded;
+    LoadBytes(loaded, saved);
+    EXPECT_EQ(SavedBytes(loaded), saved);
+    EXPECT_EQ(loaded.stateCnt_, type.stateCnt_);
+}
+
 TEST_F(FacilityType, LevelsUpOnceForTheExperienceItNeedsAndStopsAtTen) {
     TenantData& type = AddType();
     const auto tenant = Place(type, {2, 2});
