@@ -1,31 +1,13 @@
-#include "framework/io/resource_manager.h"
-#include "framework/io/sound_base.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
 namespace {
 
-struct CountedSound : SoundBase {
-    CountedSound() : SoundBase(nullptr, TYPE_MUSIC, LOOP_NONE) {}
-    void Play(int, bool) override { ++starts, playing = true; }
-    void SetVolume(int, bool) override {}
-    void Stop() override { playing = false; }
-    int GetState() const override { return playing ? PLAYING : PAUSED; }
-    std::string ToString() const override { return "counted"; }
-
-    int starts = 0;
-    bool playing = false;
-};
-
 class SoundCues : public GameTest {
 protected:
-    SoundCues() {
-        apdat.resSound_ = std::make_unique<ResourceManager>();
-        for (int id = 0; id <= RESSOUND_SND_BGM_TITLE_USHIRO; ++id) {
-            apdat.resSound_->sound.Add(std::make_shared<CountedSound>());
-        }
-    }
-    CountedSound& Sound(int id) { return static_cast<CountedSound&>(*apdat.resSound_->sound[id]); }
+    SoundCues() { apdat.resSound_ = CountedSounds(); }
+    CountedSound& Sound(int id) { return Counted(*apdat.resSound_, id); }
 };
 
 TEST_F(SoundCues, OneTunePlaysAtATimeAndIsNeverRestarted) {

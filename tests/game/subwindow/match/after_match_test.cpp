@@ -3,6 +3,7 @@
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/trophy_data.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
+#include "tests/support/game/counted_sound.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,27 @@ TEST_F(Results, TheVictoryPlaysToTheEndHoweverOneTapsAndHandsOverWithItsFanfare)
     ASSERT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
     EXPECT_EQ(window_kit::TopWindow()->value1_, 1) << "the victory fanfare goes on playing";
     EXPECT_EQ(forms.GetFormsNum(), below + 1);
+}
+
+TEST_F(Results, TheResultGoesOnWithTheVictoryFanfareAndOnlyStartsItAfterAnOrdinaryWin) {
+    apdat.resSound_ = CountedSounds();
+    const auto fanfare = [&] { return Counted(*apdat.resSound_, RESSOUND_SND_SE_FANFARE_MAE).starts; };
+    const auto tune = [&] { return Counted(*apdat.resSound_, RESSOUND_SND_BGM_FANFARE_USHIRO).starts; };
+    Open(SubForm::TYPE_FINISHMATCH_00_VICTORY);
+    Wait(1);
+    EXPECT_EQ(fanfare(), 1);
+    TapUntil(SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
+    Wait(40);
+    EXPECT_EQ(fanfare(), 1) << "the result does not start the fanfare again";
+    // Once the fanfare has played out, the tune that follows it starts, and only once.
+    Counted(*apdat.resSound_, RESSOUND_SND_SE_FANFARE_MAE).Stop();
+    Wait(10);
+    EXPECT_EQ(tune(), 1);
+    forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+
+    Open(SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH);
+    Wait(40);
+    EXPECT_EQ(fanfare(), 2) << "an ordinary win has the fanfare start with the result";
 }
 
 TEST_F(Results, TheScoreIgnoresBackAndIsRecordedOnce) {
