@@ -224,6 +224,41 @@ TEST_F(FigureTest, ASavedFigureResumesWhereItStopped) {
                                      {Player::SCR_WAITSTOP_SEB, 2, Player::SEB_CHARA_BOW, 3}}));
 }
 
+TEST_F(FigureTest, EveryFieldOfTheRecordComesBackInItsOwnPlace) {
+    int next = 1;
+    const auto fill = [&](auto&... fields) { (FillDistinct(fields, next), ...); };
+    for (Vector3D* vector :
+         {&figure->pos_, &figure->old_pos_, &figure->goalPos_, &figure->v_, &figure->a_,
+          &figure->grounderCatchPos_, &figure->digestPos_, &figure->savePos_dispInTenant_}) {
+        *vector = {next + 0.5f, next + 1.25f, next + 2.75f};
+        next += 3;
+    }
+    figure->address_ = {next++, next++};
+    figure->addressInfo_ = {next++, next++};
+    for (float& value : figure->paramF_) value = next++ + 0.5f;
+    fill(figure->paramI_, figure->batterP_, figure->runP_, figure->ballHolderP_, figure->refereeP_,
+         figure->carP_, figure->schoolParamI_);
+    figure->moveSpeedAry_ = {next++ + 0.25f, next++ + 0.75f};
+    figure->useTenantParamList_.SetSize(2);
+    fill(figure->useTenantParamList_);
+    // What indexes a table keeps a value that the table has.
+    auto& param = figure->paramI_;
+    param[Player::PARAMI_PLAYERDATAID] = student.id_;
+    param[Player::PARAMI_TEAMID] = 1;
+    param[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_CHEER;
+    param[Player::PARAMI_SEB] = Player::SEB_CHARA_BOW;
+    param[Player::PARAMI_DIRECT8] = 5;
+    param[Player::PARAMI_DIRECT4] = 3;
+    param[Player::PARAMI_SCRIPT_INSERTINDEX] = 0;
+    figure->schoolParamI_[Player::SCHOOLPARAMI_PASSER_FACEIMG_DATAID] = 0;
+    const Bytes saved = SavedBytes(*figure);
+
+    Player loaded;
+    LoadBytes(loaded, saved);
+    loaded.Deserialize_final();
+    EXPECT_EQ(SavedBytes(loaded), saved);
+}
+
 TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
     const std::pair<const char*, std::function<void(Player&)>> cases[] = {
         {"student", [](Player& p) { p.paramI_[Player::PARAMI_PLAYERDATAID] = 1; }},
