@@ -73,6 +73,37 @@ TEST_F(BallObject, SurvivesASave) {
     EXPECT_EQ(SavedBytes(loaded), SavedBytes(*ball));
 }
 
+TEST_F(BallObject, EveryFieldOfTheRecordComesBackInItsOwnPlace) {
+    int next = 1;
+    const auto distinct = [&] {
+        const Vector3D vector{next + 0.5f, next + 1.25f, next + 2.75f};
+        next += 3;
+        return vector;
+    };
+    for (Vector3D* vector :
+         {&ball->pos_, &ball->posShadow_, &ball->old_pos_, &ball->old_posShadow_, &ball->startPos_,
+          &ball->goalPos_, &ball->fallPos_, &ball->catchPos_, &ball->v_, &ball->a_}) {
+        *vector = distinct();
+    }
+    for (Vector3D& recorded : ball->movePosData_) recorded = distinct();
+    FillDistinct(ball->paramI_, next);
+    for (float& value : ball->paramF_) value = next++ + 0.5f;
+    ball->address_ = {next++, next++};
+    ball->addressInfo_ = {next++, next++};
+    // The counters that index the flight record stay inside it.
+    for (const int slot : {Ball::PARAMI_MOVEPOS_ABLETIME, Ball::PARAMI_MOVEPOS_FALLTIME,
+                           Ball::PARAMI_MOVEPOS_FALLTIME_CATCH, Ball::PARAMI_THROW_BATTINGFRAME}) {
+        ball->paramI_[slot] = 100 + slot;
+    }
+    ball->paramI_[Ball::PARAMI_SCRIPT_INSERTINDEX] = 0;
+    const Bytes saved = SavedBytes(*ball);
+
+    Ball loaded;
+    LoadBytes(loaded, saved);
+    loaded.Deserialize_final();
+    EXPECT_EQ(SavedBytes(loaded), saved);
+}
+
 TEST_F(BallObject, ACounterOutsideTheFlightRecordFailsTheLoad) {
     const std::pair<int, int> cases[] = {{Ball::PARAMI_MOVEPOS_CNT, -1},
                                          {Ball::PARAMI_MOVEPOS_ABLETIME, 500},
