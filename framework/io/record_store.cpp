@@ -113,13 +113,25 @@ std::string RecordStore::GetResourceFileName(int rcId) {
     return file.ends_with(".dat") ? file : file + ".dat";
 }
 
-std::optional<Bytes> RecordStore::LoadStored(int rcId) const {
-    const std::string name = GetFileName(rsId_, rcId);
+std::string RecordStore::CopyAside(int rcId, const std::string& ending) const {
+    const std::string record = GetFileName(rsId_, rcId);
+    const auto stored = LoadStored(rcId);
+    if (!stored) throw IOException("the record " + record + " is missing, so there is nothing to keep");
+    for (int copy = 1;; ++copy) {
+        const std::string name = record + ending + (copy == 1 ? "" : fmt::format("-{}", copy));
+        const auto held = LoadNamed(name);
+        if (held == stored) return name;
+        if (held) continue;
+        StoreNamed(name, *stored);
+        return name;
+    }
+}
+
+std::optional<Bytes> RecordStore::LoadNamed(const std::string& name) const {
     return usePreference_ ? OrvanePlugin::GetPreference(name) : RecordFolder().Read(name);
 }
 
-void RecordStore::Store(int rcId, const Bytes& stored) const {
-    const std::string name = GetFileName(rsId_, rcId);
+void RecordStore::StoreNamed(const std::string& name, const Bytes& stored) const {
     if (usePreference_) {
         OrvanePlugin::PutPreference(name, stored);
     } else {

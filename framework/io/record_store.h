@@ -46,6 +46,10 @@ public:
     void WriteRecord(int rcId, Vector<Bytes>& data) const;
     /// Empty when the record or its asset is missing; a damaged record throws IllegalFileException.
     Bytes ReadRecord(int rcId) const;
+    /// Copies the stored bytes of a record, as they are, to the name of the record followed by `ending`, or
+    /// by `ending`, "-" and a number when other bytes hold that name, and answers the name. For a record that
+    /// cannot be read, before its place is written over. Throws when the record is missing.
+    std::string CopyAside(int rcId, const std::string& ending) const;
 
     static void WriteRecord(int rsId, int rcId, ByteView data) {
         OpenRecordStore(rsId).WriteRecord(rcId, data);
@@ -61,8 +65,10 @@ private:
     explicit RecordStore(int rsId) : rsId_(rsId) {}
 
     bool IsRedirected() const { return rsId_ == RESOURCE_STORE && resourceFiles_; }
-    std::optional<Bytes> LoadStored(int rcId) const;
-    void Store(int rcId, const Bytes& stored) const;
+    std::optional<Bytes> LoadStored(int rcId) const { return LoadNamed(GetFileName(rsId_, rcId)); }
+    void Store(int rcId, const Bytes& stored) const { StoreNamed(GetFileName(rsId_, rcId), stored); }
+    std::optional<Bytes> LoadNamed(const std::string& name) const;
+    void StoreNamed(const std::string& name, const Bytes& stored) const;
     static const Storage& RecordFolder();
 
     static inline RecordStoreListener* listener_ = nullptr;

@@ -211,10 +211,16 @@ void TitleForm::DrawSaveRow(Graphics& g, int saveType, int top) {
     apdat_->DrawBox(g, 29, top + 84, 210, top + 125);
 
     if (empty) {
-        if (selected && !veiled) DrawHighlight(g, 85, top + 98, 82);
+        const bool unreadable = UnreadableOf(selectSave_, saveType).has_value();
+        const std::string text = LT(unreadable ? "読み込めません"
+                                    : veiled   ? "中断データなし"
+                                               : "空きスロット");
+        // A longer word than the empty slot's gets a highlight of its own width.
+        const int highlight = std::max(82, g.StringWidth(text) + 4);
+        if (selected && !veiled) DrawHighlight(g, 126 - highlight / 2, top + 98, highlight);
         DrawSlotIcon(g, saveType, top + 99);
         g.SetColor(ROW_TEXT);
-        g.DrawString(LT(veiled ? "中断データなし" : "空きスロット"), 126, top + 99, Graphics::ANCHOR_CENTER);
+        g.DrawString(text, 126, top + 99, Graphics::ANCHOR_CENTER);
     } else {
         if (selected) DrawHighlight(g, 79, top + 90, NAME_WIDTH);
         DrawStoredSave(g, saveType, top);

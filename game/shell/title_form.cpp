@@ -45,6 +45,23 @@ constexpr int TAG_CARRY_OVER = 2;
 /// Where the save menu opens, in the centred square.
 constexpr Point SAVE_MENU{136, 157};
 
+/// Ends the name under which a damaged save is kept when a new game takes its place.
+constexpr const char* DAMAGED_ENDING = ".damaged";
+/// What the slots first say of a save that cannot be read; by row, the automatic save first.
+constexpr Array<const char*, 2> MISSING_TEXTS = {
+    "スロット<0>の中断データの<br>ファイル「<1>」が見つかりません。",
+    "スロット<0>のセーブデータの<br>ファイル「<1>」が見つかりません。"};
+constexpr Array<const char*, 2> DAMAGED_TEXTS = {
+    "スロット<0>の中断データは<br>壊れていて読み込めません。<br>"
+    "ファイル「<1>」は残してあります。",
+    "スロット<0>のセーブデータは<br>壊れていて読み込めません。<br>"
+    "ファイル「<1>」は残してあります。"};
+/// The question before a new game takes the place of a save that cannot be read.
+constexpr const char* START_OVER_KEEPING_DAMAGED =
+    "読み込めないセーブデータです。<br>新しいゲームを始めますか？<br>"
+    "壊れたファイルは<br>「<0>」に残します。";
+constexpr const char* START_OVER_ON_MISSING = "読み込めないセーブデータです。<br>新しいゲームを始めますか？";
+
 /// Every choice on this screen is between two things, so both arrow keys do the same.
 void ToggleOn(const Canvas& canvas, int key, int otherKey, int& choice) {
     if (canvas.CheckKeyRepeat(key) != canvas.CheckKeyRepeat(otherKey)) choice = 1 - choice;
@@ -143,6 +160,7 @@ bool TitleForm::Update() {
 
 void TitleForm::StartNewGame() {
     UserData& udat = UserData::GetInstance();
+    PutUnreadableAside(selectSave_);
     apdat_->NewGame(selectSave_, newGameName_);
     udat.paramI_[UserData::PARAMI_FLAG] &= ~UserData::FLAG_CONTINUE_GAMEPLAY;
     if (isUse_continueGameData_) {
@@ -174,6 +192,7 @@ bool TitleForm::UpdateMenu() {
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
         if (selMenu_ == MENU_HIGHSCORE) return OpenHighScores();
         ChangeState(STATE_SAVESLOT);
+        TellUnreadable();
     } else if (MyConfig::DEBUG && Config::DEBUG_CMD_DEV && !Config::PTW &&
                canvas_->CheckKeyPulse(Canvas::KEY_1)) {
         FetchSave();
@@ -230,15 +249,20 @@ void TitleForm::FetchSave() {
 
 bool TitleForm::IsEmptySave(int saveType) const {
     const AppData::SavePlace place = AppData::PlaceOf(selectSave_, saveType == SAVETYPE_AUTO);
-    return apdat_->sysSave_.ints[place.date] == AppData::NO_SAVE_DATE ||
-           unloadableRecords_.contains(place.record);
+    return apdat_->sysSave_.ints[place.date] == AppData::NO_SAVE_DATE || unreadable_.contains(place.record);
 }
 
-// The list is the system save's summary of each save, which outlives a record that was deleted or damaged
-// since; a row for such a record would offer a game that cannot be had. The system save keeps its summary, so
-// that a record put back is listed again.
+std::optional<TitleForm::Unreadable> TitleForm::UnreadableOf(int slot, int saveType) const {
+    const auto found = unreadable_.find(AppData::PlaceOf(slot, saveType == SAVETYPE_AUTO).record);
+    return found == unreadable_.end() ? std::nullopt : std::optional(found->second);
+}
+
+// The list is the system save's summary of each save. A record that was deleted or damaged since would offer
+// a game that cannot be had, so its row says so; the system save keeps its summary, so that a record put back
+// is listed again.
 void TitleForm::CheckSaves() {
-    unloadableRecords_.clear();
+    unreadable_.clear();
+    unreadableTold_ = false;
     for (int slot = 0; slot < AppData::SLOT_NUM; ++slot) {
         for (const bool isAuto : {false, true}) {
             const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
@@ -256,12 +280,56 @@ void TitleForm::CheckSaves() {
 
 void TitleForm::MarkUnloadable(int slot, bool isAuto, const std::string& reason) {
     const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
-    unloadableRecords_.insert(place.record);
-    Log::DebugLog(
-        fmt::format("the {} save of slot {} (record {}) cannot be loaded, so the list shows it as "
-                    "empty: {}",
-                    isAuto ? "automatic" : "manual", slot + 1,
-                    RecordStore::GetFileName(AppData::RS_SYSTEM, place.record), reason));
+    const bool missing = RecordStore::OpenRecordStore(AppData::RS_SYSTEM).GetRecordSize(place.record) < 0;
+    unreadable_[place.record] = missing ? Unreadable::Missing : Unreadable::Damaged;
+    Log::DebugLog(fmt::format("the {} save of slot {} (record {}) cannot be loaded, and the list says so: {}",
+                              isAuto ? "automatic" : "manual", slot + 1,
+                              RecordStore::GetFileName(AppData::RS_SYSTEM, place.record), reason));
+}
+
+std::string TitleForm::UnreadableText(int slot, bool isAuto, Unreadable why) const {
+    const std::string record =
+        RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::PlaceOf(slot, isAuto).record);
+    const std::string args = std::to_string(slot + 1) + "\t" + record;
+    return LT((why == Unreadable::Missing ? MISSING_TEXTS
+                                          : DAMAGED_TEXTS)[isAuto ? SAVETYPE_AUTO : SAVETYPE_MANUAL],
+              args);
+}
+
+/// One message for each save, the first slot's on top.
+void TitleForm::TellUnreadable() {
+    if (std::exchange(unreadableTold_, true)) return;
+    for (int slot = AppData::SLOT_NUM - 1; slot >= 0; --slot) {
+        for (const int saveType : {SAVETYPE_AUTO, SAVETYPE_MANUAL}) {
+            if (const auto why = UnreadableOf(slot, saveType))
+                formMan_->Push(SubForm::MakeDialog(UnreadableText(slot, saveType == SAVETYPE_AUTO, *why)));
+        }
+    }
+}
+
+void TitleForm::PutUnreadableAside(int slot) {
+    const RecordStore saves = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    bool changed = false;
+    for (const bool isAuto : {false, true}) {
+        const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
+        const auto found = unreadable_.find(place.record);
+        if (found == unreadable_.end()) continue;
+        try {
+            if (found->second == Unreadable::Damaged) {
+                Log::DebugLog(fmt::format("the damaged record {} is kept as {}",
+                                          RecordStore::GetFileName(AppData::RS_SYSTEM, place.record),
+                                          saves.CopyAside(place.record, DAMAGED_ENDING)));
+            }
+        } catch (const std::exception& e) {
+            // Still listed, so that the next visit tries again.
+            Log::DebugLog("could not keep a damaged save: " + DescribeException(e));
+            continue;
+        }
+        apdat_->sysSave_.ints[place.date] = AppData::NO_SAVE_DATE;
+        unreadable_.erase(found);
+        changed = true;
+    }
+    if (changed) apdat_->SaveSystem();
 }
 
 bool TitleForm::UpdateSaveSlot() {
@@ -285,6 +353,8 @@ void TitleForm::TakeSlotAnswer(const SubForm& answered) {
         isUse_continueGameData_ = false;
         if (answered.result_ == ANSWER_YES) Use_continueGameData();
         NewGame(false);
+    } else if (answered.dialogId_ == DIALOG_UNREADABLE) {
+        if (answered.result_ == ANSWER_YES) NewGame(true);
     } else if (answered.dialogId_ == DIALOG_SAVEMENU) {
         if (answered.result_ == SubForm::MENU_CONTINUE) ContinueGame();
         if (answered.result_ == SubForm::MENU_NEWGAME) NewGame(true);
@@ -297,6 +367,16 @@ void TitleForm::TakeSlotAnswer(const SubForm& answered) {
 }
 
 bool TitleForm::ChooseSave() {
+    if (const auto why = UnreadableOf(selectSave_, selectSaveType_)) {
+        const std::string record = RecordStore::GetFileName(
+            AppData::RS_SYSTEM, AppData::PlaceOf(selectSave_, selectSaveType_ == SAVETYPE_AUTO).record);
+        const std::string question = why == Unreadable::Damaged
+                                         ? LT(START_OVER_KEEPING_DAMAGED, record + DAMAGED_ENDING)
+                                         : LT(START_OVER_ON_MISSING);
+        Push(question, LT(YES_NO));
+        dialog_->dialogId_ = DIALOG_UNREADABLE;
+        return true;
+    }
     if (IsEmptySave(selectSaveType_)) {
         NewGame(true);
         return true;
@@ -322,6 +402,7 @@ void TitleForm::ContinueGame() {
     canvas_->UpdateSoftLabel();
     try {
         apdat_->LoadGame(selectSave_, selectSaveType_ == SAVETYPE_AUTO);
+        PutUnreadableAside(selectSave_);
         formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
     } catch (const std::exception& e) {
         apdat_->save_.reset();

@@ -1,8 +1,9 @@
 // The title screen with its save slots. One object serves the whole run.
 #pragma once
 
+#include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "game/shell/my_form_base.h"
@@ -17,6 +18,8 @@ public:
     static constexpr int STATE_SAVESLOT = 1;
     static constexpr int DIALOG_SAVEMENU = 100;
     static constexpr int DIALOG_CHCONTINUE = 101;
+    /// Whether to start a new game on a slot whose save cannot be read.
+    static constexpr int DIALOG_UNREADABLE = 102;
 
     static constexpr int MENU_START = 0;
     static constexpr int MENU_HIGHSCORE = 1;
@@ -63,11 +66,21 @@ public:
     std::string enteredName_;
 
 private:
+    /// Why a save that the list names cannot be had.
+    enum class Unreadable { Missing, Damaged };
+
     /// A save whose date is unset, or whose record was found missing or unreadable in this visit.
     bool IsEmptySave(int saveType) const;
+    std::optional<Unreadable> UnreadableOf(int slot, int saveType) const;
     /// Finds the saves that the list names but that cannot be loaded, and logs why.
     void CheckSaves();
     void MarkUnloadable(int slot, bool isAuto, const std::string& reason);
+    /// Once a visit, when the slots open: which saves cannot be read, and that their files are kept.
+    void TellUnreadable();
+    std::string UnreadableText(int slot, bool isAuto, Unreadable why) const;
+    /// Before a game takes the slot and its saves overwrite the records: a damaged record is copied to a
+    /// name that says so, and the list no longer names what cannot be read.
+    void PutUnreadableAside(int slot);
     void StartMusic();
     void SkipTitle();
     void StartNewGame();
@@ -91,8 +104,9 @@ private:
     /// Once off, the site key stays off for the run.
     static inline bool siteKeyHidden_ = false;
     std::shared_ptr<SubForm> newGame_form;
-    /// Records in the save store that the list shows as empty, since they cannot be loaded.
-    std::set<int> unloadableRecords_;
+    /// Records in the save store that the list names but that cannot be loaded, by record.
+    std::map<int, Unreadable> unreadable_;
+    bool unreadableTold_ = false;
     std::shared_ptr<MainPanel> namePanel_;
     int titleFrame_ = 0;  ///< Never reset, so the logo slides in once a run.
     int frame_ = 0;

@@ -37,8 +37,10 @@ class Autoplay(unittest.TestCase):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         shutil.copytree(YEAR_THREE_SAVE, folder / "preferences")
         game = DrivenGame(DRIVE, folder, "--lang", "ja")
-        game.do("wait-text スタート", "wait 8", "tap-text スタート", "wait 8", "key decide",
-                "wait-text 続きから", "wait 8", "tap-text 続きから", "wait 8")
+        # The fixture keeps the manual save alone, though the settings save still lists its autosave: the slots
+        # open with a word about the missing file.
+        game.do("wait-text スタート", "wait 8", "tap-text スタート", "wait-text 「0003」が見つかりません",
+                "key decide", "wait 8", "key decide", "wait-text 続きから", "wait 8", "tap-text 続きから", "wait 8")
         money = game.look()["money"]
         reply = game.do("autoplay 2")
         for entry in reply["years"]:
@@ -47,7 +49,6 @@ class Autoplay(unittest.TestCase):
             self.assertEqual(entry["money"], money, ledger)
         code, errors = game.stop()
         self.assertEqual(code, 0)
-        # The fixture keeps the manual save alone, though the settings save still lists its autosave.
         unlisted = [line for line in errors.splitlines() if "(record 0003) cannot be loaded" not in line]
         self.assertEqual(unlisted, [])
 

@@ -134,16 +134,20 @@ class Restarts(unittest.TestCase):
         game.continue_automatic_save()
         self.assertEqual(game.club(), self.saved_club)
 
-    def test_a_save_that_cannot_be_loaded_is_listed_as_empty_and_changes_nothing(self):
+    def test_a_save_that_cannot_be_loaded_is_named_and_its_file_kept(self):
         good = self.stored()
         cases = {
             "flipped": flip_a_byte(good[MANUAL_SAVE]),
             "truncated": good[MANUAL_SAVE][:-100],
+            "emptied": b"",
+            "random": random.Random(5).randbytes(len(good[MANUAL_SAVE])),
             "foreign": good[SYSTEM_SAVE],
             "deleted": None,
         }
         for name, record in cases.items():
             with self.subTest(name):
+                shutil.rmtree(self.records)
+                shutil.copytree(pathlib.Path(self.first_start) / "preferences", self.records)
                 if record is None:
                     (self.records / MANUAL_SAVE).unlink()
                 else:
@@ -152,13 +156,45 @@ class Restarts(unittest.TestCase):
                 game.do("wait-text スタート")
                 before = self.stored()
                 game.choose("スタート")
-                self.assertEqual(game.texts().count("空きスロット"), 1)
+                told = " ".join(game.texts())
+                if record is None:
+                    self.assertIn("スロット1のセーブデータのファイル「0001」が見つかりません。", told)
+                else:
+                    self.assertIn("スロット1のセーブデータは壊れていて読み込めません。", told)
+                    self.assertIn("ファイル「0001」は残してあります。", told)
+                game.do("key decide", "wait 8")
+                self.assertEqual(game.texts().count("読み込めません"), 1)
                 self.assertEqual(self.stored(), before)
                 game.continue_automatic_save()
                 self.assertEqual(game.club(), self.saved_club)
+                # The automatic save will write over the slot's records, so the damaged one is put aside.
+                if record is not None:
+                    self.assertEqual(self.stored()[MANUAL_SAVE + ".damaged"], record)
                 code, errors = game.stop()
                 self.assertEqual(code, 0)
                 self.assertIn("the manual save of slot 1 (record 0001) cannot be loaded", errors)
+
+    def test_a_new_game_in_place_of_a_damaged_save_keeps_its_file_aside(self):
+        damaged = flip_a_byte(self.stored()[MANUAL_SAVE])
+        (self.records / MANUAL_SAVE).write_bytes(damaged)
+        game = Game(self.folder)
+        game.choose("スタート")
+        game.do("key decide", "wait 8")
+        game.do("key decide", "wait-text 新しいゲームを始めますか")
+        self.assertIn("「0001.damaged」に残します。", " ".join(game.texts()))
+        game.choose("いいえ")
+        self.assertNotIn(MANUAL_SAVE + ".damaged", self.stored())
+        game.do("key decide", "wait-text 新しいゲームを始めますか")
+        game.choose("はい")
+        game.do("new-game", "wait 8")
+        game.close_windows()
+        self.assertEqual(self.stored()[MANUAL_SAVE + ".damaged"], damaged)
+        self.assertEqual(game.stop()[0], 0)
+
+        game = self.start()
+        game.choose("スタート")
+        self.assertNotIn("読み込めません", game.texts())
+        self.assertIn("空きスロット", game.texts())
 
     def test_a_damaged_system_save_loses_no_game(self):
         good = self.stored()[SYSTEM_SAVE]
@@ -599,6 +635,9 @@ class AYearThreeSave(unittest.TestCase):
         shutil.copytree(self.FIXTURE, folder / "preferences")
         game = Game(folder)
         game.choose("スタート")
+        # The fixture keeps the manual save alone, while its list of saves names an automatic one too.
+        self.assertIn("スロット1の中断データのファイル「0003」が見つかりません。", game.texts())
+        game.do("key decide", "wait 8")
         self.assertIn(" 3年 4月", game.texts())
         game.do("key decide")
         game.choose("続きから")

@@ -89,6 +89,19 @@ TEST_F(Records, AreAddedBehindTheHighestNumber) {
     EXPECT_EQ(saves_.ReadRecord(2), Bytes());
 }
 
+TEST_F(Records, ADamagedOneIsCopiedAsideUnderANameOfItsOwn) {
+    Plant("0001", Hex("0102"));
+    EXPECT_EQ(saves_.CopyAside(1, ".damaged"), "0001.damaged");
+    EXPECT_EQ(saves_.CopyAside(1, ".damaged"), "0001.damaged") << "the same bytes are kept once";
+    Plant("0001", Hex("0304"));
+    EXPECT_EQ(saves_.CopyAside(1, ".damaged"), "0001.damaged-2") << "other bytes keep the first copy";
+    EXPECT_EQ(Stored("0001.damaged"), Hex("0102"));
+    EXPECT_EQ(Stored("0001.damaged-2"), Hex("0304"));
+    EXPECT_EQ(Stored("0001"), Hex("0304"));
+    EXPECT_EQ(saves_.GetNumRecords(), 2) << "the copies are no records";
+    EXPECT_THROW(saves_.CopyAside(2, ".damaged"), IOException);
+}
+
 TEST_F(Records, LiveInThePreferencesOutsideTheEditor) {
     const IdleApplication app;
     RecordStore::SetPreferenceMode(true);
