@@ -259,23 +259,33 @@ std::optional<TitleForm::Unreadable> TitleForm::UnreadableOf(int slot, int saveT
 
 // The list is the system save's summary of each save. A record that was deleted or damaged since would offer
 // a game that cannot be had, so its row says so; the system save keeps its summary, so that a record put back
-// is listed again.
+// is listed again. A record written just before the game ended, before its summary, is described anew, so
+// that the row shows what it loads.
 void TitleForm::CheckSaves() {
     unreadable_.clear();
     unreadableTold_ = false;
+    bool describedAnew = false;
     for (int slot = 0; slot < AppData::SLOT_NUM; ++slot) {
         for (const bool isAuto : {false, true}) {
             const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
-            if (apdat_->sysSave_.ints[place.date] == AppData::NO_SAVE_DATE) continue;
+            Property& system = apdat_->sysSave_;
+            if (system.ints[place.date] == AppData::NO_SAVE_DATE) continue;
             try {
                 const Bytes record = RecordStore::ReadRecord(AppData::RS_SYSTEM, place.record);
                 if (record.empty()) throw IOException("the record is missing or empty");
-                AppData::ParseGameSave(record);
+                const auto summary = [&] {
+                    return std::tuple(system.ints[place.date], system.strs[place.name],
+                                      system.strs[place.money]);
+                };
+                const auto before = summary();
+                apdat_->SetSlotSummary(slot, isAuto, AppData::ParseGameSave(record));
+                describedAnew |= summary() != before;
             } catch (const std::exception& e) {
                 MarkUnloadable(slot, isAuto, DescribeException(e));
             }
         }
     }
+    if (describedAnew) apdat_->SaveSystem();
 }
 
 void TitleForm::MarkUnloadable(int slot, bool isAuto, const std::string& reason) {

@@ -72,7 +72,8 @@ private:
     /// A save whose date is unset, or whose record was found missing or unreadable in this visit.
     bool IsEmptySave(int saveType) const;
     std::optional<Unreadable> UnreadableOf(int slot, int saveType) const;
-    /// Finds the saves that the list names but that cannot be loaded, and logs why.
+    /// Finds the saves that the list names but that cannot be loaded, and logs why; describes anew a save
+    /// whose summary was not written after it.
     void CheckSaves();
     void MarkUnloadable(int slot, bool isAuto, const std::string& reason);
     /// Once a visit, when the slots open: which saves cannot be read, and that their files are kept.

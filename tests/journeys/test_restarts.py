@@ -4,12 +4,15 @@ Usage: test_restarts.py PERSIO_DRIVE [unittest options]
 PERSIO_SAVE_KILLS sets how many times the game is killed while it saves (10 by default).
 """
 
+import ctypes
 import os
 import pathlib
 import random
 import resource
+import select
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -606,11 +609,96 @@ class KillsWhileSaving(unittest.TestCase):
         return game
 
 
+class KillBeforeTheSummary(unittest.TestCase):
+    """A game killed after a save is written and before the list of saves is, lists what it loads."""
+
+    def test_the_list_shows_the_save_that_loads(self):
+        baseline = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        game = Game(baseline)
+        game.do("new-game", "wait 8")
+        game.close_windows()
+        game.do("key soft-left", "wait-text ゲームセーブ完了", "key decide", "wait 3")
+        # A month on, the automatic save holds a game that the manual save does not.
+        game.do("autoplay 1 idle")
+        self.assertEqual(game.stop()[0], 0)
+
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        records = folder / "preferences"
+        hits = 0
+        for attempt in range(12):
+            shutil.rmtree(folder)
+            shutil.copytree(baseline, folder)
+            game = KillableGame(folder)
+            game.choose("スタート")
+            game.continue_automatic_save()
+            club = game.club()
+            self.assertNotEqual(club["money"], 7000)
+            if not game.save_and_kill_between(records, MANUAL_SAVE, SYSTEM_SAVE):
+                continue
+            hits += 1
+            with self.subTest(attempt=attempt):
+                game = Game(folder)
+                game.choose("スタート")
+                # The automatic save holds the last week of April, and the manual one the game as it was saved.
+                self.assertIn(f"{club['year']:>2}年{club['month']:>2}月", game.texts())
+                self.assertIn(f"{club['money']:,}円", game.texts())
+                game.do("key decide")
+                game.choose("続きから")
+                self.assertEqual(game.club(), club)
+                self.assertEqual(game.stop()[0], 0)
+            if hits == 3:
+                break
+        print(f"{hits} of {attempt + 1} kills fell between the save and the list", file=sys.stderr)
+        self.assertGreater(hits, 0, "no kill fell between the save and the list")
+
+
+class FolderWatch:
+    """The names of the files that are renamed into a folder, as the system tells them."""
+
+    MOVED_TO = 0x80
+    EVENT = struct.Struct("iIII")
+
+    def __init__(self, folder):
+        self._libc = ctypes.CDLL(None, use_errno=True)
+        self._fd = self._libc.inotify_init1(os.O_NONBLOCK)
+        assert self._fd >= 0 and self._libc.inotify_add_watch(self._fd, bytes(folder), self.MOVED_TO) >= 0
+
+    def names_written(self, timeout):
+        """The names renamed into the folder since the last call, waiting up to `timeout` seconds for one."""
+        if not select.select([self._fd], [], [], timeout)[0]:
+            return []
+        data, names = os.read(self._fd, 65536), []
+        while data:
+            _, _, _, length = self.EVENT.unpack_from(data)
+            names.append(data[self.EVENT.size : self.EVENT.size + length].rstrip(b"\0").decode())
+            data = data[self.EVENT.size + length :]
+        return names
+
+    def close(self):
+        os.close(self._fd)
+
+
 class KillableGame(Game):
     def send(self, *commands):
         """Sends commands without waiting for their replies."""
         self._process.stdin.write("".join(command + "\n" for command in commands))
         self._process.stdin.flush()
+
+    def save_and_kill_between(self, folder, first, then):
+        """Saves by hand, and kills the game once `first` is written in `folder` and before `then` is: the game
+        is stopped as soon as `first` is renamed into place. False when `then` was there before it stopped."""
+        watch = FolderWatch(folder)
+        try:
+            self.send("key soft-left")
+            while first not in watch.names_written(timeout=60):
+                pass
+            self._process.send_signal(signal.SIGSTOP)
+            # What the system had done before the stop is queued by now.
+            in_time = then not in watch.names_written(timeout=0.2)
+        finally:
+            watch.close()
+        self.kill(0, None, 0)
+        return in_time
 
     def kill(self, at_most, writing_in, then):
         """Kills the game after `at_most` seconds, or `then` seconds after a file appears in `writing_in`."""
