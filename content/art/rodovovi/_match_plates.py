@@ -14,8 +14,8 @@ def word(lang, japanese, english, colour=WHITE[3], size=12, font=SMALL, **style)
     return lettering(english, colour, font, **style).at(0, 0)
 
 
-def label(lang, width, height, ramp, japanese, english, size=12, font=SMALL):
-    return deep(width, height, ramp).paste_centred(word(lang, japanese, english, size=size, font=font))
+def label(lang, width, height, ramp, japanese, english, size=12, font=SMALL, **style):
+    return deep(width, height, ramp).paste_centred(word(lang, japanese, english, size=size, font=font, **style))
 
 
 def logo(letters, edge):

@@ -65,12 +65,16 @@ def decisions(lang):
 # In the order of the frames that the match gives its results.
 APPEARANCES = (
     (PINE, "犠飛", "SAC FLY"), (PINE, "犠打", "BUNT"), (PINE, "死球", "HBP"), (PINE, "四球", "WALK"),
-    (INK, "三振", "K"), (RED, "2ﾗﾝ", "2-RUN"), (RED, "3ﾗﾝ", "3-RUN"), (ORANGE, "三塁", "TRIPLE"),
-    (ORANGE, "二塁", "DOUBLE"), (PURPLE, "失策", "ERROR"), (STONE, "凡退", "OUT"), (ORANGE, "安打", "SINGLE"),
-    (RED, "本塁", "HOMER"), (RED, "満塁", "SLAM"),
+    (INK, "三振", "K"), (RED, "2ﾗﾝ", "2-RUN"), (RED, "3ﾗﾝ", "3-RUN"), (ORANGE, "三塁打", "TRIPLE"),
+    (ORANGE, "二塁打", "DOUBLE"), (PURPLE, "失策", "ERROR"), (STONE, "凡退", "OUT"), (ORANGE, "安打", "SINGLE"),
+    (RED, "本塁打", "HOMER"), (RED, "満塁", "SLAM"),
 )  # fmt: skip
 
 
 @sheet("BATTINGRECORD_STR", number=41, animation_number=1353)
 def appearances(lang):
-    return [label(lang, 31, 14, *appearance) for appearance in APPEARANCES]
+    # "二塁" alone is the base: the hits take three letters, a size smaller and close set to fit the cell.
+    def fitted(japanese):
+        return {"size": 11, "spacing": 0} if lang == "ja" and len(japanese) > 2 else {}
+
+    return [label(lang, 31, 14, ramp, japanese, english, **fitted(japanese)) for ramp, japanese, english in APPEARANCES]
