@@ -101,6 +101,22 @@ private:
     std::map<const Typeface*, std::unordered_map<char32_t, Character>> characters_;
 };
 
+/// Half-width katakana, which a half-width sound mark after them voices.
+bool IsHalfWidthKana(char32_t code) {
+    return code >= U'\uFF66' && code <= U'\uFF9D';
+}
+
+bool IsHalfWidthSoundMark(char32_t code) {
+    return code == U'\uFF9E' || code == U'\uFF9F';
+}
+
+/// A half-width sound mark inks only the left half of its cell, which left a gap after the letter that it
+/// voices
+/// ("ﾊﾞ ｯﾄ"). After a half-width kana it is drawn onto the letter's shoulder and takes the room of its ink
+/// alone, so that the two read as one letter. In ems.
+constexpr float SOUND_MARK_PULL = 0.06f;
+constexpr float SOUND_MARK_ADVANCE = 0.26f;
+
 /// Takes one character off the front; a broken sequence gives the replacement character.
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
@@ -127,16 +143,24 @@ Vec2 SetText(std::string_view text, const TextStyle& style, std::vector<PlacedGl
     float x = 0;
     float width = 0;
     int line = 0;
+    char32_t previous = 0;
     while (!text.empty()) {
         const char32_t code = TakeCharacter(text);
+        const bool voicing = IsHalfWidthSoundMark(code) && IsHalfWidthKana(previous);
+        previous = code;
         if (code == '\n') {
             x = 0;
             ++line;
         }
         if (code < ' ') continue;
         const Character& character = library.Find(typeface, code == ' ' ? '.' : code);
-        if (placed && code != ' ') placed->push_back({character.id, x, line});
-        if (character.advance > 0) x += (character.advance + extra) * size;
+        const float at = voicing ? x - SOUND_MARK_PULL * size : x;
+        if (placed && code != ' ') placed->push_back({character.id, at, line});
+        if (voicing) {
+            x = at + (SOUND_MARK_ADVANCE + extra) * size;
+        } else if (character.advance > 0) {
+            x += (character.advance + extra) * size;
+        }
         width = std::max(width, x);
     }
     return {width, (line + 1) * size};

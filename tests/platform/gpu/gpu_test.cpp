@@ -125,6 +125,17 @@ TEST(Typeface, MeasuresEveryScriptInProportionToTheSize) {
     EXPECT_GT(width("\xE3\x81", 12), 0);
 }
 
+TEST(Typeface, SetsAHalfWidthSoundMarkCloseAgainstTheKanaItVoices) {
+    const auto width = [](const char* text) { return MeasureText(text, {.fontSize = 12}).x; };
+    // A half-width letter is 6 pixels; its mark takes about half of that, set onto the letter's shoulder.
+    EXPECT_NEAR(width("ﾊﾞ"), 8.4f, 0.01f);
+    EXPECT_NEAR(width("ﾊﾞｯﾄ"), width("ﾊﾞ") + 12, 0.01f);
+    EXPECT_NEAR(width("ﾊﾟ"), width("ﾊﾞ"), 0.01f);
+    // Standing alone, or after a letter that it cannot voice, a mark keeps its cell.
+    EXPECT_FLOAT_EQ(width("ﾞ"), 6);
+    EXPECT_FLOAT_EQ(width("aﾞ"), width("a") + 6);
+}
+
 /// A 10 x 10 square at (left, 0) and depth z that writes its depth.
 void DrawDepthSquare(float left, float z, const Color& color) {
     static const Shader layer("depth-write on\nfragment\ncolor = vertexColor;\n");
