@@ -135,7 +135,7 @@ constexpr Array<BubbleKind, Player::FUKIDASHI_MAX> FUKIDASHI_DATA = {
       "ケガしないでね", "上達してる!", "サボらないの", "タオルあるよ", "その調子!",
       "おにぎりあるよ"}},
     {Player::FUKIDASHI_SCHOOL_PRACTICE_START, 3000, LIVE_ONLY, 0,
-     {"やるぞ!", "練習開始!", "気合い入れろ", "体が軽い", "準備OK", "うまくなるぞ",
+     {"やるぞ!", "練習開始!", "気合い入れろ", "体が軽い", "準備完了", "うまくなるぞ",
       "汗かくぞー", "基本が大事", "しまっていこう", "今日は何かな"}},
     {Player::FUKIDASHI_SCHOOL_GREET_MORNING, 3000, LIVE_ONLY, 0,
      {"おはよう!", "おっは～", "朝だね", "おはよう", "遅刻しちゃう", "いい天気", "今日も頑張ろう",

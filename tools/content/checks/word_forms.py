@@ -1,0 +1,42 @@
+"""Checks that the Japanese texts write each word of the game in one form: the window labels write manager,
+captain, batter and points in half-width katakana, so the talks, events and tables do too."""
+
+import re
+
+# The form that the texts use, for each form that they must not.
+FORMS = {
+    "マネージャー": "ﾏﾈｰｼﾞｬｰ",
+    "キャプテン": "ｷｬﾌﾟﾃﾝ",
+    "主将": "ｷｬﾌﾟﾃﾝ",
+    "打者": "ﾊﾞｯﾀｰ",
+    "ポイント": "ﾎﾟｲﾝﾄ",
+    "スポーツﾎﾟｲﾝﾄ": "ｽﾎﾟｰﾂﾎﾟｲﾝﾄ",
+    "OK": "了解",
+}
+# Texts that the screens draw as they stand.
+TITLES = ("マネージャー情報", "マネージャー選択", "キャプテン作成", "クリアポイント", "知名度OK")
+JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff66-\uff9f]")
+OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
+
+
+def check_content(content):
+    sources = sorted((content.folder / "events").glob("*.events"))
+    sources += sorted(path for path in content.folder.glob("t*/**/*.tsv") if not is_other(path))
+    for path in sources:
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for text in japanese_texts(path, line):
+                for wrong, right in FORMS.items():
+                    if wrong in text and not any(title in text for title in TITLES):
+                        content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+
+
+def is_other(path):
+    return any(part in str(path) for part in OTHER_FOLDERS)
+
+
+def japanese_texts(path, line):
+    if line.lstrip().startswith("#"):
+        return []
+    if path.suffix == ".events":
+        return [line.split(" | ")[0]] if " | " in line else []
+    return [cell for cell in line.split("\t") if JAPANESE.search(cell)]
