@@ -2,6 +2,7 @@
 #include <set>
 
 #include "tests/game/world/school/school_fixture.h"
+#include "tests/support/game/counted_sound.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,46 @@ TEST_F(SchoolDay, OpensWithAMemberAtHalfPastSixAndClosesItsDoorsAtFour) {
     // Without fans the limit is one student, who may bring a friend.
     const int students = school.paramI_[SchoolManager::PARAMI_CHARATYPENUM_STUDENT];
     EXPECT_TRUE(students == 1 || students == 2) << students;
+}
+
+TEST_F(SchoolDay, TheChimeRingsAtEightAndAtSixAndAtNoOtherMinute) {
+    apdat.resSound_ = CountedSounds();
+    const CountedSound& chime = Counted(*apdat.resSound_, RESSOUND_SND_SE_CHIME);
+    Vector<int> rung;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        const int before = chime.starts;
+        MoveClockTo(minute);
+        Step();
+        if (chime.starts != before) rung.Add(minute);
+    }
+    EXPECT_EQ(rung, (Vector<int>{8 * 60, 18 * 60}));
+}
+
+TEST_F(SchoolDay, AtTheGateAWalkerSaysGoodMorningUntilElevenAndHelloAfterOnce) {
+    const Point gate{2, 2};
+    MapMain::greetAddressList_ = {gate};
+    const auto walker = AddWalker(gate, Player::CHARATYPE_SCHOOL_STUDENT);
+    const struct {
+        int minute, bubble;
+    } cases[] = {{6 * 60, Player::FUKIDASHI_SCHOOL_GREET_MORNING},
+                 {10 * 60 + 59, Player::FUKIDASHI_SCHOOL_GREET_MORNING},
+                 {11 * 60, Player::FUKIDASHI_SCHOOL_GREET_NOON},
+                 {20 * 60, Player::FUKIDASHI_SCHOOL_GREET_NOON}};
+    for (const auto& c : cases) {
+        SetTime(c.minute / 60, c.minute % 60);
+        // A bubble shows at its kind's rate, so a few greetings are needed to see one.
+        std::set<int> said;
+        for (int greeting = 0; greeting < 100; ++greeting) {
+            walker->OffFlag(Player::FLAG_SCHOOL_ACT_GREET);
+            walker->fukidashiList_.Clear();
+            walker->Greet_schoolGate();
+            for (const auto& bubble : walker->fukidashiList_) said.insert(bubble[3]);
+        }
+        EXPECT_EQ(said, std::set<int>{c.bubble}) << c.minute;
+    }
+    walker->fukidashiList_.Clear();
+    for (int again = 0; again < 100; ++again) walker->Greet_schoolGate();
+    EXPECT_TRUE(walker->fukidashiList_.IsEmpty()) << "once greeted, a walker does not greet again";
 }
 
 TEST_F(SchoolDay, GroupsFormSplitAndGiveTheirIdsBack) {
