@@ -1,7 +1,9 @@
 // The time of day and what the clock sets off.
 #include "framework/io/record_store.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
+#include "game/state/players/training_data.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 #include "tests/support/game/facility_fixture.h"
@@ -121,6 +123,32 @@ TEST_F(GameClock, FirstReportWaitsForAClubThatPlaysInAugust) {
         form.ProgressTime(108);
         EXPECT_EQ(std::exchange(apdat.eventNum_[AppData::EVENT_SEMESTERREPORT_1], 0), c.reports) << c.month;
     }
+}
+
+TEST_F(GameClock, TestsAreAnnouncedAtNineInTheLastMonthOfEachSemesterOnly) {
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    TrainingData::data_study = &AddRow(apdat.trainingData_);
+    const struct {
+        int month;
+        bool announced;
+    } cases[] = {{6, true}, {11, true}, {2, true}, {3, false}, {7, false}, {0, false}, {5, false}};
+    for (const auto& c : cases) {
+        SetDate(0, c.month);
+        SetClock(9, 0, 1);
+        SetMinutes(539, 539);
+        form.ProgressTime(108);
+        EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_SEMESTERTEST_ANOUNCE], c.announced ? 1 : 0) << c.month;
+        apdat.eventNum_[AppData::EVENT_INIT_SEMESTERTEST_ANOUNCE] = 0;
+    }
+    // After the first time the shorter announcement follows.
+    SetDate(0, 11);
+    for (int time = 0; time < 2; ++time) {
+        SetClock(9, 0, 1);
+        SetMinutes(539, 539);
+        form.ProgressTime(108);
+    }
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_SEMESTERTEST_ANOUNCE], 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_SEMESTERTEST_ANOUNCE], 1);
 }
 
 TEST_F(GameClock, AutomaticSaveHoldsTheTimeBeforeTheWeekEnds) {
