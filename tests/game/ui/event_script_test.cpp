@@ -5,6 +5,7 @@
 #include "game/shell/master_rows.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/delay_event.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -52,6 +53,27 @@ TEST_F(EventScript, AMissingArgumentEndsTheRunButKeepsWhatWasDone) {
                            {EventData::SCR_FLAG_ON, 64}};
     EXPECT_THROW(apdat.ExecuteScript(script, true, {}, {7}), ArgumentException);
     EXPECT_EQ(Flags(), 7);
+}
+
+TEST(DelayedEvent, EveryFieldComesBackFromTheSaveInItsOwnPlace) {
+    DelayEvent waiting;
+    int next = 1;
+    for (int* field : {&waiting.delayId_, &waiting.line_, &waiting.wait_, &waiting.hour_,
+                       &waiting.talkCharaType_, &waiting.talkCharaId_, &waiting.talkSpProcType_}) {
+        *field = next++;
+    }
+    waiting.args_ = "北高\t南高";
+    waiting.argi_ = {next++, next++};
+    ByteArrayOutputStream out;
+    waiting.Serialize(out);
+    const Bytes saved = out.ToByteArray();
+
+    ByteArrayInputStream in(saved);
+    DelayEvent loaded;
+    loaded.Deserialize(in);
+    ByteArrayOutputStream again;
+    loaded.Serialize(again);
+    EXPECT_EQ(again.ToByteArray(), saved);
 }
 
 TEST_F(EventScript, APausedScriptGoesOnAfterSavingWithItsArguments) {

@@ -136,6 +136,32 @@ TEST_F(Camera, ReportsItsArrivalOneCallLaterAndKeepsABaseInSight) {
     EXPECT_EQ(GameCamera::camera_pos, Vector3D(10, 0, 0));
 }
 
+TEST_F(Camera, EveryFieldComesBackFromTheSaveInItsOwnPlace) {
+    float next = 1;
+    const auto distinct = [&] {
+        const Vector3D position{next + 0.5f, next + 1.25f, next + 2.75f};
+        next += 3;
+        return position;
+    };
+    using C = GameCamera;
+    for (Vector3D* position : {&C::camera_pos, &C::camera_old_pos, &C::camera_cursor_pos,
+                               &camera.camera_pos_init_, &camera.camera_v, &C::camera_gpos,
+                               &C::save_camera_pos_, &C::save_camera_old_pos_, &C::save_camera_cursor_pos_}) {
+        *position = distinct();
+    }
+    C::camera_spos = {101, 102};
+    C::camera_address = {103, 104};
+    camera.camera_state_ = C::CAMERASTATE_CHASE;
+    camera.cursorPressCnt_ = 105;
+    camera.save_main_scale_ = 106;
+    const Bytes saved = SavedBytes(camera);
+
+    camera.Init();
+    camera.SetCameraPos({});
+    LoadBytes(camera, saved);
+    EXPECT_EQ(SavedBytes(camera), saved);
+}
+
 TEST_F(Camera, SurvivesASaveOf136BytesAndRefusesNonsense) {
     camera.SetCameraPos({1, 2, 0});
     camera.save_main_scale_ = 150;

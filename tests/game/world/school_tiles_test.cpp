@@ -111,6 +111,26 @@ TEST_F(SchoolTiles, TheSchoolIsWhatCanBeReachedBehindTheCorner) {
     }
 }
 
+TEST_F(SchoolTiles, EveryFieldOfATileComesBackFromTheSaveInItsOwnPlace) {
+    LayOut({".."});
+    AddRow(apdat.tenantData_);
+    MapchipMain& tile = TileAt(1, 0);
+    tile.mapchipDataId_ = {PATH, ROAD};
+    tile.tenantDataId_ = 1;
+    tile.state_ = MapchipMain::STATE_ROAD;
+    tile.stateCnt_ = 0x10007;
+    tile.mapchipFrame_ = 8;
+    tile.mapchipInversion_ = 9;
+    tile.flag_ = 0x1000a;
+    tile.paramI_ = {11, 12};
+    const Bytes saved = SavedBytes(tile);
+
+    LayOut({".."});
+    LoadBytes(TileAt(1, 0), saved);
+    TileAt(1, 0).Deserialize_final();
+    EXPECT_EQ(SavedBytes(TileAt(1, 0)), saved);
+}
+
 TEST_F(SchoolTiles, SurviveASaveOf44Bytes) {
     LayOut({".."});
     TileAt(1, 0).BuildRoad(ROAD_FACILITY);
