@@ -117,7 +117,7 @@ public:
     void WriteSystemSave();
     /// Describes `game` as the manual or automatic save of `slot`, for the title screen's list.
     void SetSlotSummary(int slot, bool isAuto, const Property& game);
-    /// Describes every readable game save anew; the saves themselves are left alone.
+    /// Describes every game save anew, and lists one that cannot be read as such; the saves are left alone.
     void RebuildSlotSummaries();
     /// Appends to the log that the save-transfer screen sends; the caller writes the system save.
     void AddErrorLog(const std::string& text);

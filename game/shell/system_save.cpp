@@ -103,6 +103,9 @@ void AppData::RebuildSlotSummaries() {
                 const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, place.record);
                 if (!record.empty()) SetSlotSummary(slot, isAuto, ParseGameSave(record));
             } catch (const std::exception& e) {
+                // Listed all the same, with the first date there is, so that the title names the save that it
+                // cannot read rather than offer its place as empty.
+                sysSave_.ints[place.date] = 0;
                 Log::Info(e);
             }
         }

@@ -212,6 +212,19 @@ class Restarts(unittest.TestCase):
                 self.assertEqual(code, 0)
                 self.assertIn("the system save (record 0000) is damaged", errors)
 
+    def test_a_save_damaged_with_the_system_save_is_still_named(self):
+        damaged = flip_a_byte(self.stored()[MANUAL_SAVE])
+        (self.records / MANUAL_SAVE).write_bytes(damaged)
+        (self.records / SYSTEM_SAVE).write_bytes(b"")
+        game = self.start()
+        game.do("wait-text 壊れていた", "key decide")
+        game.choose("スタート")
+        self.assertIn("スロット1のセーブデータは壊れていて読み込めません。", " ".join(game.texts()))
+        game.do("key decide", "wait 8")
+        game.continue_automatic_save()
+        self.assertEqual(game.club(), self.saved_club)
+        self.assertEqual(self.stored()[MANUAL_SAVE + ".damaged"], damaged)
+
     def test_damaged_login_settings_are_reset_and_the_player_is_told(self):
         settings = self.folder / "configure.set"
         good = settings.read_bytes()

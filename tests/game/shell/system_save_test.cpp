@@ -39,7 +39,7 @@ TEST_F(SystemSave, AFailedWriteIsReported) {
     EXPECT_FALSE(apdat.SaveSystem());
 }
 
-TEST_F(SystemSave, SummariesAreRebuiltFromTheReadableGameSavesOnly) {
+TEST_F(SystemSave, SummariesAreRebuiltFromTheGameSavesAndStillListTheUnreadableOnes) {
     SetDate(2, 7, 1);
     apdat.Save().strs[AppData::SAVES_NAME] = "Hilltop";
     apdat.Save().bins[AppData::SAVEB_GAME_USERDATA] = Bytes{1};
@@ -52,8 +52,10 @@ TEST_F(SystemSave, SummariesAreRebuiltFromTheReadableGameSavesOnly) {
     EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_AUTO2_DATE], 20701);
     EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_AUTO2_NAME], "Hilltop");
     EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_AUTO2_MONEY], "7000");
-    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
-    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], -1);
+    // The title then finds that they cannot be read, and says so.
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE1_DATE], 0);
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], 0);
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_AUTO1_DATE], -1) << "no record, no save";
     EXPECT_EQ(platform::BytePreferences::Get("0002"), Bytes(40, 7));
 }
 
