@@ -133,7 +133,9 @@ private:
     // touch_registration.cpp
     TouchComponent* _addTouch(Graphics* g, Request request);
     void PrepareControl(Graphics& g, Request& request);
+    TouchComponent* Register(Graphics* g, Request request);
     void PrepareScrollBar(Graphics& g, Request& request);
+    void AddTrack(Graphics& g, const Request& bar, const ScrollThumb& thumb);
     Rectangle MakeTouchRect(Request& request);
 
     // touch_controls.cpp

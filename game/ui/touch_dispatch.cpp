@@ -195,14 +195,26 @@ private:
         return region_.id == ID_VSCROLLBAR2 ? 2 : 1;
     }
 
+    /// Where the thumb is dragged to, or a page on from where it is towards the track pressed.
+    std::optional<int> ScrollTarget(int before) const {
+        const int visible = ScrollArgument(SCROLL_VISIBLE);
+        switch (IndexOfValue(value_)) {
+            case SCROLL_TRACK_ABOVE: return Is(DOWN) ? std::optional(before - visible) : std::nullopt;
+            case SCROLL_TRACK_BELOW: return Is(DOWN) ? std::optional(before + visible) : std::nullopt;
+            default:
+                if (Is(TouchEvent::TYPE_GRID_DRAG)) return before + e_.dy;
+                if (Is(TouchEvent::TYPE_CELL_DRAG) && e_.dy != std::numeric_limits<int>::max()) return e_.dy;
+                return std::nullopt;
+        }
+    }
+
     /// The cursor moves with the page.
     void OnTouchVScrollBar() const {
-        if (!Is(TouchEvent::TYPE_GRID_DRAG) && !Is(TouchEvent::TYPE_CELL_DRAG)) return;
         const int count = ScrollArgument(SCROLL_COUNT);
         const int before = GameView::Get(value_);
-        const int target = Is(TouchEvent::TYPE_GRID_DRAG) ? before + e_.dy : e_.dy;
-        if (target == std::numeric_limits<int>::max()) return;
-        const int position = AppData::Clamp(target, 0, count - ScrollArgument(SCROLL_VISIBLE));
+        const std::optional<int> target = ScrollTarget(before);
+        if (!target) return;
+        const int position = AppData::Clamp(*target, 0, count - ScrollArgument(SCROLL_VISIBLE));
         if (position == before) return;
         Write(value_, position);
 

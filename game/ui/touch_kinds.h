@@ -91,6 +91,9 @@ enum ScrollArg { SCROLL_COUNT, SCROLL_VISIBLE, SCROLL_CURSOR_TYPE };
 /// The index of an auto-scroll area's value.
 enum ScrollDirection { SCROLL_UP, SCROLL_DOWN };
 
+/// The index of a scroll bar's value: its thumb, or the track on either side of it.
+enum ScrollPart { SCROLL_THUMB, SCROLL_TRACK_ABOVE, SCROLL_TRACK_BELOW };
+
 constexpr bool IsOneOf(int kind, Span<int> kinds) {
     for (const int candidate : kinds) {
         if (candidate == kind) return true;

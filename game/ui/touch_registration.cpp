@@ -202,6 +202,11 @@ TouchComponent* GameView::_addTouch(Graphics* g, Request request) {
     if (request.id == ID_DLGCMD)
         AddFlags(request.opt, TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
     if (g) PrepareControl(*g, request);
+    return Register(g, request);
+}
+
+/// Registers the rectangle as it is drawn, its control already drawn.
+TouchComponent* GameView::Register(Graphics* g, Request request) {
     if (!MayRegister() || HasFlag(request.opt, TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
     if (request.value < 0 && Config::PRINT) {
         EndOnBadValue(request.value);
@@ -266,6 +271,7 @@ void GameView::PrepareScrollBar(Graphics& g, Request& request) {
         DrawVerticalScroll(g, x, y, w, h, DrawingFormValue(value), count - 1, visible, dragging);
     if (!thumb) return;
     if (!dragging) {
+        if (visible < count) AddTrack(g, request, *thumb);
         request = {id, x, thumb->top, THUMB_WIDTH, thumb->height, value, opt};
         return;
     }
@@ -277,6 +283,21 @@ void GameView::PrepareScrollBar(Graphics& g, Request& request) {
         opt->dragGridH = step > 0 ? step : 1;
     }
     request = {id, x - BAND_REACH, -BAND_HEIGHT / 2, BAND_WIDTH, BAND_HEIGHT, value, opt};
+}
+
+/// The track above and below the thumb, where a click turns a page. The thumb is registered after it, so
+/// that the thumb's reach wins where the two overlap; the track reaches no further than it is drawn, which
+/// keeps it off the rows and buttons beside it.
+void GameView::AddTrack(Graphics& g, const Request& bar, const ScrollThumb& thumb) {
+    const auto& [id, x, y, w, h, value, opt] = bar;
+    const int top = y - 1, bottom = y + h + 1, thumbBottom = thumb.top + thumb.height;
+    const auto piece = [&](int from, int to, ScrollPart part) {
+        if (to <= from) return;
+        TouchOption* track = TouchOption::Create(opt->args)->Margin(0, 0, 0, 0);
+        Register(&g, {id, x, from, w + 2, to - from, value | part, track});
+    };
+    piece(top, thumb.top, SCROLL_TRACK_ABOVE);
+    piece(thumbBottom, bottom, SCROLL_TRACK_BELOW);
 }
 
 /// The drawn rectangle with its margins and its kind's own adjustments. A control that is being dragged is
@@ -303,7 +324,7 @@ Rectangle GameView::MakeTouchRect(Request& request) {
     } else if (id == ID_TRACKBAR && CheckFirstTouch(id, value)) {
         AddFlags(opt, TouchOption::FLAG_TOP_PRIORITY);
         area = {0, 0, GetGameWidth(), GetGameHeight()};
-    } else if (IsOneOf(id, SCROLL_BAR_KINDS)) {
+    } else if (IsOneOf(id, SCROLL_BAR_KINDS) && IndexOfValue(value) == SCROLL_THUMB) {
         if (CheckFirstTouch(id, value)) {
             AddFlags(opt, TouchOption::FLAG_TOP_PRIORITY);
         } else {

@@ -152,6 +152,28 @@ TEST_F(Regions, DraggingTheThumbMovesPageAndCursor) {
     EXPECT_EQ(form->values[SELECT], 1);
 }
 
+TEST_F(Regions, AClickOnTheTrackTurnsAPageAndTheCursorWithIt) {
+    form->values = {{SCROLL, 3}, {SELECT, 5}};
+    // Rows that reach under the bar, as the rows beside a bar with room to their right do.
+    Show([this](Graphics& g) {
+        for (int i = 0; i < 4; ++i) {
+            GameView::AddTouch(g, GameView::ID_SLIST, 40, 60 + i * 20, 180, 20,
+                               SELECT | (form->values[SCROLL] + i));
+        }
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 60, 5, 98, SCROLL,
+                           TouchOption::Create({10, 4, SELECT}));
+    });
+    // The thumb is 40 pixels tall and reaches 20 further up and down; the track runs from y 59 to 159.
+    constexpr int BELOW = 155, ABOVE = 62;
+    const struct { int y, scroll, select; } clicks[] = {{BELOW, 6, 8}, {ABOVE, 2, 4}, {ABOVE, 2, 4}};
+    for (const auto& click : clicks) {
+        Tap(202, click.y);
+        EXPECT_EQ(form->values[SCROLL], click.scroll) << &click - clicks;
+        EXPECT_EQ(form->values[SELECT], click.select) << &click - clicks;
+    }
+    EXPECT_EQ(form->decides, 0) << "no row under the track is chosen";
+}
+
 TEST_F(Regions, AListThatFitsTakesRoomFromItsBar) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 1, 4);
     EXPECT_EQ(BoxOf(GameView::ID_SLIST, SELECT), (Box{40, 60 - 13, 30 - 10 + 20, 20 + 26}));
