@@ -78,6 +78,29 @@ void KeepOffDialogButtons(const GameView& view, Rectangle& area, int direction) 
     }
 }
 
+/// A thumb's reach above and below it ends at the buttons beside the list, which are drawn there and take
+/// a click there, as when a list's button lies just under its scroll bar; the thumb keeps what it covers.
+void KeepReachOffButtons(const GameView& view, Rectangle& area, int thumbTop, int thumbBottom) {
+    constexpr Array BUTTON_KINDS{GameView::ID_DLGCMD,
+                                 GameView::ID_DLGSEL,
+                                 GameView::ID_RECT,
+                                 GameView::ID_RECT_NOTSELECT,
+                                 GameView::ID_TOUCH_BUTTON,
+                                 GameView::ID_TOUCH_BUTTON_NOTSELECT,
+                                 GameView::ID_TOUCH_BUTTON2,
+                                 GameView::ID_TOUCH_BUTTON2_NOTSELECT,
+                                 GameView::ID_TOUCH_BUTTON_KEY_UP,
+                                 GameView::ID_TOUCH_BUTTON_KEY_ON};
+    for (const TouchComponent* c : view.components_) {
+        if (!IsOneOf(c->id, BUTTON_KINDS) || c->x >= area.right || c->x + c->width <= area.left) continue;
+        if (c->y + c->height / 2 > (thumbTop + thumbBottom) / 2) {
+            area.bottom = std::min(area.bottom, std::max(c->y, thumbBottom));
+        } else {
+            area.top = std::max(area.top, std::min(c->y + c->height, thumbTop));
+        }
+    }
+}
+
 /// The scale, in percent, at which a region's coordinates reach the screen.
 float DrawnScale(const GameView& view, const Graphics* g, int id) {
     if (!g) return view.GetScaleRatio();
@@ -330,6 +353,7 @@ Rectangle GameView::MakeTouchRect(Request& request) {
         } else {
             area.top -= THUMB_REACH;
             area.bottom += THUMB_REACH;
+            KeepReachOffButtons(*this, area, y, y + h);
         }
     }
     return area;

@@ -174,6 +174,20 @@ TEST_F(Regions, AClickOnTheTrackTurnsAPageAndTheCursorWithIt) {
     EXPECT_EQ(form->decides, 0) << "no row under the track is chosen";
 }
 
+TEST_F(Regions, AButtonUnderTheBarTakesItsClickFromTheThumb) {
+    form->values = {{SCROLL, 6}};
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_TOUCH_BUTTON2, 180, 165, 40, 18, SELECT | 99);
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 60, 5, 98, SCROLL,
+                           TouchOption::Create({10, 4, SELECT}));
+    });
+    // The thumb ends at the track's foot, 159, and would reach on to 179.
+    EXPECT_EQ(BoxOf(GameView::ID_VSCROLLBAR, SCROLL), (Box{180, 119 - 20, 60, 40 + 20 + 6}));
+    Tap(202, 170);
+    EXPECT_EQ(form->values[SELECT], 99);
+    EXPECT_EQ(form->decides, 1);
+}
+
 TEST_F(Regions, AListThatFitsTakesRoomFromItsBar) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 1, 4);
     EXPECT_EQ(BoxOf(GameView::ID_SLIST, SELECT), (Box{40, 60 - 13, 30 - 10 + 20, 20 + 26}));
