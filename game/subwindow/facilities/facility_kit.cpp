@@ -126,6 +126,17 @@ bool CycleSelection(SubForm& form, int first, int last) {
     return true;
 }
 
+void MoveGridCursor(SubForm& form, int count, int columns, int shown, int from) {
+    const Canvas& canvas = Canvas::GetInstance();
+    const int step = columns * VerticalKeyStep() + canvas.CheckKeyRepeat(Canvas::KEY_RIGHT) -
+                     canvas.CheckKeyRepeat(Canvas::KEY_LEFT);
+    if (step == 0 || count == 0) return;
+    const int cell = form.select_ >= 0 && form.select_ < count ? form.select_ : from;
+    form.select_ = std::clamp(cell + step, 0, count - 1);
+    const int line = form.select_ / columns;
+    form.scrollValue_ = std::clamp(form.scrollValue_, line - shown + 1, line);
+}
+
 void DrawButton(Graphics& g, const SubForm& form, int x, int y, int w, int selectStrId, int index,
                 TouchOption* option) {
     constexpr int HEIGHT = 18;

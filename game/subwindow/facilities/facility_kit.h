@@ -104,6 +104,9 @@ constexpr int SELECTID_BUTTON = 999;
 bool DecideRepeated();
 /// Moves select_ round the values from `first` to `last` with the up and down keys; true when a key was down.
 bool CycleSelection(SubForm& form, int first, int last);
+/// Moves select_ through a grid of `count` cells with the arrow keys, and scrolls so that its line is among
+/// the `shown` lines in view; `from` is where a cursor that is on no cell starts.
+void MoveGridCursor(SubForm& form, int count, int columns, int shown, int from);
 /// The button that sets select_ to `index`, with the cursor on it while it is selected.
 void DrawButton(Graphics& g, const SubForm& form, int x, int y, int w, int selectStrId, int index,
                 TouchOption* option = nullptr);

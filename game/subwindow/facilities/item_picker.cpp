@@ -45,6 +45,8 @@ void ItemPicker::Step() {
     for (auto& halves : hops_) {
         for (Hop& hop : halves) hop.Step();
     }
+    // From the confirm button, the keys go back to the cell that was selected before it.
+    MoveGridCursor(form_, items_.Size(), layout_.columns, ROWS, selected_);
     if (form_.select_ >= 0 && form_.select_ != SELECTID_BUTTON) selected_ = form_.select_;
 }
 

@@ -31,7 +31,7 @@ public:
     }
 
     void Update() override {
-        MoveCursor();
+        MoveGridCursor(form_, items_.Size(), COLUMNS, ROWS, 0);
         for (Hop& hop : hops_) hop.Step();
         comment_.Update();
         if (DecideRepeated()) {
@@ -65,15 +65,6 @@ private:
     }
     int PriceOf(const ItemData& item) const {
         return item.GetPrice(buying_ ? ItemData::SALETYPE_BUY : ItemData::SALETYPE_SELL);
-    }
-
-    void MoveCursor() {
-        const int step = COLUMNS * VerticalKeyStep() + canvas_.CheckKeyRepeat(Canvas::KEY_RIGHT) -
-                         canvas_.CheckKeyRepeat(Canvas::KEY_LEFT);
-        if (step == 0) return;
-        form_.select_ = std::clamp(form_.select_ + step, 0, items_.Size() - 1);
-        const int row = form_.select_ / COLUMNS;
-        form_.scrollValue_ = std::clamp(form_.scrollValue_, row - ROWS + 1, row);
     }
 
     bool Refuse(int eventId, const AppData::ScriptArgs& args = {}) {

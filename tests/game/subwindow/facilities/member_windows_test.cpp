@@ -65,6 +65,28 @@ TEST_F(MemberWindows, ChosenKindsLeaveTheStockOneAfterAnother) {
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_ITEMUSE_NUM], 5);
 }
 
+TEST_F(MemberWindows, TheArrowKeysWalkTheGridOfItemsToItsLastAndScrollWithIt) {
+    for (ItemData& held : apdat.itemData_) held.paramI_[ItemData::PARAMI_HAVENUM] = 0;
+    // Ten items: four lines of three cells, two of them in view.
+    for (int i = 0; i < 10; ++i) AddRow(apdat.itemData_).paramI_[ItemData::PARAMI_HAVENUM] = 1;
+    const auto choice = std::make_shared<SubForm>(SubForm::TYPE_ITEM_SELECT);
+    choice->playerData_ = AddMembers(1).FirstElement();
+    Open(choice);
+    const struct {
+        int key, select, scroll;
+    } steps[] = {{DOWN, 3, 0},  {DOWN, 6, 1}, {DOWN, 9, 2}, {DOWN, 9, 2},
+                 {RIGHT, 9, 2}, {LEFT, 8, 2}, {UP, 5, 1},   {UP, 2, 0}};
+    for (const auto& step : steps) {
+        Press({step.key});
+        EXPECT_EQ(choice->select_, step.select) << &step - steps;
+        EXPECT_EQ(choice->scrollValue_, step.scroll) << &step - steps;
+    }
+    // From the confirm button the keys go on from the cell that was selected.
+    choice->select_ = facility_kit::SELECTID_BUTTON;
+    Press({DOWN});
+    EXPECT_EQ(choice->select_, 5);
+}
+
 TEST_F(MemberWindows, GainsAreWrittenOnlyWhenTheFinishedUseIsConfirmed) {
     item.paramUpValue_player_ = {60};
     item.playerRecoverRate_ = 20;
