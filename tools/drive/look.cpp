@@ -23,7 +23,9 @@ void ReportScreen(Json& reply) {
     for (const Text& text : VisibleTexts()) texts.push_back(WithBox({{"text", text.text}}, text.box));
     Json regions = Json::array();
     for (const Region& region : TappableRegions()) {
-        regions.push_back(WithBox({{"id", region.id}, {"value", region.value}}, region.box));
+        Json seen = WithBox({{"id", region.id}, {"value", region.value}}, region.box);
+        if (!region.args.empty()) seen["args"] = region.args;
+        regions.push_back(std::move(seen));
     }
     reply["texts"] = std::move(texts);
     reply["regions"] = std::move(regions);

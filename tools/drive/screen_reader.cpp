@@ -90,7 +90,9 @@ std::vector<Region> TappableRegions() {
         for (const framework::SurfaceBase* surface : surfaces->GetSurfaceList()) {
             for (const framework::TouchComponent* c : surface->components_) {
                 const Box box = BoxOf(*surface, *c);
-                if (box.width > 0 && box.height > 0) regions.push_back({box, c->id, c->value});
+                if (box.width <= 0 || box.height <= 0) continue;
+                Region& region = regions.emplace_back(Region{box, c->id, c->value});
+                if (c->option) region.args.assign(c->option->args.begin(), c->option->args.end());
             }
         }
     }

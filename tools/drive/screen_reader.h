@@ -27,6 +27,8 @@ struct Region {
     Box box;
     int id = -1;  ///< kind and value of a touch region; -1 for a dialog's button
     int value = 0;
+    /// Those of its option: a scroll bar's entries, the entries shown and the type of the list's cursor.
+    std::vector<int> args;
 };
 
 /// Window pixels per logical pixel.
