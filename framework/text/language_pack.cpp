@@ -43,6 +43,16 @@ Vector<Vector<std::string>> CutLines(std::string_view text, int count) {
     return lines;
 }
 
+/// A character that a pack has no use for and that the text drawing would show as it stands: controls
+/// other than the line breaks, the tab and the backspace that marks a text as not to be translated, and
+/// the marks that reverse the direction of the text after them.
+bool IsForeignToPacks(char32_t code) {
+    const bool used = code == U'\t' || code == U'\n' || code == U'\r' || code == U'\b';
+    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    const bool direction = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    return (control && !used) || direction;
+}
+
 std::string Unquoted(const std::string& text) {
     if (!text.starts_with('"') || !text.ends_with('"')) return text;
     if (text.size() == 1) throw FormatException("A quote is not closed.");
@@ -67,6 +77,11 @@ std::string PackText(ByteView bytes) {
         if (const int length = StringEx::Length(line); length > MAX_LINE_LENGTH)
             throw DamagedPack(
                 fmt::format("line {} has {} characters, more than {}", number, length, MAX_LINE_LENGTH));
+        for (std::string_view rest = line; !rest.empty();) {
+            if (const char32_t code = TakeCodePoint(rest); IsForeignToPacks(code))
+                throw DamagedPack(fmt::format("line {} holds the control character U+{:04X}", number,
+                                              static_cast<uint32_t>(code)));
+        }
     }
     return text;
 }

@@ -28,10 +28,19 @@ constexpr int SCALE_AUTOMATIC = -1;
 constexpr int SCALE_NEUTRAL = 100;
 constexpr float THAI_SCALE = 0.85f;
 
+/// A word gives the neutral scale and a number below 1 becomes it later; a number too long for any scale
+/// is refused, rather than read as the neutral one.
 int ReadScale(std::string value) {
     if (value.ends_with('%')) value.pop_back();
     if (StringEx::EqualsIgnoreCase(value, "auto")) return SCALE_AUTOMATIC;
-    const int scale = TryInteger(value).value_or(SCALE_NEUTRAL);
+    int scale = SCALE_NEUTRAL;
+    try {
+        scale = JInteger::ParseInt(StringEx::Trim(value));
+    } catch (const OverflowException&) {
+        throw DamagedPack(fmt::format("its scale {} is out of range", value));
+    } catch (const FormatException&) {
+        return SCALE_NEUTRAL;
+    }
     if (scale > MAX_SCALE) throw DamagedPack(fmt::format("its scale {} is above {}", scale, MAX_SCALE));
     return scale;
 }

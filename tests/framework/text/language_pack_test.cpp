@@ -137,14 +137,50 @@ TEST_F(Packs, TheHeaderGivesFoldersAndABoundedScale) {
     EXPECT_EQ(Language::langPackScale_, 400);
     Load("@language,th");
     EXPECT_EQ(Language::langPackScale_, 85);
+    // A word, and a number below 1, give the neutral scale.
+    const struct {
+        const char* written;
+        int scale;
+    } cases[] = {{"85%", 85}, {"150", 150}, {"0", 100}, {"-50", 100}, {"large", 100}};
+    for (const auto& c : cases) {
+        Language::LoadLanguagePack(BytesOf(std::string("@appli,107\n@scale,") + c.written), {});
+        EXPECT_EQ(Language::langPackScale_, c.scale) << c.written;
+    }
+}
+
+/// The header, then lines that no reader takes, to `lines` lines in all.
+std::string PackOfLines(int lines) {
+    std::string pack = HEADER + "#2,x";
+    for (int line = 3; line < lines; ++line) pack += "\nnote,x";
+    return pack;
+}
+
+/// The header, then lines that no reader takes, to `bytes` bytes in all.
+std::string PackOfBytes(int bytes) {
+    std::string pack = HEADER + "#2,x";
+    while (std::ssize(pack) < bytes) pack += "\nnote," + std::string(MAX_LINE_LENGTH / 2, 'x');
+    pack.resize(bytes);
+    return pack;
+}
+
+std::string HeaderLine(const char* key, int length) {
+    return HEADER + key + "," + std::string(length, 'a');
 }
 
 TEST_F(Packs, ADamagedDownloadIsRefusedInTheGamesWordsAndNeitherKeptNorRemembered) {
-    ASSERT_TRUE(Choose("fr.csv"));
-    std::string manyLines = HEADER;
-    for (int i = 0; i < MAX_PACK_LINES; ++i) manyLines += "#2,x\n";
     const std::string longestLine = "#2," + std::string(MAX_LINE_LENGTH - 3, 'x');
-    ASSERT_TRUE(Language::SetLanguagePack("http://localhost/long.csv", BytesOf(HEADER + longestLine), false));
+    // Each limit itself is allowed.
+    const std::string atLimits[] = {HEADER + longestLine,
+                                    PackOfLines(MAX_PACK_LINES),
+                                    PackOfBytes(MAX_PACK_BYTES),
+                                    HeaderLine("@language", MAX_HEADER_LENGTH),
+                                    HeaderLine("@title", MAX_HEADER_LENGTH),
+                                    HeaderLine("@author", MAX_HEADER_LENGTH),
+                                    HEADER + "@scale," + std::to_string(MAX_SCALE)};
+    for (const std::string& pack : atLimits) {
+        EXPECT_TRUE(Language::SetLanguagePack("http://localhost/long.csv", BytesOf(pack), false))
+            << pack.substr(HEADER.size(), 30);
+    }
     ASSERT_TRUE(Choose("fr.csv"));
 
     const struct {
@@ -152,12 +188,20 @@ TEST_F(Packs, ADamagedDownloadIsRefusedInTheGamesWordsAndNeitherKeptNorRemembere
         std::string pack;
     } cases[] = {
         {"a line too long", HEADER + longestLine + "x"},
-        {"too many lines", manyLines + "#3,x"},
-        {"too many bytes", HEADER + "#2," + std::string(MAX_PACK_BYTES, 'x')},
-        {"a code too long", HEADER + "@language," + std::string(MAX_HEADER_LENGTH + 1, 'a')},
-        {"a title too long", HEADER + "@title," + std::string(MAX_HEADER_LENGTH + 1, 'a')},
+        {"too many lines", PackOfLines(MAX_PACK_LINES + 1)},
+        {"too many bytes", PackOfBytes(MAX_PACK_BYTES + 1)},
+        {"a code too long", HeaderLine("@language", MAX_HEADER_LENGTH + 1)},
+        {"a title too long", HeaderLine("@title", MAX_HEADER_LENGTH + 1)},
+        {"an author too long", HeaderLine("@author", MAX_HEADER_LENGTH + 1)},
         {"not UTF-8", HEADER + "#2,chi\xE3\x81" + "en"},
-        {"a scale too large", HEADER + "@scale,401"},
+        {"a scale too large", HEADER + "@scale," + std::to_string(MAX_SCALE + 1)},
+        {"a scale that wraps round to 100", HEADER + "@scale,4294967396"},
+        {"a scale of no size", HEADER + "@scale,99999999999999999999"},
+        {"a NUL", HEADER + "#2,chi" + std::string(1, '\0') + "en"},
+        {"a bell", HEADER + "#2,chi\aen"},
+        {"an escape", HEADER + "#2,\x1B[31mchien"},
+        {"a control of the upper half", HEADER + "#2,chi\xC2\x85" + "en"},
+        {"a mark that turns the text around", HEADER + "#2,\xE2\x80\xAEneihc"},
         {"a record the template lacks", HEADER + "#4096,x"},
         {"a lone quote", HEADER + "#2,\""},
         {"no header", "#2,chat"},
