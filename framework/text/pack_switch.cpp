@@ -8,6 +8,7 @@
 #include "framework/base/string_util.h"
 #include "framework/base/url_encoder.h"
 #include "framework/io/jar_inflater.h"
+#include "framework/io/md5.h"
 #include "framework/io/storage.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/online/analytics_tracker.h"
@@ -23,6 +24,8 @@ using platform::Preferences;
 
 constexpr const char* LOCATION_KEY = "_language_pack_location";
 constexpr const char* SHARE_KEY = "_language_pack_send";
+/// The digest of the kept copy, which tells a copy cut or changed since from the pack that was kept.
+constexpr const char* DIGEST_KEY = "_language_pack_digest";
 constexpr const char* ANALYTICS_PROPERTY = "persio-languages";
 constexpr int TOAST_LONG = 1;
 
@@ -68,14 +71,24 @@ void KeepCustomPack(const std::string& location, ByteView pack) {
         Preferences::SetInt(SHARE_KEY, answer == Dialog::BUTTON_YES ? 1 : 0);
     }
     Storage::Write(Storage::MEDIA_FILES, false, CUSTOM_COPY, pack);
+    Preferences::SetString(DIGEST_KEY, MD5::GetValue(pack));
     Preferences::SetString(LOCATION_KEY, location);
 }
 
-/// Nothing when the copy is gone; a copy that the system will not let the game read is named.
+/// Nothing when the copy is gone; a copy that the system will not let the game read is named. A copy that
+/// differs from the pack that was kept is damaged, though what is left of it may still read as a pack. Copies
+/// kept before the digest was are taken as they are.
 std::optional<Bytes> ReadKeptPack() {
     auto pack = ReadingFile(KeptFile(), DamagedFileException::Owner::Player,
                             [] { return Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY); });
-    if (!pack) Log::DebugLog(KeptFile() + " is missing, so the language pack kept there is not loaded");
+    if (!pack) {
+        Log::DebugLog(KeptFile() + " is missing, so the language pack kept there is not loaded");
+        return pack;
+    }
+    const std::string digest = ReadingFile(SettingFile(DIGEST_KEY), DamagedFileException::Owner::Player,
+                                           [] { return Preferences::GetString(DIGEST_KEY); });
+    if (!digest.empty() && digest != MD5::GetValue(*pack))
+        throw DamagedPack("it is not the pack that was kept: it has been cut short or changed since");
     return pack;
 }
 

@@ -235,20 +235,25 @@ std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) 
 }
 
 TEST_F(Packs, AKeptPackDamagedSinceIsToldAtTheNextStartAndForgottenOnlyWhenRefused) {
-    // "@appli" comes last, so that a cut takes it away.
-    const std::string pack = "@language,fr\n#2,chat\n@appli,107 - Do not change\n";
+    const std::string pack = "@appli,107 - Do not change\n@language,fr\n#2,chat\n#3,Mot\n";
     const std::string address = "http://localhost/fr.csv";
     const std::string damaged = "This language pack is damaged and can't be used.";
     std::string flipped = pack;
-    flipped[16] ^= 0x80;  // the "c" of "chat" starts a sequence that does not go on
+    flipped[pack.find("chat")] ^= 0x80;  // a sequence that does not go on
+    std::string changed = pack;
+    changed[pack.find("chat")] = 'k';  // still a pack, but not the one that was kept
 
     const struct {
         const char* damage;
         std::optional<std::string> bytes;  ///< none: a folder stands in the copy's place
         std::string told, choice;
     } cases[] = {
-        {"cut short", pack.substr(0, pack.find("@appli")), damaged, ""},
+        {"cut short of its header", pack.substr(0, 10), damaged, ""},
+        // What is left reads as a pack with fewer texts.
+        {"cut in half", pack.substr(0, pack.size() / 2), damaged, ""},
+        {"cut after its header", pack.substr(0, pack.find("#2")), damaged, ""},
         {"bytes flipped", flipped, damaged, ""},
+        {"a letter changed", changed, damaged, ""},
         {"emptied", "", damaged, ""},
         {"random", std::string("\x9c\x17\xf3\x00\xa8\x41\xde\x05", 8), damaged, ""},
         {"unreadable", std::nullopt, "files/_custom_lang_pack.csv", address},
