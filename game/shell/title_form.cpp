@@ -420,7 +420,8 @@ void TitleForm::ContinueGame() {
         if (IsContentFailure(e)) {
             Log::DebugLog("the game of slot " + std::to_string(selectSave_ + 1) +
                           " is kept but cannot be played: " + DescribeException(e));
-            formMan_->Push(SubForm::MakeDialog(PlayerMessageOf(e)));
+            // As a new game tells it; the message is longer than the title's own dialog holds.
+            ShowNativeMessage(LT("ｴﾗｰ"), PlayerMessageOf(e));
             return;
         }
         MarkUnloadable(selectSave_, selectSaveType_ == SAVETYPE_AUTO, DescribeException(e));
