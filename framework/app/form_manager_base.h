@@ -46,6 +46,8 @@ public:
     /// The form whose hook is running, else the top form.
     std::shared_ptr<FormBase> GetCurrentForm() const { return currentForm_ ? currentForm_ : GetTopForm(); }
     bool CheckUsable(const FormBase& form) const { return form.formProcMode_ != FormBase::MODE_FINISHING; }
+    /// On the stack and not closing.
+    bool IsOpen(const FormBase& form) const { return formStack_.Contains(&form) && CheckUsable(form); }
 
     void ProcessEvent(const AppEvent& evt);
     /// Delivers through the current application's manager, when there is one.

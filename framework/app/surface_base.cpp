@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
+#include "framework/app/form_manager_base.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 
@@ -12,6 +14,13 @@ namespace {
 void Retain(TouchComponent& c) {
     c.isLock = true;
     if (c.option) c.option->Lock = true;
+}
+
+/// The form whose drawing registers regions now.
+std::shared_ptr<FormBase> DrawingForm() {
+    IApplication* app = IApplication::GetCurrentApp();
+    const FormManagerBase* forms = app ? app->GetFormManager() : nullptr;
+    return forms ? forms->GetCurrentForm() : nullptr;
 }
 
 }  // namespace
@@ -86,7 +95,8 @@ TouchComponent* SurfaceBase::AddTouchComponent(int id, int x, int y, int width, 
 
 TouchComponent* SurfaceBase::AddTouchComponent(TouchComponent* component) {
     if (!registTouch()) return nullptr;
-    if (CanRegistComponent()) components_.Add(&Require(component));
+    Require(component).form_ = DrawingForm();
+    if (CanRegistComponent()) components_.Add(component);
     return component;
 }
 

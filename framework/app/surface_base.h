@@ -88,6 +88,12 @@ public:
     bool CheckFirstTouch(int id, int value) const;
     bool CheckFirstTouch(int id) const;
     bool IsTouch() const { return touch_; }
+    /// Pointer events since the last dispatch put a finger down.
+    bool BeginsTouch() const;
+    /// They lift the finger or cancel the touch.
+    bool EndsTouch() const;
+    /// Lets go of the regions under the touch: in this dispatch they are cancelled, and nothing else.
+    void CancelTouch();
     /// Look ahead at the events of this dispatch that are still to be delivered.
     const TouchEvent* GetTouchEventId(int id, int type) const;
     const TouchEvent* GetTouchEventKey(int64_t key, int type) const;
@@ -131,6 +137,7 @@ private:
     Point ToLocal(const MotionEventRecord& record) const { return ToLocal(record.x, record.y); }
     void Record(const MotionEvent& evt);
     void CancelUnregistered(TouchList& list);
+    void Cancel(TouchList& list);
     void Queue(int type, TouchComponent& c, Point delta = {});
     void QueueMove(TouchComponent& c, Point at);
     void QueueUp(TouchComponent& c, Point at);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
+#include "framework/app/form_manager_base.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/config.h"
@@ -14,6 +16,11 @@ constexpr int OVERLAY_OPACITY = 32;
 template <class Visit>
 void FromTop(const Vector<SurfaceBase*>& surfaces, Visit visit) {
     for (int i = surfaces.Size() - 1; i >= 0; --i) visit(*surfaces[i]);
+}
+
+FormManagerBase* Forms() {
+    IApplication* app = IApplication::GetCurrentApp();
+    return app ? app->GetFormManager() : nullptr;
 }
 
 void DrawRegion(Graphics& g, const SurfaceBase& surface, const TouchComponent& c) {
@@ -67,9 +74,8 @@ void SurfaceManagerBase::DoEvents() {
     }
     // Among equal priorities, the region drawn on top comes first.
     std::stable_sort(components_.begin(), components_.end(), TouchComponent::HasLowerPriority);
-    for (auto c = components_.rbegin(); c != components_.rend(); ++c) {
-        if (Require((*c)->surface_).DoEvent(**c)) break;
-    }
+    // Every surface hears the same pointer, so any of them tells what its events do.
+    if (!surfaceList_.IsEmpty()) OfferTouch(*surfaceList_[0]);
     FromTop(surfaceList_, [](SurfaceBase& surface) { surface.DoEnd(); });
 
     if (Config::DEBUG && !surfaceList_.IsEmpty() && MeasuringTool::IsShiftHeld()) {
@@ -77,6 +83,34 @@ void SurfaceManagerBase::DoEvents() {
     } else {
         measuringTool_.Deselect();
     }
+}
+
+/// A touch belongs to the form it went down on: once that form has closed, or another has come on top of it,
+/// the rest of the touch reaches nothing, neither the new top form nor the map below.
+void SurfaceManagerBase::OfferTouch(const SurfaceBase& pointer) {
+    const FormManagerBase* forms = Forms();
+    const bool begins = pointer.BeginsTouch();
+    if (begins && forms) touchOwner_ = TouchOwner{forms->GetTopForm(), forms->GetTopForm()};
+    const bool ends = pointer.EndsTouch();
+    if (!begins && IsTouchLost()) {
+        for (SurfaceBase* surface : surfaceList_) surface->CancelTouch();
+    } else {
+        for (auto c = components_.rbegin(); c != components_.rend(); ++c) {
+            if (!Require((*c)->surface_).DoEvent(**c)) continue;
+            if (begins && touchOwner_ && !(*c)->form_.expired()) touchOwner_->form = (*c)->form_;
+            break;
+        }
+    }
+    if (ends) touchOwner_.reset();
+}
+
+bool SurfaceManagerBase::IsTouchLost() const {
+    const FormManagerBase* forms = Forms();
+    if (!forms || !touchOwner_) return false;
+    const auto owner = touchOwner_->form.lock();
+    if (!owner || !forms->IsOpen(*owner)) return true;
+    const auto top = forms->GetTopForm();
+    return top != owner && top != touchOwner_->topAtDown.lock();
 }
 
 void SurfaceManagerBase::Draw(Graphics& g) {

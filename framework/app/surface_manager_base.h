@@ -1,6 +1,8 @@
 // The application's surfaces: their drawing order and the order in which their regions get a touch.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/app/measuring_tool.h"
@@ -39,7 +41,18 @@ public:
     Vector<SurfaceBase*> surfaceList_;  ///< bottom first; the surfaces outlive the manager's use
 
 private:
+    /// The form that a touch in progress went down on, and the form that was on top then.
+    struct TouchOwner {
+        std::weak_ptr<FormBase> form;
+        std::weak_ptr<FormBase> topAtDown;
+    };
+
+    void OfferTouch(const SurfaceBase& pointer);
+    bool IsTouchLost() const;
+
     static inline SurfaceBase* currentSurface_ = nullptr;
+
+    std::optional<TouchOwner> touchOwner_;  ///< none while no touch is down, or without a form stack
 
     std::vector<TouchComponent*> components_;  ///< reused by every dispatch
     MeasuringTool measuringTool_;

@@ -13,6 +13,7 @@ constexpr int PRIORITY_TOP = 3;
 
 TouchComponent::TouchComponent(const TouchComponent& copy)
     : surface_(copy.surface_),
+      form_(copy.form_),
       id(copy.id),
       x(copy.x),
       y(copy.y),

@@ -9,6 +9,7 @@
 
 namespace framework {
 
+class FormBase;
 class SurfaceBase;
 
 class TouchComponent {
@@ -33,8 +34,9 @@ public:
     static bool HasLowerPriority(const TouchComponent* a, const TouchComponent* b);
 
     SurfaceBase* surface_ = nullptr;
-    int id = -1;  ///< the region's kind
-    int x = 0;    ///< the hit rectangle, in the surface's local units
+    std::weak_ptr<FormBase> form_;  ///< the form that registered it
+    int id = -1;                    ///< the region's kind
+    int x = 0;                      ///< the hit rectangle, in the surface's local units
     int y = 0;
     int width = 0;
     int height = 0;

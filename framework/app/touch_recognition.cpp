@@ -108,9 +108,18 @@ void SurfaceBase::CancelUnregistered(TouchList& list) {
     for (const TouchComponent* c : components_) {
         if (FindKey(list, c->GetKey())) return;
     }
+    Cancel(list);
+}
+
+void SurfaceBase::Cancel(TouchList& list) {
     for (; !list.empty(); list.pop_back()) {
         touchEvents_.push_back({.type = TouchEvent::TYPE_CANCEL, .component = list.back().component});
     }
+}
+
+void SurfaceBase::CancelTouch() {
+    Cancel(startTouchList_);
+    Cancel(lastTouchList_);
 }
 
 bool SurfaceBase::DoEvent(TouchComponent& c) {
@@ -311,6 +320,15 @@ void SurfaceBase::ExpireTouchDownId() {
                !platform::Input::GetMouseButton(platform::MouseButton::Left)) {
         delayEraseTouchDownComponentId_ = true;
     }
+}
+
+bool SurfaceBase::BeginsTouch() const {
+    return (start_ && start_->action == MotionEvent::ACTION_DOWN) ||
+           (last_ && last_->action == MotionEvent::ACTION_DOWN);
+}
+
+bool SurfaceBase::EndsTouch() const {
+    return last_ && (last_->action == MotionEvent::ACTION_UP || last_->action == MotionEvent::ACTION_CANCEL);
 }
 
 bool SurfaceBase::CheckTouch(int id, int value) const {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tests/support/framework/test_app.h"
@@ -113,6 +114,41 @@ TEST_F(CanvasInput, AClickWithinOneFrameIsPressedHeldAndReleased) {
         // Entered, held and down; held once more; then clicked, lifted, left and lost.
         EXPECT_THAT(steps, ElementsAre("", "EOD", "O", "CULX", "")) << pointer.name;
     }
+}
+
+TEST_F(CanvasInput, ATouchReachesOnlyTheFormItWentDownOn) {
+    // A picture over the root that the first touch on it puts away.
+    constexpr int ROOT = 'r', WINDOW = 'w';
+    const auto window = std::make_shared<TestForm>(1);
+    window->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(WINDOW, 0, 0, 480, 240, 0, nullptr); };
+    app.root->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(ROOT, 0, 0, 480, 240, 0, nullptr); };
+    bool rootOpensWindow = false, windowClosesOnTouch = true;
+    std::string seen;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        if (evt.type == TouchEvent::TYPE_CANCEL) return;
+        seen += fmt::format(" {:c}{}", evt.component->id, "DUELMCXG.....O"[evt.type]);
+        if (evt.type != TouchEvent::TYPE_DOWN) return;
+        if (evt.component->id == WINDOW && windowClosesOnTouch) window->Pop();
+        if (evt.component->id == ROOT && rootOpensWindow) app.forms.Push(window);
+    };
+    const auto lift = [&] {
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        app.Step(3);
+        seen.clear();
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(3);
+        return std::exchange(seen, "");
+    };
+    Input::InjectMouseMove(101, 60);
+    app.Step(10);
+
+    app.forms.Push(window);
+    app.Step(2);
+    EXPECT_EQ(lift(), "") << "the window closed under the finger, and the root does not get the rest";
+    rootOpensWindow = true;
+    EXPECT_EQ(lift(), "") << "the root opened a window under the finger, which does not get the rest";
+    rootOpensWindow = windowClosesOnTouch = false;
+    EXPECT_EQ(lift(), " wO wC wU wL wX") << "the next touch is the window's";
 }
 
 TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
