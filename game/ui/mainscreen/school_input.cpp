@@ -196,9 +196,13 @@ bool RodovoviForm::Update_main() {
     camera.Collision_everyFrame(static_cast<int>(cursor.x_), static_cast<int>(cursor.y_), camera.subPlayer_);
 
     if (!std::exchange(keysHandled_, true)) {
-        if (canvas_->CheckKeyRepeat(Canvas::KEY_SELECT)) {
+        const bool softKey =
+            canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) || canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2);
+        // A menu icon or the match strip clicks the decide key as it is lifted, together with its soft key:
+        // the tap is the button's, and leaves what the cursor has picked on the map alone.
+        if (canvas_->CheckKeyRepeat(Canvas::KEY_SELECT) && !softKey) {
             if (Decide(*this, camera)) return true;
-        } else if (canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) || canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2)) {
+        } else if (softKey) {
             Proc_pushSoftKey();
             return true;
         }

@@ -46,6 +46,26 @@ TEST_F(FacilityTaps, DecideLevelsUpOnceInAFastFrame) {
     EXPECT_EQ(type.paramI_[TenantData::PARAMI_LV], level + 1);
 }
 
+TEST_F(FacilityTaps, AMenuIconLiftedOverTheMapLeavesTheFacilityUnderTheCursorAlone) {
+    TenantData& type = AddType();
+    type.paramI_[TenantData::PARAMI_EXP] = type.Get_needLvUpExp() + 100;
+    const int level = type.paramI_[TenantData::PARAMI_LV];
+    GameCamera::GetInstance().subTenant_ = Place(type, {2, 2});
+    GameCamera::camera_address = {2, 2};
+    const int forms = FormManager::GetInstance().GetFormsNum();
+    ASSERT_TRUE(SubForm::Is_mainMenuIcon_question(SubForm::MENU_MAIN_BUILD));
+
+    // The icon's region clicks the decide key as the finger lifts, and its extra value the first soft key.
+    canvas.DecideKeyState();
+    form.SetTouchValue(GameView::VALUE_MAINMENU, RodovoviForm::MAINMENU_08_MENU_1);
+    canvas.KeyClick(Canvas::KEY_SELECT);
+    canvas.KeyClick(Canvas::KEY_SOFT1);
+    canvas.DecideKeyState();
+    form.Update_main();
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_LV], level) << "the locked icon ignores the tap";
+    EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), forms);
+}
+
 /// Touches on the map, with the school screen current so that they pick what lies under them.
 class MapTouches : public FacilityTest {
 protected:
