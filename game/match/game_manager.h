@@ -931,6 +931,8 @@ public:
     void Update_matchInfo(int matchInfoType, int touchType);
     int GetCameraMoveFastModeValue() const;
     bool Is_matchScene_dispTouchButton() const;
+    /// The watch-digest button takes the coach's place between two batters.
+    bool Is_matchScene_dispDigestButton() const;
     int Get_matchScene_touchButtonSebF() const;
     bool Is_matchScene_moveInstructionWindow() const;
     void Proc_matchScene_moveInstructionWindow();

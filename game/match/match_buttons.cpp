@@ -138,6 +138,12 @@ bool GameManager::Is_matchScene_dispTouchButton() const {
             (IsStep(STEP_MAIN_P30_BALL_RETURN) && CheckFlag(FLAG_REMATCH_BATTER)));
 }
 
+bool GameManager::Is_matchScene_dispDigestButton() const {
+    const bool betweenBatters = IsStep(STEP_MAIN_P41_TERNCHANGE) ||
+                                (IsStep(STEP_MAIN_P30_BALL_RETURN) && !CheckFlag(FLAG_REMATCH_BATTER));
+    return betweenBatters && !Is_watchModeFullOnly();
+}
+
 int GameManager::Get_matchScene_touchButtonSebF() const {
     if (paramI_[PARAMI_RESERVE_INSTRUCTION]) return COACH_RESERVED;
     if (IsUserChance()) return COACH_CHANCE;

@@ -33,12 +33,6 @@ bool IsMatchMenuOpen() {
     return window && window->type_ == SubForm::TYPE_MATCH_MENU;
 }
 
-bool IsBetweenBatters(const GameManager& match) {
-    return match.IsStep(GameManager::STEP_MAIN_P41_TERNCHANGE) ||
-           (match.IsStep(GameManager::STEP_MAIN_P30_BALL_RETURN) &&
-            !match.CheckFlag(GameManager::FLAG_REMATCH_BATTER));
-}
-
 void DrawReadout(Graphics& g, int line, const std::string& text) {
     const FontScope font(g, CAPTION_SIZE);
     g.SetColor(AppData::COLOR_WHITE);
@@ -129,7 +123,7 @@ void GameManager::Draw_windowInfo(Graphics& g) {
         Draw_dispLogo(g);
         Draw_getScore(g);
     }
-    if (IsBetweenBatters(*this)) Draw_sceneTransition_mainToDigest(g);
+    if (Is_matchScene_dispDigestButton()) Draw_sceneTransition_mainToDigest(g);
     if (intro) {
         Draw_stadiumAround(g);
         SubForm::DrawEffect(g);

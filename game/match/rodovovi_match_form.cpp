@@ -36,9 +36,9 @@ constexpr int SKIP_STEPS = 3;
 constexpr int VALUE_KIND_MASK = ~0xFFFF;
 /// A match button's touch value is its type times this, plus the variant that is drawn.
 constexpr int VALUES_PER_BUTTON = 10;
-/// Half a second: a click this soon after the coach's button gave way to the watch-digest button was aimed
-/// at the coach's.
-constexpr int COACH_BUTTON_AFTERGLOW = 10;
+/// Half a second: a click this soon after the watch-digest button came up in the coach's place was aimed at
+/// the coach's.
+constexpr int DIGEST_BUTTON_DEAF_FRAMES = 10;
 
 /// Kinds of touch value that this screen neither keeps nor passes on.
 constexpr Array IGNORED_VALUES = {GameView::VALUE_SELECT,
@@ -114,7 +114,7 @@ void OnMatchButton(RodovoviMatchForm& form, const TouchEvent& e) {
         match.Update_matchInfo(type, GameManager::MATCHINFO_TOUCHTYPE_LEAVE);
     if (e.type != TouchEvent::TYPE_CLICK) return;
     if (type == GameManager::MATCHINFO_TYPE_MOVESCENE_DIGEST &&
-        form.framesSinceCoachButton_ < COACH_BUTTON_AFTERGLOW) {
+        form.framesWithDigestButton_ < DIGEST_BUTTON_DEAF_FRAMES) {
         return;
     }
 
@@ -192,9 +192,9 @@ bool RodovoviMatchForm::Update() {
     for (int step = 0; step < steps; ++step) {
         if (_update()) break;
     }
-    const bool coachButtonShown = state_ == STATE_RODOVOVI && gameManager_->Is_matchScene_dispTouchButton();
-    framesSinceCoachButton_ =
-        coachButtonShown ? 0 : std::min(framesSinceCoachButton_ + 1, COACH_BUTTON_AFTERGLOW);
+    const bool digestButtonShown = state_ == STATE_RODOVOVI && gameManager_->Is_matchScene_dispDigestButton();
+    framesWithDigestButton_ =
+        digestButtonShown ? std::min(framesWithDigestButton_ + 1, DIGEST_BUTTON_DEAF_FRAMES) : 0;
     proc_time = JSystem::CurrentTimeMillis() - start;
     return true;
 }

@@ -108,9 +108,9 @@ public:
     int updateStaticRenderNum = 0;
     /// Asks for at least SKIP_STEPS single steps a frame.
     bool isSkip_ = false;
-    /// Frames since live play last showed the coach's button; the watch-digest button that takes its place
-    /// between batters does not answer a click until the button has been gone a moment.
-    int framesSinceCoachButton_ = 0;
+    /// Frames that live play has shown the watch-digest button for; it does not answer a click in the first
+    /// few, which was aimed at the coach's button it replaced.
+    int framesWithDigestButton_ = 0;
     CommandQueue script_;
 
     // ---- The frame: rodovovi_match_form.cpp ----

@@ -89,7 +89,7 @@ TEST_F(MatchForm, ChangingStateShowsItsSoftKeysAndRestartsItsCount) {
     EXPECT_EQ(form->ToString(), "RodovoviMatchForm:20");
 }
 
-TEST_F(MatchForm, TheDigestButtonLetsAClickMeantForTheCoachsButtonPass) {
+TEST_F(MatchForm, TheDigestButtonTakesNoClickInItsFirstHalfSecond) {
     GameView view;
     form->view_ = &view;
     apdat.frmRodovoviMatch_ = form;
@@ -100,17 +100,22 @@ TEST_F(MatchForm, TheDigestButtonLetsAClickMeantForTheCoachsButtonPass) {
         form->OnTouchEvent({.type = TouchEvent::TYPE_CLICK, .component = &digestButton});
     };
 
-    form->Update();
-    ASSERT_TRUE(match.Is_matchScene_dispTouchButton());
-    // The at-bat is over: the watch-digest button takes the place of the coach's.
+    // The at-bat is over, but while the first half-inning must be watched live neither button shows, however
+    // long that lasts.
     match.ChangeStep(Match::STEP_MAIN_P30_BALL_RETURN);
     match.OffFlag(Match::FLAG_REMATCH_BATTER);
+    match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] = 1;
+    for (int frame = 0; frame < 30; ++frame) form->Update();
+    ASSERT_FALSE(match.Is_matchScene_dispTouchButton() || match.Is_matchScene_dispDigestButton());
+
+    // Then the watch-digest button comes up.
+    match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] = 0;
     for (int frame = 0; frame < 9; ++frame) form->Update();
-    ASSERT_TRUE(match.IsStep(Match::STEP_MAIN_P30_BALL_RETURN));
+    ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
     click();
-    EXPECT_EQ(form->state_, Form::STATE_RODOVOVI) << "nine frames after the coach's button went";
+    EXPECT_EQ(form->state_, Form::STATE_RODOVOVI) << "nine frames after the button came up";
     form->Update();
-    ASSERT_TRUE(match.IsStep(Match::STEP_MAIN_P30_BALL_RETURN));
+    ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
     click();
     EXPECT_EQ(form->state_, Form::STATE_DIGEST);
 }
