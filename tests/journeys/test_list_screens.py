@@ -13,7 +13,7 @@ from school_helpers import SchoolJourney
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 
-# Scroll bars by kind, with the cells on a line of their list; rows and cells by kind.
+# The kinds of scroll bar, each with the cells on a line of its list, and the kinds of row and cell.
 CELLS_OF_BAR = {12: 1, 14: 2, 18: 3, 23: 4}
 ROW_KINDS = (10, 11, 16, 17, 21, 22, 41)
 THUMB, TRACK_BELOW = 0, 2
