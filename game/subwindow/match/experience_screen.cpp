@@ -167,7 +167,8 @@ public:
             phase_.Enter(PAGE_WAIT);
         } else if (phase_.state != CONFIRM) {
             phase_.Next();
-        } else if (pressed && !early) {
+        } else if (pressed) {
+            // The press that ended the wait pays the page too.
             PayPage();
         }
     }

@@ -40,10 +40,11 @@ public:
                                         0);
             }
         }
+        // A press that ends the last wait also goes on, so that one tap is enough.
         const bool pressed = DecidePressed();
-        if (Overtime() < 0) {
-            if (pressed) phase_.count = ANIME_FM_MATCHBONUS_TIME[phase_.state];
-        } else if (phase_.state != ANIME_FM_MATCHBONUS_02_WAIT) {
+        if (Overtime() < 0 && pressed) phase_.count = ANIME_FM_MATCHBONUS_TIME[phase_.state];
+        if (Overtime() < 0) return;
+        if (phase_.state != ANIME_FM_MATCHBONUS_02_WAIT) {
             phase_.Next();
         } else if (pressed) {
             ReplaceWindow(form_, SubForm::TYPE_FINISHMATCH_04_EXP);

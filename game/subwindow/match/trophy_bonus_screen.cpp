@@ -86,9 +86,10 @@ private:
     void Step() {
         const bool pressed = DecidePressed();
         if (screen_.state == TROPHIES) return StepTrophy(pressed);
-        if (++screen_.count < PAUSE_TIME) {
-            if (pressed) screen_.count = PAUSE_TIME;
-        } else if (screen_.state == OPENING) {
+        // A press that ends the last wait also goes on, so that one tap is enough.
+        if (++screen_.count < PAUSE_TIME && pressed) screen_.count = PAUSE_TIME;
+        if (screen_.count < PAUSE_TIME) return;
+        if (screen_.state == OPENING) {
             screen_.Next();
         } else if (pressed) {
             MarkAchievers();

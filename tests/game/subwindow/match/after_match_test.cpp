@@ -188,6 +188,47 @@ TEST_F(Results, FullEnergyScalesTheExperienceOfThoseWhoHaveIt) {
     EXPECT_EQ(Member(3).workI_[PlayerData::WORKI_FMEXP_IDX_00_ADD_EXP], plain);
 }
 
+TEST_F(Results, ATapInTheLastWaitOfThePrizeOrTheTrophiesGoesOnAtOnce) {
+    AddRow(apdat.areaData_).dis_ = {0};
+    AreaData::data_userArea = &apdat.areaData_[0];
+    TrophyData& trophy = AddRow(apdat.trophyData_);
+    trophy.termType_ = TrophyData::TERMTYPE_60_TEAM_WIN;
+    trophy.gladP_ = {TrophyData::GLADTYPE_CHEER, Team::PLAYER_NUM, TrophyData::GLADPSELECTMETHOD_MATCHJOIN};
+    trophy.bonus_ = {5, 0, 0};
+    trophy.playerTrophyInfo_ = {TrophyData::PLAYERTROPHYINFOTYPE_TEAM, 0};
+    const struct {
+        int type;
+        /// Updates into the last wait: the prize waits 10 and 14, the trophies wait 10 and play one trophy's
+        /// 121 frames; the last waits 10.
+        int updates;
+        int next;
+    } cases[] = {
+        {SubForm::TYPE_FINISHMATCH_03_MATCHBONUS, 10 + 14 + 1, SubForm::TYPE_FINISHMATCH_04_EXP},
+        {SubForm::TYPE_FINISHMATCH_02_BONUS, 10 + 121 + 1, SubForm::TYPE_FINISHMATCH_03_MATCHBONUS},
+    };
+    for (const auto& c : cases) {
+        Open(c.type);
+        Wait(c.updates);
+        ASSERT_EQ(TopType(), c.type);
+        Press({DECIDE});
+        EXPECT_EQ(TopType(), c.next) << c.type;
+        forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+    }
+}
+
+TEST_F(Results, TheTapThatEndsAPagesLastWaitPaysIt) {
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 100;
+    const auto unpaid = Member(0).lvParam_[0];
+    Open(SubForm::TYPE_FINISHMATCH_04_EXP);
+    for (int slot = 0; slot < Team::PLAYER_NUM; ++slot) Member(slot).workList_.Clear();
+    // Each tap ends one state of the page: five waits and the meters, and the lucky dips, which have nothing
+    // to open; the seventh ends the last wait and pays.
+    for (int taps = 0; taps < 6; ++taps) Press({DECIDE});
+    EXPECT_EQ(Member(0).lvParam_[0], unpaid);
+    Press({DECIDE});
+    EXPECT_NE(Member(0).lvParam_[0], unpaid);
+}
+
 TEST_F(Results, TheBattersViewIsKeptAndAHastyTapOnlyEndsTheWait) {
     tournament.tournamentRoundNum_ = 3;
     Open(SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER);
