@@ -178,7 +178,7 @@ public:
         for (int i = 0; i < students_.Size(); ++i) DrawRow(g, *students_[i], i / PAGE_ROWS, i % PAGE_ROWS);
         const int waited = phase_.count - ANIME_FM_EXP[CONFIRM];
         if (phase_.state == CONFIRM && waited >= 0)
-            SubForm::Draw_btmCursor(g, ViewCenter() + 113, 212, waited);
+            SubForm::Draw_btmCursor(g, ViewCenter() + 113, 205, waited);
         AddTapToDecide();
     }
 
@@ -226,15 +226,15 @@ private:
 
         DrawArt(g, RESRODOVOVI_IMG_SUBWINDOW_EXP_BACK, x, y);
         DrawPortrait(g, student, x, y);
-        SubForm::Draw_icon(g, x + 21, y + 5, SubForm::ICON_PLAYER_DEFFENCE, student.Get_deffenceId());
-        DrawText(g, student.GetFullName(), x + 38, y + 7, {.color = WHITE, .size = 9, .fit = 68});
+        SubForm::Draw_icon(g, x + 21, y + 3, SubForm::ICON_PLAYER_DEFFENCE, student.Get_deffenceId());
+        DrawText(g, student.GetFullName(), x + 38, y + 7, {.color = WHITE, .size = 9, .fit = 63});
         DrawLevel(g, student.workI_, x, y);
 
-        DrawArt(g, RESRODOVOVI_IMG_SUBWINDOW_EXP, x + 174, y + 3);
+        DrawArt(g, RESRODOVOVI_IMG_SUBWINDOW_EXP, x + 172, y + 3);
         if (page == form_.page_ && phase_.state >= EFFADD) {
             const int entering =
                 phase_.state == EFFADD ? Graph::Easing(-12, 0, ANIME_FM_EXP[EFFADD], phase_.count, 80) : 0;
-            apdat_.Draw_plusValue(g, x + 180 + entering, y + 13, student.workI_[GAIN], DIGITS_TINY, CENTER,
+            apdat_.Draw_plusValue(g, x + 180 + entering, y + 12, student.workI_[GAIN], DIGITS_TINY, CENTER,
                                   TINY_PLUS_FRAME, 0);
         }
         for (int i = 0; i < student.workList_.Size(); ++i) {
@@ -253,14 +253,14 @@ private:
         constexpr int BLINKS = 4;
         const int percent = work[SHOWN_EXP] * 100 / std::max(PlayerData::Get_nextLvUpExp(work[SHOWN_LV]), 1);
         PlayerData::Draw_lvParamStr(g, x + 109, y + 3, PlayerData::LVPARAMIDX_BATTER);
-        DrawArt(g, RESRODOVOVI_IMG_LEVEL_MARK, x + 134, y + 6);
+        DrawArt(g, RESRODOVOVI_IMG_LEVEL_MARK, x + 134, y + 4);
         DrawNumber(g, DIGITS_NORMAL, work[SHOWN_LV], x + 162, y + 3, RIGHT);
-        UserData::Draw_meter(g, x + 116, y + 17, UserData::METERTYPE_STATUSPOSITION_LV,
+        UserData::Draw_meter(g, x + 116, y + 15, UserData::METERTYPE_STATUSPOSITION_LV,
                              std::clamp(percent, 0, 100));
         if (work[LEVELS_GAINED] == 0) return;
         const int blink = (PlayerData::FMEXPLVUPEFF_TIME - work[BLINK]) / 2;
         const int frame = blink <= BLINKS && phase_.state < METER_WAIT ? blink % 2 : 0;
-        DrawFrame(g, RESRODOVOVI_SEB_EXP_LVUP, frame, x + 128, y + 15);
+        DrawFrame(g, RESRODOVOVI_SEB_EXP_LVUP, frame, x + 128, y + 14);
     }
 
     Vector<PlayerData*> students_;

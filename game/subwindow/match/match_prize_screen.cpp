@@ -56,7 +56,7 @@ public:
         const bool celebrating = phase_.state == ANIME_FM_MATCHBONUS_02_WAIT && Overtime() >= 0;
         DrawResultBackdrop(g);
         DrawBonusCard(g, MatchTournament().Get_winMatch_titleStr());
-        SubForm::Draw_trophy(g, cx, 124, MatchTournament().trophy_);
+        SubForm::Draw_trophy(g, cx, 121, MatchTournament().trophy_);
         DrawWinners(g, cx, celebrating);
         DrawPrizes(g, cx);
         if (celebrating) SubForm::Draw_btmCursor(g, cx + 89, 184, Overtime());
@@ -100,7 +100,7 @@ private:
         }
         const int itemId = tournament.Get_prizeItemDataId();
         if (IsRevealed(ITEM_ROW) && itemId != -1) {
-            SubForm::Draw_icon(g, cx - 31, RowTop(ITEM_ROW) - 4, SubForm::ICON_ITEMDATA, itemId);
+            SubForm::Draw_icon(g, cx - 31, RowTop(ITEM_ROW) - 2, SubForm::ICON_ITEMDATA, itemId);
             DrawText(g, apdat_.itemData_[itemId].name_, cx + 30, RowTop(ITEM_ROW) + 1,
                      {.size = 9, .fit = 88, .anchor = CENTER});
         }

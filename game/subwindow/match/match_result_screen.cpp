@@ -34,28 +34,36 @@ int Outward(int side) {
     return side == CLUB_SIDE ? -1 : 1;
 }
 
+// The heading ribbon reaches down to y 34 and the called-game mark is 15 high, so the mark stands below the
+// ribbon and the score below the mark, where a smaller ribbon left room for them at y 30 and 43.
+constexpr int CALLED_GAME_Y = 36;
+constexpr int SCORE_Y = 55;
+
 void DrawScore(Graphics& g, int cx) {
     const GameManager& match = GameManager::GetInstance();
     const int club = match.GetScoreSum(CLUB_SIDE);
     const int opponent = match.GetScoreSum(OPPONENT_SIDE);
-    DrawNumber(g, DIGITS_SCORE, club, cx - 19, 55, RIGHT);
-    GameCommonPack().DrawSeb(g, cx - 17, 55, DIGITS_SCORE, SCORE_DASH_FRAME);
-    DrawNumber(g, DIGITS_SCORE, opponent, cx + 19, 55);
+    DrawNumber(g, DIGITS_SCORE, club, cx - 19, SCORE_Y, RIGHT);
+    GameCommonPack().DrawSeb(g, cx - 17, SCORE_Y, DIGITS_SCORE, SCORE_DASH_FRAME);
+    DrawNumber(g, DIGITS_SCORE, opponent, cx + 19, SCORE_Y);
     if (match.Get_inning() + 1 < GameManager::GAME_INNING_NUM &&
         std::abs(club - opponent) >= GameManager::CALLEDGAMESCORE) {
-        DrawArtCentered(g, RESRODOVOVI_IMG_STR_CALLEDGAME, cx, 36);
+        DrawArtCentered(g, RESRODOVOVI_IMG_STR_CALLEDGAME, cx, CALLED_GAME_Y);
     }
 }
 
 void DrawTeamName(Graphics& g, const TeamData& team, int side) {
     constexpr int CENTERED_WIDTH = 94;
-    TextStyle style{.fit = 112, .anchor = CENTER};
-    int fromCenter = 79;
+    // Fitted so that the name keeps two pixels off the VS mark, which takes 17 pixels on each side of the
+    // middle; the Japanese names are short enough to stand as they are.
+    constexpr int FIT = 2 * (73 - 17 - 2);
+    TextStyle style{.fit = SubForm::Jp() ? 0 : FIT, .anchor = CENTER};
+    int fromCenter = 73;
     if (SubForm::Jp() && TextWidth(g, team.Get_name(), style) > CENTERED_WIDTH) {
         style.anchor = side == CLUB_SIDE ? RIGHT : LEFT;
         fromCenter = 26;
     }
-    DrawText(g, team.Get_name(), ViewCenter() + Outward(side) * fromCenter, 94, style);
+    DrawText(g, team.Get_name(), ViewCenter() + Outward(side) * fromCenter, 93, style);
 }
 
 class MatchResultScreen : public SubScreen {
@@ -122,6 +130,9 @@ private:
 
     void DrawSide(Graphics& g, int side) const {
         constexpr int FIGURES = 6, CHEER_CYCLE = 32, JUMP_START = 18;
+        // Our figures are 30 high and jump 10, so they stand 7 lower than 145 to keep their heads off the
+        // team strip, which ends at y 110.
+        constexpr int FIGURES_Y = 152;
         const auto [state, count] = Now();
         Pose pose{.direct = side == CLUB_SIDE ? Player::DIRECT_DOWN_RIGHT : Player::DIRECT_DOWN_LEFT};
         int rise = 0;
@@ -138,13 +149,17 @@ private:
             PlayerData* student =
                 side == CLUB_SIDE ? udat_.startMemberData_order_[i] : PlayerData::cpuDataList[i];
             if (student)
-                DrawOnGround(g, *student, ViewCenter() + Outward(side) * (48 + 16 * i), 152, pose, rise);
+                DrawOnGround(g, *student, ViewCenter() + Outward(side) * (48 + 16 * i), FIGURES_Y, pose,
+                             rise);
         }
 
         if (state < ANIME_FM01_05_WINLOSE) return;
         const int drop = state == ANIME_FM01_05_WINLOSE ? Graph::Easing(10, 0, 8, count, 80) : 0;
+        // Our stamps, 40 wide and 21 high, would cover the ends of the team strip and the names at y 105, so
+        // they stand above the strip, beside the score.
+        constexpr int STAMP_Y = 72;
         DrawFrame(g, RESRODOVOVI_SEB_SUBWINDOW_FM_WINLOSE, ResultOf(side), ViewCenter() + Outward(side) * 114,
-                  72 + drop);
+                  STAMP_Y + drop);
     }
 
     void DrawVerdict(Graphics& g, int cx) const {

@@ -143,7 +143,13 @@ private:
         apdat_.Draw_plusValue(g, cx + 49, 155, Get_toMatch_selectMode_fullAddAssist(), DIGITS_NORMAL, LEFT,
                               AppData::NUMFRAME_PLUS, 0);
         DrawChoice(g, form_, WATCH_DIGEST, SubForm::SELECT_STRID_TOMATCH02, x, 179, WIDTH, !IsCheering());
-        DrawArt(g, RESRODOVOVI_IMG_TOMATCH_DIGEST_ICON, x + 6, 183);
+        // The button's icon cell is 18 pixels square at its left end, one pixel above it. Our icon of that
+        // kind is the thumb of the player cards, so the button has a fast-forward mark of its own, in the
+        // cell's middle.
+        constexpr int ICON_CELL = 18;
+        const Point icon = SizeOf(RESRODOVOVI_IMG_TOMATCH_DIGEST_ICON);
+        DrawArt(g, RESRODOVOVI_IMG_TOMATCH_DIGEST_ICON, x + (ICON_CELL - icon.x) / 2,
+                178 + (ICON_CELL - icon.y) / 2);
     }
 
     int lastSelect_ = CHECK_LINE_UP;
