@@ -144,6 +144,8 @@ void BootForm::Pause() {
     for (bowWait_ = PAUSE_STEPS; bowWait_ > 0; --bowWait_) JThread::Sleep(PAUSE_STEP_MILLIS);
 }
 
+// A table or a pack that fails stops the start, named, rather than leaving the tables after it empty for the
+// screens that read them later.
 void BootForm::Load() {
     loadMax_ = LOAD_STEPS;
     loadCnt_ = 0;

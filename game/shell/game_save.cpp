@@ -282,6 +282,8 @@ void AppData::NewGame(int slot, const std::string& name) {
 
 void AppData::NewData() {
     SchoolManager::GetInstance().Init();
+    // A map that will not build is not passed over: a game without its school cannot be played, and the
+    // failure names the file.
     MapMain::CreateMap();
     ResetRows(sponsorData_, tournamentData_, trainingData_, clubActivityData_, itemData_, dormitoryMealData_,
               generationData_, skillData_, playerData_, teamData_, tenantData_);

@@ -82,6 +82,7 @@ bool AppData::SaveSystem() {
 void AppData::WriteSystemSave() {
     auto serviceState = OnlineLayer::GetInstance().WriteServiceState();
     const std::lock_guard lock(writeLock);
+    // Until the service has started it has nothing to say, and the state it wrote last is kept.
     if (serviceState) sysSave_.bins[SYSSAVEB_ORVANE_SERVICE] = std::move(serviceState);
     RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, sysSave_.ToByteArray());
 }

@@ -70,6 +70,8 @@ void DrawSlotIcon(Graphics& g, int saveType, int y) {
                 y + offset.y, source.sx, source.sy, source.sw, source.sh);
 }
 
+/// Dark by default, also for the slot window's heading and footer: our window is a light panel, on which
+/// white letters would not show.
 void DrawCaption(Graphics& g, const std::string& text, int x, int y, int color = ROW_TEXT) {
     SubForm::DrawString_colorAndFontSize(g, text, x, y, color, LABEL_SIZE, Graphics::ANCHOR_CENTER);
 }

@@ -195,6 +195,7 @@ bool TitleForm::UpdateMenu() {
         TellUnreadable();
     } else if (MyConfig::DEBUG && Config::DEBUG_CMD_DEV && !Config::PTW &&
                canvas_->CheckKeyPulse(Canvas::KEY_1)) {
+        // Only a debug build: in a player's hands one stray key would replace a saved game unasked.
         FetchSave();
     }
     return true;
