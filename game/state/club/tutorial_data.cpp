@@ -69,6 +69,8 @@ void Leave(TutorialData& step, int count) {
 }
 
 void DrawHint(Graphics& g, const std::string& text, int x, int y) {
+    // The text would end where the manager's hair begins, so the frame is that much wider and the text
+    // starts that much further left.
     constexpr int GAP_TO_MANAGER = 4;
     AppData& apdat = AppData::GetInstance();
     const FontScope font(g, FONT_SIZE);
