@@ -52,6 +52,8 @@ bool IsFenceTile(const Tenant& tenant, Point address) {
     });
 }
 
+/// The base ground as the season shows it: a road taken up is only repainted, not passed through the
+/// seasons again, so the plain base id would show spring grass in the snow until the month changed.
 void ClearToBaseGround(MapchipMain& tile) {
     const MapchipMainData& base = Require(MapchipMainData::data_baseMapchipData);
     const MapchipMainData* inSeason = base.Get_seasonMapchipDataId(tile.apdat_->GetSeason());
