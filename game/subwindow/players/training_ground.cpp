@@ -58,9 +58,11 @@ Subject MainSubject(const TrainingData& training) {
     return {};
 }
 
-void DrawGround(Graphics& g) {
+void DrawGround(Graphics& g, bool withCheerSwitch) {
+    // Without the switch the panel holds the gauge alone, rather than standing as an empty box below it.
+    constexpr int GAUGE_PANEL_H = 20, SWITCH_PANEL_H = 80;
     DrawPicture(g, EventPack(), RESRODOVOVIEVENT_IMG_BACK00, 54, 21);
-    DrawPanel(g, {5, 21, 47, 80}, PANEL_BLUE);
+    DrawPanel(g, {5, 21, 47, withCheerSwitch ? SWITCH_PANEL_H : GAUGE_PANEL_H}, PANEL_BLUE);
     UserData::Draw_teamParam(g, 9, 25, UserData::GetInstance().Get_teamParam(UserData::TEAMPARAMID_ASSIST),
                              LEFT, UserData::TEAMPARAMID_ASSIST, UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
 }

@@ -41,8 +41,9 @@ constexpr Point SlotFeet(int slot) {
     return {86 + 58 * slot, 92};
 }
 
-/// The picture, and beside it a panel with the club's assist points.
-void DrawGround(Graphics& g);
+/// The picture, and beside it a panel with the club's assist points, tall enough for the cheer switch below
+/// them when `withCheerSwitch`.
+void DrawGround(Graphics& g, bool withCheerSwitch = false);
 /// The manager and the coach in the outer places of a one-member training.
 void DrawStaff(Graphics& g, int pose, int count);
 /// The items held for an item training, else its price.

@@ -71,7 +71,7 @@ public:
 
     void Draw(Graphics& g) override {
         const Window window(g, SIZE, "特別練習");
-        DrawGround(g);
+        DrawGround(g, CanAffordCheer());
         DrawCheerSwitch(g);
         for (const int slot : ActiveSlots()) DrawSlot(g, slot);
         if (ChosenTraining().Is_oneTraining()) {
