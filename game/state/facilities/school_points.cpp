@@ -84,8 +84,9 @@ private:
     int index_ = 0;
 };
 
-/// Builds the facility on trial. Special corners are left out of both sides of the comparison, so that the
-/// preview gives none away.
+/// Builds the facility on trial. A facility being moved is lifted from its old place meanwhile, so that the
+/// preview does not count it twice. Special corners are left out of both sides of the comparison, so that
+/// the preview gives none away.
 void PreviewTenant(UserData& udat, Point address, const TenantData& type, int inversion,
                    const std::shared_ptr<Tenant>& moved) {
     const Points actual = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_TENANTFIX];
@@ -198,6 +199,7 @@ void UserData::Proc_setBuildSchoolPoint_roadOne(Point address, TenantData* tenan
     if (const TenantData* replaced = RoadTypeAt(address)) AddPoints(researchSchoolPoint_add, *replaced, -1);
 }
 
+// A tile without a road counts the new road in full, as the one-tile preview and the laying itself do.
 void UserData::Proc_setBuildSchoolPoint_road(Point address, TenantData* tenantData, int /*inversion*/) {
     researchSchoolPoint_add = {};
     const TenantData& road = Require(tenantData);

@@ -248,6 +248,8 @@ bool TenantData::Is_associationRecommend() const {
     if (type_ == TYPE_ROAD) return false;
     if (new_ && !((IsData_dormitory() || IsData_practiceGround()) && HoldsPiece(this))) return false;
     if (!IsAnyPlaced(FLAG_PRACTICE_GROUND)) return IsData_practiceGround();
+    // Asked on every drawn frame of the build menu, so it must not count as a payment that fell short: the
+    // shortage counter feeds event conditions.
     if (!AppData::GetInstance().ChPayMoney(GetBuildCost())) return false;
     if (HoldsPiece(data_dormitoryData) && !IsAnyPlaced(FLAG_DORMITORY)) return IsData_dormitory();
     return Get_buildNum(*this) == 0;

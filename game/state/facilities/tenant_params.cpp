@@ -73,6 +73,8 @@ void ClearBonuses(Tenant& tenant) {
     tenant.buildAroundBonusList_.Clear();
 }
 
+/// The area is laid out as the giver stands, not as the build cursor happens to be turned, so that turning
+/// the cursor leaves every standing facility's bonuses as they were.
 void GiveBonuses(Tenant& giver) {
     const Vector<Point> area =
         SchoolScreen().Get_buildAroundBonusRect(giver.address_, giver.GetType(), giver.GetInversion(), false);
@@ -153,6 +155,7 @@ void Tenant::Start_buildAroundBonusEff() {
     if (framesLeft < 1) framesLeft = BUILDAROUNDBONUS_EFFECT[BUILDAROUNDBONUS_EFFECT.Size() - 1];
 }
 
+// As for the bonus area, the ring follows the facility's own orientation.
 void Tenant::Proc_setAroundTenantList() {
     const Vector<Point> ring = SchoolScreen().Get_tenant_aroundAddress(address_, GetType(), GetInversion());
     aroundTenantList_ = Vector<std::weak_ptr<Tenant>>::From(NeighboursOn(ring, *this));

@@ -47,6 +47,7 @@ constexpr int SPARKLE_SOUND_Y = 10;
 
 // Coming in
 
+/// The resident's own greeting, then the hint that follows it; the two run once, together.
 void GreetFirstReturn(const PlayerData& resident) {
     AppData& apdat = AppData::GetInstance();
     if (apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DORMITORY_RETURN2)) return;
