@@ -86,7 +86,9 @@ bool DigestMsgManager::Is_digestMsgManager_skipStopMode() const {
 }
 
 bool DigestMsgManager::Is_addAbleDispList_digestMsg(const DigestMsg& digestMsg) const {
-    // A play's result is kept back until the replay has shown it.
+    // A play's result is kept back until the replay has shown it. Game set releases it too: when the
+    // digest was chosen during the play that ended the match, the batter call goes straight there, and the
+    // last result would otherwise stay in the stock with the umpire's call and the game-set cursor behind it.
     return digestMsg.paramI_[DigestMsg::PARAMI_CHARATYPE] !=
                GameManager::DIGESTRESULTMSGFUKIDASHI_CHARA_PLAYER ||
            gameManager_->IsDigestState(GameManager::DIGESTSTATE_P09_UPDATE_TORESULT_NEWVER) ||

@@ -179,6 +179,7 @@ private:
         const auto drawValue = [&g](int64_t value, int y) {
             g.DrawString(SubForm::LT("<0>点", AppData::CommaSeparate(value)), 213, y, Graphics::ANCHOR_RIGHT);
         };
+        // Black, for these lines stand on the window's light page, where white would not show.
         g.SetColor(AppData::COLOR_BLACK);
         g.DrawString(SubForm::LT("現在ﾎﾟｲﾝﾄ:"), japanese ? 93 : 24, 78,
                      japanese ? Graphics::ANCHOR_RIGHT : Graphics::ANCHOR_LEFT);

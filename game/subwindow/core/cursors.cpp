@@ -73,6 +73,7 @@ void SubForm::Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page
 
 void SubForm::Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page, int pageMax,
                                  bool /*pageMax2_update*/, int updateCnt, int touchRangeType) {
+    // With no page there is nowhere to turn to, and the wrap below would divide by zero.
     if (pageMax < 1) return;
     const ArrowReach& reach = ARROW_REACH[touchRangeType];
     const int sway = updateCnt % 20 < 10 ? 1 : 0;

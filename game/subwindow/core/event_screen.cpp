@@ -43,6 +43,7 @@ std::shared_ptr<SubForm> SubForm::MakeEvent(const std::string& text, const TextA
         auto form = std::make_shared<SubForm>(TYPE_EVENT);
         for (const std::string& page : StringUtil::Split(text, "\t"))
             form->eventPages_.Add(ParsePage(page, arg));
+        // A kind that no page can have would open an empty window of the default type; show nothing instead.
         const int kind = form->eventPages_[0].kind;
         if (kind < EVENT_HAPPY || kind > EVENT_END)
             throw FormatException("Unknown event kind " + std::to_string(kind));
