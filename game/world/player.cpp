@@ -46,8 +46,7 @@ int HiddenGear(const Player& member) {
     constexpr int GLOVE_ONLY = Player::FLAG_NOTDISP_HELMET;
     constexpr int HELMET_ONLY = Player::FLAG_NOTDISP_GLOVE;
     const auto area = member.tArea_.lock();
-    // Those who stroll about while the ground gathers carry nothing yet.
-    if (!area || area->IsState(TArea::STATE_P10_GATHER)) return GEAR_FLAGS;
+    if (!area) return GEAR_FLAGS;
     switch (area->GetPracticeId()) {
         case TArea::PRACTICE_01_CATCHBALL: return GLOVE_ONLY;
         case TArea::PRACTICE_02_BATTING: return HELMET_ONLY;

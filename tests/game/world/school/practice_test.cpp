@@ -45,13 +45,15 @@ TEST_F(Practice, MembersCarryWhatTheirDrillNeeds) {
         bool hasBegun;
         int hidden;
     } cases[] = {
-        {TArea::PRACTICE_01_CATCHBALL, 0, false, GLOVE | HELMET},
+        // clang-format off
+        {TArea::PRACTICE_01_CATCHBALL, 0, false, HELMET},
         {TArea::PRACTICE_01_CATCHBALL, 1, true, HELMET},
         {TArea::PRACTICE_02_BATTING, 0, true, GLOVE},
         {TArea::PRACTICE_04_KNOCK, 0, true, GLOVE},
         {TArea::PRACTICE_04_KNOCK, 1, true, HELMET},
-        {TArea::PRACTICE_04_KNOCK, 1, false, GLOVE | HELMET},
+        {TArea::PRACTICE_04_KNOCK, 0, false, HELMET},
         {TArea::PRACTICE_05_BUNT, 1, true, GLOVE | HELMET},
+        // clang-format on
     };
     const auto area = OpenGround();
     const auto member = Join(*area, 1)[0];
