@@ -121,6 +121,8 @@ void ClubActivityData::Init() {
 
 void ClubActivityData::NewGame() {
     Init();
+    // The draw of a new game serves only the activities on offer; the others would keep the applicants
+    // of the game played before, who are not members of this club.
     applicantList_.Clear();
     if (Check(FLAG_INIT)) EnterState(STATE_FINDED);
 }

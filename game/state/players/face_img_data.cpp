@@ -28,6 +28,8 @@ void FaceImgData::Setting() {
 }
 
 void FaceImgData::NewGame() {
+    // A new game starts from the table, not from the game played before it; a load reads the saved
+    // states over this, and a continued game lays its found rows over it afterwards.
     ResetState();
     if (Check(FLAG_INIT | FLAG_NEWGAME_SELECTABLE)) ChangeState(STATE_FINDED);
 }

@@ -33,6 +33,8 @@ void ManagerData::Init() {
 
 void ManagerData::NewGame() {
     Init();
+    // A new game starts from the table, not from the game played before it; a load reads the saved
+    // states over this, and a continued game lays its found rows over it afterwards.
     ResetState();
     paramI_[PARAMI_SCHOOLYEAR] = 1;
     if (Check(FLAG_INIT | FLAG_INIT_MANAGER)) ChangeState(STATE_FINDED);

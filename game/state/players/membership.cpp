@@ -69,6 +69,8 @@ Vector<PlayerData*> UserData::Get_joinClubList() {
         if (student.init_param_[PlayerData::INITPARAM_APPEAR_YEAR] == year + 1) {
             recruits.Add(&student);
         } else if (student.state_ == PlayerData::STATE_FINDED) {
+            // A found student of this year's intake is listed once, with the intake: listed again among
+            // the others, the new-students screen would show the same face twice.
             acquaintances.Add(&student);
         }
     }

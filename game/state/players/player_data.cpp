@@ -196,6 +196,8 @@ void PlayerData::Init() {
 
 void PlayerData::NewGame() {
     Init();
+    // A new game starts from the table, not from the game played before it: a renamed or redressed
+    // student, or one found then, begins afresh; a load reads the saved record over this.
     RestoreTableValues();
     ResetState();
     ChangeState(Check(FLAG_INIT) ? STATE_FINDED : STATE_UNFINDED);

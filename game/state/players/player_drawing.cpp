@@ -49,7 +49,8 @@ struct Caption {
     Ink ink = WHITE;
 };
 
-/// By BATTERINFO_STR_ id.
+/// By BATTERINFO_STR_ id. The two averages' plates are narrower than the others, so that a perfect
+/// average's leading 1 stands clear of them; their captions are centred and fitted to that width.
 constexpr Array<Caption, 14> BATTER_CAPTIONS = {
     {"打率", 10, 18, YELLOW}, {"ＨＲ", 11, 21, YELLOW}, {"盗塁", 11, 21, YELLOW}, {"打", 7, 13, WHITE},
     {"安", 7, 13, WHITE},     {"点", 7, 13, WHITE},     {"凡退", 11, 21, WHITE},  {"打率", 10, 18, WHITE},

@@ -63,6 +63,7 @@ void PlayerData::Learn_skill(int skillId) {
     if (Is_learnSkill(skillId)) return;
     id_set::Add(paramI_, PARAMI_SKILLLEARN_FLAG00, skillId);
     Proc_learnSkillNew(skillId);
+    // A skill already in a slot (a personality's own, say) takes no second slot, where it would count twice.
     const bool isSlotted = std::ranges::count(skillSlot_, skillId) > 0;
     const int* free = std::ranges::find(skillSlot_, SKILLSLOT_NONE);
     if (!isSlotted && free != skillSlot_.end())
