@@ -59,8 +59,8 @@ void DrawCaption(Graphics& g, const std::string& text, const Caption& caption, i
     const int room = DigestMsg::Get_digestFukidashiW() - 28 + (caption.overflows ? BALLOON_CAP : 0);
     const int outdent = MyFormBase::Jp() ? 0 : std::max(TIGHT_BELOW_SIZE - caption.size, 0);
     const ClipScope clip(g, x - outdent, y, room + outdent, DigestMsg::DIGEST_FUKIDASHI_H);
-    SubForm::DrawString_colorAndFontSize(g, text, x - outdent, y + (13 - caption.size) / 2 + 1,
-                                         AppData::COLOR_BLACK, caption.size, LEFT);
+    SubForm::DrawString_colorAndFontSize(g, text, x, y + (13 - caption.size) / 2 + 1, AppData::COLOR_BLACK,
+                                         caption.size, LEFT);
 }
 
 void DrawPlayer(Graphics& g, const DigestMsg& msg, int x, int feetY) {

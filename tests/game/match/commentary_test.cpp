@@ -1,4 +1,5 @@
 // The announcer's feed, the manager's account of the situation, and the cheer squad.
+#include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/shell/my_config.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
@@ -224,6 +225,39 @@ TEST_F(CheerDrawing, TheSquadsBalloonStaysWholeOnTheScreen) {
         EXPECT_EQ(cornered.Width(), free.Width()) << c.language;
         EXPECT_EQ(cornered.Height(), free.Height()) << c.language;
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class BalloonDrawing : public GlScreenTest, public RulesTest {
+protected:
+    BalloonDrawing() {
+        LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+        framework::DrawnTexts::SetEnabled(true);
+    }
+    ~BalloonDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+};
+
+TEST_F(BalloonDrawing, ASmallEnglishLineStartsWhereALargeOneDoes) {
+    // Only the clip reaches further left for the smallest sizes; the text keeps its place beside the
+    // portrait.
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    const auto startOf = [&](const char* text) {
+        DigestMsg msg;
+        msg.msg_ = text;
+        msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = DigestMsg::DIGEST_FUKIDASHI_H;
+        Paint([&](Graphics& g) { msg.Draw(g, 120, 40); });
+        EXPECT_EQ(framework::DrawnTexts::LastFrame().size(), 1u) << text;
+        return framework::DrawnTexts::LastFrame().empty() ? -1.0f : framework::DrawnTexts::LastFrame()[0].x;
+    };
+    const float large = startOf("Out");
+    for (const char* small : {"Grounder to the shortstop", "Fly out to the centre fielder"})
+        EXPECT_EQ(startOf(small), large) << small;
 }
 
 }  // namespace
