@@ -62,6 +62,12 @@ void TrainingRun::FindCombination() {
 }
 
 void TrainingRun::GiveAura() {
+    // A cheer gives the aura to all three, and then nothing is left to chance.
+    if (cheered_) {
+        auraFlags_ = (1 << SLOT_NUM) - 1;
+        speaker_ = MIDDLE_SLOT;
+        return;
+    }
     if (GameUtil::Random(1000) < AURA_PER_MILLE) speaker_ = GameUtil::Random(SLOT_NUM);
     // The very first training shows what an aura is.
     if (AppData::GetInstance().CheckAlreadyEvent(AppData::EVENT_GAMEPLAY_FIRSTENTRY) &&
@@ -70,10 +76,6 @@ void TrainingRun::GiveAura() {
         if (speaker_ == NOBODY) speaker_ = MIDDLE_SLOT;
     }
     if (speaker_ != NOBODY) auraFlags_ = 1 << speaker_;
-    if (cheered_) {
-        auraFlags_ = (1 << SLOT_NUM) - 1;
-        speaker_ = MIDDLE_SLOT;
-    }
 }
 
 void TrainingRun::PlanGains() {

@@ -1,6 +1,8 @@
 // Special training, from the slots to the gains, and the combinations that raise them.
 #include "game/state/players/training_combi_data.h"
 #include "game/subwindow/players/training_run.h"
+#include "game/world/game_util.h"
+#include "platform/clock.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 
 namespace game {
@@ -39,6 +41,28 @@ TEST_F(Training, AuraCombinationAndTirednessScaleTheGainInThatOrder) {
     const TrainingRun combined = CheeredRun();
     EXPECT_EQ(combined.rows_[0].gains[0].add, 46);
     EXPECT_EQ(combined.rows_[0].gains[2].add, 23);
+}
+
+TEST_F(Training, ACheerGivesEveryoneTheAuraWithoutADraw) {
+    training.paramUpValue_[BATTER] = 10;
+    SubForm& form = *Open(SubForm::MakeWait(0));
+    const auto restartDraws = [] {
+        platform::Clock::UseVirtual(7);
+        GameUtil::ForgetRandom();
+    };
+    const auto nextDraws = [] {
+        Vector<int> draws;
+        for (int i = 0; i < 4; ++i) draws.Add(GameUtil::Random(1000));
+        return draws;
+    };
+    restartDraws();
+    const Vector<int> untouched = nextDraws();
+
+    restartDraws();
+    const TrainingRun run{form, true, {}};
+    EXPECT_EQ(nextDraws(), untouched)
+        << "a level gain alone draws nothing, and neither does the cheered aura";
+    for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(run.HasAura(slot)) << slot;
 }
 
 TEST_F(Training, TheMainRowsParameterIsWrittenOnceAndOnlyAtTheEnd) {
