@@ -27,13 +27,10 @@ def switch_icons():
 
 
 @image("BUTTON_MENU", number=33)
-def menu_button(lang):
-    # The button stands against the right edge of the view, so the word keeps to its 33 pixels.
-    if lang == "ja":
-        word = lettering("メニュー", font=gothic(8), outline=BLUE[0], spacing=0)
-    else:
-        word = lettering("MENU", outline=BLUE[0])
-    return button(33, 20).paste_centred(word, 0, -1)
+def menu_button():
+    # The button stands against the right edge of the view, so the word keeps to its 33 pixels; メニュー would
+    # fit only at 8 pixels, which no one can read, so both languages have the Latin word, as Japanese screens often do.
+    return button(33, 20).paste_centred(lettering("MENU", outline=BLUE[0]), 0, -1)
 
 
 for variant, ramp in enumerate((BLUE, ORANGE)):

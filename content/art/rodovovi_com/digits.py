@@ -175,14 +175,17 @@ def short_points_mark():
 
 @image("SUBWINDOW_STR01", pack="rodovovi")
 def speed_mark():
+    # As tall as the figures, with an h whose shoulder no one takes for a k.
     kmh = """
         #..........#.#..
-        #.#.####...#.#..
-        ##..#.#.#..#.##.
+        #..........#.#..
+        #.#.####..#..##.
+        ##..#.#.#.#..#.#
+        ##..#.#.#.#..#.#
         #.#.#.#.#.#..#.#
         #.#.#.#.#.#..#.#
         """
-    return Canvas(18, 9).paste(SNOW(mask(kmh, WHITE)), 0, 1)
+    return Canvas(18, 9).paste(SNOW(mask(kmh, WHITE)), 0, 0)
 
 
 @image("WND_ORDER", pack="rodovovi")
