@@ -41,8 +41,12 @@ bool ResumeDelayedEvent(AppData& apdat, bool building) {
         if (--waiting.wait_ > 0) continue;
         const DelayEvent event = std::move(waiting);
         apdat.delayEvents_.RemoveElementAt(i);
-        apdat.ExecuteScript(Require(apdat.GetDelayScript(event.delayId_)), true, event.args_, event.argi_,
-                            event.line_, event.talkCharaType_, event.talkCharaId_, event.talkSpProcType_);
+        // A pause in a script that no table holds, or a save's pause whose row has gone, names no script:
+        // its rest is dropped, and the step still ends here.
+        if (const Script* script = apdat.GetDelayScript(event.delayId_)) {
+            apdat.ExecuteScript(*script, true, event.args_, event.argi_, event.line_, event.talkCharaType_,
+                                event.talkCharaId_, event.talkSpProcType_);
+        }
         return true;
     }
     return false;

@@ -35,6 +35,23 @@ TEST_F(SchoolEvents, DelayedEventHoldsUpThoseBehindIt) {
     EXPECT_EQ(apdat.delayEvents_[0].wait_, 1);
 }
 
+TEST_F(SchoolEvents, DelayWithoutAScriptIsDroppedAndEndsTheStep) {
+    const struct { int delayId; } cases[] = {{-1}, {139999}, {140000}};
+    for (const auto& c : cases) {
+        DelayEvent lost;
+        lost.delayId_ = c.delayId;
+        lost.wait_ = 1;
+        apdat.delayEvents_.Add(lost);
+        Delay(5, 1, 100);
+        EXPECT_TRUE(form.Update_chEvent()) << c.delayId;
+        ASSERT_EQ(apdat.delayEvents_.Size(), 1) << c.delayId;
+        EXPECT_EQ(apdat.delayEvents_[0].wait_, 1) << c.delayId;
+        EXPECT_TRUE(form.Update_chEvent()) << c.delayId;
+        EXPECT_TRUE(apdat.delayEvents_.IsEmpty()) << c.delayId;
+    }
+    EXPECT_EQ(Money(), 7300);
+}
+
 TEST_F(SchoolEvents, BuildModeFreezesAllDelaysButItsOwnAdvice) {
     Delay(163, 1, 100);
     Delay(162, 1, 10);
