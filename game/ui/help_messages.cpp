@@ -186,6 +186,8 @@ void AppData::Draw_helpMessage(Graphics& g, const std::string& text, int x, int 
     g.DrawImage(bar, middleEnd, y + 2, RIGHT_END_SX, 0, RIGHT_END, HEIGHT);
     DrawManager(g, x, y, Player::DIRECT_DOWN_RIGHT, false);
 
+    // The size is fitted to the text as it is shown, in whichever language, so that it ends short of the
+    // box's right end.
     const std::string shown = MyFormBase::LT(text);
     const int fontSize = SubForm::Get_strFitLen_fontSize(g, Get_removeColorTagStr(shown), LARGEST_FONT,
                                                          NARROW_TEXT_WIDTH + 1, SMALLEST_FONT + 1);

@@ -36,7 +36,8 @@ public:
     int Width(int frame = 0) const { return Require(seb_.GetSprite(frame, 0))[Seb::SP_W]; }
     int Height() const { return Require(seb_.GetSprite(0, 0))[Seb::SP_H]; }
     int WidthOf(int64_t value) const { return Cells(value) * Width(); }
-    /// A minus sign takes a cell, as a digit does.
+    /// A minus sign takes a cell, as a digit does, so that a negative amount, such as a debt, does not read
+    /// as a positive one.
     static int Cells(int64_t value) { return static_cast<int>(std::to_string(value).size()); }
 
     void DrawFrame(int frame, int x, int y) const { seb_.DrawFrame(g_, x, y, seb_.GetImages(), frame); }

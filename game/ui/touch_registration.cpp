@@ -62,6 +62,7 @@ int DrawTrackBar(Graphics& g, int x, int y, int w, int h, int positions, int pos
     g.SetColor(30, 30, 30);
     g.FillRect(x + 1, top, w - 2, 4);
     g.FillRect(x, top + 1, w, 2);
+    // A bar of a single position keeps its knob at the start rather than dividing by zero.
     const int knob = x + (w - 2) / std::max(positions - 1, 1) * position;
     GameView::DrawImage(g, knob, top + 2, GameView::TEX_TRACK_BAR);
     return knob;

@@ -27,6 +27,8 @@ void DrawTitleBar(AppData& apdat, Graphics& g, int left, int top, int width) {
                                   {182, 0, 48, H});
         return;
     }
+    // Our bar is narrower than the widest window, so its even middle is repeated between the end caps
+    // rather than cut once from its centre.
     const int barWidth = bar->GetWidth();
     const AppData::Slice middle = {CAP, 0, barWidth - 2 * CAP, H};
     apdat.Draw_extendImg_yoko(g, bar, left, top, width, H, {0, 0, CAP, H}, middle,
