@@ -144,6 +144,8 @@ public:
     static constexpr int FLAG_DISP_SCOREBOARD = 64;
     /// By side: a runner was caught stealing for the third out, so the batter leads off the side's next half.
     static constexpr Array<int, TEAM_NUM> FLAG_BATTER_CUT_SHORT = {128, 256};
+    /// The result window is open, or has been: the screen may step again once the windows that follow it
+    /// close, and the match must not be ended twice.
     static constexpr int FLAG_RESULTS_OPENED = 512;
     /// The digest could not run this play to its end, so it stays live until the next pitch.
     static constexpr int FLAG_DIGEST_GAVE_UP = 1024;

@@ -210,6 +210,8 @@ bool RodovoviMatchForm::_update() {
     } else {
         StepEngine(*this);
     }
+    // A window that the step opened (the match-start, instruction or result window) stops the match at once,
+    // so that no further step of this frame runs behind it.
     return !apdat_->IsTopForm(this);
 }
 
