@@ -52,6 +52,30 @@ class Autoplay(unittest.TestCase):
         unlisted = [line for line in errors.splitlines() if "(record 0003) cannot be loaded" not in line]
         self.assertEqual(unlisted, [])
 
+    def test_a_term_test_is_reported_once_with_everyone_who_sat_it(self):
+        # The save is of April in the third year; the first term's test comes at the end of July. Whoever is a
+        # member then sits it, and the pass mark is the study level's, from the table of lines, at July's level
+        # or at the one that the test's study points may bring.
+        pass_marks = {1: 5, 2: 30, 3: 60, 4: 100, 5: 150, 6: 200}
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(YEAR_THREE_SAVE, folder / "preferences")
+        game = DrivenGame(DRIVE, folder, "--lang", "ja")
+        game.do("wait-text スタート", "wait 8", "tap-text スタート", "wait-text 「0003」が見つかりません",
+                "key decide", "wait 8", "key decide", "wait-text 続きから", "wait 8", "tap-text 続きから", "wait 8")
+        entries = [game.do("autoplay 1")["years"][-1] for _ in range(4)]
+        tests = [(entry["month"], test) for entry in entries for test in entry["tests"]]
+        self.assertEqual([month for month, _ in tests], [8], "one test, reported in the entry that follows July")
+        test = tests[0][1]
+        self.assertEqual(test["month"], 7)
+        self.assertEqual(test["sat"], entries[-1]["members"])
+        self.assertLessEqual(test["passed"], test["sat"])
+        self.assertIn(test["passMark"], {pass_marks[entry["levels"][0]] for entry in entries[-2:]})
+        least, most = test["smarts"]
+        self.assertLessEqual(least, most)
+        code, errors = game.stop()
+        self.assertEqual(code, 0)
+        self.assertNotIn("fault", errors)
+
     def test_the_club_s_batting_is_counted_once(self):
         # The first practice match comes in May. Month by month or in one go, the same games count the same
         # at-bats and hits.

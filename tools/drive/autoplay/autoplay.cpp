@@ -176,14 +176,69 @@ private:
     int64_t atBats_ = 0, hits_ = 0;
 };
 
+/// The school tests sat since the figures were last taken. A test gives every member a new score at once, so
+/// a test is seen when the score of a member already seen changes.
+class Tests {
+public:
+    Tests() { Remember(); }
+
+    void Watch() {
+        const UserData& club = UserData::GetInstance();
+        const bool sat = std::ranges::any_of(club.playerDataList_, [&](const PlayerData* member) {
+            const auto seen = seen_.find(member);
+            return seen != seen_.end() && seen->second != ScoreOf(*member);
+        });
+        if (sat) tests_.push_back(Results());
+        Remember();
+    }
+
+    Json Take() {
+        Watch();
+        return std::exchange(tests_, Json::array());
+    }
+
+private:
+    static int ScoreOf(const PlayerData& member) {
+        return member.paramI_[PlayerData::PARAMI_SEMESTER_TEMP_TESTSCORE];
+    }
+
+    void Remember() {
+        seen_.clear();
+        for (const PlayerData* member : UserData::GetInstance().playerDataList_)
+            seen_[member] = ScoreOf(*member);
+    }
+
+    /// Who passed, and the smarts that the pass mark asked for against the least and most that members had.
+    static Json Results() {
+        const UserData& club = UserData::GetInstance();
+        int passed = 0, least = std::numeric_limits<int>::max(), most = 0;
+        for (const PlayerData* member : club.playerDataList_) {
+            if (ScoreOf(*member) >= PlayerData::TESTRESULT_REDSCORE) ++passed;
+            const int smarts = member->Get_evaParamStatus(PlayerData::PARAM_STATUS_07_CLEVER);
+            least = std::min(least, smarts);
+            most = std::max(most, smarts);
+        }
+        return {{"month", calendar::Saved(AppData::SAVEI_MONTH) + 1},
+                {"sat", club.playerDataList_.Size()},
+                {"passed", passed},
+                {"passMark", PlayerData::Get_testScore_termValue()},
+                {"smarts", {std::min(least, most), most}}};
+    }
+
+    std::map<const PlayerData*, int> seen_;
+    Json tests_ = Json::array();
+};
+
 /// What autoplay keeps count of between two entries of `years`.
 struct Tallies {
     Ledger ledger;
     Batting batting;
+    Tests tests;
 
     void Watch() {
         ledger.Watch();
         batting.Watch();
+        tests.Watch();
     }
 };
 
@@ -291,6 +346,7 @@ Task<> Autoplay(Call& call) {
             call.reply["years"].push_back(Standing());
             call.reply["years"].back()["ledger"] = tallies.ledger.Take();
             call.reply["years"].back()["batting"] = tallies.batting.Take();
+            call.reply["years"].back()["tests"] = tallies.tests.Take();
         }
     }
     call.reply["frames"] = call.driver.GetFrames() - start;
