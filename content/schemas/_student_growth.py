@@ -27,6 +27,9 @@ SEASONED_STATS = {
     6: {"meet": (12, 18), "power": (12, 18), "speed": (RANK_E, RANK_E + 9)},
 }
 CLEAN_UP, CLEAN_UP_BONUS = 4, (3, 7)
+# The smarts that each later intake brings beyond the first year's, per year: the school's study level, and with
+# it the pass mark of the term tests, rises year by year, and a school that studies draws pupils who keep up.
+INTAKE_SMARTS_PER_YEAR = 75
 
 LEVEL_WEIGHTS = [60, 10, 10, 10, 10]
 LEVEL_APTITUDE_WEIGHTS = {GOOD: 50, NORMAL: 20, BAD: 0}
@@ -40,7 +43,14 @@ def aptitudes(row, names):
 
 
 def full_grown_stats(row):
-    """At level 30. They average the potential, but that nobody's smarts stay under 300."""
+    """At level 30, with a later intake's smarts raised as far as its start."""
+    stats = grown_from_potential(row)
+    stats[CLEVER] += intake_smarts(row)
+    return stats
+
+
+def grown_from_potential(row):
+    """They average the potential, but that nobody's smarts stay under 300."""
     kinds = [APTITUDE_WEIGHTS[aptitude] for aptitude in aptitudes(row, LEVEL_KINDS)]
     shares = [
         sum(weight * demands[stat] for weight, demands in zip(kinds, STAT_DEMANDS))
@@ -52,11 +62,17 @@ def full_grown_stats(row):
     return stats
 
 
+def intake_smarts(row):
+    return INTAKE_SMARTS_PER_YEAR * max(row.values["joins"] - 1, 0)
+
+
 def starting_stats(row, founder, batting_place):
-    """A few percent of the full-grown stats: fewest for the beginners who make up the first nine."""
+    """A few percent of the full-grown stats: fewest for the beginners who make up the first nine. Later intakes
+    bring more smarts."""
     chance = Random(f"{row['key']} stats")
     low, high = (1, 3) if batting_place and not founder else (3, 7)
-    stats = [chance.randint(top * low // 100, top * high // 100) for top in full_grown_stats(row)]
+    stats = [chance.randint(top * low // 100, top * high // 100) for top in grown_from_potential(row)]
+    stats[CLEVER] += intake_smarts(row)
     if founder and batting_place == CLEAN_UP:
         return [stat + chance.randint(*CLEAN_UP_BONUS) for stat in stats]
     seasoned = SEASONED_STATS.get(batting_place, {}) if founder else {}
