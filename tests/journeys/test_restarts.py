@@ -570,6 +570,30 @@ class CarryOver(unittest.TestCase):
                 self.assertEqual(game.stop()[0], 0)
 
 
+class CarriedUpkeep(unittest.TestCase):
+    """A game carried over keeps its facilities' levels and their upkeep; the alumni help with the first year."""
+
+    FINISHED_GAME = pathlib.Path(__file__).resolve().parent.parent / "fixtures" / "finished_game"
+    GIFT = 20000
+
+    def test_the_alumni_s_gift_comes_only_with_the_carry_over(self):
+        for carry, gift in (("はい", self.GIFT), ("いいえ", 0)):
+            with self.subTest(carry=carry):
+                folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+                shutil.copytree(self.FINISHED_GAME, folder / "preferences")
+                game = Game(folder)
+                # The system save still lists the finished game's autosave, which the fixture leaves out.
+                game.choose("スタート")
+                game.do("wait-text 「0003」が見つかりません", "key decide", "wait 8", "key decide",
+                        "wait-text 引き継ぎデータを利用しますか")
+                game.choose(carry)
+                game.do("new-game")
+                april = game.do("autoplay 1")["years"][-1]["ledger"]
+                self.assertEqual(april["in"]["other"], gift)
+                self.assertGreater(april["lowest"], 0)
+                self.assertEqual(game.stop()[0], 0)
+
+
 class KillsWhileSaving(unittest.TestCase):
     """A game killed at any moment of a save still loads its last good save, manual and automatic."""
 
