@@ -10,6 +10,15 @@ FIRST_CHALLENGER_KIND = 1024
 FORMAL_FLAGS = 1 | 32  # Known from the start; a title shows in the semester report.
 PRACTICE_FLAGS = 16 | 64  # The first win raises the budget; the match may end in a draw.
 FIRST_ROUND_HOUR = 10
+# A practice match's prize grows with the school's strength, and beyond the strongest of the nation it grows
+# faster: to a club that plays the world's best, a win must still be worth the trip.
+PRIZE_RANGE = (300, 6000)
+WORLD_CLASS, WORLD_CLASS_EXTRA = 500, 9000
+
+
+def practice_prize(strength):
+    extra = WORLD_CLASS_EXTRA * max(strength - WORLD_CLASS, 0) ** 2 // (1000 - WORLD_CLASS) ** 2
+    return round_down(scale(strength, *PRIZE_RANGE) + extra, 100)
 ANNOUNCED_HOURS = range(11, 17)
 
 
@@ -29,7 +38,7 @@ def practice_matches(content):
             "opponent": team["key"],
             "name_ja": f"{team['name_ja']}戦",
             "name_en": team["name_en"],
-            "money": round_down(scale(strength, 300, 6000), 100),
+            "money": practice_prize(strength),
             "income": round_down(scale(strength, 100, 1100), 10),
             "explain_ja": team["motto_ja"],
             "explain_en": team["motto_en"],
