@@ -122,6 +122,7 @@ void ReferToRepeatedNames(const Records& records) {
         if (!firstFooter.empty()) {
             text = fmt::format("=MID({},1,-{})&'{}'", reference, StringEx::Length(firstFooter), name.Footer);
         } else {
+            // A bare reference would show the earlier name without this one's ending: "+1" would be lost.
             text = name.Footer.empty() ? "=" + reference
                                        : fmt::format("=MID({},1)&'{}'", reference, name.Footer);
         }

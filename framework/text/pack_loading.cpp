@@ -148,6 +148,7 @@ void TranslateBuiltInRows(Records candidates) {
             row.SetSize(2);
             const Record match = MatchBuiltInRow(row, numbers[ReplaceEach(row[0], "\n", "<br>")], candidates);
             if (!match) continue;
+            // A text that the pack leaves out stays English rather than going blank.
             if (!match->To->IsEmpty()) row.Add(match->To->FirstElement());
             // A record serves as many rows as it has positions.
             match->Positions.RemoveElementAt(0);

@@ -200,6 +200,8 @@ bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> d
             data = archive.GetData(names[0]);
             if (names.Size() > 1) partialData = archive.GetData(names[1]);
         }
+        // A pack that is gone is a failed switch, not a switch to no pack: start-up then falls back to the
+        // device's language rather than keep a choice that can never load.
         if (!data) return false;
     }
     try {
