@@ -64,6 +64,8 @@ bool PitcherEarns(const T& trophy, const PlayerData& pitcher, const FinishedMatc
         case T::TERMTYPE_47_PITCHER_NO_HIT_WIN_6INNING:
             return T::Get_pitcherMatchResult_trophyType(match) == trophy.termType_;
         case T::TERMTYPE_44_PITCHER_WIN_FIRST:
+            // Only the pitcher credited with this win: a reliever whose one career win came in an earlier
+            // match has not just won his first.
             return match.score.IsWon() && &pitcher == match.pitcherOfRecord &&
                    pitcher.Get_allRecord(PlayerData::ALLRECORD_PITCHER_WINNUM) == 1;
         case T::TERMTYPE_45_PITCHER_3STRIKEOUT_NUM:

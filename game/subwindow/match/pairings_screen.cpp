@@ -59,6 +59,7 @@ public:
         if (!IsResult()) {
             DrawOnlyChoice(g, form_, BOTTOM_Y + 1);
         } else if (MatchWon() && matches > 1) {
+            // The next opponent is the winner of the second pairing, which a round of one match lacks.
             DrawNextOpponent(g);
         } else {
             DrawClubStanding(g, 24, BOTTOM_Y);
