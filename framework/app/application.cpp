@@ -297,6 +297,7 @@ void IApplication::ReportingErrors(const std::function<void()>& work) {
 
 void IApplication::Error(const std::exception& e) {
     platform::ReportFault("exception at the frame boundary: " + DescribeException(e));
+    // The player reads what to do about it; the whole cause is reported above.
     Dialog dialog(Dialog::DIALOG_ERROR, "ｴﾗｰ");
     dialog.SetText(PlayerMessageOf(e));
     dialog.Show();

@@ -137,6 +137,7 @@ bool FormManagerBase::RunStep(SaveLock& saveLock) {
     if (EmptyStackIfTerminating() || ConfirmTermination()) return true;
 
     SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
+    // While a worker starts or closes forms, no touch handler may run against the stack it is changing.
     if (surfaces && !asyncRunning_ &&
         (formStack_.IsEmpty() || GetTopForm()->formProcMode_ == FormBase::MODE_READY)) {
         surfaces->DoEvents();
@@ -260,6 +261,7 @@ bool FormManagerBase::UpdateTopForm() {
 
     const int count = CountUpdates(*form);
     const CurrentFormScope current(*this, form);
+    // A form that one of its own updates closed or started again gets no further ones in this pass.
     for (int call = 0; call < count && (call == 0 || (form == GetTopForm() && form->IsAlive())); ++call) {
         mode = FormBase::MODE_UPDATING;
         const bool done = FepPanel::Current() || form->Update();
