@@ -120,6 +120,8 @@ void TextLayout::AddCache(std::shared_ptr<TextLayout> lay) {
 }
 
 void TextLayout::ClearCache() {
+    // Emptied, not only rewound: a layout kept from another language's face or another font scale would
+    // still be found for its text and drawn with the widths it was measured at.
     cache.Fill(nullptr);
     cachePointer = 0;
 }
