@@ -13,7 +13,10 @@ namespace {
 
 constexpr int SJIS_CODE_COUNT = 0x10000;
 
-/// The user-defined area, whose lead bytes are 0xF0 to 0xF9, is left out.
+/// The user-defined area, whose lead bytes are 0xF0 to 0xF9, is left out. The vendor extensions of
+/// 0xED, 0xEE and 0xFA to 0xFC are read as pairs too: taken one byte at a time, a name with such a
+/// kanji (many family names have one) would come out of an old save with the kanji lost and a stray
+/// character in its place.
 bool IsLeadByte(int byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xEA) || byte == 0xED || byte == 0xEE ||
            (byte >= 0xFA && byte <= 0xFC);
