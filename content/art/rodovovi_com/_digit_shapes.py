@@ -122,7 +122,8 @@ CALENDAR = _named(
     """,
 )
 
-COMMA, POINT, COLON = (mask(rows, WHITE) for rows in ("#\n#\n#", "#", "##\n##\n..\n##\n##"))
+# The comma is two pixels wide, so that its fill still shows between two outlined figures.
+COMMA, POINT, COLON = (mask(rows, WHITE) for rows in ("##\n##\n#.", "#", "##\n##\n..\n##\n##"))
 
 LEVEL = mask(
     """

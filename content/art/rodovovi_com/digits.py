@@ -52,8 +52,8 @@ def digit_sheet(figures, ink, lang):
 
     japanese = lang == "ja"
     frames = dict(enumerate(map(ink, figures)))
-    # The digits stand close, so the comma hangs below their foot where it can be seen.
-    frames[SEPARATOR] = based(ink(COMMA), lift=-3)
+    # The digits stand close, so the comma's head sits on their foot and its tail hangs below it.
+    frames[SEPARATOR] = based(ink(COMMA), lift=-2)
     frames[PLUS], frames[MINUS] = centred(signs["plus"]), centred(signs["minus"])
     # Half a step of a row of plus signs: the left half of one.
     plus = signs["plus"]

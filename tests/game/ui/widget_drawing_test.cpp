@@ -60,6 +60,27 @@ TEST_F(Widgets, NumbersAreAlignedByTheirAnchor) {
               std::pair(65, 100));
 }
 
+// The separator takes no room, so what shows of it between two outlined figures must be more than a
+// glint, on a light window and a dark plate alike.
+TEST_F(Widgets, ACommaShowsItsFillBetweenTwoFigures) {
+    constexpr int TOP = 10;
+    const auto plain = Pixels([&](Graphics& g) { apdat.DrawNumImage(g, DIGITS, 1000, 100, TOP); });
+    const int foot = Ink().bottom;
+    const auto separated =
+        Pixels([&](Graphics& g) { apdat.DrawNumImageComma(g, DIGITS, 1000, 100, TOP, 0, 0, 0); });
+    const auto isBright = [](int rgb) {
+        return (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF) > 3 * 128;
+    };
+    int brightOnTheFigures = 0;
+    for (int y = TOP; y < foot; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const int i = y * SIZE + x;
+            if (separated[i] != plain[i] && isBright(separated[i])) ++brightOnTheFigures;
+        }
+    }
+    EXPECT_GE(brightOnTheFigures, 3);
+}
+
 TEST_F(Widgets, ADebtIsDrawnWithItsMinusSign) {
     const auto withSignByHand =
         Pixels([&](Graphics& g) { apdat.DrawNumImage(g, DIGITS, "?", 250, "", 59, 10, 0, 1); });
