@@ -38,7 +38,8 @@ public:
 
 private:
     friend struct ::legacy::publisher::StatusLeftovers;
-    // Made before the single-instance check of the base class runs, as the members come first.
+    // Made after the base class's single-instance check has passed: a second manager fails that check
+    // before any of these exists.
     bool _mIsPaused = false;
     GameState _mGameLastState = GAME_STATE_INVALID;
     GameState _mGameState = GAME_STATE_INVALID;
