@@ -293,6 +293,8 @@ bool SpForm::ApplyDownload() {
         }
         default: break;
     }
+    // A write that failed is told as such: support would otherwise take a half-written store for a
+    // received one.
     try {
         restore->Apply(*apdat_, system);
     } catch (const std::exception& e) {
