@@ -35,6 +35,8 @@ public:
 };
 
 constexpr int STATE_RESERVED_BYTES = 8;
+/// The coin shop's one-time notes live above these bits, so that each run shows them once again.
+constexpr int STORED_FLAG_BITS = 0xffff;
 constexpr int SERVER_TIME_PRECISION = 10;
 constexpr int LOGIN_LINES = 5;
 constexpr int HEXADECIMAL = 16;
@@ -108,7 +110,7 @@ void OrvaneBase::WriteState(OutputStream& stream) {
         const std::lock_guard lock(stateLock_);
         StreamUtil::WriteString(stream, userId_.Get());
         StreamUtil::WriteString(stream, friendId_.Get());
-        flags = flag_.Get();
+        flags = flag_.Get() & STORED_FLAG_BITS;
     }
     StreamUtil::WriteByte(stream, accountType_);
     StreamUtil::WriteInt(stream, startCount_);
@@ -151,7 +153,7 @@ void OrvaneBase::ReadState(InputStream& stream) {
         const std::lock_guard lock(stateLock_);
         userId_.Set(userId);
         friendId_.Set(friendId);
-        flag_.Set(flags);
+        flag_.Set(flags & STORED_FLAG_BITS);
     }
     accountType_ = accountType;
     startCount_ = startCount;

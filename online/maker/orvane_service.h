@@ -29,7 +29,8 @@ class MyLineup;
 
 class OrvaneService : public framework::OrvaneBase {
 public:
-    // Bits of the flag word that the coin shop sets once shown; the state record keeps them.
+    // Bits of the flag word that the coin shop sets once shown. The state record keeps only the low 16
+    // bits, so they hold for one run.
     static constexpr int FLAG_BILLING_LIST_ERR = 0x10000;
     static constexpr int FLAG_BILLING_IN = 0x20000;
     static constexpr int FLAG_BILLING_OUT = 0x40000;

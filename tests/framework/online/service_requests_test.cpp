@@ -81,7 +81,7 @@ TEST(ServiceState, WritesNothingUntilInitialisedAndReadsBackWhatItWrote) {
     EXPECT_EQ(restored.GetUserId(), "u7");
     EXPECT_EQ(restored.GetFriendId(), "123");
     EXPECT_TRUE(restored.Check(1));
-    EXPECT_TRUE(restored.Check(0x10000)) << "the whole flag word is kept";
+    EXPECT_FALSE(restored.Check(0x10000)) << "only the low 16 flag bits are kept";
     const auto counters = restored.GetAccessCounters(OrvaneBase::ACCESS_COUNTER);
     ASSERT_EQ(counters.Size(), 2);
     EXPECT_EQ(counters[0].ToString() + "," + counters[1].ToString(), "shop+3,purchase+1");

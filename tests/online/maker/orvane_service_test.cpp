@@ -113,7 +113,7 @@ TEST_F(ServiceTest, KeepsAQueuedPurchaseAcrossARestart) {
     EXPECT_EQ(after.GetUserId(), "u1");
 }
 
-TEST_F(ServiceTest, KeepsTheShopsStateAndFlagsAcrossARestart) {
+TEST_F(ServiceTest, KeepsWhatWasBoughtButShowsTheShopsNotesAgainAfterARestart) {
     store::MyBilling& billing = store::MyBilling::GetInstance();
     StartedService before;
     before.Initialize({}, std::nullopt);
@@ -130,9 +130,8 @@ TEST_F(ServiceTest, KeepsTheShopsStateAndFlagsAcrossARestart) {
     const store::ItemPtr restored = billing.GetItem(store::MyBilling::ITEM_AD_OFF);
     EXPECT_EQ(restored->GetState(), store::BillingItem::STATE_PURCHASED);
     EXPECT_TRUE(restored->GetProvisionFlag());
-    EXPECT_TRUE(after.Check(OrvaneService::FLAG_BILLING_NOTES));
-    EXPECT_TRUE(after.Check(OrvaneService::FLAG_BILLING_CONFIRM));
-    EXPECT_FALSE(after.Check(OrvaneService::FLAG_BILLING_IN));
+    EXPECT_FALSE(after.Check(OrvaneService::FLAG_BILLING_NOTES));
+    EXPECT_FALSE(after.Check(OrvaneService::FLAG_BILLING_CONFIRM));
 }
 
 TEST_F(ServiceTest, GivesBoughtCoinsToEachNewGameAndKeepsWhatWasGivenInThatGamesSave) {
