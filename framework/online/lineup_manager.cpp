@@ -38,6 +38,7 @@ bool IsSafeSuffix(const std::string& suffix) {
     return suffix.find_first_of("/\\") == std::string::npos && suffix.find("..") == std::string::npos;
 }
 
+/// A secure address is a web link too: read as a package id it would make a store link that opens nothing.
 bool IsWebAddress(const std::string& url) {
     return url.find("http://") != std::string::npos || url.find("https://") != std::string::npos;
 }
@@ -194,6 +195,7 @@ std::shared_ptr<Image> LineupManager::LoadBanner(const JarInflater& pack, const 
     if (ExistPreferences(name)) return Image::Load(*GetPreferences(name));
     const Vector<Bytes> parts = OrvaneBase::GetInstance().ConnectLineupImage(name);
     if (parts.IsEmpty()) return nullptr;
+    // Kept only once it decodes, so that a damaged banner is asked for again rather than failing forever.
     auto image = Image::Load(parts[0]);
     PutPreferences(name, parts[0]);
     return image;
