@@ -29,8 +29,8 @@ def dark_plate(width, height, ramp):
     return plate(width, height, ramp).swapped({ramp[2]: ramp[1], ramp[3]: ramp[2]})
 
 
-def labelled(width, height, ramp, text, font):
-    return dark_plate(width, height, ramp).paste_centred(lettering(text, font=font))
+def labelled(width, height, ramp, text, font, spacing=1):
+    return dark_plate(width, height, ramp).paste_centred(lettering(text, font=font, spacing=spacing))
 
 
 @sheet("ICON_DEFFENCE")
@@ -45,14 +45,14 @@ def position_names(lang):
     return [labelled(31, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in rows]
 
 
-def area_font(name):
-    """Two kanji fill the plate at 12 pixels; three fit only at 9."""
-    return gothic(12) if len(name) <= 2 else gothic(9)
+def area_lettering(name):
+    """Two kanji fill the plate at 12 pixels; three fit inside its border only at 9, set close."""
+    return (name, gothic(12), 1) if len(name) <= 2 else (name, gothic(9), 0)
 
 
 @image("ICON_AREA")
 def areas(lang):
-    plates = [labelled(28, 16, ramp, *((ja, area_font(ja)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in AREAS]
+    plates = [labelled(28, 16, ramp, *(area_lettering(ja) if lang == "ja" else (en, SMALL))) for ramp, ja, en in AREAS]
     plates[2], plates[3] = plates[3], plates[2]  # as the game looks them up
     return row_of(plates, columns=1)
 

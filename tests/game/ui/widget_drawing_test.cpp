@@ -3,6 +3,7 @@
 
 #include "framework/io/resource_manager.h"
 #include "game/state/club/user_data.h"
+#include "game/subwindow/core/sub_form.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
 #include "tests/support/framework/gl_screen.h"
@@ -79,6 +80,18 @@ TEST_F(Widgets, ACommaShowsItsFillBetweenTwoFigures) {
         }
     }
     EXPECT_GE(brightOnTheFigures, 3);
+}
+
+TEST_F(Widgets, AnAreaNameStaysInsideItsPlate) {
+    constexpr int LEFT = 100, PLATE_WIDTH = 28, HOKKAIDO = 0, KINKI = 5;
+    for (const int area : {HOKKAIDO, KINKI}) {
+        Paint([&](Graphics& g) { SubForm::Draw_icon(g, LEFT, 10, SubForm::ICON_AREASTR, area); });
+        const Rectangle letters =
+            InkWhere([](int rgb) { return (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF) > 3 * 200; });
+        // Clear of the plate's border on either side.
+        EXPECT_GE(letters.left, LEFT + 2) << area;
+        EXPECT_LE(letters.right, LEFT + PLATE_WIDTH - 2) << area;
+    }
 }
 
 TEST_F(Widgets, ADebtIsDrawnWithItsMinusSign) {
