@@ -304,6 +304,7 @@ DebugForm::Flow DebugForm::Page0ChecksAct(int row) {
             return Flow::GoOn;
         case ROW_LEARN_PITCH: {
             Wrap(ch_report_learnBreakBall_, apdat_->throwBallData_.Size());
+            // The report shows the club's first member; a club without members has nobody to show.
             if (!fire || udat_->playerDataList_.IsEmpty()) return Flow::GoOn;
             auto report = std::make_shared<SubForm>(SubForm::TYPE_REPORT);
             report->reportId_ = SubForm::REPORT_TRAINING_BREAKBALL_GET;

@@ -376,6 +376,7 @@ DebugForm::Flow DebugForm::Page2Act(int row) {
         case ROW_RETIREMENT: {
             if (!fire) return Flow::GoOn;
             auto window = std::make_shared<SubForm>(SubForm::TYPE_FORMULA_WITHDRAWALCLUB);
+            // A club of fewer than three members sends off the members it has.
             for (int i = 0; i < std::min(RETIRING_MEMBERS, udat_->playerDataList_.Size()); ++i)
                 udat_->playerDataList_[i]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = LAST_YEAR;
             udat_->Get_managerData().paramI_[ManagerData::PARAMI_SCHOOLYEAR] = LAST_YEAR;
