@@ -31,8 +31,9 @@ void DrawFinger(const AppData& apdat, Graphics& g, int right, int textTop, const
 void AddScrollBar(Graphics& g, int id, const Rectangle& area, int maximum, int extra, int largeChange,
                   int valueType) {
     const int last = std::max(maximum, largeChange - 1);
-    GameView::AddTouch(g, id, area.left, area.top, area.Width() - 1,
-                       last > area.Height() ? last + 1 : area.Height(), GameView::VALUE_SCROLL,
+    // The bar keeps to its box however many positions it has, rather than lengthening to a pixel for each
+    // of them and running past the list: a drag steps by fractions of a pixel.
+    GameView::AddTouch(g, id, area.left, area.top, area.Width() - 1, area.Height(), GameView::VALUE_SCROLL,
                        TouchOption::Create({last + extra, largeChange, valueType}));
 }
 

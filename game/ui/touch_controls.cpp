@@ -146,10 +146,15 @@ std::optional<GameView::ScrollThumb> GameView::DrawVerticalScroll(Graphics& g, i
     const ScrollThumb thumb{y - 1 + offset, std::min(largeChange * travel / entries, travel - offset)};
     if (thumb.height < 1) return std::nullopt;
 
+    constexpr AppData::Slice CAP_TOP{0, 0, 8, 4}, MIDDLE{0, 4, 8, 24}, CAP_BOTTOM{0, 28, 8, 4};
+    // A thumb shorter than its two caps is still drawn whole, so near the foot it is lifted to end where
+    // the longest thumb would.
+    const int drawnHeight = std::max(thumb.height + 1, CAP_TOP.sh + CAP_BOTTOM.sh);
+    const int drawnTop = std::min(thumb.top, y - 1 + travel + 1 - drawnHeight);
     const bool held = touch && entries > largeChange;
     AppData::GetInstance().Draw_extendImg_tate(
         g, MainImage(held ? RESRODOVOVI_IMG_SCROLL_THUMB_HELD : RESRODOVOVI_IMG_SCROLL_THUMB), x - 1,
-        thumb.top, w + 2, thumb.height + 1, {0, 0, 8, 4}, {0, 4, 8, 24}, {0, 28, 8, 4});
+        drawnTop, w + 2, drawnHeight, CAP_TOP, MIDDLE, CAP_BOTTOM);
     return thumb;
 }
 

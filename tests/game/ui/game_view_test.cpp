@@ -188,6 +188,15 @@ TEST_F(Regions, AButtonUnderTheBarTakesItsClickFromTheThumb) {
     EXPECT_EQ(form->decides, 1);
 }
 
+TEST_F(Regions, ABarForMoreEntriesThanPixelsKeepsToItsBox) {
+    constexpr int TRACK_ABOVE = SCROLL | 1, TRACK_BELOW = SCROLL | 2;
+    form->values = {{SCROLL, 296}};
+    Show([](Graphics& g) { AppData::GetInstance().DrawVerticalScroll2(g, 200, 60, 5, 98, 0, 299, 4); });
+    // Of 300 entries over a track from y 59 to 158, the last four start 296 * 100 / 300 pixels down.
+    EXPECT_EQ(BoxOf(GameView::ID_VSCROLLBAR, TRACK_ABOVE), (Box{200, 59, 6, 98}));
+    EXPECT_EQ(BoxOf(GameView::ID_VSCROLLBAR, TRACK_BELOW), (Box{200, 158, 6, 1}));
+}
+
 TEST_F(Regions, AListThatFitsTakesRoomFromItsBar) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 1, 4);
     EXPECT_EQ(BoxOf(GameView::ID_SLIST, SELECT), (Box{40, 60 - 13, 30 - 10 + 20, 20 + 26}));

@@ -4,6 +4,7 @@
 #include "framework/io/resource_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
 #include "tests/support/framework/gl_screen.h"
@@ -165,6 +166,19 @@ TEST_F(Widgets, AWindowIsCentredBelowTheTopBarUnlessItIsTooTall) {
     for (const auto& c : cases) {
         Paint([&](Graphics& g) { apdat.DrawWindow(g, c.width, c.height, 0, "設定", 0, c.chHeight); });
         EXPECT_EQ(Ink(), Rectangle(120 - c.width / 2, c.top, 120 + c.width / 2, c.top + c.height));
+    }
+}
+
+TEST_F(Widgets, AScrolledToTheEndThumbEndsWithItsTrackHoweverLongTheList) {
+    // A track from y 59 to 158 over a list of 98 rows from y 60, four entries shown. The longest thumb
+    // reaches one pixel past the track's foot.
+    constexpr int FOOT = 59 + 100 + 1;
+    for (const int entries : {10, 60, 300}) {
+        Paint([&](Graphics& g) {
+            GameView::DrawVerticalScroll(g, 100, 60, 5, 98, entries - 1, entries - 1, 4, false);
+        });
+        EXPECT_EQ(Ink().top, 59) << entries;
+        EXPECT_EQ(Ink().bottom, FOOT) << entries;
     }
 }
 
