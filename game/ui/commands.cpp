@@ -48,6 +48,7 @@ Rectangle AppData::DrawCommand(Graphics& g, const TextFormat* tf, const std::str
                                int anchor, bool active, int margin, bool cursor, MyFormBase* form, int frame,
                                std::optional<int> activeColor) {
     const Font font = g.GetFont();
+    // The font translates a text before it measures it, as the drawing does, so this is the width shown.
     const int width = font.StringWidth(tf, str);
     const Point at = Graphics::GetAnchorPosition(x, y, width, font.GetHeight(), anchor);
     const Rectangle area = Box(at.x - margin, at.y - 1, width + 2 * margin, font.GetHeight() + 2);
