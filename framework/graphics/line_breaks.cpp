@@ -93,17 +93,47 @@ std::optional<LineBreak> BeforeWord(const std::vector<Letter>& letters, size_t w
     return std::nullopt;
 }
 
-/// The most kana that a wrap after "を" carries down to the next line.
-constexpr size_t MOST_AFTER_PARTICLE = 4;
+/// Marks after which a clause begins afresh, so that the kana after them open a word of their own.
+constexpr std::u32string_view CLAUSE_ENDS = U"、。，．！？!?,.…‥・";
+/// Kana that make the kanji after them polite, and belong with them: "よろしく|お願いします".
+constexpr std::u32string_view POLITE_PREFIXES = U"おご";
 
-/// Where a wrap inside a run of hiragana had better be: after a "を" a few kana before it, which always ends
-/// a phrase ("時間を|おいて" rather than "時間をおい|て"); nothing when there is none.
-std::optional<LineBreak> AfterParticle(const std::vector<Letter>& letters, size_t wrap) {
-    if (!IsHiragana(letters[wrap].code) || !IsHiragana(letters[wrap - 1].code)) return std::nullopt;
-    for (size_t i = wrap - 1; i >= 1 && wrap - i <= MOST_AFTER_PARTICLE && IsHiragana(letters[i].code); --i) {
-        if (letters[i].code != U'を') continue;
-        if (i + 1 < wrap && MayWrapBefore(letters, i + 1)) return LineBreak{letters[i + 1].at};
-        break;
+/// Kanji, katakana, Latin letters and figures: the letters that carry a phrase's meaning.
+bool IsContent(char32_t code) {
+    return IsKanji(code) || IsKatakana(code) || IsWordLetter(code) || IsDigit(code);
+}
+
+/// Whether a phrase begins at letter `i`: a run of kanji, katakana, Latin letters or figures with the
+/// hiragana that end it ("練習内容を", "清水涼選手です", "乗ってください"), or hiragana that open a clause
+/// ("。|よろしく") or follow "を", which always ends one.
+bool StartsPhrase(const std::vector<Letter>& letters, size_t i) {
+    const char32_t before = letters[i - 1].code;
+    const char32_t after = letters[i].code;
+    const auto kanjiAt = [&](size_t at) { return at < letters.size() && IsKanji(letters[at].code); };
+    if (Contains(NEVER_END, after)) return true;
+    if (IsHiragana(after)) {
+        if (IsHiragana(before))
+            return before == U'を' || (Contains(POLITE_PREFIXES, after) && kanjiAt(i + 1));
+        return Contains(CLAUSE_ENDS, before) || before == U' ';
+    }
+    if (IsContent(after)) {
+        if (IsContent(before)) return false;
+        const bool polite =
+            Contains(POLITE_PREFIXES, before) && IsKanji(after) && (i < 2 || !IsContent(letters[i - 2].code));
+        return !polite;
+    }
+    return true;
+}
+
+/// The nearest place before the letter `wrap` where a phrase begins; nothing when the phrase that the wrap
+/// splits began too far back, at the line's start or after a space. The letters that must go down with a
+/// mark that cannot start a line ("ました|！") do not count against the most carried.
+std::optional<LineBreak> BeforePhrase(const std::vector<Letter>& letters, size_t wrap) {
+    size_t fit = wrap;
+    while (fit > 1 && !MayWrapBefore(letters, fit)) --fit;
+    for (size_t i = wrap - 1; i >= 1 && (i >= fit || fit - i <= MOST_CARRIED_WITH_A_WORD); --i) {
+        if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
+        if (MayWrapBefore(letters, i) && StartsPhrase(letters, i)) return LineBreak{letters[i].at};
     }
     return std::nullopt;
 }
@@ -164,12 +194,16 @@ std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, s
     if (atWrap->code == U' ') {
         if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
             return LineBreak{wrap, 1};
+    } else if (MayWrapBefore(letters, i) && StartsPhrase(letters, i)) {
+        return std::nullopt;
+    } else if (const auto beforePhrase = BeforePhrase(letters, i)) {
+        return beforePhrase;
     } else if (MayWrapBefore(letters, i) && !SplitsWord(letters, i)) {
-        return AfterParticle(letters, i);
+        return std::nullopt;
     } else if (const auto beforeWord = BeforeWord(letters, i)) {
         return beforeWord;
     } else if (MayWrapBefore(letters, i)) {
-        return AfterParticle(letters, i);
+        return std::nullopt;
     }
     while (i > 0 && (letters[i].code == U' ' || !MayWrapBefore(letters, i))) --i;
     return i > 0 ? std::optional(LineBreak{letters[i].at}) : std::nullopt;

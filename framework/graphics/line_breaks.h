@@ -18,9 +18,9 @@ struct LineBreak {
 };
 
 /// Where a line that begins at `lineStart` and wraps before the letter at `wrap` had better break: at that
-/// letter when it is a space between words, else before an earlier letter of the line: the start of the word
-/// that the wrap splits, or after a "を" when the wrap splits the kana just after it; nothing when `wrap` is
-/// a fit place or the line has none.
+/// letter when it is a space between words, else before an earlier letter of the line: the start of the
+/// phrase that the wrap splits, or failing that of the word; nothing when `wrap` is a fit place or the line
+/// has none.
 std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, size_t wrap);
 
 /// Lays the layout's text out as Typesetter::Run does, with a line break of its own wherever BetterWrap finds

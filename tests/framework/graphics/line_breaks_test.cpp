@@ -43,14 +43,40 @@ TEST(BetterWrap, KeepsMarksSmallKanaSpacesWordsAndNumbersOffTheStartOfALine) {
         {"せっかちなHayase| Shun選手", "せっかちなHayase|Shun選手"},
         {"です。| 次は", "です。|次は"},
         {"せっかちな| 。", "せっかち|な 。"},
-        // A wrap inside the kana after "を" moves to the phrase's end, when it is near.
+    };
+    for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
+}
+
+TEST(BetterWrap, MovesAWrapInsideAPhraseBackToThePhrasesStart) {
+    const std::pair<std::string, std::string> cases[] = {
+        // Kana that open a sentence or a clause make a word of their own.
+        {"ﾏﾈｰｼﾞｬｰの清水涼です。よろし|くお願いします", "ﾏﾈｰｼﾞｬｰの清水涼です。|よろしくお願いします"},
+        {"ﾏﾈｰｼﾞｬｰの清水涼です。よ|ろしく", "ﾏﾈｰｼﾞｬｰの清水涼です。|よろしく"},
+        {"ありがとう、みなさ|ん", "ありがとう、|みなさん"},
+        // A kanji with its endings and particles, and a polite prefix with its kanji.
+        {"さあ、バスに乗ってく|ださい！", "さあ、バスに|乗ってください！"},
+        {"今日の選手|です", "今日の|選手です"},
+        {"清水涼です。よろしくお|願いします", "清水涼です。よろしく|お願いします"},
+        {"監督、指示をお願いしま|す", "監督、指示を|お願いします"},
+        // The kana after "を" start a phrase, and a bracket opens one.
         {"確認し時間をおい|て挑戦", "確認し時間を|おいて挑戦"},
+        {"本をよみたくな|い", "本を|よみたくない"},
+        {"本を読みた|い", "本を|読みたい"},
+        {"名前は「清水|涼」", "名前は|「清水涼」"},
+        // A wrap between two phrases stays.
         {"時間を|おいて", "時間を|おいて"},
-        {"本をよみた|い", "本を|よみたい"},
-        {"本をよみたくな|い", "本をよみたくな|い"},
-        {"本を読みた|い", "本を読みた|い"},
-        {"をおい|て", "をおい|て"},
         {"時間をおいて|挑戦", "時間をおいて|挑戦"},
+        {"清水涼です。|よろしく", "清水涼です。|よろしく"},
+        // The letters that go down with a closing mark are carried as well.
+        {"大会に申しこみました|！", "大会に|申しこみました！"},
+        // Kana after a closing bracket end the phrase in it rather than open one.
+        {"「全国」とい|う", "「全国」とい|う"},
+        // A phrase that began more than six letters back, at the line's start or after a space is split
+        // where the box ends, or between its words.
+        {"それで、ひかりならつかれにく|いです", "それで、ひかりならつかれにく|いです"},
+        {"大会に申しこみましたよ|！", "大会に申しこみました|よ！"},
+        {"お願いしま|す", "お願いしま|す"},
+        {"Ozora 乗って|ください", "Ozora 乗って|ください"},
     };
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
@@ -70,8 +96,9 @@ TEST(BetterWrap, MovesAWrapInsideAJapaneseWordBackToTheWordsStart) {
         // A word that began too far back, or at the line's start, is split where the box ends.
         {"の全国高等学校野球選手権大|会", "の全国高等学校野球選手権大|会"},
         {"変化|球", "変化|球"},
-        // Kana after two kanji or more are taken for a particle.
-        {"今日の選手|です", "今日の選手|です"},
+        // A phrase too long to carry down is split between its words: kana after two kanji or more are
+        // taken for a particle.
+        {"で全国高等学校選手|です", "で全国高等学校選手|です"},
         // A wrap between two words stays, and a space before the word stops the search.
         {"練習内容を|決められます", "練習内容を|決められます"},
         {"Ozora 選|手", "Ozora 選|手"},

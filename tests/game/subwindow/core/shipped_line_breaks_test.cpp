@@ -34,7 +34,36 @@ std::u32string CodePoints(std::string_view text) {
     return letters;
 }
 
-/// Why the wrap between two lines cuts a word, or nothing: "変化 / 球", "申 / しこみ", "ポイン / ト".
+/// Letters after which a reader takes a new phrase to begin: the end of a clause, and "を".
+constexpr std::u32string_view PHRASE_ENDS = U"、。！？!?…を";
+
+bool EndsPhrase(char32_t c) {
+    return PHRASE_ENDS.find(c) != std::u32string_view::npos;
+}
+
+/// How many letters at the end of the line `before` begin a phrase that the line `after` goes on with: kana
+/// that open a clause ("よろし / く"), or kanji or katakana with their kana ("乗ってく / ださい"); 0 when the
+/// phrase began on an earlier line.
+size_t TornPhrase(const std::u32string& before, const std::u32string& after) {
+    if (before.empty() || after.empty() || !IsHiragana(after.front())) return 0;
+    // A polite "お" or "ご" begins the phrase of the kanji after it: "よろしく / お願いします".
+    if ((after[0] == U'お' || after[0] == U'ご') && after.size() > 1 && IsKanji(after[1])) return 0;
+    size_t start = before.size();
+    while (start > 0 && IsHiragana(before[start - 1]) && before[start - 1] != U'を') --start;
+    if (start == before.size() || start == 0) return 0;
+    if (EndsPhrase(before[start - 1])) return before.size() - start;
+    const auto isWord = [](char32_t c) { return IsKanji(c) || IsKatakana(c); };
+    if (!isWord(before[start - 1])) return 0;
+    while (start > 0 && isWord(before[start - 1])) --start;
+    const bool opens = start > 0 && (IsHiragana(before[start - 1]) || EndsPhrase(before[start - 1]));
+    return opens ? before.size() - start : 0;
+}
+
+/// The most letters of a torn phrase that the line before could have carried down.
+constexpr size_t MOST_CARRIED = 6;
+
+/// Why the wrap between two lines cuts a word, or nothing: "変化 / 球", "申 / しこみ", "ポイン / ト",
+/// "よろし / くお願いします".
 std::string CutWord(const std::u32string& before, const std::u32string& after) {
     if (before.empty() || after.empty()) return "";
     const char32_t last = before.back(), first = after.front();
@@ -42,6 +71,7 @@ std::string CutWord(const std::u32string& before, const std::u32string& after) {
     if (IsKanji(last) && IsKanji(first)) return "kanji";
     if (IsKanji(last) && loneKanji && IsHiragana(first)) return "kanji and its kana";
     if (IsKatakana(last) && IsKatakana(first)) return "katakana";
+    if (const size_t torn = TornPhrase(before, after); torn > 0 && torn <= MOST_CARRIED) return "phrase";
     return "";
 }
 
