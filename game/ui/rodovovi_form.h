@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"
@@ -16,6 +17,7 @@
 #include "game/forward.h"
 #include "game/shell/my_form_base.h"
 #include "game/world/command_queue.h"
+#include "platform/gpu/geometry.h"
 
 namespace game {
 
@@ -323,6 +325,16 @@ public:
     static void Start_dispOnlyResearchPoint();
     static void End_dispOnlyResearchPoint();
 
+    /// Notes a part of the display that this repaint draws over the map, in view pixels.
+    void CoverMap(const platform::Rect& area) { hudCovers_.push_back(area); }
+    void UncoverMap() { hudCovers_.clear(); }
+    /// How far down a panel that floats on the map, given in map pixels, moves to keep clear of the display
+    /// drawn over the map in the last repaint; in map pixels. The map is drawn before the display, so the
+    /// panel goes by the display as it was one repaint ago.
+    float DropBelowHud(const platform::Rect& panel) const;
+    /// DropBelowHud of the school screen; 0 without one.
+    static float DropBelowSchoolHud(const platform::Rect& panel);
+
     // ---- The school-status panel: mainscreen/status_panel.cpp ----
 
     /// `cnt` counts the frames since the panel appeared.
@@ -354,6 +366,9 @@ private:
 
     /// This frame's keys have been acted on, so its second step leaves them alone.
     bool keysHandled_ = false;
+    /// What CoverMap noted in the last repaint of the display; the repaint of the map reads it before the
+    /// display is drawn anew.
+    std::vector<platform::Rect> hudCovers_;
 
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;

@@ -1,4 +1,6 @@
 // The name plate above the selected walker, and students drawn in windows without a figure of their own.
+#include <cmath>
+
 #include "framework/graphics/balloon.h"
 #include "framework/graphics/graphics.h"
 #include "game/state/club/user_data.h"
@@ -6,6 +8,7 @@
 #include "game/state/players/player_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/main_pack.h"
+#include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
 #include "game/world/player.h"
 
@@ -38,6 +41,10 @@ struct NamePlate {
 
     void Draw(Graphics& g, int centreX, int y, int length) const {
         const int x = centreX - length / 2;
+        // Not under the display's bars and banners, which would cut the name and hide the meter.
+        const platform::Rect area{static_cast<float>(x), static_cast<float>(y - 45),
+                                  static_cast<float>(length), PLATE_HEIGHT};
+        y += static_cast<int>(std::ceil(RodovoviForm::DropBelowSchoolHud(area)));
         AppData::GetInstance().Draw_extendImg_yoko(g, MainImage(RESRODOVOVI_IMG_CURSORINFO_BACK00), x, y - 45,
                                                    length, PLATE_HEIGHT, PLATE_LEFT, PLATE_CENTRE,
                                                    PLATE_RIGHT);

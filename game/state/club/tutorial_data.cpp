@@ -68,7 +68,8 @@ void Leave(TutorialData& step, int count) {
     if (count >= SLIDE_OUT_END) step.ChangeState(TutorialData::STATE_FINISH);
 }
 
-void DrawHint(Graphics& g, const std::string& text, int x, int y) {
+/// Answers the frame's left edge.
+int DrawHint(Graphics& g, const std::string& text, int x, int y) {
     // The text would end where the manager's hair begins, so the frame is that much wider and the text
     // starts that much further left.
     constexpr int GAP_TO_MANAGER = 4;
@@ -80,6 +81,7 @@ void DrawHint(Graphics& g, const std::string& text, int x, int y) {
                               {16, 0, 138, 17}, {154, 0, 6, 17});
     g.SetColor(TEXT_COLOR);
     g.DrawString(text, x - width + 230, y + 7, Graphics::ANCHOR_LEFT);
+    return x - width + 210;
 }
 
 /// The manager looks out of the frame's right end.
@@ -181,8 +183,15 @@ void TutorialData::Draw_tutorial(Graphics& g) {
     const int x = GetX();
     const int y = paramI_[PARAMI_PY];
     const bool isDone = paramI_[PARAMI_STATE] == STATE_DISAPPEAR;
-    DrawHint(g, explain_, x, y);
+    const int left = DrawHint(g, explain_, x, y);
     DrawManager(g, x, y, isDone);
+    // From the manager's hair, above the frame, to the frame's foot.
+    constexpr int TOP = -1, BOTTOM = 3 + FRAME_HEIGHT;
+    if (const auto& school = AppData::GetInstance().frmRodovovi_) {
+        school->CoverMap({static_cast<float>(left), static_cast<float>(y + TOP),
+                          static_cast<float>(GameView::GetInstance().GetGameWidth() - left),
+                          static_cast<float>(BOTTOM - TOP)});
+    }
     if (isDone) DrawReward(g, x, y, paramI_[PARAMI_STATECNT]);
 }
 

@@ -1,5 +1,6 @@
 // Tenant: the announcements over its roof, the warning that no path leads to it, and the cursor's panel.
 #include <algorithm>
+#include <cmath>
 
 #include "framework/graphics/balloon.h"
 #include "framework/graphics/graphics_scopes.h"
@@ -176,7 +177,12 @@ void Tenant::Draw_cursorInfo(Graphics& g) {
         g.ClearClip();
         Image& panel = Require(Pictures().GetImage(RESRODOVOVI_IMG_CURSORINFO_BACK01));
         const Point at = anchor + Point{static_cast<int>(left.right), static_cast<int>(left.top)};
-        const Point corner = at + offset - Point{panel.GetWidth() / 2, 0};
+        Point corner = at + offset - Point{panel.GetWidth() / 2, 0};
+        // Not under the display's bars and banners, which would cut the facility's name.
+        const platform::Rect area{static_cast<float>(corner.x), static_cast<float>(corner.y),
+                                  static_cast<float>(panel.GetWidth()),
+                                  static_cast<float>(panel.GetHeight())};
+        corner.y += static_cast<int>(std::ceil(RodovoviForm::DropBelowSchoolHud(area)));
         g.DrawImage(panel, corner.x, corner.y);
         g.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_CURSORINFO_FUKIDASHI), at.x - 2, corner.y + 30);
         DrawPanelContents(g, corner, type, practiceEffect);

@@ -162,6 +162,8 @@ void DrawTestLight(Graphics& g, const RodovoviForm& form) {
 
 void DrawBars(Graphics& g, RodovoviForm& form) {
     const BatchScope batch(g);
+    form.UncoverMap();
+    form.CoverMap({0, 0, static_cast<float>(RodovoviForm::VIEW_W), RodovoviForm::TOPBAR_STRIP_H});
     form.Draw_topBar(g, false);
     form.Draw_btmBar(g);
     form.Draw_menuListMini(g);
@@ -214,6 +216,20 @@ void AddMapRegion(Graphics& g) {
 }
 
 }  // namespace
+
+float RodovoviForm::DropBelowHud(const platform::Rect& panel) const {
+    // The map's picture is drawn at the view's origin and stretched by the zoom.
+    const float toMap = static_cast<float>(map_view::FULL_SIZE) / scale_;
+    std::vector<platform::Rect> covers;
+    for (const platform::Rect& c : hudCovers_)
+        covers.push_back({c.x * toMap, c.y * toMap, c.width * toMap, c.height * toMap});
+    return map_view::DropBelow(panel, covers);
+}
+
+float RodovoviForm::DropBelowSchoolHud(const platform::Rect& panel) {
+    const auto& school = AppData::GetInstance().frmRodovovi_;
+    return school ? school->DropBelowHud(panel) : 0;
+}
 
 void RodovoviForm::SetAllDraw() {
     isUpdateStaticRender = true;

@@ -89,9 +89,12 @@ void DrawMoney(Graphics& g, AppData& apdat) {
                      AppData::COLOR_WHITE, Graphics::ANCHOR_RIGHT);
 }
 
-void DrawResearchPoints(Graphics& g, const UserData& udat) {
-    constexpr int PITCH = 44;
+void DrawResearchPoints(Graphics& g, RodovoviForm& form, const UserData& udat) {
+    constexpr int PITCH = 44, ICON_SIZE = 15, ICON_RISE = 2;
     const int y = RodovoviForm::TOPBAR_H + 2 - SlideUp();
+    const int left = ViewWidth() - PITCH * UserData::RESEARCHP_MAX;
+    form.CoverMap({static_cast<float>(left), static_cast<float>(y - ICON_RISE),
+                   static_cast<float>(ViewWidth() - left), ICON_SIZE});
     for (int id = 0; id < UserData::RESEARCHP_MAX; ++id) {
         const int x = ViewWidth() - PITCH * (UserData::RESEARCHP_MAX - id);
         g.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_RESEARCHPOINT_PLATE), x + 10, y);
@@ -147,7 +150,7 @@ void DrawEntryPlate(Graphics& g, AppData& apdat, Point at, int w, std::optional<
     }
 }
 
-void DrawNextMatch(Graphics& g, AppData& apdat, const UserData& udat, int y) {
+void DrawNextMatch(Graphics& g, RodovoviForm& form, AppData& apdat, const UserData& udat, int y) {
     constexpr int FRAME_WIDTH = 45, WIDE_BAND = 11, WIDE_BAND_EXTRA = 4, RIGHT_MARGIN = 2;
     const TournamentData& tournament = apdat.tournamentData_[udat.tournamentEntryList_[0].dataId];
     const bool formal = tournament.IsTournamentFormal();
@@ -161,6 +164,11 @@ void DrawNextMatch(Graphics& g, AppData& apdat, const UserData& udat, int y) {
     const int x = ViewWidth() - w + EntrySlide(udat, labelled);
 
     DrawEntryPlate(g, apdat, {x, y}, w - RIGHT_MARGIN, band);
+    // The tournament's icon stands two pixels above the plate.
+    constexpr int ICON_RISE = 2;
+    form.CoverMap({static_cast<float>(x), static_cast<float>(y - ICON_RISE),
+                   static_cast<float>(ViewWidth() - x),
+                   static_cast<float>((band ? ENTRY_ROW_HEIGHT : 2 * ENTRY_ROW_HEIGHT) + ICON_RISE)});
     GameView::AddTouch(g, GameView::ID_RECT, x, y, w - RIGHT_MARGIN, ENTRY_ROW_HEIGHT,
                        GameView::VALUE_MAINMENU | RodovoviForm::MAINMENU_07_TOURNAMENTINFO,
                        SoftKeyOption(GameView::KEYID_SOFT1));
@@ -194,12 +202,12 @@ void RodovoviForm::Draw_topBar(Graphics& g, bool isDigest) {
 
 void RodovoviForm::Draw_rightTopInfo(Graphics& g) {
     constexpr int ENTRY_TOP = TOPBAR_H + 16, ENTRY_TOP_UNDER_HINT = TOPBAR_H + 38;
-    DrawResearchPoints(g, *udat_);
+    DrawResearchPoints(g, *this, *udat_);
     if (Is_dispOnlyResearchPoint()) return;
     const bool hintShown = TutorialData::IsExist_tutorial();
     TutorialData::Draw_tutorialAll(g);
     if (udat_->tournamentEntryList_.IsEmpty()) return;
-    DrawNextMatch(g, *apdat_, *udat_, hintShown ? ENTRY_TOP_UNDER_HINT : ENTRY_TOP);
+    DrawNextMatch(g, *this, *apdat_, *udat_, hintShown ? ENTRY_TOP_UNDER_HINT : ENTRY_TOP);
 }
 
 }  // namespace game
