@@ -96,7 +96,7 @@ std::optional<LineBreak> BeforeWord(const std::vector<Letter>& letters, size_t w
 /// Marks after which a clause begins afresh, so that the kana after them open a word of their own.
 constexpr std::u32string_view CLAUSE_ENDS = U"、。，．！？!?,.…‥・";
 /// Kana that make the kanji after them polite, and belong with them: "よろしく|お願いします".
-constexpr std::u32string_view POLITE_PREFIXES = U"おご";
+constexpr std::u32string_view POLITE_PREFIXES = U"おご";  // letters, so untranslated
 
 /// Kanji, katakana, Latin letters and figures: the letters that carry a phrase's meaning.
 bool IsContent(char32_t code) {
