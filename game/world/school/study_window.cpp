@@ -32,6 +32,13 @@ constexpr Array<Array<int, 2>, 2> DESK_IMAGES = {
     {RESRODOVOVI_IMG_STUDY_DESK_MAN_SUMMER, RESRODOVOVI_IMG_STUDY_DESK_MAN},
     {RESRODOVOVI_IMG_STUDY_DESK_WOMAN_SUMMER, RESRODOVOVI_IMG_STUDY_DESK_WOMAN}};
 
+/// The windows stand in rows 35 pixels apart and ours are 32 high, with a meter 7 high 23 down: a mark raised
+/// 8 pixels above its window, as the layout has it, would lie over the meter of the window above. Ours rises
+/// 5, which keeps it clear of that meter.
+constexpr int MARK_RISE = 5;
+/// The count of homework left ends at the foot of its pile of books.
+constexpr Point HOMEWORK_COUNT_END{9, 12};
+
 /// The meter's percent where each phase begins, and where the last ends.
 constexpr Array PHASE_PROGRESS = {0, 33, 66, 100};
 
@@ -134,13 +141,15 @@ void DrawProgress(Graphics& g, int ox, int oy, const Player& walker, const Pose&
     const PlayerData& student = StudentOf(walker);
     const int given = HomeworkGiven(student);
     if (student.Is_haveHomework() || given > 0) {
-        DrawHomework(g, student, {ox - 1, oy - 8}, {ox + 8, oy + 4});
+        const Point pile{ox - 1, oy - MARK_RISE};
+        DrawHomework(g, student, pile, pile + HOMEWORK_COUNT_END);
         const int done = given > 0 ? (given - HomeworkLeft(student)) * 100 / given : 0;
         UserData::Draw_meter(g, ox + 2, oy + 23, UserData::METERTYPE_STUDY_RED, done);
         return;
     }
     if (!walker.IsCharaTypeSchoolTeacher()) {
-        DrawSprite(g, ox - 2, oy - 8, RESRODOVOVI_SEB_STUDY_MARK, RESRODOVOVI_IMG_STUDY_MARK, pose.markFrame);
+        DrawSprite(g, ox - 2, oy - MARK_RISE, RESRODOVOVI_SEB_STUDY_MARK, RESRODOVOVI_IMG_STUDY_MARK,
+                   pose.markFrame);
     }
     UserData::Draw_meter(g, ox + 2, oy + 23, UserData::METERTYPE_STUDY, pose.progress);
 }
