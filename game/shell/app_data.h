@@ -258,6 +258,10 @@ public:
     void DrawNumImage(Graphics& g, int seb, int64_t value, int x, int y, int padding, int anchor);
     void DrawNumImage(Graphics& g, int seb, const std::string& header, int64_t value,
                       const std::string& footer, int x, int y, int padding, int anchor);
+    /// DrawNumImage with no padding, for figures that stand across a meter's lower rim: they sit on a patch
+    /// of their outline colour, which keeps the rim from showing between two of them. A sheet of white
+    /// figures on blue, or it throws.
+    void DrawNumImageOnRim(Graphics& g, int seb, int64_t value, int x, int y, int anchor);
     void DrawNumImageComma(Graphics& g, int seb, int64_t value, int x, int y, int padding, int comma_padding,
                            int anchor);
     void Draw_money(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, bool dispUnit = true);
@@ -275,6 +279,8 @@ public:
     void Draw_orderValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_orderValue_en(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
+    /// Draw_speedValue across a meter's lower rim, on a patch as DrawNumImageOnRim's, the unit included.
+    void Draw_speedValueOnRim(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_parsent(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_humanNum(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_plus(Graphics& g, int dx, int dy, int num, int seb, int anchor, int padding);

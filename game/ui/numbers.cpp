@@ -1,4 +1,7 @@
 // AppData: numbers drawn from the digit sheets, with their signs and units.
+#include <algorithm>
+#include <stdexcept>
+
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/seb.h"
 #include "framework/text/language.h"
@@ -27,6 +30,8 @@ constexpr int FRAME_FULL_MARKS = 12;
 /// Some labels are laid out in cells of this width whatever their sheet.
 constexpr int FIXED_CELL = 8;
 constexpr int GROUP_LENGTH = 3;
+/// The width of the picture of km/h.
+constexpr int SPEED_UNIT_ROOM = 18;
 
 class DigitSheet {
 public:
@@ -98,6 +103,22 @@ void DrawSignedMoney(AppData& apdat, Graphics& g, int dx, int dy, int64_t value,
     sheet.DrawFrame(signFrame, left, dy);
 }
 
+/// The outline of the white figures on blue, the only ones that stand across a meter's rim.
+constexpr int SNOW_OUTLINE = OpaqueColor(31, 36, 98);
+constexpr Array<int, 3> SNOW_SHEETS = {RESRODOVOVICOM_SEB_NUMBER05, RESRODOVOVICOM_SEB_NUMBER15,
+                                       RESRODOVOVICOM_SEB_NUMBER17};
+
+/// The rim of a meter showed in the gap between two outlined figures and read as a decimal point ("54.8"
+/// for 548), so figures across it stand on a patch of their own outline colour, a row short of their
+/// cells at top and bottom.
+void DrawRimPatch(Graphics& g, const DigitSheet& sheet, int seb, int left, int y, int width) {
+    if (std::ranges::find(SNOW_SHEETS, seb) == SNOW_SHEETS.end()) {
+        throw std::invalid_argument("digit sheet " + std::to_string(seb) + " has no patch for a meter's rim");
+    }
+    g.SetColor(SNOW_OUTLINE);
+    g.FillRect(left, y + 1, width, sheet.Height() - 2);
+}
+
 void DrawOrderMark(Graphics& g, const DigitSheet& sheet, int x, int y) {
     constexpr int TALL_DIGITS = 12;
     g.DrawImage(MainImage(RESRODOVOVI_IMG_WND_ORDER), x, sheet.Height() == TALL_DIGITS ? y + 2 : y);
@@ -135,6 +156,13 @@ void AppData::DrawNumImage(Graphics& g, int seb, const std::string& header, int6
         sheet.DrawCharacter(c, x, y);
         x += step;
     }
+}
+
+void AppData::DrawNumImageOnRim(Graphics& g, int seb, int64_t value, int x, int y, int anchor) {
+    const DigitSheet sheet(g, seb);
+    const int width = sheet.WidthOf(value);
+    DrawRimPatch(g, sheet, seb, LeftOf(x, width, anchor), y, width);
+    DrawNumImage(g, seb, value, x, y, 0, anchor);
 }
 
 void AppData::DrawNumImageComma(Graphics& g, int seb, int64_t value, int x, int y, int padding,
@@ -259,8 +287,15 @@ void AppData::Draw_orderValue_en(Graphics& g, int dx, int dy, int64_t value, int
 }
 
 void AppData::Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {
-    const int end = DrawBeforeUnit({g, seb}, dx, dy, value, 18, anchor);
+    const int end = DrawBeforeUnit({g, seb}, dx, dy, value, SPEED_UNIT_ROOM, anchor);
     g.DrawImage(MainImage(RESRODOVOVI_IMG_SUBWINDOW_STR01), end, dy);
+}
+
+void AppData::Draw_speedValueOnRim(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {
+    const DigitSheet sheet(g, seb);
+    const int width = sheet.WidthOf(value) + SPEED_UNIT_ROOM;
+    DrawRimPatch(g, sheet, seb, LeftOf(dx, width, anchor), dy, width);
+    Draw_speedValue(g, dx, dy, value, seb, anchor);
 }
 
 void AppData::Draw_parsent(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {

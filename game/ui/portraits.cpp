@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/seb.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
@@ -48,22 +47,10 @@ void DrawStaff(Graphics& g, int ox, int oy, int direct8, int seb, int animeIndex
 
 void DrawAssist(Graphics& g, int ox, int oy, int value, int anchor) {
     constexpr int WIDTH = 38;
-    constexpr int DIGITS = RESRODOVOVICOM_SEB_NUMBER17;
-    // The figures stand across the gauge's lower rim, which showed between two of them as a decimal point
-    // ("4.0" for 40); they sit on a patch of their own outline colour, which keeps the rim out from between
-    // them.
-    constexpr int FIGURE_OUTLINE = OpaqueColor(31, 36, 98);
-    AppData& apdat = AppData::GetInstance();
     const int x = Graphics::GetAnchorPosition(ox, oy, WIDTH, 0, anchor).x;
-    const int right = x + WIDTH - 1;
-    const int top = oy + 6;
     UserData::Draw_meter(g, x, oy, UserData::METERTYPE_ASSIST, value);
-    const int width = apdat.NumImageWidth(g, DIGITS, value);
-    const int height =
-        Require(Require(Require(apdat.resRodovoviCom_).GetSeb(DIGITS)).GetSprite(0, 0))[Seb::SP_H];
-    g.SetColor(FIGURE_OUTLINE);
-    g.FillRect(right - width, top + 1, width, height - 2);
-    apdat.DrawNumImage(g, DIGITS, value, right, top, 0, Graphics::ANCHOR_RIGHT);
+    AppData::GetInstance().DrawNumImageOnRim(g, RESRODOVOVICOM_SEB_NUMBER17, value, x + WIDTH - 1, oy + 6,
+                                             Graphics::ANCHOR_RIGHT);
 }
 
 void DrawTeamValue(Graphics& g, int ox, int oy, int value, int anchor, int teamParamId, int digits) {

@@ -30,10 +30,10 @@ void DrawAbility(Graphics& g, const PlayerData& member, int paramId, int baseX, 
                          PlayerData::Get_barRate_param(value), PlayerData::Get_meterColorIndex(paramId));
     const Point figure = bar + ABILITY_VALUE_IN_BAR;
     if (paramId == PlayerData::PARAM_STATUS_04_BALLSPEED) {
-        AppData::GetInstance().Draw_speedValue(
+        AppData::GetInstance().Draw_speedValueOnRim(
             g, figure.x, figure.y, PlayerData::Get_ballSpeed_fromParam(value), DIGITS_SMALL, RIGHT);
     } else {
-        DrawNumber(g, DIGITS_SMALL, value, figure.x, figure.y, RIGHT);
+        AppData::GetInstance().DrawNumImageOnRim(g, DIGITS_SMALL, value, figure.x, figure.y, RIGHT);
     }
     DrawRank(g, PlayerData::Get_rank_param(value), baseX + 203, y);
 }

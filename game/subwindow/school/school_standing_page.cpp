@@ -34,7 +34,8 @@ void DrawSchoolPoints(Graphics& g) {
         const Point meter{33, y + 2}, valueInMeter{40, 4};
         UserData::Draw_meter(g, meter.x, meter.y, UserData::METERTYPE_PLAYERSTATUS2,
                              udat.Get_researchSchoolPoint_meterRate(id), SCHOOL_POINT_METER_ROW[id]);
-        DrawNumber(g, DIGITS_SMALL, value, meter.x + valueInMeter.x, meter.y + valueInMeter.y, RIGHT);
+        AppData::GetInstance().DrawNumImageOnRim(g, DIGITS_SMALL, value, meter.x + valueInMeter.x,
+                                                 meter.y + valueInMeter.y, RIGHT);
         // Centred two pixels right of the panel's 90, so that a two-digit level keeps clear of the meter.
         constexpr int LEVEL_CENTRE = 92;
         DrawLevel(g, level, LEVEL_CENTRE - (10 + 7 * AppData::GetFig(level)) / 2, y + 3);

@@ -71,8 +71,8 @@ void RodovoviForm::Draw_rightBtmInfo_build(Graphics& g, int cnt, bool draw_upEff
                             udat_->researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_EFFECTCNT][id]);
             DrawPreview(g, *apdat_, x + VALUE_RIGHT, y + 6, UserData::researchSchoolPoint_add[id]);
         } else if (disp_nowValue) {
-            apdat_->DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER17, value, x + CURRENT_VALUE.x,
-                                 y + CURRENT_VALUE.y, 0, Graphics::ANCHOR_RIGHT);
+            apdat_->DrawNumImageOnRim(g, RESRODOVOVICOM_SEB_NUMBER17, value, x + CURRENT_VALUE.x,
+                                      y + CURRENT_VALUE.y, Graphics::ANCHOR_RIGHT);
         }
     }
 }

@@ -83,6 +83,43 @@ TEST_F(Widgets, ACommaShowsItsFillBetweenTwoFigures) {
     EXPECT_GE(brightOnTheFigures, 3);
 }
 
+// The school points, the line-up's abilities and the cheer gauge stand their figures across a meter's lower
+// rim. Between the figures' first and last columns nothing of the meter may show, or "548" reads "54.8".
+TEST_F(Widgets, FiguresAcrossAMetersRimHideItBetweenThem) {
+    constexpr int METER_X = 20, METER_Y = 10, RIGHT_END = METER_X + 31, TOP = METER_Y + 4;
+    constexpr int SLIM = RESRODOVOVICOM_SEB_NUMBER17, TINY = RESRODOVOVICOM_SEB_NUMBER15;
+    const struct {
+        int seb;
+        int64_t value;
+        bool speed;
+    } cases[] = {
+        {SLIM, 548, false}, {SLIM, 381, false}, {SLIM, 904, false}, {TINY, 111, false}, {SLIM, 123, true}};
+    for (const auto& c : cases) {
+        const Painter figures = [&](Graphics& g) {
+            c.speed ? apdat.Draw_speedValueOnRim(g, RIGHT_END, TOP, c.value, c.seb, Graphics::ANCHOR_RIGHT)
+                    : apdat.DrawNumImageOnRim(g, c.seb, c.value, RIGHT_END, TOP, Graphics::ANCHOR_RIGHT);
+        };
+        // The figures' outlines, their first and last rows, stand beside the meter as they are.
+        Paint([&](Graphics& g) { apdat.DrawNumImage(g, c.seb, c.value, RIGHT_END, TOP, 0, 0); });
+        const int firstRow = Ink().top + 1, endRow = Ink().bottom - 1;
+        const auto alone = Pixels(figures);
+        const Rectangle run = Ink();
+        const auto onMeter = Pixels([&](Graphics& g) {
+            UserData::Draw_meter(g, METER_X, METER_Y, UserData::METERTYPE_PLAYERSTATUS2_SHORT, 20, 3);
+            figures(g);
+        });
+        int showing = 0;
+        for (int y = firstRow; y < endRow; ++y) {
+            for (int x = run.left; x < run.right; ++x)
+                showing += alone[y * SIZE + x] != onMeter[y * SIZE + x];
+        }
+        EXPECT_EQ(showing, 0) << c.value;
+    }
+    Paint([&](Graphics& g) {
+        EXPECT_THROW(apdat.DrawNumImageOnRim(g, RESRODOVOVICOM_SEB_NUMBER16, 5, 50, 10, 0), std::exception);
+    });
+}
+
 TEST_F(Widgets, AnAreaNameStaysInsideItsPlate) {
     constexpr int LEFT = 100, PLATE_WIDTH = 28, HOKKAIDO = 0, KINKI = 5;
     for (const int area : {HOKKAIDO, KINKI}) {
