@@ -42,7 +42,9 @@ def practice_matches(content):
             "income": round_down(scale(strength, 100, 1100), 10),
             "explain_ja": team["motto_ja"],
             "explain_en": team["motto_en"],
-            **{cell: team[cell] for cell in "short_ja short_en area stadium prize unlock shop_price".split()},
+            # The next match's banner names the school in English whole: "Acorn" of Acorn Hill read as a cut.
+            "short_en": team["name_en"],
+            **{cell: team[cell] for cell in "short_ja area stadium prize unlock shop_price".split()},
         }
 
 
