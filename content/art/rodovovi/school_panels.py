@@ -6,7 +6,8 @@ from kit import *
 BAND_RAMPS = (SKY, PINE, BLUE, RED, ORANGE, PURPLE, GRASS, PINK, WOOD, GOLD, INK, STONE)
 FINISH_FLAG = mask("##.....\n#####..\n#######\n#####..\n##.....\n#......\n#......\n#......", GOLD[2])
 
-add_image("RESEARCHPOINT_PLATE", Canvas(33, 11).rect(0, 0, 33, 11, BLUE[0].alpha(170), radius=3))
+# Opaque, so that nothing on the map below, a figure or a lesson's meter, shows through the count.
+add_image("RESEARCHPOINT_PLATE", Canvas(33, 11).rect(0, 0, 33, 11, BLUE[0], radius=3))
 add_image("SUBWINDOW_SCHOOLINFOBACK", WINDOW(82, 50).swapped({SAND[3]: SKY[3], SAND[1]: SKY[2]}))
 
 
