@@ -1,6 +1,7 @@
 #include "game/state/club/tutorial_data.h"
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
+#include "game/state/club/event_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/ui/game_view.h"
@@ -147,6 +148,43 @@ TEST_F(FirstHints, TheHintToTrainForTheFirstGameGoesWithTheGame) {
     udat.paramI_[UserData::PARAMI_TEAM_LOSENUM] = 1;
     Play(WHILE);
     EXPECT_NE(Shown(), WARM_UP);
+}
+
+/// A new game that carries over a finished one, whose club heard every explanation but those named.
+class CarriedOverHints : public FirstHints {
+protected:
+    void CarryOverAFirstGameThatHeardAllBut(std::initializer_list<int> unheard) {
+        for (int id = 0; id < apdat.eventData_.Size(); ++id) {
+            const EventData* event = apdat.eventData_.Find(id);
+            if (event && event->type_ == EventData::TYPE_ROUNDPLAY_ONE) apdat.eventNum_[id] = 1;
+        }
+        for (const int id : unheard) apdat.eventNum_[id] = 0;
+        udat.Set_continueGameData();
+        apdat.NewGame(0, "Hilltop");
+        udat.Reflect_continueGameData(UserData::CONTINUEGAMEDATA_ALL);
+    }
+    void TheTeamJoins() { udat.Open_menu(UserData::MENUOPENID_08_PLAYER_EDIT, false, false); }
+
+    // Rows of the hint table
+    static constexpr int PRACTICE_PLAN = 2, COLLECT = 8;
+};
+
+TEST_F(CarriedOverHints, TheItemsOfFacilitiesAreHintedAtOnlyOnceTheNewClubHasBuiltOne) {
+    CarryOverAFirstGameThatHeardAllBut({});
+    Play(WHILE);
+    EXPECT_EQ(Shown(), -1) << "the new club has nothing to collect from";
+    apdat.ExecEvent(AppData::EVENT_INIT_BUILD_TENANT_AFTER);
+    Play(WHILE);
+    EXPECT_EQ(Shown(), COLLECT);
+}
+
+TEST_F(CarriedOverHints, ThePracticePlanIsHintedAtOnlyOnceTheNewClubHasItsTeam) {
+    CarryOverAFirstGameThatHeardAllBut({AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO});
+    Play(WHILE);
+    EXPECT_EQ(Shown(), -1) << "nobody has joined the club yet";
+    TheTeamJoins();
+    Play(WHILE);
+    EXPECT_EQ(Shown(), PRACTICE_PLAN) << "the line-up was seen in the first game";
 }
 
 }  // namespace
