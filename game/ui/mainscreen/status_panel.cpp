@@ -43,9 +43,15 @@ void DrawPreview(Graphics& g, AppData& apdat, int x, int y, int change) {
 }
 
 void DrawLevel(Graphics& g, AppData& apdat, int x, int y, int level) {
-    if (level >= 10) x -= 3;
-    DrawLevelGlyph(g, x, y + 2);
-    apdat.DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER13, level, x + 10, y, 0, Graphics::ANCHOR_LEFT);
+    // Two figures begin 3 pixels further left. Our icon, glyph and figures are each a pixel wider than that
+    // leaves room for, and the glyph would stand against the icon and the figures against the meter: the
+    // glyph moves 2 only, and the two figures share their outline.
+    const bool twoFigures = level >= 10;
+    const int glyphShift = twoFigures ? 2 : 0, figuresShift = twoFigures ? 3 : 0,
+              spacing = twoFigures ? -1 : 0;
+    DrawLevelGlyph(g, x - glyphShift, y + 2);
+    apdat.DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER13, level, x + 10 - figuresShift, y, spacing,
+                       Graphics::ANCHOR_LEFT);
 }
 
 }  // namespace
