@@ -85,3 +85,23 @@ A   B   C   D   E   F   G   H   I   J   K   L   M     N    O   P   Q   R   S   T
 #.# .#. #.. ..# ..# ..# #.# .#. #.# ..# . .# . ... # . ... .#. #.. #.. #.# #. .#
 ### ### ### ### ..# ### ### .#. ### ### # #. # .#. . . ... ... #.. #.# ... .# #.
 """
+
+# Kanji that the gothic face smears into a blot at a small size, set by hand at that size: 11 rows, as tall as
+# the face's own kanji there, and no wider than its advance.
+HAND_SET_KANJI = {
+    12: {
+        "畿": """
+            ..#..#...#..
+            .#...#..#...
+            #.#..#.#.#..
+            ###..#.###..
+            ############
+            ......#...#.
+            #####..#....
+            #.#.#...#.#.
+            #####....#..
+            #.#.#...#.##
+            #####..#...#
+        """,
+    },
+}

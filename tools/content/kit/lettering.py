@@ -6,7 +6,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 from kit.canvas import Canvas, moved
-from kit.glyphs import REGULAR_GLYPHS, SMALL_GLYPHS
+from kit.glyphs import HAND_SET_KANJI, REGULAR_GLYPHS, SMALL_GLYPHS
 from kit.palette import WHITE, Ramp, colour_of
 
 GOTHIC_FILE = Path("/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf")
@@ -38,14 +38,24 @@ class gothic:
 
     def __init__(self, size):
         self.face = ImageFont.truetype(str(GOTHIC_FILE), size)
+        self.hand_set = {character: _grid_bits(rows) for character, rows in HAND_SET_KANJI.get(size, {}).items()}
 
     def bits(self, text, bold, spacing):
         advances = [round(self.face.getlength(character, "1")) + bold + spacing - 1 for character in text]
         page = Image.new("1", (sum(advances) + 2, sum(self.face.getmetrics())))
         for position, character in enumerate(text):
-            ImageDraw.Draw(page).text((1 + sum(advances[:position]), 0), character, 1, self.face)
+            x = 1 + sum(advances[:position])
+            if character in self.hand_set:
+                # The face's kanji stand one row below the top of the line.
+                page.paste(Image.fromarray(self.hand_set[character]), (x, 1))
+            else:
+                ImageDraw.Draw(page).text((x, 0), character, 1, self.face)
         bits = np.array(page)
         return _emboldened(bits) if bold else bits
+
+
+def _grid_bits(rows):
+    return np.array([[character == "#" for character in row.strip()] for row in rows.strip().split("\n")])
 
 
 def _emboldened(bits):
