@@ -67,10 +67,31 @@ def digit_sheet(figures, ink, lang):
     return frames
 
 
+# Set by hand, as tall as the heading beside it: the gothic face closes up タダ at the few pixels that fit.
+TADA = """
+    ..#........#.....#.#
+    ..#######..######..#
+    .#......#.#.....#...
+    .#.#...#..#.#..#....
+    #...#.#..#...##.....
+    .....#........#.....
+    ....#........#......
+    ..##.......##.......
+    ##.......##.........
+"""
+
+
 def everyday(frames, ink, lang):
-    """The mark of what costs nothing."""
-    word = lettering("タダ", font=gothic(8)) if lang == "ja" else lettering("FREE", font=SMALL)
-    frames[FREE] = lowered(LEAF(word), 8 - word.height)
+    """The mark of what costs nothing. The Japanese stands on the plate shadowed like the heading beside it,
+    since an outline would fill the gaps between its strokes."""
+    if lang == "ja":
+        word = mask(TADA, WHITE[3])
+        lit = Canvas(*word.size).bands(0, 0, *word.size, [GOLD[3], GRASS[3]], blend=0).paint(~word.solid, CLEAR)
+        # Wider than the outlined marks, it stands two pixels left of its point, clear of the plate's border.
+        frames[FREE] = lit.shadowed(colour=BLUE[0]).at(2, 0)
+    else:
+        word = lettering("FREE", font=SMALL)
+        frames[FREE] = lowered(LEAF(word), 8 - word.height)
 
 
 def lists(frames, ink, lang):
