@@ -10,9 +10,9 @@ from schema import ContentError
 BREAK = "<br>"
 ARGUMENT = re.compile(r"\{(\w+)\}")
 TAG = re.compile(r"<[^>]*>")
-CLAUSE = re.compile(r".+?(?:[、。！？…]+|$)")
+CLAUSE = re.compile(r".+?(?:[、。！？!…]+|$)")
 # What must not start a line of Japanese.
-CLOSING = "、。！？…」』）"
+CLOSING = "、。！？!…」』）"
 # Nor a small kana or a long vowel mark, which belong to the letter before. The game keeps them off the
 # start of a line itself, knowing how wide the arguments really are, so only a text without arguments is
 # broken for them here.

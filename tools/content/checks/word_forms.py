@@ -1,5 +1,6 @@
 """Checks that the Japanese texts write each word of the game in one form: the window labels write manager,
-captain, batter and points in half-width katakana, so the talks, events and tables do too."""
+captain, batter and points in half-width katakana, so the talks, events and tables do too, and these write
+the exclamation mark half-width."""
 
 import re
 
@@ -13,6 +14,10 @@ FORMS = {
     "スポーツﾎﾟｲﾝﾄ": "ｽﾎﾟｰﾂﾎﾟｲﾝﾄ",
     "OK": "了解",
 }
+# The marks that the talks, events and tables write in one width, as most of the screens' own texts do: a
+# half-width "!" beside full-width letters. The screens' texts keep theirs as the screens draw them.
+MARKS = {"！": "!"}
+SCREEN_TEXTS = "text"
 # Texts that the screens draw as they stand.
 TITLES = ("マネージャー情報", "マネージャー選択", "キャプテン作成", "クリアポイント", "知名度OK")
 JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff66-\uff9f]")
@@ -24,8 +29,9 @@ def check_content(content):
     sources += sorted(path for path in content.folder.glob("t*/**/*.tsv") if not is_other(path))
     for path in sources:
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            forms = FORMS if SCREEN_TEXTS in path.relative_to(content.folder).parts else FORMS | MARKS
             for text in japanese_texts(path, line):
-                for wrong, right in FORMS.items():
+                for wrong, right in forms.items():
                     if wrong in text and not any(title in text for title in TITLES):
                         content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
 
