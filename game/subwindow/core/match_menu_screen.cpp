@@ -1,4 +1,6 @@
 // The menu over a match, live or as a digest.
+#include <memory>
+#include <utility>
 
 #include "game/match/game_manager.h"
 #include "game/shell/app_data.h"
@@ -14,6 +16,16 @@ enum { MATCHMENUIDX_DIGEST, MATCHMENUIDX_TACTICS, MATCHMENUIDX_MANUAL, MATCHMENU
 class MatchMenuScreen : public ButtonMenu {
 public:
     using ButtonMenu::ButtonMenu;
+
+    void Update() override {
+        // The line-up editor leaves its changes for its opener to apply, as the coach's window does, so that
+        // a pinch hitter sent in from here bats now and not only when his place in the order next comes up.
+        const auto editor = std::exchange(editor_, nullptr);
+        if (editor && editor->result_ == AppData::RESULT_OK) {
+            GameManager::GetInstance().Update_edit_changePosition(true);
+        }
+        ButtonMenu::Update();
+    }
 
     void Draw(Graphics& g) override {
         const Button buttons[] = {
@@ -32,10 +44,15 @@ private:
     void Choose(int id) override {
         switch (id) {
             case MATCHMENUIDX_DIGEST: return SwitchWatchMode();
-            case MATCHMENUIDX_TACTICS: return Open(SubForm::TYPE_PLAYER_EDIT_FROM_MATCH);
+            case MATCHMENUIDX_TACTICS: return OpenEditor();
             case MATCHMENUIDX_MANUAL: return Open(SubForm::TYPE_MANUAL);
             case MATCHMENUIDX_SYSTEM: return Open(SubForm::TYPE_CONFIG);
         }
+    }
+
+    void OpenEditor() {
+        editor_ = std::make_shared<SubForm>(SubForm::TYPE_PLAYER_EDIT_FROM_MATCH);
+        form_.Push(editor_);
     }
 
     void SwitchWatchMode() {
@@ -47,6 +64,8 @@ private:
         match.Proc_moveScene(IsDigest());
         form_.Pop();
     }
+
+    std::shared_ptr<SubForm> editor_;
 };
 
 }  // namespace

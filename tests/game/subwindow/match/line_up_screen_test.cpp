@@ -94,6 +94,24 @@ TEST_F(LineUp, FromTheOverviewASubstituteBatsOrPitches) {
     EXPECT_EQ(window->result_, 1);
 }
 
+// The match menu opens the editor as the coach's window does, and so applies what it changed: the pinch
+// hitter bats in place of the batter due, not only when that place in the order next comes up.
+TEST_F(LineUp, APinchHitterSentInFromTheMatchMenuBatsNow) {
+    constexpr int TACTICS = 1;
+    PlayerData& hitter = AddStudent();
+    udat.benchList_ = {&hitter};
+    match.paramI_[Match::PARAMI_STEP] = Match::STEP_MAIN_P11_PITCHER_SETUP;
+    Open(SubForm::TYPE_MATCH_MENU);
+    Choose(GameView::VALUE_SELECT, TACTICS);
+    ASSERT_EQ(TopType(), SubForm::TYPE_PLAYER_EDIT_FROM_MATCH);
+    auto& editor = dynamic_cast<LineUpEditor&>(*window_kit::TopWindow()->GetScreen());
+    editor.Proc_edit_memberChange(LineUpEditor::EDITSTATE_TOP, 0, hitter);
+    Press({BACK});
+    ASSERT_EQ(TopType(), SubForm::TYPE_MATCH_MENU);
+    Wait(1);
+    EXPECT_EQ(Batter().GetPlayerData(), &hitter);
+}
+
 TEST_F(LineUp, ASubstituteTakesThePlacesOfTheOneHeReplacesAndSaysALineOfHisOwnKind) {
     using E = LineUpEditor;
     // Each reaction pays its own row number, so that the money tells which one ran.
