@@ -181,6 +181,13 @@ void GameView::ClearMarker() {
     instance_->markComponentFrame_ = 0;
 }
 
+void GameView::SetMarker(int id, int value) {
+    if (!instance_) return;
+    const int64_t key = TouchComponent::GetKey(id, value);
+    if (instance_->markComponentKey_ != key) instance_->markComponentFrame_ = 0;
+    instance_->markComponentKey_ = key;
+}
+
 bool GameView::CheckMarker(int id, int value) {
     return CheckMarker(TouchComponent::GetKey(id, value));
 }

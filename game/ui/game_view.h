@@ -94,6 +94,8 @@ public:
 
     // The mark on the selected region
     static void ClearMarker();
+    /// Gives the mark to a region that its screen already shows as the selected one.
+    static void SetMarker(int id, int value);
     static bool CheckMarker(int id, int value);
     static bool CheckMarker(int64_t key);
 

@@ -123,9 +123,16 @@ void ItemPicker::DrawCell(Graphics& g, int place) const {
         DrawImage(g, RESRODOVOVI_IMG_ITEM_CELL, 0, 0);
         DrawPlate(g, 0, CELL.y, CELL.x);
     }
+    const int kind = item ? repeatKind : plainKind;
+    const int value = GameView::VALUE_SELECT | index;
+    // The cell drawn with its two halves is the selected one, on which a press steps the count. A key or a
+    // tap elsewhere takes the mark away, so the cell gets it back whenever no finger is down; a first tap
+    // on any other cell still only selects it.
+    const bool takesPresses = item && index == selected_ && AppData::GetInstance().IsTopForm(&form_);
+    if (takesPresses && !GameView::GetInstance().IsTouch()) GameView::SetMarker(kind, value);
     // The scroll bar's touch reaches over the last column, whose plus the two then share halfway.
     GameView::AddTouch(
-        g, item ? repeatKind : plainKind, 0, 0, CELL.x, CELL.y - 1, GameView::VALUE_SELECT | index,
+        g, kind, 0, 0, CELL.x, CELL.y - 1, value,
         Reach(10, plainKind, item ? TouchOption::FLAG_MARKER : 0)->Collision(1 << barKind % 32));
     if (!item) {
         if (index == selected_) Fill(g, 0, 0, CELL.x, CELL.y, AppData::COLOR_SELECT);
