@@ -97,6 +97,23 @@ std::optional<LineBreak> BeforeWord(const std::vector<Letter>& letters, size_t w
 constexpr std::u32string_view CLAUSE_ENDS = U"、。，．！？!?,.…‥・";
 /// Kana that make the kanji after them polite, and belong with them: "よろしく|お願いします".
 constexpr std::u32string_view POLITE_PREFIXES = U"おご";  // letters, so untranslated
+/// The endings of a verb's て form, after which a helping verb begins a word of its own: "して|ください".
+constexpr std::u32string_view TE_FORMS = U"てで";  // letters, so untranslated
+/// The beginnings of the helping verbs that follow a て form.
+// letters, so untranslated
+constexpr std::u32string_view HELPING_VERBS[] = {U"くださ", U"いま", U"いる", U"いた", U"おき",
+                                                 U"おく",   U"みる", U"みて", U"みま"};
+
+/// Whether a helping verb begins at letter `i`, after a て form.
+bool StartsHelpingVerb(const std::vector<Letter>& letters, size_t i) {
+    if (!Contains(TE_FORMS, letters[i - 1].code)) return false;
+    return std::any_of(std::begin(HELPING_VERBS), std::end(HELPING_VERBS), [&](std::u32string_view verb) {
+        if (i + verb.size() > letters.size()) return false;
+        for (size_t k = 0; k < verb.size(); ++k)
+            if (letters[i + k].code != verb[k]) return false;
+        return true;
+    });
+}
 
 /// Kanji, katakana, Latin letters and figures: the letters that carry a phrase's meaning.
 bool IsContent(char32_t code) {
@@ -104,8 +121,8 @@ bool IsContent(char32_t code) {
 }
 
 /// Whether a phrase begins at letter `i`: a run of kanji, katakana, Latin letters or figures with the
-/// hiragana that end it ("練習内容を", "清水涼選手です", "乗ってください"), or hiragana that open a clause
-/// ("。|よろしく") or follow "を", which always ends one.
+/// hiragana that end it ("練習内容を", "清水涼選手です", "乗って"), or hiragana that open a clause
+/// ("。|よろしく"), follow "を", which always ends one, or begin a helping verb ("して|ください").
 bool StartsPhrase(const std::vector<Letter>& letters, size_t i) {
     const char32_t before = letters[i - 1].code;
     const char32_t after = letters[i].code;
@@ -113,7 +130,8 @@ bool StartsPhrase(const std::vector<Letter>& letters, size_t i) {
     if (Contains(NEVER_END, after)) return true;
     if (IsHiragana(after)) {
         if (IsHiragana(before))
-            return before == U'を' || (Contains(POLITE_PREFIXES, after) && kanjiAt(i + 1));
+            return before == U'を' || (Contains(POLITE_PREFIXES, after) && kanjiAt(i + 1)) ||
+                   StartsHelpingVerb(letters, i);
         return Contains(CLAUSE_ENDS, before) || before == U' ';
     }
     if (IsContent(after)) {
@@ -138,19 +156,22 @@ std::optional<LineBreak> BeforePhrase(const std::vector<Letter>& letters, size_t
     return std::nullopt;
 }
 
-/// The letters from `from` on, past tags, up to the one after `through` on the same line.
+/// How many letters after the wrap a rule may look at: a helping verb's first three.
+constexpr size_t LETTERS_PAST = 3;
+
+/// The letters from `from` on, past tags, up to the LETTERS_PAST after `through` on the same line.
 std::vector<Letter> LettersOf(std::string_view source, size_t from, size_t through) {
     std::vector<Letter> letters;
-    for (size_t at = from; at < source.size();) {
+    size_t past = 0;
+    for (size_t at = from; at < source.size() && past < LETTERS_PAST;) {
         if (const size_t tag = Typesetter::TagLengthAt(source, at)) {
             at += tag;
             continue;
         }
-        const bool past = at > through;
-        if (past && source[at] == '\n') break;
+        if (at > through && source[at] == '\n') break;
+        if (at > through) ++past;
         std::string_view rest = source.substr(at);
         letters.push_back({at, TakeCodePoint(rest)});
-        if (past) break;
         at = source.size() - rest.size();
     }
     return letters;

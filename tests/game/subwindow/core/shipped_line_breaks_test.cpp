@@ -1,5 +1,6 @@
 // Where the shipped talks and manual pages wrap in Japanese.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,11 +42,27 @@ bool EndsPhrase(char32_t c) {
     return PHRASE_ENDS.find(c) != std::u32string_view::npos;
 }
 
+/// Verbs that a reader takes as words of their own after a て form: "して / ください", "持って / いません".
+constexpr std::u32string_view HELPING_VERBS[] = {U"くださ", U"いま", U"いる", U"いた"};
+
 /// How many letters at the end of the line `before` begin a phrase that the line `after` goes on with: kana
-/// that open a clause ("よろし / く"), or kanji or katakana with their kana ("乗ってく / ださい"); 0 when the
-/// phrase began on an earlier line.
+/// that open a clause ("よろし / く"), kanji or katakana with their kana ("乗っ / てください"), or "ください"
+/// after a verb ("してくだ / さい"); 0 when the phrase began on an earlier line.
 size_t TornPhrase(const std::u32string& before, const std::u32string& after) {
     if (before.empty() || after.empty() || !IsHiragana(after.front())) return 0;
+    // A helping verb after a verb's て form begins a word: "タップして / ください", but "してくだ / さい".
+    const std::u32string joined = before + after.substr(0, 3);
+    const auto helps = [&](size_t at) {
+        const bool teForm = before[at - 1] == U'て' || before[at - 1] == U'で';
+        return teForm &&
+               std::any_of(std::begin(HELPING_VERBS), std::end(HELPING_VERBS), [&](std::u32string_view verb) {
+                   return joined.compare(at, verb.size(), verb) == 0;
+               });
+    };
+    if (helps(before.size())) return 0;
+    for (size_t at = before.size(); at-- > 1 && IsHiragana(before[at]);) {
+        if (helps(at)) return before.size() - at;
+    }
     // A polite "お" or "ご" begins the phrase of the kanji after it: "よろしく / お願いします".
     if ((after[0] == U'お' || after[0] == U'ご') && after.size() > 1 && IsKanji(after[1])) return 0;
     size_t start = before.size();
