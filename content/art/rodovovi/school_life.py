@@ -79,9 +79,9 @@ def desk_frames(clothes):
         return with_arms(clothes, ((19, 13), (16, 15), (x, 14))).paste(PENCIL, x - 2, 12)
 
     def dozing(snore):
-        # Over the book, below the thought mark in the window's corner.
+        # On the front of the desk, clear of the thought mark and the homework count in the window's corner.
         scene = with_arms(clothes, ((19, 14), (16, 16), (11, 15)))
-        return scene.paste(lettering("Z", BLUE[2], SMALL, outline=WHITE[3]), 4 - 2 * snore, 10)
+        return scene.paste(lettering("Z", BLUE[2], SMALL, outline=WHITE[3]), 4 - 2 * snore, 17)
 
     glad = with_arms(clothes, ((12, 12), (9, 10), (7, 5)), ((21, 12), (24, 10), (25, 5)))
     slumped = with_arms(clothes, ((20, 13), (21, 16), (21, 19)))
