@@ -54,12 +54,14 @@ void DrawNameRow(Graphics& g, int ox, int oy, const Player& figure, bool isBatti
 }
 
 void DrawLevelRow(Graphics& g, int ox, int oy, const PlayerData& student, bool isBatting) {
-    constexpr int DIGIT_WIDTH = 7, LEVEL_GLYPH_FRAME = 13;
+    // Our fitness mark fills the 11 pixels that the layout leaves it before the glyph, which then stood
+    // against it; a fielder's row is that much wider.
+    constexpr int DIGIT_WIDTH = 7, LEVEL_GLYPH_FRAME = 13, MARK_CLEARANCE = 2;
     AppData& apdat = AppData::GetInstance();
     const int kind = isBatting ? PlayerData::LVPARAMIDX_BATTER : student.Get_lvParam_indexId();
     const int level = student.Get_lv(kind);
     const int digitsWidth = DIGIT_WIDTH * AppData::GetFig(level);
-    const int width = (isBatting ? 36 : 44) + digitsWidth;
+    const int width = (isBatting ? 36 : 44 + MARK_CLEARANCE) + digitsWidth;
     const int left = ox - width / 2;
     const int right = left + width;
 
