@@ -241,9 +241,13 @@ private:
         Image* plate = GamePack().GetImage(RESRODOVOVI_IMG_POINTS_PLATE);
         apdat_.Draw_extendImg_yoko(g, plate, 165, 46, 60, 18, {0, 0, 7, 18}, {7, 0, 11, 18}, {18, 0, 7, 18});
         g.DrawImage(plate, 193, 46, 25, 0, 5, 18);
-        DrawText(g, "残", 171, 49, {NAVY, FONT_SMALL});
-        DrawNumber(g, PointsLeft() > 0 ? DIGITS_NORMAL : DIGITS_WARNING, PointsLeft(),
-                   SubForm::Jp() ? 195 : 199, 48, CENTER);
+        constexpr int LABEL_X = 171, LABEL_GAP = 2;
+        const int digits = PointsLeft() > 0 ? DIGITS_NORMAL : DIGITS_WARNING;
+        const int countX = SubForm::Jp() ? 195 : 199;
+        // A translated label is wider than its one kanji; it shrinks to end short of a two-figure count.
+        const int room = countX - apdat_.NumImageWidth(g, digits, PointsLeft()) / 2 - LABEL_GAP - LABEL_X;
+        DrawText(g, "残", LABEL_X, 49, {NAVY, FONT_SMALL, LEFT, room});
+        DrawNumber(g, digits, PointsLeft(), countX, 48, CENTER);
         DrawPicture(g, GamePack(), RESRODOVOVI_IMG_POINTS_MARK, 209, 48);
     }
 
