@@ -41,8 +41,9 @@ struct NamePlate {
 
     void Draw(Graphics& g, int centreX, int y, int length) const {
         const int x = centreX - length / 2;
-        // Not under the display's bars and banners, which would cut the name and hide the meter.
-        const platform::Rect area{static_cast<float>(x), static_cast<float>(y - 45),
+        // Not under the display's bars and banners, which would cut the name and hide the meter. The
+        // carrier's drawing counts from where it is anchored, and the map's pixels from its top.
+        const platform::Rect area{static_cast<float>(x), y - 45 + CARRIER_ANCHOR.y,
                                   static_cast<float>(length), PLATE_HEIGHT};
         y += static_cast<int>(std::ceil(RodovoviForm::DropBelowSchoolHud(area)));
         AppData::GetInstance().Draw_extendImg_yoko(g, MainImage(RESRODOVOVI_IMG_CURSORINFO_BACK00), x, y - 45,

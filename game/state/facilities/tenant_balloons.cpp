@@ -178,10 +178,11 @@ void Tenant::Draw_cursorInfo(Graphics& g) {
         Image& panel = Require(Pictures().GetImage(RESRODOVOVI_IMG_CURSORINFO_BACK01));
         const Point at = anchor + Point{static_cast<int>(left.right), static_cast<int>(left.top)};
         Point corner = at + offset - Point{panel.GetWidth() / 2, 0};
-        // Not under the display's bars and banners, which would cut the facility's name.
-        const platform::Rect area{static_cast<float>(corner.x), static_cast<float>(corner.y),
-                                  static_cast<float>(panel.GetWidth()),
-                                  static_cast<float>(panel.GetHeight())};
+        // Not under the display's bars and banners, which would cut the facility's name. The carrier's
+        // drawing counts from where it is anchored, and the map's pixels from its top.
+        const platform::Rect area{
+            static_cast<float>(corner.x), static_cast<float>(corner.y + PANEL_CARRIER_Y),
+            static_cast<float>(panel.GetWidth()), static_cast<float>(panel.GetHeight())};
         corner.y += static_cast<int>(std::ceil(RodovoviForm::DropBelowSchoolHud(area)));
         g.DrawImage(panel, corner.x, corner.y);
         g.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_CURSORINFO_FUKIDASHI), at.x - 2, corner.y + 30);
