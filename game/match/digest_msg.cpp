@@ -86,6 +86,8 @@ void DrawSpeaker(Graphics& g, const DigestMsg& msg, int x, int feetY) {
     const int facing = params[DigestMsg::PARAMI_PLAYER_DIRECT];
     switch (params[DigestMsg::PARAMI_CHARATYPE]) {
         case GameManager::DIGESTRESULTMSGFUKIDASHI_CHARA_MANAGER:
+            // The bench's calls are the club manager's, as in the talks that open the coach's instructions:
+            // she tells the coach of a chance or a pinch.
             return SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, pose, facing, frame, x, feetY,
                                              params[DigestMsg::PARAMI_PLAYER_FLAG]);
         case GameManager::DIGESTRESULTMSGFUKIDASHI_CHARA_REFEREE:
