@@ -23,7 +23,7 @@ void DrawHelp(Graphics& g, const std::string& text, int baseX) {
     {
         const ClipScope head(g, baseX + 30, 30, 16, 17);
         SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK, 0, 0, baseX + 38,
-                                  54);
+                                  50);
     }
     constexpr TextStyle STYLE = SpeechStyle(10, 94);
     DrawSpeechBar(g, baseX + 45, 31, TextWidth(g, text, STYLE) + 15);
@@ -80,9 +80,11 @@ void LineUpScreen::DrawOrderRow(Graphics& g, PlayerData& member, int slot, int b
                           .flag = Player::FLAG_NOTDISP_HELMET});
     }
     DrawSweat(g, member, {x + 49, y + 21}, form_.frame_, Player::DIRECT_DOWN_RIGHT);
-    if (member.Is_captainData()) DrawArt(g, RESRODOVOVI_IMG_CAPTAIN_MARK, x + 52, y + hop - 3);
+    if (member.Is_captainData()) DrawArt(g, RESRODOVOVI_IMG_CAPTAIN_MARK, x + 52, y + hop);
     // The fielding columns start further left than the level of the other views.
     const int nameFit = order_.disp == FIELDING_LEVELS ? 66 : 70;
+    // Two pixels right of the bust's clip, which our faces fill to its edge, and a pixel up, so that a
+    // descender keeps off the row's foot.
     DrawText(g, member.GetFullName(), x + 59, y + 3, {.size = 10, .fit = nameFit});
     DrawOrderColumns(g, member, x, y);
 

@@ -12,6 +12,9 @@ constexpr int MARGIN = 25;
 constexpr int MARGIN_UNDER_ROWS = 10;
 constexpr int ALWAYS_OPEN = -1;
 
+// Captions are centred on the face of our buttons, which have a border of three pixels above it and a bevel
+// of four below.
+
 void DrawRecommendFace(Graphics& g, int x, int y) {
     SubForm::Draw_icon(g, x + 9, y + 1, SubForm::ICON_PLAYERINFO, 0);
     DrawText(g, SubForm::Jp() ? "オススメ" : "ｵｽｽﾒ編成ﾎﾞﾀﾝ", x + 18, y + 17,

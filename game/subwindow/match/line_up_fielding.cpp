@@ -35,8 +35,9 @@ Point Get_edit_deffencePos(int position, int baseX) {
 void DrawHelp(Graphics& g, const std::string& text, int baseX) {
     const int width = TextWidth(g, text, SpeechStyle(9));
     SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK,
-                              Player::DIRECT_DOWN_LEFT, 0, baseX + 277, 50);
+                              Player::DIRECT_DOWN_LEFT, 0, baseX + 277, 46);
     DrawSpeechBar(g, baseX + 254 - width, 29, width + 14, true);
+    // The balloon's tail is at its right, toward the manager, so the words keep their room on that side.
     DrawText(g, text, baseX + 259 - width, 31, SpeechStyle(9));
 }
 
@@ -115,7 +116,7 @@ void LineUpScreen::DrawCard(Graphics& g, Side side, int position, int baseX) con
     const int y = ViewHeight() - 102;
     match_kit::DrawPanel(g, left ? RESRODOVOVI_IMG_EDIT_CARD_BLUE : RESRODOVOVI_IMG_EDIT_CARD_RED, x, y, 113,
                          64);
-    SubForm::Draw_icon(g, x + (left ? 2 : 80), y - 14, SubForm::ICON_PLAYER_DEFFENCE_LONG, position);
+    SubForm::Draw_icon(g, x + (left ? 2 : 76), y - 14, SubForm::ICON_PLAYER_DEFFENCE_LONG, position);
     SubForm::Draw_schoolYear(g, x + 5, y + 3, member->paramI_[PlayerData::PARAMI_SCHOOLYEAR]);
     DrawText(g, member->GetFullName(), x + 31, y + 4, {WHITE, NAME_SHADOW, 11, 78});
 

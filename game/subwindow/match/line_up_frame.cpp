@@ -58,6 +58,7 @@ void LineUpScreen::DrawTitle(Graphics& g) const {
     DrawArtCentered(g, RESRODOVOVI_IMG_EDIT_TITLEBACK, ViewCenter(), 0);
     DrawText(g, title, x, 3, STYLE);
     if (udat_.Is_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION)) {
+        // At the view's top edge: the mark's ball fills its picture, so two pixels higher would cut it.
         DrawFrame(g, RESRODOVOVI_SEB_FORMATION_MARK, udat_.paramI_[UserData::PARAMI_FORMATION_INDEX],
                   x + TextWidth(g, title, STYLE) / 2 + 2, 0);
     }
@@ -126,6 +127,8 @@ void LineUpScreen::DrawPanelOptions(Graphics& g, const Panel& panel, int baseX) 
     DrawOption(g, panel, SubForm::EDIT_OPTIONBUTTON_TYPE_PLAYERALL, SELECT_ALLINFO, baseX + 47, y);
     if (InMatch()) return;
     DrawOption(g, panel, SubForm::EDIT_OPTIONBUTTON_TYPE_FORMATION, SELECT_FORMATION, baseX + 105, y);
+    // The recommendation's button is six pixels taller than the others, and is centred on their row so that
+    // it keeps off the view's foot.
     DrawOption(g, panel, SubForm::EDIT_OPTIONBUTTON_TYPE_RECOMMAND, SELECT_RECOMMEND, baseX + 191, y - 3);
 }
 

@@ -124,6 +124,8 @@ void LineUpScreen::DrawFeaturedMember(Graphics& g, PlayerData& member, int baseX
 }
 
 void LineUpScreen::DrawTopButtons(Graphics& g, int baseX) const {
+    // Low enough to clear the featured member's frame, which ends at 214 in a view 240 high: three pixels
+    // higher, the buttons would cover its foot.
     const int y = ViewHeight() - 25;
     if (!InMatch()) {
         DrawOption(g, top_, SubForm::EDIT_OPTIONBUTTON_TYPE_PLAYERALL, EDITTOP_SELECT_05_ALLINFO, baseX + 47,
