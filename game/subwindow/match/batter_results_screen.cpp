@@ -104,7 +104,7 @@ private:
         if (row < UserData::STARTMEMBER_NUM) DrawNumber(g, DIGITS_WHITE, row + 1, cx - 134, y + 4);
         SubForm::Draw_icon(g, cx - 123, y + 1, SubForm::ICON_PLAYER_DEFFENCE_LONG, batter->Get_deffenceId());
         DrawBust(g, *batter, cx - 88, y);
-        DrawText(g, batter->GetFullName(), cx - 70, y + 3, {.size = 10, .fit = ShowsSeason() ? 55 : 74});
+        DrawText(g, batter->GetFullName(), cx - 70, y + 3, {.size = 10, .fit = 55});
         DrawFigures(g, {batter}, batter->Get_batter_battingRate(), y);
 
         DrawWide(g, RESRODOVOVI_IMG_SUBWINDOW_FM_BATTER_BACK, cx - 124, y + 16, ROW_WIDTH, ROW_CAP);

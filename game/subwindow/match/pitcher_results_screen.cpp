@@ -35,6 +35,7 @@ void DrawBust(Graphics& g, PlayerData& pitcher, int result, int x, int y) {
 void DrawToday(Graphics& g, const PlayerData& pitcher, int cx, int y) {
     AppData& apdat = AppData::GetInstance();
     const int outs = pitcher.todayRecord_[PlayerData::MATCHRECORD_PITCHER_OUTNUM];
+    // Where the name's room ends: it may run 66 pixels from cx - 108.
     DrawFrame(g, RESRODOVOVI_SEB_SUBWINDOW_FM_PITCHER_STR00, LABEL_INNINGS, cx - 42, y + 1);
     apdat.Draw_count_round(g, cx + 10, y + 3, outs / OUTS_PER_INNING, DIGITS_BLUE);
     if (outs % OUTS_PER_INNING != 0) {

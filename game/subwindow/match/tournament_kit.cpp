@@ -23,6 +23,7 @@ constexpr int HOUR_X = 148;
 constexpr int LAST_COLUMN_CENTER = 223;
 
 void Draw_subwindow_entry(Graphics& g, int ox, int oy) {
+    // A pixel above the words, which our plate's top light would otherwise touch.
     DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ENTERED, ox, oy - 1);
     DrawText(g, "ｴﾝﾄﾘｰ中", ox + 21, oy + 1, {.color = WHITE, .size = 9, .fit = 41, .anchor = CENTER});
 }

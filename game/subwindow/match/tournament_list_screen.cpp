@@ -109,7 +109,7 @@ private:
     }
 
     void DrawTab(Graphics& g, int tab) const {
-        constexpr int Y = 64;
+        constexpr int Y = 63;
         const int x = -15 + TAB_SIZE.x * tab;
         const int frame = tab == form_.value1_;
         DrawFrame(g, RESRODOVOVI_SEB_TOURNAMENT_TAB, frame, x, Y);
