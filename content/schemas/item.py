@@ -10,6 +10,7 @@ FLAGS = {"start": 1, "prize": 8, "not_sold": 32, "dormitory_default": 64, "soil"
 MONTHS_TO_PAY_FOR_ITSELF = 20
 # The strongest items cost more than their raises alone would ask: a rich club pays dearly for its edge.
 DEAR_FROM = 400
+LAST_YEARS_REWARDS = ("year_6", "year_7")
 
 
 def price(row, content):
@@ -22,7 +23,11 @@ def dormitory_cost(row, content):
 
 
 def shop_price(row, content):
-    """The principal asks for the point that the item raises most."""
+    """The principal asks for the point that the item raises most, except for the goods of the last two years,
+    which cost what the shop will ask for them: by then a club has far more money than points to spare."""
+    source = row.values["unlock"]
+    if source and source.way == "shop" and source.step in LAST_YEARS_REWARDS:
+        return [COST_TYPES.index("money"), row.values["price"]]
     raises = row.values["facility_raises"]
     return [COST_TYPES.index(POINTS[raises.index(max(raises))]), scale(row.values["strength"], 4, 40)]
 

@@ -12,7 +12,9 @@ import unittest
 from journey_game import DrivenGame
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
-YEAR_THREE_SAVE = pathlib.Path(__file__).resolve().parent.parent / "fixtures" / "year3_save"
+FIXTURES = pathlib.Path(__file__).resolve().parent.parent / "fixtures"
+YEAR_THREE_SAVE = FIXTURES / "year3_save"
+YEAR_SIX_SAVE = FIXTURES / "year6_save"
 
 
 class Autoplay(unittest.TestCase):
@@ -93,6 +95,22 @@ class Autoplay(unittest.TestCase):
         self.assertGreater(together["atBats"], 0)
         self.assertLessEqual(together["hits"], together["atBats"])
         self.assertEqual(played("autoplay 3"), [together])
+
+    def test_a_rich_club_tries_the_goods_of_the_last_years(self):
+        # The save is of May in the sixth year, with some 69,000 in hand: the principal has added the big
+        # television, the lucky charm and the massage chair to his list in April, each sold for the price that
+        # the shop asks once the club knows it, 17,500 at the least. The shop's own shelf offers nothing dearer
+        # than a twelfth of the money to spare, which here comes to under 10,000 in a month.
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(YEAR_SIX_SAVE, folder / "preferences")
+        game = DrivenGame(DRIVE, folder, "--lang", "en")
+        game.do("wait-text Start", "wait 8", "tap-text Start", "wait-text Load a saved game", "wait 8",
+                "tap-text Hinata High", "wait 8")
+        entry = game.do("autoplay 1")["years"][-1]
+        self.assertEqual((entry["year"], entry["month"]), (6, 6))
+        self.assertGreaterEqual(entry["ledger"]["out"]["shop"], 17500, entry["ledger"])
+        self.assertGreaterEqual(entry["ledger"]["lowest"], 0)
+        self.assertEqual(game.stop(), (0, ""))
 
 
 if __name__ == "__main__":

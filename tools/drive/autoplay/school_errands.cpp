@@ -4,6 +4,7 @@
 #include <algorithm>
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/item_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/state/players/training_data.h"
@@ -27,6 +28,14 @@ bool IsNewAndAffordable(const Row& row) {
     return row.state_ == 0 && CanSpare(row.associationShopInfo_[0], row.associationShopInfo_[1]);
 }
 
+/// Points go to training, but goods sold for money are each tried once, when the money can be spared: once
+/// the club knows them, the shop stocks them.
+bool IsWorthTrying(const ItemData& item) {
+    const int costType = item.associationShopInfo_[0];
+    return costType == UserData::COSTYTPE_MONEY && item.state_ == ItemData::STATE_UNFINDED &&
+           CanSpare(costType, item.associationShopInfo_[1]);
+}
+
 bool IsWanted(const Favour& favour) {
     const AppData& game = AppData::GetInstance();
     const int id = favour.objDataId;
@@ -39,6 +48,7 @@ bool IsWanted(const Favour& favour) {
         case SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY:
             return IsNewAndAffordable(game.clubActivityData_[id]);
         case SubForm::ASSOCIATIONSHOP_OBJTYPE_TRAINING: return IsNewAndAffordable(game.trainingData_[id]);
+        case SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM: return IsWorthTrying(game.itemData_[id]);
         case SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE:
             return id == SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_RECOMMAND &&
                    CanPay(SubForm::ASSOCIATIONSHOP_ELSE_COSTTYPE, SubForm::ASSOCIATIONSHOP_ELSE_COSTVALUE);
