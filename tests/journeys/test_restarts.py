@@ -571,10 +571,14 @@ class CarryOver(unittest.TestCase):
 
 
 class CarriedUpkeep(unittest.TestCase):
-    """A game carried over keeps its facilities' levels and their upkeep; the alumni help with the first year."""
+    """A game carried over keeps its facilities' levels and their upkeep; the alumni help with the first year.
+    A new club that runs short in its first two years has the parents' help instead."""
 
-    FINISHED_GAME = pathlib.Path(__file__).resolve().parent.parent / "fixtures" / "finished_game"
-    GIFT = 20000
+    FIXTURES = pathlib.Path(__file__).resolve().parent.parent / "fixtures"
+    FINISHED_GAME = FIXTURES / "finished_game"
+    # A new game at the start of February in its second year, with 965 yen in hand.
+    SHORT_OF_MONEY = FIXTURES / "short_of_money"
+    GIFT, PARENTS_GIFT = 20000, 5000
 
     def test_the_alumni_s_gift_comes_only_with_the_carry_over(self):
         for carry, gift in (("はい", self.GIFT), ("いいえ", 0)):
@@ -592,6 +596,19 @@ class CarriedUpkeep(unittest.TestCase):
                 self.assertEqual(april["in"]["other"], gift)
                 self.assertGreater(april["lowest"], 0)
                 self.assertEqual(game.stop()[0], 0)
+
+    def test_the_parents_help_a_new_club_before_its_money_runs_out(self):
+        folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(self.SHORT_OF_MONEY, folder / "preferences")
+        game = Game(folder)
+        game.choose("スタート")
+        # The game was begun in English, under the school's English name.
+        game.choose("Hinata High")
+        game.close_windows()
+        self.assertEqual(game.club()["money"], 965 + self.PARENTS_GIFT)
+        february = game.do("autoplay 1")["years"][-1]["ledger"]
+        self.assertGreaterEqual(february["lowest"], 0)
+        self.assertEqual(game.stop()[0], 0)
 
 
 class KillsWhileSaving(unittest.TestCase):
