@@ -29,7 +29,7 @@ SEASONED_STATS = {
 CLEAN_UP, CLEAN_UP_BONUS = 4, (3, 7)
 # The smarts that each later intake brings beyond the first year's, per year: the school's study level, and with
 # it the pass mark of the term tests, rises year by year, and a school that studies draws pupils who keep up.
-INTAKE_SMARTS_PER_YEAR = 75
+INTAKE_SMARTS_PER_YEAR = 110
 
 LEVEL_WEIGHTS = [60, 10, 10, 10, 10]
 LEVEL_APTITUDE_WEIGHTS = {GOOD: 50, NORMAL: 20, BAD: 0}
