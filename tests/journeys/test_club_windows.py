@@ -207,6 +207,8 @@ class ClubWindows(SchoolJourney):
         game.do("tap-text 了解")
         announced = set()
         for _ in range(100 * joined):
+            # A level that the school reaches meanwhile is told in a window, which holds back the rest.
+            game.answer()
             announced |= {text["text"] for text in game.do("wait 1", "look")["texts"] if JOINED in text["text"]}
             if len(announced) == joined:
                 break
