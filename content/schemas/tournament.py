@@ -9,6 +9,9 @@ from schema import *
 FIRST_CHALLENGER_KIND = 1024
 FORMAL_FLAGS = 1 | 32  # Known from the start; a title shows in the semester report.
 PRACTICE_FLAGS = 16 | 64  # The first win raises the budget; the match may end in a draw.
+# The first challenger comes to settle which of two nine-man clubs is the better: that match goes on until one
+# side wins, so that a new club does not begin with a draw that decides nothing.
+FIRST_CHALLENGE_FLAGS = PRACTICE_FLAGS & ~64
 FIRST_ROUND_HOUR = 10
 # A practice match's prize grows with the school's strength, and beyond the strongest of the nation it grows
 # faster: to a club that plays the world's best, a win must still be worth the trip.
@@ -24,6 +27,12 @@ ANNOUNCED_HOURS = range(11, 17)
 
 def is_formal(row):
     return row["key"] in FORMAL_KINDS
+
+
+def flags(row, content):
+    if is_formal(row):
+        return FORMAL_FLAGS
+    return FIRST_CHALLENGE_FLAGS if row["key"] == FIRST_CHALLENGER else PRACTICE_FLAGS
 
 
 def match_key(team, content):
@@ -135,7 +144,7 @@ TABLE = Table(
     ResultScript("later_round_win", default="run round_won"),
     Enum("cup", "bronze silver gold", default="bronze"),
     Text("explain"),
-    Derived("flags", lambda row, content: FORMAL_FLAGS if is_formal(row) else PRACTICE_FLAGS),
+    Derived("flags", flags),
     Unlock(),
     required={key: position for position, key in enumerate([*FORMAL_KINDS, FIRST_CHALLENGER])},
     generate=practice_matches,

@@ -96,6 +96,17 @@ class Autoplay(unittest.TestCase):
         self.assertLessEqual(together["hits"], together["atBats"])
         self.assertEqual(played("autoplay 3"), [together])
 
+    def test_the_first_challenge_is_played_until_one_side_wins(self):
+        # In this game the first challenge, in May, is level after the six innings of a practice match; it goes
+        # on to extra innings, and is won or lost, while the club's other practice matches may end level.
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = DrivenGame(DRIVE, folder, "--lang", "en", "--seed", "82")
+        may = game.do("new-game", "autoplay 2")["years"][-1]
+        self.assertEqual((may["year"], may["month"]), (1, 6))
+        self.assertGreater(may["batting"]["atBats"], 0, "the first challenge is played in May")
+        self.assertEqual(may["matches"], 1, "wins and losses; a draw counts as neither")
+        self.assertEqual(game.stop(), (0, ""))
+
     def test_a_rich_club_tries_the_goods_of_the_last_years(self):
         # The save is of May in the sixth year, with some 69,000 in hand: the principal has added the big
         # television, the lucky charm and the massage chair to his list in April, each sold for the price that
