@@ -38,6 +38,11 @@ class Game(DrivenGame):
     def choose(self, label):
         return self.do(f"wait-text {label}", "wait 8", f"tap-text {label}", "wait 8")
 
+    def answer(self, label):
+        """A question's button: the first tap selects it, the second answers."""
+        tap = (f"tap-text {label}", "wait 8")
+        return self.do(f"wait-text {label}", "wait 8", *tap, *tap)
+
     def forms(self):
         return [form["id"] for form in self.do("look")["forms"]]
 
@@ -132,7 +137,7 @@ class Restarts(unittest.TestCase):
     def test_deleting_the_manual_save_keeps_the_automatic_one(self):
         game = self.start()
         game.choose_for_manual_save("削除する")
-        game.choose("はい")
+        game.answer("はい")
         self.assertIn("空きスロット", game.texts())
         game.continue_automatic_save()
         self.assertEqual(game.club(), self.saved_club)
@@ -185,10 +190,10 @@ class Restarts(unittest.TestCase):
         game.do("key decide", "wait 8")
         game.do("key decide", "wait-text 新しいゲームを始めますか")
         self.assertIn("「0001.damaged」に残します。", " ".join(game.texts()))
-        game.choose("いいえ")
+        game.answer("いいえ")
         self.assertNotIn(MANUAL_SAVE + ".damaged", self.stored())
         game.do("key decide", "wait-text 新しいゲームを始めますか")
-        game.choose("はい")
+        game.answer("はい")
         game.do("new-game", "wait 8")
         game.close_windows()
         self.assertEqual(self.stored()[MANUAL_SAVE + ".damaged"], damaged)
@@ -300,16 +305,17 @@ class Restarts(unittest.TestCase):
         game.do("key back", "wait 8")
         self.assertEqual(game.forms(), [TITLE], "Esc presses the soft key that says 戻る")
         game.do("key back", "wait-text ゲームを終了します")
+        # The back key's question is the system's own dialog, whose buttons answer at once.
         game.choose("いいえ")
         self.assertEqual(game.forms(), [TITLE])
         game.do("key 1")
         game.choose("ハイスコア")
         self.assertEqual(game.forms(), [TITLE, HIGH_SCORES])
         game.do("tap 10 10", "key soft-right", "wait-text ゲームを終了します")
-        game.choose("いいえ")
+        game.answer("いいえ")
         self.assertEqual(game.forms(), [TITLE])
         game.do("key soft-right")
-        self.assertTrue(game.choose("はい").get("ended"))
+        self.assertTrue(game.answer("はい").get("ended"))
         self.assertEqual(self.stored(), before)
 
     def test_a_save_that_needs_a_damaged_pack_stays_listed_and_loads_once_the_pack_is_back(self):
@@ -555,9 +561,9 @@ class CarryOver(unittest.TestCase):
             with self.subTest(carry=carry):
                 game = Game(folder, "--debug-menu")
                 game.choose_for_manual_save("最初から")
-                game.choose("はい")
+                game.answer("はい")
                 game.do("wait-text 引き継ぎデータを利用しますか")
-                game.choose(carry)
+                game.answer(carry)
                 game.do("new-game", "wait 8")
                 game.close_windows()
                 game.do("autoplay 1 idle")
@@ -590,7 +596,7 @@ class CarriedUpkeep(unittest.TestCase):
                 game.choose("スタート")
                 game.do("wait-text 「0003」が見つかりません", "key decide", "wait 8", "key decide",
                         "wait-text 引き継ぎデータを利用しますか")
-                game.choose(carry)
+                game.answer(carry)
                 game.do("new-game")
                 april = game.do("autoplay 1")["years"][-1]["ledger"]
                 self.assertEqual(april["in"]["other"], gift)

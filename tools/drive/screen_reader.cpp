@@ -5,6 +5,7 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/surface_manager_base.h"
+#include "framework/app/touch_option.h"
 #include "framework/graphics/drawn_texts.h"
 #include "platform/overlay.h"
 #include "platform/screen.h"
@@ -93,6 +94,7 @@ std::vector<Region> TappableRegions() {
                 if (box.width <= 0 || box.height <= 0) continue;
                 Region& region = regions.emplace_back(Region{box, c->id, c->value});
                 if (c->option) region.args.assign(c->option->args.begin(), c->option->args.end());
+                region.marks = c->Check(framework::TouchOption::FLAG_MARKER);
             }
         }
     }

@@ -29,6 +29,8 @@ struct Region {
     int value = 0;
     /// Those of its option: a scroll bar's entries, the entries shown and the type of the list's cursor.
     std::vector<int> args;
+    /// A first tap only selects it; a second decides.
+    bool marks = false;
 };
 
 /// Window pixels per logical pixel.

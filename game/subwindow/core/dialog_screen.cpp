@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/canvas.h"
+#include "framework/app/touch_option.h"
 #include "framework/base/string_util.h"
 #include "framework/graphics/text_layout.h"
 #include "game/shell/app_data.h"
@@ -19,6 +20,9 @@ constexpr int BUTTON_PADDING = 10;
 constexpr int MIN_CAPTION_ROOM = 63;
 /// A button's touch region reaches this far to each side, so that a tap anywhere near picks the closest.
 constexpr int BUTTON_REACH = 100;
+constexpr int BUTTON_Y = 164;
+/// The button's picture starts a pixel above its place.
+constexpr int BUTTON_TOP = BUTTON_Y - 1, BUTTON_HEIGHT = 21;
 
 std::string YesNoButtons() {
     return SubForm::LT("はい\tいいえ");
@@ -80,10 +84,16 @@ void DialogScreen::DrawButtons(Graphics& g) {
 
     for (int i = 0; i < captions.Size(); ++i) {
         const int x = firstX + BUTTON_PITCH * i;
-        UserData::Draw_selectButton(g, x, 164, width, SubForm::LT(captions[i]), i == form_.select_);
+        UserData::Draw_selectButton(g, x, BUTTON_Y, width, SubForm::LT(captions[i]), i == form_.select_);
+        // Each button's region is a column over the message as well, so a tap there only selects the
+        // button, framed by the marker round its picture; a second tap in the same column decides. Only a
+        // tap gives the mark: the button that the window opens on, or that the keys moved to, is selected
+        // but not marked, since a tap on the message above it is not yet an answer.
+        TouchOption* const marker =
+            TouchOption::Create(TouchOption::FLAG_MARKER)->Arg({x, BUTTON_TOP, width, BUTTON_HEIGHT});
         GameView::AddTouch(g, GameView::ID_DLGSEL, x - BUTTON_REACH, compact ? 151 : 64,
-                           width + 2 * BUTTON_REACH, compact ? 43 : 217, GameView::VALUE_SELECT | i);
-        if (i == form_.select_) SubForm::Draw_cursor(g, x, 173, form_.frame_);
+                           width + 2 * BUTTON_REACH, compact ? 43 : 217, GameView::VALUE_SELECT | i, marker);
+        if (i == form_.select_) SubForm::Draw_cursor(g, x, BUTTON_Y + 9, form_.frame_);
     }
     form_.err_line = 207;
 }

@@ -54,6 +54,9 @@ protected:
         platform::Engine::Close();
         // The effects outlive the engine; the next test's surfaces start without them.
         TouchEffectManager::GetInstance().Clear();
+        // So does the view, which the next test's windows would otherwise be centred in.
+        View().SetSize(0, 0);
+        View().SetLocation(0, 0);
     }
 
     static void Step(int frames = 1) {
@@ -94,7 +97,8 @@ private:
             AppData& apdat = AppData::CreateBare();
             AppData::InitStorage();
             apdat.InitSystemSaveData();
-            for (const int rsId : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI}) {
+            for (const int rsId :
+                 {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM}) {
                 auto pack = std::make_unique<ResourceManager>();
                 pack->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, rsId));
                 apdat.SetResourceManager(rsId, std::move(pack));

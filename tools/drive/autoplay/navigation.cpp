@@ -217,9 +217,10 @@ Task<> Coach::Choose(int index) {
     for (int i = 0; i < MOST_SCROLLS && !FindRegion(value); ++i) co_await ScrollDown();
     const auto window = TopWindow();
     const auto region = FindRegion(value);
-    const bool isRow = region && IsRow(*region);
-    if (!isRow || window->select_ != index) co_await TapRegion(value);
-    if (isRow && TopWindow() == window) co_await Decide();
+    // A dialog's button, like a row, is only selected by a first tap.
+    const bool selectsFirst = region && (IsRow(*region) || region->marks);
+    if (!selectsFirst || window->select_ != index) co_await TapRegion(value);
+    if (selectsFirst && TopWindow() == window) co_await Decide();
 }
 
 Task<> Coach::ChooseRow(std::string label) {
