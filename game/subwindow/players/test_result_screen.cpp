@@ -40,14 +40,14 @@ void SitTest(PlayerData& member) {
     member.paramI_[REWARD] = 0;
 }
 
-void DrawOutcome(Graphics& g, const PlayerData& member, int mid) {
-    constexpr int MIDDLE = 217;
+/// The homework, else the study points won, centred on `middle`.
+void DrawOutcome(Graphics& g, const PlayerData& member, int middle, int mid) {
     AppData& apdat = AppData::GetInstance();
     if (member.paramI_[HOMEWORK] > 0)
-        return apdat.Draw_pointValue(g, MIDDLE, mid - 5, member.paramI_[HOMEWORK], DIGITS_NORMAL, CENTER);
-    if (member.paramI_[REWARD] == 0) return DrawDash(g, MIDDLE, mid);
-    DrawIcon(g, SubForm::ICON_RESEARCH_NOTFRAME, STUDY, MIDDLE - 17, mid);
-    apdat.Draw_plusValue(g, MIDDLE, mid - 5, member.paramI_[REWARD], DIGITS_GOLD, LEFT,
+        return apdat.Draw_pointValue(g, middle, mid - 5, member.paramI_[HOMEWORK], DIGITS_NORMAL, CENTER);
+    if (member.paramI_[REWARD] == 0) return DrawDash(g, middle, mid);
+    DrawIcon(g, SubForm::ICON_RESEARCH_NOTFRAME, STUDY, middle - 17, mid);
+    apdat.Draw_plusValue(g, middle, mid - 5, member.paramI_[REWARD], DIGITS_GOLD, LEFT,
                          AppData::NUMFRAME_PLUS, 0);
 }
 
@@ -73,15 +73,17 @@ public:
         window.DrawSemesterIcon(g);
         DrawFrame(g);
         if (IsRedList()) {
-            Draw_homeworkMark(g, 196, HEADER - 7);
+            // The mark is at least 44 wide, a little more than its column.
+            Draw_homeworkMark(g, OUTCOME_LEFT - 4, HEADER - 7);
         } else {
-            DrawCategory(g, SubForm::Jp() ? "ﾎﾞｰﾅｽ" : "学期末ﾃｽﾄﾎﾞｰﾅｽ", 196, HEADER, 44);
+            DrawCategory(g, SubForm::Jp() ? "ﾎﾞｰﾅｽ" : "学期末ﾃｽﾄﾎﾞｰﾅｽ", OUTCOME_LEFT + 1, HEADER,
+                         OUTCOME_RIGHT - OUTCOME_LEFT - 1);
         }
         DrawParamIcon(g, PlayerData::PARAM_STATUS_07_CLEVER, 262, HEADER);
         ListLayout list = LIST;
         list.collision = SHARE_WITH_NEIGHBOURS;
-        list.Tint(g, 240, list.x + list.width, STUDY_TINT);
-        list.DrawGrid(g, {RANK_END, 195, 240});
+        list.Tint(g, OUTCOME_RIGHT, list.x + list.width, STUDY_TINT);
+        list.DrawGrid(g, {RANK_END, OUTCOME_LEFT, OUTCOME_RIGHT});
         list.DrawChoices(g, form_, entries_.Size(),
                          [&](int index, int mid) { DrawRow(g, entries_[index], mid); });
         DrawManagerSpeech(
@@ -90,6 +92,12 @@ public:
     }
 
 private:
+    /// A name may take this much before its score, which a score of 100 fills.
+    static constexpr int NAME_ROOM = 94, SCORE_WIDTH = 29;
+    static constexpr int SCORE_RIGHT = NAME_X + NAME_ROOM + SCORE_WIDTH;
+    /// The column of homework or study points, between the score and the cleverness.
+    static constexpr int OUTCOME_LEFT = SCORE_RIGHT + 2, OUTCOME_RIGHT = 240;
+
     bool IsRedList() const { return form_.type_ == SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE; }
 
     void Confirm() override {
@@ -137,9 +145,9 @@ private:
         } else {
             DrawRank(g, entry, RANK_CELL, mid);
         }
-        DrawMember(g, member, mood, 84, mid);
-        DrawTestScore(g, member.paramI_[SCORE], 193, mid);
-        DrawOutcome(g, member, mid);
+        DrawMember(g, member, mood, NAME_ROOM, mid);
+        DrawTestScore(g, member.paramI_[SCORE], SCORE_RIGHT, mid);
+        DrawOutcome(g, member, (OUTCOME_LEFT + OUTCOME_RIGHT) / 2, mid);
         DrawParam(g, member, PlayerData::PARAM_STATUS_07_CLEVER, 282, mid);
     }
 };
