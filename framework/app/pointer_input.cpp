@@ -120,7 +120,7 @@ void PointerInput::Poll() {
     const PointF mouse{position.x, Screen::GetHeight() - position.y};
     PollLeftButton(mouse);
     PollRightButton();
-    if (!onMousePosition_ && !onMouseRight_) PollWheel(mouse);
+    if (!Input::GetMouseButton(MouseButton::Left) && !onMouseRight_) PollWheel(mouse);
 }
 
 void PointerInput::PollLeftButton(PointF mouse) {
@@ -128,7 +128,10 @@ void PointerInput::PollLeftButton(PointF mouse) {
         if (std::exchange(onMousePosition_, std::nullopt)) SendMouse(MotionEvent::ACTION_UP, mouse);
         return;
     }
-    onMousePinch_.reset();
+    // While the pinch's fingers are down, the regions under them keep the touch, and one of them may have
+    // grown over the whole view for it. So the pinch is lifted first, and the press comes down in the next
+    // poll, on the regions drawn once it is over; the platform holds a press for that long.
+    if (onMousePinch_) return EndWheelPinch();
     const bool held = onMousePosition_.has_value();
     if (held) {
         const PointF step = mouse - *onMousePosition_;
@@ -153,9 +156,7 @@ void PointerInput::PollWheel(PointF mouse) {
     const int64_t now = JSystem::CurrentTimeMillis();
     const float scroll = Input::GetMouseScroll();
     if (scroll == 0) {
-        if (!onMousePinch_ || now - onMousePinch_->time < PINCH_IDLE_MILLIS) return;
-        SendPinch(MotionEvent::ACTION_POINTER_2_UP);
-        onMousePinch_.reset();
+        if (onMousePinch_ && now - onMousePinch_->time >= PINCH_IDLE_MILLIS) EndWheelPinch();
         return;
     }
     if (!onMousePinch_) {
@@ -170,6 +171,13 @@ void PointerInput::PollWheel(PointF mouse) {
     onMousePinch_->spread = std::max(0.0f, onMousePinch_->spread + scroll * PINCH_PIXELS_PER_SCROLL);
     onMousePinch_->time = now;
     SendPinch(MotionEvent::ACTION_MOVE);
+}
+
+/// Both pointers leave; the first is cancelled, since a pinch is no tap on what lies under it.
+void PointerInput::EndWheelPinch() {
+    SendPinch(MotionEvent::ACTION_POINTER_2_UP);
+    SendMouse(MotionEvent::ACTION_CANCEL, onMousePinch_->anchor);
+    onMousePinch_.reset();
 }
 
 void PointerInput::SendMouse(int action, PointF at) {

@@ -39,6 +39,7 @@ private:
     void PollLeftButton(PointF mouse);
     void PollRightButton();
     void PollWheel(PointF mouse);
+    void EndWheelPinch();
     void SendMouse(int action, PointF at);
     void SendPinch(int action);
 

@@ -163,6 +163,33 @@ TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
     }
 }
 
+TEST_F(CanvasInput, AClickRightAfterTheWheelReachesTheButtonUnderIt) {
+    // As on a match's field: a touch that began on the view holds it, and it then grows over the buttons.
+    constexpr int VIEW = 'v', BUTTON = 'b';
+    app.root->onDraw = [&](Graphics&) {
+        const bool held = app.surface.CheckFirstTouch(VIEW);
+        app.surface.AddTouchComponent(
+            VIEW, 0, 0, 480, 240, 0,
+            TouchOption::Create(held ? TouchOption::FLAG_TOP_PRIORITY : TouchOption::FLAG_MIN_PRIORITY));
+        app.surface.AddTouchComponent(BUTTON, 400, 100, 40, 40, 0, nullptr);
+    };
+    std::string clicked;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        if (evt.type == TouchEvent::TYPE_CLICK) clicked += static_cast<char>(evt.component->id);
+    };
+    for (const int framesAfterTheWheel : {1, 3, 12}) {
+        Input::InjectMouseMove(200, 200);
+        Input::InjectWheel(2);
+        app.Step(framesAfterTheWheel);
+        Input::InjectMouseMove(840, 240);
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(15);
+        EXPECT_EQ(std::exchange(clicked, ""), "b") << framesAfterTheWheel;
+        EXPECT_FALSE(app.surface.IsTouch()) << framesAfterTheWheel;
+    }
+}
+
 TEST_F(CanvasInput, FingersCountOnlyAfterStartUpAndNotAcrossAChangeOfScreen) {
     const auto tapClicks = [&](const std::function<void()>& whileDown) {
         touches.clear();
