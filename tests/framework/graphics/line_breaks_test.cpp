@@ -88,7 +88,6 @@ TEST(BetterWrap, MovesAWrapInsideAPhraseBackToThePhrasesStart) {
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
 
-/// Each letter of `letters` on its own.
 TEST(BetterWrap, MovesAWrapInsideAJapaneseWordBackToTheWordsStart) {
     const std::pair<std::string, std::string> cases[] = {
         {"ここで練習内容を決|められます", "ここで練習内容を|決められます"},
