@@ -47,8 +47,27 @@ TEST(BetterWrap, KeepsMarksSmallKanaSpacesWordsAndNumbersOffTheStartOfALine) {
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
 
-TEST(BetterWrap, MovesAWrapInsideAPhraseBackToThePhrasesStart) {
+TEST(BetterWrap, MovesAWrapInsideAWordOrAPhraseBackToItsStart) {
     const std::pair<std::string, std::string> cases[] = {
+        // A kanji run, a kanji with its kana, a katakana run and a number with its counter are words.
+        {"ここで練習内容を決|められます", "ここで練習内容を|決められます"},
+        {"さあ、バ|スに乗ってください！", "さあ、|バスに乗ってください！"},
+        {"キャプテンは清水涼選|手です。", "キャプテンは|清水涼選手です。"},
+        {"そして七|年たつと", "そして|七年たつと"},
+        {"大会に申|しこみ", "大会に|申しこみ"},
+        {"投げられる変化|球", "投げられる|変化球"},
+        {"研究ポイン|ト", "研究|ポイント"},
+        {"このﾀﾞｲｼﾞｪ|ｽﾄ", "この|ﾀﾞｲｼﾞｪｽﾄ"},
+        {"あと3|年", "あと|3年"},
+        // A word that began too far back, or at the line's start, is split where the box ends.
+        {"の全国高等学校野球選手権大|会", "の全国高等学校野球選手権大|会"},
+        {"変化|球", "変化|球"},
+        // A phrase too long to carry down is split between its words: kana after two kanji or more are
+        // taken for a particle.
+        {"で全国高等学校選手|です", "で全国高等学校選手|です"},
+        // A wrap between two words stays, and a space before the word stops the search.
+        {"練習内容を|決められます", "練習内容を|決められます"},
+        {"Ozora 選|手", "Ozora 選|手"},
         // Kana that open a sentence or a clause make a word of their own.
         {"ﾏﾈｰｼﾞｬｰの清水涼です。よろし|くお願いします", "ﾏﾈｰｼﾞｬｰの清水涼です。|よろしくお願いします"},
         {"ﾏﾈｰｼﾞｬｰの清水涼です。よ|ろしく", "ﾏﾈｰｼﾞｬｰの清水涼です。|よろしく"},
@@ -88,30 +107,7 @@ TEST(BetterWrap, MovesAWrapInsideAPhraseBackToThePhrasesStart) {
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
 
-TEST(BetterWrap, MovesAWrapInsideAJapaneseWordBackToTheWordsStart) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"ここで練習内容を決|められます", "ここで練習内容を|決められます"},
-        {"さあ、バ|スに乗ってください！", "さあ、|バスに乗ってください！"},
-        {"キャプテンは清水涼選|手です。", "キャプテンは|清水涼選手です。"},
-        {"そして七|年たつと", "そして|七年たつと"},
-        {"大会に申|しこみ", "大会に|申しこみ"},
-        {"投げられる変化|球", "投げられる|変化球"},
-        {"研究ポイン|ト", "研究|ポイント"},
-        {"このﾀﾞｲｼﾞｪ|ｽﾄ", "この|ﾀﾞｲｼﾞｪｽﾄ"},
-        {"あと3|年", "あと|3年"},
-        // A word that began too far back, or at the line's start, is split where the box ends.
-        {"の全国高等学校野球選手権大|会", "の全国高等学校野球選手権大|会"},
-        {"変化|球", "変化|球"},
-        // A phrase too long to carry down is split between its words: kana after two kanji or more are
-        // taken for a particle.
-        {"で全国高等学校選手|です", "で全国高等学校選手|です"},
-        // A wrap between two words stays, and a space before the word stops the search.
-        {"練習内容を|決められます", "練習内容を|決められます"},
-        {"Ozora 選|手", "Ozora 選|手"},
-    };
-    for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
-}
-
+/// Each letter of `letters` on its own.
 Vector<std::string> EachLetter(std::string_view letters) {
     Vector<std::string> each;
     while (!letters.empty()) {
