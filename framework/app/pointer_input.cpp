@@ -36,12 +36,16 @@ bool HasMouse() {
     return running != platform::RuntimePlatform::Android && running != platform::RuntimePlatform::IPhone;
 }
 
-/// `position` has the engine's origin, at the bottom left.
-void AddPointer(MotionEvent& evt, int id, PointF position, PointF delta, float deltaTime) {
-    evt.pointerIds.Add(id);
-    evt.pointerPos.Add(static_cast<int>(position.x));
-    evt.pointerPos.Add(Screen::GetHeight() - static_cast<int>(position.y));
-    for (const float value : {delta.x, delta.y, deltaTime}) evt.pointerDelta.Add(value);
+bool StaysDown(const platform::Touch& touch) {
+    return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+}
+
+/// `finger.position` has the engine's origin, at the bottom left.
+void AddPointer(MotionEvent& evt, const PointerInput::Finger& finger) {
+    evt.pointerIds.Add(finger.id);
+    evt.pointerPos.Add(static_cast<int>(finger.position.x));
+    evt.pointerPos.Add(Screen::GetHeight() - static_cast<int>(finger.position.y));
+    for (const float value : {finger.delta.x, finger.delta.y, finger.deltaTime}) evt.pointerDelta.Add(value);
 }
 
 int WithFingerBits(int action, const MotionEvent& evt) {
@@ -56,33 +60,41 @@ void PointerInput::ReadTouches() {
     if (invalidTouch_ || Require(IApplication::GetCurrentApp()).GetTotalFrames() <= IGNORED_START_FRAMES)
         return;
 
-    // While no finger moves, the first to land or lift stands for the whole touch.
-    const bool anyMoved = std::any_of(touches.begin(), touches.end(), [](const platform::Touch& touch) {
-        return touch.phase == TouchPhase::Moved;
-    });
+    // While no finger moves, the first to land stands for the whole touch. The touch ends only with the
+    // last finger: one lifted while another stays down merely leaves it.
+    const bool anyMoved =
+        std::ranges::any_of(touches, [](const auto& t) { return t.phase == TouchPhase::Moved; });
+    const bool anyStays = std::ranges::any_of(touches, StaysDown);
     MotionEvent down{MotionEvent::ACTION_DOWN}, moved{MotionEvent::ACTION_MOVE};
     MotionEvent canceled{MotionEvent::ACTION_CANCEL}, up{MotionEvent::ACTION_UP};
-    MotionEvent otherDown, otherUp;
+    MotionEvent otherDown, otherUp, staying{MotionEvent::ACTION_MOVE};
     for (const platform::Touch& touch : touches) {
-        MotionEvent stationary;
+        const Finger finger = TrackFinger(touch);
         switch (touch.phase) {
             case TouchPhase::Began:
-                AddFinger(anyMoved || down.GetPointerCount() ? otherDown : down, touch);
+                AddPointer(anyMoved || down.GetPointerCount() ? otherDown : down, finger);
                 break;
-            case TouchPhase::Moved: AddFinger(moved, touch); break;
-            case TouchPhase::Stationary: AddFinger(stationary, touch); break;
-            case TouchPhase::Canceled: AddFinger(canceled, touch); break;
-            case TouchPhase::Ended: AddFinger(anyMoved || up.GetPointerCount() ? otherUp : up, touch); break;
+            case TouchPhase::Moved: AddPointer(moved, finger); break;
+            case TouchPhase::Stationary: break;
+            case TouchPhase::Canceled: AddPointer(canceled, finger); break;
+            case TouchPhase::Ended:
+                AddPointer(anyStays || up.GetPointerCount() ? otherUp : up, finger);
+                break;
         }
+        if (StaysDown(touch)) AddPointer(staying, finger);
     }
     otherDown.action = WithFingerBits(MotionEvent::ACTION_POINTER_DOWN, otherDown);
     otherUp.action = WithFingerBits(MotionEvent::ACTION_POINTER_UP, otherUp);
-    for (const MotionEvent* evt : {&down, &otherDown, &moved, &canceled, &otherUp, &up}) {
+    // After a lift the fingers that stay, moved or not, come last, so that the touch goes on where they are.
+    const auto usual = {&down, &otherDown, &moved, &canceled, &otherUp, &up};
+    const auto afterLift = {&down, &otherDown, &canceled, &otherUp, &staying};
+    const bool lifted = anyStays && otherUp.GetPointerCount() > 0;
+    for (const MotionEvent* evt : lifted ? afterLift : usual) {
         if (evt->GetPointerCount() > 0) canvas_.OnTouchEvent(*evt);
     }
 }
 
-void PointerInput::AddFinger(MotionEvent& evt, const platform::Touch& touch) {
+PointerInput::Finger PointerInput::TrackFinger(const platform::Touch& touch) {
     PointF position{touch.position.x, touch.position.y};
     if (OrvanePlugin::GetEngineVersion() >= STATUS_BAR_ENGINE_VERSION && !canvas_.IsFullscreen() &&
         canvas_.GetStatusBarPosition() == 0) {
@@ -97,9 +109,8 @@ void PointerInput::AddFinger(MotionEvent& evt, const platform::Touch& touch) {
         }
         last->second = position;
     }
-    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
-        onTouchPointer_.erase(touch.fingerId);
-    AddPointer(evt, touch.fingerId, position, delta, touch.deltaTime);
+    if (!StaysDown(touch)) onTouchPointer_.erase(touch.fingerId);
+    return {touch.fingerId, position, delta, touch.deltaTime};
 }
 
 void PointerInput::Invalidate() {
@@ -108,7 +119,7 @@ void PointerInput::Invalidate() {
     for (const platform::Touch& touch : Input::GetTouches()) {
         if (touch.phase != TouchPhase::Canceled) continue;
         onTouchPointer_.erase(touch.fingerId);
-        AddPointer(canceled, touch.fingerId, {touch.position.x, touch.position.y}, {}, 0);
+        AddPointer(canceled, {touch.fingerId, {touch.position.x, touch.position.y}, {}, 0});
     }
     if (canceled.GetPointerCount() > 0) canvas_.OnTouchEvent(canceled);
 }

@@ -27,6 +27,14 @@ public:
     /// Ignores touches until every finger has been lifted.
     void Invalidate();
 
+    /// One finger as an event carries it; the position has the engine's origin, at the bottom left.
+    struct Finger {
+        int id;
+        PointF position;
+        PointF delta;
+        float deltaTime;
+    };
+
 private:
     struct WheelPinch {
         PointF anchor;
@@ -35,7 +43,8 @@ private:
         int64_t time;     ///< of the last wheel step
     };
 
-    void AddFinger(MotionEvent& evt, const platform::Touch& touch);
+    /// Brings the finger's last position and speed up to date.
+    Finger TrackFinger(const platform::Touch& touch);
     void PollLeftButton(PointF mouse);
     void PollRightButton();
     void PollWheel(PointF mouse);

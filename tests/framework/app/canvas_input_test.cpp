@@ -206,5 +206,49 @@ TEST_F(CanvasInput, FingersCountOnlyAfterStartUpAndNotAcrossAChangeOfScreen) {
     EXPECT_FALSE(tapClicks([] { Canvas::GetInstance().ClearKeyBuffer(); }));
 }
 
+TEST_F(CanvasInput, ATouchLastsUntilItsLastFingerLifts) {
+    // A pinch on the view, whose second finger lifts over a button.
+    constexpr int VIEW = 'v', BUTTON = 'b';
+    app.root->onDraw = [&](Graphics&) {
+        app.surface.AddTouchComponent(VIEW, 0, 0, 480, 240, 0, nullptr);
+        app.surface.AddTouchComponent(BUTTON, 300, 0, 100, 240, 0, nullptr);
+    };
+    const auto finger = [](InputEvent::Type type, long id, float x) {
+        Input::Inject({.type = type, .x = x, .y = 200, .finger = id});
+    };
+    std::string lifted;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        touches.push_back(evt);
+        if (evt.type == TouchEvent::TYPE_UP || evt.type == TouchEvent::TYPE_CLICK)
+            lifted += evt.component->id;
+    };
+    app.Step(10);
+    for (const bool firstMovesMeanwhile : {false, true}) {
+        finger(InputEvent::Type::FingerDown, 7, 200);
+        app.Step(2);
+        finger(InputEvent::Type::FingerDown, 9, 500);
+        app.Step(2);
+        for (const float spread : {40, 80}) {
+            finger(InputEvent::Type::FingerMove, 7, 200 - spread / 2);
+            finger(InputEvent::Type::FingerMove, 9, 500 + spread / 2);
+            app.Step(2);
+        }
+        EXPECT_FALSE(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch).empty());
+        touches.clear();
+
+        if (firstMovesMeanwhile) finger(InputEvent::Type::FingerMove, 7, 150);
+        finger(InputEvent::Type::FingerUp, 9, 700);
+        app.Step(3);
+        EXPECT_EQ(std::exchange(lifted, ""), "") << firstMovesMeanwhile;
+        EXPECT_TRUE(app.surface.IsTouch()) << firstMovesMeanwhile;
+        EXPECT_TRUE(app.surface.CheckTouch(VIEW, 0)) << firstMovesMeanwhile;
+
+        finger(InputEvent::Type::FingerUp, 7, 150);
+        app.Step(3);
+        EXPECT_EQ(std::exchange(lifted, ""), "v") << firstMovesMeanwhile;
+        EXPECT_FALSE(app.surface.IsTouch()) << firstMovesMeanwhile;
+    }
+}
+
 }  // namespace
 }  // namespace framework
