@@ -249,21 +249,6 @@ std::vector<platform::Rect> Without(std::span<const platform::Rect> boxes,
     return rest;
 }
 
-float DropBelow(const platform::Rect& panel, std::span<const platform::Rect> covers) {
-    const auto meets = [](const platform::Rect& a, const platform::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
-    platform::Rect moved = panel;
-    // Each pass clears one more cover, so as many passes as covers settle it.
-    for (size_t pass = 0; pass < covers.size(); ++pass) {
-        const auto met =
-            std::ranges::find_if(covers, [&](const platform::Rect& c) { return meets(moved, c); });
-        if (met == covers.end()) break;
-        moved.y = met->y + met->height;
-    }
-    return moved.y - panel.y;
-}
-
 void BeginLayers(Graphics& g, Offscreen& offscreen) {
     g.SetClipEnable(false);
     offscreen.SetStaticsTransform(-static_cast<int>(GameCamera::camera_pos.x_),

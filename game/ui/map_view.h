@@ -78,10 +78,6 @@ void ClearToScenery(Graphics& g, Offscreen& offscreen, const Scenery& scenery, i
 std::vector<platform::Rect> Without(std::span<const platform::Rect> boxes,
                                     std::span<const platform::Rect> cut);
 
-/// How far down a panel that floats on the map must move to run under none of `covers`, the parts of the
-/// head-up display drawn over the map: below each cover that it meets, then below any that it meets there.
-float DropBelow(const platform::Rect& panel, std::span<const platform::Rect> covers);
-
 /// Puts the static layer under the camera and readies `g` for the dynamic one.
 void BeginLayers(Graphics& g, Offscreen& offscreen);
 /// Sorts the scene list by depth and draws it.

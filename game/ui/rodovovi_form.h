@@ -16,6 +16,7 @@
 #include "framework/graphics/kept_area.h"
 #include "game/forward.h"
 #include "game/shell/my_form_base.h"
+#include "game/ui/hud_cover.h"
 #include "game/world/command_queue.h"
 #include "platform/gpu/geometry.h"
 
@@ -325,15 +326,18 @@ public:
     static void Start_dispOnlyResearchPoint();
     static void End_dispOnlyResearchPoint();
 
-    /// Notes a part of the display that this repaint draws over the map, in view pixels.
-    void CoverMap(const platform::Rect& area) { hudCovers_.push_back(area); }
+    /// Notes a part of the display that this repaint draws over the map, in view pixels, and the way a panel
+    /// leaves it.
+    void CoverMap(const platform::Rect& area, ClearTo way = ClearTo::BELOW) {
+        hudCovers_.push_back({area, way});
+    }
     void UncoverMap() { hudCovers_.clear(); }
-    /// How far down a panel that floats on the map, given in map pixels, moves to keep clear of the display
-    /// drawn over the map in the last repaint; in map pixels. The map is drawn before the display, so the
-    /// panel goes by the display as it was one repaint ago.
-    float DropBelowHud(const platform::Rect& panel) const;
-    /// DropBelowHud of the school screen; 0 without one.
-    static float DropBelowSchoolHud(const platform::Rect& panel);
+    /// How far a panel that floats on the map, given in map pixels, moves to keep clear of the display drawn
+    /// over the map in the last repaint; in map pixels. The map is drawn before the display, so the panel
+    /// goes by the display as it was one repaint ago.
+    PointF ClearOfHud(const platform::Rect& panel) const;
+    /// ClearOfHud of the school screen in whole pixels, rounded away from the covers; none without one.
+    static Point ClearOfSchoolHud(const platform::Rect& panel);
 
     // ---- The school-status panel: mainscreen/status_panel.cpp ----
 
@@ -368,7 +372,7 @@ private:
     bool keysHandled_ = false;
     /// What CoverMap noted in the last repaint of the display; the repaint of the map reads it before the
     /// display is drawn anew.
-    std::vector<platform::Rect> hudCovers_;
+    std::vector<HudCover> hudCovers_;
 
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;

@@ -1,6 +1,4 @@
 // The name plate above the selected walker, and students drawn in windows without a figure of their own.
-#include <cmath>
-
 #include "framework/graphics/balloon.h"
 #include "framework/graphics/graphics.h"
 #include "game/state/club/user_data.h"
@@ -40,12 +38,15 @@ struct NamePlate {
     }
 
     void Draw(Graphics& g, int centreX, int y, int length) const {
-        const int x = centreX - length / 2;
-        // Not under the display's bars and banners, which would cut the name and hide the meter. The
-        // carrier's drawing counts from where it is anchored, and the map's pixels from its top.
-        const platform::Rect area{static_cast<float>(x), y - 45 + CARRIER_ANCHOR.y,
+        // Not under the display's bars, banners and menu column, which would cut the name and hide the meter;
+        // the plate moves whole, with its tail. The carrier's drawing counts from where it is anchored, and
+        // the map's pixels from its top.
+        const platform::Rect area{static_cast<float>(centreX - length / 2), y - 45 + CARRIER_ANCHOR.y,
                                   static_cast<float>(length), PLATE_HEIGHT};
-        y += static_cast<int>(std::ceil(RodovoviForm::DropBelowSchoolHud(area)));
+        const Point clear = RodovoviForm::ClearOfSchoolHud(area);
+        centreX += clear.x;
+        y += clear.y;
+        const int x = centreX - length / 2;
         AppData::GetInstance().Draw_extendImg_yoko(g, MainImage(RESRODOVOVI_IMG_CURSORINFO_BACK00), x, y - 45,
                                                    length, PLATE_HEIGHT, PLATE_LEFT, PLATE_CENTRE,
                                                    PLATE_RIGHT);

@@ -1,6 +1,5 @@
 // Tenant: the announcements over its roof, the warning that no path leads to it, and the cursor's panel.
 #include <algorithm>
-#include <cmath>
 
 #include "framework/graphics/balloon.h"
 #include "framework/graphics/graphics_scopes.h"
@@ -176,14 +175,17 @@ void Tenant::Draw_cursorInfo(Graphics& g) {
         const ClipScope clip(g);
         g.ClearClip();
         Image& panel = Require(Pictures().GetImage(RESRODOVOVI_IMG_CURSORINFO_BACK01));
-        const Point at = anchor + Point{static_cast<int>(left.right), static_cast<int>(left.top)};
+        Point at = anchor + Point{static_cast<int>(left.right), static_cast<int>(left.top)};
         Point corner = at + offset - Point{panel.GetWidth() / 2, 0};
-        // Not under the display's bars and banners, which would cut the facility's name. The carrier's
-        // drawing counts from where it is anchored, and the map's pixels from its top.
+        // Not under the display's bars, banners and menu column, which would cut the facility's name; the
+        // panel moves whole, with its tail. The carrier's drawing counts from where it is anchored, and the
+        // map's pixels from its top.
         const platform::Rect area{
             static_cast<float>(corner.x), static_cast<float>(corner.y + PANEL_CARRIER_Y),
             static_cast<float>(panel.GetWidth()), static_cast<float>(panel.GetHeight())};
-        corner.y += static_cast<int>(std::ceil(RodovoviForm::DropBelowSchoolHud(area)));
+        const Point clear = RodovoviForm::ClearOfSchoolHud(area);
+        at.x += clear.x;
+        corner += clear;
         g.DrawImage(panel, corner.x, corner.y);
         g.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_CURSORINFO_FUKIDASHI), at.x - 2, corner.y + 30);
         DrawPanelContents(g, corner, type, practiceEffect);

@@ -88,6 +88,12 @@ int RodovoviForm::Get_mainMenuIconOy(int index) const {
 void RodovoviForm::Draw_menuListMini(Graphics& g) {
     if (!IsTopForm() || state_ != STATE_MAIN) return;
     const Vector<int> menuIds = Get_menuIdList();
+    // The count badges reach a pixel above the first icon.
+    constexpr int BADGE_RISE = 1;
+    const float top = static_cast<float>(Get_mainMenuIconOy(0) - BADGE_RISE);
+    CoverMap({0, top, static_cast<float>(Get_menuColumnRight()),
+              static_cast<float>(Get_mainMenuIconOy(menuIds.Size() - 1) + ICON_SIZE) - top},
+             ClearTo::RIGHT);
     for (int i = 0; i < menuIds.Size(); ++i) {
         const int y = Get_mainMenuIconOy(i);
         DrawMenuIcon(g, menuIds[i], y);

@@ -3,6 +3,7 @@
 #include "framework/app/application.h"
 
 #include <algorithm>
+#include <cmath>
 #include "framework/base/graph.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
@@ -217,18 +218,21 @@ void AddMapRegion(Graphics& g) {
 
 }  // namespace
 
-float RodovoviForm::DropBelowHud(const platform::Rect& panel) const {
+PointF RodovoviForm::ClearOfHud(const platform::Rect& panel) const {
     // The map's picture is drawn at the view's origin and stretched by the zoom.
     const float toMap = static_cast<float>(map_view::FULL_SIZE) / scale_;
-    std::vector<platform::Rect> covers;
-    for (const platform::Rect& c : hudCovers_)
-        covers.push_back({c.x * toMap, c.y * toMap, c.width * toMap, c.height * toMap});
-    return map_view::DropBelow(panel, covers);
+    std::vector<HudCover> covers;
+    for (const auto& [c, way] : hudCovers_)
+        covers.push_back({{c.x * toMap, c.y * toMap, c.width * toMap, c.height * toMap}, way});
+    return ClearOf(panel, covers);
 }
 
-float RodovoviForm::DropBelowSchoolHud(const platform::Rect& panel) {
+Point RodovoviForm::ClearOfSchoolHud(const platform::Rect& panel) {
     const auto& school = AppData::GetInstance().frmRodovovi_;
-    return school ? school->DropBelowHud(panel) : 0;
+    if (!school) return {};
+    const PointF move = school->ClearOfHud(panel);
+    const auto outward = [](float d) { return static_cast<int>(d < 0 ? std::floor(d) : std::ceil(d)); };
+    return {outward(move.x), outward(move.y)};
 }
 
 void RodovoviForm::SetAllDraw() {

@@ -1,6 +1,7 @@
-// What floats on the school map keeps clear of the bars and banners drawn over it.
-#include "game/ui/map_view.h"
+// What floats on the school map keeps clear of the bars, banners and buttons drawn over it.
+#include "game/ui/hud_cover.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
+#include "tests/support/framework/gl_screen.h"
 
 namespace game {
 namespace {
@@ -8,36 +9,74 @@ namespace {
 using HudCovers = SchoolScreenTest;
 using platform::Rect;
 
-// A view 426 wide: the top bar's strip, the research points under its right end and a hint under them.
-constexpr Rect STRIP{0, 0, 426, 20}, POINTS{250, 23, 176, 15}, HINT{218, 40, 208, 23};
+// A view 426 wide: the top bar's strip, the research points under its right end and a hint under them, the
+// menu column at the left and the bottom bar.
+constexpr Rect STRIP{0, 0, 426, 20}, POINTS{250, 23, 176, 15}, HINT{218, 40, 208, 23}, COLUMN{0, 25, 40, 186},
+    BAR{0, 217, 426, 23};
 
-TEST_F(HudCovers, APanelMovesDownBelowEachBarOrBannerThatItWouldRunUnder) {
-    const Rect covers[] = {STRIP, POINTS, HINT};
+TEST_F(HudCovers, APanelMovesAwayFromTheEdgeOfEachCoverThatItWouldRunUnder) {
+    const HudCover covers[] = {{STRIP}, {POINTS}, {HINT}, {BAR, ClearTo::ABOVE}, {COLUMN, ClearTo::RIGHT}};
     const struct {
         const char* what;
         Rect panel;
-        float drop;
+        PointF move;
     } cases[] = {
-        {"clear of them all", {100, 100, 100, 30}, 0},
-        {"left of the hint, level with it", {100, 45, 117, 30}, 0},
-        {"just below the hint", {300, 63, 50, 30}, 0},
-        {"under the strip", {100, 10, 80, 30}, 10},
-        {"under the hint's left end", {165, 45, 100, 30}, 18},
-        {"its foot under the hint", {230, 30, 15, 14}, 33},
-        {"under the points, then the hint below them", {260, 20, 60, 12}, 43},
+        {"clear of them all", {100, 100, 100, 30}, {0, 0}},
+        {"left of the hint, level with it", {100, 45, 117, 30}, {0, 0}},
+        {"just below the hint", {300, 63, 50, 30}, {0, 0}},
+        {"under the strip", {100, 10, 80, 30}, {0, 10}},
+        {"under the hint's left end", {165, 45, 100, 30}, {0, 18}},
+        {"its foot under the hint", {230, 30, 15, 14}, {0, 33}},
+        {"under the points, then the hint below them", {260, 20, 60, 12}, {0, 43}},
+        {"just right of the column", {40, 100, 60, 30}, {0, 0}},
+        {"under the column's right end", {20, 100, 60, 30}, {20, 0}},
+        {"just above the bar", {200, 187, 60, 30}, {0, 0}},
+        {"its foot under the bar", {200, 200, 60, 30}, {0, -13}},
+        {"under the bar, then the column above it", {10, 200, 60, 30}, {30, -13}},
+        {"under the strip, then the column below it", {10, 10, 60, 30}, {30, 10}},
     };
-    for (const auto& c : cases) EXPECT_EQ(map_view::DropBelow(c.panel, covers), c.drop) << c.what;
+    for (const auto& c : cases) {
+        const PointF move = ClearOf(c.panel, covers);
+        EXPECT_EQ(move.x, c.move.x) << c.what;
+        EXPECT_EQ(move.y, c.move.y) << c.what;
+    }
 }
 
 TEST_F(HudCovers, TheSchoolScreenGoesByItsLastRepaintInMapPixelsAtTheZoom) {
     form.CoverMap(STRIP);
     form.CoverMap(HINT);
+    form.CoverMap(COLUMN, ClearTo::RIGHT);
     form.scale_ = 200;
-    // At twice the size the hint's foot, 63 pixels down the view, is 31.5 down the map.
-    EXPECT_EQ(form.DropBelowHud({120, 25, 30, 10}), 6.5f);
-    EXPECT_EQ(form.DropBelowHud({20, 5, 30, 10}), 5);
+    // At twice the size the hint's foot, 63 pixels down the view, is 31.5 down the map, and the column's
+    // right edge 20 across it.
+    EXPECT_EQ(form.ClearOfHud({120, 25, 30, 10}).y, 6.5f);
+    EXPECT_EQ(form.ClearOfHud({150, 5, 30, 10}).y, 5);
+    EXPECT_EQ(form.ClearOfHud({5, 50, 30, 10}).x, 15);
     form.UncoverMap();
-    EXPECT_EQ(form.DropBelowHud({20, 5, 30, 10}), 0);
+    EXPECT_EQ(form.ClearOfHud({20, 5, 30, 10}), (PointF{0, 0}));
+}
+
+class DrawnCovers : public GlScreenTest, public SchoolScreenTest {
+protected:
+    DrawnCovers() {
+        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM}) {
+            LoadShippedPack(pack);
+        }
+    }
+};
+
+TEST_F(DrawnCovers, TheMenuColumnSendsAPanelRightAndTheBottomBarSendsItUp) {
+    form.state_ = RodovoviForm::STATE_MAIN;
+    Paint([&](Graphics& g) {
+        form.UncoverMap();
+        form.Draw_btmBar(g);
+        form.Draw_menuListMini(g);
+    });
+    // The icons are 36 wide and their badges reach 2 further, with 2 of room; the bar is 23 high.
+    const int columnRight = 40, barTop = RodovoviForm::VIEW_H - 23;
+    EXPECT_EQ(form.ClearOfHud({10, 100, 60, 20}), (PointF{columnRight - 10.0f, 0}));
+    EXPECT_EQ(form.ClearOfHud({200, barTop - 10.0f, 60, 20}), (PointF{0, -10}));
+    EXPECT_EQ(form.ClearOfHud({200, 100, 60, 20}), (PointF{0, 0}));
 }
 
 }  // namespace
