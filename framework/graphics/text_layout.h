@@ -134,8 +134,9 @@ public:
     bool format_ = false;
     /// Where lines break at any letter, moves a wrap that would start a line with a closing mark or a small
     /// kana, end one on an opening bracket, or cut a Latin word or a number, to an earlier letter of the
-    /// line; never where the text would then leave its box.
-    bool cleanBreaks_ = false;
+    /// line; never where the text would then leave its box. Every wrapped text wants it, whichever screen
+    /// shows it.
+    bool cleanBreaks_ = true;
     int frame_ = 0;
     int draw_ = 0;
     bool autoScale_ = false;

@@ -109,7 +109,6 @@ bool FriendForm::Init() {
         textLay_.SetColor(COLOR_BLACK);
         textLay_.SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
         textLay_.SetLineSpace(4);
-        textLay_.cleanBreaks_ = true;
         textLay_.SetText(SocialText::LT(ABOUT_FRIENDS, std::to_string(friendData_->FRIEND_MAX)));
         textLay_.Flush();
     }
@@ -482,8 +481,6 @@ std::shared_ptr<FriendForm> FriendForm::MakeErrorMsgForm(const std::string& msg,
     form->textLay_.SetColor(COLOR_BLACK);
     form->textLay_.SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     form->textLay_.SetLineSpace(4);
-    // Messages carry friends' names and counts.
-    form->textLay_.cleanBreaks_ = true;
     form->textLay_.SetText(msg);
     form->textLay_.Flush();
     form->text_ = msgSub;

@@ -118,8 +118,6 @@ void SetUpManualPage(TextLayout& layout) {
     layout.SetLineSpace(japanese ? 6 : 8);
     if (!japanese) layout.SetFontSize(10);
     layout.SetColor(TEXT_COLOR);
-    // The pages wrap wherever the box ends, so a full stop or a small kana could otherwise open a line.
-    layout.cleanBreaks_ = true;
 }
 
 std::unique_ptr<SubScreen> MakeManualScreen(SubForm& form) {

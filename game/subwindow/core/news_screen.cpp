@@ -32,7 +32,6 @@ public:
         textLay_.SetSize(159, 106);
         textLay_.SetColor(OpaqueColor(37, 35, 54));
         textLay_.SetLineSpace(LINE_SPACE);
-        textLay_.cleanBreaks_ = true;
         textLay_.SetText(form_.text_);
         textLay_.Flush();
         const int lines = (textLay_.GetHeight() + LINE_SPACE) / LINE_PITCH;

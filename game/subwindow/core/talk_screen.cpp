@@ -151,8 +151,6 @@ void SetUpTalkPage(TextLayout& layout) {
     layout.SetColor(OpaqueColor(37, 35, 54));
     layout.SetLineSpace(4);
     layout.SetTextCheckSize(0);
-    // Names, schools and counts come into the talk as it is shown, so only the layout knows its lines.
-    layout.cleanBreaks_ = true;
 }
 
 std::unique_ptr<SubScreen> MakeTalkScreen(SubForm& form) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "framework/base/utf8.h"
 #include "framework/base/vector.h"
@@ -157,12 +158,13 @@ protected:
     const test::ValueScope<std::atomic<int>> language_{Language::language_, Language::JAPANESE};
 
     /// Lines of `text` in a box `letters` kana wide and `lines` lines high, joined by "|".
-    static std::string Lines(const std::string& text, int letters, int lines, bool clean = true) {
+    /// A layout says whether it breaks cleanly only when `clean` is given.
+    static std::string Lines(const std::string& text, int letters, int lines, std::optional<bool> clean = true) {
         TextLayout layout(false, true);
         const float line = Font().GetHeight();
         layout.SetSize(Kana(letters) + 1, line * lines);
         layout.SetLineSpace(0);
-        layout.cleanBreaks_ = clean;
+        if (clean) layout.cleanBreaks_ = *clean;
         layout.SetText(text);
         EXPECT_EQ(layout.GetText(), text);
         std::map<float, std::string> shown;
@@ -189,13 +191,16 @@ TEST_F(CleanBreaks, MoveAWrapToAFitLetterAndTypeTheSameLetters) {
               "通信できませんでした。|設定を確認し時間を|おいて挑戦して下さい。");
 
     TextLayout plain(false, true), clean(false, true);
+    plain.cleanBreaks_ = false;
     for (TextLayout* layout : {&plain, &clean}) {
         layout->SetSize(Kana(10) + 1, 99);
         layout->SetText("あいうえおかきくけこ。さしすせそたちつてと！");
     }
-    clean.cleanBreaks_ = true;
-    clean.SetText(plain.GetText());
     EXPECT_EQ(clean.length_, plain.length_);
+}
+
+TEST_F(CleanBreaks, AreHowEveryLayoutWrapsUnlessItIsToldOtherwise) {
+    EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3, std::nullopt), "あいうえおかきくけ|こ。");
 }
 
 TEST_F(CleanBreaks, LeaveAWrapWhereMovingItWouldPushTheTextOutOfItsBox) {
