@@ -58,6 +58,8 @@ public:
 
     void Update() override {
         if (reactionTime_ > 0) --reactionTime_;
+        MoveChoiceByKeys(form_, {{AMOUNT}, {POLICY}});
+        TurnChosenSettingByKeys();
         if (form_.page_ != udat_.Get_practice_amountLv()) ChangeAmount(form_.page_);
         if (form_.page2_ != udat_.Get_practice_policyId()) {
             udat_.Set_practice_pollicyId(form_.page2_);
@@ -77,6 +79,18 @@ public:
     }
 
 private:
+    /// The left and right keys do what the chosen setting's arrows do. A tap on an arrow clicks that key as
+    /// well, in the same frame, so the step is taken from the setting as stored, not as the tap left it.
+    void TurnChosenSettingByKeys() {
+        const bool isAmount = form_.select_ == AMOUNT;
+        const int count = isAmount ? AMOUNT_LEVELS : POLICIES;
+        const int stored = isAmount ? udat_.Get_practice_amountLv() : udat_.Get_practice_policyId();
+        int step = 0;
+        if (canvas_.CheckKeyRepeat(Canvas::KEY_LEFT)) step = count - 1;
+        if (canvas_.CheckKeyRepeat(Canvas::KEY_RIGHT)) step = 1;
+        if (step != 0) (isAmount ? form_.page_ : form_.page2_) = (stored + step) % count;
+    }
+
     void ChangeAmount(int level) {
         udat_.Set_practice_amountLv(level);
         const char* name = UserData::PRACTICE_AMOUNTLV_NAME[level];

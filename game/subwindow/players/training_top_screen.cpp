@@ -58,6 +58,7 @@ public:
             GiveAdvice();
             Update_trainingBgm();
         }
+        MoveChoiceByKeys(form_, ChoiceLines());
         if (DecidePressed()) {
             Decide();
         } else if (BackPressed()) {
@@ -84,6 +85,13 @@ public:
     }
 
 private:
+    /// The choices as they stand: the cheer switch, once it shows, and the members; the training; the start.
+    Vector<Vector<int>> ChoiceLines() const {
+        Vector<int> top = ActiveSlots();
+        if (CanAffordCheer()) top.InsertElementAt(CHEER_SWITCH, 0);
+        return {top, {TRAINING_BOX}, {START}};
+    }
+
     bool CanAffordCheer() const {
         return udat_.Get_teamParam(UserData::TEAMPARAMID_ASSIST) >= TRAINING_ASSISTAURA_COST;
     }

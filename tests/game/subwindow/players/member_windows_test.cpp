@@ -115,6 +115,25 @@ TEST_F(MemberWindows, LineUpEmphasisIsStoredForTheCurrentFormationOnlyWhenConfir
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_A], 0);
 }
 
+TEST_F(MemberWindows, ThePolicysArrowKeysChooseASettingAndTurnIt) {
+    udat.Set_practice_amountLv(2);
+    udat.Set_practice_pollicyId(0);
+    const auto window = Open(SubForm::TYPE_PRACTICE_POLICY);
+    const struct {
+        int key, amount, policy;
+    } presses[] = {{RIGHT, 3, 0}, {RIGHT, 4, 0}, {RIGHT, 0, 0}, {DOWN, 0, 0},
+                   {LEFT, 0, 3},  {RIGHT, 0, 0}, {UP, 0, 0},    {LEFT, 4, 0}};
+    for (const auto& press : presses) {
+        Press({press.key});
+        EXPECT_EQ(udat.Get_practice_amountLv(), press.amount) << &press - presses;
+        EXPECT_EQ(udat.Get_practice_policyId(), press.policy) << &press - presses;
+    }
+    // A tap on an arrow sets the level and clicks its key in the same frame: one step, not two.
+    window->page_ = 0;
+    Press({RIGHT});
+    EXPECT_EQ(udat.Get_practice_amountLv(), 0);
+}
+
 TEST_F(MemberWindows, ThePolicyAnnouncesOnlyWhatEndedUpDifferent) {
     const auto window = Open(SubForm::TYPE_PRACTICE_POLICY);
     window->page_ = 4;

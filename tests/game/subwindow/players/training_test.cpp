@@ -108,6 +108,20 @@ TEST_F(Training, TheCheerIsPaidOnlyWhenSwitchedOnAndAffordable) {
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_NOT_RP_SPORTS));
 }
 
+TEST_F(Training, TheArrowKeysWalkTheMembersThenTheTrainingThenTheStart) {
+    const struct {
+        int assist, key, chosen;
+    } presses[] = {{0, RIGHT, 1},          {0, RIGHT, 2},          {0, RIGHT, 0}, {0, DOWN, TRAINING_BOX},
+                   {0, DOWN, START},       {0, DOWN, 0},           {0, LEFT, 2},  {0, UP, START},
+                   {20, UP, TRAINING_BOX}, {20, UP, CHEER_SWITCH}, {20, LEFT, 2}, {20, RIGHT, CHEER_SWITCH}};
+    Open(SubForm::TYPE_TRAINING_TOP);
+    for (const auto& press : presses) {
+        udat.paramI_[UserData::PARAMI_TEAMPARAM_ASSIST] = press.assist;
+        Press({press.key});
+        EXPECT_EQ(window_kit::TopWindow()->select_, press.chosen) << &press - presses;
+    }
+}
+
 TEST_F(Training, NothingIsPaidWithAnEmptySlotOrChosenFromAnEmptyList) {
     SportsPoints() = 9;
     udat.playerDataList_.SetSize(2);
