@@ -15,6 +15,7 @@
 #include "game/world/mapchip_main_data.h"
 #include "game/world/player.h"
 #include "game/world/school/group.h"
+#include "game/world/tile_grid.h"
 #include "resources/common.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
@@ -186,14 +187,29 @@ Point DeskOffset(int seat) {
     return ROWS[seat / DESKS_PER_ROW] + Point{DESK_PITCH * (seat % DESKS_PER_ROW), 0};
 }
 
-void InsertDesks(const Tenant& school, Point base, int depth) {
+/// Where the lessons stand in the scene. Our building's picture is cut into the columns of its tiles, and the
+/// front tile's column, roof and all, rises behind the right-hand windows, which lay under that roof at the
+/// use display's depth. They stand just in front of the building's pictures and their lights, and so still
+/// behind whatever stands a row nearer.
+int LessonDepth(const Tenant& school) {
+    constexpr int IN_FRONT_OF_LIGHTS = 2;
+    int depth = campus::Depth(school.address_) + DEPTH_USE_DISPLAY;
+    for (const MapchipMain* tile : school.mapchips_) {
+        depth = std::max(depth, campus::Depth(tile->address_) + TileAddDepth(*tile) + TILE_DEPTH_UPRIGHT +
+                                    IN_FRONT_OF_LIGHTS);
+    }
+    return depth;
+}
+
+void InsertDesks(const Tenant& school, Point base) {
+    const int depth = LessonDepth(school);
     Array<bool, Tenant::USETENANT_DISPNUM_MAX> drawn{};
     for (int user = 0; user < school.usePlayerList_.Size(); ++user) {
         const int seat =
             school.usePlayerList_[user]->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID];
         if (seat < 0 || seat >= drawn.Size() || drawn[seat]) continue;
         drawn[seat] = true;
-        Insert(base + DeskOffset(seat), depth + DEPTH_USE_DISPLAY,
+        Insert(base + DeskOffset(seat), depth,
                {.type = AppData::GOBJTYPE_TENANT_USE_SCHOOL, .id = school.GetUId(), .frame = user});
     }
 }
@@ -305,7 +321,7 @@ void Tenant::Draw_insert(Graphics& g, bool isStaticRender) {
     if (type.IsData_dormitory()) {
         InsertDormitory(*this, base, depth);
     } else if (!IsBuildMode() && type.IsData_school()) {
-        InsertDesks(*this, base, depth);
+        InsertDesks(*this, base);
     } else if (!IsBuildMode()) {
         Insert(base + type.Get_drawOffsetPos(GetInversion()), depth + DEPTH_USE_DISPLAY,
                {.type = AppData::GOBJTYPE_TENANT_USE, .id = GetUId()});

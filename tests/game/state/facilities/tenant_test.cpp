@@ -1,4 +1,8 @@
+#include <limits>
+
 #include "framework/base/exceptions.h"
+#include "framework/graphics/graphics.h"
+#include "game/state/facilities/campus.h"
 #include "game/world/player.h"
 #include "game/world/school/t_area.h"
 #include "tests/support/game/facility_fixture.h"
@@ -254,6 +258,41 @@ TEST_F(Facility, EveryFieldOfADormitoryComesBackFromTheSaveInItsOwnPlace) {
     EXPECT_EQ(SavedBytes(*loaded), sound);
     EXPECT_EQ(loaded->dormitoryPlayerDatas_[3], &apdat.playerData_[1]);
     EXPECT_EQ(loaded->GetTArea(), area);
+}
+
+TEST_F(Facility, ALessonIsSeenInFrontOfTheSchoolBuildingAndBehindWhatStandsBeforeIt) {
+    TenantData& building = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    building.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    const auto school = Place(building, {6, 4});
+    for (int seat = 0; seat < Tenant::USETENANT_DISPNUM_MAX; ++seat) {
+        const auto student = std::make_shared<Player>();
+        student->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID] = seat;
+        school->usePlayerList_.Add(student);
+    }
+    // A tree on the tile before the building's front one, which lies on the building's last row.
+    TenantData& tree = AddType();
+    tree.mapchipDataId_ = {PATH};
+    Place(tree, {7, 4});
+    ASSERT_GT(campus::Depth({7, 4}), campus::Depth(school->address_));
+
+    Graphics g;
+    apdat.ClearZSortObjects();
+    MapMain().Draw(g, false);
+    school->Draw_insert(g, false);
+    int buildingFront = 0, treeBack = std::numeric_limits<int>::max();
+    Vector<int> lessons;
+    for (const SceneObject& object : apdat.gameObjects_[AppData::ZLIST_TMP]) {
+        if (object.type == AppData::GOBJTYPE_TENANT_USE_SCHOOL) lessons.Add(object.depth);
+        if (object.ground || object.type == AppData::GOBJTYPE_TENANT_USE_SCHOOL) continue;
+        if (object.id == CROSSING) buildingFront = std::max(buildingFront, object.depth);
+        if (object.id == PATH) treeBack = std::min(treeBack, object.depth);
+    }
+    ASSERT_EQ(lessons.Size(), Tenant::USETENANT_DISPNUM_MAX);
+    ASSERT_GT(buildingFront, 0);
+    for (const int depth : lessons) {
+        EXPECT_GT(depth, buildingFront);
+        EXPECT_LT(depth, treeBack);
+    }
 }
 
 }  // namespace
