@@ -1,7 +1,9 @@
 // Tenant: what a facility adds to the scene above its tiles. Depths count from the depth of a tile.
 #include <algorithm>
+#include <optional>
 
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/seb.h"
 #include "framework/io/resource_manager.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
@@ -43,6 +45,8 @@ constexpr int MOVING_PHASES = 3;
 constexpr int DUST_FRAMES = 3;
 constexpr Array<Point, 4> DUST_TILES = {{0, 0}, {1, 0}, {0, -1}, {1, -1}};
 constexpr int STAY_MARK_Y = 15;
+/// A bonus item stands this far below its place.
+constexpr int BONUS_ITEM_DROP = 6;
 
 constexpr int LEFT_CURTAIN_FRAME = 0;
 constexpr int RIGHT_CURTAIN_FRAME = 2;
@@ -252,11 +256,16 @@ bool IsCollecting(const Tenant& tenant) {
     return tenant.param_.ints[Tenant::PARAMI_GETBONUS_EFF_STATE] != Tenant::GETBONUS_EFFSTATE_NONE;
 }
 
+bool ShowsBonusItems(const Tenant& tenant) {
+    return IsCollecting(tenant) || tenant.param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] >= 1;
+}
+
 void DrawBonusItems(Graphics& g, const Tenant& tenant, Point at) {
     const int waiting = tenant.param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM];
     const bool opened = IsCollecting(tenant);
-    if (!opened && waiting < 1) return;
-    DrawSprite(g, at + Point{0, 6}, RESRODOVOVI_SEB_TENANT_BONUS, RESRODOVOVI_IMG_TENANT_BONUS, opened);
+    if (!ShowsBonusItems(tenant)) return;
+    DrawSprite(g, at + Point{0, BONUS_ITEM_DROP}, RESRODOVOVI_SEB_TENANT_BONUS, RESRODOVOVI_IMG_TENANT_BONUS,
+               opened);
     if (opened || waiting == 1) return;
     AppData::GetInstance().Draw_multiValue(g, at.x + 21, at.y + 7, waiting, RESRODOVOVICOM_SEB_NUMBER05,
                                            Graphics::ANCHOR_RIGHT);
@@ -304,6 +313,44 @@ void DrawGroupStrip(Graphics& g, const Player& leader, Point at) {
     }
 }
 
+Seb::Bounds SpriteBounds(int seb, int frame) {
+    return Require(Require(AppData::GetInstance().resRodovovi_).GetSeb(seb)).GetBoundingRect(frame);
+}
+
+/// The dormitories show their residents and the school its lessons in place of the display of who uses them.
+bool ShowsUseDisplay(const Tenant& tenant) {
+    const TenantData& type = tenant.GetType();
+    return !tenant.IsState(Tenant::STATE_VACANT) && !tenant.IsState(Tenant::STATE_BUILD) &&
+           !type.IsData_dormitory() && !type.IsData_school() && !IsBuildMode();
+}
+
+/// How far down from its anchor the use display begins, at the height of its hops; none while it shows
+/// nothing.
+std::optional<int> UseDisplayTop(const Tenant& tenant) {
+    if (!ShowsUseDisplay(tenant)) return std::nullopt;
+    const int itemTop = BONUS_ITEM_DROP + SpriteBounds(RESRODOVOVI_SEB_TENANT_BONUS, IsCollecting(tenant)).y;
+    if (!tenant.IsInUse()) {
+        if (!ShowsBonusItems(tenant)) return std::nullopt;
+        return Tenant::TENANTUSE_BONUSITEM_OY_CPOS[0] + itemTop - Tenant::TENANTUSE_BONUSITEM_H;
+    }
+    if (tenant.usePlayerList_.IsEmpty()) return std::nullopt;
+    // The group strip hangs from the anchor.
+    constexpr int STRIP_TOP = 0;
+    if (!ShowsBonusItems(tenant)) return STRIP_TOP;
+    return std::min(STRIP_TOP, Tenant::TENANTUSE_BONUSITEM_OY_CPOS[1] + itemTop);
+}
+
+/// Our sign is held at its middle, so that at its own place it covered the use meter and the faces of the
+/// group using the facility; it rests on top of what the use display shows instead.
+int LevelUpMarkY(const Tenant& tenant) {
+    int y = STAY_MARK_Y;
+    if (const auto top = UseDisplayTop(tenant)) {
+        const Seb::Bounds sign = SpriteBounds(RESRODOVOVI_SEB_TENANT_LVUP_MARK, 0);
+        y = std::min(y, *top - (sign.y + sign.h));
+    }
+    return y;
+}
+
 }  // namespace
 
 void Tenant::Draw_insert(Graphics& g, bool isStaticRender) {
@@ -322,7 +369,7 @@ void Tenant::Draw_insert(Graphics& g, bool isStaticRender) {
         InsertDormitory(*this, base, depth);
     } else if (!IsBuildMode() && type.IsData_school()) {
         InsertDesks(*this, base);
-    } else if (!IsBuildMode()) {
+    } else if (ShowsUseDisplay(*this)) {
         Insert(base + type.Get_drawOffsetPos(GetInversion()), depth + DEPTH_USE_DISPLAY,
                {.type = AppData::GOBJTYPE_TENANT_USE, .id = GetUId()});
     }
@@ -363,7 +410,8 @@ void Tenant::Draw_insert_tenantEffect_stay(Graphics&) {
         (param_.ints[PARAMI_FLAG] & FLAG_NOTROUTE) != 0 && !type.Check(TenantData::FLAG_NOTDISP_NOTROUTE);
     if (!levelUp && !cutOff) return;
 
-    const int y = STAY_MARK_Y - HopHeight(NOTROUTE_ANIME, param_.ints[PARAMI_STATECNT]);
+    const int y = (levelUp ? LevelUpMarkY(*this) : STAY_MARK_Y) -
+                  HopHeight(NOTROUTE_ANIME, param_.ints[PARAMI_STATECNT]);
     const Point at =
         campus::CameraPos(address_) + campus::TILE_MIDDLE + type.Get_drawOffsetPos(GetInversion());
     Insert(at + Point{0, y}, campus::Depth(address_) + DEPTH_STAY_MARK,

@@ -1,10 +1,15 @@
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/seb.h"
+#include "framework/io/resource_manager.h"
 #include "game/state/facilities/campus.h"
 #include "game/world/player.h"
 #include "game/world/school/t_area.h"
+#include "resources/rodovovi.h"
 #include "tests/support/game/facility_fixture.h"
 #include "tests/support/game/saved_bytes.h"
 
@@ -292,6 +297,61 @@ TEST_F(Facility, ALessonIsSeenInFrontOfTheSchoolBuildingAndBehindWhatStandsBefor
     for (const int depth : lessons) {
         EXPECT_GT(depth, buildingFront);
         EXPECT_LT(depth, treeBack);
+    }
+}
+
+TEST_F(Facility, ALevelUpMarkKeepsClearOfTheDisplayOfWhoUsesTheFacility) {
+    LoadShippedPack(AppData::RSRES_RODOVOVI);
+    TenantData& type = AddType();
+    type.paramI_[TenantData::PARAMI_EXP] = 1000;
+    ASSERT_TRUE(type.Is_lvUpAble());
+    const auto tenant = Place(type, {4, 4});
+    const Seb& sheet = *apdat.resRodovovi_->GetSeb(RESRODOVOVI_SEB_TENANTUSE_METER);
+    const Seb& items = *apdat.resRodovovi_->GetSeb(RESRODOVOVI_SEB_TENANT_BONUS);
+    const auto box = [](const Seb& seb, int frame, int x, int y) {
+        const Seb::Bounds b = seb.GetBoundingRect(frame);
+        return platform::Rect{static_cast<float>(x + b.x), static_cast<float>(y + b.y),
+                              static_cast<float>(b.w), static_cast<float>(b.h)};
+    };
+    const auto meets = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // The display's anchor is that of the mark; the strip of one member is 16 by 15 and hangs from it, the
+    // meter stands 13 below it, and a waiting item 11 above it in use and 19 below it, hopping 4, when idle.
+    const struct {
+        const char* what;
+        bool inUse;
+        int waiting;
+    } cases[] = {
+        {"in use", true, 0}, {"in use with an item waiting", true, 1}, {"idle, an item waiting", false, 1}};
+    for (const auto& c : cases) {
+        tenant->param_.ints[Tenant::PARAMI_TENANTUSE_STATE] = c.inUse ? Tenant::TENANTUSE_ANIME_03_WAIT : 0;
+        tenant->usePlayerList_.Clear();
+        if (c.inUse) tenant->usePlayerList_.Add(std::make_shared<Player>());
+        tenant->param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = c.waiting;
+        for (const int count : {0, 4, 20}) {
+            tenant->param_.ints[Tenant::PARAMI_STATECNT] = count;
+            Graphics g;
+            apdat.ClearZSortObjects();
+            tenant->Draw_insert(g, false);
+            std::optional<Point> mark, display;
+            for (const SceneObject& object : apdat.gameObjects_[AppData::ZLIST_TMP]) {
+                if (object.seb == RESRODOVOVI_SEB_TENANT_LVUP_MARK) mark = Point{object.x, object.y};
+                if (object.type == AppData::GOBJTYPE_TENANT_USE) display = Point{object.x, object.y};
+            }
+            ASSERT_TRUE(mark && display) << c.what;
+            const platform::Rect sign =
+                box(*apdat.resRodovovi_->GetSeb(RESRODOVOVI_SEB_TENANT_LVUP_MARK), 0, mark->x, mark->y);
+            std::vector<platform::Rect> shown;
+            if (c.inUse) {
+                shown.push_back({display->x - 8.0f, static_cast<float>(display->y), 16, 15});
+                shown.push_back(box(sheet, 0, display->x, display->y + 13));
+            }
+            for (int hop = 0; c.waiting && hop <= (c.inUse ? 0 : 4); ++hop)
+                shown.push_back(box(items, 0, display->x, display->y + (c.inUse ? -11 : 19 - hop)));
+            for (const platform::Rect& part : shown)
+                EXPECT_FALSE(meets(sign, part)) << c.what << ", " << count;
+        }
     }
 }
 
