@@ -159,7 +159,8 @@ protected:
 
     /// Lines of `text` in a box `letters` kana wide and `lines` lines high, joined by "|".
     /// A layout says whether it breaks cleanly only when `clean` is given.
-    static std::string Lines(const std::string& text, int letters, int lines, std::optional<bool> clean = true) {
+    static std::string Lines(const std::string& text, int letters, int lines,
+                             std::optional<bool> clean = true) {
         TextLayout layout(false, true);
         const float line = Font().GetHeight();
         layout.SetSize(Kana(letters) + 1, line * lines);
