@@ -229,6 +229,10 @@ void Engine::Quit() {
     engine.quitRequested = true;
 }
 
+void Engine::RequestQuit() {
+    if (!engine.application || engine.application->EngineWantsToQuit()) Quit();
+}
+
 bool Engine::IsQuitRequested() {
     return engine.quitRequested;
 }

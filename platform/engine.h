@@ -26,6 +26,9 @@ public:
     virtual void EnginePause(bool /*paused*/) {}
     virtual void EngineFocus(bool /*focused*/) {}
     virtual void EngineQuit() {}
+    /// The player asks to quit, as by closing the window. False when the application would rather ask the
+    /// player first; it then quits by itself if told to.
+    virtual bool EngineWantsToQuit() { return true; }
     /// Between frames, when a worker waits in Threads::AwaitMainThread: run the work queued for this thread.
     virtual void EngineServeWorkers() {}
 };
@@ -81,6 +84,8 @@ public:
 
     /// The loop ends after the current frame; an open dialog or panel is cancelled.
     static void Quit();
+    /// The player's wish to quit: quits unless the application would rather ask first.
+    static void RequestQuit();
     static bool IsQuitRequested();
 
     /// Runs frames of the overlay alone, over the last picture, until `done` or a quit request. Throws

@@ -258,6 +258,15 @@ void IApplication::EngineFocus(bool focused) {
     }
 }
 
+/// Play so far since the last save would be lost, so the player is asked as at the back key on the last
+/// screen. A second wish while the question stands, or one with no screen to ask on, quits.
+bool IApplication::EngineWantsToQuit() {
+    FormManagerBase* forms = GetFormManager();
+    if (!forms || forms->formStack_.IsEmpty() || !Visibe() || forms->IsAskingToQuit()) return true;
+    forms->ShowTerminationDialog();
+    return false;
+}
+
 void IApplication::EngineQuit() {
     LeaveScreen(AppEventType::Exit);
     OnDestroy();

@@ -69,6 +69,7 @@ public:
     void EnginePause(bool paused) override;
     void EngineFocus(bool focused) override;
     void EngineQuit() override;
+    bool EngineWantsToQuit() override;
     void EngineServeWorkers() override { ExecuteUIMethods(); }
     void OnPermit(const std::string& permissionName);
     void OnNotPermit(const std::string& permissionName);

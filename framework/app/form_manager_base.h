@@ -54,6 +54,8 @@ public:
     static void ProcessEvent(AppEventType type, Vector<std::string> args = {});
     void ProcessBackKey();
     void ShowTerminationDialog();
+    /// From the request until the player has answered.
+    bool IsAskingToQuit() const { return showTerminationDialog_ || askingToQuit_; }
     /// Asks whether to end the application.
     virtual bool DoTerminationDialog();
 
@@ -136,7 +138,8 @@ private:
     bool drawall_ = true;
     bool lastDrawnAll_ = true;  ///< whether the last picture showed the forms under the top one
     bool showTerminationDialog_ = false;
-    bool termination_ = false;  ///< the user confirmed the end: no more pushes or changes
+    bool askingToQuit_ = false;  ///< while the termination dialog is open
+    bool termination_ = false;   ///< the user confirmed the end: no more pushes or changes
     bool notifiedExitEvent_ = false;
     bool warning_ = false;
     std::atomic<bool> pause_ = false;

@@ -9,6 +9,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
 #include "framework/base/log.h"
+#include "framework/base/scope_exit.h"
 #include "framework/io/config.h"
 #include "framework/io/save_recorder.h"
 #include "framework/io/sound_player.h"
@@ -165,7 +166,10 @@ bool FormManagerBase::EmptyStackIfTerminating() {
 }
 
 bool FormManagerBase::ConfirmTermination() {
-    if (!std::exchange(showTerminationDialog_, false) || !DoTerminationDialog()) return false;
+    if (!std::exchange(showTerminationDialog_, false)) return false;
+    askingToQuit_ = true;
+    const ScopeExit answered([this] { askingToQuit_ = false; });
+    if (!DoTerminationDialog()) return false;
     ProcessEvent(AppEventType::Exit);
     termination_ = true;
     RemoveAllForms();

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/gpu/bitmap.h"
 #include "platform/overlay.h"
+#include "platform/plugin.h"
 #include "tests/support/framework/test_app.h"
 
 namespace framework {
@@ -86,6 +87,53 @@ TEST(Application, UpdatesNothingWithoutTheFocus) {
     app.EngineFocus(true);
     app.Step();
     EXPECT_EQ(app.root->updates, 2);
+}
+
+/// Answers every question as told, and may wish to quit again while it is asked.
+struct QuitQuestion : platform::Plugin {
+    int ShowDialog(int, const std::string&, const std::string& message, const std::optional<std::string>&,
+                   int) override {
+        asked.push_back(message);
+        if (closedAgain) platform::Engine::RequestQuit();
+        return answer;
+    }
+    int answer = BUTTON_NO;
+    bool closedAgain = false;
+    std::vector<std::string> asked;
+};
+
+class ClosedWindow : public testing::Test {
+protected:
+    ClosedWindow() {
+        app.Start();
+        auto plugin = std::make_unique<QuitQuestion>();
+        question = plugin.get();
+        platform::Plugin::Install(std::move(plugin));
+    }
+    ~ClosedWindow() override { platform::Plugin::Install(nullptr); }
+
+    TestApp app;
+    QuitQuestion* question = nullptr;
+};
+
+TEST_F(ClosedWindow, AsksFirstAndQuitsOnlyWhenTold) {
+    platform::Engine::RequestQuit();
+    EXPECT_TRUE(app.Step(2)) << "No keeps the game going";
+    EXPECT_THAT(question->asked, ElementsAre("ゲームを終了します"));
+    EXPECT_FALSE(app.forms.formStack_.IsEmpty());
+
+    question->answer = QuitQuestion::BUTTON_YES;
+    platform::Engine::RequestQuit();
+    app.Step(2);
+    EXPECT_EQ(question->asked.size(), 2u);
+    EXPECT_TRUE(app.forms.formStack_.IsEmpty());
+}
+
+TEST_F(ClosedWindow, ClosedAgainWhileAskedQuitsAtOnce) {
+    question->closedAgain = true;
+    platform::Engine::RequestQuit();
+    EXPECT_FALSE(app.Step());
+    EXPECT_EQ(question->asked.size(), 1u);
 }
 
 TEST(Application, AWaitingWorkerGetsTheResultOrTheExceptionOfItsTask) {
