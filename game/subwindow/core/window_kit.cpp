@@ -63,6 +63,28 @@ int VerticalKeyStep() {
     return canvas.CheckKeyRepeat(Canvas::KEY_DOWN) - canvas.CheckKeyRepeat(Canvas::KEY_UP);
 }
 
+void MoveChoiceByKeys(int& choice, const Vector<Vector<int>>& lines) {
+    const Canvas& canvas = Canvas::GetInstance();
+    const auto stepOf = [&](int back, int forward) {
+        return canvas.CheckKeyRepeat(forward) ? 1 : canvas.CheckKeyRepeat(back) ? -1 : 0;
+    };
+    const int along = stepOf(Canvas::KEY_LEFT, Canvas::KEY_RIGHT);
+    const int across = stepOf(Canvas::KEY_UP, Canvas::KEY_DOWN);
+    if ((along == 0 && across == 0) || lines.IsEmpty()) return;
+    for (int line = 0; line < lines.Size(); ++line) {
+        const Vector<int>& choices = lines[line];
+        const int at = choices.IndexOf(choice);
+        if (at < 0) continue;
+        if (along != 0 && choices.Size() > 1) {
+            choice = choices[(at + along + choices.Size()) % choices.Size()];
+        } else if (across != 0) {
+            choice = lines[(line + across + lines.Size()) % lines.Size()][0];
+        }
+        return;
+    }
+    choice = lines[0][0];
+}
+
 void AddTapToDecide() {
     GameView::AddTouch(GameView::ID_DLGCMD, *TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
 }

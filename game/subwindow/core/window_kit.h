@@ -36,6 +36,11 @@ bool BackRepeated();
 /// 1 or -1 while the down or the up key repeats, else 0.
 int VerticalKeyStep();
 
+/// For a window whose choices are spread over it, each a region that a tap chooses: the left and right keys
+/// move `choice` along a line of `lines`, the up and down keys from line to line, both wrapping. From a
+/// choice that no line holds, any arrow goes to the first choice of the first line. Lines are not empty.
+void MoveChoiceByKeys(int& choice, const Vector<Vector<int>>& lines);
+
 /// Makes a tap that no other region takes press the decide key.
 void AddTapToDecide();
 

@@ -80,6 +80,7 @@ void LineUpScreen::DrawSmallField(Graphics& g, int baseX) const {
     if (CanChange()) {
         AddRegion(g, GameView::ID_RECT, baseX + 4, 28, SIZE.x, SIZE.y,
                   top_.touchKind | EDITTOP_SELECT_00_TO_DEFFENCE);
+        DrawTopChoiceFrame(g, EDITTOP_SELECT_00_TO_DEFFENCE, baseX + 4, 28, SIZE.x, SIZE.y);
     }
     // From the outfield in, so that the nearer plates lie on top.
     for (int position = EDIT_DEFFENCE_OFFPOS.Size() - 1; position >= 0; --position) {
@@ -100,9 +101,17 @@ void LineUpScreen::DrawOrderList(Graphics& g, int baseX) const {
         DrawNumber(g, DIGITS_WHITE, slot + 1, baseX + 211, y + 2);
         DrawText(g, member->GetFullName(), baseX + 223, y + 2, {.size = 10, .fit = 64});
     }
-    if (!InMatch())
+    if (!InMatch()) {
         AddRegion(g, GameView::ID_RECT, baseX + 207, 29, 81, 132,
                   top_.touchKind | EDITTOP_SELECT_01_TO_ORDER);
+        DrawTopChoiceFrame(g, EDITTOP_SELECT_01_TO_ORDER, baseX + 207, 29, 81, 132);
+    }
+}
+
+void LineUpScreen::DrawTopChoiceFrame(Graphics& g, int choice, int x, int y, int w, int h) const {
+    // A tap opens the panel at once, but the arrow keys stop here first and need a mark to show it.
+    if (top_.select == choice && state_.state == EDITSTATE_TOP && form_.IsTopForm_subFormType())
+        udat_.Draw_lightRect(g, x, y, w, h, form_.frame_, 4);
 }
 
 void LineUpScreen::DrawFeaturedMember(Graphics& g, PlayerData& member, int baseX) const {

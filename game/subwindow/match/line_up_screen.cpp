@@ -72,6 +72,7 @@ void LineUpScreen::Update() {
         if (step_.count >= time) Exchange();
     }
 
+    if (step_.state != EXCHANGE) MoveChoiceByKeys(ShownPanel().select, ChoiceLines());
     if (DecidePressed()) {
         state_.state == EDITSTATE_TOP ? DecideOnTop() : DecideOnPanel();
     } else if (apdat_.IsPushSoftLabel(AppData::SOFT_CHANGE)) {
@@ -198,6 +199,56 @@ bool LineUpScreen::FeaturesBatter() const {
 
 PlayerData* LineUpScreen::FeaturedMember() const {
     return FeaturesBatter() ? udat_.Get_bataterData() : udat_.Get_pitcherData();
+}
+
+Vector<Vector<int>> LineUpScreen::ChoiceLines() const {
+    // A button whose menu is still closed is not drawn.
+    const auto isOpen = [&](int menu) { return udat_.Is_menuOpenFlag(menu, false); };
+    Vector<Vector<int>> lines;
+    const auto addLine = [&](Vector<int> line) {
+        if (!line.IsEmpty()) lines.Add(std::move(line));
+    };
+    if (state_.state == EDITSTATE_TOP) {
+        Vector<int> panels;
+        if (CanChange()) panels.Add(EDITTOP_SELECT_00_TO_DEFFENCE);
+        if (!InMatch()) panels.Add(EDITTOP_SELECT_01_TO_ORDER);
+        addLine(std::move(panels));
+        if (!InMatch()) {
+            Vector<int> buttons = {EDITTOP_SELECT_05_ALLINFO};
+            if (isOpen(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION))
+                buttons.Add(EDITTOP_SELECT_04_CHANGE_FORMATION);
+            addLine(std::move(buttons));
+        }
+        if (InMatch() && CanChange()) addLine({EDITTOP_SELECT_03_TO_PITCHER});
+        return lines;
+    }
+    const auto members = [&](std::initializer_list<int> places) {
+        Vector<int> line;
+        for (const int place : places) {
+            if (MemberAt(state_.state, place)) line.Add(place);
+        }
+        return line;
+    };
+    if (state_.state == EDITSTATE_ORDER) {
+        for (int slot = 0; slot < UserData::STARTMEMBER_NUM; ++slot) addLine(members({slot}));
+    } else {
+        // The field from the outfield down to the catcher, left to right as it is seen.
+        addLine(members({6, 7, 8}));
+        addLine(members({4, 5, 3, 2}));
+        addLine(members({0}));
+        addLine(members({1}));
+    }
+    if (step_.state == CHOOSE_SECOND) {
+        addLine({SELECT_BENCH});
+    } else if (InMatch()) {
+        addLine({SELECT_ALLINFO});
+    } else {
+        Vector<int> buttons = {SELECT_ALLINFO};
+        if (isOpen(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION)) buttons.Add(SELECT_FORMATION);
+        if (isOpen(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND)) buttons.Add(SELECT_RECOMMEND);
+        addLine(std::move(buttons));
+    }
+    return lines;
 }
 
 LineUpScreen::Panel& LineUpScreen::ShownPanel() {

@@ -82,6 +82,8 @@ private:
     bool FeaturesBatter() const;
     PlayerData* FeaturedMember() const;
     Panel& ShownPanel();
+    /// What the arrow keys walk in the shown panel, in the lines that the panel draws them in.
+    Vector<Vector<int>> ChoiceLines() const;
     PlayerData* MemberAt(int editState, int index) const;
     void Change_editState(int state, bool move);
     void RunTutorials();
@@ -124,6 +126,8 @@ private:
     void Draw_edit_top(Graphics& g, int baseX) const;
     void DrawSmallField(Graphics& g, int baseX) const;
     void DrawOrderList(Graphics& g, int baseX) const;
+    /// Frames the field or the order while the keys have it chosen.
+    void DrawTopChoiceFrame(Graphics& g, int choice, int x, int y, int w, int h) const;
     void DrawFeaturedMember(Graphics& g, PlayerData& member, int baseX) const;
     void DrawTopButtons(Graphics& g, int baseX) const;
 

@@ -58,7 +58,7 @@ public:
 
     void Update() override {
         if (reactionTime_ > 0) --reactionTime_;
-        MoveChoiceByKeys(form_, {{AMOUNT}, {POLICY}});
+        MoveChoiceByKeys(form_.select_, {{AMOUNT}, {POLICY}});
         TurnChosenSettingByKeys();
         if (form_.page_ != udat_.Get_practice_amountLv()) ChangeAmount(form_.page_);
         if (form_.page2_ != udat_.Get_practice_policyId()) {

@@ -194,28 +194,6 @@ void MoveCursorByKeys(SubForm& form, int count, int visible, bool hasButton) {
     if (to < count) form.ScrollUpdate(count, visible);
 }
 
-void MoveChoiceByKeys(SubForm& form, const Vector<Vector<int>>& lines) {
-    const Canvas& canvas = Canvas::GetInstance();
-    const bool anyArrow = canvas.CheckKeyRepeat(Canvas::KEY_LEFT) ||
-                          canvas.CheckKeyRepeat(Canvas::KEY_RIGHT) || canvas.CheckKeyRepeat(Canvas::KEY_UP) ||
-                          canvas.CheckKeyRepeat(Canvas::KEY_DOWN);
-    if (!anyArrow || lines.IsEmpty()) return;
-    for (int line = 0; line < lines.Size(); ++line) {
-        const Vector<int>& choices = lines[line];
-        const int at = choices.IndexOf(form.select_);
-        if (at < 0) continue;
-        const int along = Stepped(at, choices.Size(), Canvas::KEY_LEFT, Canvas::KEY_RIGHT);
-        if (along != at) {
-            form.select_ = choices[along];
-        } else if (const int next = Stepped(line, lines.Size(), Canvas::KEY_UP, Canvas::KEY_DOWN);
-                   next != line) {
-            form.select_ = lines[next][0];
-        }
-        return;
-    }
-    form.select_ = lines[0][0];
-}
-
 void DrawButton(Graphics& g, const SubForm& form, int caption, int index, int x, int y, int width,
                 TouchOption* option) {
     const bool chosen = form.select_ == index;

@@ -129,10 +129,6 @@ void DrawEntryHeading(Graphics& g, Area band, const std::string& name, bool isNe
 void TurnPageByKeys(SubForm& form, int pages);
 /// The up and down keys move select_ through the rows and on to the button under them, if there is one.
 void MoveCursorByKeys(SubForm& form, int count, int visible, bool hasButton = false);
-/// For a window whose choices are spread over it, each a touch region that sets select_: the left and right
-/// keys move select_ along a line of `lines`, the up and down keys from line to line, both wrapping. From
-/// a choice that no line holds, any arrow goes to the first choice of the first line.
-void MoveChoiceByKeys(SubForm& form, const Vector<Vector<int>>& lines);
 
 /// A select button that sets select_ to `index`. It carries the cursor while it is chosen.
 void DrawButton(Graphics& g, const SubForm& form, int caption, int index, int x, int y, int width,

@@ -58,7 +58,7 @@ public:
             GiveAdvice();
             Update_trainingBgm();
         }
-        MoveChoiceByKeys(form_, ChoiceLines());
+        MoveChoiceByKeys(form_.select_, ChoiceLines());
         if (DecidePressed()) {
             Decide();
         } else if (BackPressed()) {

@@ -53,6 +53,21 @@ TEST_F(LineUp, AnExchangeTakesLongerTheFurtherApartTheTwoAre) {
     }
 }
 
+TEST_F(LineUp, TheArrowKeysAloneChangeTwoFieldersAndReachTheButtonsBelow) {
+    OpenEditor(SubForm::TYPE_PLAYER_EDIT);
+    const auto before = udat.startMemberData_deffence_;
+    Press({DECIDE});
+    Wait(SLIDE_TIME);
+    // From the pitcher up to the infield's third base, round to first; up to left field, on to centre.
+    Press({UP, LEFT, DECIDE, UP, RIGHT, DECIDE});
+    Wait(60);
+    EXPECT_EQ(udat.startMemberData_deffence_[2], before[7]);
+    EXPECT_EQ(udat.startMemberData_deffence_[7], before[2]);
+    // Below the catcher the player list's button, alone while the formation and the recommendation are shut.
+    Press({DOWN, DOWN, DOWN, DOWN, RIGHT, DECIDE});
+    EXPECT_EQ(TopType(), SubForm::TYPE_PLAYER_INFOALL);
+}
+
 TEST_F(LineUp, BackCancelsTheFirstChoiceThenLeavesThePanelThenCloses) {
     LineUpEditor& editor = OpenEditor(SubForm::TYPE_PLAYER_EDIT);
     Choose(GameView::VALUE_EDIT_SELECT_TOP, TO_ORDER);
