@@ -56,16 +56,23 @@ int InstructionScreen::LowAssistBonus() const {
 }
 
 void InstructionScreen::Init() {
-    if (!ClubBats()) {
-        pitch_ = &FocusData().GetBattingThrowBallData(FocusPlayer(), true);
-        Match().paramI_[GameManager::PARAMI_STDM_THROWBALLDATAID] = pitch_->id_;
-    }
+    if (!ClubBats()) OfferPitch();
     Match().paramI_[GameManager::PARAMI_COACHDIRECT_CONFIRM] = 1;
+}
+
+void InstructionScreen::OfferPitch() {
+    pitcher_ = &FocusData();
+    pitch_ = &FocusData().GetBattingThrowBallData(FocusPlayer(), true);
+    Match().paramI_[GameManager::PARAMI_STDM_THROWBALLDATAID] = pitch_->id_;
 }
 
 void InstructionScreen::Update() {
     const auto editor = std::exchange(editor_, nullptr);
-    if (editor && editor->result_ == AppData::RESULT_OK) Match().Update_edit_changePosition(true);
+    if (editor && editor->result_ == AppData::RESULT_OK) {
+        Match().Update_edit_changePosition(true);
+        // A reliever sent in from here throws his own pitches, not those of the one he replaced.
+        if (!ClubBats() && &FocusData() != pitcher_) OfferPitch();
+    }
     if (form_.frame_ == 1) Match().Proc_matchChangeBgm(GameManager::CHANGEBGMPLACE_SCENE_TO_FULL);
     if (meterCnt_ > 0) --meterCnt_;
     ++phase_.count;

@@ -46,6 +46,8 @@ private:
     static Player& FocusPlayer();
     static PlayerData& FocusData();
     static int ExplanationOf(int instruction);
+    /// Chooses the pitch of the second instruction as the match would choose the pitcher's next one.
+    void OfferPitch();
     int Assist() const { return udat_.Get_teamParam(UserData::TEAMPARAMID_ASSIST); }
     bool IsAvailable(int instruction) const;
     /// The points that the free instruction brings a club that has run low; 0 for none.
@@ -79,8 +81,9 @@ private:
     int meterStart_ = 0;
     int meterEnd_ = 0;
     int meterCnt_ = 0;
-    /// The pitch that the pitcher's second instruction calls for.
+    /// The pitch that the pitcher's second instruction calls for, and the pitcher it was chosen for.
     const ThrowBallData* pitch_ = nullptr;
+    const PlayerData* pitcher_ = nullptr;
     std::shared_ptr<SubForm> editor_;
 };
 

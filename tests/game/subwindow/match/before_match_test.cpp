@@ -1,4 +1,6 @@
 // The intro, the choice of watching mode and the coach's instructions.
+#include "game/subwindow/core/sub_screen.h"
+#include "game/subwindow/match/line_up_editor.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
 
 namespace game {
@@ -127,6 +129,29 @@ TEST_F(Instructions, AnAuraCostsPointsAndCannotBeBoughtTwice) {
     EXPECT_EQ(Assist(), 19);
     EXPECT_EQ(MatchFormState(), RodovoviMatchForm::STATE_DIGEST);
     EXPECT_TRUE(match.CheckFlag(Match::FLAG_RESERVE_NEXTBATTER_WAIT));
+}
+
+// The pitch that the second instruction calls for is the pitcher's own: a reliever sent in from the
+// window's line-up button is offered one of his, not one of the pitcher he replaced.
+TEST_F(Instructions, ARelieverSentInFromTheWindowIsOfferedAPitchOfHisOwn) {
+    ThrowBallData& curve = AddRow(apdat.throwBallData_);
+    PlayerData& reliever = AddStudent();
+    reliever.throwBallAryList_ = {{curve.id_, 100}};
+    udat.benchList_ = {&reliever};
+    SetHalf(0, 1);
+    OpenFrom(RodovoviMatchForm::STATE_RODOVOVI, 0);
+    ASSERT_EQ(match.paramI_[Match::PARAMI_STDM_THROWBALLDATAID], apdat.throwBallData_[0].id_);
+
+    constexpr int LINE_UP = 4;
+    Choose(GameView::VALUE_SELECT, LINE_UP);
+    ASSERT_EQ(TopType(), SubForm::TYPE_PLAYER_EDIT_FROM_MATCH);
+    auto& editor = dynamic_cast<LineUpEditor&>(*window_kit::TopWindow()->GetScreen());
+    editor.Proc_edit_memberChange(LineUpEditor::EDITSTATE_TOP, 0, reliever);
+    Press({BACK});
+    ASSERT_EQ(TopType(), SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+    Wait(1);
+    ASSERT_EQ(match.GetDeffenceTeam().GetPitcher()->GetPlayerData(), &reliever);
+    EXPECT_EQ(match.paramI_[Match::PARAMI_STDM_THROWBALLDATAID], curve.id_);
 }
 
 TEST_F(Instructions, TheFreeOneHelpsAClubThatRunsLowInTheDigest) {
