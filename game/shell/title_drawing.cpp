@@ -42,6 +42,8 @@ constexpr Array HOP_HEIGHTS = {0, 3, 6, 8, 9, 10, 10, 10, 9, 8, 6, 3};
 
 constexpr Array MENU_LABELS = {"スタート", "ハイスコア"};
 constexpr int BUTTON_PITCH = 122;
+/// Where a button's picture is drawn, from the left of its touch region and the top of the menu's row.
+constexpr int BUTTON_PICTURE_X = 10, BUTTON_PICTURE_Y = 41;
 constexpr int LABEL_SIZE = 11;
 constexpr int LABEL_SHADOW = OpaqueColor(0, 21, 99);
 
@@ -87,6 +89,13 @@ int MenuRise(int room) {
     return room >= MOST ? MOST : LEAST + std::max(room - LEAST, 0) / 2;
 }
 
+/// The version stands right-aligned this far from the right edge and above the bottom one.
+constexpr int VERSION_RIGHT = 10, VERSION_RISE = 40;
+
+std::string VersionText() {
+    return fmt::format("ver{}.{:02}", AppData::APPLI_VERSION / 100, AppData::APPLI_VERSION % 100);
+}
+
 }  // namespace
 
 void TitleForm::Draw(Graphics& g) {
@@ -128,8 +137,7 @@ void TitleForm::DrawBody(Graphics& g) {
     }
 
     g.SetColor(AppData::COLOR_WHITE);
-    g.DrawString(fmt::format("ver{}.{:02}", AppData::APPLI_VERSION / 100, AppData::APPLI_VERSION % 100),
-                 width - 10, height - 40, Graphics::ANCHOR_RIGHT);
+    g.DrawString(VersionText(), width - VERSION_RIGHT, height - VERSION_RISE, Graphics::ANCHOR_RIGHT);
     if (Config::DEBUG && !AppData::Is_hideOn() && !formMan_->IsPause()) DrawDebugBanner(g);
 }
 
@@ -165,16 +173,28 @@ void TitleForm::DrawLogo(Graphics& g) {
                       h / 2, 0, 0, w, h);
 }
 
+int TitleForm::MenuTop(int width, int height, int logoHeight, const Seb::Bounds& button, int versionWidth) {
+    const int top = height - MenuRise(height - (Jp() ? 16 : 23) - logoHeight);
+    // On a screen as narrow as 4:3 the right button would reach under the version and the soft key below
+    // it, so the row rises until the buttons end above the version.
+    const int buttonsRight = width / 2 - 125 + BUTTON_PITCH + BUTTON_PICTURE_X + button.x + button.w;
+    constexpr int GAP = 2;
+    if (buttonsRight + GAP <= width - VERSION_RIGHT - versionWidth) return top;
+    return std::min(top, height - VERSION_RISE - GAP - BUTTON_PICTURE_Y - button.y - button.h);
+}
+
 void TitleForm::DrawMenu(Graphics& g) {
     const ResourceManager& pictures = Require(apdat_->resTitle_);
     const int height = view_->GetGameHeight();
     const int logoHeight = Require(pictures.GetImage(RESTITLE_IMG_TITLELOGO)).GetHeight();
-    const int top = height - MenuRise(height - (Jp() ? 16 : 23) - logoHeight);
+    const Seb::Bounds button = Require(pictures.GetSeb(RESTITLE_SEB_SELECBUTTON)).GetBoundingRect();
+    const int top = MenuTop(view_->GetGameWidth(), height, logoHeight, button, g.StringWidth(VersionText()));
 
     for (int i = 0; i < MENU_LABELS.Size(); ++i) {
         const int x = view_->GetGameWidth() / 2 - 125 + BUTTON_PITCH * i;
         const bool selected = i == selMenu_;
-        pictures.DrawSeb(g, x + 10, top + 41, RESTITLE_SEB_SELECBUTTON, selected ? 0 : 1);
+        pictures.DrawSeb(g, x + BUTTON_PICTURE_X, top + BUTTON_PICTURE_Y, RESTITLE_SEB_SELECBUTTON,
+                         selected ? 0 : 1);
         if (selected) {
             SubForm::DrawString2_shadow(g, LT(MENU_LABELS[i]), x + 64, top + 45, AppData::COLOR_WHITE,
                                         LABEL_SHADOW, LABEL_SIZE, Graphics::ANCHOR_CENTER);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/graphics/seb.h"
 #include "game/shell/my_form_base.h"
 
 namespace game {
@@ -54,6 +55,9 @@ public:
     static void Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page, int pageMax);
     /// How far the logo is below its hiding place at that frame.
     static int LogoDrop(int titleFrame);
+    /// The top of the menu's row on a screen of that size, under a logo that high: `button` is the picture
+    /// of a button, from where it is drawn, and `versionWidth` the width of the version in the corner.
+    static int MenuTop(int width, int height, int logoHeight, const Seb::Bounds& button, int versionWidth);
     void DrawAdRemovalButton(Graphics& g);
 
     int state_ = STATE_MENU;

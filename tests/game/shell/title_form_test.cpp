@@ -17,6 +17,21 @@ TEST_F(Title, TheLogoSlidesInAndThenHops) {
     for (const auto& c : cases) EXPECT_EQ(TitleForm::LogoDrop(c.frame), c.drop) << c.frame;
 }
 
+TEST_F(Title, TheMenuRisesAboveTheVersionOnlyWhereTheScreenIsTooNarrowToPassIt) {
+    // A logo too high to leave the menu any more room than the least, 86 above the bottom edge.
+    constexpr int LOGO = 300, VERSION = 40;
+    constexpr framework::Seb::Bounds BUTTON{0, 0, 107, 21};
+    const struct {
+        int width, top;
+    } cases[] = {
+        {426, 154},  // the buttons end at 327, far left of the version at 376
+        {333, 154},  // they end at 280, two short of the version at 283
+        {320, 136},  // they would end at 274, past the version at 270: 2 above the version's top at 200
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TitleForm::MenuTop(c.width, 240, LOGO, BUTTON, VERSION), c.top) << c.width;
+}
+
 TEST_F(Title, AFreshInstallHasNoHighScoreInEnglishEither) {
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
     Language::LoadTranslateTable();
