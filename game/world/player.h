@@ -833,6 +833,8 @@ public:
     void Start_addExp(float addExp_multiRate, int addExp_lvParamIndex, int charaIndex, int charaMax);
     void Update_addExp();
     void Draw_addExp(Graphics& g, int ox, int oy);
+    /// The experience balloon stands over the member, where the homework balloon would be.
+    bool Is_addExpShown() const;
     void Change_addExpState(int nextState);
 
     // ---- Drills: world/school/player_drills.cpp, *_drills.cpp, knock_drill.cpp ----

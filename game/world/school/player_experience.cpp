@@ -104,8 +104,12 @@ void Player::Change_addExpState(int nextState) {
     schoolParamI_[SCHOOLPARAMI_GETEXP_STATECNT] = 0;
 }
 
+bool Player::Is_addExpShown() const {
+    return schoolParamI_[SCHOOLPARAMI_GETEXP_STATE] > GETEXP_STATE_01_NOTDISPWAIT;
+}
+
 void Player::Draw_addExp(Graphics& g, int ox, int oy) {
-    if (schoolParamI_[SCHOOLPARAMI_GETEXP_STATE] <= GETEXP_STATE_01_NOTDISPWAIT) return;
+    if (!Is_addExpShown()) return;
     AppData& apdat = AppData::GetInstance();
     const int kind = schoolParamI_[SCHOOLPARAMI_GETEXP_LVPARAMINDEX];
     Image* balloon = MainImage(RESRODOVOVI_IMG_SCHOOL_BALLOON);

@@ -201,6 +201,9 @@ void Player::Draw_schoolStudy2(Graphics& g, int ox, int oy, int updateCnt, Playe
 
 void Player::Draw_homework_fukidashi(Graphics& g, int ox, int oy, Player& player) {
     if (!player.IsCharaTypeSchoolPlayer() || !StudentOf(player).Is_haveHomework()) return;
+    // Both balloons are the same picture in nearly the same place, and the experience one, drawn later,
+    // would cover this one but for its lower edge and tail.
+    if (player.Is_addExpShown()) return;
     const AppData& apdat = AppData::GetInstance();
     if (!apdat.IsTopForm(apdat.frmRodovovi_.get())) return;
 
