@@ -1,4 +1,6 @@
 // The bar at the foot of the school screen, which describes the selected member or facility.
+#include <algorithm>
+
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/dormitory_meal_data.h"
 #include "game/state/facilities/tenant.h"
@@ -19,6 +21,11 @@ constexpr int NAME_SIZE = 11;
 constexpr int HEADING_SIZE = 9;
 constexpr int SMALLEST_SIZE = 7;
 constexpr int WIDE_PLATE = 83;
+constexpr int LEVEL_X = -4;
+constexpr int TWO_FIGURE_SHIFT = 3;
+constexpr int RECOVERY_X = 6;
+/// Columns between the recovery mark's left edge and its heart.
+constexpr int RECOVERY_INK_INSET = 1;
 
 /// Draws the bar's contents. Positions count from the middle of the view's bottom edge.
 class BarPainter {
@@ -129,8 +136,16 @@ private:
         PointIcon(type, -104);
         FittedName(type.name_, -87, -16, 65);
         g_.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_LEVEL_LABEL), -22, -15);
-        apdat_.DrawNumImage(g_, RESRODOVOVICOM_SEB_NUMBER04, type.paramI_[TenantData::PARAMI_LV], -4, -17);
-        if (type.recoverPhysicalRate_ != 0) SubForm::Draw_icon(g_, 6, -19, SubForm::ICON_BTMBAR_RECOVER, 0);
+        // Our figures are wider than the layout's, so a level of two figures starts a little further left and
+        // the heart stands a column clear of the level's cells and of the fee's plate.
+        const int level = type.paramI_[TenantData::PARAMI_LV];
+        const int levelX = level >= 10 ? LEVEL_X - TWO_FIGURE_SHIFT : LEVEL_X;
+        apdat_.DrawNumImage(g_, RESRODOVOVICOM_SEB_NUMBER04, level, levelX, -17);
+        if (type.recoverPhysicalRate_ != 0) {
+            const int levelEnd = levelX + apdat_.NumImageWidth(g_, RESRODOVOVICOM_SEB_NUMBER04, level);
+            const int x = std::max(RECOVERY_X, levelEnd + 1 - RECOVERY_INK_INSET);
+            SubForm::Draw_icon(g_, x, -19, SubForm::ICON_BTMBAR_RECOVER, 0);
+        }
         Charge(MyFormBase::LT("利用料金"),
                placed ? placed->Get_param(TenantData::TP_PRICE, true) : type.Get_param(TenantData::TP_PRICE));
     }

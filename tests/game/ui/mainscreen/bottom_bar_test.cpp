@@ -1,4 +1,6 @@
 // The bottom bar of the school screen, judged by the pixels that the shipped pictures leave.
+#include <vector>
+
 #include "framework/io/resource_manager.h"
 #include "game/state/facilities/tenant_data.h"
 #include "resources/rodovovi_com.h"
@@ -49,6 +51,53 @@ TEST_F(BottomBar, AFreeFacilityAboutToBeBuiltShowsTheFreeMarkAsItsFee) {
         }
     }
     EXPECT_EQ(right - left, freeWidth);
+}
+
+TEST_F(BottomBar, AFacilityOfTopLevelShowsItsRecoveryMarkClearOfTheLevelAndTheFee) {
+    TenantData& type = AddRow(apdat.tenantData_);
+    type.id_ = apdat.tenantData_.Size() - 1;
+    type.name_ = "Bath";
+    type.xls_tenantParam_.Fill({0, 0});
+    type.paramI_[TenantData::PARAMI_LV] = TenantData::TENANTLV_MAX;
+    TenantData::tenantBuildId = type.id_;
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    form.state_ = RodovoviForm::STATE_BUILD;
+    const int middle = RodovoviForm::VIEW_W / 2, top = RodovoviForm::VIEW_H - 20;
+    // The level's figures end where the bar's ink stops changing with the level.
+    const auto levelRight = [&] {
+        std::vector<int> columns[2];
+        for (const int level : {TenantData::TENANTLV_MAX, 1}) {
+            type.paramI_[TenantData::PARAMI_LV] = level;
+            Paint([&](Graphics& g) { form.Draw_btmBar(g); });
+            for (int x = middle - 30; x < middle + 30; ++x)
+                for (int y = top; y < top + 20; ++y) columns[level == 1].push_back(At(x, y));
+        }
+        type.paramI_[TenantData::PARAMI_LV] = TenantData::TENANTLV_MAX;
+        int right = 0;
+        for (size_t i = 0; i < columns[0].size(); ++i)
+            if (columns[0][i] != columns[1][i])
+                right = std::max(right, middle - 30 + static_cast<int>(i) / 20 + 1);
+        return right;
+    }();
+    const auto bar = [&](int recoverRate) {
+        type.recoverPhysicalRate_ = recoverRate;
+        Paint([&](Graphics& g) { form.Draw_btmBar(g); });
+        std::vector<int> pixels;
+        for (int x = middle - 30; x < middle + 30; ++x)
+            for (int y = top; y < top + 20; ++y) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    const std::vector<int> without = bar(0), with = bar(10);
+    int heartLeft = RodovoviForm::VIEW_W, heartRight = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        if (with[i] == without[i]) continue;
+        const int x = middle - 30 + static_cast<int>(i) / 20;
+        heartLeft = std::min(heartLeft, x);
+        heartRight = std::max(heartRight, x + 1);
+    }
+    ASSERT_LT(heartLeft, heartRight) << "no recovery mark drawn";
+    EXPECT_GT(heartLeft, levelRight);
+    EXPECT_LT(heartRight, middle + 24);  // where the fee's plate begins
 }
 
 }  // namespace
