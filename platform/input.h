@@ -10,7 +10,7 @@
 
 namespace platform {
 
-/// The digit row reports as the keypad, F1, F2 and F4 as A, S and D (the soft keys), F3 as Return.
+/// The digit row reports as the keypad, F1 and F2 as A and S (the soft keys), F3 as Return.
 enum class KeyCode {
     None,
     Keypad0,
@@ -48,7 +48,6 @@ enum class KeyCode {
     S,
     X,
     Z,
-    D,
     LeftShift,
     RightShift,
     LeftControl,

@@ -45,7 +45,6 @@ constexpr KeyGroup VALID_KEYS[] = {
     {{KeypadEnter, Space, Z, Return}},
     {.keys = {A}, .normalExtras = {LeftShift}},
     {.keys = {S, X}, .normalExtras = {RightShift}},
-    {{D}},
     {{Escape}},
     {{Home}},
 };
@@ -79,8 +78,6 @@ int Canvas::GetKeyID(int keyCode) {
         case A: return KEYID_SOFT1;
         case S:
         case X: return KEYID_SOFT2;
-        // The desktop's third soft key, for the button raised above the left one and the map's menu.
-        case D: return KEYID_SOFT3;
         case UpArrow: return KEYID_UP;
         case RightArrow: return KEYID_RIGHT;
         case DownArrow: return KEYID_DOWN;

@@ -9,13 +9,13 @@ namespace {
 using platform::KeyCode;
 using enum platform::KeyCode;
 
-/// The centre soft key of a keypad is its decide key; the raised one sits above the left soft key.
+/// The centre soft key of a keypad is its decide key.
 constexpr std::pair<std::string_view, KeyCode> KEYS[] = {
     {"up", UpArrow},  {"down", DownArrow}, {"left", LeftArrow},     {"right", RightArrow}, {"decide", Return},
-    {"back", Escape}, {"soft-left", A},    {"soft-centre", Return}, {"soft-right", S},     {"soft-raised", D},
-    {"0", Keypad0},   {"1", Keypad1},      {"2", Keypad2},          {"3", Keypad3},        {"4", Keypad4},
-    {"5", Keypad5},   {"6", Keypad6},      {"7", Keypad7},          {"8", Keypad8},        {"9", Keypad9},
-    {"*", Asterisk},  {"#", Hash},
+    {"back", Escape}, {"soft-left", A},    {"soft-centre", Return}, {"soft-right", S},     {"0", Keypad0},
+    {"1", Keypad1},   {"2", Keypad2},      {"3", Keypad3},          {"4", Keypad4},        {"5", Keypad5},
+    {"6", Keypad6},   {"7", Keypad7},      {"8", Keypad8},          {"9", Keypad9},        {"*", Asterisk},
+    {"#", Hash},
 };
 
 KeyCode KeyNamed(const std::string& name) {

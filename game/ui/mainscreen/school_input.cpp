@@ -196,9 +196,8 @@ bool RodovoviForm::Update_main() {
     camera.Collision_everyFrame(static_cast<int>(cursor.x_), static_cast<int>(cursor.y_), camera.subPlayer_);
 
     if (!std::exchange(keysHandled_, true)) {
-        const bool softKey = canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) ||
-                             canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2) ||
-                             canvas_->CheckKeyRepeat(Canvas::KEY_SOFT3);
+        const bool softKey =
+            canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) || canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2);
         // A menu icon or the match strip clicks the decide key as it is lifted, together with its soft key:
         // the tap is the button's, and leaves what the cursor has picked on the map alone.
         if (canvas_->CheckKeyRepeat(Canvas::KEY_SELECT) && !softKey) {
@@ -216,14 +215,8 @@ void RodovoviForm::Proc_pushSoftKey() {
     const int touched = std::exchange(mainMenu_, MAINMENU_00_MATCH);
     switch (touched) {
         case MAINMENU_00_MATCH:
-            // Without a touch the menu column has no other way in: the third soft key opens it on its
-            // first icon, and its arrow keys go on from there.
-            if (canvas_->CheckKeyRepeat(Canvas::KEY_SOFT3)) {
-                OpenMainMenu(*this);
-            } else {
-                Proc_pushSoftKey2(canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) ? Canvas::SOFT_KEY_1
-                                                                             : Canvas::SOFT_KEY_2);
-            }
+            Proc_pushSoftKey2(canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) ? Canvas::SOFT_KEY_1
+                                                                         : Canvas::SOFT_KEY_2);
             break;
         case MAINMENU_05_SOFTKEY1: Proc_pushSoftKey2(Canvas::SOFT_KEY_1); break;
         case MAINMENU_06_SOFTKEY2: Proc_pushSoftKey2(Canvas::SOFT_KEY_2); break;

@@ -51,20 +51,6 @@ TEST_F(CanvasInput, AHeldKeyPulsesOnceAndRepeatsOnlyWhileAlone) {
     EXPECT_EQ(Trace(2, repeats), "..");
 }
 
-TEST_F(CanvasInput, EachSoftKeyHasAKeyOfItsOwn) {
-    const struct {
-        KeyCode key;
-        int bit;
-    } cases[] = {
-        {KeyCode::A, Canvas::KEY_SOFT1}, {KeyCode::S, Canvas::KEY_SOFT2}, {KeyCode::D, Canvas::KEY_SOFT3}};
-    for (const auto& c : cases) {
-        Input::InjectKey(c.key, true);
-        EXPECT_EQ(Trace(1, [&](Canvas& canvas) { return canvas.CheckKeyPulse(c.bit); }), "#") << c.bit;
-        Input::InjectKey(c.key, false);
-        app.Step(2);
-    }
-}
-
 TEST_F(CanvasInput, VirtualPressesLastAsLongAsTheirKind) {
     Canvas& canvas = Canvas::GetInstance();
     const auto anyHeld = [](Canvas& c) { return c.CheckKeyState(~0); };

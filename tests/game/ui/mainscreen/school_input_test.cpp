@@ -19,7 +19,6 @@ TEST_F(SchoolInput, SoftKeyActsOnTheTouchedButtonOnceAndElseOnItsLabel) {
         {NO_TOUCH, Canvas::KEY_SOFT1, SubForm::TYPE_SAVE},
         {Form::MAINMENU_05_SOFTKEY1, Canvas::KEY_SOFT1, SubForm::TYPE_SAVE},
         {NO_TOUCH, Canvas::KEY_SOFT2, SubForm::TYPE_SCHOOL_MENU},
-        {NO_TOUCH, Canvas::KEY_SOFT3, SubForm::TYPE_MAIN_MENU},
         {Form::MAINMENU_07_TOURNAMENTINFO, Canvas::KEY_SOFT1, NO_WINDOW},
     };
     for (const auto& step : steps) {
