@@ -45,6 +45,7 @@ public:
         // A match not yet under way has no sides to rebuild: its start makes them from the line-up as edited.
         if (std::exchange(editing_, false) && IsMatchFormOpen())
             GameManager::GetInstance().Update_p00_reStart_fromStartEdit();
+        if (!IsCheering()) MoveChoiceByKeys(form_.select_, {{CHECK_LINE_UP}, {WATCH_FULL}, {WATCH_DIGEST}});
         if (std::exchange(lastSelect_, form_.select_) != form_.select_) form_.frame2_ = 0;
         if (IsCheering()) return Cheer();
         if (!DecidePressed()) return;

@@ -75,6 +75,13 @@ TEST_F(WatchMode, CannotBeDodgedAndPutsTheLineUpAside) {
     EXPECT_EQ(Assist(), 0);
 }
 
+TEST_F(WatchMode, TheUpAndDownKeysReachEachChoice) {
+    Open(SubForm::TYPE_TOMATCH_03_SELECTMODE);
+    Press({DOWN, DOWN, UP, UP, UP, DECIDE});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    EXPECT_EQ(MatchFormState(), RodovoviMatchForm::STATE_DIGEST);
+}
+
 TEST_F(WatchMode, LiveBringsFivePointsAndSevenInAFinal) {
     const struct {
         int rounds, round, points, updates;
