@@ -44,6 +44,7 @@ public:
             return;
         }
         if (form_.frame_ == 1) Announce();
+        MoveAmongOffersByKeys(form_, pages_[form_.page_].Size(), form_.page_, pages_.Size());
         if (std::exchange(lastPage_, form_.page_) != form_.page_) form_.select_ = form_.scrollValue_ = 0;
 
         if (DecidePressed()) {

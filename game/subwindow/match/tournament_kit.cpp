@@ -1,7 +1,9 @@
 #include "game/subwindow/match/tournament_kit.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "framework/app/canvas.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/match_dates.h"
 #include "game/state/tournaments/team_data.h"
@@ -98,6 +100,16 @@ void BookEntry(TournamentData& tournament, int month, int hour, int fee) {
 bool IsCompulsory(const TournamentData& tournament) {
     return AppData::GetInstance().Save().ints[AppData::SAVEI_YEAR] == 0 &&
            &tournament == TournamentData::data_autumn_tournamet_g1;
+}
+
+void MoveAmongOffersByKeys(SubForm& form, int offers, int& tab, int tabs) {
+    const Canvas& canvas = Canvas::GetInstance();
+    if (const int rows = VerticalKeyStep(); rows != 0 && offers > 0) {
+        form.select_ = (std::clamp(form.select_, 0, offers - 1) + rows + offers) % offers;
+        form.ScrollUpdate(offers, VISIBLE_OFFERS);
+    }
+    const int turn = canvas.CheckKeyRepeat(Canvas::KEY_RIGHT) - canvas.CheckKeyRepeat(Canvas::KEY_LEFT);
+    if (turn != 0 && tabs > 1) tab = (tab + turn + tabs) % tabs;
 }
 
 void DrawOffers(Graphics& g, const SubForm& form, const Vector<TournamentEntry>& offers, int top) {

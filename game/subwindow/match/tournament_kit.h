@@ -23,6 +23,9 @@ bool IsCompulsory(const TournamentData& tournament);
 /// the practice opponents.
 constexpr int OTHER_OPPONENTS = -1;
 void DrawOffers(Graphics& g, const SubForm& form, const Vector<TournamentEntry>& offers, int top);
+/// The arrow keys over such a list: up and down through its `offers` rows, scrolled into sight, and left and
+/// right through its `tabs`, which `tab` counts. Both wrap.
+void MoveAmongOffersByKeys(SubForm& form, int offers, int& tab, int tabs);
 
 /// `month` is 1 to 12; `x` is the middle.
 void DrawMonth(Graphics& g, int month, int x, int y);

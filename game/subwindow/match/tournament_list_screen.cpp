@@ -40,6 +40,7 @@ public:
         ShowWithdrawKey(!udat_.tournamentEntryList_.IsEmpty());
         if (form_.frame_ == 1) RunEventOnce(AppData::EVENT_INIT_SUBWINDOW_TOURNAMENT);
         if (TakeEntriesChanged(opened_)) ListOffers();
+        MoveAmongOffersByKeys(form_, offers_[form_.value1_].Size(), form_.value1_, TAB_NUM);
         if (std::exchange(lastTab_, form_.value1_) != form_.value1_) form_.select_ = form_.scrollValue_ = 0;
 
         if (DecidePressed()) {

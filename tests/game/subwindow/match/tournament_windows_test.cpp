@@ -54,6 +54,19 @@ TEST_F(Entries, AnEntryTakesTheFeeOnceAndLandsBackOnTheList) {
     EXPECT_EQ(Money(), 6500);
 }
 
+TEST_F(Entries, TheArrowKeysTurnTheTabsAndWalkTheOffers) {
+    SetDate(0, DECEMBER);
+    Open(SubForm::TYPE_TOURNAMENT_LIST);
+    const int tab = window_kit::TopWindow()->value1_;
+    Press({RIGHT});
+    EXPECT_EQ(window_kit::TopWindow()->value1_, (tab + 1) % 3);
+    Press({LEFT, DOWN, DECIDE});
+    ASSERT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_LIST_AREA);
+    Press({DOWN, DOWN, UP, DECIDE});
+    ASSERT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_INFO);
+    EXPECT_EQ(window_kit::TopWindow()->tournamentData_, &weakerMatch);
+}
+
 TEST_F(Entries, AnotherEntryAtTheSameHourRefusesTheBooking) {
     SetDate(0, DECEMBER);
     const TournamentEntry other{weakerMatch.id_, 2, 1, 14, 0};
