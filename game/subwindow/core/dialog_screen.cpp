@@ -62,14 +62,16 @@ void DialogScreen::Draw(Graphics& g) {
 
 void DialogScreen::DrawMessage(Graphics& g) {
     constexpr Rectangle BOX{16, 102, 223, 160};
-    // The text is centred a pixel above the box's middle and kept inside its three-pixel frame: a message
-    // of four lines is set smaller rather than run over the frame.
+    // The text is centred a pixel above the box's middle and kept a pixel inside its three-pixel frame: a
+    // message of four lines is set smaller rather than run over the frame, and a long line wraps before a
+    // side, where at 205 pixels from x 17 it ran onto the frame.
     constexpr int FRAME = 3, TEXT_TOP = BOX.top + FRAME, TEXT_HEIGHT = BOX.Height() - 2 * FRAME - 2;
+    constexpr int TEXT_LEFT = BOX.left + FRAME + 1, TEXT_WIDTH = BOX.Width() - 2 * (FRAME + 1);
     form_.err_line = 205;
     apdat_.DrawWindow(g, 230, 110, 0, SubForm::LT("メッセージ"));
     apdat_.DrawBox(g, BOX.left, BOX.top, BOX.right, BOX.bottom);
-    TextLayout::Draw(g, form_.text_, 17, TEXT_TOP, SubForm::Jp() ? 205 : 200, TEXT_HEIGHT,
-                     AppData::COLOR_BLACK, 4, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    TextLayout::Draw(g, form_.text_, TEXT_LEFT, TEXT_TOP, TEXT_WIDTH, TEXT_HEIGHT, AppData::COLOR_BLACK, 4,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     form_.err_line = 206;
 }
 
