@@ -312,6 +312,9 @@ public:
     void Draw_insert(Graphics& g, bool isStaticRender);
     void Draw_insert_tenantEffect(Graphics& g);
     void Draw_insert_tenantEffect_stay(Graphics& g);
+    /// How far the level-up sign stands above its own place, clear of the display of who uses the facility;
+    /// 0 while that display shows nothing. Where the sign is drawn is where it is touched.
+    int Get_lvUpMarkRise() const;
     void Draw_insert_buildAroundBonusEff(Graphics& g);
     void Draw_dynamicRender(Graphics& g);
     void Draw_tenantUse(Graphics& g, int ox, int oy);

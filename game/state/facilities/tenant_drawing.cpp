@@ -328,27 +328,18 @@ bool ShowsUseDisplay(const Tenant& tenant) {
 /// nothing.
 std::optional<int> UseDisplayTop(const Tenant& tenant) {
     if (!ShowsUseDisplay(tenant)) return std::nullopt;
-    const int itemTop = BONUS_ITEM_DROP + SpriteBounds(RESRODOVOVI_SEB_TENANT_BONUS, IsCollecting(tenant)).y;
+    const auto itemTop = [&] {
+        return BONUS_ITEM_DROP + SpriteBounds(RESRODOVOVI_SEB_TENANT_BONUS, IsCollecting(tenant)).y;
+    };
     if (!tenant.IsInUse()) {
         if (!ShowsBonusItems(tenant)) return std::nullopt;
-        return Tenant::TENANTUSE_BONUSITEM_OY_CPOS[0] + itemTop - Tenant::TENANTUSE_BONUSITEM_H;
+        return Tenant::TENANTUSE_BONUSITEM_OY_CPOS[0] + itemTop() - Tenant::TENANTUSE_BONUSITEM_H;
     }
     if (tenant.usePlayerList_.IsEmpty()) return std::nullopt;
     // The group strip hangs from the anchor.
     constexpr int STRIP_TOP = 0;
     if (!ShowsBonusItems(tenant)) return STRIP_TOP;
-    return std::min(STRIP_TOP, Tenant::TENANTUSE_BONUSITEM_OY_CPOS[1] + itemTop);
-}
-
-/// Our sign is held at its middle, so that at its own place it covered the use meter and the faces of the
-/// group using the facility; it rests on top of what the use display shows instead.
-int LevelUpMarkY(const Tenant& tenant) {
-    int y = STAY_MARK_Y;
-    if (const auto top = UseDisplayTop(tenant)) {
-        const Seb::Bounds sign = SpriteBounds(RESRODOVOVI_SEB_TENANT_LVUP_MARK, 0);
-        y = std::min(y, *top - (sign.y + sign.h));
-    }
-    return y;
+    return std::min(STRIP_TOP, Tenant::TENANTUSE_BONUSITEM_OY_CPOS[1] + itemTop());
 }
 
 }  // namespace
@@ -403,6 +394,15 @@ void Tenant::Draw_insert_tenantEffect(Graphics&) {
     }
 }
 
+int Tenant::Get_lvUpMarkRise() const {
+    // Our sign is held at its middle, so that at its own place it covered the use meter and the faces of the
+    // group using the facility; it rests on top of what the use display shows instead.
+    const auto top = UseDisplayTop(*this);
+    if (!top) return 0;
+    const Seb::Bounds sign = SpriteBounds(RESRODOVOVI_SEB_TENANT_LVUP_MARK, 0);
+    return std::max(0, STAY_MARK_Y - (*top - (sign.y + sign.h)));
+}
+
 void Tenant::Draw_insert_tenantEffect_stay(Graphics&) {
     const TenantData& type = GetType();
     const bool levelUp = type.Is_lvUpAble() && !IsBuildMode();
@@ -410,7 +410,7 @@ void Tenant::Draw_insert_tenantEffect_stay(Graphics&) {
         (param_.ints[PARAMI_FLAG] & FLAG_NOTROUTE) != 0 && !type.Check(TenantData::FLAG_NOTDISP_NOTROUTE);
     if (!levelUp && !cutOff) return;
 
-    const int y = (levelUp ? LevelUpMarkY(*this) : STAY_MARK_Y) -
+    const int y = STAY_MARK_Y - (levelUp ? Get_lvUpMarkRise() : 0) -
                   HopHeight(NOTROUTE_ANIME, param_.ints[PARAMI_STATECNT]);
     const Point at =
         campus::CameraPos(address_) + campus::TILE_MIDDLE + type.Get_drawOffsetPos(GetInversion());

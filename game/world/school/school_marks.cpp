@@ -31,7 +31,7 @@ int BonusItemsOf(const Tenant& tenant) {
 
 MarkBox LevelUpMark(const Tenant& tenant) {
     const Point origin = MarkOrigin(tenant);
-    return {origin.x - 2, origin.y - 28, 64, 26};
+    return {origin.x - 2, origin.y - 28 + tenant.Get_lvUpMarkRise(), 64, 26};
 }
 
 MarkBox BonusItemMark(const Tenant& tenant) {

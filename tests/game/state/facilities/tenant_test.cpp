@@ -9,6 +9,7 @@
 #include "game/state/facilities/campus.h"
 #include "game/world/player.h"
 #include "game/world/school/t_area.h"
+#include "game/world/school/walkers.h"
 #include "resources/rodovovi.h"
 #include "tests/support/game/facility_fixture.h"
 #include "tests/support/game/saved_bytes.h"
@@ -351,6 +352,13 @@ TEST_F(Facility, ALevelUpMarkKeepsClearOfTheDisplayOfWhoUsesTheFacility) {
                 shown.push_back(box(items, 0, display->x, display->y + (c.inUse ? -11 : 19 - hop)));
             for (const platform::Rect& part : shown)
                 EXPECT_FALSE(meets(sign, part)) << c.what << ", " << count;
+            // A touch on the middle of the sign, on the map's screen whose y grows upward, finds the
+            // facility.
+            const Point origin = school::MarkOrigin(*tenant);
+            std::shared_ptr<Tenant> touched;
+            school.Proc_updateTouchLvUpTenant(origin.x + MapMain::STEP_W / 2.0f,
+                                              origin.y - (sign.y + sign.height / 2 - display->y), touched);
+            EXPECT_EQ(touched, tenant) << c.what << ", " << count;
         }
     }
 }
