@@ -102,7 +102,7 @@ constexpr std::u32string_view TE_FORMS = U"てで";  // letters, so untranslated
 /// The beginnings of the helping verbs that follow a て form.
 // letters, so untranslated
 constexpr std::u32string_view HELPING_VERBS[] = {U"くださ", U"いま", U"いる", U"いた", U"おき",
-                                                 U"おく",   U"みる", U"みて", U"みま"};
+                                                 U"おく",   U"みる", U"みて", U"みま", U"しま"};
 
 /// Whether a helping verb begins at letter `i`, after a て form.
 bool StartsHelpingVerb(const std::vector<Letter>& letters, size_t i) {

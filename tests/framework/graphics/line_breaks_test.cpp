@@ -83,6 +83,7 @@ TEST(BetterWrap, MovesAWrapInsideAWordOrAPhraseBackToItsStart) {
         {"記録は自動でセーブしていま|す。", "記録は自動でセーブして|います。"},
         {"ここで見ていてくだ|さい", "ここで見ていて|ください"},
         {"さあ、バスに乗ってく|ださい！", "さあ、バスに乗って|ください！"},
+        {"通信に失敗してしまい|ました。", "通信に失敗して|しまいました。"},
         {"タップして|ください", "タップして|ください"},
         {"とてもおいし|い", "とてもおいし|い"},
         // The kana after "を" start a phrase, and a bracket opens one.
