@@ -154,9 +154,11 @@ ThrowBallData& PlayerData::GetBattingThrowBallData(Player& pitcherPlayer, bool i
 
     const GameManager& match = GameManager::GetInstance();
     if (match.Is_digestInstruct_getBonus(pitcherPlayer,
-                                         GameManager::DIGESTINSTRUCTION_ID_PITCHER_01_BREAKBALL) &&
-        Chance(CALLED_PITCH_RATE)) {
-        return AppData::GetInstance().throwBallData_[match.paramI_[GameManager::PARAMI_STDM_THROWBALLDATAID]];
+                                         GameManager::DIGESTINSTRUCTION_ID_PITCHER_01_BREAKBALL)) {
+        // The pitch was called for the pitcher then on the mound; a reliever sent in since may not know it.
+        ThrowBallData& called =
+            AppData::GetInstance().throwBallData_[match.paramI_[GameManager::PARAMI_STDM_THROWBALLDATAID]];
+        if (GetThrowBallAry(called) && Chance(CALLED_PITCH_RATE)) return called;
     }
 
     const int ballSpeed = Get_evaParamStatus(PARAM_STATUS_04_BALLSPEED);

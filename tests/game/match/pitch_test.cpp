@@ -118,6 +118,26 @@ TEST_F(Pitch, APitcherWithNothingToDrawFromThrowsHisFirstPitch) {
     }
 }
 
+// The coach calls a pitch for the pitcher on the mound; a reliever sent in before it was thrown, who does
+// not know it, goes on throwing his own.
+TEST_F(Pitch, ACalledPitchIsThrownOnlyByAPitcherWhoKnowsIt) {
+    SetParams(Pitcher(), 300);
+    const int curve = AddRow(apdat.throwBallData_).id_;
+    const int fork = AddRow(apdat.throwBallData_).id_;
+    PlayerData& pitcher = *Pitcher().GetPlayerData();
+    match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION,
+                                        Match::DIGESTINSTRUCTION_ID_PITCHER_01_BREAKBALL);
+    match.paramI_[Match::PARAMI_STDM_THROWBALLDATAID] = fork;
+    const struct {
+        Vector<PlayerData::KnownPitch> known;
+        std::set<int> thrown;
+    } cases[] = {{{{0, 100}, {curve, 0}}, {0}}, {{{0, 100}, {fork, 0}}, {0, fork}}};
+    for (const auto& c : cases) {
+        pitcher.throwBallAryList_ = c.known;
+        EXPECT_EQ(ValuesOf([&] { return pitcher.GetBattingThrowBallData(Pitcher(), false).id_; }), c.thrown);
+    }
+}
+
 TEST_F(Pitch, ThePitcherAimsByTheCount) {
     const auto isInZone = [&] {
         return Pitcher().GetPlayerData()->GetPitcherCorseValue(apdat.throwBallData_[0]) >= 100;
