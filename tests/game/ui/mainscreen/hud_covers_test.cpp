@@ -1,5 +1,6 @@
 // What floats on the school map keeps clear of the bars, banners and buttons drawn over it.
 #include "game/ui/hud_cover.h"
+#include "game/world/game_camera.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -62,6 +63,10 @@ protected:
         for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM}) {
             LoadShippedPack(pack);
         }
+        // The bar would show a walker or facility that an earlier test in this process picked on its map.
+        GameCamera& camera = GameCamera::GetInstance();
+        camera.subPlayer_.reset();
+        camera.subTenant_.reset();
     }
 };
 
