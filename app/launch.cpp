@@ -14,6 +14,7 @@
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/plugin.h"
 #include "platform/preferences.h"
 
@@ -25,9 +26,27 @@ using platform::Device;
 /// Whether OpenPlatform got as far as a window that can show its failure.
 bool windowOpen = false;
 
+/// The data folder this process plays on, kept from every other copy of the game until the process ends.
+std::optional<platform::FolderLock> dataFolderLock;
+
 void UseDataFolder(const std::string& chosen) {
+    // A program that opens several games in turn plays each on its own folder, or again on the same one.
+    dataFolderLock.reset();
     try {
         Device::SetDataFolder(chosen.empty() ? Device::GetDataFolder() : chosen);
+        // Each copy writes the saves it holds in memory, so a second one would hide the first one's saves.
+        dataFolderLock = platform::FolderLock::Take(Device::GetDataFolder());
+        if (!dataFolderLock) {
+            // Japanese, then English; {} is the folder.
+            constexpr std::array<const char*, 2> IN_USE{
+                "同じデータフォルダで、別のゲームが起動中です。\n{}\n"
+                "そちらを終了するか、--data-dir で別のフォルダを選んでください。",
+                "another copy of the game is already playing on the data folder {}: close it first, or "
+                "choose another folder with --data-dir"};
+            const std::string folder = Device::ShortenedPath(Device::GetDataFolder());
+            throw StartFailure(fmt::format(fmt::runtime(IN_USE[1]), folder),
+                               fmt::format(fmt::runtime(IN_USE[0]), folder));
+        }
         // Permissions do not tell whether the file system takes writes, and the first save is too late.
         const std::string probe = Device::GetDataFolder() + "/.writable";
         platform::Files::Write(probe, {});

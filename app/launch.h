@@ -22,8 +22,9 @@ private:
     std::string japanese_;
 };
 
-/// Opens the engine and applies the options. Throws std::runtime_error, with one line for the player, when
-/// there is no display, the content is missing or the data folder cannot be used (StartFailure).
+/// Opens the engine and applies the options, and keeps the data folder from other copies of the game. Throws
+/// std::runtime_error, with one line for the player, when there is no display, the content is missing, or
+/// the data folder cannot be used or another copy plays on it (StartFailure).
 void OpenPlatform(const Options& options, platform::Display display);
 
 /// After OpenPlatform threw: shows why in the game's window, if it had opened, until the player closes it.

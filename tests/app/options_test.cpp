@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/launch.h"
+#include "platform/folder_lock.h"
 #include "platform/screen.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
@@ -53,6 +54,33 @@ TEST(Launch, OpensAWindowNarrowerThanTheNarrowestScreenWithThatScreenInIt) {
     OpenPlatform({.dataDir = folder.path, .assetsDir = folder.path + "/assets", .width = 800, .height = 720},
                  platform::Display::None);
     EXPECT_EQ(std::pair(platform::Screen::GetWidth(), platform::Screen::GetHeight()), std::pair(800, 600));
+    platform::Engine::Close();
+}
+
+TEST(Launch, LeavesADataFolderThatAnotherCopyPlaysOnAsItIs) {
+    const platform::ScratchDataFolder folder;
+    const uint8_t pack[] = {1};
+    platform::Files::Write(folder.path + "/assets/Data/pack", pack);
+    const std::string leftover = folder.path + "/preferences/.unfinished-crash";
+    platform::Files::Append(leftover, pack);
+    const Options options{.dataDir = folder.path, .assetsDir = folder.path + "/assets"};
+
+    auto other = platform::FolderLock::Take(folder.path);
+    ASSERT_TRUE(other);
+    try {
+        OpenPlatform(options, platform::Display::None);
+        ADD_FAILURE() << "started on a folder in use";
+    } catch (const StartFailure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("another copy of the game is already playing"));
+        EXPECT_THAT(failure.Japanese(), testing::HasSubstr("同じデータフォルダで、別のゲームが起動中です"));
+    }
+    EXPECT_TRUE(platform::Files::Exists(leftover)) << "the refused copy cleaned the other's folder";
+
+    other.reset();
+    OpenPlatform(options, platform::Display::None);
+    EXPECT_FALSE(platform::Files::Exists(leftover));
+    EXPECT_FALSE(platform::FolderLock::Take(folder.path)) << "the game holds its folder";
+    OpenPlatform(options, platform::Display::None);
     platform::Engine::Close();
 }
 
