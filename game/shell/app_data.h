@@ -289,6 +289,9 @@ public:
                        int padding);
     void Draw_scoreValue_100(Graphics& g, int dx, int dy, int seb, int anchor);
     void Draw_count_round(Graphics& g, int dx, int dy, int64_t value, int seb);
+    /// Innings pitched from a count of outs. In Japanese the whole innings end 9 pixels left of dx with the
+    /// counter after them and then the thirds; English writes "2 1/3 IP", ending where the thirds would.
+    void Draw_inningsPitched(Graphics& g, int dx, int dy, int64_t outs, int seb);
     void Draw_clock(Graphics& g, int dx, int dy, int hour, int minute, int seb, int anchor, bool dispZero);
 
     // Screen effects: game/ui/effects.cpp

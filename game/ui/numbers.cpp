@@ -317,6 +317,28 @@ void AppData::Draw_count_round(Graphics& g, int dx, int dy, int64_t value, int s
     sheet.DrawFrame(FRAME_ROUNDS, dx - 9, dy);
 }
 
+void AppData::Draw_inningsPitched(Graphics& g, int dx, int dy, int64_t outs, int seb) {
+    constexpr int OUTS_PER_INNING = 3;
+    const int64_t innings = outs / OUTS_PER_INNING, thirds = outs % OUTS_PER_INNING;
+    if (Language::Japanese()) {
+        Draw_count_round(g, dx, dy, innings, seb);
+        if (thirds != 0) Draw_divValue(g, dx + 1, dy, thirds, OUTS_PER_INNING, seb, Graphics::ANCHOR_LEFT, 0);
+        return;
+    }
+    // Our English counter is the word IP, which reads only after the whole figure. It ends where the Japanese
+    // thirds end, so that it stands in one column on every line, clear of the next label.
+    constexpr int GAP = 2;
+    const DigitSheet sheet(g, seb);
+    const int thirdsWidth = sheet.WidthOf(1) + sheet.WidthOf(OUTS_PER_INNING) + 7;
+    const int mark = dx + 1 + thirdsWidth - sheet.Width(FRAME_ROUNDS);
+    const int inningsEnd = mark - GAP - (thirds != 0 ? thirdsWidth + GAP : 0);
+    sheet.DrawEndingAt(innings, inningsEnd, dy);
+    if (thirds != 0) {
+        Draw_divValue(g, inningsEnd + GAP, dy, thirds, OUTS_PER_INNING, seb, Graphics::ANCHOR_LEFT, 0);
+    }
+    sheet.DrawFrame(FRAME_ROUNDS, mark, dy);
+}
+
 void AppData::Draw_clock(Graphics& g, int dx, int dy, int hour, int minute, int seb, int anchor,
                          bool dispZero) {
     const DigitSheet sheet(g, seb);

@@ -12,7 +12,6 @@ using namespace match_kit;
 
 constexpr int VISIBLE_BLOCKS = 3;
 constexpr int BLOCK_PITCH = 63;
-constexpr int OUTS_PER_INNING = 3;
 
 enum Label { LABEL_INNINGS, LABEL_HITS, LABEL_RUNS };
 
@@ -37,10 +36,7 @@ void DrawToday(Graphics& g, const PlayerData& pitcher, int cx, int y) {
     const int outs = pitcher.todayRecord_[PlayerData::MATCHRECORD_PITCHER_OUTNUM];
     // Where the name's room ends: it may run 66 pixels from cx - 108.
     DrawFrame(g, RESRODOVOVI_SEB_SUBWINDOW_FM_PITCHER_STR00, LABEL_INNINGS, cx - 42, y + 1);
-    apdat.Draw_count_round(g, cx + 10, y + 3, outs / OUTS_PER_INNING, DIGITS_BLUE);
-    if (outs % OUTS_PER_INNING != 0) {
-        apdat.Draw_divValue(g, cx + 11, y + 3, outs % OUTS_PER_INNING, OUTS_PER_INNING, DIGITS_BLUE, LEFT, 0);
-    }
+    apdat.Draw_inningsPitched(g, cx + 10, y + 3, outs, DIGITS_BLUE);
     // Each figure ends two pixels before the next label, so that the hits do not run into the runs.
     const auto allowed = [&](Label label, int recordId, int x) {
         DrawFrame(g, RESRODOVOVI_SEB_SUBWINDOW_FM_PITCHER_STR00, label, x, y + 1);

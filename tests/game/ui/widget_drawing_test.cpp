@@ -154,6 +154,34 @@ TEST_F(Widgets, TheMarkOfWhatCostsNothingIsAWordNotTheMinusSign) {
     EXPECT_GT(freeRight - freeLeft, 2 * (minusRight - minusLeft));
 }
 
+// Japanese counts the whole innings and then the thirds; English writes its word after the whole figure,
+// in no more room.
+TEST_F(Widgets, TheInningsCounterEndsTheFigureOnlyInEnglish) {
+    constexpr int LIST_DIGITS = RESRODOVOVICOM_SEB_NUMBER08, MARK_COLUMNS = 8;
+    const struct {
+        int language;
+        bool endsAlike;
+    } cases[] = {{Language::ENGLISH, true}, {Language::JAPANESE, false}};
+    std::vector<int> rights;
+    for (const auto& c : cases) {
+        const LanguageScope language(c.language);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+        const auto lastColumns = [&](int outs) {
+            Paint([&](Graphics& g) { apdat.Draw_inningsPitched(g, 100, 10, outs, LIST_DIGITS); });
+            const int right = Ink().right;
+            std::vector<int> pixels;
+            for (int x = right - MARK_COLUMNS; x < right; ++x) {
+                for (int y = 0; y < 40; ++y) pixels.push_back(At(x, y));
+            }
+            return pixels;
+        };
+        const auto whole = lastColumns(3), withAThird = lastColumns(4);
+        rights.push_back(Ink().right);
+        EXPECT_EQ(whole == withAThird, c.endsAlike) << c.language;
+    }
+    EXPECT_LE(rights[0], rights[1]);
+}
+
 TEST_F(Widgets, AMeterFillsInProportionAndNeverBeyondItsEnds) {
     const struct {
         int type, value;
