@@ -25,6 +25,7 @@ BATTERS, PITCHERS, CLOSING = 50, 51, 53
 CENTRE_X, CENTRE_Y, LAYOUT_LEFT = 213, 120, 93
 TEAM_BUTTON, FREE_INSTRUCTION, FAST_FORWARD = (400, 25), (110, 110), (408, 169)
 OFFER_NAME_X, ORDER_NAME_X = 147, 153
+STADIUM_NAME_Y = 67
 
 
 class Game(DrivenGame):
@@ -114,11 +115,14 @@ class MatchDay(unittest.TestCase):
             game.do(f"tap {CENTRE_X} {CENTRE_Y}", "wait 20")
         game.wait_for(INTRO)
         self.assertIn("Crowd", game.texts())
+        stadium = [text["text"] for text in game.look()["texts"] if text["y"] == STADIUM_NAME_Y]
+        self.assertEqual(len(stadium), 1, "the intro names the stadium")
         self.assert_no_way_back(INTRO)
         game.do(f"tap {CENTRE_X} {CENTRE_Y}", "wait 5")
         self.assertEqual(game.answer(), WATCH_MODE)
         self.assert_no_way_back(WATCH_MODE)
         self.assertTrue({"Check Line-up", "Watch Live", "Highlights"} <= set(game.texts()))
+        self.assertNotIn(stadium[0], game.texts(), "the pitcher's card would cut the stadium's name")
 
         order = self.swap_first_and_last_batters()
         game.choose("Watch Live")

@@ -81,10 +81,14 @@ void Draw_toMatch_02_match(Graphics& g, bool isTop, int frame) {
     DrawSky(g);
     DrawStadium(g);
     match.Draw_scoreBoardInfo(g, cx, 0, false);
-    if (isTop) DrawHeading(g, MatchTournament().Get_name(true), cx, 26);
-    DrawArtCentered(g, RESRODOVOVI_IMG_TOMATCH_STADIUMNAMEBACK, cx, 57);
-    DrawText(g, MatchTournament().stadiumName_, cx, 67,
-             {.color = OpaqueColor(255, 224, 82), .size = 10, .fit = 124, .anchor = CENTER});
+    // The mode choice draws its own heading, and its pitcher's card and cheer meter would stand over the
+    // stadium's plate and cut its name, so both plates are the intro's alone.
+    if (isTop) {
+        DrawHeading(g, MatchTournament().Get_name(true), cx, 26);
+        DrawArtCentered(g, RESRODOVOVI_IMG_TOMATCH_STADIUMNAMEBACK, cx, 57);
+        DrawText(g, MatchTournament().stadiumName_, cx, 67,
+                 {.color = OpaqueColor(255, 224, 82), .size = 10, .fit = 124, .anchor = CENTER});
+    }
     DrawStarters(g);
     if (match.Is_shortInningGame()) {
         DrawArtCentered(g, RESRODOVOVI_IMG_TOMATCH_INNINGBACK, cx, 91);
