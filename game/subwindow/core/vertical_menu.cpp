@@ -18,13 +18,21 @@ constexpr int OPENING_TIME = 4;
 constexpr int PLATE_WIDTH = 85;
 constexpr int LOWEST_BOTTOM = 235;
 
-void DrawLabel(Graphics& g, const std::string& label, int y, bool selected) {
+constexpr int NEW_MARK_X = 71;
+
+/// A label stands centred on its plate, but one that would run into the new mark ends a pixel before it:
+/// several of our labels are wider than the room that the mark leaves.
+void DrawLabel(Graphics& g, const std::string& label, int y, bool selected, bool marked) {
     const bool japanese = SubForm::Jp();
     const FontScope font(g, japanese ? 12 : 10);
+    // The bold outline adds a pixel on each side.
+    const int width = g.StringWidth(label) + 2;
+    int left = (japanese ? 46 : 44) - width / 2;
+    if (marked) left = std::min(left, NEW_MARK_X - 1 - width);
     g.SetColor(selected ? AppData::COLOR_MAINMENU_SELECT : AppData::COLOR_MAINMENU_NOTSELECT);
-    g.DrawStringBold(label, japanese ? 46 : 44, japanese ? y - 8 : y - 7,
+    g.DrawStringBold(label, left + 1, japanese ? y - 8 : y - 7,
                      selected ? AppData::COLOR_MAINMENU_SELECT2 : AppData::COLOR_MAINMENU_NOTSELECT2,
-                     Graphics::ANCHOR_CENTER);
+                     Graphics::ANCHOR_LEFT);
 }
 
 }  // namespace
@@ -72,8 +80,9 @@ void VerticalMenu::DrawEntry(Graphics& g, int index, int y) {
     SubForm::Draw_menuAbleValue(g, 24, y - 16, menuId);
     GameView::AddTouch(g, GameView::ID_SUBMENU, 0, y - 13, PLATE_WIDTH, Pitch(),
                        GameView::VALUE_SELECT | index);
-    DrawLabel(g, SubForm::LT(SubForm::MENU_STR[menuId]), y, selected);
-    if (SubForm::Is_menuNewMark(menuId)) SubForm::Draw_newMark(g, 71, y - 13);
+    const bool marked = SubForm::Is_menuNewMark(menuId);
+    DrawLabel(g, SubForm::LT(SubForm::MENU_STR[menuId]), y, selected, marked);
+    if (marked) SubForm::Draw_newMark(g, NEW_MARK_X, y - 13);
 }
 
 void VerticalMenu::DrawCursor(Graphics& g, int y) {
