@@ -325,12 +325,12 @@ void AppData::Draw_inningsPitched(Graphics& g, int dx, int dy, int64_t outs, int
         if (thirds != 0) Draw_divValue(g, dx + 1, dy, thirds, OUTS_PER_INNING, seb, Graphics::ANCHOR_LEFT, 0);
         return;
     }
-    // Our English counter is the word IP, which reads only after the whole figure. It ends where the Japanese
-    // thirds end, so that it stands in one column on every line, clear of the next label.
+    // Our English counter is the word IP, which reads only after the whole figure. It ends a gap before the
+    // Japanese thirds would, so that it stands in one column on every line, clear of the next label.
     constexpr int GAP = 2;
     const DigitSheet sheet(g, seb);
     const int thirdsWidth = sheet.WidthOf(1) + sheet.WidthOf(OUTS_PER_INNING) + 7;
-    const int mark = dx + 1 + thirdsWidth - sheet.Width(FRAME_ROUNDS);
+    const int mark = dx + 1 + thirdsWidth - GAP - sheet.Width(FRAME_ROUNDS);
     const int inningsEnd = mark - GAP - (thirds != 0 ? thirdsWidth + GAP : 0);
     sheet.DrawEndingAt(innings, inningsEnd, dy);
     if (thirds != 0) {
