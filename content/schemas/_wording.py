@@ -146,8 +146,9 @@ def broken_at_clauses(japanese, box):
 
 def _rebroken(japanese, letters, most):
     """The text with one or two breaks where it wraps well, or nothing when no such breaks are found. The
-    best has the fewest lines, then the fewest lines that wrap by themselves, then breaks at clauses rather
-    than between words, then the fewest breaks, then the latest."""
+    best has no break between a noun and the の before it ("最初の / 分は") when it can, then the fewest
+    lines, then the fewest lines that wrap by themselves, then breaks at clauses rather than between words,
+    then the fewest breaks, then the latest."""
     clause_ends = {match.end() for match in CLAUSE.finditer(japanese)}
     places = sorted(clause_ends | {match.start() for match in WORD_START.finditer(japanese)})
     places = [at for at in places if 0 < at < len(japanese)]
@@ -160,7 +161,8 @@ def _rebroken(japanese, letters, most):
             if lines > most or badly_broken(broken, letters):
                 continue
             between_words = sum(at not in clause_ends for at in chosen)
-            rank = lines, lines - len(pieces), between_words, count, [-at for at in chosen]
+            after_no = sum(japanese[at - 1] == "の" for at in chosen)
+            rank = after_no, lines, lines - len(pieces), between_words, count, [-at for at in chosen]
             if not best or rank < best[0]:
                 best = rank, broken
     return best[1] if best else None

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/base/string_ex.h"
 #include "framework/base/utf8.h"
+#include "framework/text/language.h"
 #include "framework/text/latin_letters.h"
 
 namespace framework {
@@ -156,6 +158,42 @@ std::optional<LineBreak> BeforePhrase(const std::vector<Letter>& letters, size_t
     return std::nullopt;
 }
 
+/// The places fitter for a wrap before the letter `wrap` by the dictionary's words, the fittest first: the
+/// start of a clause close by ("、|最初の分は" rather than "最初の|分は"), of the phrase that the wrap
+/// splits, of a phrase bound to the one before, and of a word; none when the wrap is at the fittest place
+/// already or no word of the line starts close enough.
+std::vector<LineBreak> FitterWraps(const std::vector<Letter>& letters, size_t wrap,
+                                   const PhraseStarts& phrases) {
+    size_t fit = wrap;
+    while (fit > 1 && !MayWrapBefore(letters, fit)) --fit;
+    const auto fitness = [&](size_t i) {
+        return MayWrapBefore(letters, i) ? std::optional(phrases.At(letters[i].at)) : std::nullopt;
+    };
+    constexpr BreakFitness FITTEST_FIRST[] = {BreakFitness::BeforeClause, BreakFitness::BeforePhrase,
+                                              BreakFitness::BeforeBoundPhrase, BreakFitness::BetweenWords};
+    std::vector<LineBreak> fitter;
+    for (const BreakFitness wanted : FITTEST_FIRST) {
+        if (fitness(wrap) == wanted) break;
+        for (size_t i = wrap - 1; i >= 1 && (i >= fit || fit - i <= MOST_CARRIED_WITH_A_WORD); --i) {
+            if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
+            if (fitness(i) == wanted) {
+                fitter.push_back({letters[i].at});
+                break;
+            }
+        }
+    }
+    // A word longer than the most carried is carried whole all the same, rather than torn.
+    const auto torn = [&](size_t i) {
+        return fitness(i).value_or(BreakFitness::InsideWord) == BreakFitness::InsideWord;
+    };
+    if (fitter.empty() && torn(wrap)) {
+        for (size_t i = wrap - 1; i >= 1 && letters[i].code != U' ' && letters[i - 1].code != U' '; --i) {
+            if (!torn(i)) return {LineBreak{letters[i].at}};
+        }
+    }
+    return fitter;
+}
+
 /// How many letters after the wrap a rule may look at: a helping verb's first three.
 constexpr size_t LETTERS_PAST = 3;
 
@@ -189,63 +227,87 @@ float BottomOf(const Typesetter::Result& result) {
 struct Rewrap {
     /// Where the wrap was.
     size_t wrap;
-    LineBreak better;
+    /// The better places, the best first.
+    std::vector<LineBreak> better;
 };
 
 /// The first wrapped line from `from` on whose wrap has a better place.
-std::optional<Rewrap> FirstRewrap(std::string_view source, const Typesetter::Result& result, size_t from) {
+std::optional<Rewrap> FirstRewrap(std::string_view source, const Typesetter::Result& result, size_t from,
+                                  const PhraseStarts* phrases) {
     for (size_t i = 1; i < result.lines.size(); ++i) {
         const Typesetter::Line& line = result.lines[i];
         if (!line.wrapped || line.start < from) continue;
-        if (const auto better = BetterWrap(source, result.lines[i - 1].start, line.start))
-            return Rewrap{line.start, *better};
+        if (auto better = BetterWraps(source, result.lines[i - 1].start, line.start, phrases);
+            !better.empty())
+            return Rewrap{line.start, std::move(better)};
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, size_t wrap) {
+std::vector<LineBreak> BetterWraps(std::string_view source, size_t lineStart, size_t wrap,
+                                   const PhraseStarts* phrases) {
     const std::vector<Letter> letters = LettersOf(source, lineStart, wrap);
     const auto atWrap =
         std::find_if(letters.begin(), letters.end(), [&](const Letter& l) { return l.at == wrap; });
     // A wrap before a pictograph, or one that leaves nothing on the line.
-    if (atWrap == letters.end() || atWrap == letters.begin()) return std::nullopt;
+    if (atWrap == letters.end() || atWrap == letters.begin()) return {};
     size_t i = atWrap - letters.begin();
     if (atWrap->code == U' ') {
         if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
-            return LineBreak{wrap, 1};
+            return {LineBreak{wrap, 1}};
+    } else if (phrases) {
+        if (std::vector<LineBreak> fitter = FitterWraps(letters, i, *phrases); !fitter.empty()) return fitter;
+        if (MayWrapBefore(letters, i)) return {};
     } else if (MayWrapBefore(letters, i) && StartsPhrase(letters, i)) {
-        return std::nullopt;
+        return {};
     } else if (const auto beforePhrase = BeforePhrase(letters, i)) {
-        return beforePhrase;
+        return {*beforePhrase};
     } else if (MayWrapBefore(letters, i) && !SplitsWord(letters, i)) {
-        return std::nullopt;
+        return {};
     } else if (const auto beforeWord = BeforeWord(letters, i)) {
-        return beforeWord;
+        return {*beforeWord};
     } else if (MayWrapBefore(letters, i)) {
-        return std::nullopt;
+        return {};
     }
     while (i > 0 && (letters[i].code == U' ' || !MayWrapBefore(letters, i))) --i;
-    return i > 0 ? std::optional(LineBreak{letters[i].at}) : std::nullopt;
+    if (i == 0) return {};
+    return {LineBreak{letters[i].at}};
+}
+
+std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, size_t wrap,
+                                    const PhraseStarts* phrases) {
+    const std::vector<LineBreak> better = BetterWraps(source, lineStart, wrap, phrases);
+    return better.empty() ? std::nullopt : std::optional(better.front());
 }
 
 Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& font) {
     std::string source = Typesetter::SourceOf(layout.text_);
     Typesetter::Result result = Typesetter::Run(layout, font, source);
-    if (layout.width_ == TextLayout::UNBOUNDED) return result;
-    for (size_t from = 0; const auto rewrap = FirstRewrap(source, result, from);) {
-        std::string broken = source;
-        broken.replace(rewrap->better.at, rewrap->better.replaced, "\n");
-        Typesetter::Result tried = Typesetter::Run(layout, font, broken);
-        const float bottom = BottomOf(tried);
-        if (layout.height_ != TextLayout::UNBOUNDED && bottom > layout.height_ && bottom > BottomOf(result)) {
-            from = rewrap->wrap + 1;
-            continue;
+    const auto wrapped = [](const Typesetter::Line& line) { return line.wrapped; };
+    if (std::none_of(result.lines.begin(), result.lines.end(), wrapped)) return result;
+    // The dictionary is a Japanese one; the other languages laid out alike go by the kinds of letters.
+    const bool japanese = StringEx::ToLowerCase(Language::GetLanguageCode()).starts_with("ja");
+    std::optional<PhraseStarts> phrases = japanese ? PhraseStarts::Of(source) : std::nullopt;
+    const PhraseStarts* words = phrases ? &*phrases : nullptr;
+    for (size_t from = 0; const auto rewrap = FirstRewrap(source, result, from, words);) {
+        from = rewrap->wrap + 1;
+        // The best place that keeps the text inside its box, or none.
+        for (const LineBreak& better : rewrap->better) {
+            std::string broken = source;
+            broken.replace(better.at, better.replaced, "\n");
+            Typesetter::Result tried = Typesetter::Run(layout, font, broken);
+            const float bottom = BottomOf(tried);
+            if (layout.height_ != TextLayout::UNBOUNDED && bottom > layout.height_ &&
+                bottom > BottomOf(result))
+                continue;
+            source = std::move(broken);
+            result = std::move(tried);
+            if (phrases) phrases->Replace(better.at, better.replaced);
+            from = better.at + 1;
+            break;
         }
-        source = std::move(broken);
-        result = std::move(tried);
-        from = rewrap->better.at + 1;
     }
     return result;
 }

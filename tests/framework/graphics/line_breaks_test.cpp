@@ -14,8 +14,8 @@ namespace framework {
 namespace {
 
 /// `marked` has "|" where the layout wraps and may have "^" where the line begins; the answer has "|" where
-/// the line should wrap.
-std::string Rewrapped(std::string marked) {
+/// the line should wrap, by the kinds of letters alone or, `byWords`, by the dictionary's words.
+std::string Rewrapped(std::string marked, bool byWords = false) {
     size_t lineStart = 0;
     if (const size_t caret = marked.find('^'); caret != std::string::npos) {
         marked.erase(caret, 1);
@@ -23,7 +23,10 @@ std::string Rewrapped(std::string marked) {
     }
     const size_t wrap = marked.find('|');
     marked.erase(wrap, 1);
-    const LineBreak better = BetterWrap(marked, lineStart, wrap).value_or(LineBreak{wrap});
+    const std::optional<PhraseStarts> phrases = byWords ? PhraseStarts::Of(marked) : std::nullopt;
+    EXPECT_EQ(phrases.has_value(), byWords) << "the Japanese dictionary is missing";
+    const LineBreak better =
+        BetterWrap(marked, lineStart, wrap, phrases ? &*phrases : nullptr).value_or(LineBreak{wrap});
     return marked.replace(better.at, better.replaced, "|");
 }
 
@@ -109,6 +112,39 @@ TEST(BetterWrap, MovesAWrapInsideAWordOrAPhraseBackToItsStart) {
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked), better) << marked;
 }
 
+TEST(BetterWrap, ByTheDictionaryKeepsEachWordWholeAndItsParticlesWithIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        // Words of kana that letters alone cannot tell apart.
+        {"校内活動やトロフィーでた|まります。", "校内活動やトロフィーで|たまります。"},
+        {"並べ方で専門コーナーにな|ります。", "並べ方で専門コーナーに|なります。"},
+        {"地元協力がまと|まると部費が", "地元協力が|まとまると部費が"},
+        {"ｷｬﾌﾟﾃﾝがくれることがあり|ます。", "ｷｬﾌﾟﾃﾝがくれることが|あります。"},
+        {"速いほど、ﾊﾞｯﾀｰはふりお|くれます。", "速いほど、ﾊﾞｯﾀｰは|ふりおくれます。"},
+        {"とてもおいし|い", "とても|おいしい"},
+        // No line starts with a particle or an ending that belongs to the word before.
+        {"バットに当てるうまさで|す。", "バットに当てる|うまさです。"},
+        {"球の曲がりのするどさで|す。", "球の曲がりの|するどさです。"},
+        {"回復します。若いっていいです|ね。", "回復します。若いって|いいですね。"},
+        {"驚いた部員は整列|のしかたを", "驚いた部員は|整列のしかたを"},
+        {"で全国高等学校選手|です", "で全国高等学校|選手です"},
+        {"それで、ひかりならつかれにく|いです", "それで、ひかりなら|つかれにくいです"},
+        // A clause that starts close by starts the line rather than a phrase inside it.
+        {"ﾎﾟｲﾝﾄを使いますが、最初の|分は用意", "ﾎﾟｲﾝﾄを使いますが、|最初の分は用意"},
+        {"清水涼です。よろしくお|願いします", "清水涼です。|よろしくお願いします"},
+        // A helping verb after a て form starts a phrase, and "の" binds a noun to the next.
+        {"建てたい場所をタップしてくだ|さい。", "建てたい場所をタップして|ください。"},
+        {"今日の選手|です", "今日の|選手です"},
+        // A long noun is split between its words, and a wrap already at a phrase's start stays.
+        {"の全国高等学校野球選手権大|会", "の全国高等学校野球選手権|大会"},
+        {"練習内容を|決められます", "練習内容を|決められます"},
+        {"Ozora 乗って|ください", "Ozora 乗って|ください"},
+        // Marks keep their own rules.
+        {"申しこみました|！", "申しこみまし|た！"},
+        {"名前は「清水|涼」", "名前は|「清水涼」"},
+    };
+    for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked, true), better) << marked;
+}
+
 /// Each letter of `letters` on its own.
 Vector<std::string> EachLetter(std::string_view letters) {
     Vector<std::string> each;
@@ -157,6 +193,10 @@ TEST(BetterWrap, StaysOnItsOwnLine) {
 class CleanBreaks : public testing::Test {
 protected:
     const test::ValueScope<std::atomic<int>> language_{Language::language_, Language::JAPANESE};
+    /// Kana that make no words go by the kinds of letters alone, as a language laid out alike without a
+    /// dictionary does.
+    using WithoutDictionary = test::ValueScope<std::string>;
+    static constexpr const char* CHINESE = "zh-TW";
 
     /// Lines of `text` in a box `letters` kana wide and `lines` lines high, joined by "|".
     /// A layout says whether it breaks cleanly only when `clean` is given.
@@ -184,6 +224,7 @@ protected:
 };
 
 TEST_F(CleanBreaks, MoveAWrapToAFitLetterAndTypeTheSameLetters) {
+    const WithoutDictionary chinese(Language::langPackCode_, CHINESE);
     EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3, false), "あいうえおかきくけこ|。");
     EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3), "あいうえおかきくけ|こ。");
     EXPECT_EQ(Lines("今日は<co=3264C8>Usami</co>選手です。", 5, 3), "今日は|Usami選手|です。");
@@ -202,13 +243,24 @@ TEST_F(CleanBreaks, MoveAWrapToAFitLetterAndTypeTheSameLetters) {
 }
 
 TEST_F(CleanBreaks, AreHowEveryLayoutWrapsUnlessItIsToldOtherwise) {
+    const WithoutDictionary chinese(Language::langPackCode_, CHINESE);
     EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3, std::nullopt), "あいうえおかきくけ|こ。");
 }
 
 TEST_F(CleanBreaks, LeaveAWrapWhereMovingItWouldPushTheTextOutOfItsBox) {
+    const WithoutDictionary chinese(Language::langPackCode_, CHINESE);
     const std::string text = "あいうえおかきくけしょうさしすせそたちつ";
     EXPECT_EQ(Lines(text, 10, 2), "あいうえおかきくけし|ょうさしすせそたちつ");
     EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきくけ|しょうさしすせそたち|つ");
+}
+
+TEST_F(CleanBreaks, KeepJapaneseWordsWholeAndTheirParticlesWithThem) {
+    EXPECT_EQ(Lines("校内活動やトロフィーでたまります。", 12, 3), "校内活動やトロフィーで|たまります。");
+    EXPECT_EQ(Lines("今日は<co=3264C8>Usami</co>選手です。", 5, 3), "今日は|Usami|選手です。");
+    // Where the start of the clause would take a line more than the box has, the start of the phrase.
+    const std::string text = "回復します。若いっていいですね。また明日。";
+    EXPECT_EQ(Lines(text, 12, 3), "回復します。|若いっていいですね。|また明日。");
+    EXPECT_EQ(Lines(text, 12, 2), "回復します。若いって|いいですね。また明日。");
 }
 
 TEST_F(CleanBreaks, AreLeftToTheLayoutsOwnBreaksInEnglish) {

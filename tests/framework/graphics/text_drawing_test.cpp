@@ -4,6 +4,7 @@
 #include "framework/graphics/text_layout.h"
 #include "framework/text/language.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace framework {
 namespace {
@@ -125,6 +126,8 @@ TEST_F(TextDrawing, RecordListsEachVisibleTextOnceAndWhole) {
 }
 
 TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {
+    // Kana that make no words, laid out by the kinds of letters alone as in a language without a dictionary.
+    const test::ValueScope<std::string> chinese(Language::langPackCode_, "zh-TW");
     const std::string text = "あいうえおかきくけこ。";
     std::shared_ptr<TextLayout> layout;
     InkOf([&](G& g) {

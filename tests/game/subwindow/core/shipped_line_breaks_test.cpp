@@ -12,6 +12,7 @@
 #include "framework/text/language.h"
 #include "game/subwindow/core/core_screens.h"
 #include "game/subwindow/core/window_kit.h"
+#include "platform/japanese_words.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/platform/value_scope.h"
@@ -35,60 +36,50 @@ std::u32string CodePoints(std::string_view text) {
     return letters;
 }
 
-/// Letters after which a reader takes a new phrase to begin: the end of a clause, and "を".
-constexpr std::u32string_view PHRASE_ENDS = U"、。！？!?…を";
+/// Cuts that players met: words of kana torn apart, and lines that start with the particle or the ending of
+/// the word before. Each is the end of one line and the start of the next.
+constexpr std::pair<std::u32string_view, std::u32string_view> TORN_WORDS[] = {
+    {U"でた", U"まります"}, {U"にな", U"ります"},     {U"まと", U"まる"},     {U"あり", U"ます"},
+    {U"うまさで", U"す"},   {U"ふりお", U"くれます"}, {U"するどさで", U"す"}, {U"いいです", U"ね。"},
+    {U"最初の", U"分は"},   {U"整列", U"のしかた"},
+};
 
-bool EndsPhrase(char32_t c) {
-    return PHRASE_ENDS.find(c) != std::u32string_view::npos;
-}
-
-/// Verbs that a reader takes as words of their own after a て form: "して / ください", "持って / いません".
-constexpr std::u32string_view HELPING_VERBS[] = {U"くださ", U"いま", U"いる", U"いた"};
-
-/// How many letters at the end of the line `before` begin a phrase that the line `after` goes on with: kana
-/// that open a clause ("よろし / く"), kanji or katakana with their kana ("乗っ / てください"), or "ください"
-/// after a verb ("してくだ / さい"); 0 when the phrase began on an earlier line.
-size_t TornPhrase(const std::u32string& before, const std::u32string& after) {
-    if (before.empty() || after.empty() || !IsHiragana(after.front())) return 0;
-    // A helping verb after a verb's て form begins a word: "タップして / ください", but "してくだ / さい".
-    const std::u32string joined = before + after.substr(0, 3);
-    const auto helps = [&](size_t at) {
-        const bool teForm = before[at - 1] == U'て' || before[at - 1] == U'で';
-        return teForm &&
-               std::any_of(std::begin(HELPING_VERBS), std::end(HELPING_VERBS), [&](std::u32string_view verb) {
-                   return joined.compare(at, verb.size(), verb) == 0;
-               });
-    };
-    if (helps(before.size())) return 0;
-    for (size_t at = before.size(); at-- > 1 && IsHiragana(before[at]);) {
-        if (helps(at)) return before.size() - at;
+/// The torn word that a break between two lines, the text's own or a wrap, leaves, or nothing.
+std::string TornWord(const std::u32string& before, const std::u32string& after) {
+    for (const auto& [end, start] : TORN_WORDS) {
+        if (before.ends_with(end) && after.starts_with(start)) return "torn word";
     }
-    // A polite "お" or "ご" begins the phrase of the kanji after it: "よろしく / お願いします".
-    if ((after[0] == U'お' || after[0] == U'ご') && after.size() > 1 && IsKanji(after[1])) return 0;
-    size_t start = before.size();
-    while (start > 0 && IsHiragana(before[start - 1]) && before[start - 1] != U'を') --start;
-    if (start == before.size() || start == 0) return 0;
-    if (EndsPhrase(before[start - 1])) return before.size() - start;
-    const auto isWord = [](char32_t c) { return IsKanji(c) || IsKatakana(c); };
-    if (!isWord(before[start - 1])) return 0;
-    while (start > 0 && isWord(before[start - 1])) --start;
-    const bool opens = start > 0 && (IsHiragana(before[start - 1]) || EndsPhrase(before[start - 1]));
-    return opens ? before.size() - start : 0;
+    return "";
 }
 
-/// The most letters of a torn phrase that the line before could have carried down.
-constexpr size_t MOST_CARRIED = 6;
+/// Why the wrap between two lines splits what the dictionary takes for one word, or starts a line with a
+/// particle or an ending that belongs to the word before; nothing when it does neither.
+std::string SplitByDictionary(const std::string& before, const std::string& after) {
+    const std::string joined = before + after;
+    const auto words = platform::SplitJapaneseWords(joined);
+    if (!words) return "no dictionary";
+    for (const platform::JapaneseWord& word : *words) {
+        if (word.at + word.size <= before.size()) continue;
+        if (word.at < before.size()) return "inside a word";
+        using platform::PartOfSpeech;
+        const PartOfSpeech leaning[] = {PartOfSpeech::Particle, PartOfSpeech::GenitiveParticle,
+                                        PartOfSpeech::Auxiliary, PartOfSpeech::Suffix};
+        if (std::find(std::begin(leaning), std::end(leaning), word.part) != std::end(leaning))
+            return "leaning word";
+        return "";
+    }
+    return "";
+}
 
-/// Why the wrap between two lines cuts a word, or nothing: "変化 / 球", "申 / しこみ", "ポイン / ト",
-/// "よろし / くお願いします".
+/// Why the wrap between two lines cuts a word by the kinds of its letters, or nothing: "申 / しこみ",
+/// "ポイン / ト", and the cuts that players met.
 std::string CutWord(const std::u32string& before, const std::u32string& after) {
     if (before.empty() || after.empty()) return "";
+    if (const std::string torn = TornWord(before, after); !torn.empty()) return torn;
     const char32_t last = before.back(), first = after.front();
     const bool loneKanji = before.size() < 2 || !IsKanji(before[before.size() - 2]);
-    if (IsKanji(last) && IsKanji(first)) return "kanji";
     if (IsKanji(last) && loneKanji && IsHiragana(first)) return "kanji and its kana";
     if (IsKatakana(last) && IsKatakana(first)) return "katakana";
-    if (const size_t torn = TornPhrase(before, after); torn > 0 && torn <= MOST_CARRIED) return "phrase";
     return "";
 }
 
@@ -108,12 +99,19 @@ protected:
         std::string sofar;
         std::vector<std::string> cuts;
         const std::string* previous = nullptr;
+        std::string lastLine;
         for (const auto& [y, line] : lines) {
             if (previous) {
-                const std::string why = CutWord(CodePoints(*previous), CodePoints(line));
+                std::string why = CutWord(CodePoints(*previous), CodePoints(line));
+                if (why.empty()) why = SplitByDictionary(*previous, line);
                 if (!why.empty()) cuts.push_back(why + ": " + *previous + " / " + line);
+            } else if (!lastLine.empty()) {
+                // The text breaks here itself.
+                const std::string why = TornWord(CodePoints(lastLine), CodePoints(line));
+                if (!why.empty()) cuts.push_back(why + ": " + lastLine + " / " + line);
             }
             previous = &line;
+            lastLine = line;
             while (paragraph < paragraphs.size() && sofar.empty() && paragraphs[paragraph].empty())
                 ++paragraph;
             sofar += WithoutSpaces(line);
