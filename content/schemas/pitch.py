@@ -24,7 +24,7 @@ def call(row, content):
     The name is written out in full-width kana here, so that it stands as large as the line under it.
     """
     japanese, english = row.values["name"]
-    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}<br>で勝負！", f"<po=m>Throw the<br>{english}!"
+    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}で<br>勝負！", f"<po=m>Throw the<br>{english}!"
 
 
 def check(row, content):
