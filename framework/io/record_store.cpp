@@ -114,16 +114,19 @@ std::string RecordStore::GetResourceFileName(int rcId) {
 }
 
 std::string RecordStore::CopyAside(int rcId, const std::string& ending) const {
+    const std::string name = NameAside(rcId, ending);
+    if (!LoadNamed(name)) StoreNamed(name, *LoadStored(rcId));
+    return name;
+}
+
+std::string RecordStore::NameAside(int rcId, const std::string& ending) const {
     const std::string record = GetFileName(rsId_, rcId);
     const auto stored = LoadStored(rcId);
     if (!stored) throw IOException("the record " + record + " is missing, so there is nothing to keep");
     for (int copy = 1;; ++copy) {
         const std::string name = record + ending + (copy == 1 ? "" : fmt::format("-{}", copy));
         const auto held = LoadNamed(name);
-        if (held == stored) return name;
-        if (held) continue;
-        StoreNamed(name, *stored);
-        return name;
+        if (!held || held == stored) return name;
     }
 }
 

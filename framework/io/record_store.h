@@ -50,6 +50,8 @@ public:
     /// by `ending`, "-" and a number when other bytes hold that name, and answers the name. For a record that
     /// cannot be read, before its place is written over. Throws when the record is missing.
     std::string CopyAside(int rcId, const std::string& ending) const;
+    /// The name that CopyAside would answer now, without copying: for a question that names the copy.
+    std::string NameAside(int rcId, const std::string& ending) const;
 
     static void WriteRecord(int rsId, int rcId, ByteView data) {
         OpenRecordStore(rsId).WriteRecord(rcId, data);

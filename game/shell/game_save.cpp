@@ -6,6 +6,7 @@
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/log.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "game/shell/app_data.h"
@@ -305,7 +306,9 @@ void AppData::SaveGame(bool isAuto) {
     save.pros[SAVEP_EVENT_NUM].ints = eventNum_;
     saveLine_ = LINE_BLOCKS;
     WriteBlocks(*this);
-    RecordStore::WriteRecord(RS_SYSTEM, PlaceOf(currentSaveSlot_, isAuto).record, save.ToByteArray());
+    const int record = PlaceOf(currentSaveSlot_, isAuto).record;
+    KeepDamagedAside(record);
+    RecordStore::WriteRecord(RS_SYSTEM, record, save.ToByteArray());
     saveLine_ = LINE_RECORD_WRITTEN;
 
     SetSlotSummary(currentSaveSlot_, isAuto, save);
@@ -319,6 +322,20 @@ void AppData::SaveGame(bool isAuto) {
     if (isAuto) return;
     SaveGame(true);
     if (MyConfig::DEBUG) LoadGame(currentSaveSlot_, false);
+}
+
+void AppData::KeepDamagedAside(int record) {
+    if (!damagedRecords_.contains(record)) return;
+    const std::string name = RecordStore::GetFileName(RS_SYSTEM, record);
+    try {
+        const std::string kept = RecordStore::OpenRecordStore(RS_SYSTEM).CopyAside(record, DAMAGED_ENDING);
+        Log::DebugLog(
+            fmt::format("the damaged record {} is kept as {} before a save writes over it", name, kept));
+    } catch (const std::exception&) {
+        throw IOException("the damaged record " + name + " could not be kept aside",
+                          std::current_exception());
+    }
+    damagedRecords_.erase(record);
 }
 
 void AppData::LoadGame(int slot, bool isAuto) {

@@ -181,6 +181,11 @@ struct SaveLayout {
     static constexpr int DATE_MONTH = 100;
     static constexpr const char* NO_RECORD_NAME = "記録がありません";
 
+    /// Endings of the names under which a save is kept before its record is written over: one that could
+    /// not be read, and a good one that a new game or a received save takes the place of.
+    static constexpr const char* DAMAGED_ENDING = ".damaged";
+    static constexpr const char* REPLACED_ENDING = ".replaced";
+
     struct SavePlace {
         int record;  ///< In RS_SYSTEM.
         int date;    ///< In the system save's integers.

@@ -45,8 +45,6 @@ constexpr int TAG_CARRY_OVER = 2;
 /// Where the save menu opens, in the centred square.
 constexpr Point SAVE_MENU{136, 157};
 
-/// Ends the name under which a damaged save is kept when a new game takes its place.
-constexpr const char* DAMAGED_ENDING = ".damaged";
 /// What the slots first say of a save that cannot be read; by row, the automatic save first.
 constexpr Array<const char*, 2> MISSING_TEXTS = {
     "スロット<0>の中断データの<br>ファイル「<1>」が見つかりません。",
@@ -56,11 +54,16 @@ constexpr Array<const char*, 2> DAMAGED_TEXTS = {
     "ファイル「<1>」は残してあります。",
     "スロット<0>のセーブデータは<br>壊れていて読み込めません。<br>"
     "ファイル「<1>」は残してあります。"};
-/// The question before a new game takes the place of a save that cannot be read.
-constexpr const char* START_OVER_KEEPING_DAMAGED =
-    "読み込めないセーブデータです。<br>新しいゲームを始めますか？<br>"
-    "壊れたファイルは<br>「<0>」に残します。";
-constexpr const char* START_OVER_ON_MISSING = "読み込めないセーブデータです。<br>新しいゲームを始めますか？";
+/// The offer of the slot's other save, by the row that cannot be read.
+constexpr Array<const char*, 2> OFFER_OTHER_SAVE = {
+    "この中断データは<br>読み込めません。<br>セーブデータから再開しますか？",
+    "このセーブデータは<br>読み込めません。<br>中断データから再開しますか？"};
+/// The question before a new game takes the place of a save that cannot be read; then one line for each
+/// file that the new game will write over.
+constexpr const char* START_OVER_ON_UNREADABLE =
+    "読み込めないセーブデータです。<br>新しいゲームを始めますか？";
+constexpr const char* KEPT_AS = "「<0>」は「<1>」に残します。";
+constexpr const char* NOT_KEPT = "「<0>」を残せなかったため、<br>新しいゲームは始めませんでした。<br><1>";
 
 /// Every choice on this screen is between two things, so both arrow keys do the same.
 void ToggleOn(const Canvas& canvas, int key, int otherKey, int& choice) {
@@ -160,7 +163,10 @@ bool TitleForm::Update() {
 
 void TitleForm::StartNewGame() {
     UserData& udat = UserData::GetInstance();
-    PutUnreadableAside(selectSave_);
+    // Kept again, for the disk may have filled since the question; the copies made then are found as they
+    // are.
+    if (!KeepSlotAside(selectSave_)) return;
+    ForgetUnreadable(selectSave_);
     apdat_->NewGame(selectSave_, newGameName_);
     udat.paramI_[UserData::PARAMI_FLAG] &= ~UserData::FLAG_CONTINUE_GAMEPLAY;
     if (isUse_continueGameData_) {
@@ -264,6 +270,7 @@ std::optional<TitleForm::Unreadable> TitleForm::UnreadableOf(int slot, int saveT
 // that the row shows what it loads.
 void TitleForm::CheckSaves() {
     unreadable_.clear();
+    apdat_->damagedRecords_.clear();
     unreadableTold_ = false;
     bool describedAnew = false;
     for (int slot = 0; slot < AppData::SLOT_NUM; ++slot) {
@@ -293,6 +300,7 @@ void TitleForm::MarkUnloadable(int slot, bool isAuto, const std::string& reason)
     const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
     const bool missing = RecordStore::OpenRecordStore(AppData::RS_SYSTEM).GetRecordSize(place.record) < 0;
     unreadable_[place.record] = missing ? Unreadable::Missing : Unreadable::Damaged;
+    if (!missing) apdat_->damagedRecords_.insert(place.record);
     Log::DebugLog(fmt::format("the {} save of slot {} (record {}) cannot be loaded, and the list says so: {}",
                               isAuto ? "automatic" : "manual", slot + 1,
                               RecordStore::GetFileName(AppData::RS_SYSTEM, place.record), reason));
@@ -318,29 +326,49 @@ void TitleForm::TellUnreadable() {
     }
 }
 
-void TitleForm::PutUnreadableAside(int slot) {
+Vector<TitleForm::Aside> TitleForm::AsidesOf(int slot) const {
+    Vector<Aside> asides;
+    if (!UnreadableOf(slot, SAVETYPE_MANUAL) && !UnreadableOf(slot, SAVETYPE_AUTO)) return asides;
+    for (const int saveType : {SAVETYPE_MANUAL, SAVETYPE_AUTO}) {
+        const AppData::SavePlace place = AppData::PlaceOf(slot, saveType == SAVETYPE_AUTO);
+        const auto why = UnreadableOf(slot, saveType);
+        if (why == Unreadable::Damaged) asides.Add({place.record, AppData::DAMAGED_ENDING});
+        // A good save beside one that cannot be read was not what the player chose to give up.
+        if (!why && apdat_->sysSave_.ints[place.date] != AppData::NO_SAVE_DATE)
+            asides.Add({place.record, AppData::REPLACED_ENDING});
+    }
+    return asides;
+}
+
+bool TitleForm::KeepSlotAside(int slot) {
     const RecordStore saves = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
-    bool changed = false;
+    for (const Aside& aside : AsidesOf(slot)) {
+        const std::string file = RecordStore::GetFileName(AppData::RS_SYSTEM, aside.record);
+        try {
+            Log::DebugLog(fmt::format("before a new game in slot {}, the record {} is kept as {}", slot + 1,
+                                      file, saves.CopyAside(aside.record, aside.ending)));
+        } catch (const std::exception& e) {
+            TellNotKept(file, e);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TitleForm::TellNotKept(const std::string& file, const std::exception& error) {
+    Log::DebugLog(fmt::format("no new game: the record {} could not be kept aside: {}", file,
+                              DescribeException(error)));
+    formMan_->Push(SubForm::MakeDialog(LT(NOT_KEPT, file + "\t" + AppData::SaveFailureReason(error))));
+}
+
+void TitleForm::ForgetUnreadable(int slot) {
     for (const bool isAuto : {false, true}) {
         const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
-        const auto found = unreadable_.find(place.record);
-        if (found == unreadable_.end()) continue;
-        try {
-            if (found->second == Unreadable::Damaged) {
-                Log::DebugLog(fmt::format("the damaged record {} is kept as {}",
-                                          RecordStore::GetFileName(AppData::RS_SYSTEM, place.record),
-                                          saves.CopyAside(place.record, DAMAGED_ENDING)));
-            }
-        } catch (const std::exception& e) {
-            // Still listed, so that the next visit tries again.
-            Log::DebugLog("could not keep a damaged save: " + DescribeException(e));
-            continue;
-        }
+        if (unreadable_.erase(place.record) == 0) continue;
+        apdat_->damagedRecords_.erase(place.record);
         apdat_->sysSave_.ints[place.date] = AppData::NO_SAVE_DATE;
-        unreadable_.erase(found);
-        changed = true;
     }
-    if (changed) apdat_->SaveSystem();
+    apdat_->SaveSystem();
 }
 
 bool TitleForm::UpdateSaveSlot() {
@@ -364,8 +392,15 @@ void TitleForm::TakeSlotAnswer(const SubForm& answered) {
         isUse_continueGameData_ = false;
         if (answered.result_ == ANSWER_YES) Use_continueGameData();
         NewGame(false);
+    } else if (answered.dialogId_ == DIALOG_OTHER_SAVE) {
+        if (answered.result_ == ANSWER_YES) {
+            selectSaveType_ = 1 - selectSaveType_;
+            ContinueGame();
+        } else if (answered.result_ == ANSWER_NO) {
+            AskToStartOver();
+        }
     } else if (answered.dialogId_ == DIALOG_UNREADABLE) {
-        if (answered.result_ == ANSWER_YES) NewGame(true);
+        if (answered.result_ == ANSWER_YES && KeepSlotAside(selectSave_)) NewGame(true);
     } else if (answered.dialogId_ == DIALOG_SAVEMENU) {
         if (answered.result_ == SubForm::MENU_CONTINUE) ContinueGame();
         if (answered.result_ == SubForm::MENU_NEWGAME) NewGame(true);
@@ -378,14 +413,13 @@ void TitleForm::TakeSlotAnswer(const SubForm& answered) {
 }
 
 bool TitleForm::ChooseSave() {
-    if (const auto why = UnreadableOf(selectSave_, selectSaveType_)) {
-        const std::string record = RecordStore::GetFileName(
-            AppData::RS_SYSTEM, AppData::PlaceOf(selectSave_, selectSaveType_ == SAVETYPE_AUTO).record);
-        const std::string question = why == Unreadable::Damaged
-                                         ? LT(START_OVER_KEEPING_DAMAGED, record + DAMAGED_ENDING)
-                                         : LT(START_OVER_ON_MISSING);
-        Push(question, LT(YES_NO));
-        dialog_->dialogId_ = DIALOG_UNREADABLE;
+    if (UnreadableOf(selectSave_, selectSaveType_)) {
+        if (IsEmptySave(1 - selectSaveType_)) {
+            AskToStartOver();
+        } else {
+            Push(LT(OFFER_OTHER_SAVE[selectSaveType_]), LT(YES_NO));
+            dialog_->dialogId_ = DIALOG_OTHER_SAVE;
+        }
         return true;
     }
     if (IsEmptySave(selectSaveType_)) {
@@ -404,6 +438,22 @@ bool TitleForm::ChooseSave() {
     return Push(dialog_);
 }
 
+void TitleForm::AskToStartOver() {
+    std::string question = LT(START_OVER_ON_UNREADABLE);
+    const RecordStore saves = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    for (const Aside& aside : AsidesOf(selectSave_)) {
+        const std::string file = RecordStore::GetFileName(AppData::RS_SYSTEM, aside.record);
+        try {
+            question += "<br>" + LT(KEPT_AS, file + "\t" + saves.NameAside(aside.record, aside.ending));
+        } catch (const std::exception& e) {
+            TellNotKept(file, e);
+            return;
+        }
+    }
+    Push(question, LT(YES_NO));
+    dialog_->dialogId_ = DIALOG_UNREADABLE;
+}
+
 void TitleForm::ContinueGame() {
     if (IsEmptySave(selectSaveType_)) {
         formMan_->Push(SubForm::MakeDialog(LT("セーブデータがありません")));
@@ -413,7 +463,6 @@ void TitleForm::ContinueGame() {
     canvas_->UpdateSoftLabel();
     try {
         apdat_->LoadGame(selectSave_, selectSaveType_ == SAVETYPE_AUTO);
-        PutUnreadableAside(selectSave_);
         formMan_->ChangeCurrentForm(apdat_->frmRodovovi_);
     } catch (const std::exception& e) {
         apdat_->save_.reset();

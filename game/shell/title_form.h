@@ -21,6 +21,8 @@ public:
     static constexpr int DIALOG_CHCONTINUE = 101;
     /// Whether to start a new game on a slot whose save cannot be read.
     static constexpr int DIALOG_UNREADABLE = 102;
+    /// Whether to continue the slot's other save in place of the one that cannot be read.
+    static constexpr int DIALOG_OTHER_SAVE = 103;
 
     static constexpr int MENU_START = 0;
     static constexpr int MENU_HIGHSCORE = 1;
@@ -83,9 +85,20 @@ private:
     /// Once a visit, when the slots open: which saves cannot be read, and that their files are kept.
     void TellUnreadable();
     std::string UnreadableText(int slot, bool isAuto, Unreadable why) const;
-    /// Before a game takes the slot and its saves overwrite the records: a damaged record is copied to a
-    /// name that says so, and the list no longer names what cannot be read.
-    void PutUnreadableAside(int slot);
+    /// A file that a new game in the slot writes over, and the ending of the name it is kept under.
+    struct Aside {
+        int record;
+        const char* ending;
+    };
+    /// Once a save of the slot cannot be read, a new game there keeps each of its files that holds bytes.
+    Vector<Aside> AsidesOf(int slot) const;
+    /// Copies the files of AsidesOf; false, and the player told why, when one cannot be kept.
+    bool KeepSlotAside(int slot);
+    void TellNotKept(const std::string& file, const std::exception& error);
+    /// Once its files are kept, the list no longer names what cannot be read.
+    void ForgetUnreadable(int slot);
+    /// Names each file that a new game writes over, and where it is kept.
+    void AskToStartOver();
     void StartMusic();
     void SkipTitle();
     void StartNewGame();

@@ -175,34 +175,81 @@ class Restarts(unittest.TestCase):
                 self.assertEqual(self.stored(), before)
                 game.continue_automatic_save()
                 self.assertEqual(game.club(), self.saved_club)
-                # The automatic save will write over the slot's records, so the damaged one is put aside.
+                # Continuing the other save copies nothing; the first save over the damaged record does.
+                self.assertNotIn(MANUAL_SAVE + ".damaged", self.stored())
                 if record is not None:
+                    game.close_windows()
+                    game.do("key soft-left", "wait-text ゲームセーブ完了")
                     self.assertEqual(self.stored()[MANUAL_SAVE + ".damaged"], record)
                 code, errors = game.stop()
                 self.assertEqual(code, 0)
                 self.assertIn("the manual save of slot 1 (record 0001) cannot be loaded", errors)
 
-    def test_a_new_game_in_place_of_a_damaged_save_keeps_its_file_aside(self):
+    def test_a_damaged_save_offers_the_slot_s_good_one(self):
         damaged = flip_a_byte(self.stored()[MANUAL_SAVE])
         (self.records / MANUAL_SAVE).write_bytes(damaged)
-        game = Game(self.folder)
+        game = self.start()
         game.choose("スタート")
         game.do("key decide", "wait 8")
-        game.do("key decide", "wait-text 新しいゲームを始めますか")
-        self.assertIn("「0001.damaged」に残します。", " ".join(game.texts()))
-        game.answer("いいえ")
+        game.do("key decide", "wait-text 中断データから再開しますか")
+        self.assertIn("読み込めません。", " ".join(game.texts()))
+        game.answer("はい")
+        self.assertEqual(game.club(), self.saved_club)
         self.assertNotIn(MANUAL_SAVE + ".damaged", self.stored())
-        game.do("key decide", "wait-text 新しいゲームを始めますか")
+
+    def start_over_on_the_damaged_save(self, game):
+        """From the title: the damaged manual save of slot 1, declining its autosave; the question's text."""
+        game.choose("スタート")
+        game.do("key decide", "wait 8")
+        game.do("key decide", "wait-text 中断データから再開しますか")
+        game.answer("いいえ")
+        shown = game.do("wait-text 新しいゲームを始めますか", "look")["texts"]
+        return " ".join(text["text"] for text in shown)
+
+    def test_a_new_game_in_place_of_a_damaged_save_keeps_every_file_it_replaces(self):
+        good = self.stored()
+        damaged = flip_a_byte(good[MANUAL_SAVE])
+        (self.records / MANUAL_SAVE).write_bytes(damaged)
+        # A copy kept before holds other bytes, so this one takes the next name, which the question gives.
+        (self.records / (MANUAL_SAVE + ".damaged")).write_bytes(b"older")
+        game = Game(self.folder)
+        told = self.start_over_on_the_damaged_save(game)
+        self.assertIn("「0001」は「0001.damaged-2」に残します。", told)
+        self.assertIn("「0003」は「0003.replaced」に残します。", told)
+        game.answer("いいえ")
+        self.assertEqual(set(self.stored()), set(good) | {MANUAL_SAVE + ".damaged"})
+        game.do("key decide", "wait-text 中断データから再開しますか")
+        game.answer("いいえ")
+        game.do("wait-text 新しいゲームを始めますか")
         game.answer("はい")
         game.do("new-game", "wait 8")
         game.close_windows()
-        self.assertEqual(self.stored()[MANUAL_SAVE + ".damaged"], damaged)
+        kept = self.stored()
+        self.assertEqual(kept[MANUAL_SAVE + ".damaged"], b"older")
+        self.assertEqual(kept[MANUAL_SAVE + ".damaged-2"], damaged)
+        self.assertEqual(kept[AUTOMATIC_SAVE + ".replaced"], good[AUTOMATIC_SAVE])
         self.assertEqual(game.stop()[0], 0)
 
         game = self.start()
         game.choose("スタート")
         self.assertNotIn("読み込めません", game.texts())
-        self.assertIn("空きスロット", game.texts())
+
+    def test_no_new_game_starts_over_a_save_that_cannot_be_kept(self):
+        def smaller_than_a_save():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (50_000, resource.RLIM_INFINITY))
+
+        (self.records / MANUAL_SAVE).write_bytes(flip_a_byte(self.stored()[MANUAL_SAVE]))
+        game = self.start(preexec_fn=smaller_than_a_save)
+        game.do("wait-text スタート")
+        before = self.stored()
+        self.start_over_on_the_damaged_save(game)
+        game.answer("はい")
+        game.do("wait-text 新しいゲームは始めませんでした")
+        self.told_why(game, "「0001」を残せなかったため", "ディスクがいっぱいです")
+        game.do("key decide", "wait 8")
+        self.assertEqual(game.forms(), [TITLE])
+        self.assertIn("読み込めません", game.texts())
+        self.assertEqual(self.stored(), before)
 
     def test_a_damaged_system_save_loses_no_game(self):
         good = self.stored()[SYSTEM_SAVE]
@@ -228,6 +275,8 @@ class Restarts(unittest.TestCase):
         game.do("key decide", "wait 8")
         game.continue_automatic_save()
         self.assertEqual(game.club(), self.saved_club)
+        game.close_windows()
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
         self.assertEqual(self.stored()[MANUAL_SAVE + ".damaged"], damaged)
 
     def test_damaged_login_settings_are_reset_and_the_player_is_told(self):

@@ -94,6 +94,8 @@ TEST_F(Records, ADamagedOneIsCopiedAsideUnderANameOfItsOwn) {
     EXPECT_EQ(saves_.CopyAside(1, ".damaged"), "0001.damaged");
     EXPECT_EQ(saves_.CopyAside(1, ".damaged"), "0001.damaged") << "the same bytes are kept once";
     Plant("0001", Hex("0304"));
+    EXPECT_EQ(saves_.NameAside(1, ".damaged"), "0001.damaged-2") << "the name is given before the copy";
+    EXPECT_FALSE(Storage::Read(Storage::MEDIA_RECORDS, true, "0001.damaged-2")) << "nothing is copied for it";
     EXPECT_EQ(saves_.CopyAside(1, ".damaged"), "0001.damaged-2") << "other bytes keep the first copy";
     EXPECT_EQ(Stored("0001.damaged"), Hex("0102"));
     EXPECT_EQ(Stored("0001.damaged-2"), Hex("0304"));
