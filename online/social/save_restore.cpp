@@ -92,9 +92,21 @@ SaveRestore SaveRestore::Check(ByteView data, int appliType) {
     return restore;
 }
 
+Vector<int> SaveRestore::WrittenRecords() const {
+    Vector<int> written;
+    for (int record = AppData::RSSYS_SAVE1; record < records_.Size(); ++record) {
+        if (records_[record]) written.Add(record);
+    }
+    return written;
+}
+
 void SaveRestore::Apply(AppData& apdat, bool system) const {
-    if (package_) TovikForVezuzu::SaveStreamDownloadData(*package_);
     const RecordStore store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    // A save received again, or sent by mistake, must not cost the player the game it replaces.
+    for (const int record : WrittenRecords()) {
+        if (store.GetRecordSize(record) > 0) store.CopyAside(record, AppData::REPLACED_ENDING);
+    }
+    if (package_) TovikForVezuzu::SaveStreamDownloadData(*package_);
     for (int record = AppData::RSSYS_SAVE1; record < RECORD_COUNT; ++record) {
         if (!records_[record]) continue;
         store.WriteRecord(record, *records_[record]);

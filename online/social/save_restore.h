@@ -34,8 +34,12 @@ public:
     static Property ParseSystemSave(ByteView record);
 
     Content GetContent() const { return content_; }
+    /// The game records, 1 to 4, that Apply writes.
+    Vector<int> WrittenRecords() const;
     /// Writes what was checked and the slots' summaries; with `system` the system save too, which then
-    /// also replaces the one in memory. A failed write throws; what was written before it stays.
+    /// also replaces the one in memory. Each game record that it writes over is first copied aside under
+    /// the name that the question gave; a copy that fails throws before anything is written. A failed
+    /// write throws; what was written before it stays.
     void Apply(game::AppData& apdat, bool system) const;
 
 private:

@@ -127,6 +127,12 @@ constexpr Row ENGLISH[] = {
     {"受信したデータが壊れています。<br>何も書き換えていません。",
      "The received data is damaged.<br>Nothing was changed."},
     {"データを書き込めませんでした。", "The data could not be written."},
+    {"受信したデータで上書きします。", "The received data will replace:"},
+    {"<0>（<1>年<2>月 <3>）", "<0> (year <1>, month <2>, <3>)"},
+    {"<0>は<br>「<1>」に残します。", "<0>,<br>which is kept as <1>."},
+    {"よろしいですか？", "Go ahead?"},
+    {"セーブデータ<0>", "Save <0>"},
+    {"中断データ<0>", "Autosave <0>"},
     {"※デバッグ※", "*Debug*"},
     {"'save.bin'をダウンロードしますか？", "Download 'save.bin'?"},
 };

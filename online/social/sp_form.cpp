@@ -10,6 +10,7 @@
 #include "framework/app/ui_exception.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_calendar.h"
+#include "framework/base/j_long.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/log.h"
 #include "framework/base/string_util.h"
@@ -274,6 +275,11 @@ bool SpForm::ApplyDownload() {
         return backToMenu(Dialog::DIALOG_ERROR, "エラー",
                           "受信したデータが壊れています。<br>何も書き換えていません。");
     }
+    if (!AskToReplace(*restore)) {
+        downloads_.reset();
+        ChangeState(STATE_MAIN);
+        return true;
+    }
     bool system = false;
     switch (restore->GetContent()) {
         case SaveRestore::Content::NOT_FOUND:
@@ -299,13 +305,47 @@ bool SpForm::ApplyDownload() {
         restore->Apply(*apdat_, system);
     } catch (const std::exception& e) {
         Log::Info(e);
-        return backToMenu(Dialog::DIALOG_ERROR, "エラー", "データを書き込めませんでした。");
+        ShowNative(Dialog::DIALOG_ERROR, "エラー",
+                   SocialText::LT("データを書き込めませんでした。") + "<br>" + AppData::SaveFailureReason(e));
+        downloads_.reset();
+        ChangeState(STATE_MAIN);
+        return true;
     }
     // The notice is the whole placeholder, or nothing at all.
     const std::string notice = system ? SocialText::LT("\nｱﾌﾟﾘを終了します") : "";
     ShowNative(Dialog::DIALOG_INFO, "完了",
                framework::StringUtil::Replace(SocialText::LT("受信完了しました。<0>"), "<0>", notice));
     return system ? formMan_->RemoveAllForms() : Pop();
+}
+
+bool SpForm::AskToReplace(const SaveRestore& restore) const {
+    const framework::RecordStore saves = framework::RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    std::string kept;
+    for (const int record : restore.WrittenRecords()) {
+        if (saves.GetRecordSize(record) <= 0) continue;
+        const bool isAuto = record >= AppData::RSSYS_AUTO1;
+        const int slot = record - (isAuto ? AppData::RSSYS_AUTO1 : AppData::RSSYS_SAVE1);
+        const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
+        const Property& system = apdat_->sysSave_;
+        const std::string name = saves.NameAside(record, AppData::REPLACED_ENDING);
+        const std::string save =
+            SocialText::LT(isAuto ? "中断データ<0>" : "セーブデータ<0>", std::to_string(slot + 1));
+        const int date = system.ints[place.date];
+        // An unlisted record holds a game that the title no longer offers; it is kept all the same.
+        const std::string described =
+            date == AppData::NO_SAVE_DATE
+                ? save
+                : SocialText::LT(
+                      "<0>（<1>年<2>月 <3>）",
+                      fmt::format("{}\t{}\t{}\t{}", save, date / AppData::DATE_YEAR + 1,
+                                  date % AppData::DATE_YEAR / AppData::DATE_MONTH + 1,
+                                  YEN("円", framework::JLong::ParseLong(system.strs[place.money]))));
+        kept += "<br>" + SocialText::LT("<0>は<br>「<1>」に残します。", described + "\t" + name);
+    }
+    if (kept.empty()) return true;
+    const std::string question =
+        SocialText::LT("受信したデータで上書きします。") + kept + "<br>" + SocialText::LT("よろしいですか？");
+    return ShowNative(Dialog::DIALOG_YESNO, "ﾒｯｾｰｼﾞ", question) == Dialog::BUTTON_YES;
 }
 
 bool SpForm::UpdateMenu() {

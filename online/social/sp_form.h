@@ -14,6 +14,7 @@
 #include "framework/base/bytes.h"
 #include "framework/base/vector.h"
 #include "game/shell/my_form_base.h"
+#include "online/social/save_restore.h"
 #include "online/social/save_transfer.h"
 
 namespace online::social {
@@ -71,6 +72,9 @@ private:
     bool UpdateDialogAnswer();
     bool UpdateTransferEnd();
     bool ApplyDownload();
+    /// Before a download writes over the device's saves: names each, with its date and money, and where it
+    /// is kept. True when the player agrees, or when nothing is written over.
+    bool AskToReplace(const SaveRestore& restore) const;
     bool UpdateMenu();
     void Decide();
     void AskInquiryCode();

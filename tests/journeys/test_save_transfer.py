@@ -111,6 +111,42 @@ class SaveTransfer(unittest.TestCase):
         receiver.choose("続きから")
         self.assertEqual(receiver.club(), self.saved_club)
 
+    def send_manual_save(self):
+        """Sends slot 1's save from the first device; the inquiry code that brings it back."""
+        sender = self.start(self.sender)
+        sender.open_support(1)
+        sender.do("wait-text セーブデータ1 を送信します", "key decide")
+        sender.wait_text("完了")
+        sender.do("key decide")
+        return self.newest_code()
+
+    def test_a_save_received_again_asks_before_it_replaces_and_keeps_the_one_it_replaced(self):
+        code = self.send_manual_save()
+        folder = self.root / "twice"
+        records = folder / "preferences"
+        receiver = self.start(folder)
+        receiver.open_support(5)
+        receiver.do(f"type {code}")
+        receiver.wait_text("受信完了しました。")
+        receiver.do("key decide", "wait 8")
+        first = (records / "0001").read_bytes()
+        money = f"{self.saved_club['money']:,}円"
+
+        for answer in ("いいえ", "はい"):
+            receiver.do("wait-text スタート", "open save-transfer", "wait 5", "key up", "key decide", "wait 5")
+            receiver.do(f"type {code}")
+            shown = " ".join(text["text"] for text in receiver.wait_text("よろしいですか")["texts"])
+            self.assertIn("セーブデータ1（1年4月 " + money + "）は", shown)
+            self.assertIn("「0001.replaced」に残します。", shown)
+            self.assertNotIn("受信完了しました。", shown)
+            receiver.do(f"tap-text {answer}", "wait 5")
+            if answer == "いいえ":
+                self.assertNotIn("0001.replaced", [path.name for path in records.iterdir()])
+                self.assertIn("セーブデータの送信", [text["text"] for text in receiver.do("look")["texts"]])
+                receiver.do("key soft-right", "wait 5")
+        receiver.wait_text("受信完了しました。")
+        self.assertEqual((records / "0001.replaced").read_bytes(), first)
+
     def test_holding_the_named_web_key_over_the_title_opens_the_screen(self):
         game = Device(self.root / "holder", self.portal, options=True)
         self.addCleanup(lambda: self.assertEqual(game.stop()[0], 0))

@@ -12,6 +12,7 @@
 #include "framework/app/fep_panel.h"
 #include "framework/io/config.h"
 #include "framework/io/record_store.h"
+#include "framework/io/storage.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
 #include "online/social/save_transfer.h"
@@ -123,6 +124,9 @@ protected:
         return reply ? reply->body : "";
     }
     static Bytes Record(int record) { return RecordStore::ReadRecord(AppData::RS_SYSTEM, record); }
+    static std::optional<Bytes> Stored(const char* name) {
+        return framework::Storage::Read(framework::Storage::MEDIA_RECORDS, true, name);
+    }
 
     /// Plays a game of `school` with `money` into manual slot 1.
     void SaveSchool(const std::string& school, int64_t money) {
@@ -253,17 +257,27 @@ TEST_F(SupportScreen, AsksBeforeAWholeStoreReplacesTheSystemSave) {
     ASSERT_FALSE(code.empty());
     SaveSchool("Kawabe", 99);
     const Bytes kawabe = Record(AppData::RSSYS_SAVE1);
+    const auto storedKawabe = Stored("0001");
 
+    // First the saves that the store writes over are named, then the system save is asked about.
     dialogs.clear();
     Receive(code, {KeyCode::Escape});
+    EXPECT_TRUE(Shown(dialogs, "セーブデータ1（3年6月 99円）は\n「0001.replaced」に残します。"));
+    EXPECT_TRUE(Shown(dialogs, "中断データ1（3年6月 99円）は\n「0003.replaced」に残します。"));
+    EXPECT_FALSE(Shown(dialogs, "システムデータも上書きしますか？"));
+    EXPECT_EQ(Record(AppData::RSSYS_SAVE1), kawabe);
+
+    dialogs.clear();
+    Receive(code, {KeyCode::Return, KeyCode::Escape});
     EXPECT_TRUE(Shown(dialogs, "システムデータも上書きしますか？"));
     EXPECT_EQ(Record(AppData::RSSYS_SAVE1), kawabe);
     EXPECT_GT(forms.GetFormsNum(), 0);
 
     dialogs.clear();
-    Receive(code, {KeyCode::Return, KeyCode::Return});
+    Receive(code, {KeyCode::Return, KeyCode::Return, KeyCode::Return});
     EXPECT_TRUE(Shown(dialogs, "ｱﾌﾟﾘを終了します"));
     EXPECT_NE(Record(AppData::RSSYS_SAVE1), kawabe);
+    EXPECT_EQ(Stored("0001.replaced"), storedKawabe) << "the save it replaced is kept as it was stored";
     EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_SAVE1_NAME], "Hinode");
     EXPECT_EQ(forms.GetFormsNum(), 0);
 }
