@@ -166,6 +166,8 @@ private:
     using LineIndex = std::map<int, Vector<RecordPosition>>;
 
     static void ListPacks();
+    /// Reads the data files' separators and switches to the stored pack.
+    static void RestoreChoice(ByteView formats);
     static void ForgetStaleChoice(const std::string& locale);
     static void ChoosePackFor(const JLocale& locale);
     /// A pack that could not be read is not refused: it stays the player's choice for a start that can.
@@ -207,6 +209,8 @@ private:
     static inline TextTable builtInTextTable_;
 
     static inline LanguageConfig langConfig_;
+    /// language.dat is there but could not be read: the choice of language is kept for a start that can.
+    static inline bool archiveUnreadable_ = false;
     static inline Vector<PackFile> systemLangPackFiles_;
     static inline Vector<PackFile> disableLangPackFiles_;
     /// The asset folder that the two lists above were made from; none before the first Init.

@@ -12,6 +12,7 @@
 #include "framework/io/config.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
+#include "framework/native/orvane_plugin.h"
 #include "framework/text/language_pack.h"
 #include "platform/assets.h"
 #include "platform/preferences.h"
@@ -25,6 +26,8 @@ using platform::Preferences;
 /// 1 when the automatic choice found a pack for the device's locale.
 constexpr const char* MATCH_KEY = "_language_pack_match";
 constexpr const char* LOCALE_KEY = "_language_pack_locale";
+/// The separators of the data files that a pack translates.
+constexpr const char* FORMATS = "language_pack_format.txt";
 
 /// Entries with the same header are one pack: its own texts, and those copied from another ("(cpy)").
 void AddPackedFiles(const JarInflater& archive, Vector<Language::PackFile>& packs) {
@@ -41,6 +44,14 @@ void AddPackedFiles(const JarInflater& archive, Vector<Language::PackFile>& pack
             file = name.find("(cpy)") != name.npos ? file + "," + name : name + "," + file;
         }
     }
+}
+
+/// The player is told which file to mend; the log has the cause.
+void TellArchiveUnreadable(const std::string& fault) {
+    constexpr int TOAST_LONG = 1;
+    const std::string notice =
+        DamagedFileException(ARCHIVE, fault, DamagedFileException::Owner::Content).PlayerMessage();
+    OrvanePlugin::ShowToast(StringUtil::Replace(notice, "<br>", "\n"), TOAST_LONG);
 }
 
 void ShowToDeveloper(const std::exception& error) {
@@ -69,16 +80,23 @@ std::map<std::string, Language::LangPackFormat> ReadFormats(ByteView bytes) {
 }  // namespace
 
 void Language::Init() {
+    std::optional<std::string> archiveFault;
     // The packs are those of the asset folder in use; listed again when the folder changes.
     if (std::string folder = platform::Assets::GetFolder(); !packsFolder_ || *packsFolder_ != folder) {
         packsFolder_ = std::move(folder);
         langConfig_ = {};
         systemLangPackFiles_.Clear();
         disableLangPackFiles_.Clear();
+        archiveUnreadable_ = false;
         try {
             ListPacks();
         } catch (const std::exception& e) {
             ShowToDeveloper(e);
+            archiveUnreadable_ = true;
+            archiveFault = e.what();
+            Log::DebugLog(std::string(ARCHIVE) +
+                          " cannot be read, so only the built-in languages are offered " +
+                          "and the chosen one is kept: " + DescribeException(e));
         }
     }
     for (const PackFile& pack : systemLangPackFiles_) {
@@ -92,18 +110,22 @@ void Language::Init() {
     Preferences::SetString(LOCALE_KEY, locale.ToString());
     if (!Preferences::HasKey(CHOICE_KEY)) ChoosePackFor(locale);
 
-    constexpr const char* FORMATS = "language_pack_format.txt";
     const auto formats =
         ReadingContentFile(FORMATS, [] { return Storage::Read(Storage::MEDIA_ASSETS, false, FORMATS); });
-    if (!formats) return;
-    langPackFormats_ = ReadingContentFile(FORMATS, [&] { return ReadFormats(*formats); });
+    if (formats) RestoreChoice(*formats);
+    // Told once the language is set, so that the notice is in it.
+    if (archiveFault) TellArchiveUnreadable(*archiveFault);
+}
+
+void Language::RestoreChoice(ByteView formats) {
+    langPackFormats_ = ReadingContentFile(FORMATS, [&] { return ReadFormats(formats); });
 
     std::optional<std::string> choice;
     if (Preferences::HasKey(CHOICE_KEY)) choice = Preferences::GetString(CHOICE_KEY);
     // A pack that failed is forgotten; one that could not be read stays chosen for a start that can read it.
     const SwitchOutcome outcome = SwitchPack(choice, std::nullopt, false);
     if (outcome != SwitchOutcome::Switched)
-        SetLanguagePack(std::nullopt, std::nullopt, outcome == SwitchOutcome::Failed);
+        SetLanguagePack(std::nullopt, std::nullopt, outcome == SwitchOutcome::Failed && !archiveUnreadable_);
 }
 
 void Language::ListPacks() {
@@ -132,7 +154,9 @@ void Language::ForgetStaleChoice(const std::string& locale) {
     const std::string choice = Preferences::GetString(CHOICE_KEY);
     const bool fallBack = Preferences::GetInt(MATCH_KEY) == 0 && (choice.empty() || choice.starts_with('*'));
     const bool disabled = std::ranges::count(disableLangPackFiles_, choice, &PackFile::file) > 0;
-    if (!langConfig_.switchable_ || fallBack || Preferences::GetString(LOCALE_KEY) != locale || disabled) {
+    // Without its settings the archive offers no button, which says nothing of what the player chose.
+    const bool offersNoButton = !langConfig_.switchable_ && !archiveUnreadable_;
+    if (offersNoButton || fallBack || Preferences::GetString(LOCALE_KEY) != locale || disabled) {
         Log::Info("Forgetting the language pack " + choice);
         Preferences::DeleteKey(CHOICE_KEY);
     }

@@ -126,9 +126,9 @@ class LanguageSwitch(unittest.TestCase):
     def setUp(self):
         self.folder = self.enterContext(tempfile.TemporaryDirectory(prefix="persio-switch-"))
 
-    def start(self):
+    def start(self, *options):
         environment = {**os.environ, "LANG": "ja_JP.UTF-8", "LC_ALL": "", "LANGUAGE": ""}
-        game = DrivenGame(DRIVE, self.folder, env=environment)
+        game = DrivenGame(DRIVE, self.folder, *options, env=environment)
         self.addCleanup(lambda: self.assertEqual(game.stop()[0], 0))
         return game
 
@@ -161,6 +161,30 @@ class LanguageSwitch(unittest.TestCase):
         game.do("wait-text スタート", "wait 8")
         latin = [text for text in self.quit_dialog(game) if re.fullmatch(r"[ -~]+", text) and text != "ver1.00"]
         self.assertEqual(latin, [])
+
+    def test_a_damaged_archive_of_packs_keeps_the_chosen_language_and_names_the_file(self):
+        game = self.start()
+        self.switch(game, "English", "Start")
+        game.stop()
+
+        assets = pathlib.Path(self.folder) / "assets"
+        shutil.copytree(DRIVE.parent.parent / "assets", assets)
+        archive = assets / "Data" / "language.dat"
+        whole = archive.read_bytes()
+        for damaged in (whole[: len(whole) // 3], b"\xff" * 64):
+            with self.subTest(size=len(damaged)):
+                archive.write_bytes(damaged)
+                game = DrivenGame(DRIVE, self.folder, "--assets", assets,
+                                  env={**os.environ, "LANG": "ja_JP.UTF-8", "LC_ALL": "", "LANGUAGE": ""})
+                shown = " ".join(text["text"] for text in game.do("wait-text Start", "look")["texts"])
+                self.assertIn("(language.dat)", shown)
+                self.assertIn("reinstall", shown.lower())
+                code, errors = game.stop()
+                self.assertEqual(code, 0, errors)
+                self.assertIn("language.dat cannot be read", errors)
+        archive.write_bytes(whole)
+        game = self.start("--assets", str(assets))
+        game.do("wait-text Start")
 
 
 if __name__ == "__main__":
