@@ -874,6 +874,12 @@ public:
     void Draw_scoreBoardInfo(Graphics& g, int x, int y, bool isMatch);
     void Draw_scoreBoard(Graphics& g, int ox, int oy);
     void Draw_mainScore(Graphics& g, int ox, int oy);
+    /// The inning index that column `cell` (0-9) of the line scores stands for: the boards turn a page of ten
+    /// innings after the tenth.
+    int Get_scoreBoardInning(int cell) const;
+    /// Whether the line score hatches its columns after the sixth, which a six-inning match plays only in
+    /// extras.
+    bool Is_scoreBoardInningShort() const;
     void Draw_dispLogo(Graphics& g);
     void Draw_getScore(Graphics& g);
     int GetWindowInfoBaseLeftBtmY(int elementId) const;

@@ -15,16 +15,19 @@ using namespace hud_kit;
 /// A board shows this many innings, and turns the page after them.
 constexpr int INNING_CELLS = 10;
 
-int InningOfCell(const GameManager& match, int cell) {
-    return std::min(match.Get_inning() / INNING_CELLS * INNING_CELLS + cell,
-                    GameManager::SCORE_INNING_MAX - 1);
-}
-
 /// A half-inning's cell stays empty until the side has scored in it or has finished batting.
 bool IsCellFilled(const GameManager& match, int inning, int side) {
     if (inning != match.Get_inning()) return inning < match.Get_inning();
     if (side != match.Get_inningTern()) return side < match.Get_inningTern();
     return match.GetDispScore(inning, side) > 0;
+}
+
+/// The pictures leave the innings' numbers out, so that they follow the page: from the eleventh inning on,
+/// column one is headed 11.
+void DrawInningNumbers(Graphics& g, const GameManager& match, int firstX, int spacing, int y) {
+    for (int cell = 0; cell < INNING_CELLS; ++cell)
+        DrawDigits(g, RESRODOVOVICOM_SEB_NUMBER15, match.Get_scoreBoardInning(cell) + 1,
+                   firstX + spacing * cell, y, CENTER);
 }
 
 void DrawLineScoreNumber(Graphics& g, int value, int x, int y) {
@@ -36,7 +39,7 @@ void DrawLineScoreNumber(Graphics& g, int value, int x, int y) {
 void DrawLineScoreInnings(Graphics& g, const GameManager& match, int side, int ox, int y) {
     const bool gameSet = match.IsDigestState(GameManager::DIGESTSTATE_P80_GAMESET_UPDATE);
     for (int cell = 0; cell < INNING_CELLS; ++cell) {
-        const int inning = InningOfCell(match, cell), x = ox + 71 + 17 * cell;
+        const int inning = match.Get_scoreBoardInning(cell), x = ox + 71 + 17 * cell;
         const bool last = gameSet && inning == match.Get_inning();
         if (last && side > match.Get_inningTern()) {
             g.DrawImage(HudImage(RESRODOVOVI_IMG_SUBWINDOW_SCORE_BATU), x, y + 1);
@@ -67,6 +70,14 @@ int GameManager::GetDispScoreSum(int teamId) const {
     return GetScoreSum(teamId);
 }
 
+int GameManager::Get_scoreBoardInning(int cell) const {
+    return std::min(Get_inning() / INNING_CELLS * INNING_CELLS + cell, SCORE_INNING_MAX - 1);
+}
+
+bool GameManager::Is_scoreBoardInningShort() const {
+    return Is_shortInningGame() && Get_inning() < GAME_INNING_NUM;
+}
+
 void GameManager::Draw_scoreBoardInfo(Graphics& g, int x, int y, bool isMatch) {
     constexpr Array SIGN = {-1, 1};
     constexpr Array BATTING_MARK_X = {3, 211};
@@ -95,9 +106,10 @@ void GameManager::Draw_scoreBoardInfo(Graphics& g, int x, int y, bool isMatch) {
 }
 
 void GameManager::Draw_scoreBoard(Graphics& g, int ox, int oy) {
-    constexpr int ROW_HEIGHT = 16, NAME_WIDTH = 55;
+    constexpr int ROW_HEIGHT = 16, NAME_WIDTH = 55, INNING_NUMBER_Y = 3;
     g.DrawImage(DigestImage(RESRODOVOVIDIGEST_IMG_SCOREBOARD), ox, oy);
-    if (Is_shortInningGame())
+    DrawInningNumbers(g, *this, ox + 76, 17, oy + INNING_NUMBER_Y);
+    if (Is_scoreBoardInningShort())
         g.DrawImage(DigestImage(RESRODOVOVIDIGEST_IMG_SCOREBOARD_INNINGSHORT), ox + 167, oy + 14);
     if (Get_inning() >= GAME_INNING_NUM)
         DrawExtraInningsMark(g, ox + (Is_shortInningGame() ? 170 : 221), oy - 11);
@@ -116,11 +128,12 @@ void GameManager::Draw_scoreBoard(Graphics& g, int ox, int oy) {
 
 void GameManager::Draw_mainScore(Graphics& g, int ox, int oy) {
     constexpr int ROW_HEIGHT = 15, NAME_WIDTH = 72;
+    DrawInningNumbers(g, *this, ox + 87, 13, oy - 88);
     for (int side = 0; side < teams_.Size(); ++side) {
         const int y = oy - 78 + ROW_HEIGHT * side;
         DrawFitted(g, teams_[side]->GetTeamData()->Get_name(), ox + 43, y, NAME_SIZE, NAME_WIDTH, CENTER);
         for (int cell = 0; cell < INNING_CELLS; ++cell) {
-            const int inning = InningOfCell(*this, cell);
+            const int inning = Get_scoreBoardInning(cell);
             if (IsCellFilled(*this, inning, side))
                 DrawDigits(g, RESRODOVOVICOM_SEB_NUMBER05, GetScore(inning, side), ox + 87 + 13 * cell, y + 1,
                            CENTER);

@@ -39,9 +39,11 @@ def field():
 def line_score():
     canvas = board(290, 49, PINE).rect(2, 13, 286, 1, PINE[1])
     canvas.paste(baseball(9).at(0, 0), 33, 3).paste(deep_plate(58, 15, BLUE), 9, 15).paste(deep_plate(58, 15, RED), 9, 31)
-    columns = [(str(n + 1), INNING_X + 8 + INNING_WIDTH * n, 8, WHITE) for n in range(10)]
+    # The innings' numbers are the game's to write, for the board turns its page after the tenth.
+    columns = [("", INNING_X + 8 + INNING_WIDTH * n, 8, WHITE) for n in range(10)]
     for title, centre, half, ramp in columns + list(TOTALS):
-        canvas.paste(lettering(title, ramp[3]).centred(), centre, 7)
+        if title:
+            canvas.paste(lettering(title, ramp[3]).centred(), centre, 7)
         for top in (15, 31):
             canvas.rect(centre - half, top, 2 * half, 15, INK[1] if ramp is WHITE else INK[0], radius=1)
     return canvas
@@ -49,7 +51,7 @@ def line_score():
 
 @image("SCOREBOARD_INNINGSHORT", number=3)
 def unplayed_innings():
-    """Hatches the cells after the sixth."""
+    """Hatches the cells after the sixth, which a six-inning match leaves empty unless it goes into extras."""
     canvas = Canvas(71, 32)
     x, y = canvas.coordinates()
     in_cell = (x >= 3) & ((x - 3) % INNING_WIDTH < 16) & (y % 16 > 0)

@@ -89,8 +89,7 @@ def scoreboard(body, trim, title, lang):
         panel(213, y, 19, 14, INK[0])
         for inning in range(INNINGS):
             panel(81 + 13 * inning, y, 12, 14, INK[0])
-    for inning in range(INNINGS):
-        write(str(inning + 1), 87 + 13 * inning, -85, WHITE[2])
+    # The innings' numbers are the game's to write, for the board turns its page after the tenth.
     if lang == "ja":
         write("チーム", 43, -86, WHITE[2], gothic(9), spacing=0)
     else:

@@ -109,5 +109,28 @@ TEST_F(Innings, APitchersAuraEndsAtTheThirdNewBatter) {
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA));
 }
 
+TEST_F(Innings, TheLineScoreTurnsItsPageAfterTheTenth) {
+    const struct {
+        int inning, firstColumn, lastColumn;
+    } cases[] = {{0, 0, 9}, {9, 0, 9}, {10, 10, 19}, {12, 10, 19}, {95, 90, 99}, {99, 90, 99}};
+    for (const auto& c : cases) {
+        SetHalf(c.inning, 0);
+        EXPECT_EQ(match.Get_scoreBoardInning(0), c.firstColumn) << c.inning;
+        EXPECT_EQ(match.Get_scoreBoardInning(9), c.lastColumn) << c.inning;
+    }
+}
+
+TEST_F(Innings, ASixInningLineScoreHatchesTheRestUntilExtras) {
+    const struct {
+        int innings, inning;
+        bool hatched;
+    } cases[] = {{6, 0, true}, {6, 5, true}, {6, 6, false}, {6, 10, false}, {9, 5, false}, {9, 9, false}};
+    for (const auto& c : cases) {
+        Match::GAME_INNING_NUM = c.innings;
+        SetHalf(c.inning, 1);
+        EXPECT_EQ(match.Is_scoreBoardInningShort(), c.hatched) << c.innings << ' ' << c.inning;
+    }
+}
+
 }  // namespace
 }  // namespace game
