@@ -183,8 +183,9 @@ def serve_pack(test, text):
     return f"http://127.0.0.1:{server.server_address[1]}/fr.csv"
 
 
-class SharedPack(unittest.TestCase):
-    """A downloaded pack that the player agrees to share, with the settings that ./play --online writes."""
+class PlaySettings(unittest.TestCase):
+    """The roads with the settings that ./play --online writes: a downloaded pack that the player agrees to
+    share, the store and the maker's pages."""
 
     PACK = "@language,fr\n@title,Francais\n@author,Mimi\n@appli,107 - Do not change\n@scale,100\n"
     UNSENT = "The language pack could not be shared: the game could not reach its server."
@@ -230,6 +231,18 @@ class SharedPack(unittest.TestCase):
         self.assertEqual(self.shared_pages(), [self.location])
         self.assertNotIn(self.UNSENT, "".join(text["text"] for text in self.game.look()["texts"]))
         self.assertEqual(self.game.stop()[0], 0)
+
+    def test_the_ad_removal_tells_an_empty_store_while_the_services_answer_and_the_signal_while_not(self):
+        game = self.game
+        game.do("open ad-removal")
+        game.wait_text("The store is empty.")
+        self.assertNotIn("Please ensure connections are enabled", str(game.look()["texts"]))
+        game.do("key decide", "wait 5")
+        self.services.stop()
+        game.do("open ad-removal")
+        game.wait_text("Please ensure connections are enabled")
+        game.do("key decide", "wait 5")
+        self.assertEqual(game.stop()[0], 0)
 
     def test_a_share_that_cannot_be_sent_is_told_and_goes_at_the_next_start(self):
         self.services.stop()
