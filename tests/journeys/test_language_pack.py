@@ -120,6 +120,17 @@ class LanguageButton(unittest.TestCase):
         self.assertEqual(code, 0, errors)
 
 
+class HelpPage(unittest.TestCase):
+    def test_without_the_makers_site_tells_where_the_help_is(self):
+        game = DrivenGame(DRIVE, self.enterContext(tempfile.TemporaryDirectory()), "--lang", "en")
+        game.do("wait 40", "open language", "wait-text About language packs", "tap-text About language packs")
+        game.wait_text("is told in docs/languages.md.")
+        game.do("key decide", "wait 5")
+        code, errors = game.stop()
+        self.assertEqual(code, 0, errors)
+        self.assertNotIn("not opened", errors)
+
+
 class LanguageSwitch(unittest.TestCase):
     """A Japanese device switched to English and back, each time across a restart."""
 

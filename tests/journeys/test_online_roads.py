@@ -17,6 +17,7 @@ import threading
 import time
 import unittest
 import urllib.parse
+import urllib.request
 
 from journey_game import DrivenGame
 
@@ -231,6 +232,17 @@ class PlaySettings(unittest.TestCase):
         self.assertEqual(self.shared_pages(), [self.location])
         self.assertNotIn(self.UNSENT, "".join(text["text"] for text in self.game.look()["texts"]))
         self.assertEqual(self.game.stop()[0], 0)
+
+    def test_the_help_on_language_packs_opens_the_page_that_the_services_serve(self):
+        game = self.game
+        game.do("open language", "wait-text About language packs", "tap-text About language packs", "wait 5")
+        code, errors = game.stop()
+        self.assertEqual(code, 0)
+        # This driver only logs what it would open.
+        page = self.services.web() + "language_pack_en.html"
+        self.assertIn("not opened: " + page, errors)
+        with urllib.request.urlopen(page) as reply:
+            self.assertIn("Language packs", reply.read().decode("utf-8"))
 
     def test_the_ad_removal_tells_an_empty_store_while_the_services_answer_and_the_signal_while_not(self):
         game = self.game
