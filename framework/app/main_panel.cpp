@@ -18,8 +18,12 @@ namespace {
 
 constexpr const char* FORBIDDEN_SEQUENCE = "';";
 
+/// The argument may be a word from within a sentence, such as an item name; the message starts as one.
 std::string Message(const char* text, const std::string& argument) {
-    return StringUtil::Replace(Language::TranslateText(text), argument);
+    std::string message = StringUtil::Replace(Language::TranslateText(text), argument);
+    if (!message.empty() && message[0] >= 'a' && message[0] <= 'z')
+        message[0] = static_cast<char>(message[0] - 'a' + 'A');
+    return message;
 }
 
 /// Also the ideographic space, which is what a Japanese input method types.

@@ -66,14 +66,21 @@ void SetMobileSiteAddresses(const std::string& base) {
         fmt::format("{}/i/f/game.php?cmd=download&{}={}&v=1", base, Config::PID_NAME, Config::PID);
 }
 
+/// A server named by a setting replaces the built-in one, without the "/" that its paths bring.
+void TakeServerSetting(const char* key, std::string& server) {
+    std::string named = platform::Preferences::GetString(key);
+    if (named.empty()) return;
+    while (named.ends_with('/')) named.pop_back();
+    server = named;
+}
+
 }  // namespace
 
 void Config::Init(std::string_view sourceUrl) {
-    // The installation names the portal, whose save script support staff use; unset keeps the built-in one.
-    if (std::string portal = platform::Preferences::GetString(PORTAL_SERVER_SETTING); !portal.empty()) {
-        while (portal.ends_with('/')) portal.pop_back();
-        PORTAL_SERVER = portal;
-    }
+    // The installation names the portal, whose save script support staff use, and the maker's web site;
+    // unset keeps the built-in ones.
+    TakeServerSetting(PORTAL_SERVER_SETTING, PORTAL_SERVER);
+    TakeServerSetting(WEB_SERVER_SETTING, WEB_SERVER);
     const Server server = FindServer(sourceUrl);
     const std::string folder = PackageFolder(server);
     const std::string cgi = APPLI_TYPE == APPLI_TYPE_ANDROID ? folder : folder + "../../cgi/";

@@ -87,7 +87,10 @@ public:
     static inline std::string PORTAL_SERVER;
     /// The setting that overrides PORTAL_SERVER.
     static constexpr const char* PORTAL_SERVER_SETTING = "PORTAL_SERVER";
+    /// The maker's web site, whose pages the game opens in the browser.
     static inline std::string WEB_SERVER;
+    /// The setting that overrides WEB_SERVER.
+    static constexpr const char* WEB_SERVER_SETTING = "WEB_SERVER";
     static inline std::string MOBILE_SITE_SERVER;
     static inline std::string DEVELOPMENT_SERVER;
     static inline std::string DISTRIBUTOR_SERVER;

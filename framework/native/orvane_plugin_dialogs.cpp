@@ -3,6 +3,7 @@
 
 #include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
+#include "framework/base/string_util.h"
 #include "framework/native/editor_dialog.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/native/plugin_call.h"
@@ -58,7 +59,9 @@ int OrvanePlugin::ShowDialog(int type, const std::string& title, const std::stri
 }
 
 void OrvanePlugin::ShowToast(const std::string& text, int duration) {
-    OnUiThread([&] { HasPlugin() ? ThePlugin().ShowToast(text, duration) : platform::Device::Log(text); });
+    // Texts mark their breaks as dialogs read them, and a toast draws its text as it stands.
+    const std::string shown = StringUtil::Replace(text, "<br>", "\n");
+    OnUiThread([&] { HasPlugin() ? ThePlugin().ShowToast(shown, duration) : platform::Device::Log(shown); });
 }
 
 void OrvanePlugin::ShowNothingOpened(std::string_view reason, const std::string& shown,

@@ -30,6 +30,17 @@ constexpr int POST_END_MARK = 1234567890;
 constexpr int64_t RETRY_PAUSE_MILLIS = 500;
 constexpr int RETRY_ANSWER = Dialog::BUTTON_YES;
 
+constexpr int FIRST_ERROR_STATUS = 400;
+constexpr int NOT_FOUND_STATUS = 404;
+
+/// What the player is told when the server answered with an error status such as "404 Not Found": the
+/// connection worked, so the cause is the address or the server, never the player's signal.
+std::string AnsweredWithError(int status, const std::string& statusLine) {
+    return Language::LT(status == NOT_FOUND_STATUS ? "そのアドレスには何もありませんでした。(<0>)"
+                                                   : "サーバーに断られました。(<0>)",
+                        statusLine);
+}
+
 bool OnUiThread() {
     const IApplication* app = IApplication::GetCurrentApp();
     return app && app->CheckUiThread();
@@ -135,6 +146,8 @@ std::optional<Bytes> HttpObject::Transfer(const std::string& url, const std::opt
     if (const std::string error = request.GetError(); !error.empty()) {
         // A transport failure, unlike a report from the server, may be the player's signal: offer a retry.
         askRetry_ = IsRetryEnable;
+        if (const int status = request.GetStatus(); status >= FIRST_ERROR_STATUS)
+            errorText_ = AnsweredWithError(status, error);
         throw IOException(error);
     }
     return request.GetBody();

@@ -341,6 +341,10 @@ constexpr BuiltInRow SENTENCES[] = {
     {"メールソフトを開けませんでした。\n文面をコピーしたので、メールに貼りつけてください。",
      "No mail program could be opened.\nThe message is copied: paste it into a mail."},
 
+    // A server that answered with an error status
+    {"そのアドレスには何もありませんでした。(<0>)", "Nothing was found at that address (<0>)."},
+    {"サーバーに断られました。(<0>)", "The server refused the request (<0>)."},
+
     {"言語パックを共有できませんでした。\nサーバーにつながりません。次の起動のときにもう一度送ります。",
      "The language pack could not be shared: the game could not reach its server.\nIt will be sent again the "
      "next time the game starts."},

@@ -43,7 +43,7 @@ void TellUnreadable(const char* key, const platform::FileError& error, std::stri
     Log::DebugLog(file + " cannot be read, so " + std::string(consequence) + ": " + error.what());
     const std::string notice =
         DamagedFileException(file, error.what(), DamagedFileException::Owner::Player).PlayerMessage();
-    OrvanePlugin::ShowToast(StringUtil::Replace(notice, "<br>", "\n"), TOAST_LONG);
+    OrvanePlugin::ShowToast(notice, TOAST_LONG);
 }
 
 /// Anything but one or two entry names of the packaged archive is the address of a download.

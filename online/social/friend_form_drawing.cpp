@@ -117,14 +117,16 @@ void FriendForm::DrawPanel(Graphics& g) {
 
 void FriendForm::DrawEntryBox(Graphics& g, int y, const std::string& hint) {
     FillRect2(g, 36, y, 171, 24, Graphics::GetColorOfRGB(184, 184, 184), COLOR_WHITE);
-    g.SetColor(COLOR_HINT);
+    // The entry is drawn dark: in the hint's grey on our white box it read as a hint still to be replaced.
+    g.SetColor(text_.empty() ? COLOR_HINT : COLOR_COMMAND);
     g.DrawString(text_.empty() ? SocialText::LT(hint) : text_, CENTER, y + 6, Graphics::ANCHOR_CENTER);
 }
 
 void FriendForm::DrawNameScreen(Graphics& g, bool rename) {
     DrawPanel(g);
     if (!rename) {
-        g.SetColor(Graphics::GetColorOfRGB(164, 168, 178));
+        // Light, as the lines below: the grey all but vanished on our blue panel.
+        g.SetColor(COLOR_LIGHT_TEXT);
         g.DrawString(SocialText::LT("ゲームの前に"), CENTER, 70, Graphics::ANCHOR_CENTER);
     }
     g.SetColor(COLOR_LIGHT_TEXT);
@@ -134,8 +136,8 @@ void FriendForm::DrawNameScreen(Graphics& g, bool rename) {
     GameView::AddTouch(g, GameView::ID_DLGSEL, 36, 107, 171, 24, GameView::VALUE_SELECT + 0,
                        TouchOption::Create()->Margin(5, 5, 10, 10));
     if (select_ == 0 && apdat_->resCom_) apdat_->resCom_->DrawSeb(g, 207, 119, game::RESCOM_SEB_FINGER_L);
-    g.SetColor(COLOR_LIGHT_TEXT);
-    g.DrawString(SocialText::LT("※あとで変更できます※"), CENTER, 137, Graphics::ANCHOR_CENTER);
+    // No note that the nickname can be changed later: nothing in the game leads back to the friend list,
+    // where the rename is, once it has closed.
     g.SetColor(COLOR_COMMAND);
     const Rectangle ok =
         DrawCommand(g, SocialText::LT("OK"), CENTER, 163, Graphics::ANCHOR_CENTER, true, 20, select_ == 1);

@@ -39,7 +39,6 @@ constexpr Row ENGLISH[] = {
     {"あなたのﾆｯｸﾈｰﾑを入力してね", "Please enter your nickname."},
     {"新しいﾆｯｸﾈｰﾑを入力してね", "Enter a new nickname."},
     {"ここをタッチ", "Tap here"},
-    {"※あとで変更できます※", "It can be changed later."},
     {"OK", "OK"},
     {"<0>  <1>時間 <2>分", "<0>  <1> hr <2> min"},
     {"あなたのIDはこちら(ﾀｯﾁしてね)", "Your ID (tap to share)"},

@@ -246,7 +246,8 @@ void BillingManager::RefreshDetails() {
             group[i]->SetDetails(group[0]->GetPrice(), group[0]->GetItemType(), group[0]->GetExplain());
         }
     }
-    if (missing && !Config::EDITOR) throw IOException(Language::LT("存在しないサービスID:<0>", *missing));
+    if (missing && !Config::EDITOR)
+        throw StoreLacksProducts(Language::LT("存在しないサービスID:<0>", *missing));
 }
 
 void BillingManager::CopyDetails(BillingItem& item, const SkuDetails& details) {

@@ -10,6 +10,7 @@
 
 #include "framework/base/array.h"
 #include "framework/base/bytes.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/vector.h"
 #include "online/store/apply_task.h"
 #include "online/store/store_base.h"
@@ -20,6 +21,12 @@ namespace online::store {
 using TaskPtr = std::shared_ptr<ApplyTask>;
 using RecordPtr = std::shared_ptr<PurchaseRecord>;
 using ProductTable = Vector<Vector<std::string>>;
+
+/// A refresh found products that the store does not sell: the store is reached but empty, which no
+/// connection mends.
+struct StoreLacksProducts : framework::IOException {
+    using framework::IOException::IOException;
+};
 
 /// Called from the UI thread, the service object's threads and the coin shop's worker at once. The two
 /// task locks are always taken in the order UpdateApplyTask_lock, RegistApplyTask_lock. The queue and

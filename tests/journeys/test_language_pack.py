@@ -68,6 +68,21 @@ class LanguagePack(unittest.TestCase):
         self.assertNotIn("Data downloaded", texts)
         self.assertEqual(game.stop(), (0, ""))
 
+    def test_the_example_pack_of_the_docs_translates_the_title(self):
+        # The template's numbers move whenever a text is added, so the example is checked against this build.
+        docs = pathlib.Path(__file__).resolve().parents[2] / "docs" / "languages.md"
+        example = re.search(r"## Writing a pack.*?```\n(.*?)```", docs.read_text(encoding="utf-8"), re.S)[1]
+        pathlib.Path(self.folder, "site", "docs.csv").write_text(example, encoding="utf-8")
+        game = DrivenGame(DRIVE, str(pathlib.Path(self.folder, "data")), "--lang", "en")
+        game.do("wait 40")
+        self.download(game, "docs.csv")
+        game.wait_text("Data downloaded")
+        game.do("tap-text No", "wait-text Jouer", "wait-text Meilleurs scores")
+        texts = [text["text"] for text in game.look()["texts"]]
+        self.assertNotIn("Start", texts)
+        self.assertNotIn("High Score", texts)
+        self.assertEqual(game.stop(), (0, ""))
+
     def test_a_pack_of_another_application_is_refused(self):
         site = pathlib.Path(self.folder, "site")
         (site / "other.csv").write_text(made_up_pack().replace("@appli,107", "@appli,25"), encoding="utf-8")
@@ -118,6 +133,17 @@ class LanguageButton(unittest.TestCase):
         game.do(f"tap {x} {y}", "wait-text Download a language pack", "tap-text 日本語", "wait-text スタート")
         code, errors = game.stop()
         self.assertEqual(code, 0, errors)
+
+
+class HelpPage(unittest.TestCase):
+    def test_without_the_makers_site_tells_where_the_help_is(self):
+        game = DrivenGame(DRIVE, self.enterContext(tempfile.TemporaryDirectory()), "--lang", "en")
+        game.do("wait 40", "open language", "wait-text About language packs", "tap-text About language packs")
+        game.wait_text("is told in docs/languages.md.")
+        game.do("key decide", "wait 5")
+        code, errors = game.stop()
+        self.assertEqual(code, 0, errors)
+        self.assertNotIn("not opened", errors)
 
 
 class LanguageSwitch(unittest.TestCase):

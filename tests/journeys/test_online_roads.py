@@ -4,33 +4,50 @@ road goes through once the services are back on the same ports.
 Usage: test_online_roads.py PERSIO_DRIVE PERSIO_SERVICES [unittest options]
 """
 
+import functools
+import http.server
 import json
 import pathlib
+import random
+import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
+import urllib.parse
+import urllib.request
 
 from journey_game import DrivenGame
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
 SERVICES = pathlib.Path(sys.argv.pop(1)).resolve()
 DOWN = "Make sure to allow connection to network and check your signal quality."
+SETTINGS = pathlib.Path(__file__).resolve().parents[2] / "tools" / "online_settings.sh"
+# The login and game server's port, which the game fixes.
+GAME_PORT = 10007
 
 
 class Services:
     """persio-services over one folder, stopped and started again on the ports of its first run."""
 
-    def __init__(self, folder):
-        self.folder, self.ports, self.process = folder, {"web_port": 0, "game_port": 0}, None
+    def __init__(self, folder, address="127.0.0.1", game_port=0):
+        self.folder, self.address = folder, address
+        self.ports, self.process = {"web_port": 0, "game_port": game_port}, None
         self.start()
 
     def start(self):
         self.process = subprocess.Popen(
-            [SERVICES, "--data-dir", self.folder, "--web-port", str(self.ports["web_port"]),
-             "--game-port", str(self.ports["game_port"])], stdout=subprocess.PIPE, encoding="utf-8")
-        self.ports = json.loads(self.process.stdout.readline())
+            [SERVICES, "--data-dir", self.folder, "--address", self.address,
+             "--web-port", str(self.ports["web_port"]), "--game-port", str(self.ports["game_port"])],
+            stdout=subprocess.PIPE, encoding="utf-8")
+        ready = self.process.stdout.readline()
+        if not ready:
+            self.process.wait()
+            self.process.stdout.close()
+            raise OSError(f"persio-services did not start on {self.address}")
+        self.ports = json.loads(ready)
 
     def stop(self):
         self.process.terminate()
@@ -38,7 +55,21 @@ class Services:
         self.process.stdout.close()
 
     def web(self):
-        return f"http://127.0.0.1:{self.ports['web_port']}/"
+        return f"http://{self.address}:{self.ports['web_port']}/"
+
+    def page_views(self, property_id):
+        with sqlite3.connect(pathlib.Path(self.folder) / "services.sqlite") as db:
+            return [row[0] for row in db.execute(
+                "SELECT page FROM maker_page_views WHERE property = ?1 ORDER BY id", (property_id,))]
+
+    def play_settings(self, game_folder):
+        """Writes the settings that ./play --online gives the game, for these services."""
+        settings = pathlib.Path(game_folder) / "settings"
+        settings.mkdir(parents=True, exist_ok=True)
+        lines = subprocess.run([SETTINGS, str(self.ports["web_port"]), self.address], check=True,
+                               capture_output=True, encoding="utf-8").stdout.splitlines()
+        for name, value in (line.split(" ", 1) for line in lines):
+            (settings / name).write_text("string:" + value)
 
 
 class Device(DrivenGame):
@@ -138,6 +169,109 @@ class OnlineRoads(unittest.TestCase):
         self.services.start()
         game.do("key decide")
         game.until("Complete")
+        self.assertEqual(game.stop()[0], 0)
+
+
+def serve_pack(test, text):
+    """A web site on loopback that holds one language pack until the test ends; the pack's address."""
+    site = pathlib.Path(test.enterContext(tempfile.TemporaryDirectory()))
+    (site / "fr.csv").write_text(text, encoding="utf-8")
+    quiet = type("Quiet", (http.server.SimpleHTTPRequestHandler,), {"log_message": lambda *args: None})
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(quiet, directory=str(site)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    test.addCleanup(server.server_close)
+    test.addCleanup(server.shutdown)
+    return f"http://127.0.0.1:{server.server_address[1]}/fr.csv"
+
+
+class PlaySettings(unittest.TestCase):
+    """The roads with the settings that ./play --online writes: a downloaded pack that the player agrees to
+    share, the store and the maker's pages."""
+
+    PACK = "@language,fr\n@title,Francais\n@author,Mimi\n@appli,107 - Do not change\n@scale,100\n"
+    UNSENT = "The language pack could not be shared: the game could not reach its server."
+
+    def setUp(self):
+        root = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # The game server's port is fixed, so the services answer on a loopback address of their own.
+        for _ in range(10):
+            try:
+                address = f"127.0.{random.randint(1, 254)}.{random.randint(2, 254)}"
+                self.services = Services(root / "services", address, GAME_PORT)
+                break
+            except OSError:
+                continue
+        else:
+            self.fail("no loopback address was free for the services")
+        self.addCleanup(lambda: self.services.process.poll() is None and self.services.stop())
+        self.services.play_settings(root / "game")
+        self.location = serve_pack(self, self.PACK)
+        self.game = DrivenGame(DRIVE, root / "game", "--lang", "en")
+        self.addCleanup(lambda: self.game._process.kill())
+        self.game.do("wait-text Start")
+
+    def download_and_share(self):
+        game = self.game
+        game.do("open language", "wait-text Download a language pack", "tap-text Download a language pack")
+        game.do("wait-text Address of the language pack", f"type {self.location}")
+        game.wait_text("Data downloaded")
+        game.do("tap-text Yes", "wait 5")
+
+    def shared_pages(self):
+        shared = "/net.orvane.persio/fr/Mimi/"
+        return [urllib.parse.unquote(page[len(shared):]) for page in self.services.page_views("persio-languages")
+                if page.startswith(shared)]
+
+    def test_a_shared_pack_reaches_the_services_with_its_code_author_and_location(self):
+        self.download_and_share()
+        deadline = time.monotonic() + 30
+        while not self.shared_pages():
+            self.assertLess(time.monotonic(), deadline, self.services.page_views("persio-languages"))
+            time.sleep(0.1)
+            self.game.do("wait 5")
+        self.assertEqual(self.shared_pages(), [self.location])
+        self.assertNotIn(self.UNSENT, "".join(text["text"] for text in self.game.look()["texts"]))
+        self.assertEqual(self.game.stop()[0], 0)
+
+    def test_the_help_on_language_packs_opens_the_page_that_the_services_serve(self):
+        game = self.game
+        game.do("open language", "wait-text About language packs", "tap-text About language packs", "wait 5")
+        code, errors = game.stop()
+        self.assertEqual(code, 0)
+        # This driver only logs what it would open.
+        page = self.services.web() + "language_pack_en.html"
+        self.assertIn("not opened: " + page, errors)
+        with urllib.request.urlopen(page) as reply:
+            self.assertIn("Language packs", reply.read().decode("utf-8"))
+
+    def test_the_ad_removal_tells_an_empty_store_while_the_services_answer_and_the_signal_while_not(self):
+        game = self.game
+        game.do("open ad-removal")
+        game.wait_text("The store is empty.")
+        self.assertNotIn("Please ensure connections are enabled", str(game.look()["texts"]))
+        game.do("key decide", "wait 5")
+        self.services.stop()
+        game.do("open ad-removal")
+        game.wait_text("Please ensure connections are enabled")
+        game.do("key decide", "wait 5")
+        self.assertEqual(game.stop()[0], 0)
+
+    def test_a_share_that_cannot_be_sent_is_told_and_goes_at_the_next_start(self):
+        self.services.stop()
+        self.download_and_share()
+        self.game.wait_text(self.UNSENT, seconds=30)
+        self.assertEqual(self.game.stop()[0], 0)
+        self.services.start()
+        self.assertEqual(self.shared_pages(), [])
+        game = self.game = DrivenGame(DRIVE, pathlib.Path(self.services.folder).parent / "game", "--lang", "en")
+        game.do("wait-text Start")
+        deadline = time.monotonic() + 30
+        while not self.shared_pages():
+            self.assertLess(time.monotonic(), deadline, self.services.page_views("persio-languages"))
+            time.sleep(0.1)
+            game.do("wait 5")
+        # The start reports the stored pack too, with the answer the player gave.
+        self.assertEqual(set(self.shared_pages()), {self.location})
         self.assertEqual(game.stop()[0], 0)
 
 

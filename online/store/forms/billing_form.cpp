@@ -61,6 +61,8 @@ constexpr const char* TEXT_CONNECT_ERR_FEATURE_PHONE =
     "通信を許可し電波を確認して再起動してください。<br>"
     "おまかせロック等をご利用の方は解除をご確認ください。<br>"
     "ｷｯｽﾞiﾓｰﾄﾞﾌｨﾙﾀ設定中は一部機能がご利用頂けません。";
+/// The store answers but sells nothing, which the connection message would blame on the signal.
+constexpr const char* TEXT_STORE_EMPTY = "ストアに商品がありません。<br>このゲームで買えるものはありません。";
 constexpr const char* TALK_WELCOME = "フフフ<br>いらっしゃい。";
 constexpr const char* TALK_FAREWELL = "フフフ<br>また来てくださいね。";
 constexpr const char* TALK_SOLD_OUT =
@@ -131,8 +133,12 @@ bool BillingForm::Init() {
             textLay_->SetSize(166, 124);
             textLay_->SetLineSpace(6);
             textLay_->SetColor(Graphics::GetColorOfRGB(30, 30, 30));
-            textLay_->SetText(Config::APPLI_TYPE == 0 ? LT(TEXT_CONNECT_ERR_FEATURE_PHONE)
-                                                      : service::LT(TEXT_CONNECT_ERR));
+            if (storeEmpty_) {
+                textLay_->SetText(LT(TEXT_STORE_EMPTY));
+            } else {
+                textLay_->SetText(Config::APPLI_TYPE == 0 ? LT(TEXT_CONNECT_ERR_FEATURE_PHONE)
+                                                          : service::LT(TEXT_CONNECT_ERR));
+            }
             textLay_->Flush();
             break;
         }
@@ -186,9 +192,16 @@ void BillingForm::SetSoftlabel() {
     }
 }
 
+std::shared_ptr<BillingForm> BillingForm::MakeRefreshFailure(bool storeEmpty) {
+    auto form = std::make_shared<BillingForm>(TYPE_HTTP_CONNECT_ERR);
+    form->storeEmpty_ = storeEmpty;
+    return form;
+}
+
 void BillingForm::ThreadStart(int type) {
     threadType_ = type;
     error_.clear();
+    storeEmpty_ = false;
     threadFrame_ = 0;
     threadState_ = THSTATE_RUN;
     // The worker keeps the form alive until it has stored its result.
@@ -217,6 +230,7 @@ void BillingForm::Run() {
     } catch (const std::exception& e) {
         Log::Info(e);
         error_ = e.what();
+        storeEmpty_ = dynamic_cast<const StoreLacksProducts*>(&e) != nullptr;
         threadState_ = THSTATE_FAILURE;
     }
 }
@@ -272,13 +286,15 @@ bool BillingForm::HandleWorkerResult() {
     if (state == THSTATE_FAILURE) {
         threadState_ = THSTATE_NONE;
         if (Config::PRINT) Log::Println(error_);
-        if (threadType_ == THTYPE_GETLIST && type_ == TYPE_SHOP && !service::Check(FLAG_BILLING_LIST_ERR)) {
+        // The merchant's apology blames the connection, so an empty store is told by the message alone.
+        if (threadType_ == THTYPE_GETLIST && type_ == TYPE_SHOP && !storeEmpty_ &&
+            !service::Check(FLAG_BILLING_LIST_ERR)) {
             PushTalks(TALKS_FAILURE, SubForm::TALK_CHARATYPE_TENNIS_MERCHANT);
             service::On(FLAG_BILLING_LIST_ERR);
             Pop();
         } else if (threadType_ == THTYPE_GETLIST) {
             Pop();
-            formMan_->Push(std::make_shared<BillingForm>(TYPE_HTTP_CONNECT_ERR));
+            formMan_->Push(MakeRefreshFailure(storeEmpty_));
         } else {
             Pop();
         }

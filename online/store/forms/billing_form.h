@@ -48,6 +48,8 @@ public:
     BillingForm() : MyFormBase(FORMID_BILLING) {}
     explicit BillingForm(int type) : BillingForm() { type_ = type; }
     BillingForm(int type, TaskPtr provide) : BillingForm(type) { task_ = std::move(provide); }
+    /// The message screen that tells why the products could not be shown.
+    static std::shared_ptr<BillingForm> MakeRefreshFailure(bool storeEmpty);
 
     bool Init() override;
     bool Update() override;
@@ -157,6 +159,8 @@ private:
     std::atomic<int> threadState_ = THSTATE_NONE;
     int threadFrame_ = 0;
     std::string error_;
+    /// The last refresh failed because the store sells none of the products, not for want of a connection.
+    bool storeEmpty_ = false;
 };
 
 }  // namespace online::store

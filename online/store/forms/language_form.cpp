@@ -33,6 +33,8 @@ constexpr float PRESSED_SCALE = 1.1F;
 constexpr int BLEND_COLOR = 1;
 constexpr int PRESSED_ALPHA = 128;
 constexpr int HASH_FACTOR = 31;
+constexpr const char* HELP_PAGE = "/language_pack_en.html";
+constexpr const char* HELP_WITHOUT_SITE = "言語パックの作り方は<br>docs/languages.md にあります。";
 
 }  // namespace
 
@@ -188,8 +190,17 @@ void LanguageForm::Answer(const Vector<std::optional<std::string>>& answer) {
                                  [self](HttpForm&, HttpForm::ResultData&) { self->UploadTemplate(); },
                                  [self](HttpForm&, HttpForm::ResultData&) { self->OpenPackPage(); }));
     } else if (choice == ANSWER_HELP) {
-        Canvas::OpenBrowser(Config::WEB_SERVER + "/language_pack_en.html");
+        OpenHelpPage();
     }
+}
+
+void LanguageForm::OpenHelpPage() {
+    // Without the maker's site there is no page to open, and the help ships with the game.
+    if (Config::WEB_SERVER.empty()) {
+        game::FormManager::GetInstance().Push(game::SubForm::MakeDialog(LT(HELP_WITHOUT_SITE)));
+        return;
+    }
+    Canvas::OpenBrowser(Config::WEB_SERVER + HELP_PAGE);
 }
 
 void LanguageForm::Download(HttpForm& /*form*/) {

@@ -61,6 +61,8 @@ public:
 private:
     void OpenChooser();
     void Answer(const Vector<std::optional<std::string>>& answer);
+    /// The maker's page on language packs, or where the help is when no site is set.
+    static void OpenHelpPage();
     void Download(HttpForm& form);
     void Install(HttpForm& form, const HttpForm::ResultData& result);
     void UploadTemplate();

@@ -61,9 +61,10 @@ TEST(Dialog, OpensItsLinkOnlyOnAPositiveAnswer) {
 
 class NamePanel : public testing::Test {
 protected:
-    void Open(const std::string& defaultText, int inputMode = TextBox::MODE_TEXT) {
+    void Open(const std::string& defaultText, int inputMode = TextBox::MODE_TEXT,
+              const std::optional<std::string>& itemName = std::nullopt) {
         results.clear();
-        std::make_shared<MainPanel>("Name", defaultText, 12, inputMode)
+        std::make_shared<MainPanel>("Name", defaultText, 12, inputMode, itemName)
             ->Show(Canvas::GetInstance(), [&](const auto& result) { results.push_back(result); });
     }
 
@@ -125,6 +126,12 @@ TEST_F(NamePanel, InEnglishRefusesABlankAndGivesBackAnUnchangedCutDefaultWhole) 
     Overlay::TypeAndConfirm(std::string(12, 'w'));
     app.Step();
     EXPECT_THAT(results, ElementsAre(std::string(20, 'w')));
+
+    // An item named as within a sentence still starts the message with a capital.
+    Open("", TextBox::MODE_TEXT, "nickname");
+    Overlay::TypeAndConfirm(" ");
+    app.Step();
+    EXPECT_THAT(std::exchange(dialogs.messages, {}), ElementsAre("Nickname can't be empty."));
 }
 
 TEST_F(NamePanel, IsFreedOnceAnsweredThoughItsCallbackHoldsIt) {

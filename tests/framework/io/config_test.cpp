@@ -62,6 +62,17 @@ TEST(Config, TakesThePortalFromTheInstallationsSetting) {
     EXPECT_EQ(Config::URL_SP, "http://127.0.0.1:8080/Rb3wQm9x/gm25/save.php?&pid=25");
 }
 
+TEST(Config, TakesTheWebSiteFromTheInstallationsSettingAndKeepsTheBuiltInOneWithout) {
+    const ConfigScope config;
+    const ScratchFolders folders;
+    Config::WEB_SERVER = "http://web.test";
+    Config::Init("");
+    EXPECT_EQ(Config::WEB_SERVER, "http://web.test");
+    platform::Preferences::SetString(Config::WEB_SERVER_SETTING, "http://127.0.0.1:8080//");
+    Config::Init("");
+    EXPECT_EQ(Config::WEB_SERVER, "http://127.0.0.1:8080");
+}
+
 TEST(Config, AFeaturePhoneUsesTheServerItWasDownloadedFrom) {
     const ConfigScope config;
     Config::APPLI_TYPE = Config::APPLI_TYPE_FEATURE_PHONE;

@@ -12,6 +12,7 @@
 #include "platform/plugin.h"
 #include "platform/screen.h"
 #include "tests/support/framework/config_scope.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/platform/scratch_data_folder.h"
 
 namespace framework {
@@ -27,9 +28,11 @@ struct Phone : platform::Plugin {
     int GetSystemBarHeight() override { return ++reads, -3; }
     int GetStatusBarHeight() override { return -3; }
     platform::DisplayInfo GetDisplayInfo() override { return {.widthPixels = 1000, .realWidth = 1080}; }
+    void ShowToast(const std::string& text, int /*duration*/) override { toasts.push_back(text); }
 
     Text release, referrer;
     int reads = 0;
+    std::vector<std::string> toasts;
 };
 
 class PluginBridge : public testing::Test {
@@ -156,6 +159,20 @@ TEST_F(PluginBridge, ABannerIsMadeOnlyWhenAdvertisingIsOn) {
     AdMobView(AdMobPlugin::CreateAdMobView(2, "unit")).Dispose();
     EXPECT_THAT(phone_.GetNotedCalls(),
                 testing::ElementsAre("createTovikADView 2 unit false", "removeAdMobView"));
+}
+
+TEST_F(PluginBridge, AToastBreaksItsLinesWhereTheTextMarksThemInEitherLanguage) {
+    for (const int language : {Language::JAPANESE, Language::ENGLISH}) {
+        const LanguageScope scope(language);
+        phone_.toasts.clear();
+        OrvanePlugin::ShowNothingOpened(
+            "メールソフトを開けませんでした。\n文面をコピーしたので、メールに貼りつけてください。", "", "");
+        OrvanePlugin::ShowToast("a<br>b", 1);
+        ASSERT_EQ(phone_.toasts.size(), 2U) << language;
+        EXPECT_EQ(phone_.toasts[0].find("<br>"), std::string::npos) << phone_.toasts[0];
+        EXPECT_NE(phone_.toasts[0].find('\n'), std::string::npos) << phone_.toasts[0];
+        EXPECT_EQ(phone_.toasts[1], "a\nb");
+    }
 }
 
 TEST_F(PluginBridge, OtherBuildsAnswerWithDefaults) {

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/threads.h"
 #include "tests/support/framework/byte_literals.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/online/http_responder.h"
 #include "tests/support/platform/own_process.h"
 
@@ -73,6 +74,27 @@ TEST(Http, ReportsAServiceThatIsDownWithTheDefaultAdvice) {
     EXPECT_EQ(http.GetErrorCode(), HttpObject::ERROR_CONNECTION);
     EXPECT_FALSE(http.GetErrorText().empty());
     EXPECT_NE(http.GetErrorUrl().find("login.php?_ts="), std::string::npos);
+}
+
+TEST(Http, NamesTheCauseOfAFailureThatTheServerAnswered) {
+    const LanguageScope language(Language::ENGLISH);
+    const struct {
+        const char* status;
+        const char* text;
+    } cases[] = {
+        {"404 Not Found", "Nothing was found at that address (404 Not Found)."},
+        {"403 Forbidden", "The server refused the request (403 Forbidden)."},
+        {"500 Internal Server Error", "The server refused the request (500 Internal Server Error)."}};
+    for (const auto& c : cases) {
+        const online::HttpResponder server("nothing", c.status);
+        HttpObject http;
+        EXPECT_THROW(http.Connect(server.Url("/fr.csv"), std::nullopt, false), IOException) << c.status;
+        EXPECT_EQ(http.GetErrorText(), c.text);
+    }
+    // A server that cannot be reached at all is the signal's, as the default advice says.
+    HttpObject http;
+    EXPECT_THROW(http.Connect("http://127.0.0.1:9/fr.csv", std::nullopt, false), IOException);
+    EXPECT_EQ(http.GetErrorText(), "Make sure to allow connection to network and check your signal quality.");
 }
 
 TEST(Http, AnswersTheClosedRankingWithoutSending) {
