@@ -21,10 +21,11 @@ def mix(row, *columns):
 def call(row, content):
     """The two lines on the button that calls for the pitch; the game skips a leading tag.
 
-    The name is written out in full-width kana here, so that it stands as large as the line under it.
+    The name is written out in full-width kana here, so that it stands as large as the line under it. The
+    exclamation mark is half-width, as on the calls beside it ("真っ向勝負!", "一球入魂!").
     """
     japanese, english = row.values["name"]
-    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}で<br>勝負！", f"<po=m>Throw the<br>{english}!"
+    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}で<br>勝負!", f"<po=m>Throw the<br>{english}!"
 
 
 def check(row, content):

@@ -23,6 +23,7 @@
 #include "game/shell/save_layout.h"
 #include "game/state/club/script.h"
 #include "game/state/club/table.h"
+#include "game/state/players/name_readings.h"
 #include "game/ui/delay_event.h"
 #include "game/ui/effect_presets.h"
 #include "game/ui/popup_message.h"
@@ -384,6 +385,7 @@ public:
     Table<MapchipMainData> mapchipMainData_;
     Table<MapchipRodovoviMatchData> mapchipRodovoviMatchData_;
     Table<NameData> nameData_;
+    NameReadings nameReadings_;
     Table<NameValueBonusData> nameValueBonusData_;
     Table<PlayerCommentData> playerCommentData_;
     Table<PlayerData> playerData_;

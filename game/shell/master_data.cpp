@@ -62,6 +62,8 @@ public:
         Fill(table, entry, false);
     }
 
+    Vector<std::string> Lines(const char* entry) const { return StringUtil::Split(Text(entry), "\n", false); }
+
     /// Text tables hold records that are separated by "|" and may span lines.
     Vector<std::string> Records(const char* entry) const {
         step_();
@@ -110,6 +112,7 @@ void ReadRowTables(AppData& apdat, const TableReader& reader) {
     reader.Read(apdat.nameValueBonusData_, "nameValueBonusData.txt");
     reader.Read(apdat.areaData_, "areaData.txt");
     reader.Read(apdat.nameData_, "nameData.txt");
+    apdat.nameReadings_.Load(reader.Lines("nameReadingData.txt"));
     reader.Read(apdat.associationCommentData_, "associationCommentData.txt");
     reader.Read(apdat.playerCommentData_, "playerCommentData.txt");
     reader.Read(apdat.playerPersonalityData_, "playerPersonalityData.txt");

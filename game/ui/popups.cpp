@@ -7,6 +7,7 @@
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
+#include "game/state/players/player_data.h"
 #include "game/ui/game_view.h"
 #include "game/world/game_util.h"
 
@@ -51,6 +52,21 @@ bool IsPopupId(int id) {
     return id >= 0 && id < UserData::POPUP_MEM.Size();
 }
 
+/// The popups about one student, whose id comes first in the popup's numbers, write "<0>君"; the honorific
+/// is the student's own.
+std::string Template(int id, const Vector<int>& intAry) {
+    std::string text = UserData::POPUP_MEM[id];
+    // A piece of the template that the popup's own text translates, untranslated here.
+    constexpr std::string_view HONORIFIC = "<0>君";
+    const size_t at = text.find(HONORIFIC);
+    const bool aboutOne = id == UserData::POPUPID_ADD_NEWPLAYER2 || id == UserData::POPUPID_PLAYER_LVUP;
+    if (aboutOne && at != std::string::npos && intAry.Size() > 0) {
+        const PlayerData& student = AppData::GetInstance().playerData_[intAry[0]];
+        text.replace(at, HONORIFIC.size(), "<0>" + student.GetHonorific());
+    }
+    return text;
+}
+
 }  // namespace
 
 void AppData::AddPopupMessage(int id, const std::string& args, const Vector<int>& intAry) {
@@ -59,7 +75,7 @@ void AppData::AddPopupMessage(int id, const std::string& args, const Vector<int>
 
 void AppData::AddPopupMessage_wait(int id, const std::string& args, int wait, const Vector<int>& intAry) {
     if (!IsPopupId(id)) return;
-    const std::string text = StringUtil::Replace(Language::TranslateText(UserData::POPUP_MEM[id]), args);
+    const std::string text = StringUtil::Replace(Language::TranslateText(Template(id, intAry)), args);
     AddPopupMessage(id, text, -wait, UserData::POPUP_TIME[id], UserData::POPUP_CHARAID[id], intAry);
 }
 

@@ -226,8 +226,18 @@ void PlayerData::ChangeAppearState(int appearState) {
     paramI_[PARAMI_APPEAR_STATE] = appearState;
 }
 
+std::string PlayerData::GetName1() const {
+    return AppData::GetInstance().nameReadings_.InCurrentLanguage(
+        name1_, tableValues_ ? std::get<0>(*tableValues_) : "");
+}
+
+std::string PlayerData::GetName2() const {
+    return AppData::GetInstance().nameReadings_.InCurrentLanguage(
+        name2_, tableValues_ ? std::get<1>(*tableValues_) : "");
+}
+
 std::string PlayerData::GetFullName() const {
-    return FullName(name1_, name2_);
+    return FullName(GetName1(), GetName2());
 }
 
 FaceImgData& PlayerData::GetFaceImgData() const {

@@ -45,10 +45,13 @@ public:
     bool IsPasserData() const { return Check(FLAG_PASSER); }
     bool Is_cpuData() const { return Check(FLAG_CPUDATA); }
     static PlayerData* Get_managerData() { return data_managerData; }
-    const std::string& GetName1() const { return name1_; }
-    const std::string& GetName2() const { return name2_; }
+    /// The names as this language writes them; name1_ and name2_ keep what the save holds.
+    std::string GetName1() const;
+    std::string GetName2() const;
     std::string GetFullName() const;
     int GetGender() const { return paramI_[PARAMI_GENDER]; }
+    /// How the Japanese texts address the student after the name: "君" for a man, "さん" for a woman.
+    std::string GetHonorific() const { return GetGender() == GENDER_MAN ? "君" : "さん"; }
     void SetGender(int gender) { paramI_[PARAMI_GENDER] = gender; }
     int GetBodyImg() const { return paramI_[PARAMI_IMG_BODY]; }
     void SetBodyImg(int img) { paramI_[PARAMI_IMG_BODY] = img; }

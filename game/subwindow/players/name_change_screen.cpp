@@ -14,13 +14,16 @@ constexpr int MAX_LENGTH = 6;
 
 struct NamePart {
     std::string PlayerData::*text;
+    std::string (PlayerData::*shown)() const;
     const char* japaneseLabel;
     const char* label;
     const char* prompt;
 };
 
-constexpr Array<NamePart, 2> PARTS = {{&PlayerData::name1_, "苗字", "名前変更1", "選手の苗字(全角3文字)"},
-                                      {&PlayerData::name2_, "名前", "名前変更2", "選手の名前(全角3文字)"}};
+constexpr Array<NamePart, 2> PARTS = {{
+    {&PlayerData::name1_, &PlayerData::GetName1, "苗字", "名前変更1", "選手の苗字(全角3文字)"},
+    {&PlayerData::name2_, &PlayerData::GetName2, "名前", "名前変更2", "選手の名前(全角3文字)"},
+}};
 /// The value of select_ after those of the parts.
 constexpr int DONE = PARTS.Size();
 
@@ -65,7 +68,8 @@ public:
 
 private:
     void Ask(const NamePart& part) {
-        panel_ = std::make_shared<game::MainPanel>(SubForm::LT(part.prompt), student_.*part.text, MAX_LENGTH);
+        panel_ =
+            std::make_shared<game::MainPanel>(SubForm::LT(part.prompt), (student_.*part.shown)(), MAX_LENGTH);
         panel_->Show(canvas_,
                      [weak = form_.weak_from_this(), part](const std::optional<std::string>& entered) {
                          const auto form = AsWindow(weak.lock());
@@ -80,7 +84,7 @@ private:
         const bool japanese = SubForm::Jp();
         Fill(g, field, OpaqueColor(125, 243, 255));
         DrawCategory(g, japanese ? part.japaneseLabel : part.label, field.x, mid, 52);
-        Write(g, student_.*part.text, japanese ? 126 : 160, mid,
+        Write(g, (student_.*part.shown)(), japanese ? 126 : 160, mid,
               {.size = 11, .color = NAVY, .anchor = japanese ? LEFT : CENTER, .room = 74});
         GameView::AddTouch(g, GameView::ID_LIST, field.x, field.y, field.w, field.h,
                            GameView::VALUE_SELECT | index,

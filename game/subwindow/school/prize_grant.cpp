@@ -72,7 +72,7 @@ void GrantStudent(SubForm& form, PlayerData& student) {
     AppData& apdat = AppData::GetInstance();
     const bool first = !apdat.CheckAlreadyEvent(AppData::EVENT_INIT_ADD_PLAYER);
     apdat.ExecEvent(first ? AppData::EVENT_INIT_ADD_PLAYER : AppData::EVENT_ADD_PLAYER2,
-                    student.GetFullName());
+                    student.GetFullName() + "\t" + student.GetHonorific());
 }
 
 void GrantPermission(int flag, int popupId) {

@@ -77,7 +77,7 @@ constexpr Array<Wording, 12> ACQUIRED = {
 
 std::string StudentWithHonorific(int id) {
     const PlayerData& student = AppData::GetInstance().playerData_[id];
-    return student.GetFullName() + "\t" + (student.GetGender() == PlayerData::GENDER_MAN ? "君" : "さん");
+    return student.GetFullName() + "\t" + student.GetHonorific();
 }
 
 std::string FacilityWithMark(const TenantData& facility) {

@@ -1,6 +1,7 @@
 // The timing of popups and effects, and the order of the scene.
 #include "framework/graphics/text_layout.h"
 #include "game/state/club/user_data.h"
+#include "game/state/players/player_data.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -9,6 +10,30 @@ namespace {
 using Popups = GameTest;
 using Effects = GameTest;
 using Scene = GameTest;
+
+TEST_F(Popups, AStudentsPopupGivesTheHonorificOfTheStudentsSex) {
+    PlayerData& boy = AddRow(apdat.playerData_);
+    boy.SetGender(PlayerData::GENDER_MAN);
+    PlayerData& girl = AddRow(apdat.playerData_);
+    girl.SetGender(PlayerData::GENDER_WOMAN);
+    const struct {
+        int popup;
+        const PlayerData& student;
+        const char *args, *shown;
+    } cases[] = {
+        {UserData::POPUPID_ADD_NEWPLAYER2, boy, "大空", "大空君が入部しました!"},
+        {UserData::POPUPID_ADD_NEWPLAYER2, girl, "小森", "小森さんが入部しました!"},
+        {UserData::POPUPID_PLAYER_LVUP, girl, "小森\t投手\t5",
+         "小森さんが投手Lv<co=0064ff>5</co>になりました!"},
+        {UserData::POPUPID_PLAYER_LVUP, boy, "大空\t投手\t5", "大空君が投手Lv<co=0064ff>5</co>になりました!"},
+    };
+    for (const auto& c : cases) {
+        apdat.ClearPopupMessages();
+        apdat.AddPopupMessage(c.popup, c.args, {c.student.id_});
+        ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+        EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), c.shown) << c.args;
+    }
+}
 
 TEST_F(Popups, TwoRunAtOnceAndTheThirdWaitsItsTurn) {
     for (const int id : {-1, UserData::POPUPID_MATCH_FOUL, UserData::POPUPID_ADD_NEWPLAYER2, 43,

@@ -13,13 +13,26 @@ FORMS = {
     "ポイント": "ﾎﾟｲﾝﾄ",
     "スポーツﾎﾟｲﾝﾄ": "ｽﾎﾟｰﾂﾎﾟｲﾝﾄ",
     "OK": "了解",
+    # The windows write "ﾀｯﾁ" and "ﾒﾆｭｰ", and "申し込む" on their buttons.
+    "タップ": "ﾀｯﾁ",
+    "タッチ": "ﾀｯﾁ",
+    "メニュー": "ﾒﾆｭｰ",
+    "申しこ": "申し込",
 }
 # The marks that the talks, events and tables write in one width, as most of the screens' own texts do: a
 # half-width "!" beside full-width letters. The screens' texts keep theirs as the screens draw them.
 MARKS = {"！": "!"}
 SCREEN_TEXTS = "text"
 # Texts that the screens draw as they stand.
-TITLES = ("マネージャー情報", "マネージャー選択", "キャプテン作成", "クリアポイント", "知名度OK")
+TITLES = (
+    "マネージャー情報",
+    "マネージャー選択",
+    "キャプテン作成",
+    "クリアポイント",
+    "知名度OK",
+    "タッチでゲームスタート",
+    "ここをタッチ",
+)
 JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff66-\uff9f]")
 OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 

@@ -1,14 +1,17 @@
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
+#include "framework/text/language.h"
 #include "game/state/players/name_data.h"
 #include "game/state/tournaments/team_data.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/student_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
 
+using framework::Language;
 using P = PlayerData;
 
 /// A second-year shortstop who bats third, has personality 1, and knows pitch 1 and skill 2.
@@ -64,6 +67,33 @@ TEST_F(PlayerDataTest, NewGameStartsFromTheTableLine) {
     // Played: the starting position, and the one with the highest level.
     for (int index = 0; index < P::LVPARAMIDX_MAX; ++index) {
         EXPECT_EQ(ace.Is_deffenceExperience(index), index >= P::LVPARAMIDX_DE_INFIELD) << index;
+    }
+}
+
+TEST_F(PlayerDataTest, AGameSavedInOneLanguageShowsItsStudentsInTheOtherAndKeepsTheirBytes) {
+    // "Ken" reads two ways; the row's own table name settles which.
+    apdat.nameReadings_.Load({"青木\tAoki", "剣\tKen", "健\tKen", "海斗\tKaito"});
+    std::string line = ACE + std::string("0");
+    line.replace(line.find("Ao\tKen"), 6, "青木\t健");
+    AddRows(apdat.playerData_, {line});
+    P& student = apdat.playerData_[apdat.playerData_.Size() - 1];
+    student.NewGame();
+    const struct {
+        int language;
+        const char *family, *given, *shown;
+    } cases[] = {
+        {Language::JAPANESE, "Aoki", "Ken", "青木健"}, {Language::JAPANESE, "Aoki", "Kaito", "青木海斗"},
+        {Language::JAPANESE, "青木", "健", "青木健"},  {Language::JAPANESE, "Tom\b", "Ken", "Tom\b健"},
+        {Language::ENGLISH, "青木", "健", "Aoki Ken"}, {Language::ENGLISH, "Aoki", "Ken", "Aoki Ken"},
+    };
+    for (const auto& c : cases) {
+        student.name1_ = c.family;
+        student.name2_ = c.given;
+        const Bytes saved = Saved(student);
+        const test::ValueScope<std::atomic<int>> language(Language::language_, c.language);
+        Restore(student, saved);
+        EXPECT_EQ(student.GetFullName(), c.shown) << c.family << c.given;
+        EXPECT_EQ(Saved(student), saved) << c.family << c.given;
     }
 }
 

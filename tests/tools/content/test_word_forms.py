@@ -1,0 +1,39 @@
+from project import ProjectTest
+
+from checks import word_forms
+
+TUTORIAL = 'from schema import *\nTABLE = Table("tutorialData.txt", Id(), Text("hint"))'
+
+
+class WordFormsTest(ProjectTest):
+    def flaws(self, hint, shown_as_it_stands=False):
+        """The flaws of a hint, or of a text of the code's when it is one that a window draws as it stands."""
+        self.write("schemas/tutorial.py", TUTORIAL)
+        rows = "" if shown_as_it_stands else f"h | {hint} | A\n"
+        self.write("tables/tutorial.tsv", "key | hint_ja | hint_en\n" + rows)
+        if shown_as_it_stands:
+            self.write("text/title.tsv", f"ja | en\n{hint} | A\n")
+        content = self.compile()
+        self.assertEqual(content.problems.errors, [])
+        word_forms.check_content(content)
+        return content.problems.flaws
+
+    def test_a_word_has_one_form_in_the_texts(self):
+        cases = (
+            ("施設をタップしよう", 'write "タップ" as "ﾀｯﾁ"'),
+            ("選手をタッチしよう", 'write "タッチ" as "ﾀｯﾁ"'),
+            ("「選手」メニューを開こう", 'write "メニュー" as "ﾒﾆｭｰ"'),
+            ("試合を申しこもう", 'write "申しこ" as "申し込"'),
+            ("マネージャーに聞こう", 'write "マネージャー" as "ﾏﾈｰｼﾞｬｰ"'),
+            ("勝ちました！", 'write "！" as "!"'),
+            ("施設をﾀｯﾁして「選手」ﾒﾆｭｰから申し込もう!", None),
+        )
+        for hint, flaw in cases:
+            with self.subTest(hint=hint):
+                flaws = self.flaws(hint)
+                self.assertEqual([flaw] if flaw else [], [f.split(": ", 1)[-1] for f in flaws])
+
+    def test_a_text_that_a_window_draws_as_it_stands_keeps_its_form(self):
+        for text in ("タッチでゲームスタート", "マネージャー情報"):
+            with self.subTest(text=text):
+                self.assertEqual(self.flaws(text, shown_as_it_stands=True), [])
