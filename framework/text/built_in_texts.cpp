@@ -300,6 +300,8 @@ constexpr BuiltInRow SENTENCES[] = {
     {"サーバーエラーが発生しました。", "A server error occurred."},
     {"データエラーが発生しました。<br>アプリを再インストールしてください。",
      "The game's data is damaged.<br>Please reinstall the game."},
+    {"「<0>」を読み込めませんでした。<br>読めるようにしてから、起動し直してください。",
+     "Could not read <0>.<br>Make it readable, then start the game again."},
     {"起動失敗 アプリを再起動して下さい", "Couldn't start. Please restart the game."},
     {"ゲーム開始に失敗しました", "Couldn't start the game."},
     {"中断ﾃﾞｰﾀ<0>", "Autosave <0>"},

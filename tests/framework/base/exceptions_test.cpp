@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/base/string_ex.h"
 #include "platform/files.h"
 #include "tests/support/framework/language_scope.h"
 
@@ -47,6 +48,20 @@ TEST(PlayerMessage, NamesTheFileAndNeverShowsTheExceptionText) {
                     AllOf(HasSubstr(c.shown), Not(HasSubstr("Exception")), Not(HasSubstr("index 1")),
                           Not(HasSubstr("Permission denied"))))
             << c.what;
+    }
+}
+
+/// Before the game's texts are read, as when the file that holds them is the one that failed.
+TEST(PlayerMessage, IsInEnglishWithoutTheGamesTexts) {
+    const LanguageScope english(Language::ENGLISH);
+    Language::ClearTextTable();
+    for (const auto owner : {DamagedFileException::Owner::Content, DamagedFileException::Owner::Player}) {
+        for (const bool refused : {false, true}) {
+            const std::string shown = DamagedFileException("xls.dat", "", owner, refused).PlayerMessage();
+            EXPECT_THAT(shown, HasSubstr("xls.dat"));
+            for (const char16_t c : StringEx::ToUtf16(shown))
+                ASSERT_FALSE(c >= 0x3040 && c <= 0x9FFF) << shown;
+        }
     }
 }
 
