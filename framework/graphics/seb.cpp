@@ -119,7 +119,9 @@ void Seb::SetCacheSize(int size) {
 }
 
 std::optional<Sprite> Seb::GetSprite(int frameNo, int lineNo) const {
-    if (cacheSize_ <= 0) return DecodeSprite(frameNo, lineNo);
+    // Figures are drawn from the first line of each part's animation, which a damaged file may lack.
+    if (lineNo < 0 || lineNo >= GetLayersNum()) return std::nullopt;
+    if (cacheSize_ <= 0 || lineNo >= cache_.Size()) return DecodeSprite(frameNo, lineNo);
 
     std::vector<Sprite>& recent = cache_[lineNo];
     const auto hit = std::find_if(recent.begin(), recent.end(),

@@ -86,7 +86,7 @@ public:
     void SetCacheSize(int size);
 
     // Queries
-    /// Empty where the layer shows nothing.
+    /// Empty where the layer shows nothing, and for a layer that the animation does not have.
     std::optional<Sprite> GetSprite(int frameNo, int lineNo) const;
     /// One entry per layer.
     Vector<std::optional<Sprite>> GetSprites(int frameNo) const;

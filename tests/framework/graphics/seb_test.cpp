@@ -75,6 +75,19 @@ TEST(SebPlayback, MovesBetweenKeysAndShowsNothingOutsideThem) {
         EXPECT_EQ(seb.GetSprites(frame), (Vector<std::optional<Sprite>>::Filled(2)));
 }
 
+/// Callers that draw a figure's parts ask for the first line of each animation; a damaged file may have
+/// fewer lines than the animation it stands for, or none.
+TEST(SebPlayback, ALineThatTheAnimationDoesNotHaveShowsNothing) {
+    for (const int lines : {0, 1}) {
+        Seb seb(SebFile(2, std::vector<std::vector<SebKey>>(lines, {{.frame = 0}})));
+        for (const int cache : {0, 2}) {
+            seb.SetCacheSize(cache);
+            for (const int line : {-1, lines, lines + 1})
+                EXPECT_EQ(seb.GetSprite(0, line), std::nullopt) << lines << " " << cache << " " << line;
+        }
+    }
+}
+
 TEST(SebPlayback, ACacheAnswersAsDecodingWould) {
     Seb cached(SebFile(5, {{{.frame = 0}, {.frame = 4, .x = 8}}, {{.frame = 2, .tex = 3}}}));
     const Seb plain(cached);
