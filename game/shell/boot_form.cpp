@@ -76,7 +76,7 @@ BootForm::~BootForm() = default;
 
 bool BootForm::Init() {
     MyFormBase::Init();
-    systemSaveWasDamaged_ = !OpenSystemSave();
+    systemSave_ = OpenSystemSave();
     OnlineLayer::GetInstance().OnSystemSaveOpened(apdat_->sysSave_.bins[AppData::SYSSAVEB_ORVANE_SERVICE]);
     canvas_->SetKeyRepeatInterval(KEY_REPEAT_FRAMES);
     canvas_->SetKeyDoubleInterval(KEY_DOUBLE_FRAMES);
@@ -163,10 +163,19 @@ bool BootForm::Update() {
 }
 
 void BootForm::HandOver() {
-    if (std::exchange(systemSaveWasDamaged_, false)) {
-        ShowNativeError(
-            LT("設定とハイスコアのデータが壊れていたため、初期化しました。ゲームのセーブデータはそのままです"
-               "。"));
+    switch (std::exchange(systemSave_, SystemSave::Read)) {
+        case SystemSave::Damaged:
+            ShowNativeError(
+                LT("設定とハイスコアのデータが壊れていたため、初期化しました。ゲームのセーブデータはそのまま"
+                   "です。"));
+            break;
+        case SystemSave::Missing:
+            ShowNativeError(
+                LT("設定とハイスコアのファイル「<0>」が見つからなかったため、初期化しました。<br>"
+                   "ゲームのセーブデータはそのままです。",
+                   SystemSaveFile()));
+            break;
+        case SystemSave::Read: break;
     }
     if (OnlineLayer::GetInstance().TakeSettingsReset()) {
         ShowNativeError(

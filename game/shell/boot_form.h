@@ -40,8 +40,13 @@ public:
     static int LitSteps(int cnt, int num);
 
     // The first start: first_start.cpp
-    /// Reads the system save, or makes one when it is missing or damaged. False when it was damaged.
-    static bool OpenSystemSave();
+    /// What became of the settings and high scores when the system save was opened.
+    enum class SystemSave { Read, Damaged, Missing };
+    /// Reads the system save, or makes one when it is missing or damaged. Missing or Damaged only when a
+    /// game save shows that there was one: a first start finds none.
+    static SystemSave OpenSystemSave();
+    /// The name of the system save's file, "0000".
+    static std::string SystemSaveFile();
     /// Whether any game-save record holds data.
     static bool HasGameSave();
     /// Creates the records that are missing and writes a default system save that lists the game saves.
@@ -97,7 +102,7 @@ private:
     static inline bool isStartOffscreenDraw = false;
     std::unique_ptr<ResourceManager> resLoad_;
     std::shared_ptr<Offscreen> offscreen_;
-    bool systemSaveWasDamaged_ = false;
+    SystemSave systemSave_ = SystemSave::Read;
     int frame_main = 0;
     int select_ = 0;
 };

@@ -49,23 +49,35 @@ void ImportPackagedSave(AppData& apdat) {
 
 }  // namespace
 
-bool BootForm::OpenSystemSave() {
+BootForm::SystemSave BootForm::OpenSystemSave() {
     std::optional<std::string> damage;
+    SystemSave outcome = SystemSave::Read;
     try {
-        if (AppData::GetInstance().LoadSystem()) return true;
+        if (AppData::GetInstance().LoadSystem()) return SystemSave::Read;
         // The first start leaves the record empty only until its next step, which writes the defaults.
-        if (HasGameSave()) damage = "the record is empty, though the game saves are not";
+        if (HasGameSave()) {
+            const bool gone =
+                RecordStore::OpenRecordStore(AppData::RS_SYSTEM).GetRecordSize(AppData::RSSYS_SYSSAVE) < 0;
+            outcome = gone ? SystemSave::Missing : SystemSave::Damaged;
+            damage = gone ? "its file is missing, though the game saves are there"
+                          : "the record is empty, though the game saves are not";
+        }
     } catch (const IOException& e) {
+        outcome = SystemSave::Damaged;
         damage = DescribeException(e);
     }
     if (damage) {
         Log::DebugLog(
-            fmt::format("the system save (record {}) is damaged, so the settings and high scores start "
-                        "from the defaults: {}",
-                        RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE), *damage));
+            fmt::format("the system save (record {}) cannot be read, so the settings and high "
+                        "scores start from the defaults: {}",
+                        SystemSaveFile(), *damage));
     }
     InitApp();
-    return !damage;
+    return outcome;
+}
+
+std::string BootForm::SystemSaveFile() {
+    return RecordStore::GetFileName(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE);
 }
 
 bool BootForm::HasGameSave() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "framework/graphics/text_layout.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
@@ -8,6 +10,7 @@
 #include "game/shell/master_data.h"
 #include "game/shell/pictographs.h"
 #include "game/shell/thread_pool.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/threads.h"
 #include "tests/support/game/game_fixture.h"
@@ -16,13 +19,14 @@ namespace game {
 namespace {
 
 using Boot = GameTest;
+using SystemSave = BootForm::SystemSave;
 using platform::BytePreferences;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST_F(Boot, TheFirstStartWritesTheSystemSaveAndFourEmptySlots) {
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
-    EXPECT_TRUE(BootForm::OpenSystemSave());
+    EXPECT_EQ(BootForm::OpenSystemSave(), SystemSave::Read);
     EXPECT_THAT(BytePreferences::GetKeys(),
                 testing::UnorderedElementsAre("0000", "0001", "0002", "0003", "0004"));
     EXPECT_EQ(BytePreferences::Get("0004"), Bytes());
@@ -37,25 +41,30 @@ TEST_F(Boot, ADamagedSystemSaveIsReplacedAndStillListsTheGames) {
     const auto game = BytePreferences::Get("0002");
     BytePreferences::Put("0000", Bytes(30, 1));
 
-    EXPECT_FALSE(BootForm::OpenSystemSave());
+    EXPECT_EQ(BootForm::OpenSystemSave(), SystemSave::Damaged);
 
-    EXPECT_TRUE(BootForm::OpenSystemSave());
+    EXPECT_EQ(BootForm::OpenSystemSave(), SystemSave::Read);
     EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], 300);
     EXPECT_EQ(BytePreferences::Get("0002"), game);
     EXPECT_EQ(BytePreferences::GetKeys().size(), 5u);
 }
 
-TEST_F(Boot, AnEmptySystemSaveIsDamagedOnlyBesideAGame) {
+TEST_F(Boot, AnEmptySystemSaveIsDamagedAndADeletedOneMissingOnlyBesideAGame) {
     BootForm::OpenSystemSave();
     const Bytes game = apdat.Save().ToByteArray();
     const struct {
         const char* what;
-        bool gameSaved, damaged;
-    } cases[] = {{"a first start cut short", false, false}, {"emptied after a save", true, true}};
+        bool gameSaved, deleted;
+        SystemSave found;
+    } cases[] = {{"a first start cut short", false, false, SystemSave::Read},
+                 {"emptied after a save", true, false, SystemSave::Damaged},
+                 {"a first start without its file", false, true, SystemSave::Read},
+                 {"deleted after a save", true, true, SystemSave::Missing}};
     for (const auto& c : cases) {
         BytePreferences::Put("0003", c.gameSaved ? game : Bytes());
         BytePreferences::Put("0000", Bytes());
-        EXPECT_EQ(BootForm::OpenSystemSave(), !c.damaged) << c.what;
+        if (c.deleted) std::filesystem::remove(platform::Device::GetDataFolder() + "/preferences/0000");
+        EXPECT_EQ(BootForm::OpenSystemSave(), c.found) << c.what;
         EXPECT_TRUE(apdat.LoadSystem()) << c.what;
     }
 }
