@@ -19,7 +19,8 @@ BUILD_MENU, OFFICE = 29, 64
 NEW_MEMBERS = 82
 CLEAR_POINTS = 11
 LAST_WORDS = ("野球部はまだまだ続きます", "最初から始めるときは", "設定で高速も")
-JOINED = "君が入部しました!"
+# A boy joins as 君 and a girl as さん.
+JOINED = ("君が入部しました!", "さんが入部しました!")
 # The tab of the play point, whose first entry is the vending machine.
 PLAY_TAB = (250, 40)
 SCHOOL_TUNE, CHEER_TUNE = 46, 44
@@ -209,7 +210,7 @@ class ClubWindows(SchoolJourney):
         for _ in range(100 * joined):
             # A level that the school reaches meanwhile is told in a window, which holds back the rest.
             game.answer()
-            announced |= {text["text"] for text in game.do("wait 1", "look")["texts"] if JOINED in text["text"]}
+            announced |= {text["text"] for text in game.do("wait 1", "look")["texts"] if any(j in text["text"] for j in JOINED)}
             if len(announced) == joined:
                 break
         self.assertEqual(len(announced), joined, announced)
