@@ -262,7 +262,7 @@ class Restarts(unittest.TestCase):
                 self.assertEqual(game.club(), self.saved_club)
                 code, errors = game.stop()
                 self.assertEqual(code, 0)
-                self.assertIn("the system save (record 0000) is damaged", errors)
+                self.assertIn("the system save (record 0000) cannot be read", errors)
 
     def test_a_save_damaged_with_the_system_save_is_still_named(self):
         damaged = flip_a_byte(self.stored()[MANUAL_SAVE])
