@@ -1,5 +1,7 @@
 // The five icons down the left edge of the school map. With value2_ 1, entry value1_ decides itself.
 
+#include <utility>
+
 #include "framework/app/canvas.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
@@ -48,6 +50,13 @@ public:
     }
 
     void Update() override {
+        // The tournament list and the build menu open above this menu. Once one of them has closed, the
+        // player is done here: staying would leave the map's clock stopped behind a menu that looks like the
+        // map's own icon column, with Back where the system button stands.
+        if (std::exchange(pageOpened_, false)) {
+            form_.Pop();
+            return;
+        }
         const std::optional<int> chosen = FrameMenu();
         if (!chosen) return;
         form_.value2_ = 0;
@@ -96,6 +105,7 @@ private:
         udat_.Off_menuOpenFlag(UserData::MENUOPENID_00_TOURNAMENT, true);
         if (udat_.Is_menuOpenFlag(UserData::MENUOPENID_00_TOURNAMENT)) {
             form_.Push(std::make_shared<SubForm>(SubForm::TYPE_TOURNAMENT_LIST));
+            pageOpened_ = true;
         } else {
             apdat_.ExecEvent(AppData::EVENT_TUORNAMENT_NOTJOIN_OPENING);
         }
@@ -104,12 +114,16 @@ private:
     void OpenBuildMenu() {
         udat_.Off_menuOpenFlag(UserData::MENUOPENID_02_SCHOOL_BUILD, true);
         form_.Push(std::make_shared<SubForm>(SubForm::TYPE_BUILD));
+        pageOpened_ = true;
         udat_.Reset_researchSchoolPoint_effect();
     }
 
     void OpenSubMenu(int type) {
         form_.Push(std::make_shared<SubForm>(type, ICON_PITCH, COLUMN_TOP + form_.select_ * ICON_PITCH));
     }
+
+    /// A window of this menu's own, not a sub-menu, lies or lay above it.
+    bool pageOpened_ = false;
 };
 
 }  // namespace
