@@ -50,9 +50,10 @@ public:
     }
 
     void Update() override {
-        // The tournament list and the build menu open above this menu. Once one of them has closed, the
-        // player is done here: staying would leave the map's clock stopped behind a menu that looks like the
-        // map's own icon column, with Back where the system button stands.
+        // The tournament list, the build menu and the word that tournaments are not open yet come up above
+        // this menu. Once that has closed, the player is done here: staying would leave the map's clock
+        // stopped behind a menu that looks like the map's own icon column, with Back where the system button
+        // stands.
         if (std::exchange(pageOpened_, false)) {
             form_.Pop();
             return;
@@ -105,10 +106,10 @@ private:
         udat_.Off_menuOpenFlag(UserData::MENUOPENID_00_TOURNAMENT, true);
         if (udat_.Is_menuOpenFlag(UserData::MENUOPENID_00_TOURNAMENT)) {
             form_.Push(std::make_shared<SubForm>(SubForm::TYPE_TOURNAMENT_LIST));
-            pageOpened_ = true;
         } else {
             apdat_.ExecEvent(AppData::EVENT_TUORNAMENT_NOTJOIN_OPENING);
         }
+        pageOpened_ = true;
     }
 
     void OpenBuildMenu() {
@@ -122,7 +123,7 @@ private:
         form_.Push(std::make_shared<SubForm>(type, ICON_PITCH, COLUMN_TOP + form_.select_ * ICON_PITCH));
     }
 
-    /// A window of this menu's own, not a sub-menu, lies or lay above it.
+    /// What this menu opened for its own entry, not a sub-menu, lies or lay above it.
     bool pageOpened_ = false;
 };
 

@@ -69,7 +69,7 @@ TEST_F(SchoolInput, EachMenuIconOpensTheMainMenuOnItsOwnPage) {
     }
 }
 
-TEST_F(SchoolInput, ClosingTheTournamentListOrTheBuildMenuLeavesTheMenuToo) {
+TEST_F(SchoolInput, ClosingWhatTheTournamentOrBuildEntryOpenedLeavesTheMenuToo) {
     LoadShippedPack(AppData::RSRES_COM);
     for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
     for (const int flag : {UserData::MENUOPENID_00_TOURNAMENT, UserData::MENUOPENID_02_SCHOOL_BUILD})
@@ -92,6 +92,16 @@ TEST_F(SchoolInput, ClosingTheTournamentListOrTheBuildMenuLeavesTheMenuToo) {
         EXPECT_EQ(forms.GetFormsNum(), 1) << icon;
         forms.formStack_.SetSize(1);
     }
+    // Before tournaments open, the entry only says so, and the menu goes with that word.
+    udat.Off_menuOpenFlag(UserData::MENUOPENID_00_TOURNAMENT, false);
+    form.mainMenu_ = Form::MAINMENU_08_MENU_0;
+    form.Proc_pushSoftKey();
+    forms.ExecuteInitAndFinish();
+    for (int update = 0; update < 40 && forms.GetFormsNum() > 1; ++update) {
+        forms.GetTopForm()->Update();
+        forms.ExecuteInitAndFinish();
+    }
+    EXPECT_EQ(forms.GetFormsNum(), 1);
 }
 
 TEST_F(SchoolInput, SchoolIconWaitsUntilOneOfItsMenusIsOpen) {
