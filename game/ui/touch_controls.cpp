@@ -45,12 +45,12 @@ constexpr Array<TextureRow, 18> TEXTURES = {
 
 constexpr int FEEDBACK_ORANGE = OpaqueColor(239, 154, 22);
 
-void DrawBuildMark(Graphics& g, int x, int y) {
-    constexpr int FRAME = 2;
+/// The confirming tick unless build mode asks for another face of the button.
+void DrawBuildMark(Graphics& g, int x, int y, int frame = 2) {
     AppData& apdat = AppData::GetInstance();
     const ResourceManager& pack = Require(apdat.resCom_);
     apdat.DrawSeb(g, x, y, pack.GetSeb(RESCOM_SEB_BUILD_SELECTMARK),
-                  pack.GetImage(RESCOM_IMG_BUILD_SELECTMARK), FRAME);
+                  pack.GetImage(RESCOM_IMG_BUILD_SELECTMARK), frame);
     UserData::GetInstance().touch_buildSelectMark_effectInfo = {x, y};
 }
 
@@ -120,7 +120,7 @@ void GameView::DrawImage(Graphics& g, int id, int x, int y, int frame, int value
         if (frame == 0) return DrawImage(g, x, y, pressed ? TEX_UP_ARW_L : TEX_UP_ARW);
         DrawImage(g, x, y, pressed ? TEX_DOWN_ARW_L : TEX_DOWN_ARW);
     } else if (id == ID_BUILD_SELECTMARK) {
-        DrawImage(g, x, y, TEX_SELECT_BUILDMARK);
+        DrawBuildMark(g, x, y, frame);
     }
 }
 

@@ -1,5 +1,7 @@
 // The five icons down the left edge of the school map. With value2_ 1, entry value1_ decides itself.
 
+#include <utility>
+
 #include "framework/app/canvas.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
@@ -48,6 +50,14 @@ public:
     }
 
     void Update() override {
+        // The tournament list, the build menu and the word that tournaments are not open yet come up above
+        // this menu. Once that has closed, the player is done here: staying would leave the map's clock
+        // stopped behind a menu that looks like the map's own icon column, with Back where the system button
+        // stands.
+        if (std::exchange(pageOpened_, false)) {
+            form_.Pop();
+            return;
+        }
         const std::optional<int> chosen = FrameMenu();
         if (!chosen) return;
         form_.value2_ = 0;
@@ -99,17 +109,22 @@ private:
         } else {
             apdat_.ExecEvent(AppData::EVENT_TUORNAMENT_NOTJOIN_OPENING);
         }
+        pageOpened_ = true;
     }
 
     void OpenBuildMenu() {
         udat_.Off_menuOpenFlag(UserData::MENUOPENID_02_SCHOOL_BUILD, true);
         form_.Push(std::make_shared<SubForm>(SubForm::TYPE_BUILD));
+        pageOpened_ = true;
         udat_.Reset_researchSchoolPoint_effect();
     }
 
     void OpenSubMenu(int type) {
         form_.Push(std::make_shared<SubForm>(type, ICON_PITCH, COLUMN_TOP + form_.select_ * ICON_PITCH));
     }
+
+    /// What this menu opened for its own entry, not a sub-menu, lies or lay above it.
+    bool pageOpened_ = false;
 };
 
 }  // namespace

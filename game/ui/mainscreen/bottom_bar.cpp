@@ -10,6 +10,7 @@
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/mainscreen/screen_parts.h"
 #include "game/ui/rodovovi_form.h"
+#include "game/world/mapchip_main.h"
 #include "game/world/player.h"
 
 namespace game {
@@ -209,6 +210,14 @@ bool IsPlacing() {
     return mode <= TenantData::TBMODE_B_ROAD2 || mode == TenantData::TBMODE_M_TENANT2;
 }
 
+/// The facility being moved, which still stands at its old place until it is put down. Its fee and upkeep
+/// go with it, so the bar shows those rather than the bare type's.
+const Tenant* BeingMoved() {
+    if (TenantData::tenantBuildMode != TenantData::TBMODE_M_TENANT2) return nullptr;
+    const MapchipMain* tile = AppData::GetInstance().GetMapchipMain(TenantData::firstSelectAddress);
+    return tile ? tile->tenant_.get() : nullptr;
+}
+
 }  // namespace
 
 int RodovoviForm::GetOyBtmBar(int /*type*/) const {
@@ -228,7 +237,7 @@ void RodovoviForm::Draw_btmBar(Graphics& g) {
             bar.Member(Require(camera.subPlayer_->GetPlayerData()));
     } else if (state_ == STATE_BUILD && IsPlacing()) {
         if (const auto* type = apdat_->tenantData_.Find(TenantData::tenantBuildId))
-            bar.Facility(*type, nullptr);
+            bar.Facility(*type, BeingMoved());
     } else if (camera.subTenant_) {
         if (const auto* type = camera.subTenant_->GetTenantData())
             bar.Facility(*type, camera.subTenant_.get());

@@ -21,12 +21,14 @@ constexpr Point TILE_CENTRE{MapMain::STEP_W / 2, MapMain::STEP_H / 2};
 constexpr Point PRICE_PLACE{30, 30};
 constexpr Point SELECT_MARK_PLACE{30, 57};
 
-void DrawSelectMark(Graphics& g, Point tile) {
-    constexpr int CONFIRM_FRAME = 2;
+/// Under a refused tile the button goes blank: a tick beneath the refusal mark would say yes and no at once.
+/// A tap on it still asks, and the help line then says why not.
+void DrawSelectMark(Graphics& g, Point tile, bool refused) {
+    constexpr int BLANK_FRAME = 1, CONFIRM_FRAME = 2;
     const Point at = tile + SELECT_MARK_PLACE;
     Seb* mark = Require(AppData::GetInstance().resCom_).GetSeb(RESCOM_SEB_BUILD_SELECTMARK);
-    GameView::AddTouchDelay(g, GameView::ID_BUILD_SELECTMARK, at.x, at.y, Require(mark), CONFIRM_FRAME,
-                            GameView::KEYID_SELECT,
+    GameView::AddTouchDelay(g, GameView::ID_BUILD_SELECTMARK, at.x, at.y, Require(mark),
+                            refused ? BLANK_FRAME : CONFIRM_FRAME, GameView::KEYID_SELECT,
                             WithFingerMargin(TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)));
 }
 
@@ -101,10 +103,10 @@ void RodovoviForm::Draw_buildObj(Graphics& g) {
         case TenantData::TBMODE_D_TENANT:
         case TenantData::TBMODE_D_ROAD1: DrawCursor(g, at, RESRODOVOVI_SEB_CURSOR_RECT01); break;
     }
-    if ((placing || mode == TenantData::TBMODE_B_ROAD1) && !ChBuild_all(cursor, type, mode, false)) {
-        DrawRefusalMark(g, at);
-    }
-    DrawSelectMark(g, at);
+    const bool refused =
+        (placing || mode == TenantData::TBMODE_B_ROAD1) && !ChBuild_all(cursor, type, mode, false);
+    if (refused) DrawRefusalMark(g, at);
+    DrawSelectMark(g, at, refused);
     if (placing && type.Check(TenantData::FLAG_BUILD_PIECE)) {
         DrawStock(g, at + PRICE_PLACE, type);
     } else {

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "framework/io/resource_manager.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
+#include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
+#include "game/world/mapchip_main.h"
 #include "resources/rodovovi_com.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 #include "tests/support/framework/gl_screen.h"
@@ -17,7 +20,20 @@ protected:
             LoadShippedPack(pack);
         }
     }
-    ~BottomBar() override { TenantData::tenantBuildId = 0; }
+    ~BottomBar() override {
+        TenantData::tenantBuildId = 0;
+        TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    }
+
+    /// The pixels where the fee stands: its figures, or the free mark.
+    std::vector<int> Fee() {
+        Paint([&](Graphics& g) { form.Draw_btmBar(g); });
+        const int middle = RodovoviForm::VIEW_W / 2, top = RodovoviForm::VIEW_H - 18;
+        std::vector<int> pixels;
+        for (int x = middle + 60; x < middle + 106; ++x)
+            for (int y = top; y < top + 14; ++y) pixels.push_back(At(x, y));
+        return pixels;
+    }
 
     /// The width of one frame of the fee's digit sheet, drawn alone.
     int FrameWidth(int frame) {
@@ -98,6 +114,30 @@ TEST_F(BottomBar, AFacilityOfTopLevelShowsItsRecoveryMarkClearOfTheLevelAndTheFe
     ASSERT_LT(heartLeft, heartRight) << "no recovery mark drawn";
     EXPECT_GT(heartLeft, levelRight);
     EXPECT_LT(heartRight, middle + 24);  // where the fee's plate begins
+}
+
+TEST_F(BottomBar, AFacilityBeingMovedShowsItsOwnFeeNotItsTypes) {
+    TenantData& type = AddRow(apdat.tenantData_);
+    type.id_ = apdat.tenantData_.Size() - 1;
+    type.name_ = "Pond";
+    type.xls_tenantParam_.Fill({0, 0});
+    TenantData::tenantBuildId = type.id_;
+    form.state_ = RodovoviForm::STATE_BUILD;
+    // The pond stands at its old place with a fee that items have raised from nothing.
+    apdat.mapchipMain_.SetSize(1);
+    apdat.mapchipMain_[0].Add(std::make_unique<MapchipMain>(0, 0));
+    const auto pond = std::make_shared<Tenant>();
+    pond->param_.ints.SetSize(Tenant::PARAMI_MAX);
+    pond->param_.ints[Tenant::PARAMI_DATAID] = type.id_;
+    pond->Add_param_itemUp(TenantData::TP_PRICE, 300);
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    apdat.GetMapchipMain({0, 0})->tenant_ = pond;
+    TenantData::firstSelectAddress = {0, 0};
+
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    const std::vector<int> typeFee = Fee();
+    TenantData::tenantBuildMode = TenantData::TBMODE_M_TENANT2;
+    EXPECT_NE(Fee(), typeFee) << "300G, not the free mark of a new pond";
 }
 
 }  // namespace

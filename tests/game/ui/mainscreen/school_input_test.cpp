@@ -69,6 +69,41 @@ TEST_F(SchoolInput, EachMenuIconOpensTheMainMenuOnItsOwnPage) {
     }
 }
 
+TEST_F(SchoolInput, ClosingWhatTheTournamentOrBuildEntryOpenedLeavesTheMenuToo) {
+    LoadShippedPack(AppData::RSRES_COM);
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    for (const int flag : {UserData::MENUOPENID_00_TOURNAMENT, UserData::MENUOPENID_02_SCHOOL_BUILD})
+        udat.On_menuOpenFlag(flag, false);
+    for (const int icon : {Form::MAINMENU_08_MENU_0, Form::MAINMENU_08_MENU_1}) {
+        form.mainMenu_ = icon;
+        form.Proc_pushSoftKey();
+        const auto menu = std::static_pointer_cast<SubForm>(forms.GetTopForm());
+        forms.ExecuteInitAndFinish();
+        for (int update = 0; update < 40 && forms.GetTopForm() == menu; ++update) {
+            menu->Update();
+            forms.ExecuteInitAndFinish();
+        }
+        ASSERT_EQ(forms.GetFormsNum(), 3) << icon;
+        forms.GetTopForm()->Pop();
+        forms.ExecuteInitAndFinish();
+        ASSERT_EQ(forms.GetTopForm(), menu) << icon;
+        menu->Update();
+        forms.ExecuteInitAndFinish();
+        EXPECT_EQ(forms.GetFormsNum(), 1) << icon;
+        forms.formStack_.SetSize(1);
+    }
+    // Before tournaments open, the entry only says so, and the menu goes with that word.
+    udat.Off_menuOpenFlag(UserData::MENUOPENID_00_TOURNAMENT, false);
+    form.mainMenu_ = Form::MAINMENU_08_MENU_0;
+    form.Proc_pushSoftKey();
+    forms.ExecuteInitAndFinish();
+    for (int update = 0; update < 40 && forms.GetFormsNum() > 1; ++update) {
+        forms.GetTopForm()->Update();
+        forms.ExecuteInitAndFinish();
+    }
+    EXPECT_EQ(forms.GetFormsNum(), 1);
+}
+
 TEST_F(SchoolInput, SchoolIconWaitsUntilOneOfItsMenusIsOpen) {
     form.mainMenu_ = Form::MAINMENU_08_MENU_3;
     form.Proc_pushSoftKey();
