@@ -178,7 +178,8 @@ std::string ShortNameOf(const std::string& name) {
         const bool continuesCharacter = (byte & 0xC0) == 0x80;
         if (continuesCharacter) continue;
         width += byte < 0x80 ? 1 : 2;
-        if (width > MAX_WIDTH) return name.substr(0, at);
+        // A cut that ends a word keeps no space after it, which would double the one before "News".
+        if (width > MAX_WIDTH) return name.substr(0, name.find_last_not_of(' ', at - 1) + 1);
     }
     return name;
 }

@@ -35,11 +35,10 @@ protected:
 TEST(ShortName, IsTheStartThatFitsFourWideCharacters) {
     const struct {
         const char *name, *shortName;
-    } cases[] = {{"すこやか学園", "すこやか"},
-                 {"Abcdefghij", "Abcdefgh"},
-                 {"Green Hill", "Green Hi"},
-                 {"a〜〜〜〜", "a〜〜〜"},
-                 {"Ab", "Ab"}};
+    } cases[] = {{"すこやか学園", "すこやか"},  {"Abcdefghij", "Abcdefgh"},
+                 {"Green Hill", "Green Hi"},    {"Kestrel Hill", "Kestrel"},
+                 {"Big  Sky High", "Big  Sky"}, {"Ab  Cd   Efgh", "Ab  Cd"},
+                 {"a〜〜〜〜", "a〜〜〜"},      {"Ab", "Ab"}};
     for (const auto& c : cases) EXPECT_EQ(ShortNameOf(c.name), c.shortName);
 }
 
