@@ -1,5 +1,6 @@
 #include "game/ui/texture_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/base/exceptions.h"
@@ -50,6 +51,17 @@ void DrawButtonImage(Graphics& g, const TouchEffect::ButtonImage& picture, float
     const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
     g.DrawScaledImage(picture.image, x, y, w, h, rounded(picture.sx), rounded(picture.sy),
                       rounded(picture.sw), rounded(picture.sh));
+}
+
+Array<PieceBand, 3> CapBands(const TextureRow& row, int capUnits, float unit, float y, float h) {
+    const float cap = std::min(capUnits * unit, h / 2);
+    TextureRow top = row, middle = row, bottom = row;
+    top.h = bottom.h = capUnits;
+    middle.v = row.v + capUnits;
+    middle.h = row.h - 2 * capUnits;
+    bottom.v = row.v + row.h - capUnits;
+    return {PieceBand{top, y, cap}, PieceBand{middle, y + cap, h - 2 * cap},
+            PieceBand{bottom, y + h - cap, cap}};
 }
 
 }  // namespace game

@@ -46,6 +46,15 @@ private:
     Vector<Picture> pictures_;
 };
 
+/// A piece cut across into three bands: the top and bottom `capUnits` of the piece keep their height of
+/// `capUnits` x `unit` pixels and the middle stretches, so that an outline keeps its thickness however tall
+/// it is drawn. On a rectangle lower than both caps, the caps share it.
+struct PieceBand {
+    TextureRow row;
+    float y, h;
+};
+Array<PieceBand, 3> CapBands(const TextureRow& row, int capUnits, float unit, float y, float h);
+
 /// Stretches the picture's source rectangle, rounded to whole pixels, over the given one.
 void DrawButtonImage(Graphics& g, const TouchEffect::ButtonImage& picture, float x, float y, float w,
                      float h);

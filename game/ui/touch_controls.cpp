@@ -66,26 +66,35 @@ void DrawScrollTrack(Graphics& g, int x, int y, int w, int h) {
 }
 
 /// A frame 3 + `spread` pixels outside the rectangle.
-void DrawMarkerFrame(Graphics& g, int x, int y, int w, int h, int spread) {
+/// The pieces are cut across as well as along: stretched whole to a tall cell, their outline would grow as
+/// thick as the cell is tall and cover the text at the cell's edges, a price or a name.
+void DrawMarkerFrame(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int spread) {
     constexpr int CAP = 5;
+    // The outline and its rounded corners lie within this many design units of the top and the bottom.
+    constexpr int CORNER_UNITS = 5;
     const int outset = 3 + spread;
     const int left = x - outset, top = y - outset;
     const int middle = w + 2 * outset - 2 * CAP, height = h + 2 * outset;
-    GameView::DrawScaledImage(g, left, top, CAP, height, GameView::TEX_MARKER_LEFT);
-    GameView::DrawScaledImage(g, left + CAP, top, middle, height, GameView::TEX_MARKER_CENTER);
-    GameView::DrawScaledImage(g, left + CAP + middle, top, CAP, height, GameView::TEX_MARKER_RIGHT);
+    const auto column = [&](int columnX, int width, int imgId) {
+        for (const PieceBand& band : CapBands(TEXTURES[imgId], CORNER_UNITS, TEXTURE_UNIT, top, height)) {
+            if (band.h > 0) textures.Draw(g, band.row, columnX, band.y, width, band.h);
+        }
+    };
+    column(left, CAP, GameView::TEX_MARKER_LEFT);
+    column(left + CAP, middle, GameView::TEX_MARKER_CENTER);
+    column(left + CAP + middle, CAP, GameView::TEX_MARKER_RIGHT);
 }
 
 /// A second frame spreads from the first while both fade.
-void DrawMarker(Graphics& g, int x, int y, int w, int h, int frame) {
+void DrawMarker(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int frame) {
     constexpr int LARGE = 31;
     constexpr Array OPACITY{255, 224, 192, 160, 128, 96};
     const bool large = w >= LARGE && h >= LARGE;
     if (large) x += 4, y += 3, w -= 8, h -= 6;
     const int phase = frame / (large ? 3 : 2) % OPACITY.Size();
     const RenderModeScope fade(g, Graphics::OP_ADD, OPACITY[phase], 255 - OPACITY[phase]);
-    DrawMarkerFrame(g, x, y, w, h, 0);
-    if (phase > 0) DrawMarkerFrame(g, x, y, w, h, phase);
+    DrawMarkerFrame(g, textures, x, y, w, h, 0);
+    if (phase > 0) DrawMarkerFrame(g, textures, x, y, w, h, phase);
 }
 
 }  // namespace
@@ -195,7 +204,7 @@ void GameView::PaintMarkers(Graphics& g) {
     const ScopeExit restore([&g, scale = g.GetScale()] { g.Scale(scale); });
     for (const MarkerRecord& marker : std::exchange(delayPaintBuffer_, {})) {
         g.Scale(marker.scale);
-        DrawMarker(g, marker.x, marker.y, marker.w, marker.h, markComponentFrame_);
+        DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_);
         MyFormBase::Advance(markComponentFrame_);
     }
 }
