@@ -44,8 +44,14 @@ void Layer::OnRecordStoreCreated() {
     cloud::TovikForVezuzu::IsCreateRecordStoreOK = true;
 }
 
-bool Layer::TakeSettingsReset() {
-    return std::exchange(GameDefines::configFileWasDamaged, false);
+std::optional<game::OnlineLayer::SettingsTrouble> Layer::TakeSettingsTrouble() {
+    // The unreadable mark stays for the run, since it keeps the file from being written over.
+    const bool damaged = std::exchange(GameDefines::configFileWasDamaged, false);
+    const bool unreadable =
+        GameDefines::configFileWasUnreadable && !std::exchange(GameDefines::configFileUnreadableTold, true);
+    if (!damaged && !unreadable) return std::nullopt;
+    return SettingsTrouble{unreadable ? SettingsTrouble::Kind::Unreadable : SettingsTrouble::Kind::Damaged,
+                           GameDefines::ConfigFilePath()};
 }
 
 void Layer::Update(int gameId) {

@@ -13,7 +13,7 @@ public:
     void Start() override;
     void Update(int gameId) override;
     void OnRecordStoreCreated() override;
-    bool TakeSettingsReset() override;
+    std::optional<SettingsTrouble> TakeSettingsTrouble() override;
     void OnSystemSaveOpened(const std::optional<framework::Bytes>& serviceState) override;
     std::optional<framework::Bytes> WriteServiceState() override;
     void OnNewGame() override;

@@ -116,6 +116,10 @@ bool Preferences::HasKey(const std::string& key) {
     return Files::Exists(SettingPath(key));
 }
 
+std::string Preferences::FileOf(const std::string& key) {
+    return SettingPath(key);
+}
+
 void Preferences::DeleteKey(const std::string& key) {
     Files::Remove(SettingPath(key));
 }

@@ -29,6 +29,8 @@ public:
     static void SetInt(const std::string& key, int value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
+    /// The whole path of the key's file, for telling a person which file to mend.
+    static std::string FileOf(const std::string& key);
 
     /// Clears from both stores what writes cut off by a crash left behind; for the start of the program.
     static void RemoveUnfinishedWrites();

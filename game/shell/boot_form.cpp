@@ -177,9 +177,17 @@ void BootForm::HandOver() {
             break;
         case SystemSave::Read: break;
     }
-    if (OnlineLayer::GetInstance().TakeSettingsReset()) {
-        ShowNativeError(
-            LT("ログインの設定が壊れていたため、初期化しました。<br>ゲームのセーブデータはそのままです。"));
+    if (const auto trouble = OnlineLayer::GetInstance().TakeSettingsTrouble()) {
+        if (trouble->kind == OnlineLayer::SettingsTrouble::Kind::Damaged)
+            ShowNativeError(
+                LT("ログインの設定のファイルが壊れていたため、初期化しました。<br><0><br>"
+                   "ゲームのセーブデータはそのままです。",
+                   trouble->file));
+        else
+            ShowNativeError(
+                LT("ログインの設定のファイルを読み込めませんでした。<br><0><br>今回は初期の設定で遊び、"
+                   "ファイルはそのまま残します。<br>読めるようにしてから、起動し直してください。",
+                   trouble->file));
     }
     if (IsOutdated()) {
         Push(LT("ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います"));

@@ -40,8 +40,14 @@ public:
     /// Once a frame, with the product id.
     virtual void Update(int /*gameId*/) {}
     virtual void OnRecordStoreCreated() {}
-    /// True once after the start found the publisher's settings file damaged and put defaults in its place.
-    virtual bool TakeSettingsReset() { return false; }
+    /// What the start found wrong with the publisher's settings file, once: the file and whether it was
+    /// damaged (defaults took its place) or could not be read at all (defaults stand in, and the file is left
+    /// as it is).
+    struct SettingsTrouble {
+        enum class Kind { Damaged, Unreadable } kind;
+        std::string file;
+    };
+    virtual std::optional<SettingsTrouble> TakeSettingsTrouble() { return std::nullopt; }
     /// Once the system save is open, before anything saves, with the maker-service state that it kept.
     virtual void OnSystemSaveOpened(const std::optional<Bytes>& /*serviceState*/) {}
     /// The maker-service object's state for the system save; nothing keeps what is stored. Any thread.

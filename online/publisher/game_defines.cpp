@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "framework/base/log.h"
 #include "framework/io/config.h"
 #include "online/net/crypt_helper.h"
 #include "online/publisher/conversions.h"
@@ -137,6 +138,8 @@ void GameDefines::Reset() {
     Setting_ShakeEnable = true;
     Setting_ChattingAutoScroll = true;
     configFileWasDamaged = false;
+    configFileWasUnreadable = false;
+    configFileUnreadableTold = false;
 }
 
 std::string GameDefines::ConfigFilePath() {
@@ -145,9 +148,17 @@ std::string GameDefines::ConfigFilePath() {
 
 void GameDefines::ReadConfigFile() {
     configFileWasDamaged = false;
+    configFileWasUnreadable = false;
+    configFileUnreadableTold = false;
     bool found = false;
     try {
-        const auto bytes = platform::Files::Read(ConfigFilePath());
+        std::optional<std::vector<uint8_t>> bytes;
+        try {
+            bytes = platform::Files::Read(ConfigFilePath());
+        } catch (const platform::FileError&) {
+            configFileWasUnreadable = true;
+            throw;
+        }
         if (!bytes) throw std::runtime_error("Could not find file \"" + ConfigFilePath() + "\"");
         found = true;
         ConfigLines lines(std::string(bytes->begin(), bytes->end()));
@@ -172,10 +183,25 @@ void GameDefines::ReadConfigFile() {
     } catch (const std::exception& e) {
         configFileWasDamaged = found;
         Debug::LogWarning(std::string("Open config file failed, Exception:") + e.what());
+        // The warning shows only in a developer's build; a player's log keeps the cause of what they are
+        // told.
+        if (configFileWasUnreadable)
+            framework::Log::DebugLog(ConfigFilePath() +
+                                     " cannot be read, so the login settings start from the defaults and the "
+                                     "file is left as it is: " +
+                                     e.what());
+        else if (found)
+            framework::Log::DebugLog(
+                ConfigFilePath() + " is damaged, so the login settings start from the defaults: " + e.what());
     }
 }
 
 void GameDefines::WriteConfigFile() {
+    if (configFileWasUnreadable) {
+        Debug::LogWarning(
+            "Write config file skipped: the file could not be read, so it keeps the player's settings");
+        return;
+    }
     try {
         std::string text;
         const auto line = [&text](const std::string& value) { text += value + "\n"; };

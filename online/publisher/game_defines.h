@@ -93,6 +93,11 @@ public:
     static inline bool Setting_ChattingAutoScroll = true;
     /// The last read found a file that it could not read to the end, so the first values stand for the rest.
     static inline bool configFileWasDamaged = false;
+    /// The last read was refused by the system. The player's settings may still be in the file, so this run
+    /// leaves it unwritten.
+    static inline bool configFileWasUnreadable = false;
+    /// The player has been told of the unreadable file.
+    static inline bool configFileUnreadableTold = false;
 
     /// Every field back to its first value, and the addresses taken from the host settings.
     static void Reset();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/base/log.h"
 #include "framework/base/string_util.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/text/language.h"
@@ -97,13 +98,14 @@ void PZReceiver::InitPayOrderDataFromLocalStorage() {
         stored = platform::Preferences::GetString(PAY_STORE_KEY);
     } catch (const std::exception& e) {
         // The orders stay in the file, unchanged, for a start that can read it.
-        Debug::LogError(
-            std::string("settings/PayStoreData cannot be read, so unfinished purchases wait for a "
-                        "later start: ") +
-            e.what());
+        const std::string file = platform::Preferences::FileOf(PAY_STORE_KEY);
+        const std::string fault =
+            file + " cannot be read, so unfinished purchases wait for a later start: " + e.what();
+        Debug::LogError(fault);
+        // The layer's error line shows only in a developer's build; a player's log keeps the cause too.
+        framework::Log::DebugLog(fault);
         const std::string notice = framework::Language::LT(
-            "「<0>」を読み込めませんでした。<br>読めるようにしてから、起動し直してください。",
-            "settings/PayStoreData");
+            "「<0>」を読み込めませんでした。<br>読めるようにしてから、起動し直してください。", file);
         framework::OrvanePlugin::ShowToast(framework::StringUtil::Replace(notice, "<br>", "\n"), LONG_TOAST);
         return;
     }

@@ -292,7 +292,7 @@ class Restarts(unittest.TestCase):
             with self.subTest(name):
                 settings.write_bytes(data)
                 game = Game(self.folder)
-                game.do("wait-text ログインの設定が壊れていた", "key decide")
+                game.do("wait-text ログインの設定のファイルが壊れていた", "wait-text configure.set", "key decide")
                 game.choose_for_manual_save("続きから")
                 self.assertEqual(game.club(), self.saved_club)
                 self.assertEqual(game.stop()[0], 0)

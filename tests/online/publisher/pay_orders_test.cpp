@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/preferences.h"
 #include "tests/support/online/publisher_fixture.h"
 
 namespace online::publisher {
@@ -70,6 +74,23 @@ TEST_F(PayOrders, APaidOrderOutlivesARestartAndTheRetryFindsItWithin18Seconds) {
     EXPECT_TRUE(Logged("RetryToGetPayItem  order-1   proID   persio.coins.100"));
     EXPECT_FALSE(Logged("TOKEN-SECRET"));
     EXPECT_FALSE(Logged("SIGNATURE-SECRET"));
+}
+
+TEST_F(PayOrders, AStoreTheSystemRefusesKeepsItsOrdersAndIsNamedWhole) {
+    Receiver().GetPayOrderIDSucess("order-1", COINS);
+    const std::string file = platform::Preferences::FileOf(PZReceiver::PAY_STORE_KEY);
+    const std::string kept = file + ".kept";
+    ASSERT_EQ(std::rename(file.c_str(), kept.c_str()), 0);
+    // A link to itself: the system refuses to open it, for root too.
+    ASSERT_EQ(symlink(file.c_str(), file.c_str()), 0);
+
+    Restart();
+    log.clear();
+    EngineFrames().Run(1);
+    EXPECT_TRUE(Logged(file + " cannot be read, so unfinished purchases wait for a later start"));
+    std::remove(file.c_str());
+    ASSERT_EQ(std::rename(kept.c_str(), file.c_str()), 0);
+    EXPECT_EQ(StoredLines().size(), 1u) << "the order is still there for a start that can read it";
 }
 
 TEST_F(PayOrders, APaymentFillsTheFirstUnpaidOrderAndNeverOverwritesAPaidOne) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/base/string_util.h"
 #include "online/net/crypt_helper.h"
@@ -144,6 +145,27 @@ TEST_F(SettingsFile, OnlyAFileThatIsThereButUnreadableCountsAsDamaged) {
         GameDefines::ReadConfigFile();
         EXPECT_EQ(GameDefines::configFileWasDamaged, c.damaged) << c.name;
     }
+}
+
+TEST_F(SettingsFile, AFileTheSystemRefusesIsNotDamagedAndIsLeftUnwritten) {
+    GameDefines::Setting_MusicVol = 80;
+    GameDefines::WriteConfigFile();
+    const std::string path = GameDefines::ConfigFilePath();
+    // A link to itself: the system refuses to open it, for root too.
+    platform::Files::Remove(path);
+    ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0);
+
+    GameDefines::Setting_MusicVol = 50;
+    GameDefines::ReadConfigFile();
+    EXPECT_TRUE(GameDefines::configFileWasUnreadable);
+    EXPECT_FALSE(GameDefines::configFileWasDamaged);
+    EXPECT_EQ(GameDefines::Setting_MusicVol, 50) << "the defaults stand in";
+
+    GameDefines::WriteConfigFile();
+    struct stat link {};
+    ASSERT_EQ(lstat(path.c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode)) << "a write would put the defaults over the player's settings";
+    platform::Files::Remove(path);
 }
 
 TEST_F(SettingsFile, ALineBreakInATextIsRefusedAndTheOldFileStays) {
