@@ -1,4 +1,6 @@
 // The fielders' roles, their catches, and what the ball holder does.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "tests/support/game/diamond_fixture.h"
@@ -264,6 +266,171 @@ TEST_F(Fielders, AnOutfieldersRelayReachesTheRelayManWithinHisRange) {
     for (int frame = 0; frame < 40 && Fielder(Match::POSITION_SHORT).script_.IsEmpty(); ++frame)
         ball->Update(true);
     EXPECT_FALSE(Fielder(Match::POSITION_SHORT).script_.IsEmpty());
+}
+
+TEST_F(Fielders, ABounceKeepsLessOfALongerHop) {
+    // Under a gravity of 1 a bounce keeps 0.4 of the falling speed, and a coming hop of 2 x that many frames
+    // is damped once more: by 0.3 from 60 frames, 0.5 from 50, 0.7 from 40 and 0.9 from 30.
+    const std::pair<float, float> fallAndRise[] = {{75, 9},  {72.5f, 14.5f}, {62.5f, 12.5f}, {60, 16.8f},
+                                                   {50, 14}, {47.5f, 17.1f}, {37.5f, 13.5f}, {35, 14}};
+    for (const auto& [fall, rise] : fallAndRise) {
+        ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM] = 1;
+        ball->pos_ = Base(2, 0, 0);
+        ball->pos_.y_ = fall - 3;
+        ball->v_ = {10, 1 - fall, -5};
+        ball->a_ = {0, -1, 0};
+        ball->Move(false);
+        EXPECT_NEAR(ball->pos_.y_, 3, 1e-4f) << fall;
+        EXPECT_NEAR(ball->v_.y_, rise, 1e-4f) << fall;
+        EXPECT_NEAR(ball->v_.x_, 9.2f, 1e-5f) << fall;
+        EXPECT_NEAR(ball->v_.z_, -4.6f, 1e-5f) << fall;
+        EXPECT_EQ(ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM], 2) << fall;
+    }
+    // A ball that is not falling under gravity keeps 0.4 of its speed however long the hop.
+    ball->pos_ = Base(2, 0, 0);
+    ball->pos_.y_ = 2;
+    ball->v_ = {0, -100, 0};
+    ball->a_ = {};
+    ball->Move(false);
+    EXPECT_NEAR(ball->v_.y_, 40, 1e-4f);
+}
+
+TEST_F(Fielders, AWallSendsTheBallBackWithAFifthOfItsSpeed) {
+    // A wall filling the tile from x 1050 to 1150 and z 750 to 850, and higher than the ball.
+    MapchipMatch& wall = Map::GetMapchip({10, 8});
+    const auto start = [&](int degrees, float fromX, const Vector3D& v) {
+        wall.reflectInfo_ = {MapchipRodovoviMatchData::REFLECTINFO_TYPE_X_UP, 0, 100, degrees};
+        ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM] = ball->paramI_[Ball::PARAMI_MOVEPOS_HITMAPCHIPNUM] = 0;
+        ball->pos_ = {fromX, 30, 800};
+        ball->v_ = v;
+        ball->a_ = {};
+        ball->Move(false);
+        ASSERT_EQ(ball->paramI_[Ball::PARAMI_MOVEPOS_HITMAPCHIPNUM], 0);
+        ball->Move(false);
+    };
+    // Without an angle, straight back: from where it was a frame ago, two frames of the new speed.
+    start(-1, 1025, {10, 0, 0});
+    EXPECT_NEAR(ball->v_.x_, -2, 1e-4f);
+    EXPECT_NEAR(ball->v_.z_, 0, 1e-4f);
+    EXPECT_NEAR(ball->pos_.x_, 1035 - 4, 1e-3f);
+    EXPECT_NEAR(ball->pos_.y_, 30, 1e-4f);
+    EXPECT_EQ(ball->paramI_[Ball::PARAMI_MOVEPOS_HITMAPCHIPNUM], 1);
+    EXPECT_EQ(ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM], 1);
+
+    // A wall that faces -x, met at a slant: pushed out by 1.01 of its speed s, the ball runs along it at a
+    // fifth of that speed, keeping its rise.
+    start(135, 1035, {5, 2, 3});
+    const float s = std::sqrt(34.f);
+    const float outX = 5 - 1.01f * s, length = std::sqrt(outX * outX + 9);
+    EXPECT_NEAR(ball->v_.x_, 0.2f * s * outX / length, 1e-3f);
+    EXPECT_NEAR(ball->v_.z_, 0.2f * s * 3 / length, 1e-3f);
+    EXPECT_NEAR(ball->v_.y_, 2, 1e-4f);
+    EXPECT_NEAR(ball->pos_.x_, 1040 + 2 * ball->v_.x_, 1e-3f);
+    EXPECT_NEAR(ball->pos_.z_, 803 + 2 * ball->v_.z_, 1e-3f);
+    EXPECT_NEAR(ball->pos_.y_, 32 + 2 * 2, 1e-3f);
+}
+
+TEST_F(Fielders, ABallRollingFoulIsWalkedBackTowardTheCatcher) {
+    const Vector3D home = Map::POSITION_BASEPOS[Match::POSITION_CATCHER];
+    const auto roll = [&](const Vector3D& from, const Vector3D& v) {
+        ball->pos_ = from;
+        ball->v_ = v;
+        ball->a_ = {};
+        ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM] = 1;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = 0;
+        Vector<Vector3D> path;
+        // The foul itself is called by the live flight only; the walk is the same in both.
+        for (int frame = 0; frame < 6; ++frame, path.Add(ball->pos_)) ball->Move(true);
+        return path;
+    };
+    // Behind home plate, rolling straight away from it.
+    const Vector3D from = {home.x_ - 300, 0, home.z_ - 300};
+    const float away = std::sqrt(0.5f);
+    ASSERT_TRUE(match.IsFoul(from, 1));
+    const Vector<Vector3D> foul = roll(from, {-10 * away, 0, -10 * away});
+    // Two frames of rolling away; from the third on it steps 3 back each frame, and its speed halves.
+    const float expected[] = {10, 20, 27, 29, 28.5f, 26.75f};
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_NEAR(GameUtil::GetLenFrom2Pos(foul[frame], from), expected[frame], 1e-3f) << frame;
+        EXPECT_NEAR(foul[frame].x_ - from.x_, foul[frame].z_ - from.z_, 1e-3f) << frame;
+    }
+    EXPECT_NEAR(ball->v_.x_, -10 * away / 16, 1e-5f);
+    EXPECT_EQ(ball->paramI_[Ball::PARAMI_MOVEPOS_FENCEOUT_CNT], 6);
+
+    // A fair ball rolls on.
+    const Vector<Vector3D> fair = roll(Base(2), {10, 0, 0});
+    EXPECT_NEAR(fair[5].x_ - Base(2).x_, 60, 1e-3f);
+    EXPECT_EQ(ball->paramI_[Ball::PARAMI_MOVEPOS_FENCEOUT_CNT], 0);
+}
+
+TEST_F(Fielders, AThrowFlatWhenShortLoopsWhenLongAndFallsShortBeyondReach) {
+    // A beginner throws 25 a frame and reaches 1.1 x 700 = 770. The ball leaves the hand 20 towards the aim.
+    Player& thrower = Fielder(Match::POSITION_3);
+    SetDefenceLevel(thrower, 0);
+    SetParams(thrower, 0);
+    constexpr float B = 700;
+    const struct {
+        float distance;
+        int frames;
+        float landing;
+        // Highest point above the hand: 40 - 35 x g / 1000 with g = 125 + 750 x (1 - d / 1400) +- 50, d being
+        // the distance from the released ball to the landing.
+        float lowest, highest;
+    } cases[] = {{60, 6, 60, 40 - 35 * 0.902f, 40 - 35 * 0.803f},
+                 {700, 28, 700, 40 - 35 * 0.559f, 40 - 35 * 0.460f},
+                 {1000, 30, 1.1f * B, 0, 40}};
+    for (const auto& c : cases) {
+        thrower.pos_ = Base(1, -c.distance, 0);
+        ball->pos_ = {thrower.pos_.x_, 15, thrower.pos_.z_};
+        ball->SetMoveParam(thrower, Array{2, 2, Ball::SETTYPE_BASE}, false);
+        EXPECT_NEAR(ball->v_.x_, c.landing / (c.frames - 1), 1e-3f) << c.distance;
+        EXPECT_NEAR(ball->v_.z_, 0, 1e-4f) << c.distance;
+        EXPECT_NEAR(ball->pos_.x_, thrower.pos_.x_ + 20, 1e-3f) << c.distance;
+        if (c.landing < c.distance) continue;
+        // The throw rises for half its flight and comes back to the height of the hand.
+        float top = 0;
+        for (int frame = 0; frame < c.frames; ++frame) top = std::max(top, ball->movePosData_[frame].y_);
+        EXPECT_GE(top - 15, c.lowest - 1e-3f) << c.distance;
+        EXPECT_LE(top - 15, c.highest + 1e-3f) << c.distance;
+        EXPECT_NEAR(ball->movePosData_[c.frames / 2 - 1].y_, top, 1e-3f) << c.distance;
+        EXPECT_NEAR(ball->movePosData_[2 * (c.frames / 2) - 2].y_, 15, 1e-3f) << c.distance;
+    }
+}
+
+TEST_F(Fielders, AHolderWithNothingBetterThrowsTowardTheMiddleOrThePitcher) {
+    using Info = Player::ThrowBallInfo;
+    const struct {
+        int defenceStep, holder;
+        Info info;
+    } cases[] = {{Match::DEFFENCESTEP_P10_CATCH, Match::POSITION_LEFT, {5, 3, Ball::SETTYPE_CHARA}},
+                 {Match::DEFFENCESTEP_P10_CATCH, Match::POSITION_RIGHT, {3, 3, Ball::SETTYPE_CHARA}},
+                 {Match::DEFFENCESTEP_P10_CATCH, Match::POSITION_SHORT, {0, 0, Ball::SETTYPE_CHARA}},
+                 {Match::DEFFENCESTEP_P10_CATCH, Match::POSITION_CATCHER, {0, 0, Ball::SETTYPE_CHARA}},
+                 {Match::DEFFENCESTEP_P10_CATCH, Match::POSITION_PITCHER, {4, 4, Ball::SETTYPE_BASE}},
+                 {Match::DEFFENCESTEP_P02_GROUNDER, Match::POSITION_LEFT, {4, 4, Ball::SETTYPE_BASE}},
+                 {Match::DEFFENCESTEP_P02_GROUNDER, Match::POSITION_3, {2, 2, Ball::SETTYPE_BASE}}};
+    for (const auto& c : cases) {
+        match.ChangeDeffenceStep(c.defenceStep);
+        EXPECT_EQ(Fielder(c.holder).GetThrowBallInfo(), c.info) << c.holder << " at " << c.defenceStep;
+    }
+    // A second baseman standing on his bag is thrown to as the base.
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    Fielder(Match::POSITION_2).pos_ = Base(2);
+    EXPECT_EQ(Fielder(Match::POSITION_RIGHT).GetThrowBallInfo(), (Info{3, 3, Ball::SETTYPE_BASE}));
+
+    // With no runner to play on, an outfielder throws it in, an infielder holds it facing home plate, and one
+    // out beyond the infield runs it in.
+    Player& left = Decide(Match::POSITION_LEFT);
+    ASSERT_FALSE(left.script_.IsEmpty());
+    EXPECT_EQ((*left.script_[0])[0], Player::SCR_THROW_BALL);
+    EXPECT_TRUE(Decide(Match::POSITION_SHORT).script_.IsEmpty());
+    EXPECT_EQ(Fielder(Match::POSITION_SHORT).v_, Vector3D{});
+    Player& deep = Fielder(Match::POSITION_SHORT);
+    deep.pos_ = Base(3, 300, 900);
+    Decide(Match::POSITION_SHORT);
+    const Vector3D home = Base(0);
+    EXPECT_LT(deep.v_.z_, 0);
+    EXPECT_NEAR(deep.v_.x_ / deep.v_.z_, (home.x_ - deep.pos_.x_) / (home.z_ - deep.pos_.z_), 1e-3f);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/state/players/player_personality_data.h"
 #include "game/state/players/skill_data.h"
 #include "game/state/players/throw_ball_data.h"
+#include "game/state/tournaments/team_data.h"
+#include "game/state/tournaments/tournament_data.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -55,6 +57,18 @@ protected:
             udat.Proc_joinClub(false, *members.LastElement());
         }
         return members;
+    }
+
+    /// Enters the club, of war potential `club`, in a one-round tournament against a school of `opponent`.
+    void MeetOpponent(int club, int opponent) {
+        TeamData& mine = AddRow(apdat.teamData_);
+        TeamData& theirs = AddRow(apdat.teamData_);
+        mine.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = club;
+        theirs.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = opponent;
+        TeamData::data_heroTeamData = &mine;
+        TournamentData& tournament = AddRow(apdat.tournamentData_);
+        tournament.matchTeamData_ = {&theirs};
+        udat.tournamentEntryList_ = {{tournament.id_}};
     }
 
     UserData& udat;

@@ -70,5 +70,67 @@ TEST_F(PlayerLevels, PracticeFavoursAStartersOwnPosition) {
     EXPECT_NEAR(picks[P::LVPARAMIDX_DE_OUTFIELD], 500, 100);
 }
 
+TEST_F(PlayerLevels, EachOutOfTheDayEarnsOneBonusUpToFive) {
+    MeetOpponent(300, 300);
+    const auto members = AddMembers(4);
+    const struct { int atBats, hits, bonuses; } days[] = {{3, 3, 0}, {4, 1, 3}, {8, 0, 5}, {2, 4, 0}};
+    for (int i = 0; i < 4; ++i) {
+        members[i]->AddMatchRecord(P::MATCHRECORD_BATTINGNUM, days[i].atBats);
+        members[i]->AddMatchRecord(P::MATCHRECORD_HITNUM, days[i].hits);
+    }
+    for (int i = 0; i < 4; ++i) {
+        P& member = *members[i];
+        member.Create_fmExpBonusList();
+        ASSERT_EQ(member.workList_.Size(), days[i].bonuses) << i;
+        for (const auto& bonus : member.workList_) {
+            EXPECT_EQ(bonus.Size(), P::FMEXPARY_IDX_MAX);
+            EXPECT_EQ(bonus[P::FMEXPARY_IDX_STATE], P::FMEXPSTATE_BONTAI);
+            EXPECT_EQ(bonus[P::FMEXPARY_IDX_BONTAINUM], days[i].bonuses);
+            const int kind = bonus[P::FMEXPARY_IDX_ITEMID];
+            const int most = kind == P::FMEXPITEMID_RESEARCHP ? 3 : 0;
+            EXPECT_NE(kind, P::FMEXPITEMID_ITEM);
+            EXPECT_GE(bonus[P::FMEXPARY_IDX_ITEMVALUE], 0);
+            EXPECT_LE(bonus[P::FMEXPARY_IDX_ITEMVALUE], most) << kind;
+        }
+    }
+}
+
+TEST_F(PlayerLevels, BonusesAreResearchPointsAssistOrNothingAndNothingIsRarerAgainstTheStronger) {
+    // Out of 10000 bonuses: research points weigh 60, assist 15, nothing 30 percent of a weight that runs
+    // from 15 for an even match to 3 (so 0) for an opponent 200 stronger and 25 for one 200 weaker.
+    const struct {
+        int opponent, gamer, research, assist, nothing;
+    } cases[] = {{300, 0, 7595, 1899, 506},
+                 {400, 0, 7792, 1948, 260},
+                 {500, 0, 8000, 2000, 0},
+                 {100, 0, 7317, 1829, 854},
+                 {300, 300, 6897, 1724, 1379}};
+    for (const auto& c : cases) {
+        MeetOpponent(300, c.opponent);
+        P& student = AddStudent();
+        if (c.gamer) student.Learn_skill(AddSkill(SkillData::EFFTYPE_PERSONAL_GAMER, c.gamer).id_);
+        student.AddMatchRecord(P::MATCHRECORD_BATTINGNUM, 5);
+        Array<int, 4> kinds;
+        Array<int, 4> researchKinds;
+        for (int list = 0; list < 2000; ++list) {
+            student.Create_fmExpBonusList();
+            for (const auto& bonus : student.workList_) {
+                const int kind = bonus[P::FMEXPARY_IDX_ITEMID];
+                ++kinds[kind];
+                if (kind == P::FMEXPITEMID_RESEARCHP) ++researchKinds[bonus[P::FMEXPARY_IDX_ITEMVALUE]];
+            }
+        }
+        EXPECT_NEAR(kinds[P::FMEXPITEMID_RESEARCHP], c.research, 200) << c.opponent;
+        EXPECT_EQ(kinds[P::FMEXPITEMID_ITEM], 0) << c.opponent;
+        EXPECT_NEAR(kinds[P::FMEXPITEMID_ASSIST], c.assist, 150) << c.opponent;
+        EXPECT_NEAR(kinds[P::FMEXPITEMID_NONE], c.nothing, c.nothing / 5 + 1) << c.opponent;
+        // Sports points come four times as often as each of the other three.
+        const int research = kinds[P::FMEXPITEMID_RESEARCHP];
+        EXPECT_NEAR(researchKinds[1], research * 4 / 7, research / 20) << c.opponent;
+        for (const int kind : {0, 2, 3})
+            EXPECT_NEAR(researchKinds[kind], research / 7, research / 30) << kind;
+    }
+}
+
 }  // namespace
 }  // namespace game

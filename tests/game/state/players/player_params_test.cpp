@@ -54,6 +54,34 @@ TEST_F(PlayerParams, CaptaincyMultipliesBeforeSkillsAddAndNothingGoesBelowZero) 
     EXPECT_EQ(student.paramStatus_, (P::Params{0, 416, 0, 0, 150, 0, 150, 0}));
 }
 
+TEST_F(PlayerParams, APitchersSkillsAddAndTakeFixedPoints) {
+    using S = SkillData;
+    const struct {
+        Vector<int> skills;
+        P::Params params;
+    } cases[] = {
+        // stamina, meet, power, speed, ball speed, control, breaking ball, clever
+        {{}, {300, 310, 320, 330, 340, 350, 360, 370}},
+        {{S::EFFTYPE_PITCHER_STRONG_ARM}, {300, 310, 320, 330, 490, 320, 360, 370}},
+        {{S::EFFTYPE_PITCHER_PRECISION_MACHINE}, {300, 310, 320, 330, 310, 500, 360, 370}},
+        {{S::EFFTYPE_PITCHER_MAGICIAN_PITCHER}, {300, 310, 320, 330, 310, 350, 510, 370}},
+        {{S::EFFTYPE_PITCHER_WILD_DEAD_BALL}, {300, 310, 320, 330, 490, 200, 510, 370}},
+        {{S::EFFTYPE_PITCHER_DUAL_WIELD}, {300, 460, 470, 330, 440, 450, 460, 370}},
+        {{S::EFFTYPE_PITCHER_STRONG_ARM, S::EFFTYPE_PITCHER_MAGICIAN_PITCHER},
+         {300, 310, 320, 330, 460, 320, 510, 370}},
+        // The other pitcher's skills act in the match only.
+        {{S::EFFTYPE_PITCHER_STRIKEOUTS_MACHINE, S::EFFTYPE_PITCHER_RHYTHM_GOOD},
+         {300, 310, 320, 330, 340, 350, 360, 370}},
+    };
+    for (const auto& c : cases) {
+        P& student = AddStudent();
+        for (int id = 0; id < P::PARAM_STATUS_MAX; ++id) student.Add_paramStatus(id, 300 + 10 * id);
+        for (const int effType : c.skills) student.Learn_skill(AddSkill(effType, 0).id_);
+        student.Update_paramStatus();
+        EXPECT_EQ(student.paramStatus_, c.params) << &c - cases;
+    }
+}
+
 TEST_F(PlayerParams, TirednessAndAuraCountOnlyOnTheField) {
     P& student = AddStudent();
     student.paramI_[P::PARAMI_MATCH_PHYSICAL_MAX] = 100;

@@ -1,3 +1,4 @@
+#include "game/match/game_manager.h"
 #include "tests/support/game/student_fixture.h"
 
 namespace game {
@@ -54,6 +55,29 @@ TEST_F(PlayerPhysical, AMatchDrainsItsPoolAndThenTheSchoolPool) {
     EXPECT_EQ(match, 0);
     student.Proc_updateSchoolPhysical_matchPhysicalRate();
     EXPECT_EQ(school, 1580);
+}
+
+TEST_F(PlayerPhysical, AWeakSchoolTiresFasterUnlessTheClubLeadsByTwo) {
+    // A pitch against a batter of evaluation 500 costs 3 + 7 / 2 = 6; a weakness of w percent multiplies
+    // that by 1 + 3w / 100.
+    const struct {
+        int weakness, clubRuns, theirRuns, loss;
+    } cases[] = {{50, 0, 0, 15},  {50, 3, 2, 15}, {50, 1, 4, 15}, {50, 4, 2, 6},
+                 {100, 0, 0, 24}, {20, 2, 1, 9},  {0, 0, 0, 6}};
+    GameManager& manager = GameManager::GetInstance();
+    TeamData school;
+    for (const auto& c : cases) {
+        school.weaknessRate_ = c.weakness;
+        manager.SetScore(0, 0, c.clubRuns);
+        manager.SetScore(0, 1, c.theirRuns);
+        match = 100;
+        student.Decrease_physical(P::DECREASEPHYSICAL_PITCHER_THROWBALL, 500, &school);
+        EXPECT_EQ(match, 100 - c.loss) << c.weakness << " at " << c.clubRuns << "-" << c.theirRuns;
+    }
+    // Without the school's data the plain loss applies.
+    match = 100;
+    student.Decrease_physical(P::DECREASEPHYSICAL_PITCHER_HIT, 500, nullptr);
+    EXPECT_EQ(match, 90);
 }
 
 }  // namespace

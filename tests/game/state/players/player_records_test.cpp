@@ -1,3 +1,4 @@
+#include "game/subwindow/core/sub_form.h"
 #include "tests/support/game/student_fixture.h"
 
 namespace game {
@@ -52,6 +53,36 @@ TEST_F(PlayerRecords, AchievementsReadTodaysAtBats) {
                          leadoff.IsAchive_homerun_first(), leadoff.IsAchive_homerun_topBatter()}),
                   c.achieved)
             << &c - cases;
+    }
+}
+
+TEST_F(PlayerRecords, AMatchGivesMoreAgainstAStrongerSchoolAndForABetterDay) {
+    // A base from the opponent's strength, raised by the day's hits and runs batted in by up to 2.5 times; a
+    // loss keeps 30 percent of it, a draw half.
+    const struct {
+        int opponent, hits, runsBattedIn;
+        Array<int, 3> wonLostDrawn;
+    } cases[] = {{700, 0, 0, {1540, 462, 770}},
+                 // Just below the elite rule the base goes on rising, to 3273.
+                 {1499, 5, 0, {5727, 1718, 2863}},
+                 {1500, 5, 5, {7700, 2310, 3850}},
+                 {5750, 2, 3, {9432, 2829, 4716}},
+                 // The least base, 130, times 1.45.
+                 {40, 1, 2, {188, 56, 94}}};
+    const auto members = AddMembers(3);
+    for (const auto& c : cases) {
+        MeetOpponent(300, c.opponent);
+        // The day of one member is the given one; the others had other days.
+        for (int i = 0; i < 3; ++i) {
+            members[i]->todayRecord_.Fill(0);
+            members[i]->AddMatchRecord(P::MATCHRECORD_HITNUM, (c.hits + i) % 6);
+            members[i]->AddMatchRecord(P::MATCHRECORD_GETSCORE, (c.runsBattedIn + 2 * i) % 6);
+        }
+        const P& member = *members[0];
+        const Array<int, 3> exp = {member.Get_matchExp(SubForm::MATCHRESULT_WON),
+                                   member.Get_matchExp(SubForm::MATCHRESULT_LOST),
+                                   member.Get_matchExp(SubForm::MATCHRESULT_DRAWN)};
+        EXPECT_EQ(exp, c.wonLostDrawn) << c.opponent;
     }
 }
 
