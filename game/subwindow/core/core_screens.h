@@ -27,6 +27,10 @@ std::unique_ptr<SubScreen> MakeConfigScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeManualScreen(SubForm& form);
 /// Sizes and styles the text of a manual page for the current language.
 void SetUpManualPage(TextLayout& layout);
+/// Sizes and styles the body of a news window.
+void SetUpNewsPage(TextLayout& layout);
+/// The lines that a laid-out news body takes.
+int NewsLines(const TextLayout& layout);
 /// Sizes and styles the text of a talk window's page.
 void SetUpTalkPage(TextLayout& layout);
 std::unique_ptr<SubScreen> MakeClearPointScreen(SubForm& form);

@@ -29,13 +29,10 @@ public:
     using SubScreen::SubScreen;
 
     void Init() override {
-        textLay_.SetSize(159, 106);
-        textLay_.SetColor(OpaqueColor(37, 35, 54));
-        textLay_.SetLineSpace(LINE_SPACE);
+        SetUpNewsPage(textLay_);
         textLay_.SetText(form_.text_);
         textLay_.Flush();
-        const int lines = (textLay_.GetHeight() + LINE_SPACE) / LINE_PITCH;
-        pagesNum_ = std::max((lines + NEWS_LINES - 1) / NEWS_LINES, 1);
+        pagesNum_ = std::max((NewsLines(textLay_) + NEWS_LINES - 1) / NEWS_LINES, 1);
     }
 
     void Update() override {
@@ -72,6 +69,16 @@ private:
 };
 
 }  // namespace
+
+void SetUpNewsPage(TextLayout& layout) {
+    layout.SetSize(159, 106);
+    layout.SetColor(OpaqueColor(37, 35, 54));
+    layout.SetLineSpace(LINE_SPACE);
+}
+
+int NewsLines(const TextLayout& layout) {
+    return (layout.GetHeight() + LINE_SPACE) / LINE_PITCH;
+}
 
 std::shared_ptr<SubForm> SubForm::MakeNews(int id, const TextArgs& arg) {
     const AppData& apdat = AppData::GetInstance();

@@ -15,6 +15,11 @@ using namespace school_kit;
 
 constexpr int SHOWN_ROWS = 6;
 constexpr int ROW_HEIGHT = 16;
+constexpr int FIRST_ROW_Y = 87;
+/// The feeling balloon stands over the selected row's icon.
+constexpr int BALLOON_X = 26;
+/// Between the two column headers, whose band the balloon over the first row would otherwise cover.
+constexpr int BALLOON_X_BETWEEN_HEADERS = 125;
 
 class SponsorListScreen : public SubScreen {
 public:
@@ -49,7 +54,7 @@ public:
         Fill(g, 117, 87, 45, 97, PALE_STRIPE);
         Fill(g, 162, 87, 55, 97, OpaqueColor(171, 217, 255));
         for (int i = form_.scrollValue_; i < VisibleEnd(form_, sponsors_.Size(), SHOWN_ROWS); ++i) {
-            DrawRow(g, i, 87 + ROW_HEIGHT * (i - form_.scrollValue_));
+            DrawRow(g, i, FIRST_ROW_Y + ROW_HEIGHT * (i - form_.scrollValue_));
         }
         DrawScrollBar(g, form_, 224, 85, 101, sponsors_.Size(), SHOWN_ROWS);
         DrawFooter(g);
@@ -69,8 +74,12 @@ private:
         if (selected) Fill(g, 14, y, 203, ROW_HEIGHT, AppData::COLOR_SELECT);
         AddRowTouch(g, 14, y, 203, ROW_HEIGHT, index, sponsors_.Size() > SHOWN_ROWS, true);
         SubForm::Draw_icon(g, 17, y, SubForm::ICON_SPONSOR, sponsor.charaIndex_);
-        if (selected && !sponsor.IsContract())
-            sponsor_stage::DrawFeeling(g, sponsor.paramI_[SponsorData::PARAMI_FEELPT], 26, y - 17);
+        if (selected && !sponsor.IsContract()) {
+            // Over the first row the balloon sits in the headers' band; over the icon it would hide
+            // the name column's header.
+            const int x = y == FIRST_ROW_Y ? BALLOON_X_BETWEEN_HEADERS : BALLOON_X;
+            sponsor_stage::DrawFeeling(g, sponsor.paramI_[SponsorData::PARAMI_FEELPT], x, y - 17);
+        }
         DrawText(g, sponsor.name_, 35, y + 2,
                  {.color = sponsor.IsContract() ? AppData::COLOR_GRAY : BLACK, .room = 80});
         if (sponsor.IsContract()) {

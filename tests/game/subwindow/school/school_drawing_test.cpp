@@ -1,4 +1,5 @@
 // What the school windows and the menu badges draw, looked at as pixels.
+#include "framework/graphics/drawn_texts.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/ui/chara_anime_data.h"
@@ -79,6 +80,35 @@ TEST_F(SchoolDrawing, PricesOutOfReachAreShownWithoutCountingAShortage) {
         for (int repaint = 0; repaint < 3; ++repaint) Paint([&](Graphics& g) { window->Draw(g); });
     }
     ExpectNoShortageCounted();
+}
+
+TEST_F(SchoolDrawing, TheFeelingBalloonOverTheFirstSponsorLeavesTheHeadersClear) {
+    for (int i = 0; i < 2; ++i) AddRow(apdat.sponsorData_).state_ = SponsorData::STATE_FINDED;
+    const auto list = Open(SubForm::TYPE_SPONSOR_LIST);
+    framework::DrawnTexts::SetEnabled(true);
+    const auto paintWithSelected = [&](int row) {
+        list->select_ = row;
+        list->frame_ = 0;
+        Paint([&](Graphics& g) { list->Draw(g); });
+        return picture_;
+    };
+    const auto belowSecond = paintWithSelected(1);
+    const auto belowFirst = paintWithSelected(0);
+    std::vector<framework::DrawnText> headers;
+    for (const auto& drawn : framework::DrawnTexts::LastFrame()) {
+        if (drawn.text == SubForm::LT("交渉の相手") || drawn.text == SubForm::LT("部費協力"))
+            headers.push_back(drawn);
+    }
+    framework::DrawnTexts::SetEnabled(false);
+    ASSERT_EQ(headers.size(), 2u);
+    int covered = 0;
+    for (const auto& header : headers) {
+        for (int y = static_cast<int>(header.y); y < header.y + header.height; ++y) {
+            for (int x = static_cast<int>(header.x); x < header.x + header.width; ++x)
+                covered += belowFirst.At(x, y).ToArgb() != belowSecond.At(x, y).ToArgb();
+        }
+    }
+    EXPECT_EQ(covered, 0) << "pixels of the headers that the balloon covered";
 }
 
 TEST_F(SchoolDrawing, IconsLockAndMarksShowByTheMenuFlags) {

@@ -1,0 +1,50 @@
+// How the shipped newsletters fill their pages in each language.
+
+#include "framework/graphics/text_layout.h"
+#include "framework/text/language.h"
+#include "game/subwindow/core/core_screens.h"
+#include "game/subwindow/core/window_kit.h"
+#include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/game_fixture.h"
+#include "tests/support/platform/value_scope.h"
+
+namespace game {
+namespace {
+
+/// Six lines to a page, as the news window turns them.
+constexpr int PAGE_LINES = 6;
+
+/// The engine is open, so that the letters are measured in the faces that the game draws them in.
+class ShippedNewsPages : public GameTest, public framework::GlScreenTest {
+protected:
+    /// Each news body whose last page holds a single line, with its lines; such a page reads as a body
+    /// cut off after page one.
+    std::vector<std::string> LonePageEnds(int language, const std::string& school) {
+        const test::ValueScope<std::atomic<int>> chosen{Language::priorityLanguage_, language};
+        LoadShippedTables();
+        std::vector<std::string> found;
+        for (int id = 0; id < apdat.newsTexts_.Size(); ++id) {
+            framework::TextLayout layout(false, true);
+            SetUpNewsPage(layout);
+            layout.SetText(window_kit::FillPlaceholders(apdat.newsTexts_[id], school));
+            layout.Flush();
+            const int lines = NewsLines(layout);
+            if (lines > PAGE_LINES && lines % PAGE_LINES == 1)
+                found.push_back(apdat.newsTitles_[id] + ": " + std::to_string(lines) + " lines");
+        }
+        EXPECT_GT(apdat.newsTexts_.Size(), 5);
+        return found;
+    }
+};
+
+TEST_F(ShippedNewsPages, NoNewsLeavesOneLineForItsLastPage) {
+    const std::pair<int, const char*> schools[] = {{Language::JAPANESE, "ひなた高校"},
+                                                   {Language::ENGLISH, "Hilltop Heights"}};
+    for (const auto& [language, school] : schools) {
+        for (const std::string& news : LonePageEnds(language, school))
+            ADD_FAILURE() << language << " " << news;
+    }
+}
+
+}  // namespace
+}  // namespace game
