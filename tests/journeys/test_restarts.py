@@ -39,9 +39,14 @@ class Game(DrivenGame):
         return self.do(f"wait-text {label}", "wait 8", f"tap-text {label}", "wait 8")
 
     def answer(self, label):
-        """A question's button: the first tap selects it, the second answers."""
+        """A question's button: the one that the question opens on answers the first tap; the first tap on
+        another only selects it, and the second answers."""
         tap = (f"tap-text {label}", "wait 8")
-        return self.do(f"wait-text {label}", "wait 8", *tap, *tap)
+        asking = self.do(f"wait-text {label}", "wait 8", "look")["forms"]
+        reply = self.do(*tap)
+        if reply.get("ended") or self.do("look")["forms"] != asking:
+            return reply
+        return self.do(*tap)
 
     def forms(self):
         return [form["id"] for form in self.do("look")["forms"]]
