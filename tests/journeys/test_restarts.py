@@ -41,10 +41,14 @@ class Game(DrivenGame):
     def answer(self, label):
         """A question's button: the one that the question opens on answers the first tap; the first tap on
         another only selects it, and the second answers."""
+        def shown(seen):
+            return seen["forms"], [text["text"] for text in seen["texts"]]
+
         tap = (f"tap-text {label}", "wait 8")
-        asking = self.do(f"wait-text {label}", "wait 8", "look")["forms"]
+        asking = shown(self.do(f"wait-text {label}", "wait 8", "look"))
         reply = self.do(*tap)
-        if reply.get("ended") or self.do("look")["forms"] != asking:
+        # Selecting changes neither the windows nor their texts.
+        if reply.get("ended") or shown(self.do("look")) != asking:
             return reply
         return self.do(*tap)
 
