@@ -10,6 +10,7 @@
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
+#include "game/shell/touch_value_kind.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
@@ -47,6 +48,17 @@ bool MayRegister() {
 int DrawingFormValue(int type) {
     const auto form = FormManager::GetInstance().GetCurrentForm();
     return form ? GameView::Get(*form, type) : 0;
+}
+
+/// One rule for what a tap on a region that can be marked does: the region that its form draws as the
+/// selected one, because it opened so, a key moved there or a tap chose it, holds the mark, so that its first
+/// tap answers; a tap on any other region only selects it. While a finger is down the mark stays where the
+/// touch has put it, so that sliding over a list moves the cursor without choosing.
+void MarkShownSelection(const GameView& view, int id, int value, const TouchOption* opt) {
+    if (!HasFlag(opt, TouchOption::FLAG_MARKER) || view.IsTouch() || !IsTopFormDrawing()) return;
+    // A key is pressed, not selected.
+    if ((value & VALUE_KIND_MASK) == 0 || DrawingFormValue(value) != IndexOfValue(value)) return;
+    GameView::SetMarker(id, value);
 }
 
 void EndOnBadValue(int value) {
@@ -240,6 +252,7 @@ TouchComponent* GameView::Register(Graphics* g, Request request) {
     const Point origin = OriginOf(g);
     request.x += origin.x;
     request.y += origin.y;
+    MarkShownSelection(*this, request.id, request.value, request.opt);
     if (g && request.opt) {
         const OriginScope viewCoordinates(*g, 0, 0, false);
         DrawFeedback(*g, request, origin);

@@ -201,7 +201,8 @@ class MatchDay(unittest.TestCase):
             game.do("key soft-right", "wait 3")
         order = game.texts_at(ORDER_NAME_X)
         self.assertEqual(len(order), 9)
-        game.choose(order[0], taps=2)
+        # The order opens on the first batter, who answers the first tap; another is selected by it first.
+        game.choose(order[0])
         game.choose(order[-1], taps=2)
         game.do("wait 14")
         self.assertIn("Swapped!", game.texts())

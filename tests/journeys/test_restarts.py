@@ -39,9 +39,18 @@ class Game(DrivenGame):
         return self.do(f"wait-text {label}", "wait 8", f"tap-text {label}", "wait 8")
 
     def answer(self, label):
-        """A question's button: the first tap selects it, the second answers."""
+        """A question's button: the one that the question opens on answers the first tap; the first tap on
+        another only selects it, and the second answers."""
+        def shown(seen):
+            return seen["forms"], [text["text"] for text in seen["texts"]]
+
         tap = (f"tap-text {label}", "wait 8")
-        return self.do(f"wait-text {label}", "wait 8", *tap, *tap)
+        asking = shown(self.do(f"wait-text {label}", "wait 8", "look"))
+        reply = self.do(*tap)
+        # Selecting changes neither the windows nor their texts.
+        if reply.get("ended") or shown(self.do("look")) != asking:
+            return reply
+        return self.do(*tap)
 
     def forms(self):
         return [form["id"] for form in self.do("look")["forms"]]

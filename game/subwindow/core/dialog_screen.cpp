@@ -87,10 +87,9 @@ void DialogScreen::DrawButtons(Graphics& g) {
     for (int i = 0; i < captions.Size(); ++i) {
         const int x = firstX + BUTTON_PITCH * i;
         UserData::Draw_selectButton(g, x, BUTTON_Y, width, SubForm::LT(captions[i]), i == form_.select_);
-        // Each button's region is a column over the message as well, so a tap there only selects the
-        // button, framed by the marker round its picture; a second tap in the same column decides. Only a
-        // tap gives the mark: the button that the window opens on, or that the keys moved to, is selected
-        // but not marked, since a tap on the message above it is not yet an answer.
+        // Each button's region is a column over the message as well. The selected button, orange with the
+        // hand, answers a tap in its column; a tap in another column only selects that button, framed by
+        // the marker round its picture.
         TouchOption* const marker =
             TouchOption::Create(TouchOption::FLAG_MARKER)->Arg({x, BUTTON_TOP, width, BUTTON_HEIGHT});
         GameView::AddTouch(g, GameView::ID_DLGSEL, x - BUTTON_REACH, compact ? 151 : 64,

@@ -729,6 +729,8 @@ public:
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
+    /// Reached only when no soft key shows a back label.
+    bool ProcessBackKey() override;
     void ScrollControl(int num, int showMax);
     void ScrollUpdate(int num, int showMax);
     void ScrollUpdate(int num, int showMax, int value);

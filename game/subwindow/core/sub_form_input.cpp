@@ -8,6 +8,7 @@
 #include "game/shell/touch_value_kind.h"
 #include "game/subwindow/core/sub_screen.h"
 #include "game/subwindow/core/window_kit.h"
+#include "game/subwindow/core/window_traits.h"
 #include "game/ui/game_view.h"
 #include "game/ui/touch_effect.h"
 #include "game/world/game_camera.h"
@@ -106,6 +107,16 @@ void SubForm::SetTouchValue(int type, int value) {
     } else {
         MyFormBase::SetTouchValue(type, value);
     }
+}
+
+// A window that is only read shows no back key, and the back key would otherwise do nothing there, while
+// the decide key closes it: there the back key closes it too, as the decide key does, so that whatever
+// closing it settles is settled either way.
+bool SubForm::ProcessBackKey() {
+    if (IsClosedByDecideAlone(type_) && AppData::GetInstance().IsTopForm(this)) {
+        Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+    }
+    return !CheckMainWindow();
 }
 
 bool SubForm::OnTouchEvent(const TouchEvent& e) {

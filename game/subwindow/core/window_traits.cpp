@@ -152,4 +152,17 @@ bool IsLineUpEditorType(int type) {
     return type == SubForm::TYPE_PLAYER_EDIT || type == SubForm::TYPE_PLAYER_EDIT_FROM_MATCH;
 }
 
+bool IsClosedByDecideAlone(int type) {
+    switch (type) {
+        case SubForm::TYPE_CLEARPOINT:
+        case SubForm::TYPE_REPORT:
+        case SubForm::TYPE_SEMESTER_REPORT_NEWVER:
+        case SubForm::TYPE_TRAINING_ANIME:
+        case SubForm::TYPE_GETOBJ_EVENT:
+        case SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP:
+        case SubForm::TYPE_SPONSOR_PARAMUP: return true;
+        default: return false;
+    }
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 // Where the school screen starts events: by their conditions, after a delay, or from its command queue.
 #include <algorithm>
 
+#include "framework/app/canvas.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/event_data.h"
 #include "game/state/club/user_data.h"
@@ -74,6 +75,11 @@ bool IsAnyWaitingToBeBuilt(const Table<TenantData>& types) {
 }  // namespace
 
 bool RodovoviForm::Update_chEvent() {
+    // The buttons of the bars click a soft key. Its step answers the click first, and an event that is due
+    // starts once the window that the button opened has closed: started now, it would take the step, and
+    // the click would be lost with nothing to show for it.
+    if (canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) || canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2))
+        return false;
     return StartDueEvent(*apdat_) || ResumeDelayedEvent(*apdat_, state_ == STATE_BUILD);
 }
 

@@ -79,21 +79,54 @@ TEST_F(Regions, AValueIsATypeAndASignedIndex) {
     EXPECT_EQ(form->decides, 0);
 }
 
-TEST_F(Regions, TheFirstTapMarksARowAndTheSecondDecides) {
+TEST_F(Regions, TheRowShownSelectedDecidesAtItsFirstTapAndAnotherIsOnlySelected) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
     constexpr Point BAR{210, 70}, NOTHING{5, 5};
     const struct {
         Point tap;
         int marked, decides;
     } steps[] = {
-        {{50, 90}, 1, 0},   {{50, 110}, 2, 0}, {BAR, 2, 0},
-        {{50, 110}, -1, 1}, {{50, 110}, 2, 1}, {NOTHING, -1, 1},
+        // The list opens on row 0, which takes the mark with the cursor.
+        {{50, 70}, 0, 1},
+        {{50, 90}, 1, 1},
+        {{50, 110}, 2, 1},
+        {BAR, 2, 1},
+        {{50, 110}, 2, 2},
+        // A tap beside the list leaves the cursor where it is, and the mark comes back with it.
+        {NOTHING, 2, 2},
+        {{50, 110}, 2, 3},
     };
     for (const auto& step : steps) {
         Tap(step.tap.x, step.tap.y);
         EXPECT_EQ(static_cast<int16_t>(View().markComponentKey_), step.marked) << &step - steps;
         EXPECT_EQ(form->decides, step.decides) << &step - steps;
     }
+}
+
+TEST_F(Regions, AFingerSlidOntoAnotherRowOnlySelectsIt) {
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
+    Down(50, 70);
+    Move(50, 90);
+    Move(50, 130);
+    EXPECT_EQ(form->values[SELECT], 3);
+    Up();
+    EXPECT_EQ(form->decides, 0);
+    EXPECT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, SELECT | 3));
+    Tap(50, 130);
+    EXPECT_EQ(form->decides, 1);
+}
+
+TEST_F(Regions, TheMarkFollowsACursorThatAKeyMoves) {
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
+    Tap(50, 90);
+    form->values[SELECT] = 3;
+    Canvas::GetInstance().KeyClick(Canvas::KEY_DOWN);
+    Step(2);
+    EXPECT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, SELECT | 3));
+    const int before = form->decides;
+    Tap(50, 90);
+    EXPECT_EQ(form->decides, before) << "the row that lost the cursor only takes it back";
+    EXPECT_EQ(form->values[SELECT], 1);
 }
 
 TEST_F(Regions, HoldingTheMarkedCellRepeats) {

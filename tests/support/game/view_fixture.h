@@ -57,6 +57,8 @@ protected:
         // So does the view, which the next test's windows would otherwise be centred in.
         View().SetSize(0, 0);
         View().SetLocation(0, 0);
+        // And the mark, which would let the next test's first tap on a region of the same key decide.
+        GameView::ClearMarker();
     }
 
     static void Step(int frames = 1) {

@@ -43,16 +43,16 @@ protected:
 
 constexpr int LEFT_HALF = -1, RIGHT_HALF = 1;
 
-TEST_F(DialogTaps, AFirstTapSelectsTheButtonUnderItAndASecondTapThereAnswers) {
+TEST_F(DialogTaps, TheSelectedButtonAnswersItsFirstTapAndAnotherIsOnlySelected) {
     const struct {
         int defaultSelect;
         std::vector<int> taps;  ///< the halves of the message tapped, the last of them answering
         int answer;
     } cases[] = {
         {DialogScreen::NO, {LEFT_HALF, LEFT_HALF}, DialogScreen::YES},
-        // The button that the question opens on is selected, but a tap over the message is not yet an answer.
-        {DialogScreen::NO, {RIGHT_HALF, RIGHT_HALF}, DialogScreen::NO},
-        {DialogScreen::YES, {LEFT_HALF, LEFT_HALF}, DialogScreen::YES},
+        // The button that the question opens on is drawn selected, and a tap in its column answers.
+        {DialogScreen::NO, {RIGHT_HALF}, DialogScreen::NO},
+        {DialogScreen::YES, {LEFT_HALF}, DialogScreen::YES},
         // A tap on the other side moves the selection, and the next there answers.
         {DialogScreen::NO, {LEFT_HALF, RIGHT_HALF, RIGHT_HALF}, DialogScreen::NO},
         {DialogScreen::YES, {RIGHT_HALF, LEFT_HALF, RIGHT_HALF, RIGHT_HALF}, DialogScreen::NO},
@@ -73,6 +73,25 @@ TEST_F(DialogTaps, AFirstTapSelectsTheButtonUnderItAndASecondTapThereAnswers) {
     }
 }
 
+TEST_F(DialogTaps, OneTapCannotAnswerYesToACarefulQuestion) {
+    const auto question = DialogScreen::MakeCarefulQuestion("データを保存せず<br>ゲームを終了しますか");
+    FormManager::GetInstance().Push(question);
+    Step(3);
+    const Point yes = OverMessage(LEFT_HALF);
+    Tap(yes.x, yes.y);
+    EXPECT_TRUE(IsOpen(question));
+    EXPECT_EQ(question->select_, DialogScreen::YES);
+}
+
+TEST_F(DialogTaps, ANoticeAnswersItsFirstTap) {
+    const auto notice = SubForm::MakeDialog("!", "");
+    FormManager::GetInstance().Push(notice);
+    Step(3);
+    const Point over = OverMessage(RIGHT_HALF);
+    Tap(over.x, over.y);
+    EXPECT_FALSE(IsOpen(notice));
+}
+
 TEST_F(DialogTaps, AKeyTakesTheMarkAwaySoTheNextTapOnlySelects) {
     const auto question = Ask(DialogScreen::NO);
     const Point yes = OverMessage(LEFT_HALF);
@@ -89,6 +108,18 @@ TEST_F(DialogTaps, AKeyTakesTheMarkAwaySoTheNextTapOnlySelects) {
     Step(2);
     platform::Input::InjectKey(platform::KeyCode::Return, false);
     Step(2);
+    EXPECT_FALSE(IsOpen(question));
+    EXPECT_EQ(question->result_, DialogScreen::YES);
+}
+
+TEST_F(DialogTaps, TheButtonAKeySelectsAnswersTheNextTap) {
+    const auto question = Ask(DialogScreen::NO);
+    platform::Input::InjectKey(platform::KeyCode::LeftArrow, true);
+    Step(2);
+    platform::Input::InjectKey(platform::KeyCode::LeftArrow, false);
+    Step(2);
+    const Point yes = OverMessage(LEFT_HALF);
+    Tap(yes.x, yes.y);
     EXPECT_FALSE(IsOpen(question));
     EXPECT_EQ(question->result_, DialogScreen::YES);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/base/string_ex.h"
 #include "framework/io/record_store.h"
+#include "game/shell/form_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/event_scene.h"
 #include "game/subwindow/core/sub_form.h"
@@ -51,6 +52,25 @@ TEST_F(SystemWindows, ADialogAnswersWithItsButtonOrMinusOne) {
     Press({RIGHT, BACK});
     EXPECT_EQ(dismissed->result_, -1);
     EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
+TEST_F(SystemWindows, TheBackKeyClosesAWindowThatIsOnlyRead) {
+    // What the back key does where no soft key says back.
+    const auto back = [this] {
+        FormManager::GetInstance().ProcessBackKey();
+        Wait(2);
+    };
+    // A report takes no key while it opens.
+    Open(SubForm::TYPE_REPORT);
+    Wait(20);
+    back();
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    // A question is not answered by it.
+    const auto question = Open(SubForm::MakeDialog("?", "a\tb"));
+    Wait(2);
+    back();
+    EXPECT_EQ(TopType(), SubForm::TYPE_DIALOG);
+    EXPECT_EQ(question->result_, -1);
 }
 
 TEST_F(SystemWindows, ATalkFinishesTypingThenTurnsIntoItsSequel) {

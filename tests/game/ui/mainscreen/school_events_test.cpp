@@ -1,4 +1,5 @@
 // Which event starts when.
+#include "game/ui/game_view.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 
 namespace game {
@@ -61,6 +62,23 @@ TEST_F(SchoolEvents, BuildModeFreezesAllDelaysButItsOwnAdvice) {
     EXPECT_EQ(Money(), 7010);
     form.ChangeState(RodovoviForm::STATE_MAIN);
     EXPECT_TRUE(form.Update_chEvent());
+}
+
+TEST_F(SchoolEvents, AButtonClickedAsEventsFallDueOpensItsWindowFirst) {
+    apdat.eventData_[5].termsScript_ = {{0, EventData::TERM_MONEY, 1}};
+    Delay(6, 1, 100);
+    form.SetTouchValue(GameView::VALUE_MAINMENU, RodovoviForm::MAINMENU_05_SOFTKEY1);
+    Press(Canvas::KEY_SOFT1);
+    EXPECT_TRUE(form.Update_main());
+    EXPECT_EQ(TakeWindow(), SubForm::TYPE_SAVE);
+    EXPECT_EQ(apdat.eventNum_[5], 0);
+    EXPECT_EQ(apdat.delayEvents_.Size(), 1);
+    // Once the window has closed, the events start.
+    canvas.DecideKeyState();
+    EXPECT_TRUE(form.Update_chEvent());
+    EXPECT_EQ(apdat.eventNum_[5], 1);
+    EXPECT_TRUE(form.Update_chEvent());
+    EXPECT_TRUE(apdat.delayEvents_.IsEmpty());
 }
 
 TEST_F(SchoolEvents, QueueSkipsSceneMarksAndRunsOneCommand) {
