@@ -112,6 +112,44 @@ TEST_F(Visit, AStudentHasOneRoomWhichMovesWithTheDormitory) {
     EXPECT_EQ(moved->dormitoryPlayerDatas_[2], &student);
 }
 
+TEST_F(Visit, FourStudentsFillTheRoomsInOrderAndAFifthFindsNoRoomUntilOneIsFreed) {
+    AddDormitory({2, 2});
+    const auto dormitory = AddDormitory({5, 5});
+    Vector<PlayerData*> students;
+    for (int i = 0; i < 5; ++i) students.Add(&AddRow(apdat.playerData_));
+    const auto home = [&](int student) {
+        const auto& fields = students[student]->paramI_;
+        return std::pair{fields[PlayerData::PARAMI_DORMITORY_TENANTUID],
+                         fields[PlayerData::PARAMI_DORMITORY_ROOMINDEX]};
+    };
+    const int uid = dormitory->GetUId();
+
+    for (PlayerData* student : students) dormitory->Regist_dormitoryPlayerData(*student);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dormitory->dormitoryPlayerDatas_[i], students[i]) << i;
+        EXPECT_EQ(home(i), std::pair(uid, i)) << i;
+    }
+    EXPECT_EQ(home(4), std::pair(-1, 0));
+    EXPECT_TRUE(dormitory->Is_dormitoryRoomMax());
+    EXPECT_EQ(dormitory->Get_dormitoryRoomEmptryIndex(), -1);
+
+    dormitory->RemoveAll_dormitoryPlayerData(*students[2]);
+    dormitory->Remove_dormitoryPlayerData(1);
+    EXPECT_EQ(home(1), std::pair(-1, 0));
+    EXPECT_EQ(home(2), std::pair(-1, 0));
+    EXPECT_EQ(home(3), std::pair(uid, 3));
+    EXPECT_FALSE(dormitory->Is_dormitoryRoomMax());
+    EXPECT_EQ(dormitory->Get_dormitoryRoomEmptryIndex(), 1);
+    dormitory->Regist_dormitoryPlayerData(*students[4]);
+    dormitory->Regist_dormitoryPlayerData(*students[1]);
+    EXPECT_EQ(home(4), std::pair(uid, 1));
+    EXPECT_EQ(home(1), std::pair(uid, 2));
+
+    dormitory->RemoveAll_dormitoryPlayerData();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(home(i), std::pair(-1, 0)) << i;
+    EXPECT_EQ(dormitory->Get_dormitoryRoomEmptryIndex(), 0);
+}
+
 TEST_F(Visit, AResidentOpensTheCurtainsSleepsAtNightAndLeavesRestedByDay) {
     apdat.dormitoryMealData_[0].recoverPhysicalRate_ = 35;
     const auto dormitory = AddDormitory({2, 2});
