@@ -64,6 +64,25 @@ TEST_F(Visit, LastsEightyTwoFramesAndPaysRefreshesAndTrainsByGroupSize) {
     EXPECT_TRUE(meter >= 16 && meter <= 23) << meter;
 }
 
+TEST_F(Visit, AFacilityIsVacantTwelveFramesAfterItsDemolitionBeganAndSendsItsUsersOut) {
+    const auto tenant = Place(AddType(), {2, 2});
+    const auto group = AddGroup(2);
+    const auto queuing = AddGroup(1)[0];
+    tenant->SetTenantIn(*group[0]);
+    tenant->orderPlayerList_.Add(queuing);
+    Run(*tenant, 1);
+    ASSERT_TRUE(group[1]->CheckFlag(Player::FLAG_NOTDISP));
+    tenant->DestructTenant();
+    EXPECT_TRUE(tenant->usePlayerList_.IsEmpty());
+    EXPECT_TRUE(tenant->orderPlayerList_.IsEmpty());
+    EXPECT_FALSE(group[1]->CheckFlag(Player::FLAG_NOTDISP));
+    Run(*tenant, 11);
+    EXPECT_TRUE(tenant->IsState(Tenant::STATE_DESTRUCT));
+    Run(*tenant, 1);
+    EXPECT_TRUE(tenant->IsState(Tenant::STATE_VACANT));
+    EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_STATECNT], 0);
+}
+
 TEST_F(Visit, AFullMeterYieldsSevenPointsAndOneItem) {
     TenantData& type = AddType();
     type.useGetPointType_ = TenantData::TP_SPORTS;
@@ -174,6 +193,49 @@ TEST_F(Visit, AResidentOpensTheCurtainsSleepsAtNightAndLeavesRestedByDay) {
     Run(*dormitory, 1);
     EXPECT_TRUE(dormitory->usePlayerList_.IsEmpty());
     EXPECT_EQ(Strength(*resident), 600);
+}
+
+TEST_F(Visit, ResidentsStayHiddenOpenTheirCurtainsAtSixAndLeaveWithTheRecoveryShown) {
+    apdat.dormitoryMealData_[0].recoverPhysicalRate_ = 35;
+    const auto dormitory = AddDormitory({2, 2});
+    const auto residents = AddGroup(2);
+    dormitory->Regist_dormitoryPlayerData(*residents[0]->GetPlayerData(), 3);
+    dormitory->Regist_dormitoryPlayerData(*residents[1]->GetPlayerData(), 1);
+    const auto setClock = [&](int before, int now) {
+        udat.timeDay_[UserData::TIMEDAY_OLD][UserData::TIMEDAY2_MINUTE] = before;
+        udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE] = now;
+    };
+    const auto curtains = [&] {
+        return std::pair(dormitory->Get_curtainMoveOffPos(3, 0), dormitory->Get_curtainMoveOffPos(1, 1));
+    };
+    setClock(240, 240);
+    dormitory->SetTenantIn(*residents[0]);
+    for (const auto& resident : residents) resident->OffFlag(Player::FLAG_NOTDISP);
+    Run(*dormitory, 1);
+    for (const auto& resident : residents) EXPECT_TRUE(resident->CheckFlag(Player::FLAG_NOTDISP));
+    Run(*dormitory, 119);
+    EXPECT_TRUE(dormitory->Is_curtainClose(3) && dormitory->Is_curtainClose(1)) << "asleep";
+
+    setClock(359, 360);
+    Run(*dormitory, 1);
+    setClock(360, 360);
+    Run(*dormitory, 4);
+    EXPECT_EQ(curtains(), std::pair(Point{-3, 2}, Point{3, -2}));
+    Run(*dormitory, 5);
+    EXPECT_EQ(curtains(), std::pair(Point{-7, 4}, Point{7, -4}));
+    EXPECT_TRUE(dormitory->Is_curtainClose(0) && dormitory->Is_curtainClose(2)) << "empty rooms";
+
+    setClock(720, 720);
+    Run(*dormitory, 1);
+    for (const auto& resident : residents) {
+        EXPECT_EQ(Strength(*resident), 600);
+        int shown = 0;
+        for (const auto& command : resident->script_) {
+            if ((*command)[0] == Player::SCR_EFFECT && (*command)[1] == Player::EFFID_RECOVER_PHYSICAL)
+                ++shown;
+        }
+        EXPECT_EQ(shown, 1);
+    }
 }
 
 TEST_F(Visit, ResidentsLeaveInTheMorningBehindTheHighestRoomUnlessOneHasHomework) {
