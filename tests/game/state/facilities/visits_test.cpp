@@ -1,4 +1,5 @@
 // Walkers using facilities and living in dormitories.
+#include "game/world/game_camera.h"
 #include "game/world/player.h"
 #include "game/world/school/group.h"
 #include "tests/support/game/facility_fixture.h"
@@ -111,6 +112,79 @@ TEST_F(Visit, MembersTakeTheEmptiestDeskAndOtherStudentsNone) {
         seats.Add(walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID]);
     }
     EXPECT_EQ(seats, (Vector<int>{0, -1, 1}));
+}
+
+TEST_F(Visit, AUserShownInsideStandsOnItsSpotLooksToAndFroAndComesBackWhereItStood) {
+    TenantData& type = AddType();
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
+    type.dispInTenant_param_ = {TenantData::DISPINTENANT_P_ACT01_CHEER, 2, 1, 20, 70, 0, 0};
+    // Mirrored, a one-tile facility turns its spot a quarter round and its directions 0 and 1, 2 and 3 swap.
+    const struct {
+        int inversion;
+        Point address, spot;
+        int facing, turned;
+    } cases[] = {{0, {2, 2}, {20, 70}, 2, 3}, {1, {6, 6}, {30, 20}, 3, 2}};
+    for (const auto& c : cases) {
+        const auto tenant = Place(type, c.address, c.inversion);
+        Player& member = *AddGroup(1)[0];
+        const Vector3D before{5, 0, 7};
+        member.pos_ = before;
+        tenant->Init_dispInTenant(member);
+        EXPECT_EQ(member.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 1);
+        Vector3D spot = GameCamera::ConvertAddressToGlobal(c.address);
+        spot.Add(c.spot.x, 0, c.spot.y);
+        Vector<int> facing;
+        for (int frame = 1; frame <= 48; ++frame) {
+            tenant->Update_dispInTenant(member);
+            if (frame == 1 || frame == 23 || frame == 24 || frame == 47 || frame == 48)
+                facing.Add(member.paramI_[Player::PARAMI_DIRECT4]);
+        }
+        EXPECT_EQ(facing, (Vector<int>{c.facing, c.facing, c.turned, c.turned, c.facing})) << c.inversion;
+        EXPECT_EQ(member.pos_, spot) << c.inversion;
+        EXPECT_TRUE(member.IsSeb(Player::SEB_CHARA_CHEER));
+        EXPECT_TRUE(member.CheckFlag(Player::FLAG_FACE_GLAD));
+
+        tenant->Update_dispInTenant_out(member);
+        EXPECT_EQ(member.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 0);
+        EXPECT_EQ(member.pos_, before);
+        EXPECT_TRUE(member.IsSeb(Player::SEB_CHARA_WALK));
+    }
+
+    const auto plain = Place(AddType(), {2, 6});
+    Player& passer = *AddGroup(1)[0];
+    plain->Init_dispInTenant(passer);
+    EXPECT_EQ(passer.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 0);
+}
+
+TEST_F(Visit, ShownInsideAMemberInPracticeWearRunsWhileOthersWalk) {
+    TenantData& type = AddType();
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
+    const auto tenant = Place(type, {2, 2});
+    Player& member = *AddGroup(1)[0];
+    Player passer;
+    passer.paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_STUDENT;
+    const struct {
+        int act, outfit;
+        Player* walker;
+        int seb;
+    } cases[] = {
+        {TenantData::DISPINTENANT_P_ACT02_RUN, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member,
+         Player::SEB_CHARA_RUN},
+        {TenantData::DISPINTENANT_P_ACT02_RUN, PlayerData::CHANGEBODYIMG_TYPE_SCHOOL, &member,
+         Player::SEB_CHARA_WALK},
+        {TenantData::DISPINTENANT_P_ACT03_HIRUN, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member,
+         Player::SEB_CHARA_HIGHTOUCH_RUN},
+        {TenantData::DISPINTENANT_P_ACT02_RUN, 0, &passer, Player::SEB_CHARA_WALK},
+        {99, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member, Player::SEB_CHARA_RUN},
+        {99, 0, &passer, Player::SEB_CHARA_WALK},
+    };
+    for (const auto& c : cases) {
+        type.dispInTenant_param_ = {c.act, 0, 0, 0, 0, 0, 0};
+        member.GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_BODYIMG_TYPE] = c.outfit;
+        tenant->Init_dispInTenant(*c.walker);
+        tenant->Update_dispInTenant(*c.walker);
+        EXPECT_EQ(c.walker->paramI_[Player::PARAMI_SEB], c.seb) << &c - cases;
+    }
 }
 
 TEST_F(Visit, AStudentHasOneRoomWhichMovesWithTheDormitory) {
