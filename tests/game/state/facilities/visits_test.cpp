@@ -117,14 +117,19 @@ TEST_F(Visit, MembersTakeTheEmptiestDeskAndOtherStudentsNone) {
 TEST_F(Visit, AUserShownInsideStandsOnItsSpotLooksToAndFroAndComesBackWhereItStood) {
     TenantData& type = AddType();
     type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
-    type.dispInTenant_param_ = {TenantData::DISPINTENANT_P_ACT01_CHEER, 2, 1, 20, 70, 0, 0};
     // Mirrored, a one-tile facility turns its spot a quarter round and its directions 0 and 1, 2 and 3 swap.
+    // A cheering user turns every 24 frames, a hopping one every 32, any other every 16.
     const struct {
-        int inversion;
+        int act, inversion;
         Point address, spot;
-        int facing, turned;
-    } cases[] = {{0, {2, 2}, {20, 70}, 2, 3}, {1, {6, 6}, {30, 20}, 3, 2}};
+        int facing, turned, turnFrames, seb;
+    } cases[] = {
+        {TenantData::DISPINTENANT_P_ACT01_CHEER, 0, {2, 2}, {20, 70}, 2, 3, 24, Player::SEB_CHARA_CHEER},
+        {TenantData::DISPINTENANT_P_ACT01_CHEER, 1, {6, 6}, {30, 20}, 3, 2, 24, Player::SEB_CHARA_CHEER},
+        {TenantData::DISPINTENANT_P_ACT04_WALK, 1, {2, 6}, {30, 20}, 3, 2, 16, Player::SEB_CHARA_WALK},
+        {TenantData::DISPINTENANT_P_ACT05_HELPJUMP, 0, {6, 2}, {20, 70}, 2, 3, 32, Player::SEB_CHARA_CHEER}};
     for (const auto& c : cases) {
+        type.dispInTenant_param_ = {c.act, 2, 1, 20, 70, 0, 0};
         const auto tenant = Place(type, c.address, c.inversion);
         Player& member = *AddGroup(1)[0];
         const Vector3D before{5, 0, 7};
@@ -133,15 +138,16 @@ TEST_F(Visit, AUserShownInsideStandsOnItsSpotLooksToAndFroAndComesBackWhereItSto
         EXPECT_EQ(member.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 1);
         Vector3D spot = GameCamera::ConvertAddressToGlobal(c.address);
         spot.Add(c.spot.x, 0, c.spot.y);
+        const int t = c.turnFrames;
         Vector<int> facing;
-        for (int frame = 1; frame <= 48; ++frame) {
+        for (int frame = 1; frame <= 2 * t; ++frame) {
             tenant->Update_dispInTenant(member);
-            if (frame == 1 || frame == 23 || frame == 24 || frame == 47 || frame == 48)
+            if (frame == 1 || frame == t - 1 || frame == t || frame == 2 * t - 1 || frame == 2 * t)
                 facing.Add(member.paramI_[Player::PARAMI_DIRECT4]);
         }
-        EXPECT_EQ(facing, (Vector<int>{c.facing, c.facing, c.turned, c.turned, c.facing})) << c.inversion;
-        EXPECT_EQ(member.pos_, spot) << c.inversion;
-        EXPECT_TRUE(member.IsSeb(Player::SEB_CHARA_CHEER));
+        EXPECT_EQ(facing, (Vector<int>{c.facing, c.facing, c.turned, c.turned, c.facing})) << &c - cases;
+        EXPECT_EQ(member.pos_, spot) << &c - cases;
+        EXPECT_EQ(member.paramI_[Player::PARAMI_SEB], c.seb) << &c - cases;
         EXPECT_TRUE(member.CheckFlag(Player::FLAG_FACE_GLAD));
 
         tenant->Update_dispInTenant_out(member);
@@ -150,7 +156,7 @@ TEST_F(Visit, AUserShownInsideStandsOnItsSpotLooksToAndFroAndComesBackWhereItSto
         EXPECT_TRUE(member.IsSeb(Player::SEB_CHARA_WALK));
     }
 
-    const auto plain = Place(AddType(), {2, 6});
+    const auto plain = Place(AddType(), {4, 8});
     Player& passer = *AddGroup(1)[0];
     plain->Init_dispInTenant(passer);
     EXPECT_EQ(passer.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 0);

@@ -210,6 +210,29 @@ TEST_F(GameClock, EachWeekEndTurnsTheCalendarOnAndNoMonthIsSkipped) {
     }
 }
 
+TEST_F(GameClock, TheLedgerLastsThroughEveryMonthOfAYearAndIsClearedInJanuary) {
+    AddRow(apdat.managerData_);
+    udat.records_[4][UserData::RECORD_ID_SHOP].expense = 250;
+    udat.records_[11][UserData::RECORD_ID_TENANT].income = 90;
+    const auto endWeek = [&] {
+        Saved(AppData::SAVEI_TIME) = AppData::WEEK_SECOND - 1;
+        form.UpdateTimeDay(0);
+        form.ProgressTime(1);
+        forms.formStack_.SetSize(1);
+    };
+    SetDate(0, 10, 3);
+    endWeek();
+    ASSERT_EQ(Saved(AppData::SAVEI_MONTH), 11);
+    EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_SHOP].expense, 250) << "a new month";
+    EXPECT_EQ(udat.records_[11][UserData::RECORD_ID_TENANT].income, 90) << "a new month";
+
+    SetDate(0, 11, 3);
+    endWeek();
+    ASSERT_EQ(Saved(AppData::SAVEI_YEAR), 1);
+    EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_SHOP].expense, 0);
+    EXPECT_EQ(udat.records_[11][UserData::RECORD_ID_TENANT].income, 0);
+}
+
 /// Upkeep is paid on a school of 10 x 10 tiles.
 class MonthlyUpkeep : public FacilityTest {};
 
