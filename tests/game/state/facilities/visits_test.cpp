@@ -84,6 +84,63 @@ TEST_F(Visit, AFacilityIsVacantTwelveFramesAfterItsDemolitionBeganAndSendsItsUse
     EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_STATECNT], 0);
 }
 
+TEST_F(Visit, AUseRefreshesEachMemberByItsOwnMaximumAndShowsItOnlyOnThoseBelowIt) {
+    TenantData& type = AddType();
+    type.recoverPhysicalRate_ = 10;
+    const auto tenant = Place(type, {2, 2});
+    const auto group = AddGroup(3);
+    group[1]->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL_MAX] = 800;
+    group[2]->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = 1000;
+    tenant->SetTenantIn(*group[0]);
+    Run(*tenant, 82);
+    ASSERT_TRUE(tenant->usePlayerList_.IsEmpty());
+
+    const auto queued = [](const Player& walker) {
+        int effects = 0;
+        for (const auto& command : walker.script_) {
+            effects += (*command)[0] == Player::SCR_EFFECT && (*command)[1] == Player::EFFID_RECOVER_PHYSICAL;
+        }
+        return effects;
+    };
+    const auto started = [](const Player& walker) {
+        int effects = 0;
+        for (const auto& effect : walker.effectList_) effects += effect[0] == Player::EFFID_RECOVER_PHYSICAL;
+        return effects;
+    };
+    const struct { int strength, queued, started; } expected[] = {{600, 1, 0}, {580, 0, 1}, {1000, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Strength(*group[i]), expected[i].strength) << i;
+        EXPECT_EQ(queued(*group[i]), expected[i].queued) << i;
+        EXPECT_EQ(started(*group[i]), expected[i].started) << i;
+    }
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 3);
+}
+
+TEST_F(Visit, AUserStandsStillAtAStopIsShownAtAFacilityThatShowsItAndIsHiddenElsewhere) {
+    const struct {
+        int useType, spProc;
+        bool leaderShown, memberShown;
+    } cases[] = {{TenantData::USETYPE_TENANTIN, 0, false, false},
+                 {TenantData::USETYPE_TENANTIN, TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA, true, false},
+                 {TenantData::USETYPE_STOP, 0, true, true}};
+    int x = 1;
+    for (const auto& c : cases) {
+        TenantData& type = AddType();
+        type.useType_ = c.useType;
+        type.spProcTypeFlag_ = c.spProc;
+        type.dispInTenant_param_ = {TenantData::DISPINTENANT_P_ACT00_STOP, 0, 0, 0, 0, 0, 0};
+        const auto tenant = Place(type, {x, 2});
+        x += 3;
+        const auto group = AddGroup(2);
+        tenant->SetTenantIn(*group[0]);
+        group[0]->paramI_[Player::PARAMI_SEBCNT] = 5;
+        Run(*tenant, 1);
+        EXPECT_EQ(!group[0]->CheckFlag(Player::FLAG_NOTDISP), c.leaderShown) << &c - cases;
+        EXPECT_EQ(!group[1]->CheckFlag(Player::FLAG_NOTDISP), c.memberShown) << &c - cases;
+        if (c.useType == TenantData::USETYPE_STOP) EXPECT_EQ(group[0]->paramI_[Player::PARAMI_SEBCNT], 0);
+    }
+}
+
 TEST_F(Visit, AFullMeterYieldsSevenPointsAndOneItem) {
     TenantData& type = AddType();
     type.useGetPointType_ = TenantData::TP_SPORTS;
