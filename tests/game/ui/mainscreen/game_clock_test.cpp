@@ -1,6 +1,7 @@
 // The time of day and what the clock sets off.
 #include "framework/io/record_store.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
+#include "game/state/players/club_activity_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/players/training_data.h"
@@ -187,6 +188,38 @@ TEST_F(GameClock, NewMonthRestsMembersAndAgesTheirCounts) {
     EXPECT_EQ(member.paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH1], 0);
     EXPECT_EQ(member.paramI_[PlayerData::PARAMI_RECENT_TRAININGNUM_MONTH2], 3);
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOTJOINMATCH_2MONTH], 1);
+}
+
+TEST_F(GameClock, EachSemesterStartsWithNoActivityHeldAndAprilMovesEveryoneUp) {
+    AddRow(apdat.managerData_);
+    Vector<PlayerData*> members;
+    for (const int year : {1, 2}) {
+        PlayerData& member = AddRow(apdat.playerData_);
+        member.skillSlot_.Fill(-1);
+        member.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = year;
+        udat.playerDataList_.Add(&member);
+        members.Add(&member);
+    }
+    ClubActivityData& camp = AddRow(apdat.clubActivityData_);
+    ClubActivityData& trip = AddRow(apdat.clubActivityData_);
+    const struct {
+        int year, month;
+        bool newSemester, newYear;
+    } cases[] = {{1, 3, true, true}, {1, 8, true, false}, {2, 0, true, false}, {1, 5, false, false}};
+    for (const auto& c : cases) {
+        udat.actClubActiivtyDataList_ = {&camp, &trip};
+        std::ranges::copy(Array{0, 1, 2}, &udat.paramI_[UserData::PARAMI_YEAROFFINFO1]);
+        members[0]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 1;
+        members[1]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 2;
+        SetDate(c.year, c.month);
+        calendar::RunMonthlySteps((c.month + 11) % 12);
+        EXPECT_EQ(udat.actClubActiivtyDataList_.Size(), c.newSemester ? 0 : 2) << c.month;
+        const int* badges = &udat.paramI_[UserData::PARAMI_YEAROFFINFO1];
+        const std::vector<int> rotated = {2, 0, 1}, kept = {0, 1, 2};
+        EXPECT_EQ(std::vector(badges, badges + 3), c.newYear ? rotated : kept) << c.month;
+        EXPECT_EQ(members[0]->paramI_[PlayerData::PARAMI_SCHOOLYEAR], c.newYear ? 2 : 1) << c.month;
+        EXPECT_EQ(members[1]->paramI_[PlayerData::PARAMI_SCHOOLYEAR], c.newYear ? 3 : 2) << c.month;
+    }
 }
 
 TEST_F(GameClock, EachWeekEndTurnsTheCalendarOnAndNoMonthIsSkipped) {
