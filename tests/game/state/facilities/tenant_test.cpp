@@ -73,6 +73,19 @@ TEST_F(Facility, ANewFacilityTakesTheSmallestFreeIdentifierAndADormitoryTheSmall
     EXPECT_EQ(number(Place(dormitory, {5, 3})), 2);
 }
 
+TEST_F(Facility, OnlyAChangeIntoConstructionZeroesTheBuildTime) {
+    const auto tenant = Place(AddType(), {2, 2});
+    for (const int state : {Tenant::STATE_TENANT, Tenant::STATE_DESTRUCT, Tenant::STATE_STRENGH,
+                            Tenant::STATE_VACANT, Tenant::STATE_BUILD}) {
+        tenant->param_.ints[Tenant::PARAMI_BUILDTIME] = 40;
+        tenant->param_.ints[Tenant::PARAMI_STATECNT] = 7;
+        tenant->ChangeState(state);
+        EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_BUILDTIME], state == Tenant::STATE_BUILD ? 0 : 40)
+            << state;
+        EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_STATECNT], 0) << state;
+    }
+}
+
 TEST_F(Facility, HintsAtItsFirstWaitingItemOnceNoWalkerIsNextToIt) {
     const auto tenant = WithItemsWaiting(0);
     const auto walker = std::make_shared<Player>();
