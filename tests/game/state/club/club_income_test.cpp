@@ -74,6 +74,65 @@ TEST_F(ClubIncome, GrowsFromAThousandAndReportsTheGrowth) {
     EXPECT_EQ(udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_ADD_INCOME], (Array<int, 13>{}));
 }
 
+TEST_F(ClubIncome, EveryContractedSponsorPaysItsOwnAmountAndNoFoundOnePays) {
+    SetClub(4, 0, 0, 6);
+    SetLevel(UserData::RESEARCHP_STUDY, 1);
+    const struct {
+        int state, income;
+    } sponsors[] = {{SponsorData::STATE_CONTRACT, 300}, {SponsorData::STATE_FINDED, 40},
+                    {SponsorData::STATE_CONTRACT, 500}, {SponsorData::STATE_UNFINDED, 7000},
+                    {SponsorData::STATE_CONTRACT, 60},  {SponsorData::STATE_FINDED, 2000}};
+    for (const auto& s : sponsors) {
+        SponsorData& sponsor = AddRow(apdat.sponsorData_);
+        sponsor.state_ = s.state;
+        sponsor.addClubIncome_ = s.income;
+    }
+    EXPECT_EQ(Recomputed(), 860);
+    const auto column = [&](int row) {
+        return udat.semesterReportP_[row][UserData::SEMESTERREPORTPIDX2_SPONSOR];
+    };
+    EXPECT_EQ(column(UserData::SEMESTERREPORTPIDX_TOTAL_VALUE), 3);
+    EXPECT_EQ(column(UserData::SEMESTERREPORTPIDX_TOTAL_INCOME), 860);
+
+    udat.Update_semesterReportValue();
+    EXPECT_EQ(column(UserData::SEMESTERREPORTPIDX_PRI_VALUE), 3);
+    EXPECT_EQ(column(UserData::SEMESTERREPORTPIDX_PRI_INCOME), 860);
+    apdat.sponsorData_[1].state_ = SponsorData::STATE_CONTRACT;
+    EXPECT_EQ(Recomputed(), 900);
+    EXPECT_EQ(column(UserData::SEMESTERREPORTPIDX_ADD_VALUE), 1);
+    EXPECT_EQ(column(UserData::SEMESTERREPORTPIDX_ADD_INCOME), 40);
+}
+
+TEST_F(ClubIncome, EveryFirstWinRaisesTheBaseByItsOwnAmountAndTheSnapshotKeepsTheTotal) {
+    SetClub(4, 0, 0, 6);
+    SetLevel(UserData::RESEARCHP_STUDY, 1);
+    udat.paramI_[UserData::PARAMI_CLUBINCOME_BASE] = 100;
+    const struct {
+        int flags, income;
+    } cups[] = {
+        {TournamentData::SEMESTERREPORT_FLAG_WIN_FIRST, 2000},
+        {TournamentData::SEMESTERREPORT_FLAG_WIN_TOURNAMENT, 9000},
+        {TournamentData::SEMESTERREPORT_FLAG_WIN_FIRST | TournamentData::SEMESTERREPORT_FLAG_WIN_TOURNAMENT,
+         500},
+        {0, 40000}};
+    for (const auto& c : cups) {
+        TournamentData& cup = AddRow(apdat.tournamentData_);
+        cup.addClubIncome_ = c.income;
+        cup.paramI_[TournamentData::PARAMI_SEMESTERREPORT_FLAG] = c.flags;
+    }
+    EXPECT_EQ(Recomputed(), 2600);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_CLUBINCOME_BASE], 2600);
+    EXPECT_EQ(
+        udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_TOTAL_INCOME][UserData::SEMESTERREPORTPIDX2_BASE],
+        100);
+
+    udat.Update_semesterReportValue();
+    EXPECT_EQ(
+        udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE][UserData::SEMESTERREPORTPIDX2_TOTAL],
+        2600);
+    EXPECT_EQ(Recomputed(), 2600) << "the flags were cleared";
+}
+
 TEST_F(ClubIncome, TheSportsLevelRaisesTheCeilingOfCheering) {
     SetLevel(UserData::RESEARCHP_SPORTS, 4);
     udat.Add_teamParam(UserData::TEAMPARAMID_ASSIST, 200);

@@ -36,6 +36,37 @@ TEST_F(Club, PaysMoneyOnlyWhenItCanAndIsToldTo) {
     }
 }
 
+TEST_F(Club, TheLedgerAddsUpEachKindInEachMonthApartUntilItIsReset) {
+    Money() = 10000;
+    SetDate(0, 4);
+    apdat.AddMoney(300, UserData::RECORD_ID_TENANT);
+    apdat.AddMoney(500, UserData::RECORD_ID_TENANT);
+    apdat.SubMoney(70, UserData::RECORD_ID_TENANT);
+    apdat.SubMoney(200, UserData::RECORD_ID_SHOP);
+    apdat.SubMoney(45, UserData::RECORD_ID_SHOP);
+    SetDate(0, 11);
+    apdat.AddMoney(1000, UserData::RECORD_ID_CLUBINCOME);
+    apdat.SubMoney(60, UserData::RECORD_ID_TENANT);
+    EXPECT_EQ(Money(), 10000 + 300 + 500 - 70 - 200 - 45 + 1000 - 60);
+
+    const struct {
+        int month, kind, income, expense;
+    } cases[] = {{4, UserData::RECORD_ID_TENANT, 800, 70},  {4, UserData::RECORD_ID_SHOP, 0, 245},
+                 {4, UserData::RECORD_ID_CLUBINCOME, 0, 0}, {11, UserData::RECORD_ID_CLUBINCOME, 1000, 0},
+                 {11, UserData::RECORD_ID_TENANT, 0, 60},   {11, UserData::RECORD_ID_SHOP, 0, 0},
+                 {5, UserData::RECORD_ID_TENANT, 0, 0}};
+    for (const auto& c : cases) {
+        const UserData::MoneyRecord& record = udat.records_[c.month][c.kind];
+        EXPECT_EQ(std::pair(record.income, record.expense), std::pair(c.income, c.expense))
+            << c.month << ", " << c.kind;
+    }
+    udat.recordReset();
+    for (const auto& month : udat.records_) {
+        for (const UserData::MoneyRecord& record : month)
+            EXPECT_EQ(std::pair(record.income, record.expense), std::pair(0, 0));
+    }
+}
+
 TEST_F(Club, PaysPointsOfTheRightKindAndExplainsAShortfall) {
     while (apdat.eventData_.Size() <= AppData::EVENT_NOT_RP_NATURE) AddRow(apdat.eventData_);
     apdat.eventNum_.SetSize(apdat.eventData_.Size());

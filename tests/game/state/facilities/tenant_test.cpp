@@ -49,6 +49,81 @@ TEST_F(Facility, ShowsThreeSitePicturesAndThenAnnouncesItself) {
     EXPECT_TRUE(tenant->fukidashiList_.IsEmpty());
 }
 
+TEST_F(Facility, ANewFacilityTakesTheSmallestFreeIdentifierAndADormitoryTheSmallestFreeNumber) {
+    MapMain::APPEAR_POINT_LIST_FRONT = {{0, 0}};
+    const TenantData& plain = AddType();
+    const TenantData& dormitory = AddType(TenantData::MAPCHIPPATTERN_1_1, TenantData::FLAG_DORMITORY);
+    const auto id = [](const std::shared_ptr<Tenant>& t) { return t->GetUId(); };
+    const auto number = [](const std::shared_ptr<Tenant>& t) {
+        return t->param_.ints[Tenant::PARAMI_DORMITORY_UID];
+    };
+    EXPECT_EQ(id(Place(plain, {1, 1})), 0);
+    const auto second = Place(dormitory, {3, 1});
+    const auto third = Place(dormitory, {5, 1});
+    EXPECT_EQ(std::pair(id(second), number(second)), std::pair(1, 0));
+    EXPECT_EQ(std::pair(id(third), number(third)), std::pair(2, 1));
+
+    TenantData::DestructTenant({3, 1}, false);
+    const auto refill = Place(plain, {7, 1});
+    EXPECT_EQ(id(refill), 1);
+    EXPECT_EQ(id(Place(plain, {1, 3})), 3);
+    const auto fourth = Place(dormitory, {3, 3});
+    EXPECT_EQ(std::pair(id(fourth), number(fourth)), std::pair(4, 0));
+    EXPECT_EQ(fourth->param_.strs[Tenant::PARAMS_DORMITORY_NAME], "野球部員寮1");
+    EXPECT_EQ(number(Place(dormitory, {5, 3})), 2);
+}
+
+TEST_F(Facility, OnlyAChangeIntoConstructionZeroesTheBuildTime) {
+    const auto tenant = Place(AddType(), {2, 2});
+    for (const int state : {Tenant::STATE_TENANT, Tenant::STATE_DESTRUCT, Tenant::STATE_STRENGH,
+                            Tenant::STATE_VACANT, Tenant::STATE_BUILD}) {
+        tenant->param_.ints[Tenant::PARAMI_BUILDTIME] = 40;
+        tenant->param_.ints[Tenant::PARAMI_STATECNT] = 7;
+        tenant->ChangeState(state);
+        EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_BUILDTIME], state == Tenant::STATE_BUILD ? 0 : 40)
+            << state;
+        EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_STATECNT], 0) << state;
+    }
+}
+
+TEST_F(Facility, HintsAtItsFirstWaitingItemOnceNoWalkerIsNextToIt) {
+    const auto tenant = WithItemsWaiting(0);
+    const auto walker = std::make_shared<Player>();
+    school.playerList_.Add(walker);
+    const auto hinted = [&] {
+        return std::pair(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_TENANT_BONUSITEM),
+                         apdat.CheckAlreadyEvent(AppData::EVENT_INIT_TENANT_BONUSITEM2));
+    };
+    walker->address_ = {9, 9};
+    Run(*tenant, 1);
+    EXPECT_EQ(hinted(), std::pair(false, false)) << "no item waits";
+
+    Waiting(*tenant) = 2;
+    tenant->orderPlayerList_.Add(std::make_shared<Player>());
+    Run(*tenant, 1);
+    EXPECT_EQ(hinted(), std::pair(false, false)) << "a walker queues";
+    tenant->orderPlayerList_.Clear();
+    tenant->param_.ints[Tenant::PARAMI_TENANTUSE_STATE] = Tenant::TENANTUSE_ANIME_03_WAIT;
+    tenant->Update_common();
+    EXPECT_EQ(hinted(), std::pair(false, false)) << "in use";
+    tenant->param_.ints[Tenant::PARAMI_TENANTUSE_STATE] = Tenant::TENANTUSE_ANIME_00_NONE;
+
+    for (const Point near : {Point{2, 2}, Point{3, 2}, Point{2, 1}, Point{1, 2}, Point{2, 3}}) {
+        walker->address_ = near;
+        tenant->Update_common();
+        EXPECT_EQ(hinted(), std::pair(false, false)) << near.x << "," << near.y;
+    }
+    walker->address_ = {3, 3};
+    tenant->Update_common();
+    EXPECT_EQ(hinted(), std::pair(true, true));
+    tenant->Update_common();
+    const auto other = Place(AddType(), {6, 6});
+    Waiting(*other) = 1;
+    other->Update_common();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_TENANT_BONUSITEM], 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_TENANT_BONUSITEM2], 1);
+}
+
 TEST_F(Facility, AnnouncesEachChangeOnceAndOneAfterAnother) {
     const auto tenant = Place(AddType(), {2, 2});
     const struct {

@@ -1,4 +1,5 @@
 // Walkers using facilities and living in dormitories.
+#include "game/world/game_camera.h"
 #include "game/world/player.h"
 #include "game/world/school/group.h"
 #include "tests/support/game/facility_fixture.h"
@@ -64,6 +65,82 @@ TEST_F(Visit, LastsEightyTwoFramesAndPaysRefreshesAndTrainsByGroupSize) {
     EXPECT_TRUE(meter >= 16 && meter <= 23) << meter;
 }
 
+TEST_F(Visit, AFacilityIsVacantTwelveFramesAfterItsDemolitionBeganAndSendsItsUsersOut) {
+    const auto tenant = Place(AddType(), {2, 2});
+    const auto group = AddGroup(2);
+    const auto queuing = AddGroup(1)[0];
+    tenant->SetTenantIn(*group[0]);
+    tenant->orderPlayerList_.Add(queuing);
+    Run(*tenant, 1);
+    ASSERT_TRUE(group[1]->CheckFlag(Player::FLAG_NOTDISP));
+    tenant->DestructTenant();
+    EXPECT_TRUE(tenant->usePlayerList_.IsEmpty());
+    EXPECT_TRUE(tenant->orderPlayerList_.IsEmpty());
+    EXPECT_FALSE(group[1]->CheckFlag(Player::FLAG_NOTDISP));
+    Run(*tenant, 11);
+    EXPECT_TRUE(tenant->IsState(Tenant::STATE_DESTRUCT));
+    Run(*tenant, 1);
+    EXPECT_TRUE(tenant->IsState(Tenant::STATE_VACANT));
+    EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_STATECNT], 0);
+}
+
+TEST_F(Visit, AUseRefreshesEachMemberByItsOwnMaximumAndShowsItOnlyOnThoseBelowIt) {
+    TenantData& type = AddType();
+    type.recoverPhysicalRate_ = 10;
+    const auto tenant = Place(type, {2, 2});
+    const auto group = AddGroup(3);
+    group[1]->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL_MAX] = 800;
+    group[2]->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = 1000;
+    tenant->SetTenantIn(*group[0]);
+    Run(*tenant, 82);
+    ASSERT_TRUE(tenant->usePlayerList_.IsEmpty());
+
+    const auto queued = [](const Player& walker) {
+        int effects = 0;
+        for (const auto& command : walker.script_) {
+            effects += (*command)[0] == Player::SCR_EFFECT && (*command)[1] == Player::EFFID_RECOVER_PHYSICAL;
+        }
+        return effects;
+    };
+    const auto started = [](const Player& walker) {
+        int effects = 0;
+        for (const auto& effect : walker.effectList_) effects += effect[0] == Player::EFFID_RECOVER_PHYSICAL;
+        return effects;
+    };
+    const struct { int strength, queued, started; } expected[] = {{600, 1, 0}, {580, 0, 1}, {1000, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Strength(*group[i]), expected[i].strength) << i;
+        EXPECT_EQ(queued(*group[i]), expected[i].queued) << i;
+        EXPECT_EQ(started(*group[i]), expected[i].started) << i;
+    }
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 3);
+}
+
+TEST_F(Visit, AUserStandsStillAtAStopIsShownAtAFacilityThatShowsItAndIsHiddenElsewhere) {
+    const struct {
+        int useType, spProc;
+        bool leaderShown, memberShown;
+    } cases[] = {{TenantData::USETYPE_TENANTIN, 0, false, false},
+                 {TenantData::USETYPE_TENANTIN, TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA, true, false},
+                 {TenantData::USETYPE_STOP, 0, true, true}};
+    int x = 1;
+    for (const auto& c : cases) {
+        TenantData& type = AddType();
+        type.useType_ = c.useType;
+        type.spProcTypeFlag_ = c.spProc;
+        type.dispInTenant_param_ = {TenantData::DISPINTENANT_P_ACT00_STOP, 0, 0, 0, 0, 0, 0};
+        const auto tenant = Place(type, {x, 2});
+        x += 3;
+        const auto group = AddGroup(2);
+        tenant->SetTenantIn(*group[0]);
+        group[0]->paramI_[Player::PARAMI_SEBCNT] = 5;
+        Run(*tenant, 1);
+        EXPECT_EQ(!group[0]->CheckFlag(Player::FLAG_NOTDISP), c.leaderShown) << &c - cases;
+        EXPECT_EQ(!group[1]->CheckFlag(Player::FLAG_NOTDISP), c.memberShown) << &c - cases;
+        if (c.useType == TenantData::USETYPE_STOP) EXPECT_EQ(group[0]->paramI_[Player::PARAMI_SEBCNT], 0);
+    }
+}
+
 TEST_F(Visit, AFullMeterYieldsSevenPointsAndOneItem) {
     TenantData& type = AddType();
     type.useGetPointType_ = TenantData::TP_SPORTS;
@@ -94,6 +171,85 @@ TEST_F(Visit, MembersTakeTheEmptiestDeskAndOtherStudentsNone) {
     EXPECT_EQ(seats, (Vector<int>{0, -1, 1}));
 }
 
+TEST_F(Visit, AUserShownInsideStandsOnItsSpotLooksToAndFroAndComesBackWhereItStood) {
+    TenantData& type = AddType();
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
+    // Mirrored, a one-tile facility turns its spot a quarter round and its directions 0 and 1, 2 and 3 swap.
+    // A cheering user turns every 24 frames, a hopping one every 32, any other every 16.
+    const struct {
+        int act, inversion;
+        Point address, spot;
+        int facing, turned, turnFrames, seb;
+    } cases[] = {
+        {TenantData::DISPINTENANT_P_ACT01_CHEER, 0, {2, 2}, {20, 70}, 2, 3, 24, Player::SEB_CHARA_CHEER},
+        {TenantData::DISPINTENANT_P_ACT01_CHEER, 1, {6, 6}, {30, 20}, 3, 2, 24, Player::SEB_CHARA_CHEER},
+        {TenantData::DISPINTENANT_P_ACT04_WALK, 1, {2, 6}, {30, 20}, 3, 2, 16, Player::SEB_CHARA_WALK},
+        {TenantData::DISPINTENANT_P_ACT05_HELPJUMP, 0, {6, 2}, {20, 70}, 2, 3, 32, Player::SEB_CHARA_CHEER}};
+    for (const auto& c : cases) {
+        type.dispInTenant_param_ = {c.act, 2, 1, 20, 70, 0, 0};
+        const auto tenant = Place(type, c.address, c.inversion);
+        Player& member = *AddGroup(1)[0];
+        const Vector3D before{5, 0, 7};
+        member.pos_ = before;
+        tenant->Init_dispInTenant(member);
+        EXPECT_EQ(member.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 1);
+        Vector3D spot = GameCamera::ConvertAddressToGlobal(c.address);
+        spot.Add(c.spot.x, 0, c.spot.y);
+        const int t = c.turnFrames;
+        Vector<int> facing;
+        for (int frame = 1; frame <= 2 * t; ++frame) {
+            tenant->Update_dispInTenant(member);
+            if (frame == 1 || frame == t - 1 || frame == t || frame == 2 * t - 1 || frame == 2 * t)
+                facing.Add(member.paramI_[Player::PARAMI_DIRECT4]);
+        }
+        EXPECT_EQ(facing, (Vector<int>{c.facing, c.facing, c.turned, c.turned, c.facing})) << &c - cases;
+        EXPECT_EQ(member.pos_, spot) << &c - cases;
+        EXPECT_EQ(member.paramI_[Player::PARAMI_SEB], c.seb) << &c - cases;
+        EXPECT_TRUE(member.CheckFlag(Player::FLAG_FACE_GLAD));
+
+        tenant->Update_dispInTenant_out(member);
+        EXPECT_EQ(member.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 0);
+        EXPECT_EQ(member.pos_, before);
+        EXPECT_TRUE(member.IsSeb(Player::SEB_CHARA_WALK));
+    }
+
+    const auto plain = Place(AddType(), {4, 8});
+    Player& passer = *AddGroup(1)[0];
+    plain->Init_dispInTenant(passer);
+    EXPECT_EQ(passer.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANT], 0);
+}
+
+TEST_F(Visit, ShownInsideAMemberInPracticeWearRunsWhileOthersWalk) {
+    TenantData& type = AddType();
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
+    const auto tenant = Place(type, {2, 2});
+    Player& member = *AddGroup(1)[0];
+    Player passer;
+    passer.paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_STUDENT;
+    const struct {
+        int act, outfit;
+        Player* walker;
+        int seb;
+    } cases[] = {
+        {TenantData::DISPINTENANT_P_ACT02_RUN, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member,
+         Player::SEB_CHARA_RUN},
+        {TenantData::DISPINTENANT_P_ACT02_RUN, PlayerData::CHANGEBODYIMG_TYPE_SCHOOL, &member,
+         Player::SEB_CHARA_WALK},
+        {TenantData::DISPINTENANT_P_ACT03_HIRUN, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member,
+         Player::SEB_CHARA_HIGHTOUCH_RUN},
+        {TenantData::DISPINTENANT_P_ACT02_RUN, 0, &passer, Player::SEB_CHARA_WALK},
+        {99, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member, Player::SEB_CHARA_RUN},
+        {99, 0, &passer, Player::SEB_CHARA_WALK},
+    };
+    for (const auto& c : cases) {
+        type.dispInTenant_param_ = {c.act, 0, 0, 0, 0, 0, 0};
+        member.GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_BODYIMG_TYPE] = c.outfit;
+        tenant->Init_dispInTenant(*c.walker);
+        tenant->Update_dispInTenant(*c.walker);
+        EXPECT_EQ(c.walker->paramI_[Player::PARAMI_SEB], c.seb) << &c - cases;
+    }
+}
+
 TEST_F(Visit, AStudentHasOneRoomWhichMovesWithTheDormitory) {
     const auto first = AddDormitory({2, 2});
     const auto second = AddDormitory({5, 5});
@@ -110,6 +266,44 @@ TEST_F(Visit, AStudentHasOneRoomWhichMovesWithTheDormitory) {
     Tenant::Load_tenantMoveParam(*moved);
     EXPECT_EQ(student.Get_belongDormitry(), moved);
     EXPECT_EQ(moved->dormitoryPlayerDatas_[2], &student);
+}
+
+TEST_F(Visit, FourStudentsFillTheRoomsInOrderAndAFifthFindsNoRoomUntilOneIsFreed) {
+    AddDormitory({2, 2});
+    const auto dormitory = AddDormitory({5, 5});
+    Vector<PlayerData*> students;
+    for (int i = 0; i < 5; ++i) students.Add(&AddRow(apdat.playerData_));
+    const auto home = [&](int student) {
+        const auto& fields = students[student]->paramI_;
+        return std::pair{fields[PlayerData::PARAMI_DORMITORY_TENANTUID],
+                         fields[PlayerData::PARAMI_DORMITORY_ROOMINDEX]};
+    };
+    const int uid = dormitory->GetUId();
+
+    for (PlayerData* student : students) dormitory->Regist_dormitoryPlayerData(*student);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dormitory->dormitoryPlayerDatas_[i], students[i]) << i;
+        EXPECT_EQ(home(i), std::pair(uid, i)) << i;
+    }
+    EXPECT_EQ(home(4), std::pair(-1, 0));
+    EXPECT_TRUE(dormitory->Is_dormitoryRoomMax());
+    EXPECT_EQ(dormitory->Get_dormitoryRoomEmptryIndex(), -1);
+
+    dormitory->RemoveAll_dormitoryPlayerData(*students[2]);
+    dormitory->Remove_dormitoryPlayerData(1);
+    EXPECT_EQ(home(1), std::pair(-1, 0));
+    EXPECT_EQ(home(2), std::pair(-1, 0));
+    EXPECT_EQ(home(3), std::pair(uid, 3));
+    EXPECT_FALSE(dormitory->Is_dormitoryRoomMax());
+    EXPECT_EQ(dormitory->Get_dormitoryRoomEmptryIndex(), 1);
+    dormitory->Regist_dormitoryPlayerData(*students[4]);
+    dormitory->Regist_dormitoryPlayerData(*students[1]);
+    EXPECT_EQ(home(4), std::pair(uid, 1));
+    EXPECT_EQ(home(1), std::pair(uid, 2));
+
+    dormitory->RemoveAll_dormitoryPlayerData();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(home(i), std::pair(-1, 0)) << i;
+    EXPECT_EQ(dormitory->Get_dormitoryRoomEmptryIndex(), 0);
 }
 
 TEST_F(Visit, AResidentOpensTheCurtainsSleepsAtNightAndLeavesRestedByDay) {
@@ -136,6 +330,49 @@ TEST_F(Visit, AResidentOpensTheCurtainsSleepsAtNightAndLeavesRestedByDay) {
     Run(*dormitory, 1);
     EXPECT_TRUE(dormitory->usePlayerList_.IsEmpty());
     EXPECT_EQ(Strength(*resident), 600);
+}
+
+TEST_F(Visit, ResidentsStayHiddenOpenTheirCurtainsAtSixAndLeaveWithTheRecoveryShown) {
+    apdat.dormitoryMealData_[0].recoverPhysicalRate_ = 35;
+    const auto dormitory = AddDormitory({2, 2});
+    const auto residents = AddGroup(2);
+    dormitory->Regist_dormitoryPlayerData(*residents[0]->GetPlayerData(), 3);
+    dormitory->Regist_dormitoryPlayerData(*residents[1]->GetPlayerData(), 1);
+    const auto setClock = [&](int before, int now) {
+        udat.timeDay_[UserData::TIMEDAY_OLD][UserData::TIMEDAY2_MINUTE] = before;
+        udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE] = now;
+    };
+    const auto curtains = [&] {
+        return std::pair(dormitory->Get_curtainMoveOffPos(3, 0), dormitory->Get_curtainMoveOffPos(1, 1));
+    };
+    setClock(240, 240);
+    dormitory->SetTenantIn(*residents[0]);
+    for (const auto& resident : residents) resident->OffFlag(Player::FLAG_NOTDISP);
+    Run(*dormitory, 1);
+    for (const auto& resident : residents) EXPECT_TRUE(resident->CheckFlag(Player::FLAG_NOTDISP));
+    Run(*dormitory, 119);
+    EXPECT_TRUE(dormitory->Is_curtainClose(3) && dormitory->Is_curtainClose(1)) << "asleep";
+
+    setClock(359, 360);
+    Run(*dormitory, 1);
+    setClock(360, 360);
+    Run(*dormitory, 4);
+    EXPECT_EQ(curtains(), std::pair(Point{-3, 2}, Point{3, -2}));
+    Run(*dormitory, 5);
+    EXPECT_EQ(curtains(), std::pair(Point{-7, 4}, Point{7, -4}));
+    EXPECT_TRUE(dormitory->Is_curtainClose(0) && dormitory->Is_curtainClose(2)) << "empty rooms";
+
+    setClock(720, 720);
+    Run(*dormitory, 1);
+    for (const auto& resident : residents) {
+        EXPECT_EQ(Strength(*resident), 600);
+        int shown = 0;
+        for (const auto& command : resident->script_) {
+            if ((*command)[0] == Player::SCR_EFFECT && (*command)[1] == Player::EFFID_RECOVER_PHYSICAL)
+                ++shown;
+        }
+        EXPECT_EQ(shown, 1);
+    }
 }
 
 TEST_F(Visit, ResidentsLeaveInTheMorningBehindTheHighestRoomUnlessOneHasHomework) {

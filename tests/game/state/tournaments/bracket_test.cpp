@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "framework/base/exceptions.h"
 #include "game/state/tournaments/school_lists.h"
@@ -63,6 +64,102 @@ TEST_F(BracketTest, ALowChanceStillFillsTheField) {
     std::ranges::sort(drawn);
     EXPECT_EQ(drawn.Size(), 7);
     EXPECT_EQ(std::ranges::adjacent_find(drawn), drawn.end());
+}
+
+// In each pass every school left gets one draw, so the pass in which a school is taken is geometric and the
+// same for all: the school left out is the one taken in the latest pass, the later in the pass on a tie.
+double ChanceLeftOut(int position, int schools, double chance) {
+    const double miss = 1 - chance;
+    double sum = 0;
+    for (int pass = 1; pass < 1000; ++pass) {
+        const double byThisPass = 1 - std::pow(miss, pass), beforeThisPass = 1 - std::pow(miss, pass - 1);
+        sum += chance * std::pow(miss, pass - 1) * std::pow(byThisPass, position) *
+               std::pow(beforeThisPass, schools - 1 - position);
+    }
+    return sum;
+}
+
+TEST_F(BracketTest, AtEveryChanceOfTheTablesTheSchoolsAtTheDrawnEndAreLeftOutLeast) {
+    constexpr int SCHOOLS = 8, DRAWS = 2000;
+    AddSchools(SCHOOLS, 10);
+    for (const int chance : {20, 35, 45, 50, 60, 70, 80, 90}) {
+        for (const Formal which : {AUTUMN1, AUTUMN2}) {
+            T& cup = Cup(which);
+            cup.tournamentListUpValue_ = chance;
+            Array<int, SCHOOLS> leftOut{};
+            for (int draw = 0; draw < DRAWS; ++draw) {
+                cup.Proc_setTournamentJoinDataList2();
+                ASSERT_EQ(cup.tournamentJoinDataList_.Size(), SCHOOLS);
+                int strengths = 0;
+                for (const TeamData* school : cup.tournamentJoinDataList_)
+                    strengths += school->Get_warPotential();
+                // The strengths 10 to 80 add up to 360, the club's is 100.
+                const int missing = (360 + 100 - strengths) / 10 - 1;
+                ASSERT_TRUE(missing >= 0 && missing < SCHOOLS) << strengths;
+                // A G1 draws from the weak end, a G2 from the strong one.
+                ++leftOut[which == AUTUMN1 ? missing : SCHOOLS - 1 - missing];
+            }
+            for (const int position : {0, 3, SCHOOLS - 1}) {
+                EXPECT_NEAR(leftOut[position] / double(DRAWS),
+                            ChanceLeftOut(position, SCHOOLS, chance / 100.0), 0.03)
+                    << "chance " << chance << ", cup " << which << ", position " << position;
+            }
+        }
+    }
+}
+
+TEST_F(BracketTest, TheOneOutsiderOfEachWorldFieldIsDrawnFromTheFrontOfItsPool) {
+    constexpr int DRAWS = 2000;
+    AddSchools(3, 10, NORTH);
+    AddSchools(3, 500, WORLD);
+    AddSchools(3, 900, WORLD, TeamData::FLAG_TEAMDATA_ORVANE);
+    // The world tournament ranks the schools of the country, strongest first; the top tournament takes the
+    // unflagged world schools in table order. Each is taken with chance p after k misses in a row.
+    const struct {
+        Formal cup;
+        int chance;
+        Array<int, 3> candidates;
+    } cases[] = {{WORLD_CUP, 60, {30, 20, 10}}, {TOP_CUP, 50, {500, 510, 520}}};
+    for (const auto& c : cases) {
+        T& cup = Cup(c.cup);
+        cup.tournamentListUpValue_ = c.chance;
+        Array<int, 3> drawn{};
+        for (int draw = 0; draw < DRAWS; ++draw) {
+            cup.Proc_setTournamentJoinDataList2();
+            ASSERT_EQ(cup.tournamentJoinDataList_.Size(), 5);
+            for (const TeamData* school : cup.tournamentJoinDataList_) {
+                for (int k = 0; k < 3; ++k) drawn[k] += school->Get_warPotential() == c.candidates[k];
+            }
+        }
+        const double p = c.chance / 100.0, all = 1 - std::pow(1 - p, 3);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(drawn[k] / double(DRAWS), p * std::pow(1 - p, k) / all, 0.03) << c.cup << ", " << k;
+    }
+}
+
+TEST_F(BracketTest, OnlyTheFirstYearsSummerDistrictCupSkipsTheShuffle) {
+    AddSchools(9, 10);
+    const Vector<int> firstSummer = {40, 60, 30, 10, 50, 20, 70};
+    const struct {
+        Formal cup;
+        int year;
+        bool shuffled;
+    } cases[] = {{SUMMER1, 0, false}, {SUMMER1, 1, true}, {AUTUMN1, 0, true}};
+    for (const auto& c : cases) {
+        SetDate(c.year, 3);
+        Vector<Vector<int>> orders;
+        for (int draw = 0; draw < 20; ++draw) {
+            Vector<int> drawn = Draw(c.cup);
+            if (!orders.Contains(drawn)) orders.Add(drawn);
+            std::ranges::sort(drawn);
+            EXPECT_EQ(drawn, (Vector<int>{10, 20, 30, 40, 50, 60, 70})) << c.cup << ", " << c.year;
+        }
+        if (c.shuffled) {
+            EXPECT_GT(orders.Size(), 1) << c.cup << ", " << c.year;
+        } else {
+            EXPECT_EQ(orders, (Vector<Vector<int>>{firstSummer})) << c.cup << ", " << c.year;
+        }
+    }
 }
 
 TEST_F(BracketTest, TooFewSchoolsLeaveTheBracketUnstarted) {

@@ -1,4 +1,5 @@
 #include "game/state/club/event_data.h"
+#include "game/state/facilities/item_data.h"
 #include "tests/support/game/tournament_fixture.h"
 
 namespace game {
@@ -72,6 +73,32 @@ TEST_F(FinishMatchTest, HowFarTheClubCameIsRecorded) {
     EXPECT_EQ(udat.Get_tournamentInfo_result(cup, 1), 0);
     udat.Init_tournamentJoin_result(&Cup(AUTUMN1));
     EXPECT_EQ(udat.Get_tournamentInfo_result(cup, 2), 0);
+}
+
+TEST_F(FinishMatchTest, EveryWonFinalPaysItsPrizeAndEverySummerNationalLossGivesSoil) {
+    ItemData& towel = AddRow(apdat.itemData_);
+    ItemData& soil = AddRow(apdat.itemData_);
+    soil.name_ = "Soil";
+    ItemData::data_soilKoushien = &soil;
+    T& cup = Cup(AUTUMN3);
+    cup.prize_ = {500, 0};
+    cup.xls_prizeItemDataId_ = towel.id_;
+    cup.paramI_[T::PARAMI_PRIZE_ITEMDATAID] = towel.id_;
+    const int64_t money = Money();
+    Run(cup, 4);
+    Run(cup, 4);
+    Run(cup, 3);
+    EXPECT_EQ(Money() - money, 1000);
+    EXPECT_EQ(udat.records_[3][UserData::RECORD_ID_TOURNAMENT].income, 1000);
+    EXPECT_EQ(towel.paramI_[ItemData::PARAMI_HAVENUM], 2);
+    EXPECT_EQ(cup.Get_prizeItemDataId(), towel.id_);
+
+    for (int losses = 1; losses <= 2; ++losses) {
+        Run(Cup(SUMMER3), losses - 1);
+        EXPECT_EQ(soil.paramI_[ItemData::PARAMI_HAVENUM], losses);
+        EXPECT_EQ(apdat.popupMessages_.LastElement().id, UserData::POPUPID_GET_ITEM);
+    }
+    EXPECT_EQ(towel.paramI_[ItemData::PARAMI_HAVENUM], 2);
 }
 
 TEST_F(FinishMatchTest, TheAutumnAreaTitleEarnsAPlaceInSpring) {

@@ -1,3 +1,4 @@
+#include "game/state/club/event_data.h"
 #include "tests/support/game/tournament_fixture.h"
 
 namespace game {
@@ -79,6 +80,50 @@ TEST_F(ScheduleTest, ASlotIsRefusedWhenPastTakenOrChained) {
                  {SPRING3, 3, 10, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(T::Check_joinAble(false, {c.id, 1, c.month, c.hour, 0}), c.open) << &c - cases;
+    }
+}
+
+TEST_F(ScheduleTest, ARefusalAskedToExplainItselfRunsTheEventForItsFirstReasonOnly) {
+    // Each refusal event pauses at once, so that the text it was given stays readable.
+    while (apdat.eventData_.Size() <= AppData::EVENT_TOURNAMENT_JOIN_ALREADY_ENTRY) AddRow(apdat.eventData_);
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    for (int id = AppData::EVENT_TOURNAMENT_JOIN_TERM1; id <= AppData::EVENT_TOURNAMENT_JOIN_ALREADY_ENTRY;
+         ++id)
+        apdat.eventData_[id].execsScript_ = {{EventData::SCR_DELAY, 100}};
+    const int match = AddPractice(50).id_;
+    udat.Entry_tournament(AddPractice(50), 1, 5, 14, 0);
+    SetHour(12);
+    const std::string noText = apdat.Save().strs[AppData::SAVES_NAME];
+    const struct {
+        int id, month, hour, event;
+        std::string text;
+    } cases[] = {{match, 4, 12, AppData::EVENT_TOURNAMENT_JOIN_ENTRY_PASS, noText},
+                 {SUMMER2, 4, 11, AppData::EVENT_TOURNAMENT_JOIN_ENTRY_PASS, noText},
+                 {match, 5, 14, AppData::EVENT_TOURNAMENT_JOIN_ALREADY_ENTRY, noText},
+                 {SUMMER3, 5, 14, AppData::EVENT_TOURNAMENT_JOIN_ALREADY_ENTRY, noText},
+                 {SUMMER2, 7, 10, AppData::EVENT_TOURNAMENT_JOIN_TERM1, "T1\tT0"},
+                 {SUMMER3, 8, 10, AppData::EVENT_TOURNAMENT_JOIN_TERM1, "T2\tT1"},
+                 {AUTUMN2, 10, 10, AppData::EVENT_TOURNAMENT_JOIN_TERM1, "T4\tT3"},
+                 {AUTUMN3, 11, 10, AppData::EVENT_TOURNAMENT_JOIN_TERM1, "T5\tT4"},
+                 {SPRING3, 3, 10, AppData::EVENT_TOURNAMENT_JOIN_TERM2, "T6\tT4"},
+                 {match, 4, 13, -1, ""},
+                 {SUMMER1, 6, 10, -1, ""},
+                 {AUTUMN1, 9, 10, -1, ""}};
+    for (const auto& c : cases) {
+        const auto before = apdat.eventNum_;
+        apdat.delayEvents_.Clear();
+        EXPECT_EQ(T::Check_joinAble(false, {c.id, 1, c.month, c.hour, 0}), c.event == -1) << &c - cases;
+        EXPECT_EQ(apdat.eventNum_, before) << "not asked to explain";
+        EXPECT_EQ(T::Check_joinAble(true, {c.id, 1, c.month, c.hour, 0}), c.event == -1) << &c - cases;
+        Vector<int> ran;
+        for (int id = 0; id < before.Size(); ++id) {
+            if (apdat.eventNum_[id] != before[id]) ran.Add(id);
+        }
+        EXPECT_EQ(ran, c.event == -1 ? Vector<int>{} : Vector<int>{c.event}) << &c - cases;
+        if (c.event != -1 && ran.Size() == 1) {
+            ASSERT_EQ(apdat.delayEvents_.Size(), 1) << &c - cases;
+            EXPECT_EQ(apdat.delayEvents_[0].args_, c.text) << &c - cases;
+        }
     }
 }
 

@@ -75,6 +75,25 @@ TEST_F(TeamDataTest, TheClubIsRankedAgainstItsStrongestRival) {
     EXPECT_EQ(AreaData::Get_order(-1), 90);
 }
 
+TEST_F(TeamDataTest, TheRankingBandsScaleWithTheNumberOfSchoolsAndNeverFallBelowTheBandAbove) {
+    AddSchool(1000);
+    AddSchool(5000, WORLD);
+    // Thresholds 0, 0, 300, 450, 600, 750, 900, 950, 1000, 1050, 1100 against a rival of 1000. Below 100
+    // schools a tenth of them ranks above the tenth place, so those bands are raised to it.
+    const struct {
+        int area, northSchools, strength, rank;
+    } cases[] = {{NORTH, 150, 0, 150}, {NORTH, 150, 500, 65},  {NORTH, 150, 800, 14}, {NORTH, 150, 1100, 1},
+                 {NORTH, 920, 0, 920}, {NORTH, 920, 500, 399}, {NORTH, 920, 800, 65}, {NORTH, 920, 960, 5},
+                 {-1, 3570, 0, 3670},  {-1, 3570, 500, 1591},  {-1, 3570, 800, 248},  {-1, 3570, 1000, 3},
+                 {NORTH, 40, 0, 40},   {NORTH, 40, 500, 18},   {NORTH, 40, 700, 11},  {NORTH, 40, 800, 10}};
+    for (const auto& c : cases) {
+        apdat.areaData_[NORTH].schoolNum_ = c.northSchools;
+        Club().paramI_[TeamData::PARAMI_WAR_POTENTIAL] = c.strength;
+        EXPECT_EQ(AreaData::Get_order(c.area), c.rank)
+            << c.area << ", " << c.northSchools << ", " << c.strength;
+    }
+}
+
 TEST_F(TeamDataTest, DistantAreasNeedMoreFame) {
     for (const auto& [area, fame] : {std::pair{NORTH, 10}, {SOUTH, 106}, {WORLD, 300}}) {
         EXPECT_EQ(apdat.areaData_[NORTH].Get_nameValueDisRate_value(apdat.areaData_[area], 10), fame);

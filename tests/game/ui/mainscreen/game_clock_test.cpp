@@ -1,6 +1,7 @@
 // The time of day and what the clock sets off.
 #include "framework/io/record_store.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
+#include "game/state/players/club_activity_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/players/training_data.h"
@@ -189,6 +190,38 @@ TEST_F(GameClock, NewMonthRestsMembersAndAgesTheirCounts) {
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOTJOINMATCH_2MONTH], 1);
 }
 
+TEST_F(GameClock, EachSemesterStartsWithNoActivityHeldAndAprilMovesEveryoneUp) {
+    AddRow(apdat.managerData_);
+    Vector<PlayerData*> members;
+    for (const int year : {1, 2}) {
+        PlayerData& member = AddRow(apdat.playerData_);
+        member.skillSlot_.Fill(-1);
+        member.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = year;
+        udat.playerDataList_.Add(&member);
+        members.Add(&member);
+    }
+    ClubActivityData& camp = AddRow(apdat.clubActivityData_);
+    ClubActivityData& trip = AddRow(apdat.clubActivityData_);
+    const struct {
+        int year, month;
+        bool newSemester, newYear;
+    } cases[] = {{1, 3, true, true}, {1, 8, true, false}, {2, 0, true, false}, {1, 5, false, false}};
+    for (const auto& c : cases) {
+        udat.actClubActiivtyDataList_ = {&camp, &trip};
+        std::ranges::copy(Array{0, 1, 2}, &udat.paramI_[UserData::PARAMI_YEAROFFINFO1]);
+        members[0]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 1;
+        members[1]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 2;
+        SetDate(c.year, c.month);
+        calendar::RunMonthlySteps((c.month + 11) % 12);
+        EXPECT_EQ(udat.actClubActiivtyDataList_.Size(), c.newSemester ? 0 : 2) << c.month;
+        const int* badges = &udat.paramI_[UserData::PARAMI_YEAROFFINFO1];
+        const std::vector<int> rotated = {2, 0, 1}, kept = {0, 1, 2};
+        EXPECT_EQ(std::vector(badges, badges + 3), c.newYear ? rotated : kept) << c.month;
+        EXPECT_EQ(members[0]->paramI_[PlayerData::PARAMI_SCHOOLYEAR], c.newYear ? 2 : 1) << c.month;
+        EXPECT_EQ(members[1]->paramI_[PlayerData::PARAMI_SCHOOLYEAR], c.newYear ? 3 : 2) << c.month;
+    }
+}
+
 TEST_F(GameClock, EachWeekEndTurnsTheCalendarOnAndNoMonthIsSkipped) {
     // From the first April: four weeks a month, then the next month, and January opens the next year.
     const struct {
@@ -208,6 +241,29 @@ TEST_F(GameClock, EachWeekEndTurnsTheCalendarOnAndNoMonthIsSkipped) {
         for (int week = m.month == 3 && m.year == 0 ? 1 : 0; week < 4; ++week)
             EXPECT_EQ(endWeek(), (Array{m.year, m.month, week})) << m.year << "/" << m.month;
     }
+}
+
+TEST_F(GameClock, TheLedgerLastsThroughEveryMonthOfAYearAndIsClearedInJanuary) {
+    AddRow(apdat.managerData_);
+    udat.records_[4][UserData::RECORD_ID_SHOP].expense = 250;
+    udat.records_[11][UserData::RECORD_ID_TENANT].income = 90;
+    const auto endWeek = [&] {
+        Saved(AppData::SAVEI_TIME) = AppData::WEEK_SECOND - 1;
+        form.UpdateTimeDay(0);
+        form.ProgressTime(1);
+        forms.formStack_.SetSize(1);
+    };
+    SetDate(0, 10, 3);
+    endWeek();
+    ASSERT_EQ(Saved(AppData::SAVEI_MONTH), 11);
+    EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_SHOP].expense, 250) << "a new month";
+    EXPECT_EQ(udat.records_[11][UserData::RECORD_ID_TENANT].income, 90) << "a new month";
+
+    SetDate(0, 11, 3);
+    endWeek();
+    ASSERT_EQ(Saved(AppData::SAVEI_YEAR), 1);
+    EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_SHOP].expense, 0);
+    EXPECT_EQ(udat.records_[11][UserData::RECORD_ID_TENANT].income, 0);
 }
 
 /// Upkeep is paid on a school of 10 x 10 tiles.
