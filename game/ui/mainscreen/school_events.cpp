@@ -78,7 +78,7 @@ bool RodovoviForm::Update_chEvent() {
     // The buttons of the bars click a soft key. Its step answers the click first, and an event that is due
     // starts once the window that the button opened has closed: started now, it would take the step, and
     // the click would be lost with nothing to show for it.
-    if (canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) || canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2))
+    if (canvas_ && (canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) || canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2)))
         return false;
     return StartDueEvent(*apdat_) || ResumeDelayedEvent(*apdat_, state_ == STATE_BUILD);
 }
