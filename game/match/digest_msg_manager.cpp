@@ -109,7 +109,12 @@ void DigestMsgManager::Draw_digest(Graphics& g, int ox, int oy) {
     const int width = DigestMsg::Get_digestFukidashiW();
     ox += DigestMsg::Get_digestFukidashiW_addValue() / 2;
     const ClipScope clip(g, ox - width / 2 - 3, oy, width + 23, VISIBLE_ROWS * ROW_HEIGHT);
-    for (const DigestMsg& msg : digestMsgLists_[DIGESTMSG_LISTIDX_DIGEST]) msg.Draw(g, ox, oy);
+    for (const DigestMsg& msg : digestMsgLists_[DIGESTMSG_LISTIDX_DIGEST]) {
+        // While a new balloon comes in over the one before, its body must hide that one's words; in one
+        // batch every text would be drawn after every picture. Each balloon's batch first draws the older.
+        const BatchScope balloon(g);
+        msg.Draw(g, ox, oy);
+    }
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 from kit import *
 from shared.motifs import (
-    MEGAPHONE, RESEARCH, RESEARCH_RAMPS, STATUS, calendar_leaf, coin, icons, on_tile,
+    LEGEND, MEGAPHONE, RESEARCH, RESEARCH_RAMPS, STATUS, calendar_leaf, coin, icons, on_tile,
 )  # fmt: skip
 
 # The parameters in the order of the sheet: stamina, running, wits, ball speed, control, power, contact, breaking.
@@ -28,19 +28,33 @@ STAR, PADLOCK = icons("""
     .w...w. YYYYYYY
 """)
 
-HOUSE, DORMITORY, RECOVER, POT, THUMB, GIFT = icons("""
-    .....cC...... ..rrrrrrrrr.. ............. ...W...W..... ......ss..... .............
-    ...cccCCC.... .rqqqqqqqqrR. ..ppp...ppp.. ....W...W.... .....sss..... .............
-    .cccccCCCCC.. rrrrrrrrrrrRR .pwwpp.ppppP. ...W...W..... .....sss..... ....r..r.....
-    ccccccCCCCCC. .wwwwwwwwwwW. .pwpppwppppP. ......k...... ....sssS..... .....rr......
-    .wwwwwwwwwW.. .wyywyywyywW. .pppppwppppP. ..qqqqqqrrr.. bb.ssssssssS. ..lllrrlly...
-    .wccwwwTTwW.. .wyywyywyywW. .pppwwwwwpPP. .RRRRRRRRRRR. bbsssssssSSS. ..yyyrryyY...
-    .wccwwwTTwW.. .wwwwwwwwwwW. ..ppppwppPP.. krqrrrrrrrRRk bbssssssssss. ...YYRRYY....
-    .wwwwwwTTwW.. .wyywTTwyywW. ...pppwpPP... .rqrrrrrrrRR. bbsssssssSSS. ...lyrryY....
-    .wwwwwwTTwW.. .wyywTTwyywW. ....pppPP.... .rrrrrrrrrRR. BBSsssssssS.. ...yyrryY....
-    gggggggggggG. .wwwwTTwwwwW. .....pPP..... .rrrrrrrrRRR. BB.SSSSSSSS.. ...YYRRYY....
-    ............. WWWWWWWWWWWWW ......P...... ..RRRRRRRRR.. ............. .............
+HOUSE, DORMITORY, RECOVER, POT, THUMB = icons("""
+    .....cC...... ..rrrrrrrrr.. ............. ...W...W..... ......ss.....
+    ...cccCCC.... .rqqqqqqqqrR. ..ppp...ppp.. ....W...W.... .....sss.....
+    .cccccCCCCC.. rrrrrrrrrrrRR .pwwpp.ppppP. ...W...W..... .....sss.....
+    ccccccCCCCCC. .wwwwwwwwwwW. .pwpppwppppP. ......k...... ....sssS.....
+    .wwwwwwwwwW.. .wyywyywyywW. .pppppwppppP. ..qqqqqqrrr.. bb.ssssssssS.
+    .wccwwwTTwW.. .wyywyywyywW. .pppwwwwwpPP. .RRRRRRRRRRR. bbsssssssSSS.
+    .wccwwwTTwW.. .wwwwwwwwwwW. ..ppppwppPP.. krqrrrrrrrRRk bbssssssssss.
+    .wwwwwwTTwW.. .wyywTTwyywW. ...pppwpPP... .rqrrrrrrrRR. bbsssssssSSS.
+    .wwwwwwTTwW.. .wyywTTwyywW. ....pppPP.... .rrrrrrrrrRR. BBSsssssssS..
+    gggggggggggG. .wwwwTTwwwwW. .....pPP..... .rrrrrrrrRRR. BB.SSSSSSSS..
+    ............. WWWWWWWWWWWWW ......P...... ..RRRRRRRRR.. .............
 """)
+
+# Outs made: a lit out lamp of the count board, crossed through.
+OUT_LAMP = grid("""
+    ..RRRRRR..
+    .RqqrrrrR.
+    RqwwrrwwrR
+    RqrwwwwrrR
+    RrrrwwrrrR
+    RrrwwwwrrR
+    RrwwrrwwrR
+    RrrrrrrrRR
+    .RrrrrrRR.
+    ..RRRRRR..
+""", LEGEND).outlined(RED[0])
 
 
 def ringed(icon):
@@ -60,7 +74,7 @@ add_image("ICON_SEMESTER", row_of([calendar_leaf(n + 1, ramp) for n, ramp in enu
 add_image("ICON_MONEY", coin(9))
 add_image("ICON_MONEY01", Canvas(14, 13).paste(coin(8), 4, 0).paste(coin(9), 0, 2))
 add_image("ICON_MEGAPHONE", Canvas(13, 12).paste_centred(MEGAPHONE))
-add_image("ICON_BONTAI", Canvas(12, 12).paste_centred(GIFT.trimmed()))
+add_image("ICON_BONTAI", Canvas(12, 12).paste_centred(OUT_LAMP))
 add_image("ICON_TENANT", Canvas(16, 16).paste_centred(HOUSE))
 add_image("ICON_DORMITORY", Canvas(16, 16).paste_centred(DORMITORY))
 add_image("ICON_RECOVER", Canvas(15, 15).paste_centred(RECOVER))

@@ -52,6 +52,30 @@ void DrawTinyLevel(Graphics& g, int level, int x, int y) {
     DrawNumber(g, DIGITS_TINY, level, x + 9, y, LEFT);
 }
 
+int StatFigure(int stat, int value) {
+    value = std::min(value, PlayerData::PARAMSTATUS_MAXVALUE);
+    return stat == PlayerData::PARAM_STATUS_04_BALLSPEED ? PlayerData::Get_ballSpeed_fromParam(value) : value;
+}
+
+int StatFigureGain(int stat, int value, int gain) {
+    if (stat != PlayerData::PARAM_STATUS_04_BALLSPEED) return gain;
+    return StatFigure(stat, value + gain) - StatFigure(stat, value);
+}
+
+void DrawStatFigure(Graphics& g, int digits, int stat, int value, int right, int y, bool unitAfter) {
+    if (stat == PlayerData::PARAM_STATUS_04_BALLSPEED) {
+        AppData& apdat = AppData::GetInstance();
+        const int speed = StatFigure(stat, value);
+        if (unitAfter) {
+            apdat.Draw_speedValue(g, right - apdat.NumImageWidth(g, digits, speed), y, speed, digits, LEFT);
+        } else {
+            apdat.Draw_speedValue(g, right, y, speed, digits, RIGHT);
+        }
+    } else {
+        DrawNumber(g, digits, StatFigure(stat, value), right, y);
+    }
+}
+
 void DrawPlate(Graphics& g, int x, int y, int w, const std::string& caption) {
     SubForm::Draw_editCategory(g, x, y, SubForm::LT(caption), w);
 }

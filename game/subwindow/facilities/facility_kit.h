@@ -37,6 +37,14 @@ void DrawNumber(Graphics& g, int digits, int value, int x, int y, int anchor = R
 void DrawMoney(Graphics& g, int amount, int right, int y, int digits = DIGITS_NORMAL);
 /// "Lv" and the number in the smallest digits, from `x` on.
 void DrawTinyLevel(Graphics& g, int level, int x, int y);
+/// The figure that a stat shows in the item windows, as on the students' pages: ball speed as the pitch
+/// speed it gives, in km/h, every other stat as it stands.
+int StatFigure(int stat, int value);
+/// What a raise of `gain` on `value` adds to that figure; the raise itself for a stat shown as it stands.
+int StatFigureGain(int stat, int value, int gain);
+/// The stat's figure, ending at `right`, with the speed's unit for ball speed; with `unitAfter` the unit
+/// follows the digits, which then end at `right` as every other stat's do.
+void DrawStatFigure(Graphics& g, int digits, int stat, int value, int right, int y, bool unitAfter = false);
 
 constexpr int PriceDigits(bool affordable) {
     return affordable ? DIGITS_NORMAL : DIGITS_WARNING;

@@ -128,12 +128,7 @@ private:
         PlayerData::Draw_paramStatusIcon_mini(g, CARD_X, y, stat);
         UserData::Draw_meter(g, CARD_X + 10, y + 1, UserData::METERTYPE_PLAYER_TRAINING_SHORT,
                              PlayerData::Get_barRate_param(value), PlayerData::Get_meterColorIndex(stat));
-        if (stat == PlayerData::PARAM_STATUS_04_BALLSPEED) {
-            apdat_.Draw_speedValue(g, VALUE_RIGHT, y + 1, PlayerData::Get_ballSpeed_fromParam(value),
-                                   DIGITS_TINY, RIGHT);
-        } else {
-            DrawNumber(g, DIGITS_TINY, value, VALUE_RIGHT, y + 1);
-        }
+        DrawStatFigure(g, DIGITS_TINY, stat, value, VALUE_RIGHT, y + 1);
         SubForm::Draw_icon(g, CARD_X + 53, y, SubForm::ICON_RANK_MINI, PlayerData::Get_rank_param(value));
         DrawArrow(g, ItemData::PARAMUPTYPE_STATUSPARAM, stat, MIDDLE_STAT_RAISE, y);
     }

@@ -36,6 +36,9 @@ struct Row {
     int gain = 0;
     int uncounted = 0;
     int levelUpFrames = 0;
+
+    /// The gain in the figure that the line shows: km/h for ball speed, as the other windows show it.
+    int ShownGain() const { return isLevel ? gain : StatFigureGain(id, shown + uncounted - gain, gain); }
 };
 
 struct Recovery {
@@ -188,7 +191,7 @@ private:
             const Row& row = rows_[i];
             const int middle = TOP + (HEIGHT - pitch * rows_.Size()) / 2 + pitch * i + pitch / 2;
             row.isLevel ? DrawLevelLine(g, row, middle) : DrawStatLine(g, row, middle);
-            sequence_.DrawGain(g, row.gain, 216, middle - 5);
+            sequence_.DrawGain(g, row.ShownGain(), 216, middle - 5);
         }
     }
 
@@ -214,7 +217,8 @@ private:
                                         PlayerData::COLOR_PARAMSTATUS_STR_WHITE_SHADOW, 47);
         UserData::Draw_meter(g, 90, middle - 4, UserData::METERTYPE_PLAYER_TRAINING,
                              PlayerData::Get_barRate_param(value), PlayerData::Get_meterColorIndex(row.id));
-        DrawNumber(g, DIGITS_NORMAL, value, 173, middle - 5);
+        // The speed's unit stands in the room before the gain, clear of the meter.
+        DrawStatFigure(g, DIGITS_NORMAL, row.id, value, 173, middle - 5, true);
     }
 
     PlayerData& member_ = Require(form_.playerData_);

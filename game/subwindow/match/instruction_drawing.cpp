@@ -62,6 +62,13 @@ void DrawBatterNumbers(Graphics& g, const Player& batter, const PlayerData& data
     PlayerData::Draw_batterInfo_str(g, c + 41, 161, PlayerData::BATTERINFO_STR_BATTINGRATE_BLUE);
     PlayerData::Draw_batter_battingRate(g, c + 89, 163, atBats > 0 ? static_cast<float>(hits) / atBats : 0,
                                         RIGHT);
+    // Every other average in the game is the season's; this one is today's alone, and says so.
+    DrawText(g, SubForm::LT("今日"), c + 101, 163,
+             {.color = OpaqueColor(255, 223, 8),
+              .shadow = OpaqueColor(1, 73, 176),
+              .size = 8,
+              .fit = 20,
+              .anchor = CENTER});
     PlayerData::Draw_batterInfo_str(g, c + 41, 175, PlayerData::BATTERINFO_STR_HOMERUN_BLUE);
     DrawNumber(g, DIGITS_WHITE, data.Get_allRecord(PlayerData::ALLRECORD_BATTER_HOMERUNNUM), c + 82, 177,
                RIGHT);

@@ -17,6 +17,9 @@ constexpr Array<Point, 9> EDIT_DEFFENCE_OFFPOS2 = {{-1, -70},   {-1, -36},  {64,
 /// In the field picture.
 constexpr Point FIELD_ANCHOR{190, 184};
 constexpr Point NAMEPLATE_SIZE{40, 14};
+/// The rectangle that the selection frame, 3 pixels wider all round, is drawn about: from above the feet
+/// up to just under the fielder's own name plate.
+constexpr int SELECTION_FRAME_RISE = 16, SELECTION_FRAME_HEIGHT = 14;
 constexpr int HALF_TRANSPARENT = 127;
 
 enum NamePlate { PLATE_PLAIN, PLATE_FIRST_CHOICE, PLATE_SECOND_CHOICE };
@@ -93,8 +96,13 @@ void LineUpScreen::DrawPosition(Graphics& g, PlayerData& member, int position, i
 
     if (underCursor) SubForm::Draw_cursor(g, plateLeft, at.y - NAMEPLATE_SIZE.y + 1, form_.frame_);
     if (choosing) {
+        // The tap reaches from the feet up over the figure, but the selection frame drawn round the feet
+        // would lie over the name plate of the fielder below: the catcher stands only 34 pixels under the
+        // pitcher. It frames the body instead, between the fielder's own plate and the next one down.
         AddRegion(g, GameView::ID_LIST, at.x - 10, at.y - 6, 20, 12, deffence_.touchKind | position,
-                  TouchOption::Create(TouchOption::FLAG_MARKER)->Margin(5, 5, 18, 10));
+                  TouchOption::Create({at.x - 10, at.y - SELECTION_FRAME_RISE, 20, SELECTION_FRAME_HEIGHT})
+                      ->Flag(TouchOption::FLAG_MARKER)
+                      ->Margin(5, 5, 18, 10));
     }
 }
 

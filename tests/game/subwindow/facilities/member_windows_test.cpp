@@ -109,6 +109,24 @@ TEST_F(MemberWindows, GainsAreWrittenOnlyWhenTheFinishedUseIsConfirmed) {
     EXPECT_EQ(item.value1_, 1) << "no more than is left";
 }
 
+TEST_F(MemberWindows, BallSpeedShowsAsThePitchSpeedItGivesAsOnTheStudentsPages) {
+    // The straight runs from 100 to 160 km/h, eased by the evaluation, which equals the stat up to 500.
+    constexpr int BALL_SPEED = PlayerData::PARAM_STATUS_04_BALLSPEED,
+                  STAMINA = PlayerData::PARAM_STATUS_00_STAMINA;
+    const struct {
+        int stat, value, gain, figure, figureGain;
+    } cases[] = {{BALL_SPEED, 0, 250, 100, 28},
+                 {BALL_SPEED, 250, 250, 128, 21},
+                 {BALL_SPEED, 500, 0, 149, 0},
+                 {STAMINA, 81, 4, 81, 4},
+                 {STAMINA, 9999, 5, 9999, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(facility_kit::StatFigure(c.stat, c.value), c.figure) << c.stat << " " << c.value;
+        EXPECT_EQ(facility_kit::StatFigureGain(c.stat, c.value, c.gain), c.figureGain)
+            << c.stat << " " << c.value;
+    }
+}
+
 TEST_F(MemberWindows, ABigEaterGetsMoreFromEveryUnit) {
     member.skillSlot_[0] = AddSkill(SkillData::EFFTYPE_PERSONAL_EATING, 150).id_;
     item.paramUpValue_player_ = {15};
