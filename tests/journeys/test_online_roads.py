@@ -129,8 +129,8 @@ class OnlineRoads(unittest.TestCase):
         game.do("key decide", "wait 5")
         self.services.start()
         game.do("key decide")
-        # Searching for oneself reaches the service, which knows no other player by that id.
-        game.until("No player has that ID.")
+        # Searching for oneself reaches the service, which tells the player that the id is their own.
+        game.until("That is your own ID.")
         self.assertEqual(game.stop()[0], 0)
 
     def test_a_pack_made_while_the_services_are_down_is_made_once_they_are_back(self):
