@@ -262,6 +262,9 @@ class PlaySettings(unittest.TestCase):
         self.game = DrivenGame(DRIVE, root / "game", "--lang", "en")
         self.addCleanup(lambda: self.game._process.kill())
         self.game.do("wait-text Start")
+        # The start asks for a nickname once it has logged in; put aside first, it cannot cover a road.
+        self.game.wait_text("Please enter your nickname.", seconds=30)
+        self.game.do("key back", "wait 5")
 
     def download_and_share(self):
         game = self.game
@@ -303,8 +306,12 @@ class PlaySettings(unittest.TestCase):
         game.wait_text("The store is empty.")
         self.assertNotIn("Please ensure connections are enabled", str(game.look()["texts"]))
         game.do("key decide", "wait 5")
+        self.assertEqual(game.stop()[0], 0)
+        # The start's refresh has told this run that the store is empty; a start that finds the services
+        # stopped has not heard it.
         self.services.stop()
-        game.do("open ad-removal")
+        game = self.game = DrivenGame(DRIVE, pathlib.Path(self.services.folder).parent / "game", "--lang", "en")
+        game.do("wait-text Start", "open ad-removal")
         game.wait_text("Please ensure connections are enabled")
         game.do("key decide", "wait 5")
         self.assertEqual(game.stop()[0], 0)
