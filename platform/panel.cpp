@@ -180,6 +180,11 @@ void Panel::DrawField() const {
     const float y = std::floor(inside.y + (inside.height - style_.fontSize) / 2);
 
     const std::string shown = before + field_.GetComposition() + field_.GetText().substr(field_.GetCaret());
+    if (field_.IsAllSelected()) {
+        const float from = std::max(inside.x, x);
+        Gpu::FillRect({from, inside.y, x + style_.Measure(shown) - from, inside.height},
+                      OverlayStyle::BAR_LIGHT);
+    }
     Gpu::DrawLabel(x, y, shown, style_.Text(), &inside);
     if (caret > compositionStart) {
         const float from = std::max(inside.x, x + compositionStart);

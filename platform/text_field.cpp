@@ -1,6 +1,7 @@
 #include "platform/text_field.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -24,17 +25,29 @@ size_t PreviousCharacter(std::string_view text, size_t position) {
 }
 
 TextField::TextField(std::string text, int maxLength)
-    : text_(std::move(text)), caret_(text_.size()), maxLength_(maxLength) {}
+    : text_(std::move(text)), caret_(text_.size()), maxLength_(maxLength), allSelected_(!text_.empty()) {}
+
+void TextField::ReplaceSelection() {
+    if (!std::exchange(allSelected_, false)) return;
+    text_.clear();
+    caret_ = 0;
+}
 
 void TextField::Insert(std::string_view text) {
     composition_.clear();
     for (size_t at = 0; at < text.size(); at = NextCharacter(text, at)) {
-        if (maxLength_ > 0 && std::ranges::count_if(text_, StartsCharacter) >= maxLength_) return;
         if (static_cast<unsigned char>(text[at]) < ' ') continue;
+        ReplaceSelection();
+        if (maxLength_ > 0 && std::ranges::count_if(text_, StartsCharacter) >= maxLength_) return;
         const auto character = text.substr(at, NextCharacter(text, at) - at);
         text_.insert(caret_, character);
         caret_ += character.size();
     }
+}
+
+void TextField::SetComposition(std::string text) {
+    if (!text.empty()) ReplaceSelection();
+    composition_ = std::move(text);
 }
 
 void TextField::SetText(std::string text) {
@@ -42,6 +55,19 @@ void TextField::SetText(std::string text) {
 }
 
 bool TextField::Edit(KeyCode key) {
+    if (allSelected_) {
+        switch (key) {
+            case KeyCode::LeftArrow:
+            case KeyCode::Home: caret_ = 0; break;
+            case KeyCode::RightArrow:
+            case KeyCode::End: break;
+            case KeyCode::Delete:
+            case KeyCode::Backspace: ReplaceSelection(); break;
+            default: return false;
+        }
+        allSelected_ = false;
+        return true;
+    }
     const size_t previous = PreviousCharacter(text_, caret_);
     const size_t next = NextCharacter(text_, caret_);
     switch (key) {

@@ -12,6 +12,8 @@ namespace platform {
 size_t NextCharacter(std::string_view text, size_t position);
 size_t PreviousCharacter(std::string_view text, size_t position);
 
+/// A text given beforehand starts selected whole, so that what the player types or deletes first replaces it,
+/// and a move of the caret keeps it for editing.
 class TextField {
 public:
     /// `maxLength` limits typing, in characters; 0 for no limit.
@@ -19,10 +21,11 @@ public:
 
     /// Inserts at the caret as much as fits, without control characters.
     void Insert(std::string_view text);
-    void SetComposition(std::string text) { composition_ = std::move(text); }
+    void SetComposition(std::string text);
     void SetText(std::string text);
     /// Moves the caret or deletes; false for a key that does neither.
     bool Edit(KeyCode key);
+    bool IsAllSelected() const { return allSelected_; }
 
     const std::string& GetText() const { return text_; }
     const std::string& GetComposition() const { return composition_; }
@@ -30,10 +33,13 @@ public:
     size_t GetCaret() const { return caret_; }
 
 private:
+    void ReplaceSelection();
+
     std::string text_;
     std::string composition_;
     size_t caret_;
     int maxLength_;
+    bool allSelected_;
 };
 
 }  // namespace platform

@@ -351,6 +351,11 @@ constexpr BuiltInRow SENTENCES[] = {
      "The language pack could not be shared: the game could not reach its server.\nIt will be sent again the "
      "next time the game starts."},
 
+    {"サーバーにこのプレイヤーの記録がなく、\n新しいフレンドIDになりました。\nこれまでのフレンドと申請は消え"
+     "ました。",
+     "The server had no record of this player,\nso you have a new friend ID.\n"
+     "Your old friends and requests are gone."},
+
     // Dialogs of the application frame
     {"セーブに失敗しました。", "Couldn't save the game."},
     {"アプリを再起動してください。", "Please restart the game."},

@@ -82,8 +82,55 @@ void OrvaneService::OnInit() {
 
 void OrvaneService::OnStart() {
     if (CheckVersion()) return;
+    StartLoggedIn();
+    // Without the login no nickname can be registered: the prompt and the friends wait for the services to
+    // answer, not for the next start.
+    if (HasHost() && !IsLogin()) JThread([this] { AwaitLogin(); }).Start();
+}
+
+void OrvaneService::StartLoggedIn() {
     RefreshBilling();
+    TellForgotten();
     friend_->OnServiceStart();
+}
+
+void OrvaneService::AwaitLogin() {
+    const auto sleep = [](int millis) {
+        for (int waited = 0; waited < millis && !Terminating(); waited += SCREEN_POLL_MILLIS) {
+            JThread::Sleep(SCREEN_POLL_MILLIS);
+        }
+        return !Terminating();
+    };
+    while (!IsLogin()) {
+        if (!sleep(LOGIN_RETRY_MILLIS)) return;
+        // Another request may have logged in meanwhile.
+        if (IsLogin()) break;
+        try {
+            ConnectLogin(false, false);
+        } catch (const std::exception& e) {
+            LogIfPrinting("login: ", e);
+        }
+    }
+    // A start shows its screens over the title; a match or a menu in play is not interrupted.
+    framework::IApplication* app = framework::IApplication::GetCurrentApp();
+    const auto titleOnTop = [this] { return TopFormId() == game::AppData::FORMID_TITLE; };
+    while (!app || !app->RunOnUiThread(titleOnTop, true)) {
+        if (!sleep(TITLE_POLL_MILLIS)) return;
+    }
+    StartLoggedIn();
+}
+
+bool OrvaneService::IsForgotten() const {
+    return IsLogin() && !recordedUserId_.empty() && GetUserId() != recordedUserId_;
+}
+
+void OrvaneService::TellForgotten() {
+    if (!IsForgotten()) return;
+    recordedUserId_ = GetUserId();
+    Log::Info("the services no longer knew this player; the login gave a new one");
+    const auto dialog = game::SubForm::MakeDialog(OrvaneText::LT(TEXT_FORGOTTEN));
+    game::FormManager::GetInstance().Push(dialog);
+    WaitUntilClosed(*dialog);
 }
 
 bool OrvaneService::CheckVersion() {
@@ -112,6 +159,7 @@ void OrvaneService::RefreshBilling() {
 }
 
 void OrvaneService::OnLoad(InputStream& stream) {
+    recordedUserId_ = GetUserId();
     if (const auto block = ReadBlock(stream)) billing_->Load(*block);
     if (const auto block = ReadBlock(stream)) friend_->Load(*block);
     if (const auto block = ReadBlock(stream)) lineup_->Load(*block);
@@ -184,6 +232,11 @@ void OrvaneService::Update() {
         }
     }
     lastFormId_ = formId;
+}
+
+int OrvaneService::TopFormId() const {
+    const auto top = game::FormManager::GetInstance().GetTopForm();
+    return top ? top->GetId() : -1;
 }
 
 void OrvaneService::PushConnecting() {

@@ -43,6 +43,13 @@ public:
     /// How long the UI thread gives a new provisioning worker before it covers the screen.
     static constexpr int PROVIDE_GRACE_MILLIS = 20;
     static constexpr const char* STORE_PAGE = "market://details?id=";
+    /// How often a start that could not reach the services asks for the login again.
+    static constexpr int LOGIN_RETRY_MILLIS = 5000;
+    static constexpr int TITLE_POLL_MILLIS = 100;
+    /// Told when the login hands out a new player in place of the one in the state record.
+    static constexpr const char* TEXT_FORGOTTEN =
+        "サーバーにこのプレイヤーの記録がなく、\n新しいフレンドIDになりました。\nこれまでのフレンドと申請は消"
+        "えました。";
 
     /// Created and registered as the service instance on the first call.
     static OrvaneService& GetInstance();
@@ -66,6 +73,10 @@ public:
     /// The automatic and the manual save of the game in play, when there is one, then the system save.
     void SaveAll() override;
 
+    /// The login gave another user id than the one the state record held: the services no longer know the
+    /// player, whose friend id, friends and requests are new.
+    bool IsForgotten() const;
+
     bool IsProviding() const { return providing_; }
     bool IsAutoProvision() const { return autoProvision_; }
 
@@ -88,8 +99,16 @@ private:
     /// True when the player was sent to the store for a newer version.
     bool CheckVersion();
     void RefreshBilling();
+    /// The start's steps after the version check, once the login has been tried.
+    void StartLoggedIn();
+    /// Tells the player once that the services no longer knew them.
+    void TellForgotten();
+    /// Off the UI thread, after a start that could not log in: tries the login again until it succeeds,
+    /// then takes the steps of the start that need it at the next title screen, as a start does.
+    void AwaitLogin();
     void RunProvide();
     int BottomFormId() const;
+    int TopFormId() const;
     void PushConnecting();
     bool WaitingConsumable() const;
     /// False when a worker holds the queue, so that the next frame tries again.
@@ -105,6 +124,7 @@ private:
     std::atomic<bool> providing_ = false;  ///< the provisioning worker runs
     std::atomic<bool> autoProvision_ = true;
     int lastFormId_ = -1;
+    std::string recordedUserId_;  ///< the user id of the state record, until told otherwise
     Hooks hooks_;
 };
 

@@ -67,6 +67,11 @@ std::string FriendRefusalMessage(int code, bool english) {
     return FriendRefusalMessage(FriendService::ERROR_FRIEND_CONNECTION, english);
 }
 
+std::string FriendRefusalMessage(const FriendRefusal& refusal, bool english) {
+    if (refusal.ownId) return english ? "That is your own ID." : "それはあなたのIDです";
+    return FriendRefusalMessage(refusal.code, english);
+}
+
 FriendService::FriendService(Database& db) : db_(db) {
     for (const char* statement : SCHEMA) db_.Execute(statement);
 }
@@ -131,7 +136,8 @@ std::string FriendService::List(int64_t me) {
 
 std::string FriendService::Search(int64_t me, int64_t other) {
     RequireRegistered(me);
-    if (other == me || !Exists(other)) throw FriendRefusal{ERROR_FRIEND_SEARCH_NOT_FOUND};
+    if (other == me) throw FriendRefusal{ERROR_FRIEND_SEARCH_NOT_FOUND, true};
+    if (!Exists(other)) throw FriendRefusal{ERROR_FRIEND_SEARCH_NOT_FOUND};
     return Record(other, AreFriends(me, other) ? STATE_FRIEND : STATE_APPLY);
 }
 
@@ -147,7 +153,8 @@ void FriendService::Apply(int64_t me, int64_t other, int max) {
     const int limit = std::clamp(max, 1, FRIEND_LIMIT);
     db_.Transaction([&] {
         RequireRegistered(me);
-        if (other == me || !Exists(other)) throw FriendRefusal{ERROR_FRIEND_SEARCH_NOT_FOUND};
+        if (other == me) throw FriendRefusal{ERROR_FRIEND_SEARCH_NOT_FOUND, true};
+        if (!Exists(other)) throw FriendRefusal{ERROR_FRIEND_SEARCH_NOT_FOUND};
         if (AreFriends(me, other)) throw FriendRefusal{ERROR_FRIEND_ALREADY_FRIEND};
         if (HasRequest(me, other)) throw FriendRefusal{ERROR_FRIEND_ALREADY_APPLY};
         if (FriendCount(me) >= limit) throw FriendRefusal{ERROR_FRIEND_FULL};
@@ -218,7 +225,7 @@ void ServeFriend(const httplib::Request& request, httplib::Response& response, S
             script(maker, reply);
         } catch (const FriendRefusal& refusal) {
             const bool english = maker.Param("hl").value_or("ja") != "ja";
-            throw MakerRefusal{refusal.code, FriendRefusalMessage(refusal.code, english)};
+            throw MakerRefusal{refusal.code, FriendRefusalMessage(refusal, english)};
         }
     });
 }

@@ -15,14 +15,17 @@ class Host;
 
 void StartFriendService(Host& host);
 
-/// What the friend scripts refuse, with the code of their error report.
+/// What the friend scripts refuse, with the code of their error report. A player who names their own id is
+/// refused as not found, but told that it is their own.
 struct FriendRefusal {
     int code;
+    bool ownId = false;
 };
 
 /// The message of a refusal, in English or Japanese. "&" starts the second line of the game's error form,
 /// "<friend_max>" stands for the limit and "<0>" for the other player's nickname.
 std::string FriendRefusalMessage(int code, bool english);
+std::string FriendRefusalMessage(const FriendRefusal& refusal, bool english);
 
 /// Reports its refusals with the friend codes of ErrorCode.
 class FriendService : public framework::ErrorCode {

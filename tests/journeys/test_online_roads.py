@@ -129,8 +129,8 @@ class OnlineRoads(unittest.TestCase):
         game.do("key decide", "wait 5")
         self.services.start()
         game.do("key decide")
-        # Searching for oneself reaches the service, which knows no other player by that id.
-        game.until("No player has that ID.")
+        # Searching for oneself reaches the service, which tells the player that the id is their own.
+        game.until("That is your own ID.")
         self.assertEqual(game.stop()[0], 0)
 
     def test_a_pack_made_while_the_services_are_down_is_made_once_they_are_back(self):
@@ -172,6 +172,59 @@ class OnlineRoads(unittest.TestCase):
         self.assertEqual(game.stop()[0], 0)
 
 
+class StartWithoutTheServices(unittest.TestCase):
+    """What a start that cannot reach the services leaves for later, and a start that finds itself forgotten."""
+
+    NICKNAME = "Please enter your nickname."
+    FORGOTTEN = "The server had no record of this player"
+
+    def setUp(self):
+        self.root = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.services = Services(self.root / "services")
+        self.addCleanup(lambda: self.services.process.poll() is None and self.services.stop())
+
+    def start_game(self):
+        self.game = Device(self.root / "game", self.services.web())
+        self.addCleanup(lambda: self.game._process.kill())
+        self.game.do("wait-text Start")
+        return self.game
+
+    def test_the_nickname_is_asked_for_once_the_services_answer_without_a_second_start(self):
+        self.services.stop()
+        game = self.start_game()
+        for _ in range(20):
+            time.sleep(0.1)
+            game.do("wait 5")
+        self.assertNotIn(self.NICKNAME, game.texts())
+        self.services.start()
+        game.until(self.NICKNAME)
+        game.do("key decide", "type Aki", "key down", "key decide")
+        game.until("About Friends")
+        self.assertEqual(game.stop()[0], 0)
+
+    def test_a_player_whom_the_services_no_longer_know_is_told_so_once(self):
+        game = self.start_game()
+        game.until(self.NICKNAME)
+        game.do("key decide", "type Aki", "key down", "key decide")
+        game.until("About Friends")
+        self.assertEqual(game.stop()[0], 0)
+        # The services lose their data; the next login is a new player.
+        self.services.stop()
+        for stored in pathlib.Path(self.services.folder).glob("services.sqlite*"):
+            stored.unlink()
+        self.services.start()
+        game = self.start_game()
+        game.until(self.FORGOTTEN)
+        game.do("key decide", "wait 5")
+        self.assertEqual(game.stop()[0], 0)
+        game = self.start_game()
+        for _ in range(30):
+            time.sleep(0.1)
+            game.do("wait 5")
+        self.assertFalse(any(self.FORGOTTEN in text for text in game.texts()), "told once")
+        self.assertEqual(game.stop()[0], 0)
+
+
 def serve_pack(test, text):
     """A web site on loopback that holds one language pack until the test ends; the pack's address."""
     site = pathlib.Path(test.enterContext(tempfile.TemporaryDirectory()))
@@ -209,6 +262,9 @@ class PlaySettings(unittest.TestCase):
         self.game = DrivenGame(DRIVE, root / "game", "--lang", "en")
         self.addCleanup(lambda: self.game._process.kill())
         self.game.do("wait-text Start")
+        # The start asks for a nickname once it has logged in; put aside first, it cannot cover a road.
+        self.game.wait_text("Please enter your nickname.", seconds=30)
+        self.game.do("key back", "wait 5")
 
     def download_and_share(self):
         game = self.game
@@ -250,8 +306,12 @@ class PlaySettings(unittest.TestCase):
         game.wait_text("The store is empty.")
         self.assertNotIn("Please ensure connections are enabled", str(game.look()["texts"]))
         game.do("key decide", "wait 5")
+        self.assertEqual(game.stop()[0], 0)
+        # The start's refresh has told this run that the store is empty; a start that finds the services
+        # stopped has not heard it.
         self.services.stop()
-        game.do("open ad-removal")
+        game = self.game = DrivenGame(DRIVE, pathlib.Path(self.services.folder).parent / "game", "--lang", "en")
+        game.do("wait-text Start", "open ad-removal")
         game.wait_text("Please ensure connections are enabled")
         game.do("key decide", "wait 5")
         self.assertEqual(game.stop()[0], 0)

@@ -92,6 +92,7 @@ TEST_F(Dialogs, KeepTheirButtonsOnScreenHoweverLongTheText) {
 
 TEST_F(Dialogs, TheTextPanelEditsByCharactersAndLeavesKeysToTheInputMethod) {
     plugin_.StartInputPanel({"Name", "山田", 2, "OK", "Back", 4});
+    Press(KeyCode::End);
     Press(KeyCode::Backspace);
     Input::Inject({.type = InputEvent::Type::Composition, .text = "もと"});
     Press(KeyCode::Return);
@@ -107,6 +108,34 @@ TEST_F(Dialogs, TheTextPanelEditsByCharactersAndLeavesKeysToTheInputMethod) {
 
     Engine::SetFrameHook([] { Click("Back"); });
     EXPECT_EQ(plugin_.ShowInputPanel({"Name", "x", 2, "OK", "Back", 4}), ",|x|");
+}
+
+TEST_F(Dialogs, ATextGivenBeforehandIsReplacedByTheFirstTypingAndKeptByAMoveOfTheCaret) {
+    using Type = InputEvent::Type;
+    const struct {
+        std::vector<KeyCode> keys;
+        std::vector<InputEvent> typed;
+        const char* result;
+    } cases[] = {
+        {{}, {}, "old"},
+        {{}, {{.type = Type::Text, .text = "new"}}, "new"},
+        {{}, {{.type = Type::Composition, .text = "あ"}, {.type = Type::Text, .text = "亜"}}, "亜"},
+        {{}, {{.type = Type::Text, .text = "\n"}}, "old"},
+        {{KeyCode::Backspace}, {{.type = Type::Text, .text = "x"}}, "x"},
+        {{KeyCode::Delete}, {}, ""},
+        {{KeyCode::End}, {{.type = Type::Text, .text = "x"}}, "oldx"},
+        {{KeyCode::RightArrow, KeyCode::Backspace}, {}, "ol"},
+        {{KeyCode::Home}, {{.type = Type::Text, .text = "x"}}, "xold"},
+        {{KeyCode::LeftArrow, KeyCode::Delete}, {}, "ld"},
+    };
+    for (const auto& c : cases) {
+        plugin_.StartInputPanel({"Address", "old", 0, "OK", "Back", 0});
+        for (const KeyCode key : c.keys) Press(key);
+        for (const InputEvent& event : c.typed) Input::Inject(event);
+        Press(KeyCode::Return);
+        Overlay::Update();
+        EXPECT_EQ(plugin_.GetInputPanelResult(), PackStringList({"1", c.result})) << c.result;
+    }
 }
 
 TEST_F(Dialogs, TheLanguagePanelAnswersAnIndexOrAPackAction) {

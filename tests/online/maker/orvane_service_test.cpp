@@ -113,6 +113,25 @@ TEST_F(ServiceTest, KeepsAQueuedPurchaseAcrossARestart) {
     EXPECT_EQ(after.GetUserId(), "u1");
 }
 
+TEST_F(ServiceTest, KnowsItIsForgottenWhenTheLoginGivesAnotherUserThanTheRecordHeld) {
+    StartedService before;
+    before.Initialize({}, std::nullopt);
+    before.PretendLogin("u1");
+    EXPECT_FALSE(before.IsForgotten()) << "the first login of a player";
+
+    const struct {
+        const char* login;
+        bool forgotten;
+    } cases[] = {{"u1", false}, {"u2", true}};
+    for (const auto& c : cases) {
+        StartedService after;
+        after.Initialize({}, before.Write());
+        EXPECT_FALSE(after.IsForgotten()) << "not before a login";
+        after.PretendLogin(c.login);
+        EXPECT_EQ(after.IsForgotten(), c.forgotten) << c.login;
+    }
+}
+
 TEST_F(ServiceTest, KeepsWhatWasBoughtButShowsTheShopsNotesAgainAfterARestart) {
     store::MyBilling& billing = store::MyBilling::GetInstance();
     StartedService before;

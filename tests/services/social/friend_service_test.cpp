@@ -116,6 +116,14 @@ TEST_F(FriendScripts, FindNoOneByAnythingButANineDigitIdOfSomeoneElse) {
             << id;
     }
     EXPECT_ANY_THROW(Call(User{"nobody", "1"}, "friend/friend_get.php")) << "an unknown user id";
+    // One's own id is there, but it is no one to befriend: the player is told that it is their own.
+    const std::string notFound = FriendRefusalMessage(FriendService::ERROR_FRIEND_SEARCH_NOT_FOUND, false);
+    for (const char* script : {"friend_search.php", "friend_apply.php"}) {
+        RefusalOf(aki, script, aki.friendId);
+        EXPECT_EQ(refusal.message, "それはあなたのIDです") << script;
+        RefusalOf(aki, script, "999999999");
+        EXPECT_EQ(refusal.message, notFound) << script;
+    }
     EXPECT_EQ(Call(aki, "friend/friend_random.php"), "") << "no one else has a nickname";
 }
 
