@@ -433,5 +433,141 @@ TEST_F(Fielders, AHolderWithNothingBetterThrowsTowardTheMiddleOrThePitcher) {
     EXPECT_NEAR(deep.v_.x_ / deep.v_.z_, (home.x_ - deep.pos_.x_) / (home.z_ - deep.pos_.z_), 1e-3f);
 }
 
+class ChangeOfSides : public Fielders {
+protected:
+    ChangeOfSides() {
+        // Benches of 11 tiles, so that seat k lies 25 + 100 x k along: the club's from (200, 0, 950) down the
+        // z axis, the other side's from (2050, 0, 1050) along x and 25 in front of it.
+        Map::benchParam_ = {11, 1, 10, 20, 10};
+        match.ChangeStep(Match::STEP_MAIN_P41_TERNCHANGE);
+    }
+
+    void SetPhase(int phase) { match.paramI_[Match::PARAMI_STEPVALUE] = phase; }
+
+    /// The figure's speed after one frame of the walk, and whether it went along +x, -x, +z or -z.
+    static std::pair<float, char> Walk(Player& figure) {
+        figure.v_ = {};
+        figure.Proc_instruction_ternChange();
+        const Vector3D v = figure.v_;
+        const char axis = std::abs(v.x_) > std::abs(v.z_) ? (v.x_ > 0 ? 'X' : 'x') : (v.z_ > 0 ? 'Z' : 'z');
+        return {std::sqrt(v.x_ * v.x_ + v.z_ * v.z_), axis};
+    }
+};
+
+TEST_F(ChangeOfSides, APositionFartherFromTheBenchIsWalkedFaster) {
+    // A beginner runs at most 15 a frame; the walk multiplies that by 1.3 up to half a base distance (350)
+    // from the bench to the position, by 2.6 from three (2100) on, and in between in proportion.
+    ASSERT_FLOAT_EQ(Fielder(0).GetMoveSpeedMax(), 15);
+    const struct {
+        int position;
+        Vector3D standard;
+        float speed;
+    } fielding[] = {{Match::POSITION_PITCHER, {2075, 0, 1325}, 15 * 1.3f},  // 300 from seat 0
+                    {Match::POSITION_1, {2275, 0, 1725}, 15 * 1.56f},       // 700 from seat 2
+                    {Match::POSITION_2, {2375, 0, 2250}, 15 * 1.95f},       // 1225 from seat 3
+                    {Match::POSITION_CENTER, {2775, 0, 3625}, 15 * 2.6f}};  // 2600 from seat 7
+    for (const auto& c : fielding) Map::POSITION_POS[c.position] = c.standard;
+    const struct {
+        int position;
+        Vector3D standard;
+        float speed;
+    } batting[] = {{Match::POSITION_3, {1775, 0, 1375}, 15 * 2.21f},     // 1575 from seat 4
+                   {Match::POSITION_RIGHT, {300, 0, 1775}, 15 * 1.3f}};  // 100 from seat 8
+    for (const auto& c : batting) Map::POSITION_POS[c.position] = c.standard;
+
+    for (const int phase : {0, 1}) {
+        SetPhase(phase);
+        // The side coming in walks to its bench in both phases, by how far its positions lie from it,
+        // wherever each fielder stands now: here 400 out from his seat.
+        for (const auto& c : fielding) {
+            Player& fielder = Fielder(c.position);
+            fielder.pos_ = {2075 + 100.f * c.position, 0, 1025 + 400};
+            const auto [speed, axis] = Walk(fielder);
+            EXPECT_NEAR(speed, c.speed, 1e-3f) << c.position << " in phase " << phase;
+            EXPECT_EQ(axis, 'z') << c.position;
+        }
+    }
+
+    // The side going out first leaves the field for its bench at 1.69 whatever its positions, from 1000 out.
+    SetPhase(0);
+    for (const auto& c : batting) {
+        Player& player = *Batting().deffencePlayerAry_[c.position];
+        player.pos_ = {1200, 0, 975 + 100.f * c.position};
+        const auto [speed, axis] = Walk(player);
+        EXPECT_NEAR(speed, 15 * 1.69f, 1e-3f) << c.position;
+        EXPECT_EQ(axis, 'x') << c.position;
+    }
+    // Then it goes from its bench to its positions at the speed of each one's distance.
+    SetPhase(1);
+    for (const auto& c : batting) {
+        Player& player = *Batting().deffencePlayerAry_[c.position];
+        player.pos_ = {200, 0, 975 + 100.f * c.position};
+        const auto [speed, axis] = Walk(player);
+        EXPECT_NEAR(speed, c.speed, 1e-3f) << c.position;
+        EXPECT_EQ(axis, 'X') << c.position;
+    }
+}
+
+TEST_F(ChangeOfSides, EachSideTurnsTowardTheFieldOnItsBenchAndTheManagerWaitsForIt) {
+    SetPhase(0);
+    // Within 5 of his seat a figure stands on it and turns: the club down and to the right, the other side up
+    // and to the right.
+    const std::pair<Player*, Vector3D> arrivals[] = {{&Fielder(3), {2375, 0, 1025}},
+                                                     {&Batter(), {200, 0, 975}}};
+    for (const auto& [figure, seat] : arrivals) {
+        figure->pos_ = {seat.x_ + 3, 0, seat.z_ - 3};
+        figure->paramI_[Player::PARAMI_SEBCNT] = 7;
+        figure->Proc_instruction_ternChange();
+        const int facing = figure == &Batter() ? Player::DIRECT_DOWN_RIGHT : Player::DIRECT_UP_RIGHT;
+        EXPECT_EQ(figure->pos_, seat);
+        EXPECT_EQ(figure->v_, Vector3D{});
+        EXPECT_EQ(figure->paramI_[Player::PARAMI_DIRECT8], facing);
+        EXPECT_EQ(figure->paramI_[Player::PARAMI_DIRECT4], facing);
+        EXPECT_EQ(figure->paramI_[Player::PARAMI_SEBCNT], 0);
+    }
+
+    // Out on his position a figure of the side going out faces the catcher's standard point, here straight
+    // on along his walk rather than toward home plate.
+    SetPhase(1);
+    Map::POSITION_POS[Match::POSITION_RIGHT] = {300, 0, 1775};
+    Map::POSITION_POS[Match::POSITION_CATCHER] = {1300, 0, 1775};
+    Player& right = *Batting().deffencePlayerAry_[Match::POSITION_RIGHT];
+    right.pos_ = {200, 0, 1775};
+    right.Proc_instruction_ternChange();
+    const int ahead = right.paramI_[Player::PARAMI_DIRECT8];
+    right.pos_ = {297, 0, 1775};
+    right.Proc_instruction_ternChange();
+    EXPECT_EQ(right.pos_, (Vector3D{300, 0, 1775}));
+    EXPECT_EQ(right.paramI_[Player::PARAMI_DIRECT8], ahead);
+
+    // The first phase waits only for the batting side's figures on the field, each closer than 5 to his seat.
+    const struct {
+        float off;
+        bool finished;
+    } cases[] = {{4.9f, true}, {5, false}};
+    for (const auto& c : cases) {
+        Batter().pos_ = {200 + c.off, 0, 975};
+        EXPECT_EQ(Batting().IsFinish_ternChangeMove(0), c.finished) << c.off;
+        EXPECT_FALSE(Fielding().IsFinish_ternChangeMove(0));
+    }
+    Batting().offencePlayerList_.Clear();
+    EXPECT_TRUE(Batting().IsFinish_ternChangeMove(0));
+
+    // The second waits for all nine of the batting side on their positions and of the other side on its
+    // bench.
+    for (int position = 0; position < Team::PLAYER_NUM; ++position) {
+        Batting().deffencePlayerAry_[position]->pos_ = Map::POSITION_POS[position];
+        Fielder(position).pos_ = {2075 + 100.f * position, 0, 1025};
+    }
+    EXPECT_TRUE(Batting().IsFinish_ternChangeMove(1));
+    EXPECT_TRUE(Fielding().IsFinish_ternChangeMove(1));
+    Batting().deffencePlayerAry_[Match::POSITION_CENTER]->pos_.Add(0, 0, 5);
+    Fielder(Match::POSITION_RIGHT).pos_.Add(5, 0, 0);
+    EXPECT_FALSE(Batting().IsFinish_ternChangeMove(1));
+    EXPECT_FALSE(Fielding().IsFinish_ternChangeMove(1));
+    // The first phase's test does not look at the positions.
+    EXPECT_TRUE(Batting().IsFinish_ternChangeMove(0));
+}
+
 }  // namespace
 }  // namespace game

@@ -71,5 +71,76 @@ TEST_F(Item, GiftsComeFromTheGiversLevelAndThoseJustBelow) {
     }
 }
 
+TEST_F(Item, ANewGameStartsWithTheTablesStockAndFindings) {
+    // Column 9 holds the stock at the start and column 19 the flags; 1 makes an item known from the start.
+    const auto line = [](int stock, int flags) {
+        return "2\tCap\t1&0&5\t\t\t0\t0\t0\t3\t" + std::to_string(stock) +
+               "\t0\t0\t0\t120\t0\t0\t0&0\t-1\tA cap\t" + std::to_string(flags);
+    };
+    const struct {
+        int stock, flags, state;
+    } cases[] = {{2, 0, ItemData::STATE_FINDED},
+                 {0, ItemData::FLAG_INIT, ItemData::STATE_FINDED},
+                 {0, ItemData::FLAG_GENERAL_ITEM, ItemData::STATE_UNFINDED}};
+    for (const auto& c : cases) {
+        ItemData item(line(c.stock, c.flags));
+        // What an earlier game left behind.
+        item.state_ = ItemData::STATE_FINDED;
+        item.new_ = true;
+        item.paramI_ = {7, 7, 7, 7, 1};
+        item.NewGame();
+        EXPECT_EQ(item.state_, c.state) << c.flags;
+        EXPECT_FALSE(item.IsNew()) << c.flags;
+        EXPECT_EQ(item.paramI_, (Array{c.stock, 0, 0, 0, 0})) << c.flags;
+    }
+}
+
+TEST_F(Item, RaisesShowOneToThreePlusMarksByTheirSize) {
+    const struct {
+        int type, value, marks;
+    } player[] = {{ItemData::PARAMUPTYPE_LVPARAM, 59, 1},     {ItemData::PARAMUPTYPE_LVPARAM, 60, 2},
+                  {ItemData::PARAMUPTYPE_LVPARAM, 89, 2},     {ItemData::PARAMUPTYPE_LVPARAM, 90, 3},
+                  {ItemData::PARAMUPTYPE_STATUSPARAM, 4, 1},  {ItemData::PARAMUPTYPE_STATUSPARAM, 5, 2},
+                  {ItemData::PARAMUPTYPE_STATUSPARAM, 14, 2}, {ItemData::PARAMUPTYPE_STATUSPARAM, 15, 3}};
+    for (const auto& c : player)
+        EXPECT_EQ(ItemData::Get_plusNum_playerParamUp(c.type, c.value), c.marks) << c.type << ": " << c.value;
+    const std::pair<int, int> facility[] = {{3, 1}, {4, 2}, {9, 2}, {10, 3}};
+    for (const auto& [value, marks] : facility)
+        EXPECT_EQ(ItemData::Get_plusNum_tenantParamUp(value), marks) << value;
+}
+
+TEST_F(Item, TheMenuMarksANewItemOnlyWhileOneIsHeld) {
+    ItemData& first = apdat.itemData_[0];
+    ItemData& second = apdat.itemData_[1];
+    EXPECT_FALSE(ItemData::Is_existNewMark());
+    EXPECT_FALSE(ItemData::IsExist_haveItem());
+    first.new_ = true;
+    EXPECT_FALSE(ItemData::Is_existNewMark());
+    // Found by being given one.
+    second.AddItem();
+    EXPECT_TRUE(ItemData::Is_existNewMark());
+    EXPECT_TRUE(ItemData::IsExist_haveItem());
+    ItemData::Remove_newMark();
+    EXPECT_FALSE(ItemData::Is_existNewMark());
+    EXPECT_TRUE(ItemData::IsExist_haveItem());
+
+    // Collected by a facility.
+    EXPECT_FALSE(ItemData::Is_existGetMark());
+    second.paramI_[ItemData::PARAMI_GETINFO] = 1;
+    EXPECT_TRUE(ItemData::Is_existGetMark());
+    ItemData::Remove_getMark();
+    EXPECT_FALSE(ItemData::Is_existGetMark());
+}
+
+TEST_F(Item, TheKeepsakesAreTheLastRowsWithTheirFlags) {
+    const int flags[] = {ItemData::FLAG_SOIL_KOUSHIEN, ItemData::FLAG_MEMORY_PHOTO,
+                         ItemData::FLAG_SOIL_KOUSHIEN, ItemData::FLAG_DORMITORY_DEFAULTITEM};
+    for (const int flag : flags) AddRow(apdat.itemData_).flag_ = flag;
+    ItemData::Setting();
+    EXPECT_EQ(ItemData::data_soilKoushien, &apdat.itemData_[4]);
+    EXPECT_EQ(ItemData::data_memoryPhoto, &apdat.itemData_[3]);
+    EXPECT_EQ(ItemData::data_dormitoryDefaultItem, &apdat.itemData_[5]);
+}
+
 }  // namespace
 }  // namespace game
