@@ -52,12 +52,15 @@ void DrawBalloon(Graphics& g, Balloon& balloon, float x, float y) {
     const float columnRight = school->Get_menuColumnRight() * 100.0f / school->scale_;
     const auto placed = BubbleXBesideMenuColumn(x, balloon.FrameAt(g, x, y).left, columnRight);
     if (!placed) return;
-    // The counters of the top bar and the view's right edge would cover or cut the bubble.
+    // Kept inside the view's right edge, then clear of the counters and hints drawn over the map.
     const float toPicture = 100.0f / school->scale_;
-    const framework::PointF shift =
-        BubbleShiftIntoView(balloon.FrameAt(g, *placed, y), columnRight, school->GetGameWidth() * toPicture,
-                            RodovoviForm::TOPBAR_H * toPicture);
-    balloon.Draw(g, *placed + shift.x, y + shift.y);
+    const float shown = *placed + BubbleShiftIntoView(balloon.FrameAt(g, *placed, y), columnRight,
+                                                      school->GetGameWidth() * toPicture, 0)
+                                      .x;
+    const framework::RectangleF frame = balloon.FrameAt(g, shown, y);
+    const PointF clear =
+        school->ClearOfHud({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top});
+    balloon.Draw(g, shown + clear.x, y + clear.y);
 }
 
 void DrawBubble(Graphics& g, int dx, int dy, const Vector<int>& bubble) {
