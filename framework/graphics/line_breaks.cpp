@@ -299,7 +299,7 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
             broken.replace(better.at, better.replaced, "\n");
             Typesetter::Result tried = Typesetter::Run(layout, font, broken);
             const float bottom = BottomOf(tried);
-            if (layout.height_ != TextLayout::UNBOUNDED && bottom > layout.height_ &&
+            if (!layout.paged_ && layout.height_ != TextLayout::UNBOUNDED && bottom > layout.height_ &&
                 bottom > BottomOf(result))
                 continue;
             source = std::move(broken);

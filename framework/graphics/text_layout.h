@@ -137,6 +137,9 @@ public:
     /// line; never where the text would then leave its box. Every wrapped text wants it, whichever screen
     /// shows it.
     bool cleanBreaks_ = true;
+    /// The box is one page of a text that turns over as many pages as it takes, so a clean break may push
+    /// the text on to the next page.
+    bool paged_ = false;
     int frame_ = 0;
     int draw_ = 0;
     bool autoScale_ = false;

@@ -51,7 +51,16 @@ void DrawBalloon(Graphics& g, Balloon& balloon, float x, float y) {
     if (g.IsGUI() || UserData::GetInstance().IsMatchForm() || !school) return balloon.Draw(g, x, y);
     const float columnRight = school->Get_menuColumnRight() * 100.0f / school->scale_;
     const auto placed = BubbleXBesideMenuColumn(x, balloon.FrameAt(g, x, y).left, columnRight);
-    if (placed) balloon.Draw(g, *placed, y);
+    if (!placed) return;
+    // Kept inside the view's right edge, then clear of the counters and hints drawn over the map.
+    const float toPicture = 100.0f / school->scale_;
+    const float shown = *placed + BubbleShiftIntoView(balloon.FrameAt(g, *placed, y), columnRight,
+                                                      school->GetGameWidth() * toPicture, 0)
+                                      .x;
+    const framework::RectangleF frame = balloon.FrameAt(g, shown, y);
+    const PointF clear =
+        school->ClearOfHud({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top});
+    balloon.Draw(g, shown + clear.x, y + clear.y);
 }
 
 void DrawBubble(Graphics& g, int dx, int dy, const Vector<int>& bubble) {
@@ -74,6 +83,13 @@ std::optional<float> BubbleXBesideMenuColumn(float speakerX, float frameLeft, fl
     if (columnRight <= 0) return speakerX;
     if (speakerX < columnRight) return std::nullopt;
     return speakerX + std::max(0.0f, columnRight - frameLeft);
+}
+
+framework::PointF BubbleShiftIntoView(const framework::RectangleF& frame, float left, float right,
+                                      float top) {
+    const float dx =
+        frame.right > right ? std::max(right - frame.right, std::min(0.0f, left - frame.left)) : 0;
+    return {dx, std::max(0.0f, top - frame.top)};
 }
 
 Span<const char*> Player::GetFukidashiLines(int fukidashiId) {

@@ -175,6 +175,16 @@ void TutorialData::Draw_tutorialAll(Graphics& g) {
     }
 }
 
+bool TutorialData::IsMoving_tutorial() {
+    for (const TutorialData& step : AppData::GetInstance().tutorialData_) {
+        if (!IsUnderWay(step)) continue;
+        const int count = step.paramI_[PARAMI_STATECNT];
+        if (step.paramI_[PARAMI_STATE] == STATE_DISP) return count < TUTORIAL_POPUP_MOVETIME;
+        return count > SLIDE_OUT_START;
+    }
+    return false;
+}
+
 int TutorialData::GetX() const {
     return shownWidth_ ? GameView::GetInstance().GetGameWidth() - *shownWidth_ : paramI_[PARAMI_PX];
 }

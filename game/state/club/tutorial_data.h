@@ -39,6 +39,8 @@ public:
     static void Update_tutorial();
     static bool IsExist_tutorial();
     static void Draw_tutorialAll(Graphics& g);
+    /// Whether the hint on screen is on its way in or out, and so only partly shown.
+    static bool IsMoving_tutorial();
     void Draw_tutorial(Graphics& g);
     /// Where the hint's frame is placed on the screen now, from the left.
     int GetX() const;

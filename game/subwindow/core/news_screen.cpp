@@ -72,6 +72,7 @@ private:
 
 void SetUpNewsPage(TextLayout& layout) {
     layout.SetSize(159, 106);
+    layout.paged_ = true;
     layout.SetColor(OpaqueColor(37, 35, 54));
     layout.SetLineSpace(LINE_SPACE);
 }

@@ -205,7 +205,9 @@ void RodovoviForm::Draw_rightTopInfo(Graphics& g) {
     DrawResearchPoints(g, *this, *udat_);
     if (Is_dispOnlyResearchPoint()) return;
     const bool hintShown = TutorialData::IsExist_tutorial();
-    TutorialData::Draw_tutorialAll(g);
+    // Nothing moves on the map under a window, and a hint stopped on its way in or out would stand cut off
+    // at the view's edge, so it waits out of sight until the window closes.
+    if (apdat_->IsTopForm(this) || !TutorialData::IsMoving_tutorial()) TutorialData::Draw_tutorialAll(g);
     if (udat_->tournamentEntryList_.IsEmpty()) return;
     DrawNextMatch(g, *this, *apdat_, *udat_, hintShown ? ENTRY_TOP_UNDER_HINT : ENTRY_TOP);
 }

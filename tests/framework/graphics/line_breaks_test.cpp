@@ -254,6 +254,20 @@ TEST_F(CleanBreaks, LeaveAWrapWhereMovingItWouldPushTheTextOutOfItsBox) {
     EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきくけ|しょうさしすせそたち|つ");
 }
 
+TEST_F(CleanBreaks, TakeTheWrapOnToTheNextPageOfAPagedText) {
+    const WithoutDictionary chinese(Language::langPackCode_, CHINESE);
+    TextLayout layout(false, true);
+    layout.SetSize(Kana(10) + 1, Font().GetHeight() * 2);
+    layout.SetLineSpace(0);
+    layout.paged_ = true;
+    layout.SetText("あいうえおかきくけしょうさしすせそたちつ");
+    std::map<float, std::string> shown;
+    for (const auto& block : layout.textBlocks_) shown[block.y_] += block.text_;
+    std::vector<std::string> lines;
+    for (const auto& [y, text] : shown) lines.push_back(text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"あいうえおかきくけ", "しょうさしすせそたち", "つ"}));
+}
+
 TEST_F(CleanBreaks, KeepJapaneseWordsWholeAndTheirParticlesWithThem) {
     EXPECT_EQ(Lines("校内活動やトロフィーでたまります。", 12, 3), "校内活動やトロフィーで|たまります。");
     EXPECT_EQ(Lines("今日は<co=3264C8>Usami</co>選手です。", 5, 3), "今日は|Usami|選手です。");

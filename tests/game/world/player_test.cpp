@@ -190,6 +190,26 @@ TEST(BubbleBesideMenuColumn, MovesClearOfTheColumnOnlyWhileItsSpeakerIsInView) {
         EXPECT_EQ(BubbleXBesideMenuColumn(c.speakerX, c.frameLeft, c.columnRight), c.x) << c.what;
 }
 
+TEST(BubbleShiftIntoView, KeepsABubbleInsideTheViewAndBelowTheTopBar) {
+    constexpr float COLUMN = 36, RIGHT = 426, TOP = 23;
+    const struct {
+        const char* what;
+        framework::RectangleF frame;
+        framework::PointF shift;
+    } cases[] = {
+        {"inside already", {100, 60, 180, 90}, {0, 0}},
+        {"cut by the right edge", {380, 60, 460, 90}, {-34, 0}},
+        {"under the top bar", {100, 5, 180, 35}, {0, 18}},
+        {"in the top right corner", {400, 0, 440, 30}, {-14, 23}},
+        {"wider than the room", {40, 60, 500, 90}, {-4, 0}},
+    };
+    for (const auto& c : cases) {
+        const framework::PointF shift = BubbleShiftIntoView(c.frame, COLUMN, RIGHT, TOP);
+        EXPECT_EQ(shift.x, c.shift.x) << c.what;
+        EXPECT_EQ(shift.y, c.shift.y) << c.what;
+    }
+}
+
 TEST_F(FigureTest, AnEffectEndsAfterItsWaitAndItsLife) {
     figure->AddScript_effect(Player::EFFID_GET_ASSISTPOINT, 5);
     figure->Script();

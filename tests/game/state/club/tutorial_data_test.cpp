@@ -86,6 +86,26 @@ TEST_F(Tutorial, AHintKeepsToTheRightEdgeOfAScreenThatChangesWidthBetweenItsUpda
     EXPECT_EQ(Shown(2), 250);
 }
 
+TEST_F(Tutorial, AHintIsMovingOnlyWhileItSlidesInOrOut) {
+    // Hint 2 shows up at the first update and waits 20 before it slides in for 10.
+    const std::pair<int, bool> moments[] = {{1, true}, {21, true}, {29, true}, {31, false}, {200, false}};
+    int ran = 0;
+    for (const auto& [frames, moving] : moments) {
+        Run(frames - ran);
+        ran = frames;
+        EXPECT_EQ(TutorialData::IsMoving_tutorial(), moving) << "after " << frames;
+    }
+    Money() = 8000;
+    // It waits 30 with its goal reached, then slides out for 10.
+    const std::pair<int, bool> leaving[] = {{1, false}, {31, false}, {32, true}, {40, true}};
+    ran = 0;
+    for (const auto& [frames, moving] : leaving) {
+        Run(frames - ran);
+        ran = frames;
+        EXPECT_EQ(TutorialData::IsMoving_tutorial(), moving) << "leaving, after " << frames;
+    }
+}
+
 /// The shipped hints of the first weeks, with the events that the school map starts by their conditions.
 class FirstHints : public GameTest {
 protected:

@@ -124,6 +124,24 @@ protected:
         return cuts;
     }
 
+    /// Every line of a laid-out page that starts with a mark that may not start one: a comma, a full stop, a
+    /// closing bracket, a long-vowel mark or a small kana.
+    static std::vector<std::string> LinesStartingWithAMark(framework::TextLayout& layout,
+                                                           const std::string& text) {
+        constexpr std::u32string_view MARKS = U"、。，．）」』！？!?ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…";
+        layout.SetText(text);
+        layout.Flush();
+        std::map<float, std::string> lines;
+        for (const auto& block : layout.textBlocks_) lines[block.y_] += block.text_;
+        std::vector<std::string> found;
+        for (const auto& [y, line] : lines) {
+            const std::u32string letters = CodePoints(line);
+            if (!letters.empty() && MARKS.find(letters.front()) != std::u32string_view::npos)
+                found.push_back(line);
+        }
+        return found;
+    }
+
     static std::string WithoutSpaces(std::string text) {
         std::erase(text, ' ');
         return text;
@@ -177,6 +195,35 @@ TEST_F(ShippedLineBreaks, NoManualPageWrapsInsideAWord) {
         SetUpManualPage(layout);
         for (const std::string& cut : CutWords(layout, apdat.manualTexts_[page]))
             ADD_FAILURE() << "page " << page + 1 << " " << cut;
+    }
+}
+
+TEST_F(ShippedLineBreaks, NoLineStartsWithAMarkThatEndsTheLineBefore) {
+    // The news pages are taller than their box, so a fitter break may reach further down than the box.
+    ASSERT_GT(apdat.newsTexts_.Size(), 5);
+    for (int id = 0; id < apdat.newsTexts_.Size(); ++id) {
+        framework::TextLayout layout(false, true);
+        SetUpNewsPage(layout);
+        for (const std::string& line :
+             LinesStartingWithAMark(layout, window_kit::FillPlaceholders(apdat.newsTexts_[id], "ひなた高校")))
+            ADD_FAILURE() << "news " << apdat.newsTitles_[id] << ": " << line;
+    }
+    for (int page = 0; page < apdat.manualTexts_.Size(); ++page) {
+        framework::TextLayout layout(false, true);
+        SetUpManualPage(layout);
+        for (const std::string& line : LinesStartingWithAMark(layout, apdat.manualTexts_[page]))
+            ADD_FAILURE() << "manual page " << page + 1 << ": " << line;
+    }
+    for (int record = 0; record < AppData::talks_.Size(); ++record) {
+        const Vector<std::string> fields = StringUtil::Split(AppData::talks_[record], "\t", false);
+        for (int page = 4; page < fields.Size(); ++page) {
+            framework::TextLayout layout;
+            SetUpTalkPage(layout);
+            const std::string text =
+                window_kit::FillPlaceholders(fields[page], "長谷川一郎\t長谷川一郎\t長谷川一郎\t長谷川一郎");
+            for (const std::string& line : LinesStartingWithAMark(layout, text))
+                ADD_FAILURE() << "talk " << record << ", page " << page - 3 << ": " << line;
+        }
     }
 }
 
