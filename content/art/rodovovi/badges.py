@@ -45,14 +45,45 @@ def position_names(lang):
     return [labelled(31, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in rows]
 
 
-def area_lettering(name):
-    """Two kanji fill the plate at 12 pixels; three fit inside its border only at 9, set close."""
-    return (name, gothic(12), 1) if len(name) <= 2 else (name, gothic(9), 0)
+# Three kanji fit inside the area plate's border only at 7 or 8 pixels a kanji, where the gothic face is a blot.
+AREA_KANJI = """
+    北       海       道
+    ..#.#.. #..#... #...#.#.
+    ..#.#.. .#.#### .#.#####
+    ..#.#.# ..#.... .....#..
+    ..#.##. #..#### ....####
+    ###.#.. .#.#..# ##..#..#
+    ..#.#.. ...#.## .#..####
+    ..#.#.. ..##### .#..#..#
+    ..#.#.. .#.#..# .#..####
+    ..#.#.. .#.##.# .#......
+    .##.#.# #..#### .##.....
+    #.#..## #.....# #..#####
+"""
+AREA_GLYPHS = {
+    name: mask("\n".join(rows), WHITE[3])
+    for name, *rows in zip(*(line.split() for line in AREA_KANJI.strip().split("\n")), strict=True)
+}
+
+
+def area_plate(ramp, name, lang):
+    """Two kanji fill the plate at 12 pixels; three are set by hand, a pixel apart."""
+    if lang == "en":
+        return labelled(28, 16, ramp, name, SMALL)
+    if len(name) <= 2:
+        return labelled(28, 16, ramp, name, gothic(12))
+    glyphs = [AREA_GLYPHS[kanji] for kanji in name]
+    letters = Canvas(sum(glyph.width for glyph in glyphs) + len(glyphs) - 1, max(glyph.height for glyph in glyphs))
+    x = 0
+    for glyph in glyphs:
+        letters.paste(glyph, x, 0)
+        x += glyph.width + 1
+    return dark_plate(28, 16, ramp).paste_centred(letters)
 
 
 @image("ICON_AREA")
 def areas(lang):
-    plates = [labelled(28, 16, ramp, *(area_lettering(ja) if lang == "ja" else (en, SMALL))) for ramp, ja, en in AREAS]
+    plates = [area_plate(ramp, ja if lang == "ja" else en, lang) for ramp, ja, en in AREAS]
     plates[2], plates[3] = plates[3], plates[2]  # as the game looks them up
     return row_of(plates, columns=1)
 
