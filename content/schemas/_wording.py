@@ -28,7 +28,7 @@ WORD_START = re.compile(
 # What the code may hand to an event, each with the room to leave for it in half-width letters.
 ARGUMENT_WIDTHS = {
     **dict.fromkeys("count icon level order semester years mark".split(), 3),
-    "honorific": 4,
+    **dict.fromkeys("honorific first_honorific second_honorific".split(), 4),
     **dict.fromkeys("amount increase score point first_name second_name".split(), 11),
     **dict.fromkeys("school manager captain student area item facility skill pitch".split(), 16),
     **dict.fromkeys("training activity opponent setting month".split(), 18),

@@ -51,7 +51,8 @@ void WearDownPitcherAura(GameManager& match) {
     pitcher.End_matchAura();
     if (!match.apdat_->CheckAlreadyEvent(AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA) &&
         match.GetCount(GameManager::COUNTIDX_OUT) < OUTS_PER_HALF) {
-        match.apdat_->ExecEvent(AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA, pitcher.GetName1());
+        match.apdat_->ExecEvent(AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA,
+                                pitcher.GetName1() + "\t" + pitcher.GetHonorific());
     }
 }
 

@@ -157,7 +157,8 @@ private:
     void LearnSkill(PlayerData& student, const SkillData& skill) {
         student.Learn_skill(skill.id_);
         if (!apdat_.CheckAlreadyEvent(AppData::EVENT_INIT_LEARN_SKILL)) {
-            apdat_.ExecEvent(AppData::EVENT_INIT_LEARN_SKILL, student.GetFullName() + "\t" + skill.name_);
+            apdat_.ExecEvent(AppData::EVENT_INIT_LEARN_SKILL,
+                             student.GetFullName() + "\t" + skill.name_ + "\t" + student.GetHonorific());
         }
     }
 

@@ -112,8 +112,9 @@ void InstructionScreen::NextState() {
 bool InstructionScreen::RunTutorials() {
     if (Match().IsUserChance()) {
         const int order = FocusPlayer().paramI_[Player::PARAMI_BATTINGORDER] + 1;
-        if (RunEventOnce(AppData::EVENT_INIT_SUBWINDOW_DIGEST_TO_MAIN_CHANCE,
-                         std::to_string(order) + "\t" + FocusData().GetName1())) {
+        if (RunEventOnce(
+                AppData::EVENT_INIT_SUBWINDOW_DIGEST_TO_MAIN_CHANCE,
+                std::to_string(order) + "\t" + FocusData().GetName1() + "\t" + FocusData().GetHonorific())) {
             return true;
         }
         return Assist() >= ASSIST_COST[STDM_SELECT_02_MATCH3] &&
@@ -122,7 +123,8 @@ bool InstructionScreen::RunTutorials() {
     if (Match().IsUserPinch() && RunEventOnce(AppData::EVENT_INIT_SUBWINDOW_DIGEST_TO_MAIN_PINCH))
         return true;
     return !ClubBats() && FocusData().Is_tired(true) &&
-           RunEventOnce(AppData::EVENT_INIT_STAMINA_SWEAT_INSTRUCTION, FocusData().GetFullName());
+           RunEventOnce(AppData::EVENT_INIT_STAMINA_SWEAT_INSTRUCTION,
+                        FocusData().GetFullName() + "\t" + FocusData().GetHonorific());
 }
 
 void InstructionScreen::OpenCoachMessages() {

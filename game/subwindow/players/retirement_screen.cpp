@@ -26,12 +26,21 @@ constexpr int UPPER = 132;
 constexpr int LOWER = 149;
 constexpr int CAREER_TINT = OpaqueColor(221, 241, 255);
 
-/// The surname of the first student who starts the game in that school year.
-std::string FounderName(int schoolYear) {
+/// The first student who starts the game in that school year.
+const PlayerData* Founder(int schoolYear) {
     for (const PlayerData& student : AppData::GetInstance().playerData_) {
-        if (student.init_param_[PlayerData::INITPARAM_SCHOOL_YEAR] == schoolYear) return student.GetName1();
+        if (student.init_param_[PlayerData::INITPARAM_SCHOOL_YEAR] == schoolYear) return &student;
     }
-    return "";
+    return nullptr;
+}
+
+/// The family names of the two founders who came in the given years, then the honorific of each.
+std::string FoundersNews(int firstYear, int secondYear) {
+    const PlayerData* first = Founder(firstYear);
+    const PlayerData* second = Founder(secondYear);
+    const auto name = [](const PlayerData* student) { return student ? student->GetName1() : ""; };
+    const auto honorific = [](const PlayerData* student) { return student ? student->GetHonorific() : ""; };
+    return name(first) + "\t" + name(second) + "\t" + honorific(first) + "\t" + honorific(second);
 }
 
 void DrawRecords(Graphics& g, const PlayerData& student, std::initializer_list<Record::Kind> kinds, int x,
@@ -141,7 +150,7 @@ private:
         apdat_.ExecEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH_BGMSCHOOL);
         ++udat_.paramI_[UserData::PARAMI_WITHDRAW_NUM];
         RunEventOnce(AppData::EVENT_NEWS_FIRST_WITHDRAWAL,
-                     apdat_.Save().strs[AppData::SAVES_NAME] + "\t" + FounderName(2) + "\t" + FounderName(1));
+                     apdat_.Save().strs[AppData::SAVES_NAME] + "\t" + FoundersNews(2, 1));
     }
 
     void DrawLeaver(Graphics& g, Point feet, int direction, int frame = 0) const {

@@ -120,7 +120,8 @@ private:
         } else if (IsCheerHintDue()) {
             apdat_.ExecEvent(AppData::EVENT_INIT_TRAINING_ASSISTAURA);
         } else if (const PlayerData* tired = FirstTiredMember()) {
-            RunEventOnce(AppData::EVENT_INIT_STAMINA_SWEAT_TRAININGTOP, tired->GetFullName());
+            RunEventOnce(AppData::EVENT_INIT_STAMINA_SWEAT_TRAININGTOP,
+                         tired->GetFullName() + "\t" + tired->GetHonorific());
         }
     }
 

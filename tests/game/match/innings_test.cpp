@@ -1,3 +1,4 @@
+#include "game/subwindow/core/window_kit.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -107,6 +108,20 @@ TEST_F(Innings, APitchersAuraEndsAtTheThirdNewBatter) {
         EXPECT_EQ(pitcher.Get_matchAuraId(), aura);
     }
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA));
+}
+
+TEST_F(Innings, TheManagerTellsOfAFadedAuraWithThePitchersOwnHonorific) {
+    PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
+    pitcher.SetGender(PlayerData::GENDER_WOMAN);
+    AppData::talks_ = {"0\t0\t0\t-1\t<0><1>のオーラが消えました。"};
+    apdat.eventData_[AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA].execsScript_ = {{EventData::SCR_TALK, 0}};
+    pitcher.Start_matchAura(PlayerData::AURAID_RED);
+    for (int batter = 0; batter < 3; ++batter) match.Init_batter();
+    const auto talk = window_kit::TopWindow();
+    ASSERT_TRUE(talk);
+    ASSERT_FALSE(talk->textAry_.IsEmpty());
+    const std::string& said = talk->textAry_[0];
+    EXPECT_EQ(said, pitcher.GetName1() + "さんのオーラが消えました。");
 }
 
 TEST_F(Innings, TheLineScoreTurnsItsPageAfterTheTenth) {

@@ -37,3 +37,21 @@ class WordFormsTest(ProjectTest):
         for text in ("タッチでゲームスタート", "マネージャー情報"):
             with self.subTest(text=text):
                 self.assertEqual(self.flaws(text, shown_as_it_stands=True), [])
+
+    def test_an_event_calls_a_student_by_the_honorific_that_comes_with_the_name(self):
+        def flaw(name):
+            return f"call {{{name}}} by the honorific that comes with it"
+
+        cases = (
+            ("[{student}]君がつかれています", [flaw("student")]),
+            ("{first_name}さんと{second_name}君", [flaw("first_name"), flaw("second_name")]),
+            ("[{student}]{honorific}がつかれています", []),
+            ("{school}君たちのデータ", []),
+        )
+        for said, flaws in cases:
+            with self.subTest(said=said):
+                path = self.write("events/a.events", f"event tired (student)\n    manager: {said} | Tired\n")
+                path.write_text(path.read_text(encoding="utf-8").replace("\t", " | "), encoding="utf-8")
+                content = self.compile()
+                word_forms.check_content(content)
+                self.assertEqual([f.split(": ", 1)[-1] for f in content.problems.flaws], flaws)

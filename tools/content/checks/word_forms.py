@@ -1,6 +1,7 @@
 """Checks that the Japanese texts write each word of the game in one form: the window labels write manager,
 captain, batter and points in half-width katakana, so the talks, events and tables do too, and these write
-the exclamation mark half-width."""
+the exclamation mark half-width. An event calls a student by the honorific that the code hands it with the
+name, as a boy is 君 and a girl さん."""
 
 import re
 
@@ -33,6 +34,8 @@ TITLES = (
     "タッチでゲームスタート",
     "ここをタッチ",
 )
+# A student's name that an event gives an honorific of its own.
+NAMED_STUDENT = re.compile(r"\{(student|first_name|second_name)\}\]?(君|さん)")
 JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff66-\uff9f]")
 OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
@@ -47,6 +50,9 @@ def check_content(content):
                 for wrong, right in forms.items():
                     if wrong in text and not any(title in text for title in TITLES):
                         content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+                for named in NAMED_STUDENT.finditer(text):
+                    reason = f"call {{{named[1]}}} by the honorific that comes with it"
+                    content.problems.flaw(content.where(path, number), reason)
 
 
 def is_other(path):
