@@ -179,14 +179,28 @@ for number, (figures, ink, special) in enumerate(SHEETS, 1):
 # The units that are pictures of their own.
 
 
+# The fame's unit, written "pt" as the clear points write it, in letters small enough for the mark.
+PT = mask(
+    """
+    .....#.
+    ##..###
+    #.#..#.
+    ##...#.
+    #.....#
+    #......
+    """,
+    WHITE,
+)
+
+
 @image("SUBWINDOW_PT00", pack="rodovovi")
 def points_mark():
-    return Canvas(9, 9).paste(COIN.word("PT"), 0, 2)
+    return Canvas(9, 9).paste(COIN(PT), 0, 1)
 
 
 @image("SUBWINDOW_PT01", pack="rodovovi")
 def list_points_mark():
-    return Canvas(9, 9).paste(WATER.word("PT"), 0, 2)
+    return Canvas(9, 9).paste(WATER(PT), 0, 1)
 
 
 @image("SUBWINDOW_PT02", pack="rodovovi")

@@ -78,11 +78,17 @@ add_image("FUKIDASHI_R", BALLOON_BODY.flipped().at(0, 0), number=7)
 
 @sheet("SITUATION", columns=1, number=8, animation_number=0)
 def sides(lang):
-    panels = ("こうげき", "AT BAT", ORANGE), ("しゅび", "FIELDING", BLUE)
-    return [
-        Canvas(90, 20).paste(deep_plate(90, 18, ramp), 0, 1).paste_centred(words(lang, ja, en, WHITE[3], ramp[0]))
-        for ja, en, ramp in panels
-    ]
+    """Named as the digest's lines name the halves of an inning; 撃 wants the full height of the panel."""
+    panels = ("攻撃", "AT BAT", ORANGE), ("守備", "FIELDING", BLUE)
+
+    def side(ja, en, ramp):
+        if lang == "ja":
+            word = lettering(ja, WHITE[3], gothic(16), outline=ramp[0], spacing=2).trimmed()
+        else:
+            word = words(lang, ja, en, WHITE[3], ramp[0])
+        return Canvas(90, 20).paste(deep_plate(90, 18, ramp), 0, 1).paste_centred(word)
+
+    return [side(*panel) for panel in panels]
 
 
 def notice(word, ramp):

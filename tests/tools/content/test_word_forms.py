@@ -26,6 +26,7 @@ class WordFormsTest(ProjectTest):
             ("試合を申しこもう", 'write "申しこ" as "申し込"'),
             ("マネージャーに聞こう", 'write "マネージャー" as "ﾏﾈｰｼﾞｬｰ"'),
             ("勝ちました！", 'write "！" as "!"'),
+            ("こうげきの時に", 'write "こうげき" as "攻撃"'),
             ("施設をﾀｯﾁして「選手」ﾒﾆｭｰから申し込もう!", None),
         )
         for hint, flaw in cases:

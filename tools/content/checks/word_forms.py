@@ -19,6 +19,9 @@ FORMS = {
     "タッチ": "ﾀｯﾁ",
     "メニュー": "ﾒﾆｭｰ",
     "申しこ": "申し込",
+    # The digest names the halves of an inning "…の攻撃", and its panels follow.
+    "こうげき": "攻撃",
+    "しゅび": "守備",
 }
 # The marks that the talks, events and tables write in one width, as most of the screens' own texts do: a
 # half-width "!" beside full-width letters. The screens' texts keep theirs as the screens draw them.
