@@ -35,9 +35,27 @@ def level_label(lang, japanese, english, ramp):
     return label.paste(GLYPHS[japanese[0]], 1, 1).paste(GLYPHS[japanese[1]], 11, 1)
 
 
+# ﾊﾞｯﾀｰ, as the lists write the batter's level beside the label; the gothic face runs its half-width kana
+# together at the height that fits.
+BATTER = mask(
+    """
+    .....#.#.....#.....
+    .#.#..#.#...####...
+    .#.#........#..#...
+    .#..#..#.#.#.#.#.##
+    #...#....#....#....
+    #...#...#....#.....
+    #......#...##......
+    """,
+    WHITE[3],
+)
+
+
 @image("LABEL_BATTER")
 def batter_label(lang):
-    return level_label(lang, "打者", "BAT", RED)
+    if lang == "en":
+        return level_label(lang, "打者", "BAT", RED)
+    return tag(21, 11, RED).paste(BATTER, 1, 2)
 
 
 @sheet("LABEL_DEFFENCE")
