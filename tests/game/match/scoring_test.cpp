@@ -60,6 +60,54 @@ TEST_F(Scoring, AResultGoesIntoTheBattersRecordsOnce) {
     EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_HITNUM], 2);
 }
 
+TEST_F(Scoring, AResultTiresThePitcherAndKeepsOrBreaksTheHitStreak) {
+    // Against a batter of no strength a hit or a walk costs the pitcher 5 and a run 10 more; the streak of
+    // two hits grows by a hit, holds through a walk and ends at an out, which the batter has made.
+    constexpr int RUNNING = Match::BATTERRESULTVALUE_FROM_RUNNING, FULL = 1000;
+    const struct {
+        const char* play;
+        int value, outs, runs, base;
+        int stamina, streak, outsMade;
+    } cases[] = {
+        {"single", RUNNING, 0, 0, 1, FULL - 5, 3, 0},
+        {"two-run double", RUNNING, 0, 2, 2, FULL - 15, 3, 0},
+        {"walk", Match::BATTERRESULTVALUE_FOURBALL, 0, 0, 1, FULL - 5, 2, 0},
+        {"grounder that scores", RUNNING, 1, 1, 1, FULL - 10, 0, 1},
+        {"strikeout", Match::BATTERRESULTVALUE_3STRIKEOUT, 1, 0, BOX, FULL, 0, 1},
+    };
+    SetParams(Batter(), 0);
+    PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        Member(0).todayRecord_ = {};
+        pitcher.paramI_[PlayerData::PARAMI_MATCH_PHYSICAL] = FULL;
+        Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM] = 2;
+        match.Set_batterResult_start();
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = c.base;
+        match.Set_batterResult_update(Match::BATTERRESULTP_GET_OUT, c.outs);
+        match.Set_batterResult_update(Match::BATTERRESULTP_GET_SCORE, c.runs);
+        match.Set_batterResult_update(Match::BATTERRESULTP_RESULT, c.value);
+        EXPECT_EQ(pitcher.paramI_[PlayerData::PARAMI_MATCH_PHYSICAL], c.stamina);
+        EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM], c.streak);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_BONTAI), c.outsMade);
+    }
+}
+
+TEST_F(Scoring, TheClubIsMarkedAsHavingTrailedOnceARunPutsItBehind) {
+    const struct {
+        int club, opponents, scorer;
+        bool trailed;
+    } cases[] = {{0, 0, 1, true}, {1, 0, 1, false}, {0, 2, 0, true}, {1, 1, 0, false}};
+    for (const auto& c : cases) {
+        SetScore(c.club, c.opponents);
+        SetHalf(0, c.scorer);
+        match.paramI_[Match::PARAMI_LOSING_DURING_MATCH] = 0;
+        match.Stock_score(1);
+        match.Update_stockScoreList();
+        EXPECT_EQ(match.paramI_[Match::PARAMI_LOSING_DURING_MATCH] >= 1, c.trailed) << &c - cases;
+    }
+}
+
 TEST_F(Scoring, EveryRunCreditedOnThePlayBeforeItsResultIsBattedIn) {
     // The runs cross first; then a grounder to short goes to first, a single stays a single, or the batter
     // of a game-tying single is tagged out trying for second.
