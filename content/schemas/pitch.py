@@ -25,7 +25,8 @@ def call(row, content):
     exclamation mark is half-width, as on the calls beside it ("真っ向勝負!", "一球入魂!").
     """
     japanese, english = row.values["name"]
-    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}で<br>勝負!", f"<po=m>Throw the<br>{english}!"
+    # The call makes the pitch likelier for the rest of the at-bat; it does not fix every pitch to it.
+    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}を<br>多めに!", f"<po=m>More of the<br>{english}!"
 
 
 def check(row, content):

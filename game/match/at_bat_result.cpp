@@ -130,8 +130,9 @@ void TirePitcher(const Team& fielding, const PlayerData& batter, int result, int
 void FixResult(Match& match, int value) {
     auto& atBat = match.batterResultP_;
     if (std::exchange(atBat[Match::BATTERRESULTP_UPATERESULT], 1) == 1) return;
-    // Read first, because the announcement takes the stock.
-    const int runs = atBat[Match::BATTERRESULTP_GET_SCORE_STOCK];
+    // Every run credited on the play so far is batted in: the stock would miss those that an out's
+    // announcement, made before its result is fixed, has already told.
+    const int runs = atBat[Match::BATTERRESULTP_GET_SCORE];
     const int result = atBat[Match::BATTERRESULTP_RESULT] = DecideResult(match, value);
     // A runner caught stealing is no fault of the batter's, who stays up.
     if (match.Is_deffence_from_stealBase()) return;
@@ -170,7 +171,8 @@ void AnnounceStolenBases(Match& match) {
 
 void GameManager::Set_batterResult_start() {
     const Team& batting = GetOffenceTeam();
-    const Player& batter = Require(batting.GetBatter());
+    Player& batter = Require(batting.GetBatter());
+    batter.chargedPitcher_ = &PitcherOf(GetDeffenceTeam());
     batterResultP_ = {};
     batterResultP_[BATTERRESULTP_PLAYERID] = batter.paramI_[Player::PARAMI_PLAYERID];
     batterResultP_[BATTERRESULTP_TEAMID] = SideOf(batter);

@@ -107,6 +107,7 @@ struct AppConstants {
     // Calendar. The clock counts units, WEEK_SECOND to a week.
     static constexpr int WEEK_SECOND = 108000;
     static constexpr int WEEKDAY_NUM = 4;
+    static constexpr int MONTHS_IN_YEAR = 12;
     static constexpr int BASE_FRAMERATE = 20;
     static constexpr int ENDING_YEAR = 7;
     static constexpr int STAY_WEEK = 2;

@@ -117,7 +117,8 @@ public:
     bool SaveSystem();
     /// SaveSystem for a caller that reports the failure: it throws.
     void WriteSystemSave();
-    /// Describes `game` as the manual or automatic save of `slot`, for the title screen's list.
+    /// Describes `game` as the manual or automatic save of `slot`, for the title screen's list. A game saved
+    /// as its week ends is listed under the next week, where it goes on once loaded.
     void SetSlotSummary(int slot, bool isAuto, const Property& game);
     /// Describes every game save anew, and lists one that cannot be read as such; the saves are left alone.
     void RebuildSlotSummaries();

@@ -37,6 +37,17 @@ std::optional<platform::FileError> FileErrorIn(const std::exception& error) {
     }
 }
 
+/// The clock's last hour of a week, in its units; a step of the clock is far shorter.
+constexpr int WEEK_END_REACH = AppData::WEEK_SECOND / 6;
+
+/// The week's automatic save is written with the clock set back to where its last step began, just short of
+/// the week's end, which the first step after loading passes; so is a save made again before that step. The
+/// clock stands still nowhere else so near the end.
+bool IsSavedAsTheWeekEnds(const Property& game) {
+    const int time = game.ints[AppData::SAVEI_TIME];
+    return time == game.ints[AppData::SAVEI_TIME_OLD] && time >= AppData::WEEK_SECOND - WEEK_END_REACH;
+}
+
 }  // namespace
 
 void AppData::InitSystemSaveData() {
@@ -89,8 +100,16 @@ void AppData::WriteSystemSave() {
 
 void AppData::SetSlotSummary(int slot, bool isAuto, const Property& game) {
     const SavePlace place = PlaceOf(slot, isAuto);
-    sysSave_.ints[place.date] =
-        game.ints[SAVEI_YEAR] * DATE_YEAR + game.ints[SAVEI_MONTH] * DATE_MONTH + game.ints[SAVEI_WEEK];
+    const bool atWeekEnd = IsSavedAsTheWeekEnds(game);
+    int year = game.ints[SAVEI_YEAR], month = game.ints[SAVEI_MONTH], week = game.ints[SAVEI_WEEK];
+    if (atWeekEnd && ++week == WEEKDAY_NUM) {
+        week = 0;
+        if (++month == MONTHS_IN_YEAR) {
+            month = 0;
+            ++year;
+        }
+    }
+    sysSave_.ints[place.date] = year * DATE_YEAR + month * DATE_MONTH + week;
     sysSave_.strs[place.money] = std::to_string(game.lngs[SAVEL_MONEY]);
     sysSave_.strs[place.name] = game.strs[SAVES_NAME];
 }

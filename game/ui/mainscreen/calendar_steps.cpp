@@ -119,7 +119,8 @@ void RetireFinalYears(AppData& apdat, const UserData& udat) {
     if (any && IsSummerOver(udat)) apdat.ExecEvent(AppData::EVENT_WITHDRAWALCLUB_START);
 }
 
-/// The save holds the calendar from just before the week's end. The week ends even when it fails.
+/// The save holds the calendar from just before the week's end, and its row the week that it goes on in. The
+/// week ends even when it fails.
 void SaveAutomatically(RodovoviForm& form) {
     try {
         form.apdat_->SaveGame(true);

@@ -60,6 +60,114 @@ TEST_F(Scoring, AResultGoesIntoTheBattersRecordsOnce) {
     EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_HITNUM], 2);
 }
 
+TEST_F(Scoring, AResultTiresThePitcherAndKeepsOrBreaksTheHitStreak) {
+    // Against a batter of no strength a hit or a walk costs the pitcher 5 and a run 10 more; the streak of
+    // two hits grows by a hit, holds through a walk and ends at an out, which the batter has made.
+    constexpr int RUNNING = Match::BATTERRESULTVALUE_FROM_RUNNING, FULL = 1000;
+    const struct {
+        const char* play;
+        int value, outs, runs, base;
+        int stamina, streak, outsMade;
+    } cases[] = {
+        {"single", RUNNING, 0, 0, 1, FULL - 5, 3, 0},
+        {"two-run double", RUNNING, 0, 2, 2, FULL - 15, 3, 0},
+        {"walk", Match::BATTERRESULTVALUE_FOURBALL, 0, 0, 1, FULL - 5, 2, 0},
+        {"grounder that scores", RUNNING, 1, 1, 1, FULL - 10, 0, 1},
+        {"strikeout", Match::BATTERRESULTVALUE_3STRIKEOUT, 1, 0, BOX, FULL, 0, 1},
+    };
+    SetParams(Batter(), 0);
+    PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        Member(0).todayRecord_ = {};
+        pitcher.paramI_[PlayerData::PARAMI_MATCH_PHYSICAL] = FULL;
+        Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM] = 2;
+        match.Set_batterResult_start();
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = c.base;
+        match.Set_batterResult_update(Match::BATTERRESULTP_GET_OUT, c.outs);
+        match.Set_batterResult_update(Match::BATTERRESULTP_GET_SCORE, c.runs);
+        match.Set_batterResult_update(Match::BATTERRESULTP_RESULT, c.value);
+        EXPECT_EQ(pitcher.paramI_[PlayerData::PARAMI_MATCH_PHYSICAL], c.stamina);
+        EXPECT_EQ(Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM], c.streak);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_BONTAI), c.outsMade);
+    }
+}
+
+TEST_F(Scoring, TheClubIsMarkedAsHavingTrailedOnceARunPutsItBehind) {
+    const struct {
+        int club, opponents, scorer;
+        bool trailed;
+    } cases[] = {{0, 0, 1, true}, {1, 0, 1, false}, {0, 2, 0, true}, {1, 1, 0, false}};
+    for (const auto& c : cases) {
+        SetScore(c.club, c.opponents);
+        SetHalf(0, c.scorer);
+        match.paramI_[Match::PARAMI_LOSING_DURING_MATCH] = 0;
+        match.Stock_score(1);
+        match.Update_stockScoreList();
+        EXPECT_EQ(match.paramI_[Match::PARAMI_LOSING_DURING_MATCH] >= 1, c.trailed) << &c - cases;
+    }
+}
+
+TEST_F(Scoring, EveryRunCreditedOnThePlayBeforeItsResultIsBattedIn) {
+    // The runs cross first; then a grounder to short goes to first, a single stays a single, or the batter
+    // of a game-tying single is tagged out trying for second.
+    constexpr int NO_OUT = -1;
+    const struct {
+        const char* play;
+        int scorer, outType, tagger, result;
+    } cases[] = {
+        {"grounder", 3, Team::OUTYPE_FORCEOUT_BASE_GROUNDER, Match::POSITION_1, Match::BATTERRESULT_OUT},
+        {"single", 2, NO_OUT, 0, Match::BATTERRESULT_HIT1},
+        {"single, out at second", 2, Team::OUTYPE_TOUCHOUT, Match::POSITION_2, Match::BATTERRESULT_OUT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        SetScore(0, 1);
+        SetCount(0, 0, 0);
+        Member(0).todayRecord_ = {};
+        match.Set_batterResult_start();
+        SetRunners({BOX, c.scorer});
+        match.paramI_[Match::PARAMI_DEFFENCE_START_BASENUM] = 1;
+        Batting().Proc_homeIn(RunnerFrom(c.scorer));
+        match.Update_stockScoreList();
+        ASSERT_EQ(match.GetScoreSum(0), 1);
+
+        if (c.outType == NO_OUT) {
+            Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_1;
+            match.Set_batterResult_update(Match::BATTERRESULTP_RESULT, Match::BATTERRESULTVALUE_FROM_RUNNING);
+        } else {
+            ball->havePlayer_ = Fielder(c.tagger).shared_from_this();
+            Fielding().Update_outInfo();
+            Fielding().Proc_out(c.outType, Match::BASE_1, Batter());
+        }
+        ASSERT_FALSE(Member(0).todayRecord_aryList_.IsEmpty());
+        EXPECT_EQ(Member(0).todayRecord_aryList_.LastElement().result, c.result);
+        EXPECT_EQ(Member(0).todayRecord_aryList_.LastElement().getScore, 1);
+        EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_GETSCORE), 1);
+    }
+}
+
+TEST_F(Scoring, ARunIsChargedToThePitcherWhoLetItsRunnerOn) {
+    // The starter puts the lead-off man on and leaves him on third; the reliever then gives up a home run.
+    PlayerData& starter = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
+    PlayerData& reliever = AddStudent();
+    Player& leadOff = RunnerFrom(3);
+    Batting().offencePlayerList_ = {leadOff.shared_from_this()};
+    match.Set_batterResult_start();
+    Batting().offencePlayerList_ = {Batter().shared_from_this()};
+    SetRunners({3});
+
+    Fielder(Match::POSITION_PITCHER).paramI_[Player::PARAMI_PLAYERDATAID] = reliever.id_;
+    match.Set_batterResult_start();
+    Batter().ChangeRunState(Player::RUNPSTATE_RUNNER);
+    for (Player* scorer : {&leadOff, &Batter()}) Batting().Proc_homeIn(*scorer);
+    match.Update_stockScoreList();
+
+    EXPECT_EQ(match.GetScoreSum(0), 2);
+    EXPECT_EQ(starter.todayRecord_[PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE], 1);
+    EXPECT_EQ(reliever.todayRecord_[PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE], 1);
+}
+
 TEST_F(Scoring, ASingleIsCalledByWhereItWasFirstFielded) {
     // An outfield single fielded nearer home than 1.1 times the centre fielder's spot is "front of", else
     // "over" the fielder.

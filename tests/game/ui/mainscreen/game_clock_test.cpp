@@ -163,6 +163,32 @@ TEST_F(GameClock, AutomaticSaveHoldsTheTimeBeforeTheWeekEnds) {
     EXPECT_EQ(Saved(AppData::SAVEI_TIME), 100);
 }
 
+TEST_F(GameClock, TheAutomaticSavesRowNamesTheWeekTheGameGoesOnIn) {
+    // The last week of March goes on in April, and December's in the next year's January.
+    const struct {
+        int year, month, week, listed;
+    } cases[] = {{2, 5, 1, 20502}, {6, 2, 3, 60300}, {3, 11, 3, 40000}};
+    AddRow(apdat.managerData_);
+    for (const auto& c : cases) {
+        SetDate(c.year, c.month);
+        SetClock(12, 0, 8);
+        Saved(AppData::SAVEI_WEEK) = c.week;
+        form.ProgressTime(108);
+        forms.formStack_.SetSize(1);
+        const int& listed = apdat.sysSave_.ints[AppData::PlaceOf(AppData::currentSaveSlot_, true).date];
+        EXPECT_EQ(listed, c.listed) << c.month;
+        // The title describes the save anew from its record, and must come to the same.
+        apdat.RebuildSlotSummaries();
+        EXPECT_EQ(listed, c.listed) << c.month;
+    }
+    // A save made in the middle of a week is listed under that week.
+    SetDate(2, 5, 1);
+    SetClock(8, 0);
+    Saved(AppData::SAVEI_TIME_OLD) = Saved(AppData::SAVEI_TIME) - 108;
+    apdat.SaveGame(true);
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::PlaceOf(AppData::currentSaveSlot_, true).date], 20501);
+}
+
 TEST_F(GameClock, WeekEndsEvenWhenTheAutomaticSaveFails) {
     AppData::currentSaveSlot_ = 99;
     SetClock(12, 0, 8);
