@@ -211,7 +211,7 @@ Window Command::ShowTeamTalk(int teamIndex) {
 
 Window Command::ShowNews() {
     apdat_.PlaySe(RESSOUND_SND_SE_PINGPONG);
-    Show(SubForm::MakeDialog(MyFormBase::LT("<0>が<br>発行されました", AppData::Get_newsTitleName())));
+    Show(SubForm::MakeDialog(MyFormBase::LT("<0><br>が発行されました", AppData::Get_newsTitleName())));
     return Show(SubForm::MakeNews(line_[1], args_));
 }
 

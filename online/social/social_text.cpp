@@ -128,7 +128,7 @@ constexpr Row ENGLISH[] = {
     {"データを書き込めませんでした。", "The data could not be written."},
     {"受信したデータで上書きします。", "The received data will replace:"},
     {"<0>（<1>年<2>月 <3>）", "<0> (year <1>, month <2>, <3>)"},
-    {"<0>は<br>「<1>」に残します。", "<0>,<br>which is kept as <1>."},
+    {"<0>は<br>「<1>」に残します。", "<0><br>(a copy is kept as <1>)"},
     {"よろしいですか？", "Go ahead?"},
     {"セーブデータ<0>", "Save <0>"},
     {"中断データ<0>", "Autosave <0>"},

@@ -139,7 +139,7 @@ class HelpPage(unittest.TestCase):
     def test_without_the_makers_site_tells_where_the_help_is(self):
         game = DrivenGame(DRIVE, self.enterContext(tempfile.TemporaryDirectory()), "--lang", "en")
         game.do("wait 40", "open language", "wait-text About language packs", "tap-text About language packs")
-        game.wait_text("is told in docs/languages.md.")
+        game.wait_text("is explained in docs/languages.md.")
         game.do("key decide", "wait 5")
         code, errors = game.stop()
         self.assertEqual(code, 0, errors)
