@@ -20,6 +20,7 @@
 namespace framework {
 
 class Graphics;
+class OrvaneBase;
 class SurfaceBase;
 
 class FormManagerBase {
@@ -119,7 +120,7 @@ private:
     void SynchronizationPoint();
 
     bool _execute(SaveLock& saveLock);
-    bool RunStep(SaveLock& saveLock);
+    bool RunStep(SaveLock& saveLock, OrvaneBase& service);
     void _executeInitAndFinish();
     void ResumeTopForm();
     bool ConfirmTermination();
@@ -154,8 +155,9 @@ private:
 
     int64_t endUpdateTime_ = 0;
     std::weak_ptr<FormBase> endUpdateForm_;
-    int frameRateBuf_ = 0;  ///< milliseconds carried between steps
-    int64_t oldTime_ = 0;   ///< end of the last frame pacing
+    bool serviceUpdated_ = false;  ///< the online service's update ran in this step
+    int frameRateBuf_ = 0;         ///< milliseconds carried between steps
+    int64_t oldTime_ = 0;          ///< end of the last frame pacing
     int64_t fpsTime_ = 0;
     int tagFps_ = 0;
     int fps_ = 0;

@@ -95,6 +95,7 @@ private:
 
 bool FormManagerBase::Execute() {
     SaveLock saveLock;
+    serviceUpdated_ = false;
     while (!_execute(saveLock)) {
     }
     endUpdateTime_ = JSystem::CurrentTimeMillis();
@@ -108,7 +109,7 @@ bool FormManagerBase::_execute(SaveLock& saveLock) {
     thread_ = std::this_thread::get_id();
     bool complete = false;
     try {
-        complete = RunStep(saveLock);
+        complete = RunStep(saveLock, service);
     } catch (...) {
         service.SetReserveSaveEnable(true);
         RunReservedSave(service);
@@ -119,7 +120,7 @@ bool FormManagerBase::_execute(SaveLock& saveLock) {
 }
 
 /// False after an update: the next run then handles what the update pushed or popped, and ends the step.
-bool FormManagerBase::RunStep(SaveLock& saveLock) {
+bool FormManagerBase::RunStep(SaveLock& saveLock, OrvaneBase& service) {
     if (formStack_.IsEmpty() || EmptyStackIfTerminating()) return true;
     if (!App().Visibe()) {
         endUpdateForm_.reset();
@@ -147,8 +148,10 @@ bool FormManagerBase::RunStep(SaveLock& saveLock) {
 
     if (pause_ || asyncRunning_) {
         PreUpdate();
-    } else if (UpdateTopForm()) {
-        return false;
+    } else {
+        // Once per step, before the top form's update: the run that ends the step comes here again.
+        if (!std::exchange(serviceUpdated_, true)) service.Update();
+        if (UpdateTopForm()) return false;
     }
 
     saveLock.ReleaseAndSave();

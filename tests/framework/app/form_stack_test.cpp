@@ -196,6 +196,21 @@ TEST_F(FormStack, AGameSaveReservedInAnUpdateIsWrittenAtTheEndOfTheStep) {
     EXPECT_EQ(recorder.saves, 1);
 }
 
+TEST_F(FormStack, TheServiceIsUpdatedOncePerStepBeforeTheTopForm) {
+    struct Service : OrvaneBase {
+        explicit Service(const TestForm& top) : top(top) { instance_ = this; }
+        ~Service() override { instance_ = nullptr; }
+        void Update() override { topUpdatesSeen.push_back(top.updates); }
+        void Save() override {}
+        void SaveAll() override {}
+        const TestForm& top;
+        std::vector<int> topUpdatesSeen;
+    } service(*app.root);
+    const int before = app.root->updates;
+    app.Step(3);
+    EXPECT_THAT(service.topUpdatesSeen, ElementsAre(before, before + 1, before + 2));
+}
+
 struct SaveToast {
     const char* language;
     const char* locale;
