@@ -171,8 +171,7 @@ void AnnounceStolenBases(Match& match) {
 
 void GameManager::Set_batterResult_start() {
     const Team& batting = GetOffenceTeam();
-    Player& batter = Require(batting.GetBatter());
-    batter.chargedPitcher_ = &PitcherOf(GetDeffenceTeam());
+    const Player& batter = Require(batting.GetBatter());
     batterResultP_ = {};
     batterResultP_[BATTERRESULTP_PLAYERID] = batter.paramI_[Player::PARAMI_PLAYERID];
     batterResultP_[BATTERRESULTP_TEAMID] = SideOf(batter);

@@ -515,8 +515,6 @@ public:
         int offenceTeamId = 0;
         int inningIndex = 0;
         int addValue = 0;
-        /// The fielding side's pitcher who let the runner reach base; none charges the one on the mound.
-        PlayerData* chargedPitcher = nullptr;
     };
 
     /// A motion as seen on screen. The sectors index Player::DIRECT8_CONVERT and DIRECT4_CONVERT.
@@ -677,14 +675,13 @@ public:
     void SetScore(int inningIndex, int teamIndex, int value);
     void AddScore(int inningIndex, int teamIndex, int value);
     int GetScoreSum(int teamId) const;
-    void Stock_score(int addValue, PlayerData* chargedPitcher = nullptr);
+    void Stock_score(int addValue);
     bool Is_addScoreAble() const;
     void Add_score(StockScore stock);
     void Update_stockScoreList();
     void Clear_stockScoreList();
     void Proc_updateInningStartScore();
-    /// Marks the club's pitcher who stands to take the decision when a run changes who leads.
-    void Proc_updatePitcherWinInfo(const StockScore& run, int clubLeadBefore);
+    void Proc_updatePitcherWinInfo();
     bool IsExist_forceOutInfo() const;
     void Set_batterResult_start();
     void Set_batterResult_update(int batterResultPIndex, int value);

@@ -132,10 +132,14 @@ void GameManager::Set_matchEndInfo() {
 
 PlayerData* GameManager::Get_winLosePitcherData() const {
     const auto pitchers = Get_myTeam_joinPitcherDataList();
-    const auto inLine = std::ranges::find_if(pitchers, [](const PlayerData* pitcher) {
-        return pitcher->todayRecord_[PlayerData::MATCHRECORD_PITCHER_WININFO] == 1;
-    });
-    return inLine == pitchers.end() ? pitchers.FirstElement() : *inLine;
+    const int mark = IsUserWinMatch() ? 1 : 0;
+    PlayerData* firstMarked = nullptr;
+    for (PlayerData* pitcher : pitchers) {
+        if (pitcher->todayRecord_[PlayerData::MATCHRECORD_PITCHER_WININFO] != mark) continue;
+        if (pitcher->todayRecord_[PlayerData::MATCHRECORD_PITCHER_OUTNUM] > 0) return pitcher;
+        if (!firstMarked) firstMarked = pitcher;
+    }
+    return firstMarked ? firstMarked : pitchers.FirstElement();
 }
 
 Vector<PlayerData*> GameManager::Get_myTeam_joinBatterDataList() const {

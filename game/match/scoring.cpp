@@ -29,15 +29,6 @@ void AnnounceRunAfterOut(GameManager& match) {
     }
 }
 
-int ClubLead(const GameManager& match) {
-    return match.GetScoreSum(CLUB) - match.GetScoreSum(OPPONENT);
-}
-
-/// A run goes against the pitcher who let its runner on, even once he has left the mound.
-PlayerData& ChargedPitcherOf(const GameManager& match, const GameManager::StockScore& run) {
-    return run.chargedPitcher ? *run.chargedPitcher : PitcherOf(*match.teams_[OtherSide(run.offenceTeamId)]);
-}
-
 }  // namespace
 
 int GameManager::GetScore(int inningIndex, int teamIndex) const {
@@ -59,8 +50,8 @@ int GameManager::GetScoreSum(int teamId) const {
     return sum;
 }
 
-void GameManager::Stock_score(int addValue, PlayerData* chargedPitcher) {
-    stockScoreList_.Add({Get_inningTern(), ColumnOf(Get_inning()), addValue, chargedPitcher});
+void GameManager::Stock_score(int addValue) {
+    stockScoreList_.Add({Get_inningTern(), ColumnOf(Get_inning()), addValue});
 }
 
 bool GameManager::Is_addScoreAble() const {
@@ -84,21 +75,21 @@ bool GameManager::IsExist_forceOutInfo() const {
 
 void GameManager::Add_score(StockScore stock) {
     AddScore(stock.inningIndex, stock.offenceTeamId, stock.addValue);
-    ChargedPitcherOf(*this, stock).AddMatchRecord(PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE, 1);
+    PitcherOf(*teams_[OtherSide(stock.offenceTeamId)])
+        .AddMatchRecord(PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE, 1);
 }
 
 void GameManager::Update_stockScoreList() {
     if (stockScoreList_.IsEmpty() || !Is_addScoreAble()) return;
     for (const StockScore run : std::exchange(stockScoreList_, {})) {
-        const int clubLeadBefore = ClubLead(*this);
         Add_score(run);
-        Proc_updatePitcherWinInfo(run, clubLeadBefore);
         Set_batterResult_update(BATTERRESULTP_GET_SCORE, 1);
         apdat_->PlaySe(RESSOUND_SND_JINGLE_HAPPY_SHORT);
         Start_getScore(run.offenceTeamId);
         if (batterResultP_[BATTERRESULTP_GET_OUT] >= 1) AnnounceRunAfterOut(*this);
     }
     apdat_->PlaySe(RESSOUND_SND_SE_CROWD_NICE_PLAY);
+    Proc_updatePitcherWinInfo();
     if (IsUserLoseMatch()) ++paramI_[PARAMI_LOSING_DURING_MATCH];
 }
 
@@ -111,17 +102,8 @@ void GameManager::Proc_updateInningStartScore() {
     paramI_[PARAMI_INNINGSTART_SCORE2] = GetScoreSum(OPPONENT);
 }
 
-void GameManager::Proc_updatePitcherWinInfo(const StockScore& run, int clubLeadBefore) {
-    // The decision goes with the lead that is never given up: the club's pitcher when it went ahead
-    // wins, and the pitcher charged with the run that put the opponents ahead loses. A tie leaves the mark
-    // where it is, for whoever breaks it takes it over.
-    const int clubLead = ClubLead(*this);
-    PlayerData* inLine = nullptr;
-    if (clubLeadBefore <= 0 && clubLead > 0) inLine = &PitcherOf(Get_userTeam());
-    if (clubLeadBefore >= 0 && clubLead < 0) inLine = &ChargedPitcherOf(*this, run);
-    if (!inLine) return;
-    for (PlayerData* pitcher : Get_userTeam().joinPitcherDataList_) pitcher->Proc_updatePitcherWinInfo(0);
-    inLine->Proc_updatePitcherWinInfo(1);
+void GameManager::Proc_updatePitcherWinInfo() {
+    PitcherOf(Get_userTeam()).Proc_updatePitcherWinInfo(IsUserLoseMatch() ? 0 : 1);
 }
 
 void GameManager::Update_baseOn() {

@@ -242,7 +242,7 @@ void Team::Proc_outPlayer(Player& player) {
 
 void Team::Proc_homeIn(Player& player) {
     if (!player.IsRunner() || player.CheckFlag(Player::FLAG_RUNNER_OUT)) return;
-    gameManager_->Stock_score(1, player.chargedPitcher_);
+    gameManager_->Stock_score(1);
     if (gameManager_->Is_addScoreAble()) {
         player.Regist_charaFukidashi_player(Player::FUKIDASHI_PLAYER_RUNNER_ARRIVE_HOMEBASE);
         if (IsUserTeam()) {

@@ -619,8 +619,6 @@ public:
     Vector3D grounderCatchPos_;
     Vector3D digestPos_;
     std::weak_ptr<Player> frontRunner;
-    /// The pitcher who last pitched to him as a batter: a run he scores is charged to that pitcher.
-    PlayerData* chargedPitcher_ = nullptr;
     /// The latest targets of a ground-ball chase, oldest first.
     Vector<Vector3D> deffencePosList;
 

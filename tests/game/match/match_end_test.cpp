@@ -89,48 +89,14 @@ TEST_F(MatchEnd, AFormalTournamentIsWonOnlyByWinningItsLastRound) {
     }
 }
 
-TEST_F(MatchEnd, TheDecisionGoesToThePitcherOfTheLeadThatHeld) {
-    PlayerData& starter = Member(0);
-    PlayerData& first = Member(1);
-    PlayerData& second = Member(2);
-    struct Run {
-        int inning, side;
-        PlayerData* onTheMound;
-        PlayerData* chargedTo;
-    };
-    const struct {
-        const char* match;
-        Vector<Run> runs;
-        PlayerData* decision;
-    } cases[] = {
-        {"lost 0-1 on the first reliever's run after a scoreless start", {{5, 1, &first, &first}}, &first},
-        {"lost 0-1 on a runner the starter left for the first reliever",
-         {{5, 1, &first, &starter}},
-         &starter},
-        {"lost 1-2: the starter's run was made up, the second reliever's was not",
-         {{0, 1, &starter, &starter}, {3, 0, &first, nullptr}, {6, 1, &second, &second}},
-         &second},
-        {"won 3-1: ahead for good while the first reliever pitched",
-         {{0, 0, &starter, nullptr},
-          {4, 1, &first, &first},
-          {6, 0, &first, nullptr},
-          {7, 0, &second, nullptr}},
-         &first},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.match);
-        match.score_ = {};
-        Batting().joinPitcherDataList_ = {&starter};
-        for (PlayerData* pitcher : {&starter, &first, &second}) pitcher->todayRecord_ = {};
-        for (const Run& run : c.runs) {
-            Batting().GetPitcher()->paramI_[Player::PARAMI_PLAYERDATAID] = run.onTheMound->id_;
-            Batting().Join_pitcherData(run.onTheMound);
-            SetHalf(run.inning, run.side);
-            match.Stock_score(1, run.chargedTo);
-            match.Update_stockScoreList();
-        }
-        EXPECT_EQ(match.Get_winLosePitcherData(), c.decision);
-    }
+TEST_F(MatchEnd, TheWinGoesToTheFirstPitcherWhoLedAndGotAnOut) {
+    SetScore(1, 0);
+    for (const int slot : {1, 2}) Batting().Join_pitcherData(&Member(slot));
+    EXPECT_EQ(match.Get_winLosePitcherData(), &Member(0));
+    for (const int slot : {1, 2}) Member(slot).Proc_updatePitcherWinInfo(1);
+    EXPECT_EQ(match.Get_winLosePitcherData(), &Member(1));
+    Member(2).AddMatchRecord(PlayerData::MATCHRECORD_PITCHER_OUTNUM, 1);
+    EXPECT_EQ(match.Get_winLosePitcherData(), &Member(2));
 }
 
 }  // namespace

@@ -147,27 +147,6 @@ TEST_F(Scoring, EveryRunCreditedOnThePlayBeforeItsResultIsBattedIn) {
     }
 }
 
-TEST_F(Scoring, ARunIsChargedToThePitcherWhoLetItsRunnerOn) {
-    // The starter puts the lead-off man on and leaves him on third; the reliever then gives up a home run.
-    PlayerData& starter = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
-    PlayerData& reliever = AddStudent();
-    Player& leadOff = RunnerFrom(3);
-    Batting().offencePlayerList_ = {leadOff.shared_from_this()};
-    match.Set_batterResult_start();
-    Batting().offencePlayerList_ = {Batter().shared_from_this()};
-    SetRunners({3});
-
-    Fielder(Match::POSITION_PITCHER).paramI_[Player::PARAMI_PLAYERDATAID] = reliever.id_;
-    match.Set_batterResult_start();
-    Batter().ChangeRunState(Player::RUNPSTATE_RUNNER);
-    for (Player* scorer : {&leadOff, &Batter()}) Batting().Proc_homeIn(*scorer);
-    match.Update_stockScoreList();
-
-    EXPECT_EQ(match.GetScoreSum(0), 2);
-    EXPECT_EQ(starter.todayRecord_[PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE], 1);
-    EXPECT_EQ(reliever.todayRecord_[PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE], 1);
-}
-
 TEST_F(Scoring, ASingleIsCalledByWhereItWasFirstFielded) {
     // An outfield single fielded nearer home than 1.1 times the centre fielder's spot is "front of", else
     // "over" the fielder.
