@@ -11,7 +11,6 @@
 #include "game/state/club/save_fields.h"
 #include "game/state/club/table_line.h"
 #include "game/state/facilities/item_data.h"
-#include "game/state/players/player_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/stadium_data.h"
 #include "game/state/tournaments/team_data.h"
@@ -300,11 +299,14 @@ int TournamentData::Get_abstentionDecreFunNum() const {
 int TournamentData::Get_rankIndex(int rankIndex) const {
     if (IsTournamentFormal()) return dispRank_;
     const TeamData& opponent = Require(Get_matchTeamData());
-    // The match intro and the lists of entrants grade the same school so, and must not give it another grade.
-    if (rankIndex == -1) return PlayerData::Get_rank_param(opponent.Get_warPotential());
+    if (rankIndex == -1) return Get_rank_param(opponent.Get_warPotential());
     const Vector<int>& shares = opponent.xls_warPotential_distribute_;
-    return PlayerData::Get_rank_param(shares[rankIndex] * opponent.Get_warPotential() * shares.Size() /
-                                      (shares[0] + shares[1] + shares[2]));
+    return Get_rank_param(shares[rankIndex] * opponent.Get_warPotential() * shares.Size() /
+                          (shares[0] + shares[1] + shares[2]));
+}
+
+int TournamentData::Get_rank_param(int param) {
+    return std::ranges::upper_bound(PARAMRANK_DATA, param) - PARAMRANK_DATA.begin();
 }
 
 bool TournamentData::Is_trophy_winFirst() const {

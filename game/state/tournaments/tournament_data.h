@@ -64,6 +64,7 @@ public:
     static constexpr int ENTRYINFO_HOUR = 2;
     static constexpr int ENTRYINFO_JOINCOST = 3;
     static constexpr int ENTRYINFO_MAX = 4;
+    static constexpr Array<int, 6> PARAMRANK_DATA = {60, 130, 220, 340, 500, 710};
     static constexpr Array<const char*, 4> DEBUG_TOUNAMENT_SCRIPT_CHECK_STR = {
         "初優勝スクリプト", "２回目以降の優勝スクリプト", "初めて_ﾄｰﾅﾒﾝﾄ制で決勝以外の勝利",
         "２回目以降_ﾄｰﾅﾒﾝﾄ制で決勝以外の勝利"};
@@ -125,9 +126,8 @@ public:
     int Get_holdTime() const;
     int Get_prizeItemDataId() const { return paramI_[PARAMI_PRIZE_ITEMDATAID]; }
     int Get_abstentionDecreFunNum() const;
-    /// A formal tournament's own grade; for a practice match its school's, overall or for one of the three
-    /// parts, on the scale that every screen grades a school by.
     int Get_rankIndex(int rankIndex = -1) const;
+    static int Get_rank_param(int param);
     bool Is_trophy_winFirst() const;
     void Set_trophy(int trophy);
     void Set_thisYearJoinInfo(int joinInfo);

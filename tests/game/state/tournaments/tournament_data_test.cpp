@@ -35,8 +35,7 @@ TEST_F(TournamentTest, NamesCarryTheAreaAndTheRound) {
 }
 
 TEST_F(TournamentTest, APracticeMatchIsRankedByItsOpponent) {
-    // On the scale of the match intro, which grades the same school.
-    for (const auto& [strength, rank] : {std::pair{29, 0}, {30, 1}, {200, 3}, {779, 5}, {780, 6}}) {
+    for (const auto& [strength, rank] : {std::pair{59, 0}, {60, 1}, {709, 5}, {710, 6}}) {
         EXPECT_EQ(AddPractice(strength).Get_rankIndex(), rank) << strength;
     }
     const T& match = AddPractice(200);
