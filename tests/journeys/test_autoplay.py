@@ -107,6 +107,17 @@ class Autoplay(unittest.TestCase):
         self.assertEqual(may["matches"], 1, "wins and losses; a draw counts as neither")
         self.assertEqual(game.stop(), (0, ""))
 
+    def test_the_coach_looks_at_the_line_up_before_the_recommend_button_comes(self):
+        # The hints come one at a time, and the first asks for a look at the line-up; a coach who waited for
+        # the recommend button would leave it on screen for months, and every later hint behind it.
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = DrivenGame(DRIVE, folder, "--lang", "en", "--seed", "3")
+        game.do("new-game", "autoplay 2")
+        texts = [entry["text"] for entry in game.look()["texts"]]
+        self.assertNotIn("Open Team and look at the Line-up", texts)
+        self.assertIn("Tap the field or Team's Practice Plan", texts)
+        self.assertEqual(game.stop(), (0, ""))
+
     def test_a_rich_club_tries_the_goods_of_the_last_years(self):
         # The save is of May in the sixth year, with some 69,000 in hand: the principal has added the big
         # television, the lucky charm and the massage chair to his list in April, each sold for the price that

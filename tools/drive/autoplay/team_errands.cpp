@@ -105,8 +105,11 @@ PlayerData* NextResident() {
 }  // namespace
 
 Task<> Coach::PickLineUp() {
-    if (!UserData::GetInstance().Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND)) co_return;
+    const UserData& club = UserData::GetInstance();
+    if (!club.Is_menuOpenFlag(UserData::MENUOPENID_08_PLAYER_EDIT)) co_return;
     co_await OpenMenu(SubForm::MENU_MAIN_PLAYER, SubForm::MENU_PLAYER_EDIT, SubForm::TYPE_PLAYER_EDIT);
+    // Before the recommend button comes, a look at the line-up is all that a player does with it.
+    if (!club.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND)) co_return;
     co_await TapRegion(GameView::VALUE_EDIT_SELECT_TOP | ORDER_PANEL);
     co_await driver_.Wait(PANEL_SLIDE_FRAMES);
     co_await Reach(SubForm::TYPE_PLAYER_EDIT);
