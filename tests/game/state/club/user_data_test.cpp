@@ -81,6 +81,56 @@ TEST_F(Club, PaysPointsOfTheRightKindAndExplainsAShortfall) {
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOT_RP_PLAY], 1);
 }
 
+TEST_F(Club, AMoneyShortfallRaisesItsEventOnlyWhenAsked) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_NOT_ENOUGH_MONEY) AddRow(apdat.eventData_);
+    apdat.eventNum_.SetSize(apdat.eventData_.Size());
+    Money() = 100;
+    EXPECT_FALSE(udat.CheckPay_costType_value(UserData::COSTYTPE_MONEY, 101, false, true, 0));
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOT_ENOUGH_MONEY], 0);
+    EXPECT_FALSE(udat.CheckPay_costType_value(UserData::COSTYTPE_MONEY, 101, true, true, 0));
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_NOT_ENOUGH_MONEY], 1);
+    EXPECT_EQ(Shortfalls(UserData::COSTYTPE_MONEY), 2);
+    EXPECT_EQ(Money(), 100);
+}
+
+TEST_F(Club, TellsWhatCanBePaidWithoutPayingOrCountingAShortfall) {
+    Money() = 300;
+    udat.researchPoint_ = {0, 10, 9, 0};
+    const struct {
+        int costType, value;
+        bool affordable;
+    } cases[] = {{UserData::COSTYTPE_MONEY, 300, true},       {UserData::COSTYTPE_MONEY, 301, false},
+                 {UserData::COSTYTPE_RP_SPORTS, 10, true},    {UserData::COSTYTPE_RP_PLAY, 10, false},
+                 {UserData::COSTYTPE_RP_STUDY, 0, true},      {UserData::COSTYTPE_RP_NATURE, 1, false},
+                 {UserData::COSTYTPE_RP_NATURE + 1, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(udat.CanPay_costType_value(c.costType, c.value), c.affordable)
+            << c.costType << ", " << c.value;
+    EXPECT_TRUE(udat.ChPayResearchPoint(UserData::RESEARCHP_MONEY, 300));
+    EXPECT_FALSE(udat.ChPayResearchPoint(UserData::RESEARCHP_MONEY, 301));
+    EXPECT_EQ(Money(), 300);
+    EXPECT_EQ(udat.researchPoint_, (Array{0, 10, 9, 0}));
+    for (int costType = UserData::COSTYTPE_MONEY; costType <= UserData::COSTYTPE_RP_NATURE; ++costType)
+        EXPECT_EQ(Shortfalls(costType), 0);
+}
+
+TEST_F(Club, TheTopSchoolPointIsTheFirstOfTheHighestSums) {
+    const struct {
+        Array<int, 4> fixed, variable;
+        int top;
+    } cases[] = {{{0, 0, 0, 0}, {0, 0, 0, 0}, UserData::RESEARCHP_STUDY},
+                 {{0, 0, 0, 0}, {5, 30, 30, 12}, UserData::RESEARCHP_SPORTS},
+                 {{0, 0, 3, 0}, {2, 1, 0, 0}, UserData::RESEARCHP_PLAY},
+                 {{9, 0, 0, 0}, {0, 3, 0, 0}, UserData::RESEARCHP_STUDY},
+                 {{0, 0, 0, 0}, {0, 1, 0, 0}, UserData::RESEARCHP_SPORTS},
+                 {{0, 0, 0, 4}, {0, 0, 0, 3}, UserData::RESEARCHP_NATURE}};
+    for (const auto& c : cases) {
+        udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_TENANTFIX] = c.fixed;
+        udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE] = c.variable;
+        EXPECT_EQ(udat.Get_topResearchPointId(), c.top) << &c - cases;
+    }
+}
+
 TEST_F(Club, PointsAndFansStayInRange) {
     udat.AddResearchPoint(2, 1000);
     EXPECT_EQ(udat.researchPoint_[2], 999);

@@ -1,3 +1,4 @@
+#include "game/match/game_manager.h"
 #include "game/subwindow/core/sub_form.h"
 #include "tests/support/game/student_fixture.h"
 
@@ -31,6 +32,40 @@ TEST_F(PlayerRecords, RecentRowsAreSnapshotsOfTheCareer) {
     Vector<int> rows;
     for (const auto& row : student.allRecord_recent_) rows.Add(row[P::ALLRECORD_BATTER_HITNUM]);
     EXPECT_EQ(rows, (Vector{7, 3, 1, 0, 0}));
+}
+
+TEST_F(PlayerRecords, TheTotalRunsOverMatchesWhileTodayStartsAgain) {
+    P& student = AddStudent();
+    student.AddMatchRecord(P::MATCHRECORD_HOMERUNNUM, 2);
+    student.AddMatchRecord(P::MATCHRECORD_PITCHER_OUTNUM, 9);
+    student.Proc_updatePitcherWinInfo(1);
+    student.todayRecord_ = {};  // as the next match starts
+    student.AddMatchRecord(P::MATCHRECORD_HOMERUNNUM, 1);
+    student.AddMatchRecord(P::MATCHRECORD_HOMERUNNUM, 3);
+    student.SetMatchRecord(P::MATCHRECORD_BATTINGNUM, 5);
+    student.Proc_updatePitcherWinInfo(2);
+    const auto both = [&](int id) { return std::pair(student.totalRecord_[id], student.todayRecord_[id]); };
+    EXPECT_EQ(both(P::MATCHRECORD_HOMERUNNUM), std::pair(6, 4));
+    EXPECT_EQ(both(P::MATCHRECORD_PITCHER_OUTNUM), std::pair(9, 0));
+    EXPECT_EQ(both(P::MATCHRECORD_BATTINGNUM), std::pair(5, 5));
+    EXPECT_EQ(both(P::MATCHRECORD_PITCHER_WININFO), std::pair(2, 2));
+}
+
+TEST_F(PlayerRecords, TheCareerAddsUpAndAllFiveRecentRowsFill) {
+    P& student = AddStudent();
+    student.Set_allRecord(P::ALLRECORD_BATTER_HOMERUNNUM, 3);
+    for (const int hits : {1, 2, 4, 8, 16, 32}) {
+        P::Rotate_allRecordRecentData();
+        student.Add_allRecord(P::ALLRECORD_BATTER_HITNUM, hits);
+    }
+    EXPECT_EQ(student.Get_allRecord(P::ALLRECORD_BATTER_HITNUM), 63);
+    Vector<int> hits, homeRuns;
+    for (const auto& row : student.allRecord_recent_) {
+        hits.Add(row[P::ALLRECORD_BATTER_HITNUM]);
+        homeRuns.Add(row[P::ALLRECORD_BATTER_HOMERUNNUM]);
+    }
+    EXPECT_EQ(hits, (Vector{63, 31, 15, 7, 3}));
+    EXPECT_EQ(homeRuns, (Vector{3, 3, 3, 3, 3}));
 }
 
 TEST_F(PlayerRecords, AchievementsReadTodaysAtBats) {
@@ -86,6 +121,16 @@ TEST_F(PlayerRecords, AMatchGivesMoreAgainstAStrongerSchoolAndForABetterDay) {
     }
 }
 
+TEST_F(PlayerRecords, ADayOfMoreThanFiveHitsIsWorthNoMoreThanFive) {
+    P& member = *AddMembers(1)[0];
+    MeetOpponent(300, 1499);
+    for (const int hits : {5, 6, 8}) {
+        member.todayRecord_.Fill(0);
+        member.AddMatchRecord(P::MATCHRECORD_HITNUM, hits);
+        EXPECT_EQ(member.Get_matchExp(SubForm::MATCHRESULT_WON), 5727) << hits;
+    }
+}
+
 TEST_F(PlayerRecords, RankingPutsTheBestFirst) {
     const auto members = AddMembers(3);
     const Array homeRuns{1, 1, 4};
@@ -93,6 +138,38 @@ TEST_F(PlayerRecords, RankingPutsTheBestFirst) {
     // The exchange carries the first member past the second.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(P::Get_battingRecord_order(P::BATTINGRECORD_ORDER_HOMERUN, *members[i]), 2 - i);
+}
+
+TEST_F(PlayerRecords, TheBattingRankingPutsTheBestAverageFirst) {
+    const auto members = AddMembers(3);
+    const Array<std::pair<int, int>, 3> atBatsAndHits{{{4, 1}, {4, 2}, {3, 1}}};
+    for (int i = 0; i < 3; ++i) {
+        members[i]->Add_allRecord(P::ALLRECORD_BATTER_BATTINGNUM, atBatsAndHits[i].first);
+        members[i]->Add_allRecord(P::ALLRECORD_BATTER_HITNUM, atBatsAndHits[i].second);
+    }
+    const Array places{2, 0, 1};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(P::Get_battingRecord_order(P::BATTINGRECORD_ORDER_BATTINGRATE, *members[i]), places[i]);
+}
+
+TEST_F(PlayerRecords, AFirstHomeRunIsTodaysOneWhenTheCareerHoldsJustIt) {
+    P& student = AddStudent();
+    student.AddTodayRecord(0, 0);
+    student.AddTodayRecord(GameManager::BATTERRESULT_HOMERUN1, 1);
+    student.Set_allRecord(P::ALLRECORD_BATTER_HOMERUNNUM, 1);
+    EXPECT_TRUE(student.IsAchive_homerun_first());
+    student.Set_allRecord(P::ALLRECORD_BATTER_HOMERUNNUM, 2);
+    EXPECT_FALSE(student.IsAchive_homerun_first());
+}
+
+TEST_F(PlayerRecords, PopularityAddsUpInTheYearAndOverThreeYears) {
+    P& student = AddStudent();
+    student.paramI_[P::PARAMI_POPULAR] = 10;
+    student.paramI_[P::PARAMI_POPULAR_3YEAR] = 40;
+    student.Add_popoular(5);
+    student.Add_popoular(7);
+    EXPECT_EQ(student.paramI_[P::PARAMI_POPULAR], 22);
+    EXPECT_EQ(student.paramI_[P::PARAMI_POPULAR_3YEAR], 52);
 }
 
 TEST_F(PlayerRecords, TrophiesFillFourWordsAndNoMore) {

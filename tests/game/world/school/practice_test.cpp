@@ -117,6 +117,59 @@ TEST_F(Practice, ExperienceFlowsInWholeAndAnnouncesALevel) {
     EXPECT_EQ(apdat.popupMessages_[0].intAry, Vector<int>{member->GetPlayerData()->id_});
 }
 
+TEST_F(Practice, TheStockIsPaidAtItsRateInTurnAndTiresTheMember) {
+    const struct {
+        int stock;
+        float rate;
+        int index, count, exp, wait, tired;
+    } cases[] = {{203, 1.5f, 1, 3, 60, 17, 81},
+                 {49, 1.f, 0, 4, 9, 0, 12},
+                 {24, 0.5f, 3, 4, 2, 35, 2},
+                 {34, 2.f, 0, 1, 12, 0, 16},
+                 {4, 3.f, 2, 3, 0, 0, 0}};
+    for (const auto& c : cases) {
+        const auto member = AddWalker({3, 3});
+        PlayerData& student = *member->GetPlayerData();
+        student.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL_MAX] = 500;
+        student.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = 400;
+        member->Stock_exp(c.stock - 1);
+        member->Stock_exp(1);
+        member->Start_addExp(c.rate, PlayerData::LVPARAMIDX_DE_CATCHER, c.index, c.count);
+        const auto& params = member->schoolParamI_;
+        EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_STOCKEXP], 0) << c.stock;
+        EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_STATE],
+                  c.exp == 0 ? Player::GETEXP_STATE_00_NONE : Player::GETEXP_STATE_01_NOTDISPWAIT);
+        EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_ADDEXP], c.exp) << c.stock;
+        EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_ADDEXP_REST], c.exp) << c.stock;
+        EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_FIRST_WAIT], c.wait) << c.stock;
+        EXPECT_EQ(student.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL], 400 - c.tired) << c.stock;
+    }
+}
+
+TEST_F(Practice, TheBalloonWaitsItsTurnThenPoursAThirtiethAndOneEachUpdate) {
+    const auto member = AddWalker({3, 3});
+    member->Stock_exp(5 * 60);
+    member->Start_addExp(1, PlayerData::LVPARAMIDX_DE_INFIELD, 2, 5);
+    const auto& params = member->schoolParamI_;
+    const auto run = [&](int updates) {
+        for (int i = 0; i < updates; ++i) member->Update_addExp();
+    };
+    // 2 of 5 waits 17 updates unseen, then 5, 1 and 20 before the meter.
+    run(16);
+    EXPECT_FALSE(member->Is_addExpShown());
+    run(1);
+    EXPECT_TRUE(member->Is_addExpShown());
+    run(5 + 1 + 20);
+    EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_STATE], Player::GETEXP_STATE_04_METER);
+    EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_ADDEXP_REST], 60);
+    run(10);
+    EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_ADDEXP_REST], 30);
+    run(10);
+    EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_ADDEXP_REST], 0);
+    run(10 + 15);
+    EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_STATE], Player::GETEXP_STATE_00_NONE);
+}
+
 TEST_F(Practice, SwingsFillOneCycleAndALateComerWaitsForTheNext) {
     const auto area = OpenGround();
     const auto first = StartDrill(*area, TArea::PRACTICE_00_SWING, 2)[0];
