@@ -23,6 +23,10 @@ TouchComponent::TouchComponent(const TouchComponent& copy)
       paintX(copy.paintX),
       paintY(copy.paintY),
       paintFrame(copy.paintFrame),
+      faceX(copy.faceX),
+      faceY(copy.faceY),
+      faceWidth(copy.faceWidth),
+      faceHeight(copy.faceHeight),
       isLock(true) {
     if (copy.option) ownedOption_ = std::make_unique<TouchOption>(*copy.option);
     option = ownedOption_.get();

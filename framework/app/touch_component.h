@@ -45,6 +45,12 @@ public:
     int paintX = NO_PAINT;  ///< where the owner paints feedback
     int paintY = NO_PAINT;
     int paintFrame = 0;
+    /// The control that a region reaching beyond it stands for, in the same units; empty when the region is
+    /// the control itself.
+    int faceX = 0;
+    int faceY = 0;
+    int faceWidth = 0;
+    int faceHeight = 0;
     bool isLock = false;  ///< taken from the pool
     int hasCount = 0;     ///< drawn images that carry it
 

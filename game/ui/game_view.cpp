@@ -179,13 +179,16 @@ void GameView::ClearMarker() {
     if (!instance_) return;
     instance_->markComponentKey_ = NO_MARK;
     instance_->markComponentFrame_ = 0;
+    instance_->markShown_ = false;
 }
 
 void GameView::SetMarker(int id, int value) {
     if (!instance_) return;
     const int64_t key = TouchComponent::GetKey(id, value);
-    if (instance_->markComponentKey_ != key) instance_->markComponentFrame_ = 0;
+    if (instance_->markComponentKey_ == key) return;
+    instance_->markComponentFrame_ = 0;
     instance_->markComponentKey_ = key;
+    instance_->markShown_ = true;
 }
 
 bool GameView::CheckMarker(int id, int value) {

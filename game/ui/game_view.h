@@ -112,6 +112,8 @@ public:
     TouchEffect& AddEffect(int id, int x, int y, const TouchComponent* c, TouchEffect::Arg arg);
 
     int64_t markComponentKey_ = -1;
+    /// The mark came from how the region is drawn (it opened selected, or a key moved there), not from a tap.
+    bool markShown_ = false;
     int markComponentFrame_ = 0;
     bool isTouchOnStart_ = false;  ///< A held press is clicking over and over.
     /// Off the view: no held press has clicked since the last key.

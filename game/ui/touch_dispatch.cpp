@@ -137,10 +137,30 @@ private:
 
     bool IsMarked() const { return GameView::CheckMarker(region_.GetKey()); }
 
-    /// True when the region takes the mark now.
+    /// The touch lifted off the control that the region stands for, on the room it reaches over beside it.
+    bool IsOffFace() const {
+        if (region_.faceWidth <= 0 || region_.faceHeight <= 0) return false;
+        return !GameView::CheckHitPointRect(view_.lastTouchX, view_.lastTouchY, region_.faceX, region_.faceY,
+                                            region_.faceWidth, region_.faceHeight);
+    }
+
+    /// Another region of the same kind could take the mark: the player has a choice to make.
+    bool HasRival() const {
+        return std::any_of(
+            view_.components_.begin(), view_.components_.end(), [this](const TouchComponent* c) {
+                return c != &region_ && c->id == region_.id && c->Check(TouchOption::FLAG_MARKER);
+            });
+    }
+
+    /// True when the region takes the mark now. A region drawn selected holds the mark, so that a tap on its
+    /// control answers at once; but where it reaches over something else, as a dialog's button reaches over
+    /// the message, a tap there, beside the control, is no answer while there is a choice: it only takes the
+    /// mark as a tap would, and the next tap answers.
     bool TakeMark() const {
-        if (!region_.Check(TouchOption::FLAG_MARKER) || IsMarked()) return false;
+        if (!region_.Check(TouchOption::FLAG_MARKER)) return false;
+        if (IsMarked() && !(view_.markShown_ && IsOffFace() && HasRival())) return false;
         view_.markComponentKey_ = region_.GetKey();
+        view_.markShown_ = false;
         return true;
     }
 

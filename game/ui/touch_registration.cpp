@@ -269,6 +269,17 @@ TouchComponent* GameView::Register(Graphics* g, Request request) {
     TouchComponent& region = Require(AddTouchComponent(request.id, area.left, area.top, area.Width(),
                                                        area.Height(), request.value, request.opt));
     region.SetPaint(request.x, request.y);
+    // The marker frames the control itself when the region reaches beyond it.
+    if (HasFlag(request.opt, TouchOption::FLAG_MARKER) && request.opt->args.Size() >= 4) {
+        const Vector<int>& face = request.opt->args;
+        Rectangle control{origin.x + face[0], origin.y + face[1], origin.x + face[0] + face[2],
+                          origin.y + face[1] + face[3]};
+        if (scale != scaleRatio_) control = Zoomed(control, origin, scale / scaleRatio_);
+        region.faceX = control.left;
+        region.faceY = control.top;
+        region.faceWidth = control.Width();
+        region.faceHeight = control.Height();
+    }
     for (TouchComponent* earlier : components_) {
         if (earlier != &region) TrimCollision(*earlier, region);
     }

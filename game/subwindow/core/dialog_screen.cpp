@@ -88,8 +88,8 @@ void DialogScreen::DrawButtons(Graphics& g) {
         const int x = firstX + BUTTON_PITCH * i;
         UserData::Draw_selectButton(g, x, BUTTON_Y, width, SubForm::LT(captions[i]), i == form_.select_);
         // Each button's region is a column over the message as well. The selected button, orange with the
-        // hand, answers a tap in its column; a tap in another column only selects that button, framed by
-        // the marker round its picture.
+        // hand, answers a tap on its picture, which the marker frames; a tap in another column, or over the
+        // message in its own while there is a choice, only selects, so that no stray tap answers a question.
         TouchOption* const marker =
             TouchOption::Create(TouchOption::FLAG_MARKER)->Arg({x, BUTTON_TOP, width, BUTTON_HEIGHT});
         GameView::AddTouch(g, GameView::ID_DLGSEL, x - BUTTON_REACH, compact ? 151 : 64,

@@ -32,43 +32,70 @@ protected:
         return FormManager::GetInstance().GetTopForm() == question;
     }
 
-    /// Over the message, which lies between y 91 and 169 of the window, at a quarter of its width from the
-    /// middle; nowhere near a button, which stands at y 164 and below.
-    static Point OverMessage(int side) {
-        const int x = View().GetGameWidth() / 2 + side * 50;
-        const int y = (View().GetGameHeight() - 240) / 2 - 11 + 120;
-        return {x, y};
-    }
-};
+    /// Where a tap lands: over the message, at a quarter of its width from the middle, or on a button.
+    enum Spot { YES_BUTTON = -2, LEFT_HALF = -1, RIGHT_HALF = 1, NO_BUTTON = 2, BESIDE_YES_BUTTON = -3 };
 
-constexpr int LEFT_HALF = -1, RIGHT_HALF = 1;
+    /// The message lies between y 91 and 169 of the window, nowhere near a button at a quarter of its width
+    /// from the middle; the two buttons stand at y 164 and below, their middles 51 from the window's.
+    static Point At(Spot spot) {
+        const int middle = View().GetGameWidth() / 2;
+        const int windowTop = (View().GetGameHeight() - 240) / 2 - 11;
+        switch (spot) {
+            case YES_BUTTON: return {middle - 51, windowTop + 174};
+            case NO_BUTTON: return {middle + 51, windowTop + 174};
+            // Level with the buttons, in the reach of the first alone.
+            case BESIDE_YES_BUTTON: return {middle - 51 - 36 - 20, windowTop + 174};
+            default: return {middle + spot * 50, windowTop + 120};
+        }
+    }
+    static Point OverMessage(int side) { return At(side < 0 ? LEFT_HALF : RIGHT_HALF); }
+    static int ButtonOn(Spot spot) { return spot < 0 ? DialogScreen::YES : DialogScreen::NO; }
+};
 
 TEST_F(DialogTaps, TheSelectedButtonAnswersItsFirstTapAndAnotherIsOnlySelected) {
     const struct {
         int defaultSelect;
-        std::vector<int> taps;  ///< the halves of the message tapped, the last of them answering
+        std::vector<Spot> taps;  ///< the last of them answering
         int answer;
     } cases[] = {
         {DialogScreen::NO, {LEFT_HALF, LEFT_HALF}, DialogScreen::YES},
-        // The button that the question opens on is drawn selected, and a tap in its column answers.
-        {DialogScreen::NO, {RIGHT_HALF}, DialogScreen::NO},
-        {DialogScreen::YES, {LEFT_HALF}, DialogScreen::YES},
+        // The button that the question opens on is drawn selected, and a tap on it answers.
+        {DialogScreen::NO, {NO_BUTTON}, DialogScreen::NO},
+        {DialogScreen::YES, {YES_BUTTON}, DialogScreen::YES},
+        // Over the message its column only takes the first tap as a choice, and the next there answers.
+        {DialogScreen::YES, {LEFT_HALF, LEFT_HALF}, DialogScreen::YES},
+        {DialogScreen::NO, {RIGHT_HALF, RIGHT_HALF}, DialogScreen::NO},
+        {DialogScreen::YES, {LEFT_HALF, YES_BUTTON}, DialogScreen::YES},
         // A tap on the other side moves the selection, and the next there answers.
         {DialogScreen::NO, {LEFT_HALF, RIGHT_HALF, RIGHT_HALF}, DialogScreen::NO},
         {DialogScreen::YES, {RIGHT_HALF, LEFT_HALF, RIGHT_HALF, RIGHT_HALF}, DialogScreen::NO},
+        {DialogScreen::NO, {YES_BUTTON, YES_BUTTON}, DialogScreen::YES},
     };
     for (const auto& c : cases) {
         const auto question = Ask(c.defaultSelect);
         for (size_t i = 0; i + 1 < c.taps.size(); ++i) {
-            const Point at = OverMessage(c.taps[i]);
+            const Point at = At(c.taps[i]);
             Tap(at.x, at.y);
             ASSERT_TRUE(IsOpen(question)) << "tap " << i << " answered";
-            EXPECT_EQ(question->select_, c.taps[i] == LEFT_HALF ? DialogScreen::YES : DialogScreen::NO);
+            EXPECT_EQ(question->select_, ButtonOn(c.taps[i]));
         }
-        const Point last = OverMessage(c.taps.back());
+        const Point last = At(c.taps.back());
         Tap(last.x, last.y);
         EXPECT_FALSE(IsOpen(question)) << "the last tap did not answer";
         EXPECT_EQ(question->result_, c.answer);
+        Step(3);
+    }
+}
+
+TEST_F(DialogTaps, OneTapOffTheButtonsCannotAnswerAQuestionThatOpensOnYes) {
+    for (const Spot spot : {LEFT_HALF, RIGHT_HALF, BESIDE_YES_BUTTON}) {
+        const auto question = Ask(DialogScreen::YES);
+        const Point at = At(spot);
+        Tap(at.x, at.y);
+        EXPECT_TRUE(IsOpen(question)) << "a tap at " << spot << " answered";
+        EXPECT_EQ(question->result_, -1);
+        EXPECT_EQ(question->select_, ButtonOn(spot));
+        FormManager::GetInstance().Pop();
         Step(3);
     }
 }
@@ -118,7 +145,7 @@ TEST_F(DialogTaps, TheButtonAKeySelectsAnswersTheNextTap) {
     Step(2);
     platform::Input::InjectKey(platform::KeyCode::LeftArrow, false);
     Step(2);
-    const Point yes = OverMessage(LEFT_HALF);
+    const Point yes = At(YES_BUTTON);
     Tap(yes.x, yes.y);
     EXPECT_FALSE(IsOpen(question));
     EXPECT_EQ(question->result_, DialogScreen::YES);
