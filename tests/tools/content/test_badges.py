@@ -13,10 +13,10 @@ BADGES = ROOT / "content/art/rodovovi/badges.py"
 
 def badges():
     sys.path.insert(0, str(ROOT / "content/art"))
-    spec = importlib.util.spec_from_file_location("badges", BADGES)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location("badges", BADGES)
+    module = importlib.util.module_from_spec(found)
     with output.collecting(ROOT, BADGES):
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
     return module
 
 
