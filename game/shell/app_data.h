@@ -118,8 +118,10 @@ public:
     /// SaveSystem for a caller that reports the failure: it throws.
     void WriteSystemSave();
     /// Describes `game` as the manual or automatic save of `slot`, for the title screen's list. A game saved
-    /// as its week ends is listed under the next week, where it goes on once loaded.
-    void SetSlotSummary(int slot, bool isAuto, const Property& game);
+    /// as its week ends is listed under the next week, where it goes on once loaded, and one saved after the
+    /// gate has closed on a month's last day under the next month. True for the latter: the money listed is
+    /// from before the new month's upkeep, which the game pays within seconds of loading.
+    bool SetSlotSummary(int slot, bool isAuto, const Property& game);
     /// Describes every game save anew, and lists one that cannot be read as such; the saves are left alone.
     void RebuildSlotSummaries();
     /// Appends to the log that the save-transfer screen sends; the caller writes the system save.

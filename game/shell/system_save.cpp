@@ -39,6 +39,8 @@ std::optional<platform::FileError> FileErrorIn(const std::exception& error) {
 
 /// The clock's last hour of a week, in its units; a step of the clock is far shorter.
 constexpr int WEEK_END_REACH = AppData::WEEK_SECOND / 6;
+/// The gate closes at 21:00, three hours into a month's last week, which begins at 18:00.
+constexpr int GATE_CLOSED_IN_LAST_WEEK = 3 * WEEK_END_REACH;
 
 /// The week's automatic save is written with the clock set back to where its last step began, just short of
 /// the week's end, which the first step after loading passes; so is a save made again before that step. The
@@ -46,6 +48,13 @@ constexpr int WEEK_END_REACH = AppData::WEEK_SECOND / 6;
 bool IsSavedAsTheWeekEnds(const Property& game) {
     const int time = game.ints[AppData::SAVEI_TIME];
     return time == game.ints[AppData::SAVEI_TIME_OLD] && time >= AppData::WEEK_SECOND - WEEK_END_REACH;
+}
+
+/// Once the gate has closed on a month's last day the month holds nothing more to do, and the empty school's
+/// night runs on to the next month within a few seconds of loading, which begins by paying its upkeep.
+bool IsSavedAsTheMonthEnds(const Property& game) {
+    return game.ints[AppData::SAVEI_WEEK] == AppData::WEEKDAY_NUM - 1 &&
+           game.ints[AppData::SAVEI_TIME] >= GATE_CLOSED_IN_LAST_WEEK;
 }
 
 }  // namespace
@@ -98,13 +107,13 @@ void AppData::WriteSystemSave() {
     RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, sysSave_.ToByteArray());
 }
 
-void AppData::SetSlotSummary(int slot, bool isAuto, const Property& game) {
+bool AppData::SetSlotSummary(int slot, bool isAuto, const Property& game) {
     const SavePlace place = PlaceOf(slot, isAuto);
-    const bool atWeekEnd = IsSavedAsTheWeekEnds(game);
+    const bool monthEnds = IsSavedAsTheMonthEnds(game);
     int year = game.ints[SAVEI_YEAR], month = game.ints[SAVEI_MONTH], week = game.ints[SAVEI_WEEK];
-    if (atWeekEnd && ++week == WEEKDAY_NUM) {
-        week = 0;
-        if (++month == MONTHS_IN_YEAR) {
+    if (monthEnds || IsSavedAsTheWeekEnds(game)) {
+        if (++week == WEEKDAY_NUM) week = 0;
+        if (week == 0 && ++month == MONTHS_IN_YEAR) {
             month = 0;
             ++year;
         }
@@ -112,6 +121,7 @@ void AppData::SetSlotSummary(int slot, bool isAuto, const Property& game) {
     sysSave_.ints[place.date] = year * DATE_YEAR + month * DATE_MONTH + week;
     sysSave_.strs[place.money] = std::to_string(game.lngs[SAVEL_MONEY]);
     sysSave_.strs[place.name] = game.strs[SAVES_NAME];
+    return monthEnds;
 }
 
 void AppData::RebuildSlotSummaries() {

@@ -53,6 +53,10 @@ constexpr int ROW_TEXT = OpaqueColor(30, 30, 30);
 constexpr int ROW_HIGHLIGHT = OpaqueColor(200, 200, 255);
 constexpr int VEIL_STRENGTH = 128;
 constexpr int NAME_WIDTH = 94;
+/// The note beside the money of a row that goes on in a new month, smaller than the row's text.
+constexpr int UPKEEP_NOTE_SIZE = 9;
+/// What the date's format adds to the plain font's width of it, at the most, and a gap.
+constexpr int DATE_SPACING = 10;
 
 /// A part of RESCOM_IMG_SAVELOAD.
 struct SlotIcon {
@@ -275,9 +279,22 @@ void TitleForm::DrawStoredSave(Graphics& g, int saveType, int top) {
     const int year = date / AppData::DATE_YEAR;
     const int month = date % AppData::DATE_YEAR / AppData::DATE_MONTH;
     g.SetColor(ROW_TEXT);
-    g.DrawString(LF("10,,+2"), DateText(year, month), 34, top + 108);
-    g.DrawString(YEN("円", JLong::ParseLong(system.strs[place.money])), 201, top + 108,
-                 Graphics::ANCHOR_RIGHT);
+    const std::string dateText = DateText(year, month);
+    g.DrawString(LF("10,,+2"), dateText, 34, top + 108);
+    const std::string money = YEN("円", JLong::ParseLong(system.strs[place.money]));
+    int moneyRight = 201;
+    // The game goes on in the month that the row names, which begins by paying the upkeep; the note stands
+    // after the money, as small as it must be to keep clear of the date.
+    if (beforeUpkeep_.contains(place.record)) {
+        const std::string note = LT("-維持費");
+        const int room = moneyRight - g.StringWidth(money) - (34 + g.StringWidth(dateText) + DATE_SPACING);
+        const int size = SubForm::Get_strFitLen_fontSize(g, note, UPKEEP_NOTE_SIZE, room, 7);
+        SubForm::DrawString_colorAndFontSize(g, note, moneyRight, top + 110, ROW_TEXT, size,
+                                             Graphics::ANCHOR_RIGHT);
+        const FontScope font(g, size);
+        moneyRight -= g.StringWidth(note) + 1;
+    }
+    g.DrawString(money, moneyRight, top + 108, Graphics::ANCHOR_RIGHT);
 }
 
 void TitleForm::Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page, int pageMax) {

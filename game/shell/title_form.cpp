@@ -270,6 +270,7 @@ std::optional<TitleForm::Unreadable> TitleForm::UnreadableOf(int slot, int saveT
 // that the row shows what it loads.
 void TitleForm::CheckSaves() {
     unreadable_.clear();
+    beforeUpkeep_.clear();
     apdat_->damagedRecords_.clear();
     unreadableTold_ = false;
     bool describedAnew = false;
@@ -286,7 +287,8 @@ void TitleForm::CheckSaves() {
                                       system.strs[place.money]);
                 };
                 const auto before = summary();
-                apdat_->SetSlotSummary(slot, isAuto, AppData::ParseGameSave(record));
+                if (apdat_->SetSlotSummary(slot, isAuto, AppData::ParseGameSave(record)))
+                    beforeUpkeep_.insert(place.record);
                 describedAnew |= summary() != before;
             } catch (const std::exception& e) {
                 MarkUnloadable(slot, isAuto, DescribeException(e));

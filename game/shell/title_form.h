@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "framework/graphics/seb.h"
@@ -124,6 +125,8 @@ private:
     std::shared_ptr<SubForm> newGame_form;
     /// Records in the save store that the list names but that cannot be loaded, by record.
     std::map<int, Unreadable> unreadable_;
+    /// Records listed under the month after the one saved, with the money from before that month's upkeep.
+    std::set<int> beforeUpkeep_;
     bool unreadableTold_ = false;
     std::shared_ptr<MainPanel> namePanel_;
     int titleFrame_ = 0;  ///< Never reset, so the logo slides in once a run.

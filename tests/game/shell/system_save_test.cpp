@@ -59,6 +59,35 @@ TEST_F(SystemSave, SummariesAreRebuiltFromTheGameSavesAndStillListTheUnreadableO
     EXPECT_EQ(platform::BytePreferences::Get("0002"), Bytes(40, 7));
 }
 
+TEST_F(SystemSave, ASaveIsListedWhereTheGameGoesOnAndSaysWhenTheUpkeepIsDueFirst) {
+    // A month's last week runs from 18:00, an hour of it being 18,000 units; the gate closes at 21:00.
+    constexpr int HOUR = 18000;
+    const struct {
+        int year, month, week, time, before, listed;
+        bool upkeepDue;
+    } cases[] = {
+        {0, 4, 3, 4 * HOUR + 50 * 300, 4 * HOUR + 49 * 300, 500, true},  // by hand at 22:50 on May's last day
+        {0, 4, 3, 3 * HOUR, 3 * HOUR - 108, 500, true},                  // as the gate closes
+        {0, 4, 3, 3 * HOUR - 300, 3 * HOUR - 408, 403, false},           // at 20:59 the day still goes on
+        {2, 11, 3, 5 * HOUR + 100, 5 * HOUR + 100, 30000, true},         // December's goes on in January
+        {2, 5, 2, 5 * HOUR + 100, 5 * HOUR + 100, 20503, false},         // a week's end within the month
+        {2, 5, 1, 5 * HOUR + 100, 5 * HOUR, 20501, false},               // late in a week whose clock runs on
+    };
+    for (const auto& c : cases) {
+        SetDate(c.year, c.month, c.week);
+        apdat.Save().ints[AppData::SAVEI_TIME] = c.time;
+        apdat.Save().ints[AppData::SAVEI_TIME_OLD] = c.before;
+        apdat.Save().lngs[AppData::SAVEL_MONEY] = 6750;
+        for (const bool isAuto : {false, true}) {
+            const AppData::SavePlace place = AppData::PlaceOf(1, isAuto);
+            EXPECT_EQ(apdat.SetSlotSummary(1, isAuto, apdat.Save()), c.upkeepDue) << c.listed;
+            EXPECT_EQ(apdat.sysSave_.ints[place.date], c.listed);
+            // The money is listed as saved: the upkeep it has yet to pay depends on the whole school.
+            EXPECT_EQ(apdat.sysSave_.strs[place.money], "6750");
+        }
+    }
+}
+
 TEST_F(SystemSave, TheErrorLogKeepsItsLastCharacters) {
     const std::string filler(1022, 'x');
     apdat.AddErrorLog("old" + filler);
