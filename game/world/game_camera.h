@@ -102,6 +102,9 @@ public:
     std::shared_ptr<Tenant> old_subTenant_;
     /// The same facility was touched twice in a row.
     bool subTenant_touchOk_ = false;
+    /// Which of `subTenant_`'s marks the pick found on top, one of SchoolManager's TOUCHMARK_ values: the
+    /// decide key does what that mark offers and nothing else.
+    int subTenantMark_ = 0;
     Vector<std::shared_ptr<TAreaObject>> subTArea_nockBasket_objs_;
 
     // ---- Life cycle and saving: game_camera.cpp ----

@@ -27,21 +27,31 @@ bool IsTouched(const Player& player, Point touch) {
                                    player.screen_pos.y + box[1], box[2], box[3], true);
 }
 
-/// A waiting bonus wins over a figure, a figure over a level-up mark, and that over the facility on the tile.
+/// The mark drawn on top wins: waiting bonus items over a figure, a figure over a level-up sign, and that
+/// over the facility on the tile. Only that mark answers, where a sign and the items overlap.
 void PickAtSchool(GameCamera& camera, int sx, int sy, const std::shared_ptr<Player>& priorityPlayer) {
     const SchoolManager& school = *camera.schoolManager_;
+    const SchoolManager::TouchMark mark = school.Get_topTouchMark(sx, sy);
     camera.subTenant_ = nullptr;
-    school.Proc_updateTouchGetBonusItemTenant(sx, sy, camera.subTenant_);
-    if (camera.subTenant_) return;
+    camera.subTenantMark_ = SchoolManager::TOUCHMARK_NONE;
+    if (mark.kind == SchoolManager::TOUCHMARK_BONUSITEM) {
+        camera.subTenant_ = mark.tenant;
+        camera.subTenantMark_ = mark.kind;
+        return;
+    }
 
     camera.subPlayer_ = camera.Collision_player(sx, sy, priorityPlayer);
     if (camera.subPlayer_) return;
 
+    if (mark.kind == SchoolManager::TOUCHMARK_LVUP) {
+        camera.subTenant_ = mark.tenant;
+        camera.subTenantMark_ = mark.kind;
+        return;
+    }
     const Vector3D ground =
         GameUtil::Sub(GameCamera::ConvertScreenToGlobal(Point{sx, sy}), GameCamera::CAMERA_BASE_GPOS);
     const Point address = GameCamera::ConvertGlobalToAddressMain(ground);
     camera.subTenant_ = school.GetTenantFromAddress(address.x, address.y);
-    school.Proc_updateTouchLvUpTenant(sx, sy, camera.subTenant_);
 }
 
 }  // namespace

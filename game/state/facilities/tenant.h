@@ -315,6 +315,9 @@ public:
     /// How far the level-up sign stands above its own place, clear of the display of who uses the facility;
     /// 0 while that display shows nothing. Where the sign is drawn is where it is touched.
     int Get_lvUpMarkRise() const;
+    /// The depths at which the level-up sign and the waiting bonus items are drawn: the deeper lies on top.
+    int Get_lvUpMarkDepth() const;
+    int Get_bonusItemDepth() const;
     void Draw_insert_buildAroundBonusEff(Graphics& g);
     void Draw_dynamicRender(Graphics& g);
     void Draw_tenantUse(Graphics& g, int ox, int oy);

@@ -361,7 +361,7 @@ void Tenant::Draw_insert(Graphics& g, bool isStaticRender) {
     } else if (!IsBuildMode() && type.IsData_school()) {
         InsertDesks(*this, base);
     } else if (ShowsUseDisplay(*this)) {
-        Insert(base + type.Get_drawOffsetPos(GetInversion()), depth + DEPTH_USE_DISPLAY,
+        Insert(base + type.Get_drawOffsetPos(GetInversion()), Get_bonusItemDepth(),
                {.type = AppData::GOBJTYPE_TENANT_USE, .id = GetUId()});
     }
 
@@ -403,6 +403,14 @@ int Tenant::Get_lvUpMarkRise() const {
     return std::max(0, STAY_MARK_Y - (*top - (sign.y + sign.h)));
 }
 
+int Tenant::Get_lvUpMarkDepth() const {
+    return campus::Depth(address_) + DEPTH_STAY_MARK;
+}
+
+int Tenant::Get_bonusItemDepth() const {
+    return campus::Depth(address_) + DEPTH_USE_DISPLAY;
+}
+
 void Tenant::Draw_insert_tenantEffect_stay(Graphics&) {
     const TenantData& type = GetType();
     const bool levelUp = type.Is_lvUpAble() && !IsBuildMode();
@@ -414,7 +422,7 @@ void Tenant::Draw_insert_tenantEffect_stay(Graphics&) {
                   HopHeight(NOTROUTE_ANIME, param_.ints[PARAMI_STATECNT]);
     const Point at =
         campus::CameraPos(address_) + campus::TILE_MIDDLE + type.Get_drawOffsetPos(GetInversion());
-    Insert(at + Point{0, y}, campus::Depth(address_) + DEPTH_STAY_MARK,
+    Insert(at + Point{0, y}, Get_lvUpMarkDepth(),
            levelUp ? Piece{.img = RESRODOVOVI_IMG_TENANT_LVUP_MARK, .seb = RESRODOVOVI_SEB_TENANT_LVUP_MARK}
                    : Piece{.type = AppData::GOBJTYPE_TENANT_FUKIDASHI,
                            .id = GetUId(),

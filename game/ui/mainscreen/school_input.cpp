@@ -84,7 +84,9 @@ bool DecideOnFacility(RodovoviForm& form, GameCamera& camera) {
     if (!MapMain::IsInMap(GameCamera::camera_address) || IsOpening()) return false;
     const auto facility = camera.subTenant_;
     TenantData& type = Require(facility->GetTenantData());
-    if (type.Is_lvUpAble()) {
+    // A touch on the waiting items collects them, though the facility can also be levelled up: a tap does
+    // what the mark drawn under it offers, and only that.
+    if (type.Is_lvUpAble() && camera.subTenantMark_ != SchoolManager::TOUCHMARK_BONUSITEM) {
         type.Proc_lvUp(facility.get());
         return false;
     }

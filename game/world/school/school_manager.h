@@ -143,6 +143,16 @@ public:
                                     std::shared_ptr<Tenant>& touchTenant) const;
     void Proc_updateTouchGetBonusItemTenant(float cursor_sx, float cursor_sy,
                                             std::shared_ptr<Tenant>& touchTenant) const;
+    /// The marks over facilities that a touch can hit.
+    static constexpr int TOUCHMARK_NONE = 0;
+    static constexpr int TOUCHMARK_LVUP = 1;
+    static constexpr int TOUCHMARK_BONUSITEM = 2;
+    struct TouchMark {
+        std::shared_ptr<Tenant> tenant;
+        int kind = TOUCHMARK_NONE;
+    };
+    /// Of the marks under a point, the one drawn on top, so that a touch answers only what it shows.
+    TouchMark Get_topTouchMark(float cursor_sx, float cursor_sy) const;
 
     // ---- Practice grounds: t_area.cpp ----
 

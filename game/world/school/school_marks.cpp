@@ -95,4 +95,22 @@ void SchoolManager::Proc_updateTouchGetBonusItemTenant(float cursor_sx, float cu
     if (touched) touchTenant = touched;
 }
 
+SchoolManager::TouchMark SchoolManager::Get_topTouchMark(float cursor_sx, float cursor_sy) const {
+    TouchMark top;
+    int topDepth = 0;
+    const auto offer = [&](const std::shared_ptr<Tenant>& tenant, int kind, int depth) {
+        // Drawn in order of depth, and of the list where depths are equal.
+        if (top.tenant && depth < topDepth) return;
+        top = {tenant, kind};
+        topDepth = depth;
+    };
+    for (const auto& tenant : tenantList_) {
+        if (BonusItemsOf(*tenant) > 0 && BonusItemMark(*tenant).IsTouched(cursor_sx, cursor_sy))
+            offer(tenant, TOUCHMARK_BONUSITEM, tenant->Get_bonusItemDepth());
+        if (tenant->GetType().Is_lvUpAble() && LevelUpMark(*tenant).IsTouched(cursor_sx, cursor_sy))
+            offer(tenant, TOUCHMARK_LVUP, tenant->Get_lvUpMarkDepth());
+    }
+    return top;
+}
+
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "game/ui/game_view.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "game/world/game_camera.h"
+#include "game/world/map_main.h"
+#include "game/world/school/walkers.h"
 #include "tests/support/game/facility_fixture.h"
 
 namespace game {
@@ -119,6 +121,58 @@ TEST_F(MapTouches, ATapDecidesButAPinchInPlaceDoesNot) {
         EXPECT_EQ(DecidePressed(), !pinched) << pinched;
         EXPECT_EQ(GameCamera::GetInstance().camera_state_, GameCamera::CAMERASTATE_NORMAL) << pinched;
     }
+}
+
+/// A facility that can be levelled up and holds an item, its LV UP sign raised above the item: a tap does
+/// what the mark drawn under it offers, and nothing else. The sign's box runs from 28 to 2 below the mark
+/// origin, raised; the item's from 38 below it to 8 above.
+class MarkTaps : public MapTouches {
+protected:
+    MarkTaps() {
+        LoadShippedPack(AppData::RSRES_RODOVOVI);
+        form.canvas_ = &canvas;
+        // The manager has explained the items.
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size(), 1);
+        // The cursor stays under the finger, where the view could not go over so small a school.
+        GameCamera::CAMERA_LIMIT = false;
+    }
+    ~MarkTaps() override { GameCamera::CAMERA_LIMIT = true; }
+
+    /// `above` is over the mark origin in map units, not counting the sign's rise when `onSign`.
+    void ExpectTap(int above, bool onSign) {
+        TenantData& type = AddType();
+        type.paramI_[TenantData::PARAMI_EXP] = type.Get_needLvUpExp();
+        const int level = type.paramI_[TenantData::PARAMI_LV];
+        const auto tenant = Place(type, {2, 2});
+        tenant->param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 1;
+        GameCamera::camera_address = tenant->address_;
+        const int rise = tenant->Get_lvUpMarkRise();
+        ASSERT_GT(rise, 0) << "the sign stands above the item";
+        aim_ = school::MarkOrigin(*tenant) + Point{MapMain::STEP_W / 2, above + (onSign ? rise : 0)};
+        form.SetCameraPosition(aim_.x, aim_.y);
+
+        canvas.DecideKeyState();
+        Touch(TouchEvent::TYPE_DOWN);
+        Touch(TouchEvent::TYPE_CLICK);
+        Touch(TouchEvent::TYPE_UP);
+        canvas.DecideKeyState();
+        form.Update_main();
+        EXPECT_EQ(type.paramI_[TenantData::PARAMI_LV], level + (onSign ? 1 : 0));
+        EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_GETBONUS_EFF_STATE] == Tenant::GETBONUS_EFFSTATE_EFFECT,
+                  !onSign);
+    }
+};
+
+TEST_F(MarkTaps, OnTheItemCollectsIt) {
+    ExpectTap(-25, false);
+}
+
+TEST_F(MarkTaps, OnTheSignLevelsUp) {
+    ExpectTap(-15, true);
+}
+
+TEST_F(MarkTaps, OnTheSignWhereItCoversTheItemLevelsUp) {
+    ExpectTap(-22, true);
 }
 
 }  // namespace
