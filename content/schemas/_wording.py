@@ -7,6 +7,8 @@ from typing import NamedTuple
 
 from schema import ContentError
 
+import _japanese_words as japanese_words
+
 BREAK = "<br>"
 ARGUMENT = re.compile(r"\{(\w+)\}")
 TAG = re.compile(r"<[^>]*>")
@@ -17,13 +19,6 @@ CLOSING = "、。！？!…」』）"
 # start of a line itself, knowing how wide the arguments really are, so only a text without arguments is
 # broken for them here.
 SMALL_KANA = "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー"
-# Where a word may begin inside a clause: a kanji, a katakana or an emphasis after a hiragana, as after a
-# particle or the ending of a verb. The polite お or ご before a kanji begins the word it stands before
-# ("お待ち", "ご注意"), so the word begins before it rather than after it.
-WORD_START = re.compile(
-    r"(?<=[\u3041-\u309f])(?<![おご])(?=[\u4e00-\u9fff\u30a0-\u30ff\[])"
-    r"|(?<=[\u3041-\u309f])(?=[おご][\u4e00-\u9fff])"
-)
 
 # What the code may hand to an event, each with the room to leave for it in half-width letters.
 ARGUMENT_WIDTHS = {
@@ -145,13 +140,38 @@ def broken_at_clauses(japanese, box):
     return broken if height(broken) <= most else japanese
 
 
+# What the dictionary reads in place of an argument: a name, as most of them are.
+ARGUMENT_READ_AS = "山田"
+
+
+def _word_starts(japanese):
+    """Where a phrase begins inside a clause, by the dictionary: before "[" when the emphasis opens one, and
+    never inside a word or a compound ("間に合わず", "向き不向き")."""
+    plain, source, at = "", [], 0
+    while at < len(japanese):
+        if argument := ARGUMENT.match(japanese, at):
+            plain += ARGUMENT_READ_AS
+            source += [at] * len(ARGUMENT_READ_AS)
+            at = argument.end()
+            continue
+        if japanese[at] not in "[]":
+            plain += japanese[at]
+            source.append(at)
+        at += 1
+    places = set()
+    for start in japanese_words.phrase_starts(plain):
+        place = source[start]
+        places.add(place - 1 if place > 0 and japanese[place - 1] == "[" else place)
+    return places
+
+
 def _rebroken(japanese, letters, most):
     """The text with one or two breaks where it wraps well, or nothing when no such breaks are found. The
     best has no break between a noun and the の before it ("最初の / 分は") when it can, then the fewest
     lines, then the fewest lines that wrap by themselves, then breaks at clauses rather than between words,
     then the fewest breaks, then the latest."""
     clause_ends = {match.end() for match in CLAUSE.finditer(japanese)}
-    places = sorted(clause_ends | {match.start() for match in WORD_START.finditer(japanese)})
+    places = sorted(clause_ends | _word_starts(japanese))
     places = [at for at in places if 0 < at < len(japanese)]
     best = None
     for count in (1, 2):

@@ -71,7 +71,13 @@ class EventsTest(ProjectTest):
             # A full stop that would start the second line takes a word with it.
             ("ごはんのおかわりは自由ですか？", "ごはんのおかわりは<br>自由ですか？"),
             # So does a small kana.
-            ("それまで練習試合できたえましょう。", "それまで<br>練習試合できたえましょう。"),
+            ("それまで練習試合できたえましょう。", "それまで練習試合で<br>きたえましょう。"),
+            # Breaks go before a phrase by the dictionary: never inside a word that it reads as one, nor
+            # between the nouns of a compound.
+            ("夏の大会が始まったのに、うちは申し込みに間に合わず…。", "夏の大会が始まったのに、<br>うちは申し込みに<br>間に合わず…。"),
+            ("守備には向き不向きがあります。[レベル]の高い場所へ。",
+             "守備には向き不向きが<br>あります。<br><co=0064FF>レベル</co>の高い場所へ。"),
+            ("大会ﾒﾆｭｰから試合を申し込めます。", "大会ﾒﾆｭｰから試合を<br>申し込めます。"),
             # The polite お stays with the word it stands before.
             ("それはまだ準備中です。二学期が終わるまでお待ちなさい。", "それはまだ準備中です。<br>二学期が終わるまで<br>お待ちなさい。"),
             ("赤点の部員は補習です。終わるまで机とお友だちですね。", "赤点の部員は補習です。<br>終わるまで机と<br>お友だちですね。"),
@@ -109,8 +115,9 @@ class EventsTest(ProjectTest):
         cases = [
             ("event ed_2\n when year 2\n manager: " + "あ" * 42 + " | a", None),
             ("event newgame\n manager: " + "あ" * 43 + " | a", "the Japanese takes 4 lines"),
-            ("event newgame\n manager: " + "あ" * 14 + "。 | a", "starts a line with a closing mark"),
-            ("event newgame\n manager: " + "あ" * 15 + "。 | a", "leaves one letter alone"),
+            # One word, which the build may not break inside.
+            ("event newgame\n manager: " + "ア" * 14 + "。 | a", "starts a line with a closing mark"),
+            ("event newgame\n manager: " + "ア" * 15 + "。 | a", "leaves one letter alone"),
             ("event newgame (school)\n manager: {school} | " + "{school} " * 4, "the English takes 4 lines"),
             ("event newgame\n when year 2\n money 1", "must not also fire"),
             ("event ed_2 (item)\n when year 2\n money 1", "only the school's name"),

@@ -71,6 +71,29 @@ std::string SplitByDictionary(const std::string& before, const std::string& afte
     return "";
 }
 
+/// Why a break that the text makes itself, where any place could have been chosen, splits a word, starts a
+/// line with a word that leans on the one before, or parts the nouns of a compound ("向き / 不向き"); nothing
+/// when it does none of these.
+std::string SplitOwnBreak(const std::string& before, const std::string& after) {
+    // After a stop or a closing mark anything may start a line; the dictionary may read "!" as a noun.
+    const std::u32string letters = CodePoints(before);
+    if (letters.empty() ||
+        !(IsKanji(letters.back()) || IsHiragana(letters.back()) || IsKatakana(letters.back())))
+        return "";
+    if (std::string why = SplitByDictionary(before, after); !why.empty()) return why;
+    const auto words = platform::SplitJapaneseWords(before + after);
+    if (!words) return "no dictionary";
+    using platform::PartOfSpeech;
+    const auto noun = [](PartOfSpeech part) {
+        return part == PartOfSpeech::Noun || part == PartOfSpeech::NounTakingSuru;
+    };
+    for (size_t i = 1; i < words->size(); ++i) {
+        if ((*words)[i].at == before.size())
+            return noun((*words)[i - 1].part) && noun((*words)[i].part) ? "inside a compound" : "";
+    }
+    return "";
+}
+
 /// Why the wrap between two lines cuts a word by the kinds of its letters, or nothing: "申 / しこみ",
 /// "ポイン / ト", and the cuts that players met.
 std::string CutWord(const std::u32string& before, const std::u32string& after) {
@@ -89,8 +112,10 @@ protected:
     ShippedLineBreaks() { LoadShippedTables(); }
 
     /// Every place where a laid-out page wraps inside a word, with the two lines. The breaks that the text
-    /// itself makes, as after a heading, are its own.
-    static std::vector<std::string> CutWords(framework::TextLayout& layout, const std::string& text) {
+    /// itself makes, as after a heading, are its own; with `chosenBreaks` they were put where they read best,
+    /// as the content build breaks a talk, and are held to the rules of a wrap, and to keep compounds whole.
+    static std::vector<std::string> CutWords(framework::TextLayout& layout, const std::string& text,
+                                             bool chosenBreaks) {
         layout.SetText(text);
         std::map<float, std::string> lines;
         for (const auto& block : layout.textBlocks_) lines[block.y_] += block.text_;
@@ -107,7 +132,8 @@ protected:
                 if (!why.empty()) cuts.push_back(why + ": " + *previous + " / " + line);
             } else if (!lastLine.empty()) {
                 // The text breaks here itself.
-                const std::string why = TornWord(CodePoints(lastLine), CodePoints(line));
+                std::string why = TornWord(CodePoints(lastLine), CodePoints(line));
+                if (why.empty() && chosenBreaks) why = SplitOwnBreak(lastLine, line);
                 if (!why.empty()) cuts.push_back(why + ": " + lastLine + " / " + line);
             }
             previous = &line;
@@ -181,7 +207,7 @@ TEST_F(ShippedLineBreaks, NoTalkWrapsInsideAWord) {
                 framework::TextLayout layout;
                 SetUpTalkPage(layout);
                 for (const std::string& cut :
-                     CutWords(layout, window_kit::FillPlaceholders(fields[page], args)))
+                     CutWords(layout, window_kit::FillPlaceholders(fields[page], args), true))
                     ADD_FAILURE() << "talk " << record << ", page " << page - 3 << " " << cut;
             }
         }
@@ -193,8 +219,19 @@ TEST_F(ShippedLineBreaks, NoManualPageWrapsInsideAWord) {
     for (int page = 0; page < apdat.manualTexts_.Size(); ++page) {
         framework::TextLayout layout(false, true);
         SetUpManualPage(layout);
-        for (const std::string& cut : CutWords(layout, apdat.manualTexts_[page]))
+        for (const std::string& cut : CutWords(layout, apdat.manualTexts_[page], false))
             ADD_FAILURE() << "page " << page + 1 << " " << cut;
+    }
+}
+
+TEST_F(ShippedLineBreaks, NoNewsPageWrapsInsideAWord) {
+    ASSERT_GT(apdat.newsTexts_.Size(), 5);
+    for (int id = 0; id < apdat.newsTexts_.Size(); ++id) {
+        framework::TextLayout layout(false, true);
+        SetUpNewsPage(layout);
+        const std::string text = window_kit::FillPlaceholders(apdat.newsTexts_[id], "ひなた高校");
+        for (const std::string& cut : CutWords(layout, text, false))
+            ADD_FAILURE() << "news " << apdat.newsTitles_[id] << " " << cut;
     }
 }
 
