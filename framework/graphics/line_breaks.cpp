@@ -81,14 +81,27 @@ bool SplitsWord(const std::vector<Letter>& letters, size_t i) {
     return IsKatakana(before) && IsKatakana(after);
 }
 
-/// The most letters that a wrap moved back to the start of a word carries down to the next line: a name of
-/// four kanji with the two of its title ("清水涼選|手" becomes "|清水涼選手").
-constexpr size_t MOST_CARRIED_WITH_A_WORD = 6;
+/// The most that a wrap moved back to the start of a word carries down to the next line, in half-width
+/// letters: a name of four kanji with the two of its title ("清水涼選|手" becomes "|清水涼選手").
+constexpr size_t MOST_CARRIED_WITH_A_WORD = 12;
+
+/// Whether a letter takes half the room of a kanji: Latin letters, figures and half-width katakana.
+bool IsHalfWidth(char32_t code) {
+    return code < U'\u1100' || (code >= U'\uFF61' && code <= U'\uFFDC');
+}
+
+/// Whether the letters from `from` up to `to` are few enough to be carried down with a word: a word of
+/// half-width katakana as far as one of kanji half its length ("初代ｷｬﾌﾟ|ﾃﾝ" becomes "|初代ｷｬﾌﾟﾃﾝ").
+bool MayCarry(const std::vector<Letter>& letters, size_t from, size_t to) {
+    size_t room = 0;
+    for (size_t i = from; i < to; ++i) room += IsHalfWidth(letters[i].code) ? 1 : 2;
+    return room <= MOST_CARRIED_WITH_A_WORD;
+}
 
 /// The nearest place before the letter `wrap` that is fit for a wrap and between two words; nothing when no
 /// word of the line starts close enough.
 std::optional<LineBreak> BeforeWord(const std::vector<Letter>& letters, size_t wrap) {
-    for (size_t i = wrap - 1; i >= 1 && wrap - i <= MOST_CARRIED_WITH_A_WORD; --i) {
+    for (size_t i = wrap - 1; i >= 1 && MayCarry(letters, i, wrap); --i) {
         if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
         if (MayWrapBefore(letters, i) && !SplitsWord(letters, i)) return LineBreak{letters[i].at};
     }
@@ -151,7 +164,7 @@ bool StartsPhrase(const std::vector<Letter>& letters, size_t i) {
 std::optional<LineBreak> BeforePhrase(const std::vector<Letter>& letters, size_t wrap) {
     size_t fit = wrap;
     while (fit > 1 && !MayWrapBefore(letters, fit)) --fit;
-    for (size_t i = wrap - 1; i >= 1 && (i >= fit || fit - i <= MOST_CARRIED_WITH_A_WORD); --i) {
+    for (size_t i = wrap - 1; i >= 1 && (i >= fit || MayCarry(letters, i, fit)); --i) {
         if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
         if (MayWrapBefore(letters, i) && StartsPhrase(letters, i)) return LineBreak{letters[i].at};
     }
@@ -174,7 +187,7 @@ std::vector<LineBreak> FitterWraps(const std::vector<Letter>& letters, size_t wr
     std::vector<LineBreak> fitter;
     for (const BreakFitness wanted : FITTEST_FIRST) {
         if (fitness(wrap) == wanted) break;
-        for (size_t i = wrap - 1; i >= 1 && (i >= fit || fit - i <= MOST_CARRIED_WITH_A_WORD); --i) {
+        for (size_t i = wrap - 1; i >= 1 && (i >= fit || MayCarry(letters, i, fit)); --i) {
             if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
             if (fitness(i) == wanted) {
                 fitter.push_back({letters[i].at});

@@ -62,6 +62,8 @@ TEST(BetterWrap, MovesAWrapInsideAWordOrAPhraseBackToItsStart) {
         {"投げられる変化|球", "投げられる|変化球"},
         {"研究ポイン|ト", "研究|ポイント"},
         {"このﾀﾞｲｼﾞｪ|ｽﾄ", "この|ﾀﾞｲｼﾞｪｽﾄ"},
+        // Half-width letters take half the room, so a longer word of them is carried down.
+        {"このｷｬﾌﾟﾃﾝﾊﾞｯﾀ|ｰ", "この|ｷｬﾌﾟﾃﾝﾊﾞｯﾀｰ"},
         {"あと3|年", "あと|3年"},
         // A word that began too far back, or at the line's start, is split where the box ends.
         {"の全国高等学校野球選手権大|会", "の全国高等学校野球選手権大|会"},
@@ -141,6 +143,8 @@ TEST(BetterWrap, ByTheDictionaryKeepsEachWordWholeAndItsParticlesWithIt) {
         // Marks keep their own rules.
         {"申しこみました|！", "申しこみまし|た！"},
         {"名前は「清水|涼」", "名前は|「清水涼」"},
+        // A word of half-width letters is carried as far as one of kanji half its length.
+        {"^夏の頂点に立った。初代ｷｬﾌﾟﾃ|ﾝの", "夏の頂点に立った。|初代ｷｬﾌﾟﾃﾝの"},
     };
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked, true), better) << marked;
 }
