@@ -79,10 +79,12 @@ def _is_noun(word):
 
 
 def _starts_phrase(before, word):
-    """Whether a phrase begins at `word`, after `before`: not inside a compound of nouns or of verbs, nor
-    before a word that leans on the one before it, nor before a verb that helps the one before: the build
-    may break where it likes, and "ふさがって / います" reads worse than a break before the phrase."""
-    if before.part == _PREFIX or _leans(word):
+    """Whether a phrase begins at `word`, after `before`: not inside a compound of nouns or of verbs, nor after
+    a prefix or an opening mark, nor before a word that leans on the one before it, nor before a verb that
+    helps the one before: the build may break where it likes, and "ふさがって / います" reads worse than a break
+    before the phrase."""
+    opened = before.part == _MARK and before.surface[-1] in _OPENING_MARKS
+    if before.part == _PREFIX or opened or _leans(word):
         return False
     if word.part == _MARK:
         return word.surface[0] in _OPENING_MARKS
