@@ -19,6 +19,9 @@ class PhraseStartsTest(unittest.TestCase):
             "練習します",
             "道が/ふさがっています",
             "勝つそうです",
+            # A dependent noun of one letter ends the word before it, unless a particle stands between.
+            "勝ったのです",
+            "大会の/上に",
             # Nothing is parted from a prefix or an opening mark; a phrase opens before the mark.
             "ご注意ください",
             "名前は/「清水涼」です",
