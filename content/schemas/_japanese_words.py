@@ -70,8 +70,8 @@ def _leans(before, word):
     """Whether a word belongs to the one before it: a particle, an ending or a suffix."""
     if word.part in (_PARTICLE, _AUXILIARY) or word.kind in (_SUFFIX, _ENDING_STEM):
         return True
-    # A dependent noun of one letter is an ending, as "の" of "のです", unless a particle has ended the phrase
-    # before it, as "の" does before "上" of "大会の上に"; "こと" is a word of its own.
+    # A dependent noun of one letter is an ending, as "の" of "のです", unless a particle has ended the
+    # phrase before it, as "の" does before "上" of "大会の上に"; "こと" is a word of its own.
     ending = word.part == _NOUN and word.kind == _DEPENDENT and len(word.surface) == 1
     return ending and before.part != _PARTICLE
 
@@ -81,10 +81,10 @@ def _is_noun(word):
 
 
 def _starts_phrase(before, word):
-    """Whether a phrase begins at `word`, after `before`: not inside a compound of nouns or of verbs, nor after
-    a prefix or an opening mark, nor before a word that leans on the one before it, nor before a verb that
-    helps the one before: the build may break where it likes, and "ふさがって / います" reads worse than a break
-    before the phrase."""
+    """Whether a phrase begins at `word`, after `before`: not inside a compound of nouns or of verbs, nor
+    after a prefix or an opening mark, nor before a word that leans on the one before it, nor before a verb
+    that helps the one before: the build may break where it likes, and "ふさがって / います" reads worse
+    than a break before the phrase."""
     opened = before.part == _MARK and before.surface[-1] in _OPENING_MARKS
     if before.part == _PREFIX or opened or _leans(before, word):
         return False

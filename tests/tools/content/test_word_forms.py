@@ -39,6 +39,44 @@ class WordFormsTest(ProjectTest):
             with self.subTest(text=text):
                 self.assertEqual(self.flaws(text, shown_as_it_stands=True), [])
 
+    def test_the_english_texts_spell_the_british_way(self):
+        cases = (
+            ("Give them their favorite snack", ['write "favorite" as "favourite"']),
+            ("Center", ['write "Center" as "Centre"']),
+            (
+                "A rich offense, a tight defense",
+                ['write "offense" as "offence"', 'write "defense" as "defence"'],
+            ),
+            (
+                "They practiced until they could organize it",
+                ['write "practiced" as "practised"', 'write "organize" as "organise"'],
+            ),
+            (
+                "Analyzed, and fueled toward a gray sky",
+                [
+                    'write "Analyzed" as "Analysed"',
+                    'write "fueled" as "fuelled"',
+                    'write "toward" as "towards"',
+                    'write "gray" as "grey"',
+                ],
+            ),
+            # British spellings, the noun "practice" and words that end so in both stand.
+            ("Practise after practice for a prize of any size; the honorific seizes towards the centre", []),
+        )
+        for english, flaws in cases:
+            with self.subTest(english=english):
+                self.write("schemas/tutorial.py", TUTORIAL)
+                self.write("tables/tutorial.tsv", f"key | hint_ja | hint_en\nh | ヒント | {english}\n")
+                self.write("text/title.tsv", f"ja | en\nはい | {english}\n")
+                event = self.write("events/a.events", f"event newgame\n    manager: はい | {english}\n")
+                event.write_text(event.read_text(encoding="utf-8").replace("\t", " | "), encoding="utf-8")
+                content = self.compile()
+                word_forms.check_content(content)
+                found = sorted(flaw.split(": ", 1) for flaw in content.problems.flaws)
+                sources = ("events/a.events:2", "tables/tutorial.tsv:2", "text/title.tsv:2")
+                expected = [[f"content/{where}", flaw] for where in sources for flaw in flaws]
+                self.assertEqual(found, sorted(expected))
+
     def test_an_event_calls_a_student_by_the_honorific_that_comes_with_the_name(self):
         def flaw(name):
             return f"call {{{name}}} by the honorific that comes with it"

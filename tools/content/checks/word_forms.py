@@ -1,7 +1,8 @@
 """Checks that the Japanese texts write each word of the game in one form: the window labels write manager,
 captain, batter and points in half-width katakana, so the talks, events and tables do too, and these write
 the exclamation mark half-width. An event calls a student by the honorific that the code hands it with the
-name, as a boy is 君 and a girl さん."""
+name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
+"favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"."""
 
 import re
 
@@ -40,6 +41,45 @@ TITLES = (
 # A student's name that an event gives an honorific of its own.
 NAMED_STUDENT = re.compile(r"\{(student|first_name|second_name)\}\]?(君|さん)")
 JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff66-\uff9f]")
+
+# The British form of each word whose American form an English text must not use, and the endings with which
+# each stands as a word of its own: "favor" stands in "favorite", "honor" in "honorable", not in "honorific".
+BRITISH_STEMS = {
+    stem: (british, ("", "s", "ed", "ing", "ite", "ites", "ful", "able", "ably"))
+    for stem, british in {
+        "color": "colour",
+        "favor": "favour",
+        "honor": "honour",
+        "flavor": "flavour",
+        "harbor": "harbour",
+        "neighbor": "neighbour",
+        "behavior": "behaviour",
+        "humor": "humour",
+        "armor": "armour",
+        "center": "centre",
+        "theater": "theatre",
+        "catalog": "catalogue",
+    }.items()
+}
+# Words that differ whole, and the verb "practise", which the noun "practice" does not show.
+BRITISH_WORDS = {
+    "defense": "defence",
+    "offense": "offence",
+    "gray": "grey",
+    "cozy": "cosy",
+    "toward": "towards",
+    "fueled": "fuelled",
+    "traveled": "travelled",
+    "traveling": "travelling",
+    "canceled": "cancelled",
+    "leveled": "levelled",
+    "practiced": "practised",
+    "practicing": "practising",
+}
+# "-ize" and "-yze" after three letters or more: "organize", "analyze", but not "size", "prize" or "seize".
+AMERICAN_ENDING = re.compile(r"([a-z]{3,}[iy])z(e|es|ed|ing|ation|ations)")
+ENDINGS_OF_THEIR_OWN = {"capsize", "capsized"}
+ENGLISH_WORD = re.compile(r"[A-Za-z]+")
 OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
 
@@ -56,6 +96,50 @@ def check_content(content):
                 for named in NAMED_STUDENT.finditer(text):
                     reason = f"call {{{named[1]}}} by the honorific that comes with it"
                     content.problems.flaw(content.where(path, number), reason)
+        for number, text in english_texts(path, SCREEN_TEXTS in path.relative_to(content.folder).parts):
+            for wrong, right in american_spellings(text):
+                content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+
+
+def american_spellings(text):
+    """Each word of an English text spelt the American way, with its British spelling."""
+    for word in ENGLISH_WORD.findall(text):
+        if british := british_spelling(word.lower()):
+            yield word, british.capitalize() if word[0].isupper() else british
+
+
+def british_spelling(word):
+    """The British spelling of a word in lower case spelt the American way, or nothing."""
+    if word in BRITISH_WORDS:
+        return BRITISH_WORDS[word]
+    for stem, (british, endings) in BRITISH_STEMS.items():
+        if word.startswith(stem) and word[len(stem) :] in endings:
+            return british + word[len(stem) :]
+    if (ending := AMERICAN_ENDING.fullmatch(word)) and word not in ENDINGS_OF_THEIR_OWN:
+        return f"{ending[1]}s{ending[2]}"
+    return None
+
+
+def english_texts(path, screen_texts):
+    """(line number, text) of each English text of a source: what follows " | " in an event's line, the
+    second cell of a screen text's line, and the cells of a table's columns named "en" or "..._en"."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    if path.suffix == ".events":
+        for number, line in enumerate(lines, 1):
+            if " | " in line and not line.lstrip().startswith("#"):
+                yield number, line.split(" | ", 1)[1]
+        return
+    columns = [1] if screen_texts else None
+    for number, line in enumerate(lines, 1):
+        if line.lstrip().startswith("#") or not line.strip():
+            continue
+        cells = line.split("\t")
+        if columns is None:
+            columns = [at for at, name in enumerate(cells) if name == "en" or name.endswith("_en")]
+            continue
+        for at in columns:
+            if at < len(cells):
+                yield number, cells[at]
 
 
 def is_other(path):
