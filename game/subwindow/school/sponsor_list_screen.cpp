@@ -20,6 +20,11 @@ constexpr int FIRST_ROW_Y = 87;
 constexpr int BALLOON_X = 26;
 /// Between the two column headers, whose band the balloon over the first row would otherwise cover.
 constexpr int BALLOON_X_BETWEEN_HEADERS = 125;
+/// How far above the row's top the balloon's top stands.
+constexpr int BALLOON_RISE = 17;
+/// Over the first row, the balloon also keeps clear of the selection frame, drawn over the window 3 pixels
+/// outside the row, whose top edge ran through the balloon's text; the headers' band leaves room above.
+constexpr int BALLOON_RISE_BETWEEN_HEADERS = BALLOON_RISE + 4;
 
 class SponsorListScreen : public SubScreen {
 public:
@@ -77,8 +82,10 @@ private:
         if (selected && !sponsor.IsContract()) {
             // Over the first row the balloon sits in the headers' band; over the icon it would hide
             // the name column's header.
-            const int x = y == FIRST_ROW_Y ? BALLOON_X_BETWEEN_HEADERS : BALLOON_X;
-            sponsor_stage::DrawFeeling(g, sponsor.paramI_[SponsorData::PARAMI_FEELPT], x, y - 17);
+            const bool first = y == FIRST_ROW_Y;
+            sponsor_stage::DrawFeeling(g, sponsor.paramI_[SponsorData::PARAMI_FEELPT],
+                                       first ? BALLOON_X_BETWEEN_HEADERS : BALLOON_X,
+                                       y - (first ? BALLOON_RISE_BETWEEN_HEADERS : BALLOON_RISE));
         }
         DrawText(g, sponsor.name_, 35, y + 2,
                  {.color = sponsor.IsContract() ? AppData::COLOR_GRAY : BLACK, .room = 80});
