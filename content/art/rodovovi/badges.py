@@ -60,17 +60,34 @@ AREA_KANJI = """
     .##.#.# #..#### .##.....
     #.#..## #.....# #..#####
 """
+# Two kanji as dense as these run into one blot in the gothic face at 12 pixels.
+AREA_KANJI_DENSE = """
+    近           畿
+    ........### .#..#..#.#..
+    .#....###.. #..#...#..#.
+    ..#...#.... ##.##..#....
+    ......##### ############
+    ###...#..#. .......#...#
+    ..#...#..#. #####..#..#.
+    ..#..#...#. #.#.#...##..
+    ..#..#...#. #####...#...
+    ..#.#....#. #.#.#..#.#..
+    ..#......#. #####.#...#.
+    .#.#....... .....#.....#
+    #...####### ..........##
+"""
 AREA_GLYPHS = {
     name: mask("\n".join(rows), WHITE[3])
-    for name, *rows in zip(*(line.split() for line in AREA_KANJI.strip().split("\n")), strict=True)
+    for kanji in (AREA_KANJI, AREA_KANJI_DENSE)
+    for name, *rows in zip(*(line.split() for line in kanji.strip().split("\n")), strict=True)
 }
 
 
 def area_plate(ramp, name, lang):
-    """Two kanji fill the plate at 12 pixels; three are set by hand, a pixel apart."""
+    """Two kanji fill the plate at 12 pixels; three, or two dense ones, are set by hand, a pixel apart."""
     if lang == "en":
         return labelled(28, 16, ramp, name, SMALL)
-    if len(name) <= 2:
+    if not all(kanji in AREA_GLYPHS for kanji in name):
         return labelled(28, 16, ramp, name, gothic(12))
     glyphs = [AREA_GLYPHS[kanji] for kanji in name]
     letters = Canvas(sum(glyph.width for glyph in glyphs) + len(glyphs) - 1, max(glyph.height for glyph in glyphs))

@@ -35,8 +35,8 @@ class AreaPlateTest(unittest.TestCase):
                 self.assertLessEqual(columns.max(), letters.shape[1] - 3)
                 self.assertGreaterEqual(rows.min(), 2)
                 self.assertLessEqual(rows.max(), letters.shape[0] - 3)
-                if len(name) > 2:
-                    # Small kanji that touch read as one blot.
+                if all(kanji in module.AREA_GLYPHS for kanji in name):
+                    # Kanji set by hand are small, and those that touch read as one blot.
                     inked = letters.any(axis=0)[columns.min() : columns.max() + 1]
                     runs = 1 + sum(1 for n in range(1, len(inked)) if inked[n] and not inked[n - 1])
                     self.assertGreaterEqual(runs, len(name))
