@@ -21,6 +21,9 @@ protected:
     /// cut off after page one.
     std::vector<std::string> LonePageEnds(int language, const std::string& school) {
         const test::ValueScope<std::atomic<int>> chosen{Language::priorityLanguage_, language};
+        // The engine's start leaves the English pack's code, by which Japanese would break as English does;
+        // with none, the code follows the language, as in a game started in it.
+        const test::ValueScope<std::string> code{Language::langPackCode_, ""};
         LoadShippedTables();
         std::vector<std::string> found;
         for (int id = 0; id < apdat.newsTexts_.Size(); ++id) {
