@@ -31,7 +31,11 @@ constexpr int FRAME_FULL_MARKS = 12;
 constexpr int FIXED_CELL = 8;
 constexpr int GROUP_LENGTH = 3;
 /// The width of the picture of km/h.
-constexpr int SPEED_UNIT_ROOM = 18;
+constexpr int SPEED_UNIT_WIDTH = 18;
+/// The picture stands a pixel clear of the figures, as the unit of money does: against them, the outlines of
+/// the last figure and of the k ran together into one blot.
+constexpr int SPEED_UNIT_GAP = 1;
+constexpr int SPEED_UNIT_ROOM = SPEED_UNIT_GAP + SPEED_UNIT_WIDTH;
 
 class DigitSheet {
 public:
@@ -288,7 +292,7 @@ void AppData::Draw_orderValue_en(Graphics& g, int dx, int dy, int64_t value, int
 
 void AppData::Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {
     const int end = DrawBeforeUnit({g, seb}, dx, dy, value, SPEED_UNIT_ROOM, anchor);
-    g.DrawImage(MainImage(RESRODOVOVI_IMG_SUBWINDOW_STR01), end, dy);
+    g.DrawImage(MainImage(RESRODOVOVI_IMG_SUBWINDOW_STR01), end + SPEED_UNIT_GAP, dy);
 }
 
 void AppData::Draw_speedValueOnRim(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {

@@ -120,6 +120,20 @@ TEST_F(Widgets, FiguresAcrossAMetersRimHideItBetweenThem) {
     });
 }
 
+// A speed's unit stands a column clear of its figures, whose outlines would otherwise run into the k's.
+TEST_F(Widgets, ASpeedsUnitStandsClearOfItsFigures) {
+    constexpr int LEFT = 60, TOP = 10;
+    for (const int seb : {DIGITS, RESRODOVOVICOM_SEB_NUMBER17}) {
+        const int figuresEnd =
+            Columns([&](Graphics& g) { apdat.DrawNumImage(g, seb, 108, LEFT, TOP); }).second;
+        Paint([&](Graphics& g) { apdat.Draw_speedValue(g, LEFT, TOP, 108, seb, Graphics::ANCHOR_LEFT); });
+        int inked = 0;
+        for (int y = 0; y < SIZE; ++y) inked += At(figuresEnd, y) != 0;
+        EXPECT_EQ(inked, 0) << seb;
+        EXPECT_GT(Ink().right, figuresEnd + 1) << seb;
+    }
+}
+
 TEST_F(Widgets, AnAreaNameStaysInsideItsPlate) {
     constexpr int LEFT = 100, PLATE_WIDTH = 28, HOKKAIDO = 0, KINKI = 5;
     for (const int area : {HOKKAIDO, KINKI}) {
