@@ -107,15 +107,17 @@ class Autoplay(unittest.TestCase):
         self.assertEqual(may["matches"], 1, "wins and losses; a draw counts as neither")
         self.assertEqual(game.stop(), (0, ""))
 
-    def test_the_coach_looks_at_the_line_up_before_the_recommend_button_comes(self):
-        # The hints come one at a time, and the first asks for a look at the line-up; a coach who waited for
-        # the recommend button would leave it on screen for months, and every later hint behind it.
+    def test_the_coach_looks_at_the_line_up_and_the_practice_plan_as_their_hints_ask(self):
+        # The hints come one at a time, and the first two ask for a look at the line-up and at the practice
+        # plan; a coach who waited for the recommend button, or kept to the plan it starts with without a
+        # look, would leave the hint on screen for years, and every later hint behind it.
         folder = self.enterContext(tempfile.TemporaryDirectory())
         game = DrivenGame(DRIVE, folder, "--lang", "en", "--seed", "3")
         game.do("new-game", "autoplay 2")
         texts = [entry["text"] for entry in game.look()["texts"]]
         self.assertNotIn("Open Team and look at the Line-up", texts)
-        self.assertIn("Tap the field or Team's Practice Plan", texts)
+        self.assertNotIn("Tap the field or Team's Practice Plan", texts)
+        self.assertIn("Open Team and use an item", texts)
         self.assertEqual(game.stop(), (0, ""))
 
     def test_a_rich_club_tries_the_goods_of_the_last_years(self):

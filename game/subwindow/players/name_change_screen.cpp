@@ -28,10 +28,14 @@ constexpr Array<NamePart, 2> PARTS = {{
 constexpr int DONE = PARTS.Size();
 
 void AcceptName(SubForm& form, const NamePart& part, const std::string& entered) {
+    PlayerData& student = Require(form.playerData_);
+    // The panel offers the name as this language reads it, which for a game saved in the other language
+    // is not what the save holds: taken back unchanged, it leaves the saved name as it was.
+    if (entered == (student.*part.shown)()) return;
     if (const auto refusal = StreamingData::GetInstance().RefusalOf(entered)) {
         form.Push(*refusal);
     } else if (!SubForm::Proc_en_chStrLen(entered, MAX_LENGTH)) {
-        Require(form.playerData_).*part.text = entered;
+        student.*part.text = entered;
     }
 }
 

@@ -107,6 +107,12 @@ PlayerData* NextResident() {
 Task<> Coach::PickLineUp() {
     const UserData& club = UserData::GetInstance();
     if (!club.Is_menuOpenFlag(UserData::MENUOPENID_08_PLAYER_EDIT)) co_return;
+    // A player looks at the practice plan once, as its hint asks; the coach keeps to the plan it starts with.
+    if (!AppData::GetInstance().CheckAlreadyEvent(AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO)) {
+        co_await OpenMenu(SubForm::MENU_MAIN_PLAYER, SubForm::MENU_PLAYER_PRACTICEPOLICY,
+                          SubForm::TYPE_PRACTICE_POLICY);
+        co_await Back();
+    }
     co_await OpenMenu(SubForm::MENU_MAIN_PLAYER, SubForm::MENU_PLAYER_EDIT, SubForm::TYPE_PLAYER_EDIT);
     // Before the recommend button comes, a look at the line-up is all that a player does with it.
     if (!club.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND)) co_return;

@@ -1,10 +1,15 @@
 // The player list, the cards and the settings that they lead to.
+#include "framework/app/fep_panel.h"
+#include "framework/text/language.h"
 #include "game/state/facilities/dormitory_meal_data.h"
+#include "platform/overlay.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
 
+using framework::Language;
 using MemberWindows = PlayerWindowTest;
 
 TEST_F(MemberWindows, SortingExchangesEqualValuesInItsOwnWay) {
@@ -85,6 +90,38 @@ TEST_F(MemberWindows, BackingOutUndoesANewName) {
         members[0]->name1_ = "New";
         Press({UP, c.key});
         EXPECT_EQ(members[0]->name1_, c.kept);
+    }
+}
+
+TEST_F(MemberWindows, ANameTakenBackUnchangedKeepsTheBytesOfAGameSavedInTheOtherLanguage) {
+    apdat.nameReadings_.Load({"大空\tOzora", "球児\tKyujirou"});
+    const struct {
+        int language;
+        const char *family, *given, *typed, *family_kept, *given_kept;
+    } cases[] = {
+        // "Kyujirou" is longer than a name typed in English may be, and is not refused for it.
+        {Language::ENGLISH, "大空", "球児", "Ozora", "大空", "球児"},
+        {Language::JAPANESE, "Ozora", "Kyujirou", "大空", "Ozora", "Kyujirou"},
+        {Language::ENGLISH, "大空", "球児", "Sora", "Sora\b", "球児"},
+    };
+    for (const auto& c : cases) {
+        const test::ValueScope<std::atomic<int>> language(Language::language_, c.language);
+        members[0]->name1_ = c.family;
+        members[0]->name2_ = c.given;
+        const auto window = std::make_shared<SubForm>(SubForm::TYPE_PLAYER_CHANGE_NAME);
+        window->playerData_ = members[0];
+        Open(window);
+        const std::string given = members[0]->GetName2();
+        for (const std::string& typed : {std::string(c.typed), given}) {
+            Press({DECIDE});
+            ASSERT_TRUE(platform::Overlay::TypeAndConfirm(typed));
+            Require(framework::FepPanel::Current()).Update();
+            Press({DOWN});
+        }
+        Press({DECIDE});
+        EXPECT_EQ(TopType(), NO_WINDOW) << c.typed;
+        EXPECT_EQ(members[0]->name1_, c.family_kept) << c.typed;
+        EXPECT_EQ(members[0]->name2_, c.given_kept) << c.typed;
     }
 }
 
