@@ -60,8 +60,19 @@ class WordFormsTest(ProjectTest):
                     'write "gray" as "grey"',
                 ],
             ),
-            # British spellings, the noun "practice" and words that end so in both stand.
+            # The "e" of the British ending goes before "-ed" and "-ing".
+            (
+                "Centered, centering and cataloged",
+                [
+                    'write "Centered" as "Centred"',
+                    'write "centering" as "centring"',
+                    'write "cataloged" as "catalogued"',
+                ],
+            ),
+            ("They emphasized it", ['write "emphasized" as "emphasised"']),
+            # British spellings, the noun "practice", and words that end so in both or are built on them stand.
             ("Practise after practice for a prize of any size; the honorific seizes towards the centre", []),
+            ("The resized, downsized and oversized boats capsized", []),
         )
         for english, flaws in cases:
             with self.subTest(english=english):

@@ -76,9 +76,11 @@ BRITISH_WORDS = {
     "practiced": "practised",
     "practicing": "practising",
 }
-# "-ize" and "-yze" after three letters or more: "organize", "analyze", but not "size", "prize" or "seize".
+# "-ize" and "-yze" after three letters or more: "organize", "analyze", but not "size", "prize" or "seize",
+# nor the words built on them: "resize", "oversized", "capsizing", though "emphasize" ends so too.
 AMERICAN_ENDING = re.compile(r"([a-z]{3,}[iy])z(e|es|ed|ing|ation|ations)")
-ENDINGS_OF_THEIR_OWN = {"capsize", "capsized"}
+WORDS_OF_THEIR_OWN = ("size", "prize", "seize")
+BUILT_ON_THEM = ("", "re", "cap", "up", "down", "over", "under", "out", "super", "mid", "full", "life")
 ENGLISH_WORD = re.compile(r"[A-Za-z]+")
 OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
@@ -113,11 +115,18 @@ def british_spelling(word):
     if word in BRITISH_WORDS:
         return BRITISH_WORDS[word]
     for stem, (british, endings) in BRITISH_STEMS.items():
-        if word.startswith(stem) and word[len(stem) :] in endings:
-            return british + word[len(stem) :]
-    if (ending := AMERICAN_ENDING.fullmatch(word)) and word not in ENDINGS_OF_THEIR_OWN:
+        if word.startswith(stem) and (ending := word[len(stem) :]) in endings:
+            # The "e" of "centre" and "catalogue" goes before an ending that starts with a vowel: "centred".
+            if british.endswith("e") and ending[:1] in ("e", "i", "a"):
+                british = british[:-1]
+            return british + ending
+    if (ending := AMERICAN_ENDING.fullmatch(word)) and not is_built_on_a_word_of_its_own(f"{ending[1]}ze"):
         return f"{ending[1]}s{ending[2]}"
     return None
+
+
+def is_built_on_a_word_of_its_own(verb):
+    return any(verb.removesuffix(word) in BUILT_ON_THEM for word in WORDS_OF_THEIR_OWN if verb.endswith(word))
 
 
 def english_texts(path, screen_texts):
