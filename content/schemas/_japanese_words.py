@@ -32,8 +32,8 @@ def _tagger():
 _NOUN, _VERB, _ADJECTIVE, _PARTICLE, _AUXILIARY, _PREFIX, _MARK = (
     "名詞", "動詞", "形容詞", "助詞", "助動詞", "接頭詞", "記号"
 )
-# An ending's stem is "そう" of "そうです".
-_SUFFIX, _DEPENDENT, _ENDING_STEM = "接尾", "非自立", "特殊"
+# An ending's stem is "そう" of "そうです"; "の" joins a noun to the noun after it as "大会の上".
+_SUFFIX, _DEPENDENT, _ENDING_STEM, _JOINING = "接尾", "非自立", "特殊", "連体化"
 _OPENING_MARKS = "([{（［｛「『【〔〈《“‘"
 
 
@@ -61,8 +61,13 @@ def words(text):
             continue
         surface, features = line.split("\t", 1)
         at = text.find(surface, at)
+        if at < 0:
+            raise ContentError(f"the dictionary read {surface!r}, which is not in {text!r}")
         found.append(Word(at, surface, features))
         at += len(surface)
+    # The dictionary stops at a NUL and would leave the rest of the text unread.
+    if text[at:].strip():
+        raise ContentError(f"the dictionary left {text[at:]!r} of {text!r} unread")
     return found
 
 
@@ -70,10 +75,10 @@ def _leans(before, word):
     """Whether a word belongs to the one before it: a particle, an ending or a suffix."""
     if word.part in (_PARTICLE, _AUXILIARY) or word.kind in (_SUFFIX, _ENDING_STEM):
         return True
-    # A dependent noun of one letter is an ending, as "の" of "のです", unless a particle has ended the
-    # phrase before it, as "の" does before "上" of "大会の上に"; "こと" is a word of its own.
+    # A dependent noun of one letter is an ending, as "の" of "のです" and of "そこからのです", unless the
+    # "の" that joins two nouns stands before it, as before "上" of "大会の上に"; "こと" is a word of its own.
     ending = word.part == _NOUN and word.kind == _DEPENDENT and len(word.surface) == 1
-    return ending and before.part != _PARTICLE
+    return ending and not (before.part == _PARTICLE and before.kind == _JOINING)
 
 
 def _is_noun(word):

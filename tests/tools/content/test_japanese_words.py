@@ -1,11 +1,13 @@
 import sys
 import unittest
+from unittest import mock
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[3]
 sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content/schemas")]
 
 import _japanese_words as japanese_words  # noqa: E402
+from schema import ContentError  # noqa: E402
 
 
 class PhraseStartsTest(unittest.TestCase):
@@ -19,9 +21,12 @@ class PhraseStartsTest(unittest.TestCase):
             "練習します",
             "道が/ふさがっています",
             "勝つそうです",
-            # A dependent noun of one letter ends the word before it, unless a particle stands between.
+            # A dependent noun of one letter ends the word before it, unless the の that joins two nouns
+            # stands between.
             "勝ったのです",
+            "そこからのです",
             "大会の/上に",
+            "山田の/方が",
             # Nothing is parted from a prefix or an opening mark; a phrase opens before the mark.
             "ご注意ください",
             "名前は/「清水涼」です",
@@ -34,6 +39,15 @@ class PhraseStartsTest(unittest.TestCase):
                 places = japanese_words.phrase_starts(text)
                 found = "".join(("/" if at in places else "") + letter for at, letter in enumerate(text))
                 self.assertEqual(found, marked)
+
+    def test_a_text_that_the_dictionary_cannot_read_whole_fails(self):
+        with self.assertRaisesRegex(ContentError, "unread"):
+            japanese_words.words("練習\x00です")
+        library, tagger = japanese_words._tagger()
+        misread = mock.Mock(mecab_sparse_tostr2=lambda *_: "練修\t名詞,サ変接続\nEOS\n".encode())
+        with mock.patch.object(japanese_words, "_tagger", return_value=(misread, tagger)):
+            with self.assertRaisesRegex(ContentError, "not in"):
+                japanese_words.words("練習")
 
 
 if __name__ == "__main__":
