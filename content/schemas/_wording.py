@@ -2,7 +2,6 @@
 
 import itertools
 import re
-import unicodedata
 from typing import NamedTuple
 
 from schema import ContentError
@@ -65,7 +64,10 @@ def _shown(text):
 
 
 def _width(text):
-    return sum(2 if unicodedata.east_asian_width(letter) in "WFA" else 1 for letter in text)
+    """In half-width letters, counted as the game counts them when a wrap carries a word down: the letters
+    before U+1100 and the half-width forms take half the room of a kanji. The Japanese face draws "×", "°",
+    "±", "§" and Greek narrower than a kanji, like the Latin letters, though some fonts draw them full."""
+    return sum(1 if ord(letter) < 0x1100 or 0xFF61 <= ord(letter) <= 0xFFDC else 2 for letter in text)
 
 
 def japanese_lines(text, letters):

@@ -115,6 +115,8 @@ class EventsTest(ProjectTest):
         cases = [
             ("event ed_2\n when year 2\n manager: " + "あ" * 42 + " | a", None),
             ("event newgame\n manager: " + "あ" * 43 + " | a", "the Japanese takes 4 lines"),
+            # The Japanese face draws "°" and Greek letters as narrow as Latin ones.
+            ("event ed_2\n when year 2\n manager: " + "あ" * 41 + "°ι | a", None),
             # One word, which the build may not break inside.
             ("event newgame\n manager: " + "ア" * 14 + "。 | a", "starts a line with a closing mark"),
             ("event newgame\n manager: " + "ア" * 15 + "。 | a", "leaves one letter alone"),
