@@ -85,9 +85,9 @@ bool SplitsWord(const std::vector<Letter>& letters, size_t i) {
 /// letters: a name of four kanji with the two of its title ("清水涼選|手" becomes "|清水涼選手").
 constexpr size_t MOST_CARRIED_WITH_A_WORD = 12;
 
-/// Whether a letter takes half the room of a kanji: Latin letters, figures, half-width katakana, and the marks
-/// and Greek letters before U+1100 ("×", "°", "±"), which the Japanese face draws as narrow as Latin letters.
-/// The content build counts letters the same way.
+/// Whether a letter takes half the room of a kanji: Latin letters, figures, half-width katakana, and the
+/// marks and Greek letters before U+1100 ("×", "°", "±"), which the Japanese face draws as narrow as Latin
+/// letters. The content build counts letters the same way.
 bool IsHalfWidth(char32_t code) {
     return code < U'\u1100' || (code >= U'\uFF61' && code <= U'\uFFDC');
 }
