@@ -166,5 +166,64 @@ TEST_F(SchoolPointMap, EachPointHasItsMeterColour) {
     for (const auto& c : cases) EXPECT_EQ(udat.Get_researchSchoolPoint_meterIndex(c.id), c.colour) << c.id;
 }
 
+TEST_F(SchoolPointMap, APreviewWhereNothingWouldBeBuiltIsNothingAndSaysWhy) {
+    TenantData& library = AddType();
+    SetParam(library, TenantData::TP_STUDY, 20);
+    Place(library, {4, 4});
+    FixedStudy();
+    for (const int mode : {TenantData::TBMODE_B_TENANT, TenantData::TBMODE_D_TENANT}) {
+        ASSERT_EQ(PreviewRoad(apdat.tenantData_[ROAD_FACILITY], {7, 7}), 2);
+        TenantData::tenantBuildMode = mode;
+        TenantData::tenantBuildId = library.id_;
+        udat.Proc_setBuildSchoolPoint(mode == TenantData::TBMODE_B_TENANT ? Point{4, 4} : Point{6, 6}, &library, 0);
+        EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], 0) << mode;
+    }
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    TenantData::tbmode_helpMsg.clear();
+    udat.Proc_setBuildSchoolPoint({4, 4}, &library, 0);
+    EXPECT_EQ(TenantData::tbmode_helpMsg, TenantData::TBMODE_HELPMSG_EXISTTENANT);
+}
+
+TEST_F(SchoolPointMap, ARoadPreviewOverARectangleCountsOnlyTheTilesInsideTheSchool) {
+    TileAt(1, 1).BuildRoad(AddPathRoad(3).id_);
+    LeaveSchool(2, 1);
+    ASSERT_EQ(PreviewRoad(apdat.tenantData_[ROAD_FACILITY], {7, 7}), 2);
+    TenantData::BuildRoadFirstSelect({1, 1});
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_ROAD2;
+    udat.Proc_setBuildSchoolPoint({3, 1}, &apdat.tenantData_[ROAD_FACILITY], 0);
+    // The path gives way to the road, the tile outside the school takes none, the lawn takes one.
+    EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], (2 - 3) + 0 + 2);
+}
+
+TEST_F(SchoolPointMap, OnlyANewHighestNumberOfPracticeGroundsRunsItsEvent) {
+    const TenantData& ground = AddType(TenantData::MAPCHIPPATTERN_1_1, TenantData::FLAG_PRACTICE_GROUND);
+    const auto events = [&] { return apdat.eventNum_[AppData::EVENT_BUILD_PRACTICE_GROUND]; };
+    Place(ground, {1, 1});
+    const auto second = Place(ground, {3, 3});
+    udat.Build_practiceGround();
+    EXPECT_EQ(events(), 1);
+    udat.Build_practiceGround();
+    EXPECT_EQ(events(), 1);
+    school.tenantList_.RemoveElementAt(school.tenantList_.IndexOf(second));
+    Place(ground, {5, 5});
+    udat.Build_practiceGround();
+    EXPECT_EQ(events(), 1);
+    Place(ground, {7, 7});
+    udat.Build_practiceGround();
+    EXPECT_EQ(events(), 2);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_PRACTICEGROUND_NUM_RECORED], 3);
+}
+
+TEST_F(SchoolPointMap, TheAssistIsThePracticeEffectOfEveryFacility) {
+    TenantData& field = AddType();
+    SetParam(field, TenantData::TP_SPORTS, 10);
+    TenantData& library = AddType();
+    SetParam(library, TenantData::TP_STUDY, 5);
+    Place(field, {1, 1});
+    Place(library, {7, 7});
+    // Sports count in full, study a fifth.
+    EXPECT_EQ(udat.Get_sumAssist(), 10 + 1);
+}
+
 }  // namespace
 }  // namespace game
