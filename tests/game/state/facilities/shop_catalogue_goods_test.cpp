@@ -96,5 +96,13 @@ TEST_F(ShopCatalogueGoods, TheFormationButtonAloneKeepsTheShopStocked) {
     EXPECT_TRUE(SubForm::IsExist_shopAssociationList());
 }
 
+TEST_F(ShopCatalogueGoods, AnActivityForSaleIsListedOnceEvenWhenALevelOffersItToo) {
+    for (int i = 0; i < 2; ++i) AddRow(apdat.clubActivityData_).listUpType_ = ClubActivityData::LISTUPTYPE_YEAR;
+    apdat.schoolPointLvUpData_[0].shopObjDatas_[UserData::RESEARCHP_STUDY] = {};
+    apdat.schoolPointLvUpData_[0].shopObjDatas_[UserData::RESEARCHP_STUDY][SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY] = {3};
+    EXPECT_EQ(Listed(), (Offers{{SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY, 3},
+                                {SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY, 2}}));
+}
+
 }  // namespace
 }  // namespace game
