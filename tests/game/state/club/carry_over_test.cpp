@@ -220,6 +220,31 @@ TEST_F(CarryOver, RefusesAnIdThatTheTablesLack) {
     EXPECT_THROW(udat.Reflect_continueGameData(UserData::CONTINUEGAMEDATA_PLAYER_PARAM), IOException);
 }
 
+TEST_F(CarryOver, ANewGameTakesOnlyWhatThereWasToCarry) {
+    student.throwBallAryList_ = {{0, 40}};
+    corner.state_ = 2;
+    udat.Set_continueGameData();
+    student.throwBallAryList_ = {{0, 10}};
+    corner.state_ = 0;
+    udat.Init();
+    udat.Reflect_continueGameData(UserData::CONTINUEGAMEDATA_ALL);
+    ASSERT_EQ(student.throwBallAryList_.Size(), 1);
+    EXPECT_EQ(student.throwBallAryList_[0].selectRate, 40);
+    EXPECT_EQ(dormitory.state_, TenantData::STATE_UNFINDED) << "no dormitory was owned";
+    EXPECT_EQ(dormitory.paramI_[TenantData::PARAMI_HAVENUM], 0);
+    EXPECT_FALSE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
+
+    corner.state_ = SpecialConnerData::STATE_FINDED;
+    udat.Set_continueGameData();
+    corner.state_ = 0;
+    udat.Init();
+    apdat.popupMessages_.Clear();
+    udat.Reflect_continueGameData(UserData::CONTINUEGAMEDATA_SPCONNER_DISCOVER);
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
+    EXPECT_FALSE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY, true));
+    EXPECT_TRUE(apdat.popupMessages_.IsEmpty());
+}
+
 }  // namespace
 
 }  // namespace game
