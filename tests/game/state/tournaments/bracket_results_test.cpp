@@ -24,5 +24,26 @@ TEST_F(BracketResults, EveryComputerPairIsPlayedAndItsWinnerGoesOn) {
     }
 }
 
+TEST_F(BracketResults, TheClubNeverStandsAsItsOwnOpponent) {
+    AddSchools(15, 10);
+    T& cup = Cup(SUMMER3);
+    cup.Proc_startTournamentBattle();
+    cup.Set_matchTeamData(2, &Club());
+    // The first rival in the latest round stands in.
+    EXPECT_EQ(cup.matchTeamData_[2], cup.tournamentJoinDataList_round_[0][1]);
+}
+
+TEST_F(BracketResults, CancellingAnEntryRemovesOnlyThatMonthAndHour) {
+    T& cup = Cup(SUMMER3);
+    cup.entryInfoList_.Clear();
+    cup.Add_entryInfo(1, 4, 10, 0);
+    cup.Add_entryInfo(1, 4, 15, 0);
+    cup.Add_entryInfo(1, 5, 10, 0);
+    cup.Remove_entryInfo(4, 10);
+    ASSERT_EQ(cup.entryInfoList_.Size(), 2);
+    EXPECT_EQ((Array{cup.entryInfoList_[0][T::ENTRYINFO_HOUR], cup.entryInfoList_[1][T::ENTRYINFO_MONTH]}),
+              (Array{15, 5}));
+}
+
 }  // namespace
 }  // namespace game
