@@ -139,5 +139,47 @@ TEST_F(FinishMatchTest, TheFirstChallengerComesBackUntilBeaten) {
     EXPECT_FALSE(udat.IsExist_tournamentSchedule(challenger, 2));
 }
 
+TEST_F(FinishMatchTest, APracticeMatchNotWonGivesAdviceOnceEachThenTheUsualWord) {
+    T& match = AddPractice(50);
+    const struct {
+        MatchScore score;
+        bool activitiesOpen;
+        int event;
+    } steps[] = {
+        {DRAW, false, AppData::EVENT_TOURNAMENT_DRAW},
+        {LOSS, false, AppData::EVENT_TOURNAMENT_LOSE_1MATCH_FIRST},
+        {LOSS, false, AppData::EVENT_TOURNAMENT_LOSE_1MATCH_SECOND},
+        {LOSS, true, AppData::EVENT_TOURNAMENT_LOSE_1MATCH_FIRST_OPEN_SCHOOLACTIVITY},
+        {LOSS, true, AppData::EVENT_TOURNAMENT_LOSE_1MATCH_SECOND},
+    };
+    for (const auto& step : steps) {
+        if (step.activitiesOpen) udat.Open_menu(UserData::MENUOPENID_03_SCHOOL_ACTIVITY, false, false);
+        const int before = apdat.eventNum_[step.event];
+        udat.Entry_tournament(match, 1, 4, 10, 0);
+        CloseMatch(udat, step.score);
+        EXPECT_EQ(apdat.eventNum_[step.event], before + 1) << step.event;
+    }
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_DRAW] + apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_1MATCH_FIRST] +
+                  apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_1MATCH_FIRST_OPEN_SCHOOLACTIVITY] +
+                  apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_1MATCH_SECOND],
+              5);
+}
+
+TEST_F(FinishMatchTest, TheFirstRoundEverWonHasItsOwnScript) {
+    T& cup = Cup(AUTUMN3);
+    cup.execsScript_win_first_ = {{EventData::SCR_MONEY, 100}};
+    cup.execsScript_win_second_ = {{EventData::SCR_MONEY, 1}};
+    const int64_t money = Money();
+    cup.Proc_startTournamentBattle();
+    udat.Entry_tournament(cup, 1, cup.hold_month_[0], 10, 0);
+    // The match counts its win before it closes.
+    for (const int wins : {1, 2, 3}) {
+        cup.paramI_[T::PARAMI_MATCH_WINNUM] = wins;
+        cup.Proc_updateTournamentBattle(true, WIN);
+        CloseMatch(udat, WIN);
+    }
+    EXPECT_EQ(Money() - money, 100 + 1 + 1);
+}
+
 }  // namespace
 }  // namespace game
