@@ -28,5 +28,30 @@ TEST_F(MatchEndRecords, TheFirstWinOfAPracticeMatchWithATrophyIsMarkedForTheRepo
     }
 }
 
+TEST_F(MatchEndRecords, TheClubAndTheManagerCountEveryWinAndLoss) {
+    auto& club = udat.paramI_;
+    const auto counts = [&] {
+        return Array{club[UserData::PARAMI_TEAM_WINNUM], club[UserData::PARAMI_TEAM_WINNUM_MANAGER],
+                     club[UserData::PARAMI_TEAM_LOSENUM], club[UserData::PARAMI_TEAM_LOSENUM_MANAGER],
+                     tournament.paramI_[TournamentData::PARAMI_MATCH_LOSENUM]};
+    };
+    const Array<int, 5> before = counts();
+    for (const auto& [us, them] : {std::pair{2, 1}, {3, 0}, {0, 1}}) {
+        SetScore(us, them);
+        match.Set_matchEndInfo();
+    }
+    const Array<int, 5> after = counts();
+    Array<int, 5> added{};
+    for (int i = 0; i < 5; ++i) added[i] = after[i] - before[i];
+    EXPECT_EQ(added, (Array{2, 2, 1, 1, 1}));
+
+    // A loss ends the run of wins and any slump that a win had just ended.
+    club[UserData::PARAMI_TEAM_CONTINUE_LOSESTOP] = 1;
+    SetScore(0, 2);
+    match.Set_matchEndInfo();
+    EXPECT_EQ((Array{club[UserData::PARAMI_TEAM_CONTINUE_WINNUM], club[UserData::PARAMI_TEAM_CONTINUE_LOSESTOP]}),
+              (Array{0, 0}));
+}
+
 }  // namespace
 }  // namespace game
