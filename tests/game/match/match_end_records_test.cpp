@@ -49,8 +49,9 @@ TEST_F(MatchEndRecords, TheClubAndTheManagerCountEveryWinAndLoss) {
     club[UserData::PARAMI_TEAM_CONTINUE_LOSESTOP] = 1;
     SetScore(0, 2);
     match.Set_matchEndInfo();
-    EXPECT_EQ((Array{club[UserData::PARAMI_TEAM_CONTINUE_WINNUM], club[UserData::PARAMI_TEAM_CONTINUE_LOSESTOP]}),
-              (Array{0, 0}));
+    EXPECT_EQ(
+        (Array{club[UserData::PARAMI_TEAM_CONTINUE_WINNUM], club[UserData::PARAMI_TEAM_CONTINUE_LOSESTOP]}),
+        (Array{0, 0}));
 }
 
 }  // namespace

@@ -7,9 +7,7 @@ namespace {
 using SideChange = RulesTest;
 
 TEST_F(SideChange, TheOutsAWaitingRunAndAReservedInstructionGoWithTheHalf) {
-    const struct {
-        int inning, half, nextInning, nextHalf;
-    } cases[] = {{3, 0, 3, 1}, {3, 1, 4, 0}};
+    const struct { int inning, half, nextInning, nextHalf; } cases[] = {{3, 0, 3, 1}, {3, 1, 4, 0}};
     for (const auto& c : cases) {
         SetHalf(c.inning, c.half);
         SetCount(0, 0, 3);
@@ -27,7 +25,8 @@ TEST_F(SideChange, AnInningRemembersTheScoreItStartedFrom) {
     SetHalf(2, 0);
     SetScore(3, 1);
     match.Init_inning();
-    EXPECT_EQ((Array{match.paramI_[Match::PARAMI_INNINGSTART_SCORE1], match.paramI_[Match::PARAMI_INNINGSTART_SCORE2]}),
+    EXPECT_EQ((Array{match.paramI_[Match::PARAMI_INNINGSTART_SCORE1],
+                     match.paramI_[Match::PARAMI_INNINGSTART_SCORE2]}),
               (Array{3, 1}));
 }
 

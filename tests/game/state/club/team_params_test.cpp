@@ -29,8 +29,11 @@ TEST_F(TeamParams, EachParameterReadsItsOwnValue) {
     udat.Add_teamParam(UserData::TEAMPARAMID_NAMEVALUE, 40);
     const struct {
         int id, value;
-    } cases[] = {{UserData::TEAMPARAMID_STUDENT, 7}, {UserData::TEAMPARAMID_ASSIST, 20},
-                 {UserData::TEAMPARAMID_NAMEVALUE, 40}, {UserData::TEAMPARAMID_FAN, 50}, {3, 0}};
+    } cases[] = {{UserData::TEAMPARAMID_STUDENT, 7},
+                 {UserData::TEAMPARAMID_ASSIST, 20},
+                 {UserData::TEAMPARAMID_NAMEVALUE, 40},
+                 {UserData::TEAMPARAMID_FAN, 50},
+                 {3, 0}};
     for (const auto& c : cases) EXPECT_EQ(udat.Get_teamParam(c.id), c.value) << c.id;
 }
 

@@ -16,7 +16,10 @@ TEST_F(TimeOfDay, TheDialShowsTwelveHoursAndItsMark) {
         int hour, ja, en;
         const char* mark;
         int frame;
-    } cases[] = {{0, 0, 12, "AM", 0}, {11, 11, 11, "AM", 0}, {12, 0, 12, "PM", 1}, {13, 1, 1, "PM", 1},
+    } cases[] = {{0, 0, 12, "AM", 0},
+                 {11, 11, 11, "AM", 0},
+                 {12, 0, 12, "PM", 1},
+                 {13, 1, 1, "PM", 1},
                  {23, 11, 11, "PM", 1}};
     for (const auto& c : cases) {
         Language::language_ = Language::JAPANESE;
@@ -35,7 +38,8 @@ TEST_F(TimeOfDay, OnlyTheBrightKindStaysFullyLitByDay) {
     now[UserData::TIMEDAY2_LIGHT_ALPHA] = 150;
     const struct {
         int daytime, common, bright, inSchool;
-    } cases[] = {{RodovoviForm::DAYTIME_NIGHT2 - 1, 150, 255, 150}, {RodovoviForm::DAYTIME_NIGHT2, 150, 150, 150}};
+    } cases[] = {{RodovoviForm::DAYTIME_NIGHT2 - 1, 150, 255, 150},
+                 {RodovoviForm::DAYTIME_NIGHT2, 150, 150, 150}};
     for (const auto& c : cases) {
         now[UserData::TIMEDAY2_TIMEDAY] = c.daytime;
         EXPECT_EQ((Array{udat.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_COMMON),

@@ -160,9 +160,7 @@ TEST_F(SchoolPointMap, TheMonthsRecordFollowsEarnedPointsAndNeitherGoesBelowZero
 }
 
 TEST_F(SchoolPointMap, EachPointHasItsMeterColour) {
-    const struct {
-        int id, colour;
-    } cases[] = {{-1, 0}, {0, 3}, {1, 1}, {2, 8}, {3, 2}, {4, 0}};
+    const struct { int id, colour; } cases[] = {{-1, 0}, {0, 3}, {1, 1}, {2, 8}, {3, 2}, {4, 0}};
     for (const auto& c : cases) EXPECT_EQ(udat.Get_researchSchoolPoint_meterIndex(c.id), c.colour) << c.id;
 }
 
@@ -175,7 +173,8 @@ TEST_F(SchoolPointMap, APreviewWhereNothingWouldBeBuiltIsNothingAndSaysWhy) {
         ASSERT_EQ(PreviewRoad(apdat.tenantData_[ROAD_FACILITY], {7, 7}), 2);
         TenantData::tenantBuildMode = mode;
         TenantData::tenantBuildId = library.id_;
-        udat.Proc_setBuildSchoolPoint(mode == TenantData::TBMODE_B_TENANT ? Point{4, 4} : Point{6, 6}, &library, 0);
+        udat.Proc_setBuildSchoolPoint(mode == TenantData::TBMODE_B_TENANT ? Point{4, 4} : Point{6, 6},
+                                      &library, 0);
         EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], 0) << mode;
     }
     TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;

@@ -55,7 +55,8 @@ protected:
             case SubForm::ASSOCIATIONSHOP_OBJTYPE_TENANT:
                 return apdat.tenantData_[1].paramI_[TenantData::PARAMI_SHOPASSOCIATION_NEWMARKINFO];
             case SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY:
-                return apdat.clubActivityData_[1].paramI_[ClubActivityData::PARAMI_SHOPASSOCIATION_NEWMARKINFO];
+                return apdat.clubActivityData_[1]
+                    .paramI_[ClubActivityData::PARAMI_SHOPASSOCIATION_NEWMARKINFO];
             case SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM:
                 return apdat.itemData_[1].paramI_[ItemData::PARAMI_SHOPASSOCIATION_NEWMARKINFO];
             default: return apdat.trainingData_[1].paramI_[TrainingData::PARAMI_SHOPASSOCIATION_NEWMARKINFO];
@@ -97,9 +98,11 @@ TEST_F(ShopCatalogueGoods, TheFormationButtonAloneKeepsTheShopStocked) {
 }
 
 TEST_F(ShopCatalogueGoods, AnActivityForSaleIsListedOnceEvenWhenALevelOffersItToo) {
-    for (int i = 0; i < 2; ++i) AddRow(apdat.clubActivityData_).listUpType_ = ClubActivityData::LISTUPTYPE_YEAR;
+    for (int i = 0; i < 2; ++i)
+        AddRow(apdat.clubActivityData_).listUpType_ = ClubActivityData::LISTUPTYPE_YEAR;
     apdat.schoolPointLvUpData_[0].shopObjDatas_[UserData::RESEARCHP_STUDY] = {};
-    apdat.schoolPointLvUpData_[0].shopObjDatas_[UserData::RESEARCHP_STUDY][SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY] = {3};
+    apdat.schoolPointLvUpData_[0]
+        .shopObjDatas_[UserData::RESEARCHP_STUDY][SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY] = {3};
     EXPECT_EQ(Listed(), (Offers{{SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY, 3},
                                 {SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY, 2}}));
 }

@@ -25,7 +25,8 @@ TEST_F(PhysicalRecovery, EachNatureLevelAboveTheFirstAddsAFifthToAFacilitysRest)
         int gained;
     } cases[] = {{0, true, 100}, {150, true, 100}, {250, true, 120}, {350, true, 140}, {350, false, 100}};
     for (const auto& c : cases) {
-        udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE][UserData::RESEARCHP_NATURE] = c.naturePoints;
+        udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE][UserData::RESEARCHP_NATURE] =
+            c.naturePoints;
         school = 500;
         student.Add_schoolPhysical(100, c.atFacility);
         EXPECT_EQ(school, 500 + c.gained) << c.naturePoints << " " << c.atFacility;

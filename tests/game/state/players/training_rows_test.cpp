@@ -1,4 +1,5 @@
-// The training rows: the one that stands for study, what a new game and a save keep, their new marks and items.
+// The training rows: the one that stands for study, what a new game and a save keep, their new marks and
+// items.
 #include "game/state/facilities/item_data.h"
 #include "game/state/players/training_data.h"
 #include "tests/support/game/game_fixture.h"
@@ -11,7 +12,8 @@ using TrainingRows = GameTest;
 using Tr = TrainingData;
 
 TEST_F(TrainingRows, StudyIsTheLastRowFlaggedAsStudy) {
-    for (const int flag : {Tr::FLAG_TRAINING_STUDY, Tr::FLAG_TRAINING_STUDY, 0}) AddRow(apdat.trainingData_).flag_ = flag;
+    for (const int flag : {Tr::FLAG_TRAINING_STUDY, Tr::FLAG_TRAINING_STUDY, 0})
+        AddRow(apdat.trainingData_).flag_ = flag;
     Tr::Setting();
     EXPECT_EQ(Tr::data_study, &apdat.trainingData_[1]);
 }

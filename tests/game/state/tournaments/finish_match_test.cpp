@@ -159,7 +159,8 @@ TEST_F(FinishMatchTest, APracticeMatchNotWonGivesAdviceOnceEachThenTheUsualWord)
         CloseMatch(udat, step.score);
         EXPECT_EQ(apdat.eventNum_[step.event], before + 1) << step.event;
     }
-    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_DRAW] + apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_1MATCH_FIRST] +
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TOURNAMENT_DRAW] +
+                  apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_1MATCH_FIRST] +
                   apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_1MATCH_FIRST_OPEN_SCHOOLACTIVITY] +
                   apdat.eventNum_[AppData::EVENT_TOURNAMENT_LOSE_1MATCH_SECOND],
               5);

@@ -168,7 +168,10 @@ TEST_F(TrophyTest, EachBattingFeatIsItsOwnTrophy) {
         {6, 0, 0, {}, {}},
         {0, 5, 0, {}, {1}},
         {0, 4, 0, {}, {}},
-        {0, 0, 3, {G::BATTERRESULT_HIT1, G::BATTERRESULT_HIT2, G::BATTERRESULT_HIT3, G::BATTERRESULT_HOMERUN1},
+        {0,
+         0,
+         3,
+         {G::BATTERRESULT_HIT1, G::BATTERRESULT_HIT2, G::BATTERRESULT_HIT3, G::BATTERRESULT_HOMERUN1},
          {2}},
         {0, 0, 3, {G::BATTERRESULT_HOMERUN4}, {3}},
         {0, 0, 1, {G::BATTERRESULT_HOMERUN1}, {4}},
@@ -247,7 +250,8 @@ TEST_F(TrophyTest, TeamFeatsCountTheResultTheRunsOfResultsAndTheStartersHits) {
         match.clubTrailed = c.trailed;
         match.mostHitsInARow = c.rally;
         for (int i = 0; i < match.batters.Size(); ++i)
-            match.batters[i]->todayRecord_[PlayerData::MATCHRECORD_HITNUM] = i < 9 ? c.starterHits : c.benchHits;
+            match.batters[i]->todayRecord_[PlayerData::MATCHRECORD_HITNUM] =
+                i < 9 ? c.starterHits : c.benchHits;
         EXPECT_EQ(Earned(), c.earned) << &c - cases;
     }
 }
@@ -268,7 +272,8 @@ TEST_F(TrophyTest, TournamentFeatsDependOnTheRoundAndTheTitle) {
     AddSchools(15, 10);
     cup.Proc_initTournamentBattle();
     // Every round against the same school, so that the bracket does not matter here.
-    for (int round = 0; round < cup.tournamentRoundNum_; ++round) cup.Set_matchTeamData(round, &apdat.teamData_[0]);
+    for (int round = 0; round < cup.tournamentRoundNum_; ++round)
+        cup.Set_matchTeamData(round, &apdat.teamData_[0]);
     udat.Entry_tournament(cup, 1, cup.hold_month_[0], 10, 0);
     const struct {
         int round;
