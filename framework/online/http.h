@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/base/bytes.h"
 #include "framework/base/exceptions.h"
@@ -94,6 +95,19 @@ public:
     static bool GetIsRetryEnable() { return isRetryEnable_; }
     static void SetIsRetryEnable(bool enable) { isRetryEnable_ = enable; }
 
+    /// Decides the retry for the requests of the calling thread while it lasts, whatever the switch says,
+    /// and leaves the switch and every other thread's requests alone.
+    class RetryScope {
+    public:
+        explicit RetryScope(bool enable) : outer_(std::exchange(threadRetry_, enable)) {}
+        ~RetryScope() { threadRetry_ = outer_; }
+        RetryScope(const RetryScope&) = delete;
+        RetryScope& operator=(const RetryScope&) = delete;
+
+    private:
+        std::optional<bool> outer_;
+    };
+
     /// How many slots are kept now.
     static int GetSlotCount();
 
@@ -107,6 +121,7 @@ private:
     static inline std::mutex lock_;
     static inline Vector<std::shared_ptr<HttpThread>> httpThreads_;  ///< most recently used first
     static inline std::atomic<bool> isRetryEnable_ = false;
+    static inline thread_local std::optional<bool> threadRetry_;
 };
 
 }  // namespace framework

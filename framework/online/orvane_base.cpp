@@ -14,7 +14,6 @@
 #include "framework/base/j_long.h"
 #include "framework/base/j_string.h"
 #include "framework/base/log.h"
-#include "framework/base/scope_exit.h"
 #include "framework/base/string_util.h"
 #include "framework/io/config.h"
 #include "framework/io/stream_util.h"
@@ -211,9 +210,16 @@ void OrvaneBase::SetSystemStartProgress(int progress) {
 }
 
 bool OrvaneBase::ConnectLogin(bool enforce, bool retry) {
-    const bool retryBefore = Http::GetIsRetryEnable();
-    if (retry) Http::SetIsRetryEnable(true);
-    const ScopeExit restore([&] { Http::SetIsRetryEnable(retryBefore); });
+    // One login at a time: two that start before either has a user id are each given a new player, and
+    // the one that ends last takes the place of the other.
+    std::unique_lock oneAtATime(loginLock_, std::try_to_lock);
+    if (!oneAtATime.owns_lock()) {
+        oneAtATime.lock();
+        if (login_) return true;
+    }
+    // The retry is this login's own: a request that another thread sends meanwhile keeps its switch.
+    std::optional<Http::RetryScope> retryScope;
+    if (retry) retryScope.emplace(true);
 
     Vector<std::string> lines;
     try {

@@ -289,6 +289,7 @@ protected:
     void Unscope(const ConnectObject* scope);
 
     mutable std::mutex stateLock_;  ///< guards the ids, arguments and the flag word
+    std::mutex loginLock_;          ///< held by the login that is running
     SecureString host_;
     std::string commonServer_;
     std::string paymentHost_;

@@ -21,6 +21,7 @@
 #include "platform/overlay.h"
 #include "tests/support/framework/test_app.h"
 #include "tests/support/framework/test_service.h"
+#include "tests/support/online/http_responder.h"
 
 namespace framework {
 namespace {
@@ -188,6 +189,96 @@ TEST_F(English, ARefusedRequestWithoutRetryNeverAsks) {
     platform::Engine::SetFrameHook(nullptr);
     EXPECT_TRUE(failed);
     EXPECT_EQ(dialogs, 0);
+}
+
+/// Counts the retry questions asked while it lives, answering each with Cancel.
+class RetryQuestions {
+public:
+    RetryQuestions() {
+        platform::Engine::SetFrameHook([this] {
+            if (!platform::Overlay::IsPanelOpen()) return;
+            ++asked_;
+            platform::Overlay::CancelAll();
+        });
+    }
+    ~RetryQuestions() { platform::Engine::SetFrameHook(nullptr); }
+    int Asked() const { return asked_; }
+
+private:
+    std::atomic<int> asked_ = 0;
+};
+
+OrvaneBase::Settings HostAt(int port) {
+    OrvaneBase::Settings settings;
+    settings.host = "http://127.0.0.1:" + std::to_string(port) + "/";
+    return settings;
+}
+
+TEST_F(English, AServerThatAnswersWithAnErrorStatusIsNotAskedAgain) {
+    for (const char* status : {"404 Not Found", "500 Internal Server Error", "503 Service Unavailable"}) {
+        const online::HttpResponder server("busy", status);
+        TestService service(HostAt(server.Port()));
+        const RetryQuestions questions;
+        bool failed = false;
+        OffTheFrameClock([&] {
+            try {
+                service.ConnectLogin(true, true);
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        });
+        EXPECT_TRUE(failed) << status;
+        EXPECT_EQ(questions.Asked(), 0) << status;
+        EXPECT_EQ(server.Requests().size(), 1u) << status;
+    }
+}
+
+int LoginsSeen(const online::HttpResponder& server) {
+    int logins = 0;
+    for (const std::string& line : server.Requests()) logins += line.find("login.php") != std::string::npos;
+    return logins;
+}
+
+TEST_F(English, ALoginWithRetryLeavesTheRequestsOfOtherThreadsWithoutIt) {
+    online::HttpResponder server("OK\n1\n0\n7\n8\n9\n");
+    server.AnswerAfter(std::chrono::milliseconds(400));
+    TestService service(HostAt(server.Port()));
+    const RetryQuestions questions;
+    const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/other.php";
+    std::atomic<bool> otherFailed = false;
+    OffTheFrameClock([&] {
+        std::thread login([&] { service.ConnectLogin(true, true); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        try {
+            Http::Connect(refused, std::nullopt, true);
+        } catch (const std::exception&) {
+            otherFailed = true;
+        }
+        login.join();
+    });
+    EXPECT_TRUE(otherFailed);
+    EXPECT_EQ(questions.Asked(), 0) << "the other request was refused without a question";
+    EXPECT_TRUE(service.IsLogin());
+    EXPECT_FALSE(Http::GetIsRetryEnable());
+}
+
+TEST_F(English, TwoLoginsAtOnceAskTheServicesOnce) {
+    // Two logins without a user id would each be handed a new player.
+    online::HttpResponder server("OK\n1\n0\n7\n8\n9\n");
+    server.AnswerAfter(std::chrono::milliseconds(300));
+    TestService service(HostAt(server.Port()));
+    std::atomic<int> succeeded = 0;
+    OffTheFrameClock([&] {
+        const auto login = [&] { succeeded += service.ConnectLogin(false, false); };
+        std::thread first(login);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::thread second(login);
+        first.join();
+        second.join();
+    });
+    EXPECT_EQ(succeeded, 2);
+    EXPECT_EQ(LoginsSeen(server), 1);
+    EXPECT_EQ(service.GetUserId(), "7");
 }
 
 }  // namespace
