@@ -133,6 +133,16 @@ private:
 
     static constexpr int NO_COMPONENT = -1;
 
+    /// Where a region of a form stood at the latest dispatch that had it. A region with another key on the
+    /// same rectangle is the same button showing another look.
+    struct RegionSpot {
+        int64_t key;
+        const FormBase* form;  ///< compared only, never followed
+        int x, y, width, height;
+        int64_t firstSeen, lastSeen;  ///< milliseconds
+        int64_t dispatch;             ///< the number of the latest dispatch that had it
+    };
+
     int ToGameSize(int pixels) const;
     Point ToLocal(const MotionEventRecord& record) const { return ToLocal(record.x, record.y); }
     void Record(const MotionEvent& evt);
@@ -150,6 +160,8 @@ private:
     void InsertOnEvents(size_t firstEvent);
     void StampPositions();
     void ExpireTouchDownId();
+    void NoteRegionSpots();
+    bool TookAnothersPlace(const TouchComponent& c) const;
 
     std::vector<std::unique_ptr<TouchComponent>> componentBuffer_;
     TouchList startTouchList_;  ///< pressed and not yet left
@@ -165,6 +177,8 @@ private:
     std::vector<MotionEvent> delay_;          ///< received while a dispatch runs
     bool lock_ = false;                       ///< a dispatch is running
     PinchTracker pinch_;
+    std::vector<RegionSpot> regionSpots_;
+    int64_t dispatches_ = 0;
 };
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/surface_base.h"
+#include "framework/base/j_system.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 
@@ -15,6 +16,9 @@ constexpr int TOUCH_OFFSET = -18;
 constexpr int OFFSET_UNITS_PER_INCH = 320;
 /// Lifting nearer than this to the press point is a click; local units.
 constexpr int CLICK_DISTANCE = 15;
+/// A button that comes up where another button of its screen stood a moment before takes no press for this
+/// long: the press was aimed at the one that went.
+constexpr int64_t SWAPPED_REGION_DEAF_MILLIS = 500;
 
 template <class List>
 auto* FindKey(List& list, int64_t key) {
@@ -54,6 +58,17 @@ Point CellAt(const Vector<int>& cell, Point at) {
 
 bool IsPositive(const TouchEvent& evt) {
     return evt.IsPositive();
+}
+
+template <class Spot>
+bool SameRectangle(const Spot& spot, const TouchComponent& c) {
+    return spot.x == c.x && spot.y == c.y && spot.width == c.width && spot.height == c.height;
+}
+
+template <class Spot>
+bool Overlaps(const Spot& spot, const TouchComponent& c) {
+    return spot.x < c.x + c.width && c.x < spot.x + spot.width && spot.y < c.y + c.height &&
+           c.y < spot.y + spot.height;
 }
 
 }  // namespace
@@ -96,6 +111,7 @@ void SurfaceBase::DoBegin() {
     CancelUnregistered(startTouchList_);
     CancelUnregistered(lastTouchList_);
     std::stable_sort(components_.begin(), components_.end(), TouchComponent::HasLowerPriority);
+    NoteRegionSpots();
     if (last_) {
         const Point at = ToLocal(*last_);
         lastTouchX = at.x;
@@ -129,6 +145,8 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
     const bool pressedOnAnotherKind = last_->action != MotionEvent::ACTION_DOWN &&
                                       touchDownComponentId_ != NO_COMPONENT && touchDownComponentId_ != c.id;
     if (c.Check(TouchOption::FLAG_SAME_ID) && pressedOnAnotherKind) return false;
+    // Nothing under it answers either: the press was meant for what stood there.
+    if (start_->action == MotionEvent::ACTION_DOWN && TookAnothersPlace(c)) return true;
 
     const size_t firstEvent = taskBuffer_.size();
     switch (last_->action) {
@@ -320,6 +338,41 @@ void SurfaceBase::ExpireTouchDownId() {
                !platform::Input::GetMouseButton(platform::MouseButton::Left)) {
         delayEraseTouchDownComponentId_ = true;
     }
+}
+
+void SurfaceBase::NoteRegionSpots() {
+    const int64_t now = JSystem::CurrentTimeMillis();
+    const int64_t dispatch = ++dispatches_;
+    for (const TouchComponent* c : components_) {
+        const FormBase* form = c->form_.lock().get();
+        const auto spot = std::find_if(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
+            return s.form == form && s.dispatch != dispatch && (s.key == c->GetKey() || SameRectangle(s, *c));
+        });
+        const int64_t firstSeen = spot == regionSpots_.end() ? now : spot->firstSeen;
+        const RegionSpot seen{c->GetKey(), form, c->x, c->y, c->width, c->height, firstSeen, now, dispatch};
+        if (spot == regionSpots_.end()) {
+            regionSpots_.push_back(seen);
+        } else {
+            *spot = seen;
+        }
+    }
+    std::erase_if(regionSpots_,
+                  [&](const RegionSpot& s) { return now - s.lastSeen > SWAPPED_REGION_DEAF_MILLIS; });
+}
+
+/// The region came up within the deaf time, over a button of its own form that had gone from there just
+/// before it came.
+bool SurfaceBase::TookAnothersPlace(const TouchComponent& c) const {
+    const int64_t now = JSystem::CurrentTimeMillis();
+    const FormBase* form = c.form_.lock().get();
+    const auto self = std::find_if(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
+        return s.dispatch == dispatches_ && s.key == c.GetKey() && s.form == form;
+    });
+    if (self == regionSpots_.end() || now - self->firstSeen >= SWAPPED_REGION_DEAF_MILLIS) return false;
+    return std::any_of(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
+        return s.form == form && s.dispatch != dispatches_ &&
+               s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS && Overlaps(s, c);
+    });
 }
 
 bool SurfaceBase::BeginsTouch() const {

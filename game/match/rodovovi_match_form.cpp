@@ -36,9 +36,6 @@ constexpr int SKIP_STEPS = 3;
 constexpr int VALUE_KIND_MASK = ~0xFFFF;
 /// A match button's touch value is its type times this, plus the variant that is drawn.
 constexpr int VALUES_PER_BUTTON = 10;
-/// Half a second: a click this soon after the watch-digest button came up in the coach's place was aimed at
-/// the coach's.
-constexpr int DIGEST_BUTTON_DEAF_FRAMES = 10;
 
 /// Kinds of touch value that this screen neither keeps nor passes on.
 constexpr Array IGNORED_VALUES = {GameView::VALUE_SELECT,
@@ -113,10 +110,6 @@ void OnMatchButton(RodovoviMatchForm& form, const TouchEvent& e) {
     if (e.type == TouchEvent::TYPE_LEAVE)
         match.Update_matchInfo(type, GameManager::MATCHINFO_TOUCHTYPE_LEAVE);
     if (e.type != TouchEvent::TYPE_CLICK) return;
-    if (type == GameManager::MATCHINFO_TYPE_MOVESCENE_DIGEST &&
-        form.framesWithDigestButton_ < DIGEST_BUTTON_DEAF_FRAMES) {
-        return;
-    }
 
     const auto& margin = GameManager::MATCHINFO_MARGIN[type];
     form.view_->AddEffect(TouchEffect::ID_MATCH_INFO, button.x + margin[0], button.y + margin[1], &button,
@@ -192,9 +185,6 @@ bool RodovoviMatchForm::Update() {
     for (int step = 0; step < steps; ++step) {
         if (_update()) break;
     }
-    const bool digestButtonShown = state_ == STATE_RODOVOVI && gameManager_->Is_matchScene_dispDigestButton();
-    framesWithDigestButton_ =
-        digestButtonShown ? std::min(framesWithDigestButton_ + 1, DIGEST_BUTTON_DEAF_FRAMES) : 0;
     proc_time = JSystem::CurrentTimeMillis() - start;
     return true;
 }

@@ -108,9 +108,6 @@ public:
     int updateStaticRenderNum = 0;
     /// Asks for at least SKIP_STEPS single steps a frame.
     bool isSkip_ = false;
-    /// Frames that live play has shown the watch-digest button for; it does not answer a click in the first
-    /// few, which was aimed at the coach's button it replaced.
-    int framesWithDigestButton_ = 0;
     CommandQueue script_;
 
     // ---- The frame: rodovovi_match_form.cpp ----

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/clock.h"
 #include "tests/support/framework/test_app.h"
 
 namespace framework {
@@ -146,6 +149,50 @@ TEST_F(TouchRecognition, AHandlerSeesAheadAndItsOwnPointerEventsWait) {
     EXPECT_FALSE(surface.IsTouch());
     Dispatch({});
     EXPECT_TRUE(surface.CheckFirstTouch('A', 0));
+}
+
+TEST_F(TouchRecognition, AButtonThatTakesAnothersPlaceIsDeafForAMoment) {
+    platform::Clock::UseVirtual(1);
+    constexpr const char* TAP = "B.DOWN B.CLICK B.UP B.LEAVE B.LOST";
+    const struct {
+        const char* name;
+        std::function<void()> before;  ///< what stood there first
+        int64_t gap;                   ///< milliseconds from when it went to when B came
+        int64_t wait;                  ///< from when B came to the tap
+        const char* events;
+    } cases[] = {
+        {"over the button that went", [&] { Add('A', 10, 80); }, 0, 0, ""},
+        {"over part of it", [&] { Add('A', 50, 100); }, 0, 499, ""},
+        {"once the moment has passed", [&] { Add('A', 10, 80); }, 0, 500, TAP},
+        {"a moment after it went", [&] { Add('A', 10, 80); }, 300, 0, ""},
+        {"long after it went", [&] { Add('A', 10, 80); }, 501, 0, TAP},
+        {"beside it", [&] { Add('A', 100, 100); }, 0, 0, TAP},
+        {"below it", [&] { surface.AddTouchComponent('A', 0, 200, 100, 50, 0, nullptr); }, 0, 0, TAP},
+        {"where nothing stood", [] {}, 0, 0, TAP},
+        {"the same button in another look",
+         [&] { surface.AddTouchComponent('B', 0, 0, 100, 200, 7, nullptr); }, 0, 0, TAP},
+    };
+    for (const auto& c : cases) {
+        regions = [] {};
+        platform::Clock::Advance(1000);
+        Dispatch({});
+        regions = c.before;
+        Dispatch({});
+        regions = [] {};
+        platform::Clock::Advance(c.gap);
+        Dispatch({});
+        regions = [&] { Add('B', 0, 100); };
+        Dispatch({});
+        platform::Clock::Advance(c.wait);
+        EXPECT_EQ(Dispatch({{DOWN, 60}, {UP, 60}}), c.events) << c.name;
+    }
+    // A press held from before the swap is no tap on the newcomer either, however long it waits.
+    regions = [&] { Add('A', 0, 100); };
+    platform::Clock::Advance(1000);
+    Dispatch({{DOWN, 60}});
+    regions = [&] { Add('B', 0, 100); };
+    platform::Clock::Advance(1000);
+    EXPECT_EQ(Dispatch({{UP, 60}}), "A.CANCEL A.CANCEL B.ENTER B.UP B.LEAVE");
 }
 
 TEST(MeasuringTool, DrawsResizesAndDeletesARectangle) {
