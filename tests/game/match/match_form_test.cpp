@@ -12,6 +12,8 @@
 #include "game/ui/game_view.h"
 #include "game/ui/map_view.h"
 #include "game/world/map_main.h"
+#include "platform/clock.h"
+#include "tests/support/framework/test_app.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -89,34 +91,79 @@ TEST_F(MatchForm, ChangingStateShowsItsSoftKeysAndRestartsItsCount) {
     EXPECT_EQ(form->ToString(), "RodovoviMatchForm:20");
 }
 
-TEST_F(MatchForm, TheDigestButtonTakesNoClickInItsFirstHalfSecond) {
-    GameView view;
-    form->view_ = &view;
-    apdat.frmRodovoviMatch_ = form;
-    TouchComponent digestButton;
-    digestButton.id = GameView::ID_MATCH_INFO;
-    digestButton.value = Match::MATCHINFO_TYPE_MOVESCENE_DIGEST * 10;
-    const auto click = [&] {
-        form->OnTouchEvent({.type = TouchEvent::TYPE_CLICK, .component = &digestButton});
-    };
+/// The match screen's touches through the framework's own routing: each frame registers the button that the
+/// match shows, where the screen draws it, and a tap goes down and up on it.
+class MatchButtons : public MatchForm, public SurfaceManagerBase {
+protected:
+    static constexpr int COACH_X = 170, COACH_Y = 204, COACH_WIDTH = 85, COACH_HEIGHT = 26;
+    static constexpr int DIGEST_X = 163, DIGEST_Y = 187, DIGEST_WIDTH = 100, DIGEST_HEIGHT = 40;
 
-    // The at-bat is over, but while the first half-inning must be watched live neither button shows, however
-    // long that lasts.
-    match.ChangeStep(Match::STEP_MAIN_P30_BALL_RETURN);
-    match.OffFlag(Match::FLAG_REMATCH_BATTER);
+    MatchButtons() {
+        platform::Clock::UseVirtual(1);
+        form->view_ = &view;
+        apdat.frmRodovoviMatch_ = form;
+        surfaceList_.Add(&surface);
+        surface.onTouch = [this](const TouchEvent& e) { form->OnTouchEvent(e); };
+    }
+    void AdjustSurfaceLayout() override {}
+
+    /// One frame of the match and of its touches.
+    void Frame(const std::vector<int>& pointer = {}) {
+        form->Update();
+        platform::Clock::Advance(FRAME_MILLIS);
+        ClearTouchComponent();
+        BeginTouchRegist(g);
+        if (match.Is_matchScene_dispTouchButton()) {
+            surface.AddTouchComponent(GameView::ID_MATCH_INFO, COACH_X, COACH_Y, COACH_WIDTH, COACH_HEIGHT,
+                                      Match::MATCHINFO_TYPE_COACH_DIRECT * 10, nullptr);
+        }
+        if (match.Is_matchScene_dispDigestButton()) {
+            surface.AddTouchComponent(GameView::ID_MATCH_INFO, DIGEST_X, DIGEST_Y, DIGEST_WIDTH,
+                                      DIGEST_HEIGHT, Match::MATCHINFO_TYPE_MOVESCENE_DIGEST * 10, nullptr);
+        }
+        EndTouchRegist(g);
+        // On both buttons.
+        constexpr float X = COACH_X + 40, Y = COACH_Y + 10;
+        for (const int action : pointer) OnReceiveTouchEvent({action, {0}, {X, Y}, {}, true});
+        DoEvents();
+    }
+    void Tap() { Frame({MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP}); }
+    void EndTheAtBat() {
+        match.ChangeStep(Match::STEP_MAIN_P30_BALL_RETURN);
+        match.OffFlag(Match::FLAG_REMATCH_BATTER);
+    }
+
+    static constexpr int FRAME_MILLIS = 50;
+    GameView view;
+    framework::TestSurface surface;
+    Graphics g;
+};
+
+TEST_F(MatchButtons, TheDigestButtonInTheCoachsPlaceIsDeafForHalfASecondAndAloneIsNot) {
+    // The at-bat ends under the coach's button: a tap in the next half second was aimed at the coach's.
+    Frame();
+    ASSERT_TRUE(match.Is_matchScene_dispTouchButton());
+    EndTheAtBat();
+    Frame();
+    ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
+    for (int frame = 1; frame < 8; ++frame) Frame();
+    Tap();
+    EXPECT_EQ(form->state_, Form::STATE_RODOVOVI) << "eight frames after it took the coach's place";
+    Frame();
+    Tap();
+    EXPECT_EQ(form->state_, Form::STATE_DIGEST) << "ten frames after";
+}
+
+TEST_F(MatchButtons, TheDigestButtonThatComesUpWhereNoButtonStoodTakesItsFirstTap) {
+    // The first half-inning is watched live: between its batters neither button shows.
+    EndTheAtBat();
     match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] = 1;
-    for (int frame = 0; frame < 30; ++frame) form->Update();
+    for (int frame = 0; frame < 30; ++frame) Frame();
     ASSERT_FALSE(match.Is_matchScene_dispTouchButton() || match.Is_matchScene_dispDigestButton());
 
-    // Then the watch-digest button comes up.
     match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] = 0;
-    for (int frame = 0; frame < 9; ++frame) form->Update();
+    Tap();
     ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
-    click();
-    EXPECT_EQ(form->state_, Form::STATE_RODOVOVI) << "nine frames after the button came up";
-    form->Update();
-    ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
-    click();
     EXPECT_EQ(form->state_, Form::STATE_DIGEST);
 }
 
