@@ -95,7 +95,9 @@ TouchComponent* SurfaceBase::AddTouchComponent(int id, int x, int y, int width, 
 
 TouchComponent* SurfaceBase::AddTouchComponent(TouchComponent* component) {
     if (!registTouch()) return nullptr;
-    Require(component).form_ = DrawingForm();
+    const std::shared_ptr<FormBase> form = DrawingForm();
+    if (form && form->IsLeaving()) return nullptr;
+    Require(component).form_ = form;
     if (CanRegistComponent()) components_.Add(component);
     return component;
 }
