@@ -223,6 +223,9 @@ struct EventIds {
     static constexpr int EVENT_NEWS_FIRST_WITHDRAWAL = 214;
     static constexpr int EVENT_TEST_EVENT00 = 215;
     static constexpr int EVENT_TEST_EVENT01 = 216;
+    /// Says nothing. The practice plan runs it when it first opens, however it was reached, for its hint: the
+    /// coach on the map opens the plan without the introduction that the menu and the field give.
+    static constexpr int EVENT_PRACTICE_POLICY_SEEN = 217;
     static constexpr int EVENT_SEMESTERTEST_ANOUNCE = 300;
     static constexpr int EVENT_INIT_TOURNAMENT_ENTRY_AFTER = 301;
     static constexpr int EVENT_INIT_DORMITORY_RETURN1 = 302;

@@ -5,9 +5,12 @@ Usage: test_club_windows.py PERSIO_DRIVE [unittest options]
 """
 
 import pathlib
+import re
 import sys
+import tempfile
 import unittest
 
+from journey_game import DrivenGame
 from school_helpers import TALKS, SchoolJourney
 
 DRIVE = pathlib.Path(sys.argv.pop(1)).resolve()
@@ -18,6 +21,21 @@ DORMITORY_LIST, DORMITORY_PAGE, ROOM_CHOICE = 37, 38, 83
 BUILD_MENU, OFFICE = 29, 64
 NEW_MEMBERS = 82
 CLEAR_POINTS = 11
+# The final score's rows as each language names them: the unit after the figure, and the points a unit is worth.
+FINAL_SCORE_ROWS = {
+    "ja": (("ファン数は…", "人", 1), ("知名度は…", "pt", 1), ("選手の合計ﾊﾞｯﾀｰﾚﾍﾞﾙは…", "", 5),
+           ("若葉園大会優勝回数は…", "回", 2000), ("学校の勉強ﾚﾍﾞﾙは…", "", 100), ("学校のｽﾎﾟｰﾂﾚﾍﾞﾙは…", "", 100),
+           ("学校の遊びﾚﾍﾞﾙは…", "", 100), ("学校の自然ﾚﾍﾞﾙは…", "", 100)),
+    "en": (("Your fans number...", " fans", 1), ("Your fame stands at...", " pts", 1),
+           ("All batter levels together...", "", 5), ("Wakabaen titles won...", " titles", 2000),
+           ("The school's Study level...", "", 100), ("The school's Sports level...", "", 100),
+           ("The school's Fun level...", "", 100), ("The school's Nature level...", "", 100)),
+}
+FINAL_SCORE_THEN = {"ja": "ｸﾘｱﾎﾟｲﾝﾄに…", "en": "Which comes to..."}
+# The lines of the final score's message box, in the view's logical pixels.
+FINAL_SCORE_LINES = (85, 125)
+# A finger that taps the window about once in three quarters of a second.
+TAP_EVERY, TAP_FRAMES = 15, 3
 LAST_WORDS = ("野球部はまだまだ続きます", "最初から始めるときは", "設定で高速も")
 # A boy joins as 君 and a girl as さん.
 JOINED = ("君が入部しました!", "さんが入部しました!")
@@ -226,6 +244,47 @@ class ClubWindows(SchoolJourney):
         game.answer()
         first_seen = [next(i for i, said in enumerate(game.said) if page in said) for page in LAST_WORDS]
         self.assertEqual(first_seen, sorted(first_seen), game.said)
+
+    def test_every_row_of_the_final_score_tells_its_figure_and_unit_to_a_player_who_taps_through(self):
+        # Held or tapped, the window runs faster, but each row still shows its figure, then the call for the
+        # points, then the points that the figure is worth.
+        english = DrivenGame(DRIVE, self.enterContext(tempfile.TemporaryDirectory()), "--lang", "en")
+        english.do("new-game", "autoplay 1 idle")
+        for language, game in (("ja", self.game), ("en", english)):
+            with self.subTest(language=language):
+                game.do("open clear-points")
+                lines = self.final_score_lines(game)
+                then = (FINAL_SCORE_THEN[language],)
+                for name, unit, worth in FINAL_SCORE_ROWS[language]:
+                    with_figure = [at for at, line in enumerate(lines) if line[0] == name and len(line) == 2]
+                    self.assertTrue(with_figure, f"{name} is never followed by its figure")
+                    told = with_figure[0]
+                    figure = re.fullmatch(r"([\d,]+)" + re.escape(unit), lines[told][1])
+                    self.assertIsNotNone(figure, f"{name} {lines[told][1]!r} lacks {unit!r}")
+                    called = lines.index(then, told)
+                    points = int(figure[1].replace(",", "")) * worth
+                    self.assertEqual(lines[called + 1][0], f"{points:,}", name)
+        self.assertEqual(english.stop(), (0, ""))
+
+    @staticmethod
+    def final_score_lines(game):
+        """Each change of the message box while the window is tapped at a steady pace, until it closes."""
+        lines, frame = [], 0
+        while frame < 3000:
+            if frame % TAP_EVERY == 0:
+                game.do("tap 213 130")
+                frame += TAP_FRAMES
+            else:
+                game.do("wait 1")
+                frame += 1
+            seen = game.look()
+            if seen["forms"][-1]["type"] != CLEAR_POINTS:
+                return lines
+            top, bottom = FINAL_SCORE_LINES
+            line = tuple(text["text"] for text in seen["texts"] if top <= text["y"] <= bottom)
+            if line and (not lines or lines[-1] != line):
+                lines.append(line)
+        raise AssertionError("the final score does not close")
 
 
 if __name__ == "__main__":

@@ -54,6 +54,7 @@ public:
     void Init() override {
         form_.page_ = startAmountLv_;
         form_.page2_ = startPolicyId_;
+        RunEventOnce(AppData::EVENT_PRACTICE_POLICY_SEEN);
     }
 
     void Update() override {

@@ -9,10 +9,13 @@
 #include "game/shell/master_rows.h"
 #include "game/shell/online_layer.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/tournaments/team_data.h"
+#include "game/state/tournaments/tournament_data.h"
+#include "game/subwindow/core/clear_points.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/mainscreen/calendar.h"
@@ -335,6 +338,29 @@ TEST_F(WholeGame, AFacilityRaisedSinceTheLastMapChangeKeepsTheSchoolPointsThroug
     EXPECT_EQ(fixed, played);
     apdat.SaveGame(false);
     EXPECT_TRUE(apdat.Save().bins[AppData::SAVEB_GAME_USERDATA] == saved.bins[AppData::SAVEB_GAME_USERDATA]);
+}
+
+TEST_F(WholeGame, TheFinalScoreCountsTheTitlesTheMembersBatterLevelsAndEachSchoolPointsLevel) {
+    UserData& udat = UserData::GetInstance();
+    auto& values = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE];
+    const auto& fixed = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_TENANTFIX];
+    // Study reaches level 2, sports 3, play 4 and nature 5; each stands a point short of the next.
+    for (int point = 0; point < UserData::RESEARCHP_MAX; ++point)
+        values[point] = SchoolPointLvUpData::Get_needLvUpNum(point + 3) - 1 - fixed[point];
+    Require(TournamentData::data_summer_tournamet_g3).paramI_[TournamentData::PARAMI_VICTORY_NUM] = 3;
+    // Only two students have ever joined the club.
+    int members = 0;
+    for (PlayerData& student : apdat.playerData_) {
+        const bool joined = student.id_ == 0 || student.id_ == 1;
+        student.paramI_[PlayerData::PARAMI_JOINCLUB_NUM] = joined ? 1 : 0;
+        if (joined) members += student.Get_lv(PlayerData::LVPARAMIDX_BATTER);
+    }
+
+    const ClearPoints::Values measured = ClearPoints::Measure();
+    EXPECT_EQ(measured[ClearPoints::CPOINT_P02_PLAYER_LV], members);
+    EXPECT_EQ(measured[ClearPoints::CPOINT_P03_SUMMER_G3_VICTORYNUM], 3);
+    for (int point = 0; point < UserData::RESEARCHP_MAX; ++point)
+        EXPECT_EQ(measured[ClearPoints::CPOINT_P04_SCHOOL_LV_STUDY + point], point + 2) << point;
 }
 
 }  // namespace

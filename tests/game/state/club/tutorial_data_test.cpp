@@ -7,6 +7,7 @@
 #include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/window_driver.h"
 
 namespace game {
 namespace {
@@ -170,6 +171,33 @@ TEST_F(FirstHints, TheHintToTrainForTheFirstGameGoesWithTheGame) {
     EXPECT_NE(Shown(), WARM_UP);
 }
 
+/// The first hints with the practice plan, which opens over the school map.
+class PracticePlanHint : public WindowDriver<FirstHints> {
+protected:
+    PracticePlanHint() {
+        const int formsBeforeTheTalks = forms.GetFormsNum();
+        LookAtTheLineUp();
+        Train(1);
+        apdat.ExecEvent(AppData::EVENT_INIT_PRACTICE_START2);
+        Play(WHILE);
+        forms.formStack_.SetSize(formsBeforeTheTalks);
+    }
+    // Row of the hint table
+    static constexpr int PRACTICE_PLAN = 2;
+};
+
+TEST_F(PracticePlanHint, GoesWhenThePlanIsOpenedWithoutItsIntroductionAsTheCoachOnTheMapOpensIt) {
+    ASSERT_EQ(Shown(), PRACTICE_PLAN);
+    Open(SubForm::TYPE_PRACTICE_POLICY);
+    Press({BACK});
+    ASSERT_EQ(TopType(), NO_WINDOW);
+    Play(WHILE);
+    EXPECT_EQ(apdat.tutorialData_[PRACTICE_PLAN].paramI_[TutorialData::PARAMI_STATE],
+              TutorialData::STATE_FINISH);
+    EXPECT_FALSE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO))
+        << "the menu and the field still have the introduction to give";
+}
+
 /// A new game that carries over a finished one, whose club heard every explanation but those named.
 class CarriedOverHints : public FirstHints {
 protected:
@@ -199,12 +227,20 @@ TEST_F(CarriedOverHints, TheItemsOfFacilitiesAreHintedAtOnlyOnceTheNewClubHasBui
 }
 
 TEST_F(CarriedOverHints, ThePracticePlanIsHintedAtOnlyOnceTheNewClubHasItsTeam) {
-    CarryOverAFirstGameThatHeardAllBut({AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO});
+    CarryOverAFirstGameThatHeardAllBut(
+        {AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO, AppData::EVENT_PRACTICE_POLICY_SEEN});
     Play(WHILE);
     EXPECT_EQ(Shown(), -1) << "nobody has joined the club yet";
     TheTeamJoins();
     Play(WHILE);
     EXPECT_EQ(Shown(), PRACTICE_PLAN) << "the line-up was seen in the first game";
+}
+
+TEST_F(CarriedOverHints, ThePracticePlanSeenOnlyFromTheCoachInTheFirstGameIsNotHintedAtAgain) {
+    CarryOverAFirstGameThatHeardAllBut({AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO});
+    TheTeamJoins();
+    Play(WHILE);
+    EXPECT_NE(Shown(), PRACTICE_PLAN);
 }
 
 }  // namespace
