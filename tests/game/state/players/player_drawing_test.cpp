@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "framework/io/resource_manager.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/student_fixture.h"
@@ -33,6 +35,39 @@ TEST_F(PlayerDrawing, AveragesEndAtARightAnchorAndGrowToTheLeft) {
     EXPECT_LT(batting(1).left, batting(0.25f).left);
     EXPECT_NEAR(era(22.5f).left, 69, 1);
     EXPECT_NEAR(era(3).left, 76, 1);
+}
+
+// The shown digits are cut off after the last one, not rounded: one hit in six is .166 and four runs in
+// seventeen innings are 2.11.
+TEST_F(PlayerDrawing, AveragesShowTheirDigitsCutOffNotRounded) {
+    const auto picture = [&](const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    const auto batting = [&](float rate) {
+        return picture([&](Graphics& g) { P::Draw_batter_battingRate(g, 100, 10, rate, 0); });
+    };
+    const auto era = [&](float rate) {
+        return picture([&](Graphics& g) { P::Draw_pitcher_deffenceRate(g, 100, 10, rate, 0); });
+    };
+    const P& student = AddStudent();
+    const struct {
+        std::vector<int> shown, cutOff, rounded;
+    } cases[] = {
+        {batting(student.Get_batter_battingRate(6, 1)), batting(0.1661f), batting(0.1671f)},
+        {batting(student.Get_batter_battingRate(3, 2)), batting(0.6661f), batting(0.6671f)},
+        {batting(0.9999f), batting(0.9991f), batting(1)},
+        {era(student.Get_pitcher_deffenceRate(51, 4)), era(2.111f), era(2.121f)},
+        {era(student.Get_pitcher_deffenceRate(81, 20)), era(6.661f), era(6.671f)},
+        {era(9.999f), era(9.991f), era(10)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shown, c.cutOff);
+        EXPECT_NE(c.shown, c.rounded);
+    }
 }
 
 TEST_F(PlayerDrawing, ATiredStudentSweatsHalfTheTimeBehindTheHead) {
