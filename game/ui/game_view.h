@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "framework/app/surface_base.h"
@@ -100,6 +101,9 @@ public:
     static bool CheckMarker(int64_t key);
 
     // Drawing
+    /// Paints over the mark's frame when the region (id, value) bears it, else at once: what a screen shows
+    /// above its marked row, a balloon, stays whole where the frame spreads out across it.
+    static void DrawOverMarker(Graphics& g, int id, int value, std::function<void(Graphics&)> paint);
     static void DrawImage(Graphics& g, float x, float y, int imgId);
     static void DrawImage(Graphics& g, int id, int x, int y, int frame, int value);
     static void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int imgId);
@@ -133,6 +137,11 @@ private:
         int x, y, w, h;
         float scale;
     };
+    struct OverMarker {
+        int originX, originY;
+        float scale;
+        std::function<void(Graphics&)> paint;
+    };
 
     // touch_registration.cpp
     TouchComponent* _addTouch(Graphics* g, Request request);
@@ -151,6 +160,7 @@ private:
     TextureSheet textures_;
     bool addScrollMargin_ = false;  ///< The last scroll bar asked for wider rows.
     Vector<MarkerRecord> delayPaintBuffer_;
+    Vector<OverMarker> overMarkers_;  ///< Painted after the frames, in the order they came.
     Vector<Request> delayTouches_;
 };
 

@@ -197,15 +197,29 @@ void GameView::DrawFeedback(Graphics& g, const Request& request, Point origin) {
     }
 }
 
+void GameView::DrawOverMarker(Graphics& g, int id, int value, std::function<void(Graphics&)> paint) {
+    // The frame is queued when its region is registered, so a frame to come is already in the queue.
+    GameView* view = instance_;
+    if (!view || view->delayPaintBuffer_.IsEmpty() || !CheckMarker(id, value)) return paint(g);
+    view->overMarkers_.Add({g.GetOriginX(), g.GetOriginY(), g.GetScale(), std::move(paint)});
+}
+
 void GameView::PaintMarkers(Graphics& g) {
-    const float appScale = Require(IApplication::GetCurrentApp()).GetScaleRatio();
-    const auto logical = [&](int pixels) { return static_cast<int>(pixels * 100 / appScale + 0.01f); };
-    const OriginScope origin(g, logical(x_), logical(y_), false);
     const ScopeExit restore([&g, scale = g.GetScale()] { g.Scale(scale); });
-    for (const MarkerRecord& marker : std::exchange(delayPaintBuffer_, {})) {
-        g.Scale(marker.scale);
-        DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_);
-        MyFormBase::Advance(markComponentFrame_);
+    {
+        const float appScale = Require(IApplication::GetCurrentApp()).GetScaleRatio();
+        const auto logical = [&](int pixels) { return static_cast<int>(pixels * 100 / appScale + 0.01f); };
+        const OriginScope origin(g, logical(x_), logical(y_), false);
+        for (const MarkerRecord& marker : std::exchange(delayPaintBuffer_, {})) {
+            g.Scale(marker.scale);
+            DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_);
+            MyFormBase::Advance(markComponentFrame_);
+        }
+    }
+    for (const OverMarker& over : std::exchange(overMarkers_, {})) {
+        const OriginScope origin(g, over.originX, over.originY, false);
+        g.Scale(over.scale);
+        over.paint(g);
     }
 }
 

@@ -22,9 +22,6 @@ constexpr int BALLOON_X = 26;
 constexpr int BALLOON_X_BETWEEN_HEADERS = 125;
 /// How far above the row's top the balloon's top stands.
 constexpr int BALLOON_RISE = 17;
-/// Over the first row, the balloon also keeps clear of the selection frame, drawn over the window 3 pixels
-/// outside the row, whose top edge ran through the balloon's text; the headers' band leaves room above.
-constexpr int BALLOON_RISE_BETWEEN_HEADERS = BALLOON_RISE + 4;
 
 class SponsorListScreen : public SubScreen {
 public:
@@ -77,15 +74,17 @@ private:
         const SponsorData& sponsor = *sponsors_[index];
         const bool selected = index == form_.select_;
         if (selected) Fill(g, 14, y, 203, ROW_HEIGHT, AppData::COLOR_SELECT);
-        AddRowTouch(g, 14, y, 203, ROW_HEIGHT, index, sponsors_.Size() > SHOWN_ROWS, true);
+        const bool scrolls = sponsors_.Size() > SHOWN_ROWS;
+        AddRowTouch(g, 14, y, 203, ROW_HEIGHT, index, scrolls, true);
         SubForm::Draw_icon(g, 17, y, SubForm::ICON_SPONSOR, sponsor.charaIndex_);
         if (selected && !sponsor.IsContract()) {
             // Over the first row the balloon sits in the headers' band; over the icon it would hide
-            // the name column's header.
-            const bool first = y == FIRST_ROW_Y;
-            sponsor_stage::DrawFeeling(g, sponsor.paramI_[SponsorData::PARAMI_FEELPT],
-                                       first ? BALLOON_X_BETWEEN_HEADERS : BALLOON_X,
-                                       y - (first ? BALLOON_RISE_BETWEEN_HEADERS : BALLOON_RISE));
+            // the name column's header. It stands above the row's frame, which spreads up through it.
+            const int x = y == FIRST_ROW_Y ? BALLOON_X_BETWEEN_HEADERS : BALLOON_X;
+            const int feeling = sponsor.paramI_[SponsorData::PARAMI_FEELPT];
+            GameView::DrawOverMarker(
+                g, scrolls ? GameView::ID_SLIST : GameView::ID_LIST, GameView::VALUE_SELECT | index,
+                [=](Graphics& over) { sponsor_stage::DrawFeeling(over, feeling, x, y - BALLOON_RISE); });
         }
         DrawText(g, sponsor.name_, 35, y + 2,
                  {.color = sponsor.IsContract() ? AppData::COLOR_GRAY : BLACK, .room = 80});

@@ -116,6 +116,43 @@ TEST_F(Regions, AFingerSlidOntoAnotherRowOnlySelectsIt) {
     EXPECT_EQ(form->decides, 1);
 }
 
+// What a row shows above itself is painted over the mark's spreading frame, where it stood, and only for the
+// marked row: the others' paint at once, in their turn.
+TEST_F(Regions, WhatStandsOverTheMarkedRowIsPaintedAfterItsFrame) {
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
+    Tap(50, 90);
+    ASSERT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, SELECT | 1));
+    struct Painted {
+        int row;
+        bool afterTheScreen;
+        int originY;
+        float scale;
+    };
+    std::vector<Painted> painted;
+    bool screenDrawn = false;
+    Show([&](Graphics& g) {
+        screenDrawn = false;
+        painted.clear();
+        const OriginScope origin(g, 0, 7);
+        for (int i = 0; i < 4; ++i) {
+            GameView::AddTouch(g, GameView::ID_SLIST, 40, 53 + i * 20, 30, 20, SELECT | i,
+                               TouchOption::Create(TouchOption::FLAG_MARKER));
+            GameView::DrawOverMarker(g, GameView::ID_SLIST, SELECT | i, [&, i](Graphics& over) {
+                painted.push_back({i, screenDrawn, over.GetOriginY(), over.GetScale()});
+            });
+        }
+        screenDrawn = true;
+    });
+    ASSERT_EQ(painted.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(painted[i].afterTheScreen) << painted[i].row;
+    EXPECT_EQ(painted[3].row, 1);
+    EXPECT_TRUE(painted[3].afterTheScreen);
+    EXPECT_EQ(painted[3].originY, painted[0].originY) << "painted where it was asked for";
+    EXPECT_EQ(painted[3].scale, painted[0].scale);
+    Step();
+    EXPECT_EQ(painted.size(), 4u) << "each frame paints it once";
+}
+
 TEST_F(Regions, TheMarkFollowsACursorThatAKeyMoves) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
     Tap(50, 90);
