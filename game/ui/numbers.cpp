@@ -32,8 +32,10 @@ constexpr int FIXED_CELL = 8;
 constexpr int GROUP_LENGTH = 3;
 /// The width of the picture of km/h.
 constexpr int SPEED_UNIT_WIDTH = 18;
-/// The picture stands a pixel clear of the figures, as the unit of money does: against them, the outlines of
-/// the last figure and of the k ran together into one blot.
+/// The picture stands a pixel past the figures, one more than their cells and its width give: our km/h
+/// lettering needs all 18 of its columns to keep k, m, / and h apart with their outlines, so it has no blank
+/// column of its own, and drawn against the figures the outlines of the last figure and of the k ran together
+/// into one blot.
 constexpr int SPEED_UNIT_GAP = 1;
 constexpr int SPEED_UNIT_ROOM = SPEED_UNIT_GAP + SPEED_UNIT_WIDTH;
 
