@@ -145,8 +145,10 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
     const bool pressedOnAnotherKind = last_->action != MotionEvent::ACTION_DOWN &&
                                       touchDownComponentId_ != NO_COMPONENT && touchDownComponentId_ != c.id;
     if (c.Check(TouchOption::FLAG_SAME_ID) && pressedOnAnotherKind) return false;
-    // Nothing under it answers either: the press was meant for what stood there.
-    if (start_->action == MotionEvent::ACTION_DOWN && TookAnothersPlace(c)) return true;
+    // Nothing under it answers either, unless it lets touches through: the press was meant for what stood
+    // there.
+    if (start_->action == MotionEvent::ACTION_DOWN && TookAnothersPlace(c))
+        return !c.Check(TouchOption::FLAG_THROUGH);
 
     const size_t firstEvent = taskBuffer_.size();
     switch (last_->action) {

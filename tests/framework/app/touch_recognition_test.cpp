@@ -193,6 +193,16 @@ TEST_F(TouchRecognition, AButtonThatTakesAnothersPlaceIsDeafForAMoment) {
     regions = [&] { Add('B', 0, 100); };
     platform::Clock::Advance(1000);
     EXPECT_EQ(Dispatch({{UP, 60}}), "A.CANCEL A.CANCEL B.ENTER B.UP B.LEAVE");
+    // A newcomer that lets touches through stays deaf but leaves the press to what stands under it.
+    regions = [&] { Add('C', 0, 200); };
+    platform::Clock::Advance(1000);
+    Dispatch({});
+    platform::Clock::Advance(1000);
+    regions = [&] { Add('C', 0, 200), Add('A', 10, 80); };
+    Dispatch({});
+    regions = [&] { Add('C', 0, 200), Add('B', 0, 100, TouchOption::Create(TouchOption::FLAG_THROUGH)); };
+    Dispatch({});
+    EXPECT_EQ(Dispatch({{DOWN, 60}, {UP, 60}}), "C.DOWN C.CLICK C.UP C.LEAVE C.LOST");
 }
 
 TEST(MeasuringTool, DrawsResizesAndDeletesARectangle) {
