@@ -56,10 +56,6 @@ public:
     bool Push(std::shared_ptr<FormBase> form);
     /// Marks this form for closing.
     bool Pop();
-    /// Starts this form's way out, which it draws before it pops itself: from now on it takes no touch, and
-    /// a touch goes to what it uncovers.
-    void BeginLeaving() { leaving_ = true; }
-    bool IsLeaving() const { return leaving_; }
 
     int GetId() const { return id_; }
     int GetProcessMode() const { return formProcMode_; }
@@ -71,7 +67,6 @@ public:
     std::optional<std::string> softLabel3_;
     std::optional<std::string> softLabel4_;
     int formProcMode_ = MODE_NEW;
-    bool leaving_ = false;
     FormManagerBase* formManager_ = nullptr;
     int continuousUpdate_ = 0;            ///< update passes in a row as the top form
     int frameRate_ = RATE_DEFAULT;        ///< steps a second while this is the top form

@@ -44,8 +44,6 @@ public:
     /// Finishing forms count too.
     int GetFormsNum() const { return formStack_.Size(); }
     std::shared_ptr<FormBase> GetTopForm() const;
-    /// The topmost form that takes touches: one on its way out leaves them to those it uncovers.
-    std::shared_ptr<FormBase> GetTouchForm() const;
     /// The form whose hook is running, else the top form.
     std::shared_ptr<FormBase> GetCurrentForm() const { return currentForm_ ? currentForm_ : GetTopForm(); }
     bool CheckUsable(const FormBase& form) const { return form.formProcMode_ != FormBase::MODE_FINISHING; }

@@ -37,13 +37,6 @@ std::shared_ptr<FormBase> FormManagerBase::GetTopForm() const {
     return formStack_.IsEmpty() ? nullptr : formStack_.LastElement();
 }
 
-std::shared_ptr<FormBase> FormManagerBase::GetTouchForm() const {
-    for (int i = formStack_.Size() - 1; i >= 0; --i) {
-        if (!formStack_[i]->IsLeaving()) return formStack_[i];
-    }
-    return nullptr;
-}
-
 bool FormManagerBase::Push(std::shared_ptr<FormBase> form) {
     return Push(nullptr, std::move(form));
 }

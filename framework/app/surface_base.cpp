@@ -95,9 +95,7 @@ TouchComponent* SurfaceBase::AddTouchComponent(int id, int x, int y, int width, 
 
 TouchComponent* SurfaceBase::AddTouchComponent(TouchComponent* component) {
     if (!registTouch()) return nullptr;
-    const std::shared_ptr<FormBase> form = DrawingForm();
-    if (form && form->IsLeaving()) return nullptr;
-    Require(component).form_ = form;
+    Require(component).form_ = DrawingForm();
     if (CanRegistComponent()) components_.Add(component);
     return component;
 }

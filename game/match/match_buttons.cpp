@@ -4,11 +4,8 @@
 #include "game/match/game_manager.h"
 #include "game/match/hud_kit.h"
 #include "game/match/rodovovi_match_form.h"
-#include "game/shell/form_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/state/tournaments/tournament_data.h"
-#include "game/subwindow/core/sub_form.h"
-#include "game/ui/map_view.h"
 
 namespace game {
 namespace {
@@ -67,13 +64,6 @@ void DrawCoachButton(Graphics& g, int look) {
     AddButton(g, GameManager::MATCHINFO_TYPE_COACH_DIRECT, x, y, WIDTH, HEIGHT);
 }
 
-/// Also while it goes, its order given, when the coach's button answers again.
-bool IsOrderWindowOpen() {
-    return std::ranges::any_of(FormManager::GetInstance().formStack_, [](const auto& form) {
-        return map_view::IsWindow(form, SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
-    });
-}
-
 void ExplainOnce(int eventId) {
     AppData& apdat = AppData::GetInstance();
     if (!apdat.CheckAlreadyEvent(eventId)) apdat.ExecEvent(eventId);
@@ -103,8 +93,7 @@ void Click(GameManager& match, int type) {
         case GameManager::MATCHINFO_TYPE_MOVESCENE_MATCH: match.Proc_moveScene(true); break;
         case GameManager::MATCHINFO_TYPE_MOVESCENE_DIGEST: match.Proc_moveScene(false); break;
         case GameManager::MATCHINFO_TYPE_COACH_DIRECT:
-            // An order just given books the next one rather than open a second window.
-            if (match.Is_matchScene_moveInstructionWindow() && !IsOrderWindowOpen()) {
+            if (match.Is_matchScene_moveInstructionWindow()) {
                 match.Proc_matchScene_moveInstructionWindow();
             } else {
                 match.paramI_[GameManager::PARAMI_RESERVE_INSTRUCTION] = 1;

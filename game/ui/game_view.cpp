@@ -139,7 +139,7 @@ bool GameView::CheckHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int 
 }
 
 TouchValueAccessor* GameView::GetTouchValueAccessor() {
-    return FormManager::GetInstance().GetTouchForm().get();
+    return FormManager::GetInstance().GetTopForm().get();
 }
 
 int GameView::Get(int type) {

@@ -376,7 +376,7 @@ void Touch::Handle() {
 }  // namespace
 
 void GameView::OnTouchEvent(const TouchEvent& e) {
-    const auto top = std::dynamic_pointer_cast<MyFormBase>(FormManager::GetInstance().GetTouchForm());
+    const auto top = std::dynamic_pointer_cast<MyFormBase>(FormManager::GetInstance().GetTopForm());
     if (top && !top->OnTouchEvent(e)) return;
     Touch(*this, e).Handle();
 }

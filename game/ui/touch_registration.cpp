@@ -28,10 +28,9 @@ bool HasFlag(const TouchOption* opt, int flag) {
     return opt && (opt->flag & flag) != 0;
 }
 
-/// The form that draws is the one that takes touches: the top form, or the one under a form on its way out.
-bool IsTouchFormDrawing() {
+bool IsTopFormDrawing() {
     const FormManager& forms = FormManager::GetInstance();
-    return forms.GetCurrentForm() == forms.GetTouchForm();
+    return forms.GetCurrentForm() == forms.GetTopForm();
 }
 
 bool IsMenu(const std::shared_ptr<FormBase>& form) {
@@ -39,10 +38,10 @@ bool IsMenu(const std::shared_ptr<FormBase>& form) {
     return window && window->IsMenu();
 }
 
-/// Only one form takes touches, except that a menu stays live under its sub-menu.
+/// Only the top form takes touches, except that a menu stays live under its sub-menu.
 bool MayRegister() {
     const FormManager& forms = FormManager::GetInstance();
-    return IsTouchFormDrawing() || (IsMenu(forms.GetTouchForm()) && IsMenu(forms.GetCurrentForm()));
+    return IsTopFormDrawing() || (IsMenu(forms.GetTopForm()) && IsMenu(forms.GetCurrentForm()));
 }
 
 /// A control shows the value of the form that draws it, also while another form is on top.
@@ -56,7 +55,7 @@ int DrawingFormValue(int type) {
 /// tap answers; a tap on any other region only selects it. While a finger is down the mark stays where the
 /// touch has put it, so that sliding over a list moves the cursor without choosing.
 void MarkShownSelection(const GameView& view, int id, int value, const TouchOption* opt) {
-    if (!HasFlag(opt, TouchOption::FLAG_MARKER) || view.IsTouch() || !IsTouchFormDrawing()) return;
+    if (!HasFlag(opt, TouchOption::FLAG_MARKER) || view.IsTouch() || !IsTopFormDrawing()) return;
     // A key is pressed, not selected.
     if ((value & VALUE_KIND_MASK) == 0 || DrawingFormValue(value) != IndexOfValue(value)) return;
     GameView::SetMarker(id, value);
@@ -362,7 +361,7 @@ Rectangle GameView::MakeTouchRect(Request& request) {
     Rectangle area{x - margin.left, y - margin.top, x + w + margin.right, y + h + margin.bottom};
 
     if (id == ID_MAINMENU) {
-        if (!IsTouchFormDrawing()) area.right = x + w;
+        if (!IsTopFormDrawing()) area.right = x + w;
     } else if (id == ID_SUBMENU) {
         if (GetComponentId(ID_MAINMENU)) area.left = x;
     } else if (IsOneOf(id, {ID_SLIST, ID_SLIST_3LINE, ID_SLIST_3LINE_REPEAT, ID_SLIST_4LINE,

@@ -185,8 +185,6 @@ void InstructionScreen::Instruct(int instruction) {
         SubForm::AddEffectAnime(AppData::EFID_ADD_ASSIST, 0, 0, BONUS_INTERVAL * i, 1);
     }
     phase_.Enter(DECIDED);
-    // The order is given and the window only shows it on its way out: the match's own buttons answer now.
-    form_.BeginLeaving();
 }
 
 void InstructionScreen::BackOut() {

@@ -151,37 +151,6 @@ TEST_F(CanvasInput, ATouchReachesOnlyTheFormItWentDownOn) {
     EXPECT_EQ(lift(), " wO wC wU wL wX") << "the next touch is the window's";
 }
 
-TEST_F(CanvasInput, AFormOnItsWayOutLeavesItsTouchesToWhatItUncovers) {
-    // A window over the root's button, with a button of its own where the root's stands.
-    constexpr int ROOT_BUTTON = 'r', WINDOW_BUTTON = 'w';
-    const auto window = std::make_shared<TestForm>(1);
-    window->onDraw = [&](Graphics&) {
-        app.surface.AddTouchComponent(WINDOW_BUTTON, 0, 0, 480, 240, 0, nullptr);
-    };
-    app.root->onDraw = [&](Graphics&) {
-        app.surface.AddTouchComponent(ROOT_BUTTON, 0, 0, 100, 100, 0, nullptr);
-    };
-    std::string clicked;
-    app.surface.onTouch = [&](const TouchEvent& evt) {
-        if (evt.type == TouchEvent::TYPE_CLICK) clicked += static_cast<char>(evt.component->id);
-    };
-    const auto tap = [&] {
-        Input::InjectMouseMove(101, 60);
-        Input::InjectMouseButton(platform::MouseButton::Left, true);
-        Input::InjectMouseButton(platform::MouseButton::Left, false);
-        app.Step(4);
-        return std::exchange(clicked, "");
-    };
-    app.forms.Push(window);
-    app.Step(2);
-    EXPECT_EQ(tap(), "w");
-    window->BeginLeaving();
-    app.Step();
-    EXPECT_EQ(tap(), "r") << "the first tap while the window goes";
-    EXPECT_EQ(app.forms.GetTouchForm(), app.root);
-    EXPECT_EQ(app.forms.GetTopForm(), window) << "it stays to draw its way out";
-}
-
 TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
     for (const float x : {10.0f, 480.0f, 950.0f}) {
         touches.clear();
