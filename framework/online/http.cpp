@@ -144,13 +144,10 @@ std::optional<Bytes> HttpObject::Transfer(const std::string& url, const std::opt
         JThread::Sleep(POLL_MILLIS);
     }
     if (const std::string error = request.GetError(); !error.empty()) {
-        // A transport failure may be the player's signal: offer a retry. An error status is the server's own
-        // answer, like its error report, and asking again would only fetch it again.
-        if (const int status = request.GetStatus(); status >= FIRST_ERROR_STATUS) {
+        // A transport failure, unlike a report from the server, may be the player's signal: offer a retry.
+        askRetry_ = IsRetryEnable;
+        if (const int status = request.GetStatus(); status >= FIRST_ERROR_STATUS)
             errorText_ = AnsweredWithError(status, error);
-        } else {
-            askRetry_ = IsRetryEnable;
-        }
         throw IOException(error);
     }
     return request.GetBody();
@@ -266,7 +263,7 @@ std::shared_ptr<Http::HttpThread> Http::MakeHttp() {
             break;
         }
     }
-    slot->http_ = std::make_shared<HttpObject>(threadRetry_.value_or(isRetryEnable_.load()));
+    slot->http_ = std::make_shared<HttpObject>(isRetryEnable_);
     return slot;
 }
 
