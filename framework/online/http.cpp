@@ -263,7 +263,7 @@ std::shared_ptr<Http::HttpThread> Http::MakeHttp() {
             break;
         }
     }
-    slot->http_ = std::make_shared<HttpObject>(isRetryEnable_);
+    slot->http_ = std::make_shared<HttpObject>(threadRetry_.value_or(isRetryEnable_.load()));
     return slot;
 }
 

@@ -214,7 +214,9 @@ OrvaneBase::Settings HostAt(int port) {
     return settings;
 }
 
-TEST_F(English, AServerThatAnswersWithAnErrorStatusIsNotAskedAgain) {
+/// An error status is the request's own error, which offers the retry where retry is on; declining it ends
+/// the request after the one try.
+TEST_F(English, AServerThatAnswersWithAnErrorStatusOffersTheRetryOnce) {
     for (const char* status : {"404 Not Found", "500 Internal Server Error", "503 Service Unavailable"}) {
         const online::HttpResponder server("busy", status);
         TestService service(HostAt(server.Port()));
@@ -228,7 +230,7 @@ TEST_F(English, AServerThatAnswersWithAnErrorStatusIsNotAskedAgain) {
             }
         });
         EXPECT_TRUE(failed) << status;
-        EXPECT_EQ(questions.Asked(), 0) << status;
+        EXPECT_EQ(questions.Asked(), 1) << status;
         EXPECT_EQ(server.Requests().size(), 1u) << status;
     }
 }
