@@ -16,6 +16,7 @@
 #include "game/shell/title_form.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant.h"
+#include "game/state/tournaments/team_data.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
 #include "game/world/map_main.h"
@@ -129,6 +130,7 @@ void WriteBlocks(AppData& apdat) {
                [](OutputStream& os) { UserData::GetInstance().Serialize(os); });
     WriteBlock(save, AppData::SAVEB_GAME_USERDATA_MONTHPLAYDATA,
                [](OutputStream& os) { UserData::GetInstance().Serialize_monthPlayData(os); });
+    WriteBlock(save, AppData::SAVEB_DATA_TEAMDATA_CPUNAMES, TeamData::Serialize_cpuNames);
     if (auto service = OnlineLayer::GetInstance().WriteGameServiceState())
         save.bins[AppData::SAVEB_ORVANE_SERVICE] = std::move(service);
 }
@@ -189,6 +191,12 @@ void ReadBlocks(AppData& apdat) {
             for (int id = 0; id < rows; ++id) table[id].Deserialize(is);
         });
     });
+    if (HasBlock(save, AppData::SAVEB_DATA_TEAMDATA_CPUNAMES)) {
+        ReadBlock(save, AppData::SAVEB_DATA_TEAMDATA_CPUNAMES, TeamData::Deserialize_cpuNames);
+    } else {
+        // An older save: its schools' players take names anew when the club next meets them.
+        for (TeamData& team : apdat.teamData_) team.cpuNames_.Clear();
+    }
     ReadBlock(save, AppData::SAVEB_GAME_CAMERA,
               [](InputStream& is) { GameCamera::GetInstance().Deserialize(is); });
     ReadBlock(save, AppData::SAVEB_GAME_MAPCHIPMAIN,

@@ -171,7 +171,9 @@ struct SaveLayout {
     /// The maker-service object's part of this game (the store's game-only products); saves made before it
     /// lack it.
     static constexpr int SAVEB_ORVANE_SERVICE = 26;
-    static constexpr int SAVEB_END = 27;
+    /// The names of the schools' players whom the club has met; saves made before it lack it.
+    static constexpr int SAVEB_DATA_TEAMDATA_CPUNAMES = 27;
+    static constexpr int SAVEB_END = 28;
 
     // Each of the two slots has a manual and an automatic save, which the system save describes.
     static constexpr int SLOT_NUM = 2;

@@ -147,7 +147,7 @@ public:
     void Proc_setPracticeBodyImg();
     /// Dresses the computer's players as that school's. A match names them once, at its start: the windows
     /// after it dress them again but keep the names that the match showed.
-    void Set_cpuImg(const TeamData& teamData, bool rename = true);
+    void Set_cpuImg(TeamData& teamData, bool rename = true);
 
     // Line-up and formations: players/line_up.cpp
     void Set_startMember(PlayerData* playerData, int deffenceId, int order);

@@ -190,7 +190,7 @@ void UserData::Proc_setPracticeBodyImg() {
     }
 }
 
-void UserData::Set_cpuImg(const TeamData& teamData, bool rename) {
+void UserData::Set_cpuImg(TeamData& teamData, bool rename) {
     for (int i = 0; i < PlayerData::cpuDataList.Size(); ++i)
         PlayerData::cpuDataList[i]->Set_teamDataImg(teamData, i, rename);
 }

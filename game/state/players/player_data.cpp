@@ -266,9 +266,18 @@ int PlayerData::Get_playerSchoolBodyImg() const {
     return RESRODOVOVIBODY_IMG_PRACTICE_BLUE + classColor;
 }
 
-void PlayerData::Set_teamDataImg(const TeamData& teamData, int teamIndex, bool rename) {
+void PlayerData::Set_teamDataImg(TeamData& teamData, int teamIndex, bool rename) {
     Dress(*this, TeamOutfit(teamData, teamIndex));
-    if (rename) DrawNames(*this, teamData.nameDataId_);
+    if (!rename) return;
+    // The player at a batting place keeps their face and record from match to match, so they keep their name.
+    if (teamData.cpuNames_.Size() <= teamIndex) teamData.cpuNames_.SetSize(teamIndex + 1);
+    auto& names = teamData.cpuNames_[teamIndex];
+    if (names[0].empty() || names[1].empty()) {
+        DrawNames(*this, teamData.nameDataId_);
+        names = {name1_, name2_};
+    }
+    name1_ = names[0];
+    name2_ = names[1];
 }
 
 void PlayerData::Push_teamDataImg(const TeamData& teamData, int teamIndex) {

@@ -66,8 +66,9 @@ public:
     void Proc_changeBodyImg(int changeBodyImg_type);
     static int Get_student_bodyImg(int gender, const FaceImgData* faceImgData);
     int Get_playerSchoolBodyImg() const;
-    /// Dresses the row as player `teamIndex` of a school; `rename` also draws a name from its names.
-    void Set_teamDataImg(const TeamData& teamData, int teamIndex, bool rename = true);
+    /// Dresses the row as player `teamIndex` of a school; `rename` also gives it that player's names, drawn
+    /// from the school's names the first time and kept in the school from then on.
+    void Set_teamDataImg(TeamData& teamData, int teamIndex, bool rename = true);
     /// Dresses the row as a school's player for one drawing; Back_teamDataImg undoes it.
     void Push_teamDataImg(const TeamData& teamData, int teamIndex);
     void Back_teamDataImg();

@@ -95,6 +95,7 @@ void TeamData::Init() {
     cpu_batter_ = {};
     cpu_pitcher_ = {};
     cpu_result_ = {};
+    cpuNames_.Clear();
     paramI_[PARAMI_WAR_POTENTIAL] = xls_warPotential_;
     paramI_[PARAMI_BODYIMG] = xls_bodyImg_;
     paramI_[PARAMI_HATIMG] = xls_hatImg_;
@@ -131,6 +132,24 @@ void TeamData::Deserialize(InputStream& is) {
     ReadInts(is, cpu_batter_);
     ReadInts(is, cpu_pitcher_);
     ReadInts(is, cpu_result_);
+}
+
+void TeamData::Serialize_cpuNames(OutputStream& os) {
+    for (const TeamData& team : AppData::GetInstance().teamData_) {
+        WriteList(os, team.cpuNames_, [](OutputStream& out, const Array<std::string, 2>& names) {
+            for (const auto& name : names) StreamUtil::WriteString(out, name);
+        });
+    }
+}
+
+void TeamData::Deserialize_cpuNames(InputStream& is) {
+    for (TeamData& team : AppData::GetInstance().teamData_) {
+        team.cpuNames_ = ReadList(is, [](InputStream& in) {
+            Array<std::string, 2> names;
+            for (auto& name : names) name = StreamUtil::ReadString(in);
+            return names;
+        });
+    }
 }
 
 void TeamData::Set_name(const std::string& name) {

@@ -119,6 +119,14 @@ public:
     Array<Array<int, CPU_BATTER_MAX>, 9> cpu_batter_{};  ///< By batting place.
     Array<int, CPU_PITCHER_MAX> cpu_pitcher_{};
     Array<int, CPU_RESULT_MAX> cpu_result_{};
+    /// Its players' family and given names by batting place, drawn the first time the club meets them so that
+    /// a player keeps the name that goes with their record; a place with empty names has not been met yet.
+    /// They have a save block of their own, which older saves lack.
+    Vector<Array<std::string, 2>> cpuNames_;
+
+    /// The names of every school, in table order.
+    static void Serialize_cpuNames(OutputStream& os);
+    static void Deserialize_cpuNames(InputStream& is);
 
 private:
     /// The table's two names, which the player's own replace in name_ and name2_ for one game.

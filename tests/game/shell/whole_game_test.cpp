@@ -172,6 +172,33 @@ TEST_F(WholeGame, TheOnlineLayerKeepsItsPartOfEachGameInThatGamesSave) {
     OnlineLayer::PlugIn(nullptr);
 }
 
+TEST_F(WholeGame, AnOpposingSchoolsPlayersKeepTheirNamesThroughALoad) {
+    TeamData& school = apdat.teamData_[1];
+    const auto lineUpNames = [] {
+        std::vector<std::string> names;
+        for (const PlayerData* row : PlayerData::cpuDataList)
+            names.push_back(row->name1_ + " " + row->name2_);
+        return names;
+    };
+    UserData::GetInstance().Set_cpuImg(school);
+    const auto met = lineUpNames();
+    apdat.SaveGame(false);
+    const Property saved = apdat.Save();
+
+    apdat.NewGame(0, "Another");
+    apdat.LoadGame(SLOT, false);
+    UserData::GetInstance().Set_cpuImg(apdat.teamData_[2]);
+    UserData::GetInstance().Set_cpuImg(apdat.teamData_[1]);
+    EXPECT_EQ(lineUpNames(), met);
+
+    // A save from before the names were kept loads, and the school's players are named anew.
+    Property old = saved;
+    old.bins.SetSize(AppData::SAVEB_DATA_TEAMDATA_CPUNAMES);
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::PlaceOf(SLOT, false).record, old.ToByteArray());
+    apdat.LoadGame(SLOT, false);
+    EXPECT_TRUE(apdat.teamData_[1].cpuNames_.IsEmpty());
+}
+
 TEST_F(WholeGame, ASaveMadeWithATableOfAnotherSizeIsRefused) {
     apdat.SaveGame(true);
     const Property good = apdat.Save();

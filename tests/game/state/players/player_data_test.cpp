@@ -227,5 +227,47 @@ TEST_F(PlayerDataTest, OpponentsDressAsTheirSchoolAndABorrowedOutfitIsGivenBack)
     EXPECT_EQ(opponent.paramI_[P::PARAMI_IMG_FACEIMG_DATAID], 6);
 }
 
+TEST_F(PlayerDataTest, AnOpponentKeepsTheNameOfTheirFirstMeetingThroughOtherMatchesAndTheSave) {
+    NameData& first = AddRow(apdat.nameData_);
+    first.name1_ = {"Hata"};
+    first.name2_ = {"Miki"};
+    NameData& second = AddRow(apdat.nameData_);
+    second.name1_ = {"Kawa"};
+    second.name2_ = {"Iku"};
+    TeamData& school = AddRow(apdat.teamData_);
+    school.faceImgDataIds_ = {6};
+    school.nameDataId_ = 0;
+    TeamData& other = AddRow(apdat.teamData_);
+    other.faceImgDataIds_ = {7};
+    other.nameDataId_ = 1;
+    P& opponent = AddAce(P::FLAG_CPUDATA);
+    P::Setting();
+    const auto names = [&] { return opponent.name1_ + " " + opponent.name2_; };
+
+    udat.Set_cpuImg(school);
+    udat.Set_cpuImg(other);
+    EXPECT_EQ(names(), "Kawa Iku");
+    // Were the school's names drawn anew, its player would come back as "Kawa Iku".
+    school.nameDataId_ = 1;
+    udat.Set_cpuImg(school);
+    EXPECT_EQ(names(), "Hata Miki");
+
+    ByteArrayOutputStream os;
+    TeamData::Serialize_cpuNames(os);
+    school.cpuNames_.Clear();
+    other.cpuNames_.Clear();
+    ByteArrayInputStream is(os.ToByteArray());
+    TeamData::Deserialize_cpuNames(is);
+    EXPECT_EQ(is.Available(), 0);
+    udat.Set_cpuImg(other);
+    udat.Set_cpuImg(school);
+    EXPECT_EQ(names(), "Hata Miki");
+
+    // A new game meets new players.
+    school.Init();
+    udat.Set_cpuImg(school);
+    EXPECT_EQ(names(), "Kawa Iku");
+}
+
 }  // namespace
 }  // namespace game
