@@ -145,6 +145,24 @@ TEST_F(Commentary, TheStakeFollowsTheScoreAndTheRunners) {
     EXPECT_EQ(match.Get_digestSceneMsg(0), "1回表の攻撃、1ｱｳﾄ1塁。<br>");
 }
 
+TEST_F(Commentary, InEnglishTheRunnersAreNamedAsRunnersOnTheirBases) {
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Language::LoadTranslateTable();
+    const struct {
+        Vector<int> runners;
+        const char* situation;
+    } cases[] = {{{}, "One out, bases empty"},
+                 {{2}, "One out, runner on 2nd"},
+                 {{1, 3}, "One out, runners on 1st & 3rd"},
+                 {{2, 3}, "One out, runners on 2nd & 3rd"},
+                 {{1, 2, 3}, "One out, bases loaded"}};
+    SetCount(0, 0, 1);
+    for (const auto& c : cases) {
+        SetRunners(c.runners);
+        EXPECT_EQ(match.Get_situation_outBaseInfo(false), c.situation);
+    }
+}
+
 TEST_F(Commentary, InTheFieldTheManagerCountsPitchesFromTheSixth) {
     SetHalf(0, 1);
     const Player& pitcher = *Batting().GetPitcher();
