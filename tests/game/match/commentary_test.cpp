@@ -163,6 +163,22 @@ TEST_F(Commentary, InEnglishTheRunnersAreNamedAsRunnersOnTheirBases) {
     }
 }
 
+TEST_F(Commentary, InEnglishTheBatterIsIntroducedByHisSchoolYearAsTheOtherTextsNameIt) {
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Language::LoadTranslateTable();
+    PlayerData& student = *Batter().GetPlayerData();
+    for (const auto& [year, name] : {std::pair{1, "first-year "}, {2, "second-year "}, {3, "third-year "}}) {
+        student.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = year;
+        bool introduced = false;
+        for (int draw = 0; draw < 200 && !introduced; ++draw) {
+            const std::string page = match.Get_digestSceneMsg(1);
+            EXPECT_EQ(page.find("year-"), page.npos) << page;
+            introduced = page.find(name) != page.npos;
+        }
+        EXPECT_TRUE(introduced) << name;
+    }
+}
+
 TEST_F(Commentary, InTheFieldTheManagerCountsPitchesFromTheSixth) {
     SetHalf(0, 1);
     const Player& pitcher = *Batting().GetPitcher();
