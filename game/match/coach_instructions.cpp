@@ -167,7 +167,9 @@ std::string Introduce(const PlayerData& batter) {
         case DIGESTSCENEMSG_BATTER00_CONDITION: return MyFormBase::LT("最近調子のいい");
         case DIGESTSCENEMSG_BATTER01_PERSONALITY: return Epithet(batter.Get_playerPersonalityData());
         case DIGESTSCENEMSG_BATTER02_SCHOOLYEAR:
-            return MyFormBase::LT("<0>年生の", batter.paramI_[PlayerData::PARAMI_SCHOOLYEAR]);
+            // Each school year is a text of its own, "1年生の" (untranslated here), so that the English can
+            // say "first-year".
+            return MyFormBase::LT(fmt::format("{}年生の", batter.paramI_[PlayerData::PARAMI_SCHOOLYEAR]));
         case DIGESTSCENEMSG_BATTER03_CAPTAIN: return MyFormBase::LT("<co=0064FF>ｷｬﾌﾟﾃﾝ</co>の");
         default: return MyFormBase::LT("<co=0064FF><0></co>の", Require(skill).name_);
     }

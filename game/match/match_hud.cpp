@@ -79,9 +79,14 @@ std::string GameManager::Get_situation_outBaseInfo(bool is_outCountSpace) const 
     if (runners.AreLoaded()) return text + MyFormBase::LT("満塁");
     std::string bases;
     for (int base = BASE_1; base <= BASE_3; ++base) {
-        if (runners.occupied[base]) bases += MyFormBase::LT("<0>塁", base);
+        // untranslated: a piece of the one text below
+        if (runners.occupied[base]) bases += fmt::format("{}塁", base);
     }
-    return text + (bases.empty() ? MyFormBase::LT("ﾗﾝﾅｰなし") : bases);
+    if (bases.empty()) return text + MyFormBase::LT("ﾗﾝﾅｰなし");
+    if (MyFormBase::Jp()) return text + bases;
+    // Another language names the runners as a whole, from the one text "ﾗﾝﾅｰ1塁3塁" (untranslated here): the
+    // English says "runners on 1st & 3rd", where a word for each base would read as the fielders there.
+    return text + MyFormBase::LT(fmt::format("ﾗﾝﾅｰ{}", bases));
 }
 
 void GameManager::Draw_countInfo(Graphics& g, int ox, int oy) {

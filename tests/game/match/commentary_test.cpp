@@ -145,6 +145,40 @@ TEST_F(Commentary, TheStakeFollowsTheScoreAndTheRunners) {
     EXPECT_EQ(match.Get_digestSceneMsg(0), "1回表の攻撃、1ｱｳﾄ1塁。<br>");
 }
 
+TEST_F(Commentary, InEnglishTheRunnersAreNamedAsRunnersOnTheirBases) {
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Language::LoadTranslateTable();
+    const struct {
+        Vector<int> runners;
+        const char* situation;
+    } cases[] = {{{}, "One out, bases empty"},
+                 {{2}, "One out, runner on 2nd"},
+                 {{1, 3}, "One out, runners on 1st & 3rd"},
+                 {{2, 3}, "One out, runners on 2nd & 3rd"},
+                 {{1, 2, 3}, "One out, bases loaded"}};
+    SetCount(0, 0, 1);
+    for (const auto& c : cases) {
+        SetRunners(c.runners);
+        EXPECT_EQ(match.Get_situation_outBaseInfo(false), c.situation);
+    }
+}
+
+TEST_F(Commentary, InEnglishTheBatterIsIntroducedByHisSchoolYearAsTheOtherTextsNameIt) {
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Language::LoadTranslateTable();
+    PlayerData& student = *Batter().GetPlayerData();
+    for (const auto& [year, name] : {std::pair{1, "first-year "}, {2, "second-year "}, {3, "third-year "}}) {
+        student.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = year;
+        bool introduced = false;
+        for (int draw = 0; draw < 200 && !introduced; ++draw) {
+            const std::string page = match.Get_digestSceneMsg(1);
+            EXPECT_EQ(page.find("year-"), page.npos) << page;
+            introduced = page.find(name) != page.npos;
+        }
+        EXPECT_TRUE(introduced) << name;
+    }
+}
+
 TEST_F(Commentary, InTheFieldTheManagerCountsPitchesFromTheSixth) {
     SetHalf(0, 1);
     const Player& pitcher = *Batting().GetPitcher();
