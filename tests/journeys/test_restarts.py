@@ -694,7 +694,10 @@ class KillsWhileSaving(unittest.TestCase):
         folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         records = folder / "preferences"
         mid_write = 0
-        for kill in range(kills):
+        # A loaded machine can let every waited-for kill land between two writes: go on, up to three
+        # times as many kills, until one has fallen inside a save.
+        kill = 0
+        while kill < kills or (mid_write == 0 and kill < 3 * kills):
             shutil.rmtree(folder)
             shutil.copytree(baseline, folder)
             game = self.loaded(folder, automatic=False)
@@ -711,7 +714,8 @@ class KillsWhileSaving(unittest.TestCase):
                 self.assertEqual(game.stop()[0], 0)
                 leftovers = [name for name in os.listdir(records) if name.startswith(".unfinished-")]
                 self.assertEqual(leftovers, [], "the next start clears what the kill left")
-        print(f"{kills} kills, {mid_write} in the middle of writing a file", file=sys.stderr)
+            kill += 1
+        print(f"{kill} kills, {mid_write} in the middle of writing a file", file=sys.stderr)
         self.assertGreater(mid_write, 0, "no kill fell inside a save")
 
     def loaded(self, folder, automatic):
