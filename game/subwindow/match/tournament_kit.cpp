@@ -35,8 +35,9 @@ void DrawOffer(Graphics& g, const TournamentEntry& offer, int y) {
     SubForm::Draw_icon(g, TROPHY_X, y + 1, SubForm::ICON_TROPHY,
                        tournament.paramI_[TournamentData::PARAMI_TROPHY]);
     DrawArea(g, tournament.Get_belongArea(), AREA_X, y + 1);
+    // From the row's own top: any higher, it stood in the row above, over that row's highlight.
     if (tournament.paramI_[TournamentData::PARAMI_SCHEDULE_NEW] == 1)
-        SubForm::Draw_newMark(g, ROW_LEFT - 3, y - 2);
+        SubForm::Draw_newMark(g, ROW_LEFT - 3, y);
     tournament.Draw_icon(g, FIGURE_X, y + 1);
     const int ink = TournamentData::Check_joinAble(false, offer) ? BLACK : AppData::COLOR_GRAY;
     DrawText(g, tournament.Get_name(false), NAME_X, y + 4, {.color = ink, .size = 9, .fit = 90});
