@@ -32,7 +32,8 @@ void DrawRow(Graphics& g, const TrainingCombiData& combination, int mid) {
         }
         x += 16;
     }
-    if (combination.new_) SubForm::Draw_newMark(g, LIST.x, mid - 10);
+    // From the row's own top: any higher, it stood in the row above, over that row's highlight.
+    if (combination.new_) SubForm::Draw_newMark(g, LIST.x, LIST.RowTop(mid));
     Write(g, IsFound(combination) ? combination.name_ : "？？？？", 65, mid, {.size = 11, .room = 89});
     DrawPanel(g, {EFFECT_LEFT + 1, mid - 8, 52, 17}, EFFECT_BLUE, EFFECT_BLUE);
     DrawParamIcon(g, combination.Get_add_playerStatusId(), EFFECT_LEFT + 10, mid);

@@ -209,7 +209,7 @@ void Draw_playerInfoAll_schoolYearInfo(Graphics& g, const SubForm& form, PlayerD
         DrawCaptainMark(g, student, FACE_X, mid);
     }
     // On the corner of the figure, inside the row: beside the school-year badge it would cover the year.
-    if (student.new_ && !ShowsNewMembers(form)) SubForm::Draw_newMark(g, FACE_X - 1, mid - 9);
+    if (student.new_ && !ShowsNewMembers(form)) SubForm::Draw_newMark(g, FACE_X - 1, LIST.RowTop(mid));
 }
 
 void DrawTable(Graphics& g, const SubForm& form, const Vector<PlayerData*>& members, bool dimsPlayed) {

@@ -227,7 +227,7 @@ void ListLayout::DrawRows(const SubForm& form, int count,
 void ListLayout::DrawChoices(Graphics& g, const SubForm& form, int count,
                              const std::function<void(int index, int mid)>& row) const {
     DrawRows(form, count, [&](int index, int mid) {
-        const int top = mid - (rowHeight - 1) / 2;
+        const int top = RowTop(mid);
         if (index == form.select_) Fill(g, {x, top, width, rowHeight - 1}, AppData::COLOR_SELECT);
         GameView::AddTouch(g, count > rows ? GameView::ID_SLIST : GameView::ID_LIST, x, top, width,
                            rowHeight - touchGap, GameView::VALUE_SELECT | index,

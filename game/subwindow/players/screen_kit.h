@@ -146,6 +146,8 @@ struct ListLayout {
     int collision = 0;
 
     int Height() const { return rows * rowHeight; }
+    /// The first pixel row of the row whose middle is `mid`; a mark on the row's corner hangs from here.
+    int RowTop(int mid) const { return mid - (rowHeight - 1) / 2; }
     /// A column from `left` to `right`.
     void Tint(Graphics& g, int left, int right, int color) const;
     void DrawGrid(Graphics& g, Span<int> dividers) const;
