@@ -18,6 +18,9 @@ SEASON_STARTS = {3, 6, 9, 12}
 PRACTICE_CALLED = "At last! Practice time!"
 PRACTICE_EXPLAINED = "The players practise on their own"
 PRACTICE_DONE = "That's practice done!"
+YEAR_SCHEDULE = 114
+# The first year's calendar lists the summer cups, which a club founded in April can no longer enter.
+SUMMER_CLOSED = "The summer cups closed their entries"
 
 
 class SchoolMap(unittest.TestCase):
@@ -68,6 +71,23 @@ class SchoolMap(unittest.TestCase):
         # the practice counts the minute of an update in which the clock waits for an event once more.
         self.assertGreaterEqual(said[PRACTICE_DONE] - said[PRACTICE_CALLED], 230)
         self.assertLess(said[PRACTICE_DONE] - said[PRACTICE_CALLED], 250)
+
+    def test_the_first_calendar_is_followed_by_word_that_the_summer_cups_are_closed(self):
+        after_calendar = None
+        for _ in range(1500):
+            seen = self.game.do("wait 2", "look")
+            top = seen["forms"][-1]["type"]
+            if after_calendar is not None and top != YEAR_SCHEDULE:
+                after_calendar += " ".join(text["text"] for text in seen["texts"])
+                if SUMMER_CLOSED in after_calendar or seen["clock"][0] >= 19:
+                    break
+            if top == YEAR_SCHEDULE:
+                after_calendar = ""
+                self.game.do("key soft-right", "wait 5")
+            elif len(seen["forms"]) > 1:
+                self.game.do("tap 213 200")
+        self.assertIsNotNone(after_calendar, "the calendar never opened")
+        self.assertIn(SUMMER_CLOSED, after_calendar)
 
 
 if __name__ == "__main__":

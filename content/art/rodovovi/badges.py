@@ -17,7 +17,7 @@ SUBSTITUTES = ((PURPLE, "打", "PH"), (PURPLE, "走", "PR"), (STONE, "控", "SB"
 AREAS = (
     (SKY, "北海道", "HOK"), (PINE, "東北", "TOH"), (BLUE, "北陸", "HKR"), (RED, "関東", "KAN"),
     (ORANGE, "東海", "TOK"), (PURPLE, "近畿", "KIN"), (GRASS, "中国", "CHU"), (PINK, "四国", "SHI"),
-    (WOOD, "九州", "KYU"), (GOLD, "全国", "JAPAN"), (INK, "世界", "WORLD"), (STONE, "地元", "HOME"),
+    (WOOD, "九州", "KYU"), (GOLD, "全国", "ALL"), (INK, "世界", "WORLD"), (STONE, "地元", "HOME"),
 )  # fmt: skip
 
 YEAR_KANJI = ".#.....\n.######\n#..#...\n.#####.\n.#.#...\n#######\n...#..."

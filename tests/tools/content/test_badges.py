@@ -9,6 +9,7 @@ from kit import WHITE, output
 
 ROOT = Path(__file__).resolve().parents[3]
 BADGES = ROOT / "content/art/rodovovi/badges.py"
+AREA_TABLE = ROOT / "content/tables/area.tsv"
 
 
 def badges():
@@ -40,6 +41,16 @@ class AreaPlateTest(unittest.TestCase):
                     inked = letters.any(axis=0)[columns.min() : columns.max() + 1]
                     runs = 1 + sum(1 for n in range(1, len(inked)) if inked[n] and not inked[n - 1])
                     self.assertGreaterEqual(runs, len(name))
+
+    def test_the_plates_follow_the_area_table_and_the_all_areas_plate_says_so(self):
+        lines = [line.split("\t") for line in AREA_TABLE.read_text().splitlines() if not line.startswith("#")]
+        header, rows = lines[0], [dict(zip(lines[0], cells)) for cells in lines[1:]]
+        self.assertIn("flags", header)
+        plates = badges().AREAS
+        self.assertEqual([ja for _, ja, _ in plates], [row["name_ja"] for row in rows])
+        # It heads the page of every school that may be challenged, those from abroad too.
+        all_areas = next(i for i, row in enumerate(rows) if row["flags"].strip() == "all")
+        self.assertEqual(plates[all_areas][2], "ALL")
 
 if __name__ == "__main__":
     unittest.main()

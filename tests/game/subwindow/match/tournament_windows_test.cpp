@@ -1,5 +1,6 @@
 // Entering, withdrawing and answering invitations.
 #include "game/state/club/event_data.h"
+#include "game/state/tournaments/match_dates.h"
 #include "tests/support/game/tournament_fixture.h"
 #include "tests/support/game/window_driver.h"
 
@@ -7,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr int LEFT_SOFT_KEY = Canvas::KEY_SOFT1;
+constexpr int JUNE = 5;
 constexpr int DECEMBER = 11;
 
 class Entries : public WindowDriver<TournamentTest> {
@@ -65,6 +67,62 @@ TEST_F(Entries, TheArrowKeysTurnTheTabsAndWalkTheOffers) {
     Press({DOWN, DOWN, UP, DECIDE});
     ASSERT_EQ(TopType(), SubForm::TYPE_TOURNAMENT_INFO);
     EXPECT_EQ(window_kit::TopWindow()->tournamentData_, &weakerMatch);
+}
+
+TEST_F(Entries, TheListOpensOnTheFirstMonthWithAMatchToEnterAndElseOnTheNext) {
+    struct Offer {
+        int monthsAhead, hour;
+    };
+    const struct {
+        const char* what;
+        Vector<Offer> offers;
+        int now;
+        bool enteredFirst;
+        int tab;
+    } cases[] = {
+        {"a match later today", {{0, 14}}, 6, false, 0},
+        {"today's has begun", {{0, 12}, {2, 14}}, 12, false, 2},
+        {"today's has begun and was entered", {{0, 12}, {2, 14}}, 13, true, 0},
+        {"today's has begun and nothing follows", {{0, 12}}, 12, false, 1},
+        {"nothing offered", {}, 6, false, 1},
+    };
+    for (const auto& c : cases) {
+        SetDate(1, JUNE);
+        udat.tournamentScheduleAry_ = {};
+        udat.tournamentEntryList_.RemoveAllElements();
+        for (const Offer& offer : c.offers) {
+            const int month = CalendarMonth(offer.monthsAhead);
+            udat.tournamentScheduleAry_[month - 1].Add({match.id_, 2, month, offer.hour, 0});
+        }
+        if (c.enteredFirst) udat.Entry_tournament(match, 2, CalendarMonth(), c.offers[0].hour, 0);
+        SetHour(c.now);
+        Open(SubForm::TYPE_TOURNAMENT_LIST);
+        EXPECT_EQ(window_kit::TopWindow()->value1_, c.tab) << c.what;
+        window_kit::TopWindow()->Pop();
+        forms.ExecuteInitAndFinish();
+    }
+}
+
+TEST_F(Entries, TheFirstYearListsNoSummerDistrictCup) {
+    const struct {
+        int year, tab, opened;
+    } cases[] = {
+        {0, 1, SubForm::TYPE_TOURNAMENT_LIST_AREA},
+        {1, 0, SubForm::TYPE_TOURNAMENT_INFO},
+    };
+    for (const auto& c : cases) {
+        SetDate(c.year, JUNE);
+        udat.tournamentScheduleAry_[JUNE] = {{SUMMER1, c.year + 1, JUNE + 1, 10, 0}};
+        Open(SubForm::TYPE_TOURNAMENT_LIST);
+        EXPECT_EQ(window_kit::TopWindow()->value1_, c.tab) << "year " << c.year;
+        window_kit::TopWindow()->value1_ = 0;
+        Press({DECIDE});
+        EXPECT_EQ(TopType(), c.opened) << "year " << c.year;
+        while (TopType() != NO_WINDOW) {
+            window_kit::TopWindow()->Pop();
+            forms.ExecuteInitAndFinish();
+        }
+    }
 }
 
 TEST_F(Entries, AnotherEntryAtTheSameHourRefusesTheBooking) {
