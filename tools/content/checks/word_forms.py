@@ -86,9 +86,7 @@ OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
 
 def check_content(content):
-    sources = sorted((content.folder / "events").glob("*.events"))
-    sources += sorted(path for path in content.folder.glob("t*/**/*.tsv") if not is_other(path))
-    for path in sources:
+    for path in text_sources(content):
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             forms = FORMS if SCREEN_TEXTS in path.relative_to(content.folder).parts else FORMS | MARKS
             for text in japanese_texts(path, line):
@@ -101,6 +99,12 @@ def check_content(content):
         for number, text in english_texts(path, SCREEN_TEXTS in path.relative_to(content.folder).parts):
             for wrong, right in american_spellings(text):
                 content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+
+
+def text_sources(content):
+    """The events, tables and screen texts, whose words are the game's own."""
+    sources = sorted((content.folder / "events").glob("*.events"))
+    return sources + sorted(path for path in content.folder.glob("t*/**/*.tsv") if not is_other(path))
 
 
 def american_spellings(text):
