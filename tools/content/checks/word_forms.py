@@ -75,6 +75,9 @@ BRITISH_WORDS = {
     "leveled": "levelled",
     "practiced": "practised",
     "practicing": "practising",
+    "math": "maths",
+    "mom": "mum",
+    "moms": "mums",
 }
 # "-ize" and "-yze" after three letters or more: "organize", "analyze", but not "size", "prize" or "seize",
 # nor the words built on them: "resize", "oversized", "capsizing", though "emphasize" ends so too.
