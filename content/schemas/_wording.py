@@ -11,7 +11,8 @@ import _japanese_words as japanese_words
 BREAK = "<br>"
 ARGUMENT = re.compile(r"\{(\w+)\}")
 TAG = re.compile(r"<[^>]*>")
-CLAUSE = re.compile(r".+?(?:[、。！？!…]+|$)")
+# A clause ends with its marks and the space that parts a "!" or a "?" from the next sentence.
+CLAUSE = re.compile(r".+?(?:[、。！？!…]+ ?|$)")
 # What must not start a line of Japanese.
 CLOSING = "、。！？!…」』）"
 # Nor a small kana or a long vowel mark, which belong to the letter before. The game keeps them off the
@@ -72,7 +73,7 @@ def _width(text):
 
 def japanese_lines(text, letters):
     """The lines of a Japanese text as the game lays it out: it breaks before any letter that does not fit,
-    a closing mark too."""
+    a closing mark too, and in place of a space."""
     lines = []
     for paragraph in map(_shown, text.split(BREAK)):
         line, used = "", 0
@@ -80,6 +81,8 @@ def japanese_lines(text, letters):
             if line and used + _width(letter) > letters:
                 lines.append(line)
                 line, used = "", 0
+                if letter == " ":
+                    continue
             line, used = line + letter, used + _width(letter)
         lines.append(line)
     return lines
@@ -136,10 +139,15 @@ def broken_at_clauses(japanese, box):
     broken = ""
     for clause in CLAUSE.findall(japanese):
         straddles = broken and height(broken + clause) > height(broken)
-        broken += BREAK + clause if straddles else clause
+        broken = _joined((broken, clause)) if straddles else broken + clause
     if badly_broken(broken, letters) or height(broken) > most:
         broken = _rebroken(japanese, letters, most) or broken
     return broken if height(broken) <= most else japanese
+
+
+def _joined(pieces):
+    """The pieces on lines of their own: a break takes the place of the space between two sentences."""
+    return BREAK.join(piece.strip(" ") for piece in pieces)
 
 
 # What the dictionary reads in place of an argument: a name, as most of them are.
@@ -179,7 +187,7 @@ def _rebroken(japanese, letters, most):
     for count in (1, 2):
         for chosen in itertools.combinations(places, count):
             pieces = [japanese[start:end] for start, end in zip((0, *chosen), (*chosen, len(japanese)))]
-            broken = BREAK.join(pieces)
+            broken = _joined(pieces)
             lines = count_lines(broken, letters, False)
             if lines > most or badly_broken(broken, letters):
                 continue

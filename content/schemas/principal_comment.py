@@ -9,7 +9,7 @@ TOPICS = "chat season built should_build victory question shop player school_poi
 POSES = {"applause": 0x40000000, "thumbs_up": -0x80000000}
 FORMAL_TOURNAMENTS = 9  # They open the table of tournaments.
 VICTORY_LINES = [
-    ("<0>優勝おめでとう!校長室で一人、万歳をしましたよ。", "You won the <0>! I danced a little, with the door shut."),
+    ("<0>優勝おめでとう! 校長室で一人、万歳をしましたよ。", "You won the <0>! I danced a little, with the door shut."),
     ("<0>の優勝、見事でした。棚をみがいて待っていましたよ。", "Champions of the <0>! I had the shelf dusted, just in case."),
     ("<0>の話ばかりして、教頭にあきれられています。", "I talk of nothing but the <0>. The staff have begun to hide."),
 ]  # fmt: skip

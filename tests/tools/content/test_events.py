@@ -81,6 +81,9 @@ class EventsTest(ProjectTest):
             # The polite お stays with the word it stands before.
             ("それはまだ準備中です。二学期が終わるまでお待ちなさい。", "それはまだ準備中です。<br>二学期が終わるまで<br>お待ちなさい。"),
             ("赤点の部員は補習です。終わるまで机とお友だちですね。", "赤点の部員は補習です。<br>終わるまで机と<br>お友だちですね。"),
+            # A break takes the place of the space after a "!" or a "?", which no line starts with.
+            ("監督、たいへんです! 入部希望者が来ています!", "監督、たいへんです!<br>入部希望者が来ています!"),
+            ("売る物がない？ 気持ちだけでは値がつきませんなあ。", "売る物がない？<br>気持ちだけでは値がつきませんなあ。"),
             # Breaks written in the text stay as they are.
             ("あいう<br>えお。", "あいう<br>えお。"),
         ]

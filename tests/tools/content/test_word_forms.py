@@ -70,6 +70,7 @@ class WordFormsTest(ProjectTest):
                 ],
             ),
             ("They emphasized it", ['write "emphasized" as "emphasised"']),
+            ("Hi, Mom! I did the math", ['write "Mom" as "Mum"', 'write "math" as "maths"']),
             # British spellings, the noun "practice", and words that end so in both or are built on them stand.
             ("Practise after practice for a prize of any size; the honorific seizes towards the centre", []),
             ("The resized, downsized and oversized boats capsized", []),

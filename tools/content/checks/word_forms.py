@@ -75,6 +75,9 @@ BRITISH_WORDS = {
     "leveled": "levelled",
     "practiced": "practised",
     "practicing": "practising",
+    "math": "maths",
+    "mom": "mum",
+    "moms": "mums",
 }
 # "-ize" and "-yze" after three letters or more: "organize", "analyze", but not "size", "prize" or "seize",
 # nor the words built on them: "resize", "oversized", "capsizing", though "emphasize" ends so too.
@@ -86,9 +89,7 @@ OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
 
 def check_content(content):
-    sources = sorted((content.folder / "events").glob("*.events"))
-    sources += sorted(path for path in content.folder.glob("t*/**/*.tsv") if not is_other(path))
-    for path in sources:
+    for path in text_sources(content):
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             forms = FORMS if SCREEN_TEXTS in path.relative_to(content.folder).parts else FORMS | MARKS
             for text in japanese_texts(path, line):
@@ -101,6 +102,12 @@ def check_content(content):
         for number, text in english_texts(path, SCREEN_TEXTS in path.relative_to(content.folder).parts):
             for wrong, right in american_spellings(text):
                 content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+
+
+def text_sources(content):
+    """The events, tables and screen texts, whose words are the game's own."""
+    sources = sorted((content.folder / "events").glob("*.events"))
+    return sources + sorted(path for path in content.folder.glob("t*/**/*.tsv") if not is_other(path))
 
 
 def american_spellings(text):

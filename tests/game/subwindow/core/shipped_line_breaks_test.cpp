@@ -151,10 +151,11 @@ protected:
     }
 
     /// Every line of a laid-out page that starts with a mark that may not start one: a comma, a full stop, a
-    /// closing bracket, a long-vowel mark or a small kana.
+    /// closing bracket, a long-vowel mark or a small kana; or with the space after a "!", which the break
+    /// takes the place of.
     static std::vector<std::string> LinesStartingWithAMark(framework::TextLayout& layout,
                                                            const std::string& text) {
-        constexpr std::u32string_view MARKS = U"、。，．）」』！？!?ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…";
+        constexpr std::u32string_view MARKS = U" 、。，．）」』！？!?ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…";
         layout.SetText(text);
         layout.Flush();
         std::map<float, std::string> lines;
