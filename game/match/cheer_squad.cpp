@@ -197,14 +197,19 @@ void GameManager::Regist_assistCheer(int assistCheerState, int fukidashiId, int 
 }
 
 void GameManager::Draw_assistCheer(Graphics& g) {
+    const int state = paramI_[PARAMI_ASSISTSEAT_STATE];
+    if (state != ASSISTSEAT_STATE_NONE) {
+        DrawStand(g, *this, StandOffset(state, paramI_[PARAMI_ASSISTSEAT_STATECNT]),
+                  GetWindowInfoBaseLeftBtmY(WINDOWINFO_LEFTBTM_ELEMENTID_CHEERTEAM));
+    }
+    Draw_assistCheerGauge(g);
+}
+
+void GameManager::Draw_assistCheerGauge(Graphics& g) {
     const int top = GetWindowInfoBaseLeftBtmY(WINDOWINFO_LEFTBTM_ELEMENTID_CHEERTEAM);
     const int state = paramI_[PARAMI_ASSISTSEAT_STATE];
-    int gaugeX = 0;
-    if (state != ASSISTSEAT_STATE_NONE) {
-        const int ox = StandOffset(state, paramI_[PARAMI_ASSISTSEAT_STATECNT]);
-        DrawStand(g, *this, ox, top);
-        gaugeX = ox + 68;
-    }
+    const int gaugeX =
+        state == ASSISTSEAT_STATE_NONE ? 0 : StandOffset(state, paramI_[PARAMI_ASSISTSEAT_STATECNT]) + 68;
     UserData::Draw_teamParam(g, gaugeX, top + 54, udat_->Get_teamParam(UserData::TEAMPARAMID_ASSIST), LEFT,
                              UserData::TEAMPARAMID_ASSIST, UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
 }

@@ -924,6 +924,8 @@ public:
     void Update_assistCheer();
     void Regist_assistCheer(int assistCheerState, int fukidashiId, int wait = 0);
     void Draw_assistCheer(Graphics& g);
+    /// The cheer gauge alone, where Draw_assistCheer puts it.
+    void Draw_assistCheerGauge(Graphics& g);
     void Add_gameManager_effect(int effId, int wait, int time, int dx, int dy,
                                 const Vector<int>& values = {});
     void Update_gameManager_effect();

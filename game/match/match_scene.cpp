@@ -111,19 +111,30 @@ void GameManager::Draw_windowInfo(Graphics& g) {
     const bool playing = paramI_[PARAMI_STATE] > STATE_P04_PRESTART;
     const bool intro = IsState(STATE_P02_STADIUM);
     const bool hud = playing && !IsMatchMenuOpen();
+    // The watch-digest button stands in the middle of the bottom edge. A view too narrow to hold it between
+    // the cards in the corners had it cover the batter's card and the cheer gauge's figures on it, so while
+    // it shows the cards and the gauge come after it; the line-score board above it stays clear of them.
+    const bool digestButton = Is_matchScene_dispDigestButton();
 
     if (hud) Draw_countInfo(g, 0, COUNT_BOARD_Y);
     if (playing || intro) Draw_scoreBoardInfo(g, ViewWidth() / 2, 0, true);
     if (hud) {
         Draw_assistCheer(g);
-        Draw_charaInfo(g);
+        if (!digestButton) Draw_charaInfo(g);
         Draw_cameraInfo(g);
     }
     if (playing) {
         Draw_dispLogo(g);
         Draw_getScore(g);
     }
-    if (Is_matchScene_dispDigestButton()) Draw_sceneTransition_mainToDigest(g);
+    if (digestButton) {
+        Draw_sceneTransition_mainToDigest(g);
+        if (hud) {
+            const BatchScope batch(g);
+            Draw_assistCheerGauge(g);
+            Draw_charaInfo(g);
+        }
+    }
     if (intro) {
         Draw_stadiumAround(g);
         SubForm::DrawEffect(g);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/seb.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
@@ -47,10 +48,20 @@ void DrawStaff(Graphics& g, int ox, int oy, int direct8, int seb, int animeIndex
 
 void DrawAssist(Graphics& g, int ox, int oy, int value, int anchor) {
     constexpr int WIDTH = 38;
+    /// The right and lower ends of the gauge's frame, which leaves the picture's last two columns and its
+    /// last row empty.
+    constexpr Point FRAME_END{36, 10};
+    constexpr int DIGITS = RESRODOVOVICOM_SEB_NUMBER17;
+    AppData& apdat = AppData::GetInstance();
     const int x = Graphics::GetAnchorPosition(ox, oy, WIDTH, 0, anchor).x;
     UserData::Draw_meter(g, x, oy, UserData::METERTYPE_ASSIST, value);
-    AppData::GetInstance().DrawNumImageOnRim(g, RESRODOVOVICOM_SEB_NUMBER17, value, x + WIDTH - 1, oy + 6,
-                                             Graphics::ANCHOR_RIGHT);
+    // The figures end on the frame's right and lower edges, not a column past it and 6 pixels down, where
+    // ours, taller than the gauge's lower half, hung out of it onto whatever lies below: the batter's card,
+    // the next row of a list, the edge of the top bar.
+    const Seb& digits = Require(Require(apdat.resRodovoviCom_).GetSeb(DIGITS));
+    const int digitHeight = Require(digits.GetSprite(0, 0))[Seb::SP_H];
+    apdat.DrawNumImageOnRim(g, DIGITS, value, x + FRAME_END.x, oy + FRAME_END.y - digitHeight,
+                            Graphics::ANCHOR_RIGHT);
 }
 
 void DrawTeamValue(Graphics& g, int ox, int oy, int value, int anchor, int teamParamId, int digits) {

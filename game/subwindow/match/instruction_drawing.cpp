@@ -195,15 +195,26 @@ void InstructionScreen::DrawFocusPlayer(Graphics& g, int c) const {
     ClubBats() ? DrawBatterNumbers(g, FocusPlayer(), data, c) : DrawPitcherNumbers(g, data, c);
 }
 
+bool InstructionScreen::LooksAvailable(int instruction) const {
+    // The order given has paid for its aura, and so could not be bought again; it stays lit all the same
+    // while the window cheers it and slides away.
+    const bool given = phase_.state > CHOOSE && form_.select_ == instruction;
+    return given || IsAvailable(instruction);
+}
+
+int InstructionScreen::ButtonPicture(int instruction) const {
+    if (!LooksAvailable(instruction)) return RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_OFF;
+    return form_.select_ == instruction ? RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_LIT
+                                        : RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON;
+}
+
 void InstructionScreen::DrawInstruction(Graphics& g, int instruction, int x) const {
     constexpr int Y = 84;
     constexpr Point HELP_SIZE{17, 17};
     const bool choosing = phase_.state == CHOOSE;
     const bool selected = form_.select_ == instruction;
-    const bool available = IsAvailable(instruction);
-    int img =
-        selected ? RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_LIT : RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON;
-    if (!available) img = RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_OFF;
+    const bool available = LooksAvailable(instruction);
+    const int img = ButtonPicture(instruction);
 
     DrawPicture(g, DigestPack(), img, x, selected && available ? Y - 1 : Y);
     if (choosing) AddButton(g, x, Y, BUTTON_SIZE, img, instruction);
@@ -264,7 +275,7 @@ void InstructionScreen::DrawInstructionMarks(Graphics& g, int instruction, int x
     } else {
         SubForm::Draw_icon(g, x + 3, 119, SubForm::ICON_BREAKBALL, Require(pitch_).throwBallSeb_);
     }
-    const bool raised = selected && IsAvailable(instruction) && selection_.count % 24 >= 12;
+    const bool raised = selected && LooksAvailable(instruction) && selection_.count % 24 >= 12;
     DrawArt(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, x + 19, raised ? 120 : 121);
     // The marks and the cost stand a little left and up of the layout's places, so that the third mark
     // keeps clear of the cost's minus sign.

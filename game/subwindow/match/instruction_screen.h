@@ -29,6 +29,9 @@ public:
     void Draw(Graphics& g) override;
     /// The count and the bases taken in this half-inning, with the board's corner at (x, y).
     static void DrawCountBoard(Graphics& g, int x, int y);
+    /// The picture of an instruction's button: lit for the one selected, or given, dimmed for one that the
+    /// club cannot have.
+    int ButtonPicture(int instruction) const;
 
 private:
     enum State { SLIDE_IN, CHOOSE, DECIDED, SLIDE_OUT, FADE_OUT, END };
@@ -63,6 +66,7 @@ private:
 
     // instruction_drawing.cpp
     int PanelCenter() const;
+    bool LooksAvailable(int instruction) const;
     /// Frame and flag of the figures, who cheer once the instruction is given.
     match_kit::Pose CheerPose() const;
     void DrawHeader(Graphics& g, int c) const;

@@ -34,6 +34,10 @@ std::unique_ptr<SubScreen> MakeAnnouncementScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeWithdrawalScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeInvitationScreen(SubForm& form);
 
+/// How far above its place a trophy's addition to row `row` stands, `count` frames into their appearance,
+/// for figures `figureHeight` pixels tall.
+int TrophyAdditionLift(int row, int count, int figureHeight);
+
 /// The two schools face to face, which is also the backdrop of the choice of watching mode. `frame` drives
 /// the logo; without `isTop` it stands still, and the tournament's name is left out.
 void Draw_toMatch_02_match(Graphics& g, bool isTop, int frame);

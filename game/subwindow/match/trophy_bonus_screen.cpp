@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/graphics/seb.h"
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/trophy_data.h"
 #include "game/subwindow/match/match_day.h"
@@ -35,6 +36,7 @@ constexpr Array<int, 8> ANIME_FINISHMATCH_BONUS_MAIN = {5,  20, 12, AFMB_EFF_TIM
 constexpr int SKIPPABLE_FROM = 3;
 constexpr int HURRIED_STEPS = 4;
 
+constexpr int ROW_PITCH = 17;
 /// The rows of the card, in the order of an achievement's additions.
 constexpr Array<int, 3> PARAMS = {UserData::TEAMPARAMID_FAN, UserData::TEAMPARAMID_ASSIST,
                                   UserData::TEAMPARAMID_NAMEVALUE};
@@ -65,7 +67,7 @@ public:
         {
             const ClipScope clip(g, cx - 95, 66, 190, 124);
             DrawCelebrants(g);
-            for (int row = 0; row < PARAMS.Size(); ++row) DrawRow(g, row, 136 + 17 * row);
+            for (int row = 0; row < PARAMS.Size(); ++row) DrawRow(g, row, 136 + ROW_PITCH * row);
         }
         if (CanLeave()) SubForm::Draw_btmCursor(g, cx + 88, 185, screen_.count - PAUSE_TIME);
         AddTapToDecide();
@@ -213,14 +215,17 @@ private:
         UserData::Draw_teamParam(g, cx + 13, y + 1, ShownTotal(row), RIGHT, PARAMS[row],
                                  UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
 
+        const int add = Trophy().add[row];
+
+        const Seb& digits =
+            Require(Require(apdat_.resRodovoviCom_).GetSeb(add < 0 ? DIGITS_WARNING : DIGITS_NORMAL));
+        const int figures = Require(digits.GetSprite(0, 0))[Seb::SP_H];
         if (main_.state == ANIME_FM_BM_03_EFFADD_WAIT) {
-            const int shownFor = main_.count - AFMB_EFF_WAIT * row;
-            if (shownFor < 0) return;
-            y += HopOffset(AFMB_EFF_H, AFMB_EFF_TIME, shownFor);
+            if (main_.count < AFMB_EFF_WAIT * row) return;
+            y -= TrophyAdditionLift(row, main_.count, figures);
         } else if (main_.state < ANIME_FM_BM_03_EFFADD_WAIT && screen_.state != CLOSING) {
             return;
         }
-        const int add = Trophy().add[row];
         add < 0 ? apdat_.Draw_minusValue(g, cx + 54, y + 1, -add, DIGITS_WARNING, CENTER)
                 : apdat_.Draw_plusValue(g, cx + 54, y + 1, add, DIGITS_NORMAL, CENTER);
     }
@@ -236,6 +241,13 @@ private:
 };
 
 }  // namespace
+
+int TrophyAdditionLift(int row, int count, int figureHeight) {
+    // The layout's hop of 8 pixels was for figures shorter than ours: a row's addition, rising while the one
+    // above had landed, came down over it. Ours hop only as high as keeps a line clear between them.
+    const int height = std::clamp(ROW_PITCH - figureHeight - 1, 0, AFMB_EFF_H);
+    return -HopOffset(height, AFMB_EFF_TIME, count - AFMB_EFF_WAIT * row);
+}
 
 std::unique_ptr<SubScreen> MakeTrophyBonusScreen(SubForm& form) {
     return std::make_unique<TrophyBonusScreen>(form);

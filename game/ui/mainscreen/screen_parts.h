@@ -1,6 +1,8 @@
 // What the drawing files of the school screen share: its pictures, places on the map and button options.
 #pragma once
 
+#include <optional>
+
 #include "framework/app/touch_option.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/resource_manager.h"
@@ -12,6 +14,10 @@
 #include "resources/rodovovi_com.h"
 
 namespace game::mainscreen {
+
+/// The width of the plate of the next match at the top right, which holds the label of its date and
+/// tournament, `labelWidth` wide, and under it, when it names one, the opponent's name and rank.
+int NextMatchPlateWidth(int labelWidth, std::optional<int> opponentNameWidth);
 
 inline const ResourceManager& Pictures() {
     return Require(AppData::GetInstance().resRodovovi_);

@@ -21,6 +21,10 @@ using namespace mainscreen;
 
 constexpr int ENTRY_FONT_SIZE = 9;
 constexpr int ENTRY_ROW_HEIGHT = 14;
+/// Of the next match's plate: where its label begins, and the room that the plate keeps after it.
+constexpr int LABEL_X = 35, FRAME_WIDTH = 45;
+/// The opponent's line under the label: the name, then the rank, 13 wide, 2 after it.
+constexpr int OPPONENT_NAME_X = 60, NAME_TO_RANK = 2, RANK_WIDTH = 13;
 
 int ViewWidth() {
     return GameView::GetInstance().GetGameWidth();
@@ -127,9 +131,9 @@ void DrawOpponent(Graphics& g, const TeamData& team, int x, int y) {
         Require(CharaAnimeData::Get_charaAnimeData(CharaAnimeData::CHARAANIME_OFFSETID_00_WALK));
     SubForm::Draw_icon(g, x + 14, y + 13, SubForm::ICON_AREASTR, team.Get_belongArea());
     team.Draw_icon(g, x + 41, y + 11, pose.id_, 0, Player::FLAG_NOTDISP_GLOVE | Player::FLAG_NOTDISP_HELMET);
-    DrawEntryText(g, name, x + 60, y + 16);
-    SubForm::Draw_icon(g, x + 62 + SubForm::Get_strLen(g, name, ENTRY_FONT_SIZE), y + 13, SubForm::ICON_RANK,
-                       PlayerData::Get_rank_param(team.Get_warPotential()));
+    DrawEntryText(g, name, x + OPPONENT_NAME_X, y + 16);
+    SubForm::Draw_icon(g, x + OPPONENT_NAME_X + NAME_TO_RANK + SubForm::Get_strLen(g, name, ENTRY_FONT_SIZE),
+                       y + 13, SubForm::ICON_RANK, PlayerData::Get_rank_param(team.Get_warPotential()));
 }
 
 /// The panel slides in from the right when a match has just been entered.
@@ -151,15 +155,17 @@ void DrawEntryPlate(Graphics& g, AppData& apdat, Point at, int w, std::optional<
 }
 
 void DrawNextMatch(Graphics& g, RodovoviForm& form, AppData& apdat, const UserData& udat, int y) {
-    constexpr int FRAME_WIDTH = 45, WIDE_BAND = 11, WIDE_BAND_EXTRA = 4, RIGHT_MARGIN = 2;
+    constexpr int WIDE_BAND = 11, WIDE_BAND_EXTRA = 4, RIGHT_MARGIN = 2;
     const TournamentData& tournament = apdat.tournamentData_[udat.tournamentEntryList_[0].dataId];
     const bool formal = tournament.IsTournamentFormal();
     std::optional<int> band;
     if (!formal) band = apdat.areaData_[tournament.Get_belongArea()].entryBandIndex_;
 
     const std::string label = EntryLabel(udat, tournament);
-    const int labelled = FRAME_WIDTH + SubForm::Get_strLen(g, label, ENTRY_FONT_SIZE);
     const TeamData* opponent = formal ? udat.Get_matchTeamData() : nullptr;
+    std::optional<int> nameWidth;
+    if (opponent) nameWidth = SubForm::Get_strLen(g, opponent->Get_name(), ENTRY_FONT_SIZE);
+    const int labelled = NextMatchPlateWidth(SubForm::Get_strLen(g, label, ENTRY_FONT_SIZE), nameWidth);
     const int w = labelled + (band == WIDE_BAND && !MyFormBase::Jp() ? WIDE_BAND_EXTRA : 0);
     const int x = ViewWidth() - w + EntrySlide(udat, labelled);
 
@@ -173,11 +179,20 @@ void DrawNextMatch(Graphics& g, RodovoviForm& form, AppData& apdat, const UserDa
                        GameView::VALUE_MAINMENU | RodovoviForm::MAINMENU_07_TOURNAMENTINFO,
                        SoftKeyOption(GameView::KEYID_SOFT1));
     tournament.Draw_icon(g, x + 14, y - 2);
-    DrawEntryText(g, label, x + 35, y + 3);
+    DrawEntryText(g, label, x + LABEL_X, y + 3);
     if (opponent) DrawOpponent(g, *opponent, x, y);
 }
 
 }  // namespace
+
+int mainscreen::NextMatchPlateWidth(int labelWidth, std::optional<int> opponentNameWidth) {
+    const int labelled = FRAME_WIDTH + labelWidth;
+    if (!opponentNameWidth) return labelled;
+    // The layout sized the plate for its label alone, and a long name with its rank after it ran past the
+    // plate, to be cut by the edge of the view.
+    const int opponentEnd = OPPONENT_NAME_X + *opponentNameWidth + NAME_TO_RANK + RANK_WIDTH;
+    return std::max(labelled, opponentEnd + FRAME_WIDTH - LABEL_X);
+}
 
 void RodovoviForm::Start_dispOnlyResearchPoint() {
     DISP_ONLY_RESEARCHPOINT_MODE = true;

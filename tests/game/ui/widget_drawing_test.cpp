@@ -3,6 +3,7 @@
 
 #include "framework/io/resource_manager.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
 #include "resources/rodovovi.h"
@@ -118,6 +119,33 @@ TEST_F(Widgets, FiguresAcrossAMetersRimHideItBetweenThem) {
     Paint([&](Graphics& g) {
         EXPECT_THROW(apdat.DrawNumImageOnRim(g, RESRODOVOVICOM_SEB_NUMBER16, 5, 50, 10, 0), std::exception);
     });
+}
+
+// The cheer gauge stands on the batter's card in a match, in the top bar and in lists of rows: its figures
+// keep inside the gauge's frame, whatever their number and the anchor.
+TEST_F(Widgets, TheCheerGaugesFiguresStayInsideItsFrame) {
+    constexpr int X = 100, Y = 10;
+    // The gauge is full at the club's most points, which the school's sports level sets.
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    const struct {
+        int anchor, left;
+    } anchors[] = {
+        {Graphics::ANCHOR_LEFT, X}, {Graphics::ANCHOR_CENTER, X - 19}, {Graphics::ANCHOR_RIGHT, X - 38}};
+    for (const auto& a : anchors) {
+        Paint([&](Graphics& g) { UserData::Draw_meter(g, a.left, Y, UserData::METERTYPE_ASSIST, 0); });
+        const Rectangle frame = Ink();
+        for (const int value : {0, 7, 17, 100, 190}) {
+            Paint([&](Graphics& g) {
+                UserData::Draw_teamParam(g, X, Y, value, a.anchor, UserData::TEAMPARAMID_ASSIST,
+                                         UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
+            });
+            const Rectangle drawn = Ink();
+            EXPECT_GE(drawn.left, frame.left) << value;
+            EXPECT_LE(drawn.right, frame.right) << value;
+            EXPECT_GE(drawn.top, frame.top) << value;
+            EXPECT_LE(drawn.bottom, frame.bottom) << value;
+        }
+    }
 }
 
 // A speed's unit stands a column clear of its figures, whose outlines would otherwise run into the k's.

@@ -2,6 +2,7 @@
 #include "game/state/players/name_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/trophy_data.h"
+#include "game/subwindow/match/match_screens.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
 #include "tests/support/game/counted_sound.h"
 
@@ -15,6 +16,25 @@ protected:
         SetScore(3, 1);
     }
 };
+
+// The three additions of a trophy hop up one after the other, 17 pixels apart: whatever the height of the
+// figures, one rising never comes down over the one above, and each hops when figures leave room for it.
+TEST(TrophyAdditions, HopClearOfTheRowAbove) {
+    constexpr int ROW_PITCH = 17, ROWS = 3, FRAMES = 32;
+    for (const int figures : {7, 8, 10, 12}) {
+        bool hopped = false;
+        for (int count = 0; count < FRAMES; ++count) {
+            for (int row = 0; row + 1 < ROWS; ++row) {
+                const int bottom = ROW_PITCH * row - TrophyAdditionLift(row, count, figures) + figures;
+                const int nextTop = ROW_PITCH * (row + 1) - TrophyAdditionLift(row + 1, count, figures);
+                EXPECT_GT(nextTop, bottom) << figures << " " << count << " " << row;
+                hopped |= TrophyAdditionLift(row, count, figures) > 0;
+            }
+        }
+        EXPECT_TRUE(hopped) << figures;
+    }
+    EXPECT_EQ(TrophyAdditionLift(0, 5, 7), 8) << "short figures hop as high as the layout has them";
+}
 
 TEST_F(Results, OnlyAWonFinalOfATournamentOpensTheVictory) {
     const struct {

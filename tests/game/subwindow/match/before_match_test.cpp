@@ -1,6 +1,8 @@
 // The intro, the choice of watching mode and the coach's instructions.
 #include "game/subwindow/core/sub_screen.h"
+#include "game/subwindow/match/instruction_screen.h"
 #include "game/subwindow/match/line_up_editor.h"
+#include "resources/rodovovi_digest.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
 
 namespace game {
@@ -136,6 +138,34 @@ TEST_F(Instructions, AnAuraCostsPointsAndCannotBeBoughtTwice) {
     EXPECT_EQ(Assist(), 19);
     EXPECT_EQ(MatchFormState(), RodovoviMatchForm::STATE_DIGEST);
     EXPECT_TRUE(match.CheckFlag(Match::FLAG_RESERVE_NEXTBATTER_WAIT));
+}
+
+// Buying the aura takes the points and gives the aura that made the button available: the order given
+// must still look chosen, not refused, while the window cheers it and slides away.
+TEST_F(Instructions, TheOrderGivenStaysLitUntilTheWindowHasGone) {
+    constexpr int LIT = RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_LIT,
+                  PLAIN = RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON,
+                  OFF = RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON_OFF;
+    const struct {
+        int assist, chosen;
+        Array<int, 3> pictures;
+    } cases[] = {{29, PlayerData::AURAID_RED, {PLAIN, LIT, OFF}},
+                 {30, PlayerData::AURAID_BLUE, {PLAIN, OFF, LIT}},
+                 {10, 0, {LIT, PLAIN, OFF}}};
+    for (const auto& c : cases) {
+        Member(0).End_matchAura();
+        OpenFrom(RodovoviMatchForm::STATE_RODOVOVI, c.assist);
+        Choose(GameView::VALUE_SELECT, c.chosen);
+        const auto window = window_kit::TopWindow();
+        const auto& screen = dynamic_cast<const InstructionScreen&>(*window->GetScreen());
+        for (const int frames : {1, 30}) {
+            for (int button = 0; button < 3; ++button)
+                EXPECT_EQ(screen.ButtonPicture(button), c.pictures[button]) << c.chosen << " " << button;
+            Wait(frames);
+        }
+        Wait(60);
+        ASSERT_EQ(TopType(), NO_WINDOW);
+    }
 }
 
 // The pitch that the second instruction calls for is the pitcher's own: a reliever sent in from the
