@@ -113,8 +113,10 @@ def overflow(texts, box):
 
 def badly_broken(text, letters):
     """Whether a line of the Japanese starts with a closing mark (or a small kana, in a text without
-    arguments), or ends a paragraph with a single letter and its marks, as "す。" would."""
-    never_start = CLOSING + ("" if ARGUMENT.search(text) else SMALL_KANA)
+    arguments), ends a paragraph with a single letter and its marks, as "す。" would, or wraps between two
+    Latin letters or figures, as "LV / UP" would (in a text without arguments, which are measured as letters)."""
+    arguments = bool(ARGUMENT.search(text))
+    never_start = CLOSING + ("" if arguments else SMALL_KANA)
     first = True
     for paragraph in text.split(BREAK):
         lines = japanese_lines(paragraph, letters)
@@ -122,8 +124,14 @@ def badly_broken(text, letters):
             ends_paragraph = number == len(lines) - 1
             if not first and (line[:1] in never_start or (ends_paragraph and len(line.rstrip(CLOSING)) <= 1)):
                 return True
+            if number and not arguments and _latin(lines[number - 1][-1:]) and _latin(line[:1]):
+                return True
             first = False
     return False
+
+
+def _latin(letter):
+    return letter.isascii() and letter.isalnum()
 
 
 def broken_at_clauses(japanese, box):

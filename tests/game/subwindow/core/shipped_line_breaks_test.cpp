@@ -1,6 +1,7 @@
 // Where the shipped talks and manual pages wrap in Japanese.
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,7 +96,7 @@ std::string SplitOwnBreak(const std::string& before, const std::string& after) {
 }
 
 /// Why the wrap between two lines cuts a word by the kinds of its letters, or nothing: "申 / しこみ",
-/// "ポイン / ト", and the cuts that players met.
+/// "ポイン / ト", "LV / UP", and the cuts that players met.
 std::string CutWord(const std::u32string& before, const std::u32string& after) {
     if (before.empty() || after.empty()) return "";
     if (const std::string torn = TornWord(before, after); !torn.empty()) return torn;
@@ -103,6 +104,11 @@ std::string CutWord(const std::u32string& before, const std::u32string& after) {
     const bool loneKanji = before.size() < 2 || !IsKanji(before[before.size() - 2]);
     if (IsKanji(last) && loneKanji && IsHiragana(first)) return "kanji and its kana";
     if (IsKatakana(last) && IsKatakana(first)) return "katakana";
+    // A run of Latin letters or figures is one word, or two joined by a space, as "LV UP" is; the wrap
+    // leaves the space at the end of the line.
+    const auto latin = [](char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); };
+    const size_t end = before.find_last_not_of(U' ');
+    if (end != std::u32string::npos && latin(before[end]) && latin(first)) return "Latin letters";
     return "";
 }
 
