@@ -111,7 +111,11 @@ private:
             DrawMemberRaises(g, *item, 1, 15, CELL.x - 1);
         }
         const int price = PriceOf(*item);
-        DrawMoney(g, price, CELL.x - 3, CELL.y - 12, PriceDigits(!buying_ || apdat_.ChPayMoney(price)));
+        const int digits = PriceDigits(!buying_ || apdat_.ChPayMoney(price));
+        // The price stands on the cell's bottom edge, where the selection frame runs through its commas.
+        GameView::DrawOverMarker(
+            g, GameView::ID_SLIST_4LINE_REPEAT, GameView::VALUE_SELECT | index,
+            [=](Graphics& over) { DrawMoney(over, price, CELL.x - 3, CELL.y - 12, digits); });
     }
 
     void DrawAvailable(Graphics& g, int count) const {
