@@ -92,6 +92,9 @@ public:
     bool BeginsTouch() const;
     /// They lift the finger or cancel the touch.
     bool EndsTouch() const;
+    /// The touch that began since the last dispatch went down on a button that takes no press yet; the rest
+    /// of it is meant for what stood there as well.
+    bool PressFellOnDeafButton() const { return deafPress_; }
     /// Lets go of the regions under the touch: in this dispatch they are cancelled, and nothing else.
     void CancelTouch();
     /// Look ahead at the events of this dispatch that are still to be delivered.
@@ -142,6 +145,11 @@ private:
         int64_t firstSeen, lastSeen;  ///< milliseconds
         int64_t dispatch;             ///< the number of the latest dispatch that had it
     };
+    /// A form on the stack, open since a dispatch.
+    struct OpenForm {
+        const FormBase* form;  ///< compared only, never followed
+        int64_t since;
+    };
 
     int ToGameSize(int pixels) const;
     Point ToLocal(const MotionEventRecord& record) const { return ToLocal(record.x, record.y); }
@@ -161,7 +169,12 @@ private:
     void StampPositions();
     void ExpireTouchDownId();
     void NoteRegionSpots();
-    bool TookAnothersPlace(const TouchComponent& c) const;
+    void NoteOpenForms(int64_t dispatch);
+    const OpenForm* FindOpen(const FormBase* form) const;
+    /// `press` is where the touch went down.
+    bool TookAnothersPlace(const TouchComponent& c, Point press) const;
+    bool IsSecondClick(Point press, int64_t now) const;
+    bool Uncovers(const FormBase* form, const RegionSpot& gone) const;
 
     std::vector<std::unique_ptr<TouchComponent>> componentBuffer_;
     TouchList startTouchList_;  ///< pressed and not yet left
@@ -179,6 +192,13 @@ private:
     PinchTracker pinch_;
     std::vector<RegionSpot> regionSpots_;
     int64_t dispatches_ = 0;
+    std::vector<OpenForm> openForms_;
+    /// The region that the latest touch went down on; compared only, never followed.
+    int64_t lastPressKey_ = 0;
+    const FormBase* lastPressForm_ = nullptr;
+    int64_t lastPressMillis_ = 0;
+    Point lastPressPoint_;
+    bool deafPress_ = false;  ///< in this dispatch
 };
 
 }  // namespace framework

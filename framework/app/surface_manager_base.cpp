@@ -86,7 +86,8 @@ void SurfaceManagerBase::DoEvents() {
 }
 
 /// A touch belongs to the form it went down on: once that form has closed, or another has come on top of it,
-/// the rest of the touch reaches nothing, neither the new top form nor the map below.
+/// the rest of the touch reaches nothing, neither the new top form nor the map below. A touch that went down
+/// on a button that takes no press yet belongs to none: its lifting is no click either.
 void SurfaceManagerBase::OfferTouch(const SurfaceBase& pointer) {
     const FormManagerBase* forms = Forms();
     const bool begins = pointer.BeginsTouch();
@@ -96,8 +97,13 @@ void SurfaceManagerBase::OfferTouch(const SurfaceBase& pointer) {
         for (SurfaceBase* surface : surfaceList_) surface->CancelTouch();
     } else {
         for (auto c = components_.rbegin(); c != components_.rend(); ++c) {
-            if (!Require((*c)->surface_).DoEvent(**c)) continue;
-            if (begins && touchOwner_ && !(*c)->form_.expired()) touchOwner_->form = (*c)->form_;
+            SurfaceBase& surface = Require((*c)->surface_);
+            if (!surface.DoEvent(**c)) continue;
+            if (begins && touchOwner_ && surface.PressFellOnDeafButton()) {
+                touchOwner_->form.reset();
+            } else if (begins && touchOwner_ && !(*c)->form_.expired()) {
+                touchOwner_->form = (*c)->form_;
+            }
             break;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
+#include "framework/app/form_manager_base.h"
 #include "framework/app/surface_base.h"
 #include "framework/base/j_system.h"
 #include "platform/input.h"
@@ -19,6 +20,10 @@ constexpr int CLICK_DISTANCE = 15;
 /// A button that comes up where another button of its screen stood a moment before takes no press for this
 /// long: the press was aimed at the one that went.
 constexpr int64_t SWAPPED_REGION_DEAF_MILLIS = 500;
+/// For this long after a click closed a window, a press within CLICK_DISTANCE of the click is the second
+/// click of a double-click, and not meant for what the window uncovered there; the two presses are less than
+/// SWAPPED_REGION_DEAF_MILLIS apart.
+constexpr int64_t DOUBLE_CLICK_MILLIS = 300;
 
 template <class List>
 auto* FindKey(List& list, int64_t key) {
@@ -106,6 +111,7 @@ int SurfaceBase::GetTouchOffset() const {
 
 void SurfaceBase::DoBegin() {
     lock_ = true;
+    deafPress_ = false;
     touchEvents_.clear();
     taskBuffer_.clear();
     CancelUnregistered(startTouchList_);
@@ -147,8 +153,10 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
     if (c.Check(TouchOption::FLAG_SAME_ID) && pressedOnAnotherKind) return false;
     // Nothing under it answers either, unless it lets touches through: the press was meant for what stood
     // there.
-    if (start_->action == MotionEvent::ACTION_DOWN && TookAnothersPlace(c))
-        return !c.Check(TouchOption::FLAG_THROUGH);
+    if (start_->action == MotionEvent::ACTION_DOWN && TookAnothersPlace(c, ToLocal(*start_))) {
+        deafPress_ = !c.Check(TouchOption::FLAG_THROUGH);
+        return deafPress_;
+    }
 
     const size_t firstEvent = taskBuffer_.size();
     switch (last_->action) {
@@ -162,7 +170,13 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
 }
 
 void SurfaceBase::Queue(int type, TouchComponent& c, Point delta) {
-    if (type == TouchEvent::TYPE_DOWN) touchDownComponentId_ = c.id;
+    if (type == TouchEvent::TYPE_DOWN) {
+        touchDownComponentId_ = c.id;
+        lastPressKey_ = c.GetKey();
+        lastPressForm_ = c.form_.lock().get();
+        lastPressMillis_ = JSystem::CurrentTimeMillis();
+        lastPressPoint_ = ToLocal(*start_);
+    }
     taskBuffer_.push_back({.type = type, .dx = delta.x, .dy = delta.y, .component = &c});
 }
 
@@ -345,6 +359,7 @@ void SurfaceBase::ExpireTouchDownId() {
 void SurfaceBase::NoteRegionSpots() {
     const int64_t now = JSystem::CurrentTimeMillis();
     const int64_t dispatch = ++dispatches_;
+    NoteOpenForms(dispatch);
     for (const TouchComponent* c : components_) {
         const FormBase* form = c->form_.lock().get();
         const auto spot = std::find_if(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
@@ -362,19 +377,59 @@ void SurfaceBase::NoteRegionSpots() {
                   [&](const RegionSpot& s) { return now - s.lastSeen > SWAPPED_REGION_DEAF_MILLIS; });
 }
 
-/// The region came up within the deaf time, over a button of its own form that had gone from there just
-/// before it came.
-bool SurfaceBase::TookAnothersPlace(const TouchComponent& c) const {
+void SurfaceBase::NoteOpenForms(int64_t dispatch) {
+    IApplication* app = IApplication::GetCurrentApp();
+    const FormManagerBase* forms = app ? app->GetFormManager() : nullptr;
+    if (!forms) return;
+    std::erase_if(openForms_, [&](const OpenForm& open) {
+        return std::none_of(forms->formStack_.begin(), forms->formStack_.end(), [&](const auto& form) {
+            return form.get() == open.form && forms->IsOpen(*form);
+        });
+    });
+    for (const auto& form : forms->formStack_) {
+        if (forms->IsOpen(*form) && !FindOpen(form.get())) openForms_.push_back({form.get(), dispatch});
+    }
+}
+
+const SurfaceBase::OpenForm* SurfaceBase::FindOpen(const FormBase* form) const {
+    const auto open =
+        std::find_if(openForms_.begin(), openForms_.end(), [&](const OpenForm& f) { return f.form == form; });
+    return open != openForms_.end() ? &*open : nullptr;
+}
+
+/// The region came up within the deaf time over a button of its own form that had gone from there just
+/// before it came, or it is what a window closed by a click has just uncovered under the press.
+bool SurfaceBase::TookAnothersPlace(const TouchComponent& c, Point press) const {
     const int64_t now = JSystem::CurrentTimeMillis();
     const FormBase* form = c.form_.lock().get();
     const auto self = std::find_if(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
         return s.dispatch == dispatches_ && s.key == c.GetKey() && s.form == form;
     });
-    if (self == regionSpots_.end() || now - self->firstSeen >= SWAPPED_REGION_DEAF_MILLIS) return false;
+    if (self == regionSpots_.end()) return false;
+    const bool fresh = now - self->firstSeen < SWAPPED_REGION_DEAF_MILLIS;
     return std::any_of(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
-        return s.form == form && s.dispatch != dispatches_ &&
-               s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS && Overlaps(s, c);
+        if (s.dispatch == dispatches_ || !Overlaps(s, c)) return false;
+        if (s.form == form) return fresh && s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS;
+        return now - s.lastSeen < DOUBLE_CLICK_MILLIS && IsSecondClick(press, now) && Uncovers(form, s);
     });
+}
+
+/// The press follows the latest one closely, at the same place.
+bool SurfaceBase::IsSecondClick(Point press, int64_t now) const {
+    const Point step = press - lastPressPoint_;
+    return now - lastPressMillis_ < SWAPPED_REGION_DEAF_MILLIS &&
+           step.x * step.x + step.y * step.y < CLICK_DISTANCE * CLICK_DISTANCE;
+}
+
+/// The latest touch went down on the button that has gone, its window has closed since, and the region's form
+/// stood under that window: as a window's Back, clicked, uncovers the button of the screen below. A window
+/// that opens over its screen covers the screen's buttons, which do not go; a window that a click opens in
+/// the place of another is new; and what a key uncovers was never clicked: all of them answer at once.
+bool SurfaceBase::Uncovers(const FormBase* form, const RegionSpot& gone) const {
+    if (!gone.form || gone.key != lastPressKey_ || gone.form != lastPressForm_ || FindOpen(gone.form))
+        return false;
+    const OpenForm* under = FindOpen(form);
+    return under && under->since <= gone.dispatch;
 }
 
 bool SurfaceBase::BeginsTouch() const {

@@ -145,10 +145,73 @@ TEST_F(CanvasInput, ATouchReachesOnlyTheFormItWentDownOn) {
     app.forms.Push(window);
     app.Step(2);
     EXPECT_EQ(lift(), "") << "the window closed under the finger, and the root does not get the rest";
+    // The root's region, uncovered, takes a press once half a second has passed.
+    app.Step(10);
     rootOpensWindow = true;
     EXPECT_EQ(lift(), "") << "the root opened a window under the finger, which does not get the rest";
     rootOpensWindow = windowClosesOnTouch = false;
     EXPECT_EQ(lift(), " wO wC wU wL wX") << "the next touch is the window's";
+}
+
+TEST_F(CanvasInput, ASecondClickMeantForAClosingWindowsButtonIsNoClickOnWhatItUncovers) {
+    // A window whose Back stands where the root's menu button stands. As on the game's screens, only the top
+    // form registers its buttons, and a button answers when the finger lifts: the menu button opens the
+    // window and Back closes it.
+    constexpr int MENU = 'm', BACK = 'b', NEXT_BACK = 'n';
+    const auto button = [&](const FormBase& form, int id) {
+        if (app.forms.GetTopForm().get() == &form)
+            app.surface.AddTouchComponent(id, 380, 180, 80, 50, 0, nullptr);
+    };
+    const auto window = std::make_shared<TestForm>(1);
+    window->onDraw = [&](Graphics&) { button(*window, BACK); };
+    app.root->onDraw = [&](Graphics&) { button(*app.root, MENU); };
+    std::shared_ptr<TestForm> opensOnBack;
+    std::string lifted;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        if (evt.type != TouchEvent::TYPE_UP) return;
+        lifted += static_cast<char>(evt.component->id);
+        if (evt.component->id == MENU) app.forms.Push(window);
+        if (evt.component->id != BACK && evt.component->id != NEXT_BACK) return;
+        app.forms.Pop();
+        if (opensOnBack) app.forms.Push(std::exchange(opensOnBack, nullptr));
+    };
+    /// A click in the middle of Back's place, or at its corner, pressed for `framesHeld`.
+    const auto click = [&](int framesHeld, int framesAfter, bool middle = true) {
+        Input::InjectMouseMove(middle ? 840 : 770, middle ? 400 : 450);
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        app.Step(framesHeld);
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(framesAfter);
+        return std::exchange(lifted, "");
+    };
+    app.Step(10);
+
+    EXPECT_EQ(click(0, 5), "m");
+    EXPECT_EQ(click(0, 5), "b") << "a window that comes up over its screen's button answers at once";
+    EXPECT_EQ(click(0, 20), "") << "the second click of a double-click on Back";
+    EXPECT_EQ(click(0, 5), "m") << "once the moment has passed";
+    EXPECT_EQ(click(1, 3), "b");
+    EXPECT_EQ(click(2, 20), "") << "a second click held a little";
+    EXPECT_EQ(click(0, 5), "m");
+    EXPECT_EQ(click(0, 5), "b");
+    EXPECT_EQ(click(0, 20, false), "m") << "a click apart from the first is no double-click";
+
+    EXPECT_EQ(click(0, 20), "b");
+    EXPECT_EQ(click(0, 5), "m");
+    app.forms.Pop();
+    app.Step(3);
+    EXPECT_EQ(click(0, 5), "m") << "a click where Back stood, when something else closed the window";
+    app.forms.Pop();
+    app.Step(20);
+
+    // Back leads on to another window, whose own Back stands there too: what a click opens is new, and
+    // answers at once, as a list does whose first row stands where the menu entry that opened it stood.
+    const auto next = std::make_shared<TestForm>(2);
+    next->onDraw = [&](Graphics&) { button(*next, NEXT_BACK); };
+    opensOnBack = next;
+    EXPECT_EQ(click(0, 5), "m");
+    EXPECT_EQ(click(0, 5), "b");
+    EXPECT_EQ(click(0, 5), "n");
 }
 
 TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
