@@ -132,6 +132,9 @@ TEST_F(NamePanel, InEnglishRefusesABlankAndGivesBackAnUnchangedCutDefaultWhole) 
     Overlay::TypeAndConfirm(" ");
     app.Step();
     EXPECT_THAT(std::exchange(dialogs.messages, {}), ElementsAre("Nickname can't be empty."));
+    // The panel opened again after the refusal: put it away, so that it answers no later test.
+    app.Press(platform::KeyCode::Escape);
+    EXPECT_EQ(results.back(), std::nullopt);
 }
 
 TEST_F(NamePanel, IsFreedOnceAnsweredThoughItsCallbackHoldsIt) {
