@@ -1,4 +1,5 @@
 // From the choice of a pitch to the flight of the ball that is hit.
+#include <functional>
 #include <set>
 
 #include "game/match/pitch_odds.h"
@@ -28,6 +29,25 @@ protected:
         std::set<int> values;
         for (int i = 0; i < 3000; ++i) values.insert(draw());
         return values;
+    }
+
+    /// Takes away every skill, runner, run, count, instruction, crowd, learned pitch, aura, handicap and
+    /// entry that an earlier case gave, and weighs the four parameters evenly again.
+    void ResetEdges() {
+        for (Player* player : {&Batter(), &Pitcher()}) {
+            PlayerData& student = *player->GetPlayerData();
+            student.skillSlot_[1] = PlayerData::SKILLSLOT_NONE;
+            student.throwBallAryList_ = {{0, 100}};
+            student.paramI_[PlayerData::PARAMI_AURA_ID] = PlayerData::AURAID_NONE;
+            Require(player->GetTeamData()).weaknessRate_ = 0;
+        }
+        apdat.throwBallData_[0].battingBattle_wValue_ = {1, 1, 1, 1};
+        SetRunners({});
+        SetCount(0, 0);
+        match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_NONE);
+        match.paramI_[Match::PARAMI_CUSTOMERNUM1] = match.paramI_[Match::PARAMI_CUSTOMERNUM1 + 1] = 0;
+        match.SetScore(0, 1, 0);
+        udat.tournamentEntryList_.Clear();
     }
 
     template <class Draw>
@@ -74,6 +94,394 @@ TEST_F(Pitch, SkillsAndBuntsShiftTheWeights) {
     for (const auto& c : cases) {
         Equip(Batter(), c.skill, c.value);
         EXPECT_EQ(Odds(100, c.isBunt).OutcomeWeights(), c.weights) << c.skill;
+    }
+}
+
+TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
+    // Both sides at 400 and a pitch on the corner, where the pitcher's side counts 1.2 times, so that a
+    // percent more or less shows. The pitch weighs meet against power and ball speed against breaking ball
+    // evenly, unless a case weighs only one of each.
+    Player& clubPitcher = *Batting().deffencePlayerAry_[Match::POSITION_PITCHER];
+    const auto lefty = [](const Player& player) { return player.IsLeftHandPlayer(); };
+    const auto instruct = [&](int instruction) {
+        match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
+    };
+    const auto weigh = [&](Vector<int> weights) { apdat.throwBallData_[0].battingBattle_wValue_ = weights; };
+    const auto firstChallenge = [&] {
+        TournamentData& challenge = AddRow(apdat.tournamentData_);
+        challenge.spProcType_ = TournamentData::SPPROCTYPE_CHALLENGER_FIRST;
+        udat.tournamentEntryList_ = {{challenge.id_, 1, 4, 10, 0}};
+    };
+    const struct {
+        const char* edge;
+        std::function<void()> set;
+        int batterEva, pitcherEva;
+        bool clubPitches = false;
+    } cases[] = {
+        {"none", [] {}, 400, 480},
+        {"meet instruction",
+         [&] {
+             weigh({1, 0, 0, 1});
+             instruct(Match::DIGESTINSTRUCTION_ID_BATTER_00_NORMAL);
+         },
+         450, 480},
+        {"power instruction",
+         [&] {
+             weigh({0, 1, 1, 0});
+             instruct(Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN);
+         },
+         450, 480},
+        {"ball speed instruction",
+         [&] {
+             weigh({0, 1, 1, 0});
+             instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_00_NORMAL);
+         },
+         400, 540},
+        {"breaking ball instruction",
+         [&] {
+             weigh({1, 0, 0, 1});
+             instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_02_AURA);
+         },
+         400, 540},
+        {"bases loaded",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2, 3});
+         },
+         460, 480},
+        {"bases not loaded",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2});
+         },
+         400, 480},
+        {"the pitcher's hand",
+         [&] {
+             Equip(Batter(), lefty(Pitcher()) ? SkillData::EFFTYPE_BATTER_VS_LEFT_PITCHER_GOOD
+                                              : SkillData::EFFTYPE_BATTER_VS_RIGHT_PITCHER_GOOD);
+         },
+         460, 480},
+        {"own pitcher's rhythm", [&] { Equip(clubPitcher, SkillData::EFFTYPE_PITCHER_RHYTHM_GOOD); }, 420,
+         480},
+        {"chance",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_STRONG_CHANCE);
+             SetRunners({2});
+         },
+         460, 480},
+        {"no chance",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_STRONG_CHANCE);
+             SetRunners({1});
+         },
+         400, 480},
+        {"standing out",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_STAND_OUT, 130);
+             SetRunners({3});
+         },
+         520, 480},
+        {"weak in a chance",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_WEAK_AGAINST, 80);
+             SetRunners({2});
+         },
+         320, 480},
+        {"the bigger crowd",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_ALL_CHARGE_ASSIST);
+             match.paramI_[Match::PARAMI_CUSTOMERNUM1] = 101;
+             match.paramI_[Match::PARAMI_CUSTOMERNUM1 + 1] = 100;
+         },
+         440, 480},
+        {"the smaller crowd",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_ALL_CHARGE_ASSIST);
+             match.paramI_[Match::PARAMI_CUSTOMERNUM1 + 1] = 100;
+         },
+         400, 480},
+        {"intimidation", [&] { Equip(Batter(), SkillData::EFFTYPE_BATTER_INTIMIDATED); }, 400, 432},
+        {"a leader", [&] { Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LEADER, 120); }, 480, 480},
+        {"losing",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LOSING_TO_LOSE, 120);
+             match.SetScore(0, 1, 1);
+         },
+         480, 480},
+        {"not losing", [&] { Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LOSING_TO_LOSE, 120); }, 400, 480},
+        {"pinch",
+         [&] {
+             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRONG_PINCH);
+             SetRunners({2});
+         },
+         400, 552},
+        {"no pinch",
+         [&] {
+             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRONG_PINCH);
+             SetRunners({1});
+         },
+         400, 480},
+        {"the batter's hand",
+         [&] {
+             Equip(Pitcher(), lefty(Batter()) ? SkillData::EFFTYPE_PITCHER_VS_LEFT_BATTER_GOOD
+                                              : SkillData::EFFTYPE_PITCHER_VS_RIGHT_BATTER_GOOD);
+         },
+         400, 552},
+        {"first challenge, club bats", firstChallenge, 460, 408},
+        {"first challenge, club pitches", firstChallenge, 340, 552, true},
+        {"two pitches learned",
+         [&] {
+             Pitcher().GetPlayerData()->throwBallAryList_ = {{0, 100}, {0, 0}, {0, 0}};
+         },
+         400, 504},
+        {"a weak school bats", [&] { Batting().GetTeamData()->weaknessRate_ = 25; }, 300, 480},
+    };
+    for (const auto& c : cases) {
+        ResetEdges();
+        SetParams(Batter(), 400);
+        SetParams(Pitcher(), 400);
+        c.set();
+        const PitchOdds odds =
+            c.clubPitches ? PitchOdds(Pitcher(), clubPitcher, apdat.throwBallData_[0], 0, false) : Odds(0);
+        EXPECT_EQ(odds.BatterEva(), c.batterEva) << c.edge;
+        EXPECT_EQ(odds.PitcherEva(), c.pitcherEva) << c.edge;
+    }
+}
+
+TEST_F(Pitch, TheLeadNeededToDominateGrowsWithTheLevelOfPlayUpToSixHundred) {
+    // The width is 50 at a sum of 0 and 600 from a sum of 2000 on; the win value is the lead over two widths.
+    // A leader's skill lifts the batter's side past what parameters reach.
+    const struct {
+        int batter, pitcher, course, leader, batterEva, pitcherEva, winValue;
+    } cases[] = {{0, 10, 100, 0, 0, 5, 450}, {400, 400, 0, 400, 1600, 480, 1433}};
+    for (const auto& c : cases) {
+        SetParams(Batter(), c.batter);
+        SetParams(Pitcher(), c.pitcher);
+        if (c.leader) Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LEADER, c.leader);
+        const PitchOdds odds = Odds(c.course);
+        EXPECT_EQ(odds.BatterEva(), c.batterEva);
+        EXPECT_EQ(odds.PitcherEva(), c.pitcherEva);
+        EXPECT_EQ(odds.WinValue(), c.winValue) << c.batter << " against " << c.pitcher;
+    }
+}
+
+TEST_F(Pitch, TheBatterTheCountTheCoachAndTheAurasShiftTheWeights) {
+    // Three contests off the edge of the strike zone, where a pitch may still be taken: an even one
+    // (142, 48, 83, 49, 12), one the pitcher dominates (110, 85, 157, 1, 1) and one the batter dominates
+    // (155, 33, 38, 84, 40).
+    struct Contest {
+        int batter, pitcher, course;
+    };
+    constexpr Contest EVEN = {0, 0, 99}, PITCHERS = {0, 400, 0}, BATTERS = {400, 0, 99};
+    const auto equip = [&](int skill, int value = 100) {
+        return [=, this] { Equip(Batter(), skill, value); };
+    };
+    const auto instruct = [&](int instruction) {
+        return [=, this] {
+            apdat.throwBallData_[0].battingBattle_wValue_ = {1, 0, 0, 1};
+            match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
+        };
+    };
+    const auto aura = [](Player& player, int id) {
+        player.GetPlayerData()->paramI_[PlayerData::PARAMI_AURA_ID] = id;
+    };
+    const struct {
+        const char* edge;
+        Contest contest;
+        std::function<void()> set;
+        bool isBunt;
+        Weights weights;
+    } cases[] = {
+        {"bunt", PITCHERS, [] {}, true, {132, 42, 157, 1, 1}},
+        {"bunt by a craftsman",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_BATTER_BUNT_CRAFTSMAN),
+         true,
+         {158, 33, 157, 1, 1}},
+        {"bunt, satisfied",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_PERSONAL_SATISFACTORY, 110),
+         true,
+         {145, 37, 157, 1, 1}},
+        {"hits machine",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_BATTER_HITS_MACHINE),
+         false,
+         {110, 76, 141, 1, 1}},
+        {"hits machine on top",
+         BATTERS,
+         equip(SkillData::EFFTYPE_BATTER_HITS_MACHINE),
+         false,
+         {155, 29, 34, 100, 40}},
+        {"bases loaded",
+         EVEN,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2, 3});
+         },
+         false,
+         {142, 48, 83, 49, 36}},
+        {"bases loaded, overmatched",
+         PITCHERS,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2, 3});
+         },
+         false,
+         {110, 85, 157, 1, 6}},
+        {"home-run batter, overmatched",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_BATTER_HOMERUN_BATTER),
+         false,
+         {110, 102, 157, 1, 6}},
+        {"a home run to go ahead",
+         EVEN,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             SetRunners({1});
+             match.SetScore(0, 1, 1);
+         },
+         false,
+         {142, 57, 83, 49, 72}},
+        {"a home run to go ahead, overmatched",
+         PITCHERS,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             SetRunners({1});
+             match.SetScore(0, 1, 1);
+         },
+         false,
+         {110, 102, 157, 1, 11}},
+        {"a home run only to draw level",
+         EVEN,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             match.SetScore(0, 1, 1);
+         },
+         false,
+         {142, 48, 83, 49, 12}},
+        {"a good eye", EVEN, equip(SkillData::EFFTYPE_BATTER_BATTING_EYE_GOOD), false, {163, 40, 83, 49, 12}},
+        {"strikeout pitcher",
+         PITCHERS,
+         [&] { Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRIKEOUTS_MACHINE); },
+         false,
+         {110, 93, 157, 1, 1}},
+        {"strikeout pitcher, two strikes",
+         PITCHERS,
+         [&] {
+             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRIKEOUTS_MACHINE);
+             SetCount(0, 2);
+         },
+         false,
+         {110, 110, 157, 1, 1}},
+        {"aura instruction",
+         EVEN,
+         instruct(Match::DIGESTINSTRUCTION_ID_BATTER_02_AURA),
+         false,
+         {156, 48, 83, 49, 12}},
+        {"home-run instruction",
+         EVEN,
+         instruct(Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN),
+         false,
+         {142, 48, 83, 49, 14}},
+        {"breaking-ball instruction",
+         EVEN,
+         instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_01_BREAKBALL),
+         false,
+         {127, 48, 83, 49, 12}},
+        // The pitcher's side rises to 10, and the even contest becomes 403.
+        {"two pitches learned",
+         EVEN,
+         [&] {
+             Pitcher().GetPlayerData()->throwBallAryList_ = {{0, 100}, {0, 0}, {0, 0}};
+         },
+         false,
+         {140, 67, 89, 42, 10}},
+        // Each aura raises its side's parameters; the other side is given as much again.
+        {"batter's blue aura",
+         {0, 125, 0},
+         [&] { aura(Batter(), PlayerData::AURAID_BLUE); },
+         false,
+         {142, 48, 83, 59, 17}},
+        {"batter's red aura",
+         {20, 60, 0},
+         [&] { aura(Batter(), PlayerData::AURAID_RED); },
+         false,
+         {142, 48, 83, 49, 17}},
+        {"pitcher's red aura",
+         {60, 0, 0},
+         [&] { aura(Pitcher(), PlayerData::AURAID_RED); },
+         false,
+         {142, 57, 83, 49, 12}},
+        // The pitcher's side becomes 180 against nothing: the contest is at -409.
+        {"pitcher's blue aura",
+         {0, 0, 0},
+         [&] { aura(Pitcher(), PlayerData::AURAID_BLUE); },
+         false,
+         {120, 94, 134, 1, 1}},
+        {"a weak school fields",
+         EVEN,
+         [&] { Fielding().GetTeamData()->weaknessRate_ = 25; },
+         false,
+         {213, 48, 83, 49, 12}},
+        {"a very weak school fields",
+         EVEN,
+         [&] { Fielding().GetTeamData()->weaknessRate_ = 150; },
+         false,
+         {426, 48, 83, 49, 12}},
+    };
+    for (const auto& c : cases) {
+        ResetEdges();
+        SetParams(Batter(), c.contest.batter);
+        SetParams(Pitcher(), c.contest.pitcher);
+        c.set();
+        EXPECT_EQ(Odds(c.contest.course, c.isBunt).OutcomeWeights(), c.weights) << c.edge;
+    }
+}
+
+TEST_F(Pitch, SluggersBrawlersAndTheCoachSwingAtMoreStrikes) {
+    apdat.throwBallData_[0].strike_swing_rate_ = 100;
+    const auto equip = [&](int skill) { return [=, this] { Equip(Batter(), skill); }; };
+    const auto instruct = [&](int instruction) {
+        return [=, this] {
+            match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
+        };
+    };
+    const struct {
+        const char* edge;
+        std::function<void()> set;
+        int rate;
+    } cases[] = {
+        {"none", [] {}, 100},
+        {"home-run batter", equip(SkillData::EFFTYPE_BATTER_HOMERUN_BATTER), 140},
+        {"a home run to go ahead",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             SetRunners({1});
+             match.SetScore(0, 1, 1);
+         },
+         140},
+        {"a home run only to draw level",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             match.SetScore(0, 1, 1);
+         },
+         100},
+        {"brawler", equip(SkillData::EFFTYPE_PERSONAL_BRAWLING), 170},
+        {"meet instruction", instruct(Match::DIGESTINSTRUCTION_ID_BATTER_00_NORMAL), 110},
+        {"home-run instruction", instruct(Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN), 130},
+        {"home-run batter told to swing for the fences",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_HOMERUN_BATTER);
+             match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION,
+                                                 Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN);
+         },
+         182},
+    };
+    for (const auto& c : cases) {
+        ResetEdges();
+        c.set();
+        EXPECT_EQ(Odds(99).StrikeSwingRate(), c.rate) << c.edge;
     }
 }
 

@@ -403,7 +403,7 @@ TEST_F(ScheduleTest, TheMenuCountsTheOffersOfThisMonthAndTheNextTwoWithoutAsking
     SetDate(0, 3);
     SetHour(12);
     // April is this month: its offer at 11 is past.
-    const struct { int month, hour; } offers[] = {{3, 10}, {4, 11}, {4, 13}, {5, 10}, {6, 10}, {7, 10}};
+    const struct { int month, hour; } offers[] = {{4, 11}, {4, 13}, {5, 10}, {6, 10}, {7, 10}};
     for (const auto& offer : offers)
         udat.Add_tournamentSchedule(AddPractice(50), 1, offer.month, offer.hour, 0);
     const auto events = apdat.eventNum_;
