@@ -1,5 +1,7 @@
 // From the choice of a pitch to the flight of the ball that is hit.
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <set>
 
 #include "game/match/pitch_odds.h"
@@ -482,6 +484,276 @@ TEST_F(Pitch, SluggersBrawlersAndTheCoachSwingAtMoreStrikes) {
         ResetEdges();
         c.set();
         EXPECT_EQ(Odds(99).StrikeSwingRate(), c.rate) << c.edge;
+    }
+}
+
+TEST_F(Pitch, APitcherThrowsHisStraightWhenTheDrawFallsBelowTheShareHisBallSpeedEarns) {
+    // 85 percent straights when ball speed leads breaking ball by their mean, 15 when breaking ball does, 50
+    // at equality; below a mean of 100 the share rises, to 1.3 times at 0. The pitch that the coach's window
+    // draws in advance is a straight a quarter as often.
+    const int curve = AddRow(apdat.throwBallData_).id_;
+    PlayerData& pitcher = *Pitcher().GetPlayerData();
+    pitcher.throwBallAryList_ = {{0, 100}, {curve, 1}};
+    const struct {
+        int ballSpeed, breaking;
+        bool inAdvance;
+        int percent;
+    } cases[] = {{200, 200, false, 50}, {300, 100, false, 85}, {400, 0, false, 85}, {100, 300, false, 15},
+                 {250, 150, false, 68}, {50, 50, false, 57},   {0, 0, false, 110},  {200, 200, true, 12}};
+    for (const auto& c : cases) {
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_04_BALLSPEED] = c.ballSpeed;
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_06_BREAKINGBALL] = c.breaking;
+        for (const int draw : {c.percent - 1, c.percent}) {
+            if (draw > 99) continue;
+            // The straight's own weight never counts when a breaking ball is drawn.
+            SetNextDraws({{100, draw}, {2, 0}});
+            EXPECT_EQ(pitcher.GetBattingThrowBallData(Pitcher(), c.inAdvance).id_,
+                      draw < c.percent ? 0 : curve)
+                << c.ballSpeed << " and " << c.breaking << ", draw " << draw;
+        }
+    }
+}
+
+TEST_F(Pitch, ThePitchTheCoachCalledForComesBelowADrawOf35) {
+    SetParams(Pitcher(), 200);
+    const int curve = AddRow(apdat.throwBallData_).id_;
+    const int fork = AddRow(apdat.throwBallData_).id_;
+    Pitcher().GetPlayerData()->throwBallAryList_ = {{0, 100}, {curve, 1}, {fork, 0}};
+    match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION,
+                                        Match::DIGESTINSTRUCTION_ID_PITCHER_01_BREAKBALL);
+    match.paramI_[Match::PARAMI_STDM_THROWBALLDATAID] = fork;
+    SetNextDraws({{100, 34}});
+    EXPECT_EQ(Pitcher().GetPlayerData()->GetBattingThrowBallData(Pitcher(), false).id_, fork);
+    // Else a straight half of the time, as ever.
+    SetNextDraws({{100, 35}, {100, 49}});
+    EXPECT_EQ(Pitcher().GetPlayerData()->GetBattingThrowBallData(Pitcher(), false).id_, 0);
+    SetNextDraws({{100, 35}, {100, 50}});
+    EXPECT_EQ(Pitcher().GetPlayerData()->GetBattingThrowBallData(Pitcher(), false).id_, curve);
+}
+
+TEST_F(Pitch, TheCourseFallsInTheRangeThatItsDrawTheCountAndTheControlGive) {
+    // Below a draw of 50 the narrow range, to 84 the wide one, then anywhere from 0 to 200. The centre is 80
+    // at no count, 120 at three balls and 60 at two strikes; the narrow range spans 60 when the control
+    // matches what the pitch needs (300), 100 when it is 100 or more short and 20 when it is 100 or more
+    // over, the wide one one and a half times as much.
+    SetParams(Pitcher(), 300);
+    PlayerData& pitcher = *Pitcher().GetPlayerData();
+    const struct {
+        int balls, strikes, control, aimDraw, courseDraw, course;
+    } cases[] = {
+        {0, 0, 300, 0, 0, 50},    {0, 0, 300, 49, 99, 110}, {0, 0, 300, 0, 50, 80},   {0, 0, 300, 50, 0, 35},
+        {0, 0, 300, 84, 99, 125}, {0, 0, 300, 85, 0, 0},    {0, 0, 300, 99, 99, 200}, {3, 0, 300, 0, 0, 90},
+        {0, 2, 300, 0, 99, 90},   {0, 2, 200, 0, 0, 10},    {0, 2, 200, 50, 0, 0},    {3, 0, 400, 0, 0, 110},
+        {3, 0, 400, 50, 99, 135}, {3, 0, 500, 84, 0, 105},  {3, 0, 395, 50, 0, 104},  {0, 2, 100, 0, 0, 10}};
+    for (const auto& c : cases) {
+        SetCount(c.balls, c.strikes);
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_05_CONTROL] = c.control;
+        SetNextDraws({{100, c.aimDraw}, {100, c.courseDraw}});
+        EXPECT_EQ(pitcher.GetPitcherCorseValue(apdat.throwBallData_[0]), c.course) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, ABatterBuntsThisTimeUpBelowADrawHisSlotTheOutsAndTheScoreGive) {
+    // The appeal is a fifth of the slot's, 400 with no out or 200 with one, and 1000, 750, 500, 250 for a
+    // score level or one, two or three runs apart, two fifths of that counting; it maps 0..1000 onto 5..60,
+    // or 35..80 for a craftsman.
+    Batter().OnFlag(Player::FLAG_BUNT_ATBAT);
+    PlayerData& batter = *Batter().GetPlayerData();
+    const int craftsman = AddSkill(SkillData::EFFTYPE_BATTER_BUNT_CRAFTSMAN, 100).id_;
+    const struct {
+        int slot, outs, gap;
+        bool isCraftsman;
+        int percent;
+    } cases[] = {{1, 0, 0, false, 57}, {1, 0, 0, true, 78}, {0, 1, 2, false, 31},
+                 {2, 1, 1, false, 33}, {2, 1, 1, true, 57}, {6, 0, 4, false, 29}};
+    SetRunners({1});
+    for (const auto& c : cases) {
+        SetCount(0, 0, c.outs);
+        match.SetScore(0, 0, c.gap);
+        batter.skillSlot_[1] = c.isCraftsman ? craftsman : PlayerData::SKILLSLOT_NONE;
+        for (const int draw : {c.percent - 1, c.percent}) {
+            SetNextDraws({{100, draw}});
+            EXPECT_EQ(batter.IsBuntAtBat(c.slot), draw < c.percent) << &c - cases << ", draw " << draw;
+        }
+    }
+}
+
+TEST_F(Pitch, ABunterBuntsUnlessHeHasAnAuraOrGivesUpWithTwoStrikesBelowADrawOf87) {
+    SetRunners({1});
+    PlayerData& batter = *Batter().GetPlayerData();
+    const struct {
+        int strikes, aura;
+        bool bunter;
+        int draw;
+        bool bunts;
+    } cases[] = {{2, PlayerData::AURAID_NONE, true, 86, false},
+                 {2, PlayerData::AURAID_NONE, true, 87, true},
+                 {1, PlayerData::AURAID_NONE, true, 0, true},
+                 {1, PlayerData::AURAID_RED, true, 0, false},
+                 {1, PlayerData::AURAID_NONE, false, 0, false}};
+    for (const auto& c : cases) {
+        SetCount(0, c.strikes);
+        batter.paramI_[PlayerData::PARAMI_AURA_ID] = c.aura;
+        Batter().OffFlag(Player::FLAG_BUNT_ATBAT);
+        if (c.bunter) Batter().OnFlag(Player::FLAG_BUNT_ATBAT);
+        SetNextDraws({{100, c.draw}});
+        EXPECT_EQ(batter.IsActBunt(Batter()), c.bunts) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, AFielderReactsAfterTenToFifteenFramesByHisDefenceGiveOrTakeThree) {
+    const struct {
+        int level, draw, frames;
+    } cases[] = {{0, 0, 12},
+                 {0, 3, 15},
+                 {0, 6, 15},
+                 {PlayerConstants::LV_MAX2, 0, 7},
+                 {PlayerConstants::LV_MAX2, 6, 13}};
+    for (const auto& c : cases) {
+        SetDefenceLevel(Pitcher(), c.level);
+        SetNextDraws({{7, c.draw}});
+        EXPECT_EQ(Pitcher().GetPlayerData()->GetDeffenceStartWait(0), c.frames) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, ARunnerStealsBelowADrawOfHisSpeedsPoints) {
+    // 10 points when speed is among his three best parameters; -10 to 10 for half to one and a half times
+    // the line-up's speed of 100; 5 for a speed of 500, 1 for 100; halved on second base. Times 1.8, then 1.5
+    // for a master thief and 1.1 for a toddler.
+    SetParams(Batter(), 100);
+    udat.startMemberData_order_.Fill(Batter().GetPlayerData());
+    PlayerData& runner = *RunnerFrom(1).GetPlayerData();
+    const int master = AddSkill(SkillData::EFFTYPE_RUNNER_STEALS_MASTER, 100).id_;
+    const int toddler = AddSkill(SkillData::EFFTYPE_PERSONAL_TODDLER, 100).id_;
+    const struct {
+        int base, speed, betterParams;
+        Vector<int> skills;
+        int percent;
+    } cases[] = {{1, 500, 0, {}, 45},        {2, 500, 0, {}, 21},
+                 {1, 500, 2, {}, 45},        {1, 500, 3, {}, 27},
+                 {1, 100, 0, {}, 19},        {1, 500, 0, {master}, 67},
+                 {1, 500, 0, {toddler}, 49}, {1, 500, 0, {master, toddler}, 73}};
+    for (const auto& c : cases) {
+        runner.paramStatus_.Fill(0);
+        runner.paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = c.speed;
+        for (int i = 0; i < c.betterParams; ++i) runner.paramStatus_[i] = 600;
+        runner.skillSlot_.Fill(PlayerData::SKILLSLOT_NONE);
+        for (int i = 0; i < c.skills.Size(); ++i) runner.skillSlot_[i + 1] = c.skills[i];
+        for (const int draw : {c.percent - 1, c.percent}) {
+            SetNextDraws({{100, draw}});
+            EXPECT_EQ(runner.Is_actStealBase(c.base), draw < c.percent) << &c - cases << ", draw " << draw;
+        }
+    }
+}
+
+TEST_F(Pitch, EachKindOfHitCarriesItsShareOfTheBattersReachInItsSpread) {
+    // A batter without power reaches 2200. A grounder carries 0.05 to 0.3 of it, a hit 0.4 to 0.7, a home
+    // run 0.9 to 1; the spread, 45, 80 or 170 degrees either side of the centre line, is drawn by weights
+    // of 60, 30, 10 for a grounder, 65, 30, 5 for a hit and 70, 28, 2 for a home run.
+    const struct {
+        int outcome, shareDraw, spreadDraw, turnDraw;
+        float distance;
+        int degrees;
+    } cases[] = {{Ball::BATTINGRESULT_HOMERUN, 99, 0, 99, 2200, 90},
+                 {Ball::BATTINGRESULT_HOMERUN, 0, 69, 0, 1980, 0},
+                 {Ball::BATTINGRESULT_HOMERUN, 0, 70, 0, 1980, -35},
+                 {Ball::BATTINGRESULT_HOMERUN, 0, 98, 99, 1980, 215},
+                 {Ball::BATTINGRESULT_HIT, 0, 64, 0, 880, 0},
+                 {Ball::BATTINGRESULT_HIT, 99, 65, 99, 1540, 125},
+                 {Ball::BATTINGRESULT_HIT, 99, 95, 0, 1540, -125},
+                 {Ball::BATTINGRESULT_GROUNDER, 0, 59, 99, 110, 90},
+                 {Ball::BATTINGRESULT_GROUNDER, 99, 60, 99, 660, 125},
+                 {Ball::BATTINGRESULT_GROUNDER, 99, 90, 0, 660, -125},
+                 {Ball::BATTINGRESULT_STRIKE, 0, 62, 0, 2200, -35}};
+    for (const auto& c : cases) {
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_RESULT] = c.outcome;
+        SetNextDraws({{100, c.shareDraw}, {100, c.spreadDraw}, {100, c.turnDraw}});
+        const Vector3D landing = PlayerData::Get_batting_fallPos(*ball, Batter());
+        EXPECT_FLOAT_EQ(landing.y_, 0);
+        EXPECT_NEAR(std::hypot(landing.x_, landing.z_), c.distance, 2) << &c - cases;
+        EXPECT_NEAR(std::atan2(landing.z_, landing.x_) * 180 / std::numbers::pi,
+                    c.degrees > 180 ? c.degrees - 360 : c.degrees, 0.5)
+            << &c - cases;
+    }
+}
+
+TEST_F(Pitch, EachKindOfHitLeavesTheBatAtAnAngleOfItsOwn) {
+    const int slugger = AddSkill(SkillData::EFFTYPE_BATTER_HOMERUN_BATTER, 100).id_;
+    const int comeback = AddSkill(SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN, 100).id_;
+    const int sharp = AddSkill(SkillData::EFFTYPE_BATTER_HITS_MACHINE, 100).id_;
+    const int loaded = AddSkill(SkillData::EFFTYPE_BATTER_FULLBASE_MAX, 100).id_;
+    // A home run rises up to 20 degrees, or 16 for a slugger. A hit rises, from 40 down to 0 or from 32
+    // for a sharp hitter, below a draw of 70, or 84 for a sharp hitter, and else drives down 5 to 20
+    // degrees. A grounder is a pop-up of up to 80 half of the time, and else goes down 5 to 25.
+    const struct {
+        int outcome, skill;
+        bool trailsByOne, basesLoaded;
+        Vector<int> draws;
+        int degrees;
+    } cases[] = {{Ball::BATTINGRESULT_HOMERUN, -1, false, false, {99}, 20},
+                 {Ball::BATTINGRESULT_HOMERUN, -1, false, false, {0}, 0},
+                 {Ball::BATTINGRESULT_HOMERUN, slugger, false, false, {99}, 16},
+                 {Ball::BATTINGRESULT_HOMERUN, comeback, true, false, {99}, 16},
+                 {Ball::BATTINGRESULT_HOMERUN, comeback, false, false, {99}, 20},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 0}, 40},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 99}, 0},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {70, 0}, -5},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {70, 99}, -20},
+                 {Ball::BATTINGRESULT_HIT, sharp, false, false, {83, 0}, 32},
+                 {Ball::BATTINGRESULT_HIT, sharp, false, false, {84, 99}, -20},
+                 {Ball::BATTINGRESULT_HIT, loaded, false, true, {83, 0}, 32},
+                 {Ball::BATTINGRESULT_HIT, loaded, false, false, {83, 0}, -5},
+                 {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {49, 99}, 80},
+                 {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {50, 0}, -5},
+                 {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {50, 99}, -25},
+                 {Ball::BATTINGRESULT_STRIKE, -1, false, false, {99}, 0}};
+    for (const auto& c : cases) {
+        ResetEdges();
+        Batter().GetPlayerData()->skillSlot_[1] = c.skill;
+        if (c.trailsByOne) {
+            SetRunners({1});
+            match.SetScore(0, 1, 1);
+        }
+        if (c.basesLoaded) SetRunners({1, 2, 3});
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_RESULT] = c.outcome;
+        if (c.draws.Size() == 1)
+            SetNextDraws({{100, c.draws[0]}});
+        else
+            SetNextDraws({{100, c.draws[0]}, {100, c.draws[1]}});
+        EXPECT_EQ(PlayerData::Get_batting_degreeY(*ball, Batter()), c.degrees) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, TheBatterSwingsAtEveryBallHeHitsAndAtTheStrikesHeChoseTo) {
+    const struct {
+        int outcome, strikeSwing;
+        bool swings, meets;
+    } cases[] = {
+        {Ball::BATTINGRESULT_SENDOFFBALL, 0, false, true}, {Ball::BATTINGRESULT_STRIKE, 0, false, true},
+        {Ball::BATTINGRESULT_STRIKE, 1, true, false},      {Ball::BATTINGRESULT_GROUNDER, 0, true, true},
+        {Ball::BATTINGRESULT_HIT, 0, true, true},          {Ball::BATTINGRESULT_HOMERUN, 1, true, true}};
+    for (const auto& c : cases) {
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_RESULT] = c.outcome;
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_STRIKE_SWING] = c.strikeSwing;
+        EXPECT_EQ(PlayerData::IsSwingJudge(Batter(), Pitcher()), c.swings) << &c - cases;
+        EXPECT_EQ(Batter().GetPlayerData()->IsBattingMatchBallHit(*ball), c.meets) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, AStealStartsAfterAWaitEasedFromItsBaseToTwoFrames) {
+    // Without speed a runner waits up to 13 frames on first base and 6 on second, and no less than 2; a
+    // toddler's wait is scaled by his skill.
+    PlayerData& runner = *RunnerFrom(1).GetPlayerData();
+    const int toddler = AddSkill(SkillData::EFFTYPE_PERSONAL_TODDLER, 150).id_;
+    const struct {
+        int base, draw;
+        bool isToddler;
+        int frames;
+    } cases[] = {{1, 0, false, 13}, {1, 99, false, 2}, {2, 0, false, 6}, {2, 99, false, 2}, {1, 0, true, 19}};
+    for (const auto& c : cases) {
+        runner.skillSlot_[1] = c.isToddler ? toddler : PlayerData::SKILLSLOT_NONE;
+        SetNextDraws({{100, c.draw}});
+        EXPECT_EQ(runner.Get_stealBase_startWait(c.base), c.frames) << &c - cases;
     }
 }
 
