@@ -564,8 +564,8 @@ TEST_F(Pitch, ABatterBuntsThisTimeUpBelowADrawHisSlotTheOutsAndTheScoreGive) {
         int slot, outs, gap;
         bool isCraftsman;
         int percent;
-    } cases[] = {{1, 0, 0, false, 57}, {1, 0, 0, true, 78}, {0, 1, 2, false, 31},
-                 {2, 1, 1, false, 33}, {2, 1, 1, true, 57}, {6, 0, 4, false, 29}};
+    } cases[] = {{1, 0, 0, false, 57}, {1, 0, 0, true, 78},  {0, 1, 2, false, 31}, {2, 1, 1, false, 33},
+                 {2, 1, 1, true, 57},  {6, 0, 4, false, 29}, {6, 0, 5, false, 29}};
     SetRunners({1});
     for (const auto& c : cases) {
         SetCount(0, 0, c.outs);
