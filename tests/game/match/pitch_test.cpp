@@ -1,4 +1,7 @@
 // From the choice of a pitch to the flight of the ball that is hit.
+#include <cmath>
+#include <functional>
+#include <numbers>
 #include <set>
 
 #include "game/match/pitch_odds.h"
@@ -28,6 +31,25 @@ protected:
         std::set<int> values;
         for (int i = 0; i < 3000; ++i) values.insert(draw());
         return values;
+    }
+
+    /// Takes away every skill, runner, run, count, instruction, crowd, learned pitch, aura, handicap and
+    /// entry that an earlier case gave, and weighs the four parameters evenly again.
+    void ResetEdges() {
+        for (Player* player : {&Batter(), &Pitcher()}) {
+            PlayerData& student = *player->GetPlayerData();
+            student.skillSlot_[1] = PlayerData::SKILLSLOT_NONE;
+            student.throwBallAryList_ = {{0, 100}};
+            student.paramI_[PlayerData::PARAMI_AURA_ID] = PlayerData::AURAID_NONE;
+            Require(player->GetTeamData()).weaknessRate_ = 0;
+        }
+        apdat.throwBallData_[0].battingBattle_wValue_ = {1, 1, 1, 1};
+        SetRunners({});
+        SetCount(0, 0);
+        match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_NONE);
+        match.paramI_[Match::PARAMI_CUSTOMERNUM1] = match.paramI_[Match::PARAMI_CUSTOMERNUM1 + 1] = 0;
+        match.SetScore(0, 1, 0);
+        udat.tournamentEntryList_.Clear();
     }
 
     template <class Draw>
@@ -74,6 +96,664 @@ TEST_F(Pitch, SkillsAndBuntsShiftTheWeights) {
     for (const auto& c : cases) {
         Equip(Batter(), c.skill, c.value);
         EXPECT_EQ(Odds(100, c.isBunt).OutcomeWeights(), c.weights) << c.skill;
+    }
+}
+
+TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
+    // Both sides at 400 and a pitch on the corner, where the pitcher's side counts 1.2 times, so that a
+    // percent more or less shows. The pitch weighs meet against power and ball speed against breaking ball
+    // evenly, unless a case weighs only one of each.
+    Player& clubPitcher = *Batting().deffencePlayerAry_[Match::POSITION_PITCHER];
+    const auto lefty = [](const Player& player) { return player.IsLeftHandPlayer(); };
+    const auto instruct = [&](int instruction) {
+        match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
+    };
+    const auto weigh = [&](Vector<int> weights) { apdat.throwBallData_[0].battingBattle_wValue_ = weights; };
+    const auto firstChallenge = [&] {
+        TournamentData& challenge = AddRow(apdat.tournamentData_);
+        challenge.spProcType_ = TournamentData::SPPROCTYPE_CHALLENGER_FIRST;
+        udat.tournamentEntryList_ = {{challenge.id_, 1, 4, 10, 0}};
+    };
+    const struct {
+        const char* edge;
+        std::function<void()> set;
+        int batterEva, pitcherEva;
+        bool clubPitches = false;
+    } cases[] = {
+        {"none", [] {}, 400, 480},
+        {"meet instruction",
+         [&] {
+             weigh({1, 0, 0, 1});
+             instruct(Match::DIGESTINSTRUCTION_ID_BATTER_00_NORMAL);
+         },
+         450, 480},
+        {"power instruction",
+         [&] {
+             weigh({0, 1, 1, 0});
+             instruct(Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN);
+         },
+         450, 480},
+        {"ball speed instruction",
+         [&] {
+             weigh({0, 1, 1, 0});
+             instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_00_NORMAL);
+         },
+         400, 540},
+        {"breaking ball instruction",
+         [&] {
+             weigh({1, 0, 0, 1});
+             instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_02_AURA);
+         },
+         400, 540},
+        {"bases loaded",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2, 3});
+         },
+         460, 480},
+        {"bases not loaded",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2});
+         },
+         400, 480},
+        {"the pitcher's hand",
+         [&] {
+             Equip(Batter(), lefty(Pitcher()) ? SkillData::EFFTYPE_BATTER_VS_LEFT_PITCHER_GOOD
+                                              : SkillData::EFFTYPE_BATTER_VS_RIGHT_PITCHER_GOOD);
+         },
+         460, 480},
+        {"own pitcher's rhythm", [&] { Equip(clubPitcher, SkillData::EFFTYPE_PITCHER_RHYTHM_GOOD); }, 420,
+         480},
+        {"chance",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_STRONG_CHANCE);
+             SetRunners({2});
+         },
+         460, 480},
+        {"no chance",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_STRONG_CHANCE);
+             SetRunners({1});
+         },
+         400, 480},
+        {"standing out",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_STAND_OUT, 130);
+             SetRunners({3});
+         },
+         520, 480},
+        {"weak in a chance",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_WEAK_AGAINST, 80);
+             SetRunners({2});
+         },
+         320, 480},
+        {"the bigger crowd",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_ALL_CHARGE_ASSIST);
+             match.paramI_[Match::PARAMI_CUSTOMERNUM1] = 101;
+             match.paramI_[Match::PARAMI_CUSTOMERNUM1 + 1] = 100;
+         },
+         440, 480},
+        {"the smaller crowd",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_ALL_CHARGE_ASSIST);
+             match.paramI_[Match::PARAMI_CUSTOMERNUM1 + 1] = 100;
+         },
+         400, 480},
+        {"intimidation", [&] { Equip(Batter(), SkillData::EFFTYPE_BATTER_INTIMIDATED); }, 400, 432},
+        {"a leader", [&] { Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LEADER, 120); }, 480, 480},
+        {"losing",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LOSING_TO_LOSE, 120);
+             match.SetScore(0, 1, 1);
+         },
+         480, 480},
+        {"not losing", [&] { Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LOSING_TO_LOSE, 120); }, 400, 480},
+        {"pinch",
+         [&] {
+             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRONG_PINCH);
+             SetRunners({2});
+         },
+         400, 552},
+        {"no pinch",
+         [&] {
+             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRONG_PINCH);
+             SetRunners({1});
+         },
+         400, 480},
+        {"the batter's hand",
+         [&] {
+             Equip(Pitcher(), lefty(Batter()) ? SkillData::EFFTYPE_PITCHER_VS_LEFT_BATTER_GOOD
+                                              : SkillData::EFFTYPE_PITCHER_VS_RIGHT_BATTER_GOOD);
+         },
+         400, 552},
+        {"first challenge, club bats", firstChallenge, 460, 408},
+        {"first challenge, club pitches", firstChallenge, 340, 552, true},
+        {"two pitches learned",
+         [&] {
+             Pitcher().GetPlayerData()->throwBallAryList_ = {{0, 100}, {0, 0}, {0, 0}};
+         },
+         400, 504},
+        {"a weak school bats", [&] { Batting().GetTeamData()->weaknessRate_ = 25; }, 300, 480},
+    };
+    for (const auto& c : cases) {
+        ResetEdges();
+        SetParams(Batter(), 400);
+        SetParams(Pitcher(), 400);
+        c.set();
+        const PitchOdds odds =
+            c.clubPitches ? PitchOdds(Pitcher(), clubPitcher, apdat.throwBallData_[0], 0, false) : Odds(0);
+        EXPECT_EQ(odds.BatterEva(), c.batterEva) << c.edge;
+        EXPECT_EQ(odds.PitcherEva(), c.pitcherEva) << c.edge;
+    }
+}
+
+TEST_F(Pitch, TheLeadNeededToDominateGrowsWithTheLevelOfPlayUpToSixHundred) {
+    // The width is 50 at a sum of 0 and 600 from a sum of 2000 on; the win value is the lead over two widths.
+    // A leader's skill lifts the batter's side past what parameters reach.
+    const struct {
+        int batter, pitcher, course, leader, batterEva, pitcherEva, winValue;
+    } cases[] = {{0, 10, 100, 0, 0, 5, 450}, {400, 400, 0, 400, 1600, 480, 1433}};
+    for (const auto& c : cases) {
+        SetParams(Batter(), c.batter);
+        SetParams(Pitcher(), c.pitcher);
+        if (c.leader) Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LEADER, c.leader);
+        const PitchOdds odds = Odds(c.course);
+        EXPECT_EQ(odds.BatterEva(), c.batterEva);
+        EXPECT_EQ(odds.PitcherEva(), c.pitcherEva);
+        EXPECT_EQ(odds.WinValue(), c.winValue) << c.batter << " against " << c.pitcher;
+    }
+}
+
+TEST_F(Pitch, TheBatterTheCountTheCoachAndTheAurasShiftTheWeights) {
+    // Three contests off the edge of the strike zone, where a pitch may still be taken: an even one
+    // (142, 48, 83, 49, 12), one the pitcher dominates (110, 85, 157, 1, 1) and one the batter dominates
+    // (155, 33, 38, 84, 40).
+    struct Contest {
+        int batter, pitcher, course;
+    };
+    constexpr Contest EVEN = {0, 0, 99}, PITCHERS = {0, 400, 0}, BATTERS = {400, 0, 99};
+    const auto equip = [&](int skill, int value = 100) {
+        return [=, this] { Equip(Batter(), skill, value); };
+    };
+    const auto instruct = [&](int instruction) {
+        return [=, this] {
+            apdat.throwBallData_[0].battingBattle_wValue_ = {1, 0, 0, 1};
+            match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
+        };
+    };
+    const auto aura = [](Player& player, int id) {
+        player.GetPlayerData()->paramI_[PlayerData::PARAMI_AURA_ID] = id;
+    };
+    const struct {
+        const char* edge;
+        Contest contest;
+        std::function<void()> set;
+        bool isBunt;
+        Weights weights;
+    } cases[] = {
+        {"bunt", PITCHERS, [] {}, true, {132, 42, 157, 1, 1}},
+        {"bunt by a craftsman",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_BATTER_BUNT_CRAFTSMAN),
+         true,
+         {158, 33, 157, 1, 1}},
+        {"bunt, satisfied",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_PERSONAL_SATISFACTORY, 110),
+         true,
+         {145, 37, 157, 1, 1}},
+        {"hits machine",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_BATTER_HITS_MACHINE),
+         false,
+         {110, 76, 141, 1, 1}},
+        {"hits machine on top",
+         BATTERS,
+         equip(SkillData::EFFTYPE_BATTER_HITS_MACHINE),
+         false,
+         {155, 29, 34, 100, 40}},
+        {"bases loaded",
+         EVEN,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2, 3});
+         },
+         false,
+         {142, 48, 83, 49, 36}},
+        {"bases loaded, overmatched",
+         PITCHERS,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+             SetRunners({1, 2, 3});
+         },
+         false,
+         {110, 85, 157, 1, 6}},
+        {"home-run batter, overmatched",
+         PITCHERS,
+         equip(SkillData::EFFTYPE_BATTER_HOMERUN_BATTER),
+         false,
+         {110, 102, 157, 1, 6}},
+        {"a home run to go ahead",
+         EVEN,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             SetRunners({1});
+             match.SetScore(0, 1, 1);
+         },
+         false,
+         {142, 57, 83, 49, 72}},
+        {"a home run to go ahead, overmatched",
+         PITCHERS,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             SetRunners({1});
+             match.SetScore(0, 1, 1);
+         },
+         false,
+         {110, 102, 157, 1, 11}},
+        {"a home run only to draw level",
+         EVEN,
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             match.SetScore(0, 1, 1);
+         },
+         false,
+         {142, 48, 83, 49, 12}},
+        {"a good eye", EVEN, equip(SkillData::EFFTYPE_BATTER_BATTING_EYE_GOOD), false, {163, 40, 83, 49, 12}},
+        {"strikeout pitcher",
+         PITCHERS,
+         [&] { Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRIKEOUTS_MACHINE); },
+         false,
+         {110, 93, 157, 1, 1}},
+        {"strikeout pitcher, two strikes",
+         PITCHERS,
+         [&] {
+             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRIKEOUTS_MACHINE);
+             SetCount(0, 2);
+         },
+         false,
+         {110, 110, 157, 1, 1}},
+        {"aura instruction",
+         EVEN,
+         instruct(Match::DIGESTINSTRUCTION_ID_BATTER_02_AURA),
+         false,
+         {156, 48, 83, 49, 12}},
+        {"home-run instruction",
+         EVEN,
+         instruct(Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN),
+         false,
+         {142, 48, 83, 49, 14}},
+        {"breaking-ball instruction",
+         EVEN,
+         instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_01_BREAKBALL),
+         false,
+         {127, 48, 83, 49, 12}},
+        // The pitcher's side rises to 10, and the even contest becomes 403.
+        {"two pitches learned",
+         EVEN,
+         [&] {
+             Pitcher().GetPlayerData()->throwBallAryList_ = {{0, 100}, {0, 0}, {0, 0}};
+         },
+         false,
+         {140, 67, 89, 42, 10}},
+        // Each aura raises its side's parameters; the other side is given as much again.
+        {"batter's blue aura",
+         {0, 125, 0},
+         [&] { aura(Batter(), PlayerData::AURAID_BLUE); },
+         false,
+         {142, 48, 83, 59, 17}},
+        {"batter's red aura",
+         {20, 60, 0},
+         [&] { aura(Batter(), PlayerData::AURAID_RED); },
+         false,
+         {142, 48, 83, 49, 17}},
+        {"pitcher's red aura",
+         {60, 0, 0},
+         [&] { aura(Pitcher(), PlayerData::AURAID_RED); },
+         false,
+         {142, 57, 83, 49, 12}},
+        // The pitcher's side becomes 180 against nothing: the contest is at -409.
+        {"pitcher's blue aura",
+         {0, 0, 0},
+         [&] { aura(Pitcher(), PlayerData::AURAID_BLUE); },
+         false,
+         {120, 94, 134, 1, 1}},
+        {"a weak school fields",
+         EVEN,
+         [&] { Fielding().GetTeamData()->weaknessRate_ = 25; },
+         false,
+         {213, 48, 83, 49, 12}},
+        {"a very weak school fields",
+         EVEN,
+         [&] { Fielding().GetTeamData()->weaknessRate_ = 150; },
+         false,
+         {426, 48, 83, 49, 12}},
+    };
+    for (const auto& c : cases) {
+        ResetEdges();
+        SetParams(Batter(), c.contest.batter);
+        SetParams(Pitcher(), c.contest.pitcher);
+        c.set();
+        EXPECT_EQ(Odds(c.contest.course, c.isBunt).OutcomeWeights(), c.weights) << c.edge;
+    }
+}
+
+TEST_F(Pitch, SluggersBrawlersAndTheCoachSwingAtMoreStrikes) {
+    apdat.throwBallData_[0].strike_swing_rate_ = 100;
+    const auto equip = [&](int skill) { return [=, this] { Equip(Batter(), skill); }; };
+    const auto instruct = [&](int instruction) {
+        return [=, this] {
+            match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
+        };
+    };
+    const struct {
+        const char* edge;
+        std::function<void()> set;
+        int rate;
+    } cases[] = {
+        {"none", [] {}, 100},
+        {"home-run batter", equip(SkillData::EFFTYPE_BATTER_HOMERUN_BATTER), 140},
+        {"a home run to go ahead",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             SetRunners({1});
+             match.SetScore(0, 1, 1);
+         },
+         140},
+        {"a home run only to draw level",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+             match.SetScore(0, 1, 1);
+         },
+         100},
+        {"brawler", equip(SkillData::EFFTYPE_PERSONAL_BRAWLING), 170},
+        {"meet instruction", instruct(Match::DIGESTINSTRUCTION_ID_BATTER_00_NORMAL), 110},
+        {"home-run instruction", instruct(Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN), 130},
+        {"home-run batter told to swing for the fences",
+         [&] {
+             Equip(Batter(), SkillData::EFFTYPE_BATTER_HOMERUN_BATTER);
+             match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION,
+                                                 Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN);
+         },
+         182},
+    };
+    for (const auto& c : cases) {
+        ResetEdges();
+        c.set();
+        EXPECT_EQ(Odds(99).StrikeSwingRate(), c.rate) << c.edge;
+    }
+}
+
+TEST_F(Pitch, APitcherThrowsHisStraightWhenTheDrawFallsBelowTheShareHisBallSpeedEarns) {
+    // 85 percent straights when ball speed leads breaking ball by their mean, 15 when breaking ball does, 50
+    // at equality; below a mean of 100 the share rises, to 1.3 times at 0. The pitch that the coach's window
+    // draws in advance is a straight a quarter as often.
+    const int curve = AddRow(apdat.throwBallData_).id_;
+    PlayerData& pitcher = *Pitcher().GetPlayerData();
+    pitcher.throwBallAryList_ = {{0, 100}, {curve, 1}};
+    const struct {
+        int ballSpeed, breaking;
+        bool inAdvance;
+        int percent;
+    } cases[] = {{200, 200, false, 50}, {300, 100, false, 85}, {400, 0, false, 85}, {100, 300, false, 15},
+                 {250, 150, false, 68}, {50, 50, false, 57},   {0, 0, false, 110},  {200, 200, true, 12}};
+    for (const auto& c : cases) {
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_04_BALLSPEED] = c.ballSpeed;
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_06_BREAKINGBALL] = c.breaking;
+        for (const int draw : {c.percent - 1, c.percent}) {
+            if (draw > 99) continue;
+            // The straight's own weight never counts when a breaking ball is drawn.
+            SetNextDraws({{100, draw}, {2, 0}});
+            EXPECT_EQ(pitcher.GetBattingThrowBallData(Pitcher(), c.inAdvance).id_,
+                      draw < c.percent ? 0 : curve)
+                << c.ballSpeed << " and " << c.breaking << ", draw " << draw;
+        }
+    }
+}
+
+TEST_F(Pitch, ThePitchTheCoachCalledForComesBelowADrawOf35) {
+    SetParams(Pitcher(), 200);
+    const int curve = AddRow(apdat.throwBallData_).id_;
+    const int fork = AddRow(apdat.throwBallData_).id_;
+    Pitcher().GetPlayerData()->throwBallAryList_ = {{0, 100}, {curve, 1}, {fork, 0}};
+    match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION,
+                                        Match::DIGESTINSTRUCTION_ID_PITCHER_01_BREAKBALL);
+    match.paramI_[Match::PARAMI_STDM_THROWBALLDATAID] = fork;
+    SetNextDraws({{100, 34}});
+    EXPECT_EQ(Pitcher().GetPlayerData()->GetBattingThrowBallData(Pitcher(), false).id_, fork);
+    // Else a straight half of the time, as ever.
+    SetNextDraws({{100, 35}, {100, 49}});
+    EXPECT_EQ(Pitcher().GetPlayerData()->GetBattingThrowBallData(Pitcher(), false).id_, 0);
+    SetNextDraws({{100, 35}, {100, 50}});
+    EXPECT_EQ(Pitcher().GetPlayerData()->GetBattingThrowBallData(Pitcher(), false).id_, curve);
+}
+
+TEST_F(Pitch, TheCourseFallsInTheRangeThatItsDrawTheCountAndTheControlGive) {
+    // Below a draw of 50 the narrow range, to 84 the wide one, then anywhere from 0 to 200. The centre is 80
+    // at no count, 120 at three balls and 60 at two strikes; the narrow range spans 60 when the control
+    // matches what the pitch needs (300), 100 when it is 100 or more short and 20 when it is 100 or more
+    // over, the wide one one and a half times as much.
+    SetParams(Pitcher(), 300);
+    PlayerData& pitcher = *Pitcher().GetPlayerData();
+    const struct {
+        int balls, strikes, control, aimDraw, courseDraw, course;
+    } cases[] = {
+        {0, 0, 300, 0, 0, 50},    {0, 0, 300, 49, 99, 110}, {0, 0, 300, 0, 50, 80},   {0, 0, 300, 50, 0, 35},
+        {0, 0, 300, 84, 99, 125}, {0, 0, 300, 85, 0, 0},    {0, 0, 300, 99, 99, 200}, {3, 0, 300, 0, 0, 90},
+        {0, 2, 300, 0, 99, 90},   {0, 2, 200, 0, 0, 10},    {0, 2, 200, 50, 0, 0},    {3, 0, 400, 0, 0, 110},
+        {3, 0, 400, 50, 99, 135}, {3, 0, 500, 84, 0, 105},  {3, 0, 395, 50, 0, 104},  {0, 2, 100, 0, 0, 10}};
+    for (const auto& c : cases) {
+        SetCount(c.balls, c.strikes);
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_05_CONTROL] = c.control;
+        SetNextDraws({{100, c.aimDraw}, {100, c.courseDraw}});
+        EXPECT_EQ(pitcher.GetPitcherCorseValue(apdat.throwBallData_[0]), c.course) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, ABatterBuntsThisTimeUpBelowADrawHisSlotTheOutsAndTheScoreGive) {
+    // The appeal is a fifth of the slot's, 400 with no out or 200 with one, and 1000, 750, 500, 250 for a
+    // score level or one, two or three runs apart, two fifths of that counting; it maps 0..1000 onto 5..60,
+    // or 35..80 for a craftsman.
+    Batter().OnFlag(Player::FLAG_BUNT_ATBAT);
+    PlayerData& batter = *Batter().GetPlayerData();
+    const int craftsman = AddSkill(SkillData::EFFTYPE_BATTER_BUNT_CRAFTSMAN, 100).id_;
+    const struct {
+        int slot, outs, gap;
+        bool isCraftsman;
+        int percent;
+    } cases[] = {{1, 0, 0, false, 57}, {1, 0, 0, true, 78},  {0, 1, 2, false, 31}, {2, 1, 1, false, 33},
+                 {2, 1, 1, true, 57},  {6, 0, 4, false, 29}, {6, 0, 5, false, 29}};
+    SetRunners({1});
+    for (const auto& c : cases) {
+        SetCount(0, 0, c.outs);
+        match.SetScore(0, 0, c.gap);
+        batter.skillSlot_[1] = c.isCraftsman ? craftsman : PlayerData::SKILLSLOT_NONE;
+        for (const int draw : {c.percent - 1, c.percent}) {
+            SetNextDraws({{100, draw}});
+            EXPECT_EQ(batter.IsBuntAtBat(c.slot), draw < c.percent) << &c - cases << ", draw " << draw;
+        }
+    }
+}
+
+TEST_F(Pitch, ABunterBuntsUnlessHeHasAnAuraOrGivesUpWithTwoStrikesBelowADrawOf87) {
+    SetRunners({1});
+    PlayerData& batter = *Batter().GetPlayerData();
+    const struct {
+        int strikes, aura;
+        bool bunter;
+        int draw;
+        bool bunts;
+    } cases[] = {{2, PlayerData::AURAID_NONE, true, 86, false},
+                 {2, PlayerData::AURAID_NONE, true, 87, true},
+                 {1, PlayerData::AURAID_NONE, true, 0, true},
+                 {1, PlayerData::AURAID_RED, true, 0, false},
+                 {1, PlayerData::AURAID_NONE, false, 0, false}};
+    for (const auto& c : cases) {
+        SetCount(0, c.strikes);
+        batter.paramI_[PlayerData::PARAMI_AURA_ID] = c.aura;
+        Batter().OffFlag(Player::FLAG_BUNT_ATBAT);
+        if (c.bunter) Batter().OnFlag(Player::FLAG_BUNT_ATBAT);
+        SetNextDraws({{100, c.draw}});
+        EXPECT_EQ(batter.IsActBunt(Batter()), c.bunts) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, AFielderReactsAfterTenToFifteenFramesByHisDefenceGiveOrTakeThree) {
+    const struct {
+        int level, draw, frames;
+    } cases[] = {{0, 0, 12},
+                 {0, 3, 15},
+                 {0, 6, 15},
+                 {PlayerConstants::LV_MAX2, 0, 7},
+                 {PlayerConstants::LV_MAX2, 6, 13}};
+    for (const auto& c : cases) {
+        SetDefenceLevel(Pitcher(), c.level);
+        SetNextDraws({{7, c.draw}});
+        EXPECT_EQ(Pitcher().GetPlayerData()->GetDeffenceStartWait(0), c.frames) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, ARunnerStealsBelowADrawOfHisSpeedsPoints) {
+    // 10 points when speed is among his three best parameters; -10 to 10 for half to one and a half times
+    // the line-up's speed of 100; 5 for a speed of 500, 1 for 100; halved on second base. Times 1.8, then 1.5
+    // for a master thief and 1.1 for a toddler.
+    SetParams(Batter(), 100);
+    udat.startMemberData_order_.Fill(Batter().GetPlayerData());
+    PlayerData& runner = *RunnerFrom(1).GetPlayerData();
+    const int master = AddSkill(SkillData::EFFTYPE_RUNNER_STEALS_MASTER, 100).id_;
+    const int toddler = AddSkill(SkillData::EFFTYPE_PERSONAL_TODDLER, 100).id_;
+    const struct {
+        int base, speed, betterParams;
+        Vector<int> skills;
+        int percent;
+    } cases[] = {{1, 500, 0, {}, 45},        {2, 500, 0, {}, 21},
+                 {1, 500, 2, {}, 45},        {1, 500, 3, {}, 27},
+                 {1, 100, 0, {}, 19},        {1, 500, 0, {master}, 67},
+                 {1, 500, 0, {toddler}, 49}, {1, 500, 0, {master, toddler}, 73}};
+    for (const auto& c : cases) {
+        runner.paramStatus_.Fill(0);
+        runner.paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = c.speed;
+        for (int i = 0; i < c.betterParams; ++i) runner.paramStatus_[i] = 600;
+        runner.skillSlot_.Fill(PlayerData::SKILLSLOT_NONE);
+        for (int i = 0; i < c.skills.Size(); ++i) runner.skillSlot_[i + 1] = c.skills[i];
+        for (const int draw : {c.percent - 1, c.percent}) {
+            SetNextDraws({{100, draw}});
+            EXPECT_EQ(runner.Is_actStealBase(c.base), draw < c.percent) << &c - cases << ", draw " << draw;
+        }
+    }
+}
+
+TEST_F(Pitch, EachKindOfHitCarriesItsShareOfTheBattersReachInItsSpread) {
+    // A batter without power reaches 2200. A grounder carries 0.05 to 0.3 of it, a hit 0.4 to 0.7, a home
+    // run 0.9 to 1; the spread, 45, 80 or 170 degrees either side of the centre line, is drawn by weights
+    // of 60, 30, 10 for a grounder, 65, 30, 5 for a hit and 70, 28, 2 for a home run.
+    const struct {
+        int outcome, shareDraw, spreadDraw, turnDraw;
+        float distance;
+        int degrees;
+    } cases[] = {{Ball::BATTINGRESULT_HOMERUN, 99, 0, 99, 2200, 90},
+                 {Ball::BATTINGRESULT_HOMERUN, 0, 69, 0, 1980, 0},
+                 {Ball::BATTINGRESULT_HOMERUN, 0, 70, 0, 1980, -35},
+                 {Ball::BATTINGRESULT_HOMERUN, 0, 98, 99, 1980, 215},
+                 {Ball::BATTINGRESULT_HIT, 0, 64, 0, 880, 0},
+                 {Ball::BATTINGRESULT_HIT, 99, 65, 99, 1540, 125},
+                 {Ball::BATTINGRESULT_HIT, 99, 95, 0, 1540, -125},
+                 {Ball::BATTINGRESULT_GROUNDER, 0, 59, 99, 110, 90},
+                 {Ball::BATTINGRESULT_GROUNDER, 99, 60, 99, 660, 125},
+                 {Ball::BATTINGRESULT_GROUNDER, 99, 90, 0, 660, -125},
+                 {Ball::BATTINGRESULT_STRIKE, 0, 62, 0, 2200, -35}};
+    for (const auto& c : cases) {
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_RESULT] = c.outcome;
+        SetNextDraws({{100, c.shareDraw}, {100, c.spreadDraw}, {100, c.turnDraw}});
+        const Vector3D landing = PlayerData::Get_batting_fallPos(*ball, Batter());
+        EXPECT_FLOAT_EQ(landing.y_, 0);
+        EXPECT_NEAR(std::hypot(landing.x_, landing.z_), c.distance, 2) << &c - cases;
+        EXPECT_NEAR(std::atan2(landing.z_, landing.x_) * 180 / std::numbers::pi,
+                    c.degrees > 180 ? c.degrees - 360 : c.degrees, 0.5)
+            << &c - cases;
+    }
+}
+
+TEST_F(Pitch, EachKindOfHitLeavesTheBatAtAnAngleOfItsOwn) {
+    const int slugger = AddSkill(SkillData::EFFTYPE_BATTER_HOMERUN_BATTER, 100).id_;
+    const int comeback = AddSkill(SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN, 100).id_;
+    const int sharp = AddSkill(SkillData::EFFTYPE_BATTER_HITS_MACHINE, 100).id_;
+    const int loaded = AddSkill(SkillData::EFFTYPE_BATTER_FULLBASE_MAX, 100).id_;
+    // A home run rises up to 20 degrees, or 16 for a slugger. A hit rises, from 40 down to 0 or from 32
+    // for a sharp hitter, below a draw of 70, or 84 for a sharp hitter, and else drives down 5 to 20
+    // degrees. A grounder is a pop-up of up to 80 half of the time, and else goes down 5 to 25.
+    const struct {
+        int outcome, skill;
+        bool trailsByOne, basesLoaded;
+        Vector<int> draws;
+        int degrees;
+    } cases[] = {{Ball::BATTINGRESULT_HOMERUN, -1, false, false, {99}, 20},
+                 {Ball::BATTINGRESULT_HOMERUN, -1, false, false, {0}, 0},
+                 {Ball::BATTINGRESULT_HOMERUN, slugger, false, false, {99}, 16},
+                 {Ball::BATTINGRESULT_HOMERUN, comeback, true, false, {99}, 16},
+                 {Ball::BATTINGRESULT_HOMERUN, comeback, false, false, {99}, 20},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 0}, 40},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 99}, 0},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {70, 0}, -5},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {70, 99}, -20},
+                 {Ball::BATTINGRESULT_HIT, sharp, false, false, {83, 0}, 32},
+                 {Ball::BATTINGRESULT_HIT, sharp, false, false, {84, 99}, -20},
+                 {Ball::BATTINGRESULT_HIT, loaded, false, true, {83, 0}, 32},
+                 {Ball::BATTINGRESULT_HIT, loaded, false, false, {83, 0}, -5},
+                 {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {49, 99}, 80},
+                 {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {50, 0}, -5},
+                 {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {50, 99}, -25},
+                 {Ball::BATTINGRESULT_STRIKE, -1, false, false, {99}, 0}};
+    for (const auto& c : cases) {
+        ResetEdges();
+        Batter().GetPlayerData()->skillSlot_[1] = c.skill;
+        if (c.trailsByOne) {
+            SetRunners({1});
+            match.SetScore(0, 1, 1);
+        }
+        if (c.basesLoaded) SetRunners({1, 2, 3});
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_RESULT] = c.outcome;
+        if (c.draws.Size() == 1)
+            SetNextDraws({{100, c.draws[0]}});
+        else
+            SetNextDraws({{100, c.draws[0]}, {100, c.draws[1]}});
+        EXPECT_EQ(PlayerData::Get_batting_degreeY(*ball, Batter()), c.degrees) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, TheBatterSwingsAtEveryBallHeHitsAndAtTheStrikesHeChoseTo) {
+    const struct {
+        int outcome, strikeSwing;
+        bool swings, meets;
+    } cases[] = {
+        {Ball::BATTINGRESULT_SENDOFFBALL, 0, false, true}, {Ball::BATTINGRESULT_STRIKE, 0, false, true},
+        {Ball::BATTINGRESULT_STRIKE, 1, true, false},      {Ball::BATTINGRESULT_GROUNDER, 0, true, true},
+        {Ball::BATTINGRESULT_HIT, 0, true, true},          {Ball::BATTINGRESULT_HOMERUN, 1, true, true}};
+    for (const auto& c : cases) {
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_RESULT] = c.outcome;
+        ball->paramI_[Ball::PARAMI_THROW_BATTING_STRIKE_SWING] = c.strikeSwing;
+        EXPECT_EQ(PlayerData::IsSwingJudge(Batter(), Pitcher()), c.swings) << &c - cases;
+        EXPECT_EQ(Batter().GetPlayerData()->IsBattingMatchBallHit(*ball), c.meets) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, AStealStartsAfterAWaitEasedFromItsBaseToTwoFrames) {
+    // Without speed a runner waits up to 13 frames on first base and 6 on second, and no less than 2; a
+    // toddler's wait is scaled by his skill.
+    PlayerData& runner = *RunnerFrom(1).GetPlayerData();
+    const int toddler = AddSkill(SkillData::EFFTYPE_PERSONAL_TODDLER, 150).id_;
+    const struct {
+        int base, draw;
+        bool isToddler;
+        int frames;
+    } cases[] = {{1, 0, false, 13}, {1, 99, false, 2}, {2, 0, false, 6}, {2, 99, false, 2}, {1, 0, true, 19}};
+    for (const auto& c : cases) {
+        runner.skillSlot_[1] = c.isToddler ? toddler : PlayerData::SKILLSLOT_NONE;
+        SetNextDraws({{100, c.draw}});
+        EXPECT_EQ(runner.Get_stealBase_startWait(c.base), c.frames) << &c - cases;
     }
 }
 

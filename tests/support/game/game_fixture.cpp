@@ -1,5 +1,7 @@
 #include "tests/support/game/game_fixture.h"
 
+#include <algorithm>
+
 #include "framework/base/j_string.h"
 #include "framework/base/string_util.h"
 #include "framework/io/jar_inflater.h"
@@ -97,6 +99,25 @@ void GameTest::SetDate(int year, int month, int week) {
     apdat.Save().ints[AppData::SAVEI_YEAR] = year;
     apdat.Save().ints[AppData::SAVEI_MONTH] = month;
     apdat.Save().ints[AppData::SAVEI_WEEK] = week;
+}
+
+void GameTest::SetNextDraws(std::initializer_list<Draw> draws) {
+    const auto restart = [](uint32_t seed) {
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+    };
+    for (uint32_t seed = 1; seed < 10'000'000; ++seed) {
+        restart(seed);
+        const auto drawn = [](const Draw& draw) {
+            const int value = GameUtil::Random(draw.bound);
+            return value >= draw.least && value <= draw.most;
+        };
+        if (std::ranges::all_of(draws, drawn)) {
+            restart(seed);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no moment of the clock gives these draws";
 }
 
 }  // namespace game

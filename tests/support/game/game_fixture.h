@@ -49,6 +49,15 @@ protected:
 
     /// `month` counts from 0 for January.
     void SetDate(int year, int month, int week = 0);
+    /// One draw of GameUtil::Random below `bound`, from `least` to `most`.
+    struct Draw {
+        Draw(int bound, int value) : Draw(bound, value, value) {}
+        Draw(int bound, int least, int most) : bound(bound), least(least), most(most) {}
+        int bound, least, most;
+    };
+    /// Restarts chance at the first moment of the virtual clock from which the next draws, in the order the
+    /// rule makes them, give these values.
+    static void SetNextDraws(std::initializer_list<Draw> draws);
     int64_t& Money() { return apdat.Save().lngs[AppData::SAVEL_MONEY]; }
 
     /// The key that the storage set-up below sets goes with the test.

@@ -1,3 +1,5 @@
+#include "framework/graphics/text_layout.h"
+#include "framework/text/language.h"
 #include "game/state/club/event_data.h"
 #include "tests/support/game/tournament_fixture.h"
 
@@ -205,6 +207,265 @@ TEST_F(ScheduleTest, ALoadOnAnAugustMorningRestoresAPlaceInTheNationals) {
     udat.Proc_returnSummerG3TournamentEntry();
     udat.Proc_returnSummerG3TournamentEntry();
     EXPECT_EQ(Entered(), (Vector<int>{SUMMER3, AUTUMN1}));
+}
+
+TEST_F(ScheduleTest, APracticeMatchIsOfferedWhenTheDrawFallsBelowItsChance) {
+    // The club's strength is 100. The target month already holds three offers, so only chance adds one.
+    const struct {
+        int strength;
+        bool isGold, alreadyOffered;
+        int percent;
+    } cases[] = {{400, false, false, 50}, {400, true, false, 10}, {100, false, false, 80},
+                 {0, false, false, 65},   {200, true, false, 25}, {294, true, false, 10},
+                 {300, false, true, 5},   {100, false, true, 8}};
+    T& filler = AddPractice(50);
+    filler.state_ = T::STATE_UNFINDED;
+    constexpr int MONTH = 1, TARGET = MONTH + 3;
+    for (const auto& c : cases) {
+        T& match = AddPractice(c.strength);
+        if (c.isGold) match.paramI_[T::PARAMI_TROPHY] = T::TROPHY_GOLD;
+        for (const int draw : {c.percent - 1, c.percent}) {
+            for (auto& month : udat.tournamentScheduleAry_) month.Clear();
+            for (int hour = 10; hour < 13; ++hour)
+                udat.Add_tournamentSchedule(filler, 1, TARGET, hour, 0, true);
+            if (c.alreadyOffered) udat.Add_tournamentSchedule(match, 1, MONTH + 1, 10, 0, true);
+            SetDate(0, MONTH);
+            // The chance, then the hour of the offer.
+            SetNextDraws({{100, draw}, {8, 5}});
+            udat.Update_tournamentScheduleMonth();
+            const auto& offers = udat.tournamentScheduleAry_[TARGET - 1];
+            if (draw < c.percent) {
+                ASSERT_EQ(offers.Size(), 4) << c.strength << ", draw " << draw;
+                EXPECT_EQ(offers[3], (TournamentEntry{match.id_, 1, TARGET, 15, 0}));
+            } else {
+                EXPECT_EQ(offers.Size(), 3) << c.strength << ", draw " << draw;
+            }
+        }
+        match.state_ = T::STATE_UNFINDED;
+    }
+}
+
+TEST_F(ScheduleTest, AnOfferByChanceStandsBesideTheSameMatchsOfferInThatMonth) {
+    T& match = AddPractice(100);
+    constexpr int MONTH = 1, TARGET = MONTH + 3;
+    udat.Add_tournamentSchedule(match, 1, TARGET, 11, 0);
+    SetDate(0, MONTH);
+    SetNextDraws({{100, 0}, {8, 5}});
+    udat.Update_tournamentScheduleMonth();
+    EXPECT_EQ(udat.tournamentScheduleAry_[TARGET - 1],
+              (Vector<TournamentEntry>{{match.id_, 1, TARGET, 11, 0}, {match.id_, 1, TARGET, 15, 0}}));
+}
+
+TEST_F(ScheduleTest, AMonthThatChanceLeftBareIsToppedUpToTheDrawnNumberOfOffers) {
+    // Each match, gold against a far stronger school and offered already this month, has a chance of one in
+    // a hundred, and misses it. Then 1 offer is wanted below a draw of 30, 2 up to 98 and 3 at 99; the passes
+    // stop once the offers added and those in the month reach it, so an empty month wanting 3 gets 2.
+    const struct {
+        int matches, fillers, draw, added;
+    } cases[] = {{1, 0, 0, 1},  {1, 1, 29, 0}, {1, 1, 30, 1}, {1, 2, 98, 0},
+                 {1, 2, 99, 1}, {3, 0, 98, 1}, {3, 0, 99, 2}, {3, 1, 99, 1}};
+    T& filler = AddPractice(50);
+    filler.state_ = T::STATE_UNFINDED;
+    constexpr int MONTH = 1, TARGET = MONTH + 3;
+    Vector<T*> matches;
+    for (int i = 0; i < 3; ++i) {
+        T& match = AddPractice(400);
+        match.paramI_[T::PARAMI_TROPHY] = T::TROPHY_GOLD;
+        matches.Add(&match);
+    }
+    for (const auto& c : cases) {
+        for (auto& month : udat.tournamentScheduleAry_) month.Clear();
+        for (int i = 0; i < 3; ++i) {
+            matches[i]->state_ = i < c.matches ? T::STATE_FINDED : T::STATE_UNFINDED;
+            udat.Add_tournamentSchedule(*matches[i], 1, MONTH + 1, 10, 0, true);
+        }
+        for (int i = 0; i < c.fillers; ++i) udat.Add_tournamentSchedule(filler, 1, TARGET, 10 + i, 0, true);
+        SetDate(0, MONTH);
+        const Draw miss(100, 1, 99);
+        if (c.matches == 1)
+            SetNextDraws({miss, {100, c.draw}});
+        else
+            SetNextDraws({miss, miss, miss, {100, c.draw}});
+        udat.Update_tournamentScheduleMonth();
+        EXPECT_EQ(udat.tournamentScheduleAry_[TARGET - 1].Size(), c.fillers + c.added) << &c - cases;
+    }
+}
+
+TEST_F(ScheduleTest, TheTopUpPicksAnyKnownMatchAlike) {
+    T& first = AddPractice(400);
+    T& second = AddPractice(400);
+    constexpr int MONTH = 1, TARGET = MONTH + 3, TRIALS = 1000;
+    int firstPicked = 0;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        for (auto& month : udat.tournamentScheduleAry_) month.Clear();
+        for (T* match : {&first, &second}) {
+            match->paramI_[T::PARAMI_TROPHY] = T::TROPHY_GOLD;
+            udat.Add_tournamentSchedule(*match, 1, MONTH + 1, 10, 0, true);
+        }
+        SetDate(0, MONTH);
+        udat.Update_tournamentScheduleMonth();
+        const auto& offers = udat.tournamentScheduleAry_[TARGET - 1];
+        firstPicked += !offers.IsEmpty() && offers[0].dataId == first.id_;
+    }
+    EXPECT_NEAR(firstPicked * 100.0 / TRIALS, 50, 6);
+}
+
+TEST_F(ScheduleTest, APracticeMatchAnHourBeforeAFormalRoundIsPlayedFirst) {
+    T& practice = AddPractice(50);
+    udat.Entry_tournament(Cup(SUMMER1), 1, 6, 10, 0);
+    udat.Entry_tournament(practice, 1, 6, 11, 0);
+    // The second round starts at 12.
+    Cup(SUMMER1).paramI_[T::PARAMI_ROUND] = 1;
+    udat.Update_entryListOrder();
+    EXPECT_EQ(Entered(), (Vector<int>{practice.id_, SUMMER1}));
+}
+
+TEST_F(ScheduleTest, AnEntryIsBookedOnTheTournamentAndSlidesItsBannerInAnew) {
+    T& match = AddPractice(50);
+    const auto& banner = udat.paramI_[UserData::PARAMI_ENTRY_DISPCNT];
+    udat.paramI_[UserData::PARAMI_ENTRY_DISPCNT] = 30;
+    udat.Entry_tournament(match, 1, 5, 12, 300);
+    EXPECT_EQ(banner, 0);
+    EXPECT_EQ(match.entryInfoList_, (Vector<Array<int, T::ENTRYINFO_MAX>>{{1, 5, 12, 300}}));
+    udat.paramI_[UserData::PARAMI_ENTRY_DISPCNT] = 30;
+    udat.CancelEntry_tournament(match, 5, 12);
+    EXPECT_EQ(banner, 0);
+    EXPECT_TRUE(match.entryInfoList_.IsEmpty());
+}
+
+TEST_F(ScheduleTest, TheEntryNewsNamesTheTournamentWithoutItsRound) {
+    T& match = AddPractice(50);
+    T& cup = Cup(AUTUMN1);
+    cup.paramI_[T::PARAMI_ROUND] = 1;
+    ASSERT_NE(cup.Get_name(true), cup.Get_name(false));
+    // In English a single match has a sentence of its own.
+    const struct {
+        int language;
+        T& tournament;
+        int popup;
+    } cases[] = {{Language::JAPANESE, match, UserData::POPUPID_TOURNAMENT_ENTRY},
+                 {Language::JAPANESE, cup, UserData::POPUPID_TOURNAMENT_ENTRY},
+                 {Language::ENGLISH, match, UserData::POPUPID_TOURNAMENT_ENTRY_1MATCH},
+                 {Language::ENGLISH, cup, UserData::POPUPID_TOURNAMENT_ENTRY}};
+    for (const auto& c : cases) {
+        Language::language_ = c.language;
+        apdat.ClearPopupMessages();
+        UserData::Announce_tournamentEntry(c.tournament);
+        ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+        EXPECT_EQ(apdat.popupMessages_[0].id, c.popup) << &c - cases;
+        EXPECT_EQ(apdat.popupMessages_[0].intAry, Vector<int>{c.tournament.id_});
+    }
+    Language::language_ = Language::JAPANESE;
+    apdat.ClearPopupMessages();
+    UserData::Announce_tournamentEntry(cup);
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+              "<co=0064ff>" + cup.Get_name(false) + "</co>にｴﾝﾄﾘｰしました!");
+}
+
+TEST_F(ScheduleTest, AnOfferReplacesOnlyTheOffersItOverlaps) {
+    // A formal tournament replaces its offers of the month in any year; a practice match its offers of the
+    // same month and year, unless overlapping is allowed. Each case adds an offer for June of year 3 at 12.
+    T& match = AddPractice(50);
+    const struct {
+        T& tournament;
+        bool overlapOk;
+        Vector<int> hours;
+    } cases[] = {{Cup(SUMMER1), false, {12}},
+                 {Cup(SUMMER1), true, {12}},
+                 {match, false, {10, 12}},
+                 {match, true, {10, 11, 12}}};
+    for (const auto& c : cases) {
+        for (auto& month : udat.tournamentScheduleAry_) month.Clear();
+        udat.Add_tournamentSchedule(c.tournament, 1, 6, 10, 0, true);
+        udat.Add_tournamentSchedule(c.tournament, 3, 6, 11, 0, true);
+        udat.Add_tournamentSchedule(c.tournament, 3, 7, 10, 0, true);
+        udat.Add_tournamentSchedule(c.tournament, 3, 6, 12, 0, c.overlapOk);
+        Vector<int> hours;
+        for (const TournamentEntry& offer : udat.tournamentScheduleAry_[5]) hours.Add(offer.hour);
+        EXPECT_EQ(hours, c.hours) << &c - cases;
+        EXPECT_EQ(udat.tournamentScheduleAry_[6].Size(), 1);
+    }
+}
+
+TEST_F(ScheduleTest, AnOfferInAnyMonthCountsAsInTheSchedule) {
+    T& match = AddPractice(50);
+    for (const int month : {1, 6, 12}) {
+        for (auto& offers : udat.tournamentScheduleAry_) offers.Clear();
+        EXPECT_FALSE(udat.IsExist_tournamentSchedule(match));
+        udat.Add_tournamentSchedule(match, 1, month, 10, 0);
+        EXPECT_TRUE(udat.IsExist_tournamentSchedule(match)) << month;
+    }
+}
+
+TEST_F(ScheduleTest, TheMenuCountsTheOffersOfThisMonthAndTheNextTwoWithoutAskingWhyOthersAreClosed) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_TOURNAMENT_JOIN_ALREADY_ENTRY) AddRow(apdat.eventData_);
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    SetDate(0, 3);
+    SetHour(12);
+    // April is this month: its offer at 11 is past.
+    const struct { int month, hour; } offers[] = {{4, 11}, {4, 13}, {5, 10}, {6, 10}, {7, 10}};
+    for (const auto& offer : offers)
+        udat.Add_tournamentSchedule(AddPractice(50), 1, offer.month, offer.hour, 0);
+    const auto events = apdat.eventNum_;
+    EXPECT_EQ(udat.Get_joinAbleTournamentNum(), 3);
+    EXPECT_EQ(apdat.eventNum_, events);
+}
+
+TEST_F(ScheduleTest, OnlyAnAugustLoadBeforeSevenOfAClubInTheAutumnCupAndQualifiedRestoresTheNationals) {
+    const struct {
+        int month, hour;
+        bool inAutumnCup, qualified, abstains, restored;
+    } cases[] = {{7, 6, true, true, false, true},   {7, 7, true, true, false, false},
+                 {6, 6, true, true, false, false},  {8, 6, true, true, false, false},
+                 {7, 6, false, true, false, false}, {7, 6, true, false, false, false},
+                 {7, 6, true, true, true, false}};
+    for (const auto& c : cases) {
+        udat.tournamentEntryList_.Clear();
+        SetDate(0, c.month);
+        SetHour(c.hour);
+        udat.Entry_tournament(Cup(c.inAutumnCup ? AUTUMN1 : AUTUMN2), 1, c.inAutumnCup ? 9 : 10, 10, 0);
+        udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_11_RESULT_T_SU2] =
+            c.qualified ? UserData::TOURNAMENTJOININFO_RESULT_VICTORY : 0;
+        Cup(SUMMER3).paramI_[T::PARAMI_THISYEAR_APSTENTION] = c.abstains;
+        udat.Proc_returnSummerG3TournamentEntry();
+        EXPECT_EQ(udat.Is_tournamentEntry(SUMMER3), c.restored) << &c - cases;
+    }
+}
+
+TEST_F(ScheduleTest, TheJoinInformationStartsBlank) {
+    udat.Change_tournamentJoinInfo_joinState(UserData::TOURNAMENTJOININFO_JOINSTATE_JOIN, &Cup(AUTUMN1));
+    udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_11_RESULT_T_SU2] = 5;
+    udat.Init_tournamentJoinInfo();
+    EXPECT_EQ(udat.tournamentJoinInfo_, decltype(udat.tournamentJoinInfo_){});
+}
+
+TEST_F(ScheduleTest, TheSchoolInformationShowsAWorldEntryOnceTheClubHasMetOneOfItsSchools) {
+    TeamData& world = AddSchool(500, WORLD);
+    TeamData& top = AddSchool(900, WORLD, TeamData::FLAG_TEAMDATA_ORVANE);
+    TeamData& home = AddSchool(100, NORTH);
+    const struct {
+        TeamData& school;
+        int field;
+        bool worldShown, topShown;
+    } cases[] = {{home, TeamData::PARAMI_USER_WINNUM, false, false},
+                 {world, TeamData::PARAMI_USER_WINNUM, true, false},
+                 {world, TeamData::PARAMI_USER_LOSENUM, true, false},
+                 {top, TeamData::PARAMI_USER_LOSENUM, false, true},
+                 {top, TeamData::PARAMI_USER_WINNUM, false, true}};
+    EXPECT_FALSE(udat.Is_dispTournamentInfo(UserData::DISPTOURNAMENTINFO_ID_WORLD));
+    for (const auto& c : cases) {
+        for (TeamData* school : {&world, &top, &home}) {
+            school->paramI_[TeamData::PARAMI_USER_WINNUM] = 0;
+            school->paramI_[TeamData::PARAMI_USER_LOSENUM] = 0;
+        }
+        c.school.paramI_[c.field] = 1;
+        EXPECT_EQ(udat.Is_dispTournamentInfo(UserData::DISPTOURNAMENTINFO_ID_WORLD), c.worldShown)
+            << &c - cases;
+        EXPECT_EQ(udat.Is_dispTournamentInfo(UserData::DISPTOURNAMENTINFO_ID_ORVANE), c.topShown)
+            << &c - cases;
+        EXPECT_FALSE(udat.Is_dispTournamentInfo(2));
+        EXPECT_FALSE(udat.Is_dispTournamentInfo(-1));
+    }
 }
 
 }  // namespace
