@@ -83,6 +83,32 @@ TEST_F(Training, TheMainRowsParameterIsWrittenOnceAndOnlyAtTheEnd) {
     EXPECT_EQ(members[0]->paramStatus_add_[CLEVER], 0);
 }
 
+TEST_F(Training, ARunCountsUpTheTrainingsOwnGainAndTheNextStartsFromWhatWasWritten) {
+    constexpr int PITCHER = PlayerData::LVPARAMIDX_DE_PITCHER;
+    constexpr int CONTROL = PlayerData::PARAM_STATUS_05_CONTROL;
+    constexpr int CONTROL_ROW = 5;
+    training.paramUpValue_[PITCHER] = 200;
+    training.paramUpValue_[PlayerData::LVPARAMIDX_MAX + CONTROL] = 5;
+    PlayerData& member = *members[1];
+    member.paramStatus_init_[CONTROL] = 101;
+    member.paramStatus_max_[CONTROL] = 391;
+    member.Update_paramStatus();
+    const int before = member.Get_paramStatus(CONTROL);
+
+    TrainingRun first = CheeredRun();
+    const TrainingRun::Gain& control = first.rows_[CONTROL_ROW].gains[1];
+    ASSERT_GT(control.add, 0);
+    while (!first.IsFinished()) first.Step(false);
+    EXPECT_EQ(control.shown, before + control.add);
+    EXPECT_TRUE(first.Step(true));
+    ASSERT_GT(member.Get_lv(PITCHER), 1) << "620 experience at least: a level or more";
+    EXPECT_GT(member.Get_paramStatus(CONTROL), before + control.add)
+        << "the levels' share of the parameters lands when the gains are written";
+
+    const TrainingRun second = CheeredRun();
+    EXPECT_EQ(second.rows_[CONTROL_ROW].gains[1].shown, member.Get_paramStatus(CONTROL));
+}
+
 TEST_F(Training, TheCheerIsPaidOnlyWhenSwitchedOnAndAffordable) {
     SportsPoints() = 9;
     udat.paramI_[UserData::PARAMI_TEAMPARAM_ASSIST] = 39;
