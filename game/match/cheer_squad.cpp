@@ -196,13 +196,13 @@ void GameManager::Regist_assistCheer(int assistCheerState, int fukidashiId, int 
     if (glad && !urging && fukidashiId != ASSIST_CHEER_FUKIDASHIID_CHEER) EarnPoints(*this, wait);
 }
 
-void GameManager::Draw_assistCheer(Graphics& g) {
+void GameManager::Draw_assistCheer(Graphics& g, bool withGauge) {
     const int state = paramI_[PARAMI_ASSISTSEAT_STATE];
     if (state != ASSISTSEAT_STATE_NONE) {
         DrawStand(g, *this, StandOffset(state, paramI_[PARAMI_ASSISTSEAT_STATECNT]),
                   GetWindowInfoBaseLeftBtmY(WINDOWINFO_LEFTBTM_ELEMENTID_CHEERTEAM));
     }
-    Draw_assistCheerGauge(g);
+    if (withGauge) Draw_assistCheerGauge(g);
 }
 
 void GameManager::Draw_assistCheerGauge(Graphics& g) {

@@ -923,7 +923,8 @@ public:
     void Update_assistSeat();
     void Update_assistCheer();
     void Regist_assistCheer(int assistCheerState, int fukidashiId, int wait = 0);
-    void Draw_assistCheer(Graphics& g);
+    /// The cheer squad's stand and, unless something drawn later is to take the gauge over it, its gauge.
+    void Draw_assistCheer(Graphics& g, bool withGauge = true);
     /// The cheer gauge alone, where Draw_assistCheer puts it.
     void Draw_assistCheerGauge(Graphics& g);
     void Add_gameManager_effect(int effId, int wait, int time, int dx, int dy,

@@ -119,7 +119,7 @@ void GameManager::Draw_windowInfo(Graphics& g) {
     if (hud) Draw_countInfo(g, 0, COUNT_BOARD_Y);
     if (playing || intro) Draw_scoreBoardInfo(g, ViewWidth() / 2, 0, true);
     if (hud) {
-        Draw_assistCheer(g);
+        Draw_assistCheer(g, !digestButton);
         if (!digestButton) Draw_charaInfo(g);
         Draw_cameraInfo(g);
     }

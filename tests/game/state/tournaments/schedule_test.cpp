@@ -402,8 +402,8 @@ TEST_F(ScheduleTest, TheMenuCountsTheOffersOfThisMonthAndTheNextTwoWithoutAsking
     apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
     SetDate(0, 3);
     SetHour(12);
-    // April is this month: its offer at 11 is past.
-    const struct { int month, hour; } offers[] = {{4, 11}, {4, 13}, {5, 10}, {6, 10}, {7, 10}};
+    // April is this month: its offer at 11 is past, and March's was last month.
+    const struct { int month, hour; } offers[] = {{3, 10}, {4, 11}, {4, 13}, {5, 10}, {6, 10}, {7, 10}};
     for (const auto& offer : offers)
         udat.Add_tournamentSchedule(AddPractice(50), 1, offer.month, offer.hour, 0);
     const auto events = apdat.eventNum_;
