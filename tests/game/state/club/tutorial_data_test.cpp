@@ -198,6 +198,16 @@ TEST_F(PracticePlanHint, GoesWhenThePlanIsOpenedWithoutItsIntroductionAsTheCoach
         << "the menu and the field still have the introduction to give";
 }
 
+TEST_F(PracticePlanHint, GoesInAGameThatHadHeardThePlanIntroducedBeforeItsOpeningCountedAsSeen) {
+    // So a game saved by a build whose plan screen did not yet count itself seen: the menu or the field had
+    // opened it, with the introduction, and the plan changed.
+    ASSERT_EQ(Shown(), PRACTICE_PLAN);
+    apdat.eventNum_[AppData::EVENT_INIT_SUBWINDOW_PRACTICEGROUND_INFO] = 1;
+    Play(WHILE);
+    EXPECT_EQ(apdat.tutorialData_[PRACTICE_PLAN].paramI_[TutorialData::PARAMI_STATE],
+              TutorialData::STATE_FINISH);
+}
+
 /// A new game that carries over a finished one, whose club heard every explanation but those named.
 class CarriedOverHints : public FirstHints {
 protected:
