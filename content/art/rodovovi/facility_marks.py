@@ -36,10 +36,10 @@ def ready_to_level_up():
 
 @sheet("TENANT_LVUP", pack="common")
 def levelled_up(lang):
+    # The Japanese calls it "LV UP" as the sign over the facility and the talks about that sign do.
     def words(colour, y):
-        font = {"font": gothic(12)} if lang == "ja" else {}
-        text = "レベルアップ!" if lang == "ja" else "LEVEL UP!"
-        letters = lettering(text, colour, outline=RED[0], bold=True, **font).outlined(WHITE[3])
+        text = "LV UP!" if lang == "ja" else "LEVEL UP!"
+        letters = lettering(text, colour, outline=RED[0], bold=True).outlined(WHITE[3])
         return letters.at(letters.size[0] // 2, -y)
 
     return [words(WHITE, 10), words(GOLD, 1), words(WHITE, 6), words(GOLD, 4)]

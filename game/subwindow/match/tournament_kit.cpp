@@ -59,18 +59,6 @@ void DrawOtherOpponents(Graphics& g, int y) {
     DrawText(g, "他の対戦相手を探す", NAME_X, y + 4, {.size = 9});
 }
 
-void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y) {
-    // The window of the box holds three of the usual digits; a national ranking can have four, which take
-    // the tiny ones a pixel apart, so that their outlines do not run together, and a pixel in from either
-    // side of the 25-pixel window.
-    constexpr int ROOMY_BELOW = 1000, TINY_SPACING = 1, WINDOW_MIDDLE = 51;
-    DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ORDERBACK, x, y);
-    DrawText(g, label, x + 20, y + 5, {.color = WHITE, .size = 9, .fit = 37, .anchor = CENTER});
-    if (order < ROOMY_BELOW) return DrawNumber(g, DIGITS_SMALL, order, x + 52, y + 6, CENTER);
-    AppData::GetInstance().DrawNumImage(g, DIGITS_TINY, order, x + WINDOW_MIDDLE, y + 6, TINY_SPACING,
-                                        CENTER);
-}
-
 }  // namespace
 
 bool TakeEntriesChanged(std::shared_ptr<SubForm>& closed) {
@@ -154,6 +142,17 @@ void DrawMoneyBar(Graphics& g, const TournamentData* tournament, int fee, int x,
                      RIGHT);
     apdat.Draw_money(g, x + width - 4, y + 3, fee, apdat.ChPayMoney(fee) ? DIGITS_NORMAL : DIGITS_WARNING,
                      RIGHT);
+}
+
+void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y) {
+    // The window of the box, 24 pixels from x 40, holds three of the usual figures; a national ranking can
+    // have four, which take the tiny ones side by side as the usual ones stand, so that they keep two pixels
+    // clear of the window's rounded sides. A pixel apart, they filled the window to its edges.
+    constexpr int ROOMY_BELOW = 1000, WINDOW_MIDDLE = 52;
+    DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ORDERBACK, x, y);
+    DrawText(g, label, x + 20, y + 5, {.color = WHITE, .size = 9, .fit = 36, .anchor = CENTER});
+    if (order < ROOMY_BELOW) return DrawNumber(g, DIGITS_SMALL, order, x + WINDOW_MIDDLE, y + 6, CENTER);
+    AppData::GetInstance().DrawNumImage(g, DIGITS_TINY, order, x + WINDOW_MIDDLE, y + 6, 0, CENTER);
 }
 
 void DrawClubStanding(Graphics& g, int x, int y) {

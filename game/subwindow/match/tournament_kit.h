@@ -35,6 +35,8 @@ void DrawHour(Graphics& g, int hour, int x, int y);
 void DrawMoneyBar(Graphics& g, const TournamentData* tournament, int fee, int x, int y, int width);
 /// The captain, the club's area and strength, and its two rankings: 192 pixels wide.
 void DrawClubStanding(Graphics& g, int x, int y);
+/// A ranking's box, 66 x 19: its label, and the place in the window at its right.
+void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y);
 /// The single button that acknowledges.
 void DrawOnlyChoice(Graphics& g, const SubForm& form, int y);
 /// The coach and the manager, side by side and facing right.

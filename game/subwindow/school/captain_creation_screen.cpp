@@ -218,15 +218,21 @@ private:
         PlayerData::Draw_paramStatusIcon(g, 116, y, param);
         PlayerData::Draw_paramStatusStr(g, NAME_X, y + 2, param, PlayerData::COLOR_PARAMSTATUS_STR_GRAY,
                                         LEFT_ARROW_X - NAME_X);
-        UserData::Draw_meter(g, 172, y + 1, UserData::METERTYPE_PLAYERSTATUS2, rate,
+        constexpr int METER_X = 172;
+        UserData::Draw_meter(g, METER_X, y + 1, UserData::METERTYPE_PLAYERSTATUS2, rate,
                              PlayerData::Get_meterColorIndex(param));
 
+        // The figure stands on the meter's lower rim, as on the other pages with meters, and two pixels in:
+        // from the meter's own left it lay over our meter's two-pixel frame, and a speed with its km/h ran
+        // the width of the meter from frame to frame.
+        constexpr int VALUE_X = METER_X + 2;
         const int added = AddedPoints(param);
         const int digits = added > 0 ? DIGITS_TINY : DIGITS_SMALL;
         if (param == PlayerData::PARAM_STATUS_04_BALLSPEED) {
-            apdat_.Draw_speedValue(g, 172, y + 6, PlayerData::Get_ballSpeed_fromParam(value), digits, LEFT);
+            apdat_.Draw_speedValueOnRim(g, VALUE_X, y + 6, PlayerData::Get_ballSpeed_fromParam(value), digits,
+                                        LEFT);
         } else {
-            DrawNumber(g, digits, value, 172, y + 6);
+            apdat_.DrawNumImageOnRim(g, digits, value, VALUE_X, y + 6, LEFT);
         }
         if (added > 0) DrawTinyGain(g, added, 216, y + 6 - GainLift(param), RIGHT);
         DrawArrows(g, ROW_FIRST_PARAM + param, LEFT_ARROW_X, 214, y + 1, GameView::ID_TOUCH_BUTTON_KEY_ON);

@@ -27,6 +27,8 @@ class WordFormsTest(ProjectTest):
             ("マネージャーに聞こう", 'write "マネージャー" as "ﾏﾈｰｼﾞｬｰ"'),
             ("勝ちました！", 'write "！" as "!"'),
             ("こうげきの時に", 'write "こうげき" as "攻撃"'),
+            ("施設がレベルアップ!", 'write "レベルアップ" as "LV UP"'),
+            ("ﾀｯﾁでﾚﾍﾞﾙｱｯﾌﾟ", 'write "ﾚﾍﾞﾙｱｯﾌﾟ" as "LV UP"'),
             ("施設をﾀｯﾁして「選手」ﾒﾆｭｰから申し込もう!", None),
         )
         for hint, flaw in cases:
@@ -35,7 +37,7 @@ class WordFormsTest(ProjectTest):
                 self.assertEqual([flaw] if flaw else [], [f.split(": ", 1)[-1] for f in flaws])
 
     def test_a_text_that_a_window_draws_as_it_stands_keeps_its_form(self):
-        for text in ("タッチでゲームスタート", "マネージャー情報"):
+        for text in ("タッチでゲームスタート", "マネージャー情報", "レベルアップ", "特訓ﾚﾍﾞﾙｱｯﾌﾟ"):
             with self.subTest(text=text):
                 self.assertEqual(self.flaws(text, shown_as_it_stands=True), [])
 

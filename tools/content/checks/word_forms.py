@@ -1,6 +1,6 @@
 """Checks that the Japanese texts write each word of the game in one form: the window labels write manager,
 captain, batter and points in half-width katakana, so the talks, events and tables do too, and these write
-the exclamation mark half-width. An event calls a student by the honorific that the code hands it with the
+the exclamation mark half-width and a level gained "LV UP". An event calls a student by the honorific that the code hands it with the
 name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
 "favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"."""
 
@@ -27,6 +27,9 @@ FORMS = {
 # The marks that the talks, events and tables write in one width, as most of the screens' own texts do: a
 # half-width "!" beside full-width letters. The screens' texts keep theirs as the screens draw them.
 MARKS = {"！": "!"}
+# A level gained is "LV UP", as the sign over a facility and the balloon that answers a tap on it write it. The
+# screens' own headings keep their forms.
+LEVEL_UP = {"レベルアップ": "LV UP", "ﾚﾍﾞﾙｱｯﾌﾟ": "LV UP"}
 SCREEN_TEXTS = "text"
 # Texts that the screens draw as they stand.
 TITLES = (
@@ -91,7 +94,8 @@ OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 def check_content(content):
     for path in text_sources(content):
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            forms = FORMS if SCREEN_TEXTS in path.relative_to(content.folder).parts else FORMS | MARKS
+            screen_text = SCREEN_TEXTS in path.relative_to(content.folder).parts
+            forms = FORMS if screen_text else FORMS | MARKS | LEVEL_UP
             for text in japanese_texts(path, line):
                 for wrong, right in forms.items():
                     if wrong in text and not any(title in text for title in TITLES):
