@@ -30,5 +30,20 @@ TEST_F(SideChange, AnInningRemembersTheScoreItStartedFrom) {
               (Array{3, 1}));
 }
 
+TEST_F(SideChange, EachSideShowsOnlyItsOwnBatterUntilTheNextOneStepsUp) {
+    // The last batter of the top half is out and has left the field.
+    Batting().offencePlayerList_.Clear();
+    SetCount(0, 0, 3);
+    EXPECT_EQ(match.GetOffenceTeam().GetBatter(), Batting().playerList_[0]) << "before the change";
+    match.ChangeInningTern();
+    ASSERT_EQ(&match.GetOffenceTeam(), &Fielding());
+    EXPECT_EQ(match.GetOffenceTeam().GetBatter(), nullptr) << "the new batting side has nobody up yet";
+    EXPECT_EQ(Batting().GetBatter(), Batting().playerList_[0]) << "the side that batted keeps its own";
+    match.Init_batter();
+    const auto leadOff = match.GetOffenceTeam().GetBatter();
+    ASSERT_NE(leadOff, nullptr);
+    EXPECT_EQ(&leadOff->GetTeam(), &Fielding());
+}
+
 }  // namespace
 }  // namespace game
