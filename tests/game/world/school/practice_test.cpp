@@ -102,6 +102,28 @@ TEST_F(Practice, TheFirstOneIsFourHoursOfSwingsAndPaysExperience) {
     EXPECT_FALSE(last.script_.IsEmpty());
 }
 
+TEST_F(Practice, ThePolicyCopiedAtThePreparationChoosesBattingOrFieldingExperience) {
+    const auto area = OpenGround();
+    const auto member = AddWalker({3, 3});
+    constexpr int DRAWS = 2000;
+    const struct {
+        int policy, batting, within;
+    } cases[] = {
+        {UserData::PRACTICEPOLICY_BATTING, DRAWS, 0},
+        {UserData::PRACTICEPOLICY_DEFFENCE, 0, 0},
+        {UserData::PRACTICEPOLICY_PHYSICAL, DRAWS / 2, 150},
+        {UserData::PRACTICEPOLICY_ENTRUST, DRAWS / 2, 150},
+    };
+    for (const auto& c : cases) {
+        area->Set_practicePolicy_policy(c.policy);
+        // The club's own choice reaches the ground only at its next preparation.
+        udat.Set_practice_pollicyId(UserData::PRACTICEPOLICY_BATTING);
+        int batting = 0;
+        for (int i = 0; i < DRAWS; ++i) batting += area->Get_addExp_lvParamIndex(*member) == 0;
+        EXPECT_NEAR(batting, c.batting, c.within) << c.policy;
+    }
+}
+
 TEST_F(Practice, ExperienceFlowsInWholeAndAnnouncesALevel) {
     const auto member = AddWalker({3, 3});
     const int needed = PlayerData::Get_nextLvUpExp(1);
