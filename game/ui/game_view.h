@@ -134,7 +134,7 @@ private:
         TouchOption* opt;
     };
     struct MarkerRecord {
-        int x, y, w, h;
+        int id, x, y, w, h;
         float scale;
     };
     struct OverMarker {
@@ -160,6 +160,8 @@ private:
     TextureSheet textures_;
     bool addScrollMargin_ = false;  ///< The last scroll bar asked for wider rows.
     Vector<MarkerRecord> delayPaintBuffer_;
+    /// Every region of this draw pass that could carry the marker, which the marker's frame keeps clear of.
+    Vector<MarkerRecord> markableRegions_;
     Vector<OverMarker> overMarkers_;  ///< Painted after the frames, in the order they came.
     Vector<Request> delayTouches_;
 };

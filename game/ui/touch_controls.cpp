@@ -1,6 +1,7 @@
 // GameView: the controls that it draws for the screens, the selection marker and the pictures of both.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "framework/app/application.h"
@@ -65,16 +66,26 @@ void DrawScrollTrack(Graphics& g, int x, int y, int w, int h) {
     g.FillRect(x, y + h, w + 2, 1);
 }
 
-/// A frame 3 + `spread` pixels outside the rectangle.
+/// The pixels free on each side of a marked region before a neighbour that could be marked too begins.
+struct Room {
+    static constexpr int OPEN = std::numeric_limits<int>::max();
+    int left = OPEN, top = OPEN, right = OPEN, bottom = OPEN;
+};
+
+/// A frame 3 + `spread` pixels outside the rectangle, though never over a neighbour within `room`.
 /// The pieces are cut across as well as along: stretched whole to a tall cell, their outline would grow as
 /// thick as the cell is tall and cover the text at the cell's edges, a price or a name.
-void DrawMarkerFrame(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int spread) {
+void DrawMarkerFrame(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int spread,
+                     const Room& room) {
     constexpr int CAP = 5;
     // The outline and its rounded corners lie within this many design units of the top and the bottom.
     constexpr int CORNER_UNITS = 5;
     const int outset = 3 + spread;
-    const int left = x - outset, top = y - outset;
-    const int middle = w + 2 * outset - 2 * CAP, height = h + 2 * outset;
+    // Our list rows stand one against the next, their words reaching within two pixels of the row's edge:
+    // three pixels out, the outline lay over the bottom of the row above and the top of the row below.
+    const int left = x - std::min(outset, room.left), top = y - std::min(outset, room.top);
+    const int right = x + w + std::min(outset, room.right), bottom = y + h + std::min(outset, room.bottom);
+    const int middle = right - left - 2 * CAP, height = bottom - top;
     const auto column = [&](int columnX, int width, int imgId) {
         for (const PieceBand& band : CapBands(TEXTURES[imgId], CORNER_UNITS, TEXTURE_UNIT, top, height)) {
             if (band.h > 0) textures.Draw(g, band.row, columnX, band.y, width, band.h);
@@ -86,15 +97,39 @@ void DrawMarkerFrame(Graphics& g, const TextureSheet& textures, int x, int y, in
 }
 
 /// A second frame spreads from the first while both fade.
-void DrawMarker(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int frame) {
+void DrawMarker(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int frame, Room room) {
     constexpr int LARGE = 31;
     constexpr Array OPACITY{255, 224, 192, 160, 128, 96};
     const bool large = w >= LARGE && h >= LARGE;
-    if (large) x += 4, y += 3, w -= 8, h -= 6;
+    if (large) {
+        constexpr int INSET_X = 4, INSET_Y = 3;
+        x += INSET_X, y += INSET_Y, w -= 2 * INSET_X, h -= 2 * INSET_Y;
+        for (int* side : {&room.left, &room.right}) *side = *side == Room::OPEN ? *side : *side + INSET_X;
+        for (int* side : {&room.top, &room.bottom}) *side = *side == Room::OPEN ? *side : *side + INSET_Y;
+    }
     const int phase = frame / (large ? 3 : 2) % OPACITY.Size();
     const RenderModeScope fade(g, Graphics::OP_ADD, OPACITY[phase], 255 - OPACITY[phase]);
-    DrawMarkerFrame(g, textures, x, y, w, h, 0);
-    if (phase > 0) DrawMarkerFrame(g, textures, x, y, w, h, phase);
+    DrawMarkerFrame(g, textures, x, y, w, h, 0, room);
+    if (phase > 0) DrawMarkerFrame(g, textures, x, y, w, h, phase, room);
+}
+
+/// How far the marked region's frame may reach before it meets another region of its list.
+Room RoomAround(const auto& marked, const auto& regions) {
+    Room room;
+    for (const auto& other : regions) {
+        if (other.id != marked.id || other.scale != marked.scale) continue;
+        const bool sideBySide = other.y < marked.y + marked.h && marked.y < other.y + other.h;
+        const bool oneAboveTheOther = other.x < marked.x + marked.w && marked.x < other.x + other.w;
+        if (oneAboveTheOther && other.y + other.h <= marked.y)
+            room.top = std::min(room.top, marked.y - (other.y + other.h));
+        if (oneAboveTheOther && other.y >= marked.y + marked.h)
+            room.bottom = std::min(room.bottom, other.y - (marked.y + marked.h));
+        if (sideBySide && other.x + other.w <= marked.x)
+            room.left = std::min(room.left, marked.x - (other.x + other.w));
+        if (sideBySide && other.x >= marked.x + marked.w)
+            room.right = std::min(room.right, other.x - (marked.x + marked.w));
+    }
+    return room;
 }
 
 }  // namespace
@@ -176,8 +211,10 @@ void GameView::DrawFeedback(Graphics& g, const Request& request, Point origin) {
         x = origin.x + opt.args[0], y = origin.y + opt.args[1], w = opt.args[2], h = opt.args[3];
 
     const ColorScope color(g, FEEDBACK_ORANGE);
-    if ((opt.flag & TouchOption::FLAG_MARKER) && CheckMarker(request.id, request.value) && !IsTouch()) {
-        delayPaintBuffer_.Add({x, y, w, h, g.GetScale()});
+    if (opt.flag & TouchOption::FLAG_MARKER) {
+        const MarkerRecord region{request.id, x, y, w, h, g.GetScale()};
+        markableRegions_.Add(region);
+        if (CheckMarker(request.id, request.value) && !IsTouch()) delayPaintBuffer_.Add(region);
     }
     if ((opt.flag & TouchOption::FLAG_TOUCH_F_RECT) &&
         (request.value == 0 || Get(request.value) != IndexOfValue(request.value))) {
@@ -210,9 +247,11 @@ void GameView::PaintMarkers(Graphics& g) {
         const float appScale = Require(IApplication::GetCurrentApp()).GetScaleRatio();
         const auto logical = [&](int pixels) { return static_cast<int>(pixels * 100 / appScale + 0.01f); };
         const OriginScope origin(g, logical(x_), logical(y_), false);
+        const Vector<MarkerRecord> markable = std::exchange(markableRegions_, {});
         for (const MarkerRecord& marker : std::exchange(delayPaintBuffer_, {})) {
             g.Scale(marker.scale);
-            DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_);
+            DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_,
+                       RoomAround(marker, markable));
             MyFormBase::Advance(markComponentFrame_);
         }
     }

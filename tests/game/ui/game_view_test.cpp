@@ -3,6 +3,7 @@
 #include "framework/graphics/seb.h"
 #include "game/ui/touch_effect_manager.h"
 #include "platform/fault.h"
+#include "platform/gpu/gpu.h"
 #include "resources/rodovovi.h"
 #include "tests/support/game/view_fixture.h"
 
@@ -151,6 +152,58 @@ TEST_F(Regions, WhatStandsOverTheMarkedRowIsPaintedAfterItsFrame) {
     EXPECT_EQ(painted[3].scale, painted[0].scale);
     Step();
     EXPECT_EQ(painted.size(), 4u) << "each frame paints it once";
+}
+
+/// The screen as the player sees it, in the view's logical pixels.
+class MarkedRowPixels : public Regions {
+protected:
+    void SetUp() override { Start(240, 280, platform::Display::Offscreen); }
+
+    struct Box {
+        int x, y, w, h;
+    };
+    static bool IsLit(const platform::Bitmap& screen, Box box) {
+        const float scale = View().GetScaleRatio() / 100;
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                const int px = static_cast<int>(View().GetX() + (x + 0.5f) * scale);
+                const int py = static_cast<int>(View().GetY() + (y + 0.5f) * scale);
+                if ((screen.At(px, py).ToArgb() & 0xFFFFFF) != 0) return true;
+            }
+        }
+        return false;
+    }
+};
+
+// Rows and cells of a list stand one against the next: the marked one's frame pulses out only where
+// nothing of its list stands, and never over the words of the others.
+TEST_F(MarkedRowPixels, TheFrameKeepsOffTheListsOtherRows) {
+    // Two cells a line, three lines, from (40, 60).
+    Show([](Graphics& g) {
+        // The screen is not cleared between frames: a game's screens paint all of it.
+        g.SetColor(Graphics::BLACK);
+        g.FillRect(0, 0, 240, 280);
+        for (int i = 0; i < 6; ++i) {
+            GameView::AddTouch(g, GameView::ID_SLIST, 40 + i % 2 * 30, 60 + i / 2 * 20, 30, 20, SELECT | i,
+                               TouchOption::Create(TouchOption::FLAG_MARKER));
+        }
+    });
+    Tap(50, 90);
+    ASSERT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, SELECT | 2));
+    constexpr Box ABOVE{40, 60, 60, 20}, RIGHT{70, 80, 30, 20}, BELOW{40, 100, 60, 20};
+    constexpr Box OWN_LEFT_EDGE{40, 80, 2, 20}, OUTSIDE_LEFT{32, 80, 8, 20};
+    bool spreadOut = false;
+    // Two pulses, every step of the spread.
+    for (int frame = 0; frame < 24; ++frame) {
+        Step();
+        const platform::Bitmap screen = platform::Gpu::ReadScreen();
+        EXPECT_TRUE(IsLit(screen, OWN_LEFT_EDGE)) << frame;
+        for (const Box& other : {ABOVE, RIGHT, BELOW}) {
+            EXPECT_FALSE(IsLit(screen, other)) << frame << ": " << other.x << "," << other.y;
+        }
+        spreadOut = spreadOut || IsLit(screen, OUTSIDE_LEFT);
+    }
+    EXPECT_TRUE(spreadOut) << "the frame still pulses out where it has room";
 }
 
 TEST_F(Regions, TheMarkFollowsACursorThatAKeyMoves) {
