@@ -284,6 +284,15 @@ TEST_F(Pitch, TheBatterTheCountTheCoachAndTheAurasShiftTheWeights) {
             match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
         };
     };
+    const auto basesLoaded = [&] {
+        Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+        SetRunners({1, 2, 3});
+    };
+    const auto homeRunToGoAhead = [&] {
+        Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
+        SetRunners({1});
+        match.SetScore(0, 1, 1);
+    };
     const auto aura = [](Player& player, int id) {
         player.GetPlayerData()->paramI_[PlayerData::PARAMI_AURA_ID] = id;
     };
@@ -315,45 +324,15 @@ TEST_F(Pitch, TheBatterTheCountTheCoachAndTheAurasShiftTheWeights) {
          equip(SkillData::EFFTYPE_BATTER_HITS_MACHINE),
          false,
          {155, 29, 34, 100, 40}},
-        {"bases loaded",
-         EVEN,
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
-             SetRunners({1, 2, 3});
-         },
-         false,
-         {142, 48, 83, 49, 36}},
-        {"bases loaded, overmatched",
-         PITCHERS,
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
-             SetRunners({1, 2, 3});
-         },
-         false,
-         {110, 85, 157, 1, 6}},
+        {"bases loaded", EVEN, basesLoaded, false, {142, 48, 83, 49, 36}},
+        {"bases loaded, overmatched", PITCHERS, basesLoaded, false, {110, 85, 157, 1, 6}},
         {"home-run batter, overmatched",
          PITCHERS,
          equip(SkillData::EFFTYPE_BATTER_HOMERUN_BATTER),
          false,
          {110, 102, 157, 1, 6}},
-        {"a home run to go ahead",
-         EVEN,
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
-             SetRunners({1});
-             match.SetScore(0, 1, 1);
-         },
-         false,
-         {142, 57, 83, 49, 72}},
-        {"a home run to go ahead, overmatched",
-         PITCHERS,
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_LIFE_REVERSED_HOMERUN);
-             SetRunners({1});
-             match.SetScore(0, 1, 1);
-         },
-         false,
-         {110, 102, 157, 1, 11}},
+        {"a home run to go ahead", EVEN, homeRunToGoAhead, false, {142, 57, 83, 49, 72}},
+        {"a home run to go ahead, overmatched", PITCHERS, homeRunToGoAhead, false, {110, 102, 157, 1, 11}},
         {"a home run only to draw level",
          EVEN,
          [&] {
