@@ -1,7 +1,7 @@
 """Checks that the Japanese texts write each word of the game in one form: the window labels write manager,
 captain, batter and points in half-width katakana, so the talks, events and tables do too, and these write
-the exclamation mark half-width and a level gained "LV UP". An event calls a student by the honorific that the code hands it with the
-name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
+the exclamation mark half-width and a level gained "LV UP". An event calls a student by the honorific that
+the code hands it with the name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
 "favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"."""
 
 import re
