@@ -95,6 +95,10 @@ public:
     /// The touch that began since the last dispatch went down on a button that takes no press yet; the rest
     /// of it is meant for what stood there as well.
     bool PressFellOnDeafButton() const { return deafPress_; }
+    /// The touch that began since the last dispatch is the second click of a double-click whose first closed
+    /// the window it fell on: it is meant for that window alone, whatever has come or is still to come under
+    /// it.
+    bool PressFollowsClosingClick() const;
     /// Lets go of the regions under the touch: in this dispatch they are cancelled, and nothing else.
     void CancelTouch();
     /// Look ahead at the events of this dispatch that are still to be delivered.
@@ -175,6 +179,7 @@ private:
     bool TookAnothersPlace(const TouchComponent& c, Point press) const;
     bool IsSecondClick(Point press, int64_t now) const;
     bool Uncovers(const FormBase* form, const RegionSpot& gone) const;
+    bool WentWithItsWindow(const RegionSpot& gone, int64_t now) const;
 
     std::vector<std::unique_ptr<TouchComponent>> componentBuffer_;
     TouchList startTouchList_;  ///< pressed and not yet left

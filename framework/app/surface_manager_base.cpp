@@ -87,7 +87,9 @@ void SurfaceManagerBase::DoEvents() {
 
 /// A touch belongs to the form it went down on: once that form has closed, or another has come on top of it,
 /// the rest of the touch reaches nothing, neither the new top form nor the map below. A touch that went down
-/// on a button that takes no press yet belongs to none: its lifting is no click either.
+/// on a button that takes no press yet belongs to none: its lifting is no click either. Nor does the second
+/// click of a double-click on a window that the first closed, when it lands before the screen below has
+/// put up its buttons again: it is meant for the window, and lifts onto nothing.
 void SurfaceManagerBase::OfferTouch(const SurfaceBase& pointer) {
     const FormManagerBase* forms = Forms();
     const bool begins = pointer.BeginsTouch();
@@ -96,15 +98,21 @@ void SurfaceManagerBase::OfferTouch(const SurfaceBase& pointer) {
     if (!begins && IsTouchLost()) {
         for (SurfaceBase* surface : surfaceList_) surface->CancelTouch();
     } else {
-        for (auto c = components_.rbegin(); c != components_.rend(); ++c) {
+        bool taken = false;
+        for (auto c = components_.rbegin(); c != components_.rend() && !taken; ++c) {
             SurfaceBase& surface = Require((*c)->surface_);
-            if (!surface.DoEvent(**c)) continue;
+            taken = surface.DoEvent(**c);
+            if (!taken) continue;
             if (begins && touchOwner_ && surface.PressFellOnDeafButton()) {
                 touchOwner_->form.reset();
             } else if (begins && touchOwner_ && !(*c)->form_.expired()) {
                 touchOwner_->form = (*c)->form_;
             }
-            break;
+        }
+        const auto followsClosingClick = [](const SurfaceBase* s) { return s->PressFollowsClosingClick(); };
+        if (begins && touchOwner_ && !taken &&
+            std::any_of(surfaceList_.begin(), surfaceList_.end(), followsClosingClick)) {
+            touchOwner_->form.reset();
         }
     }
     if (ends) touchOwner_.reset();

@@ -410,7 +410,16 @@ bool SurfaceBase::TookAnothersPlace(const TouchComponent& c, Point press) const 
     return std::any_of(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
         if (s.dispatch == dispatches_ || !Overlaps(s, c)) return false;
         if (s.form == form) return fresh && s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS;
-        return now - s.lastSeen < DOUBLE_CLICK_MILLIS && IsSecondClick(press, now) && Uncovers(form, s);
+        return IsSecondClick(press, now) && WentWithItsWindow(s, now) && Uncovers(form, s);
+    });
+}
+
+bool SurfaceBase::PressFollowsClosingClick() const {
+    if (!start_ || start_->action != MotionEvent::ACTION_DOWN) return false;
+    const int64_t now = JSystem::CurrentTimeMillis();
+    if (!IsSecondClick(ToLocal(*start_), now)) return false;
+    return std::any_of(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
+        return s.dispatch != dispatches_ && WentWithItsWindow(s, now);
     });
 }
 
@@ -421,13 +430,17 @@ bool SurfaceBase::IsSecondClick(Point press, int64_t now) const {
            step.x * step.x + step.y * step.y < CLICK_DISTANCE * CLICK_DISTANCE;
 }
 
-/// The latest touch went down on the button that has gone, its window has closed since, and the region's form
-/// stood under that window: as a window's Back, clicked, uncovers the button of the screen below. A window
-/// that opens over its screen covers the screen's buttons, which do not go; a window that a click opens in
-/// the place of another is new; and what a key uncovers was never clicked: all of them answer at once.
+/// The latest touch went down on the button that has just gone, and the button's window has closed since.
+bool SurfaceBase::WentWithItsWindow(const RegionSpot& gone, int64_t now) const {
+    return now - gone.lastSeen < DOUBLE_CLICK_MILLIS && gone.form && gone.key == lastPressKey_ &&
+           gone.form == lastPressForm_ && !FindOpen(gone.form);
+}
+
+/// The region's form stood under the window of the button that went with it: as a window's Back, clicked,
+/// uncovers the button of the screen below. A window that opens over its screen covers the screen's buttons,
+/// which do not go; a window that a click opens in the place of another is new; and what a key uncovers was
+/// never clicked: all of them answer at once.
 bool SurfaceBase::Uncovers(const FormBase* form, const RegionSpot& gone) const {
-    if (!gone.form || gone.key != lastPressKey_ || gone.form != lastPressForm_ || FindOpen(gone.form))
-        return false;
     const OpenForm* under = FindOpen(form);
     return under && under->since <= gone.dispatch;
 }

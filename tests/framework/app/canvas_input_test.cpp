@@ -214,6 +214,57 @@ TEST_F(CanvasInput, ASecondClickMeantForAClosingWindowsButtonIsNoClickOnWhatItUn
     EXPECT_EQ(click(0, 5), "n");
 }
 
+TEST_F(CanvasInput, ASecondClickOnAClosingTalkIsNoClickThoughNothingStoodUnderItWhenItWentDown) {
+    // A talk over the whole screen goes when the finger lifts from it. The screen below registers nothing in
+    // the frame that the talk goes in, and its arrow from the next: a press that lands in between takes
+    // nothing, and it must not lift onto the arrow as a click either.
+    constexpr int TALK = 't', ARROW = 'a';
+    const auto talk = std::make_shared<TestForm>(1);
+    talk->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(TALK, 0, 0, 480, 240, 0, nullptr); };
+    bool rootSettling = false;
+    app.root->onDraw = [&](Graphics&) {
+        if (app.forms.GetTopForm() != app.root || std::exchange(rootSettling, false)) return;
+        app.surface.AddTouchComponent(ARROW, 380, 180, 80, 50, 0, nullptr);
+    };
+    std::string lifted;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        if (evt.type != TouchEvent::TYPE_UP) return;
+        lifted += static_cast<char>(evt.component->id);
+        if (evt.component->id != TALK) return;
+        app.forms.Pop();
+        rootSettling = true;
+    };
+    /// Two quick clicks, the second `framesApart` after the first and at (x, y), as a mouse that sends each
+    /// button's press and release together.
+    const auto doubleClick = [&](int framesApart, float x, float y) {
+        app.forms.Push(talk);
+        app.Step(10);
+        Input::InjectMouseMove(840, 400);
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(framesApart);
+        Input::InjectMouseMove(x, y);
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(20);
+        return std::exchange(lifted, "");
+    };
+    app.Step(10);
+
+    const struct {
+        int framesApart;
+        float x, y;
+        std::string lifted;
+    } cases[] = {
+        {3, 840, 400, "t"},
+        {3, 770, 450, "ta"},  // a click apart from the first is no double-click
+        {8, 840, 400, "ta"},  // once the moment has passed
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(doubleClick(c.framesApart, c.x, c.y), c.lifted) << c.framesApart << " frames, " << c.x;
+    }
+}
+
 TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
     for (const float x : {10.0f, 480.0f, 950.0f}) {
         touches.clear();
