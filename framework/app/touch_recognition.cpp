@@ -299,11 +299,17 @@ void SurfaceBase::QueueLeaves() {
                          [&](const TouchEvent& evt) { return evt.component->GetKey() == point->key; });
         const bool hasEvent = latest != taskBuffer_.rend();
         if (hasEvent && latest->IsPositive()) continue;
+        const auto position = hasEvent ? latest.base() : taskBuffer_.end();
         TouchComponent* region =
             GetComponent(TouchComponent::GetId(point->key), static_cast<int>(point->key));
-        if (!region) continue;
-        const auto leave = taskBuffer_.insert(hasEvent ? latest.base() : taskBuffer_.end(),
-                                              {.type = TouchEvent::TYPE_LEAVE, .component = region});
+        if (!region) {
+            // Its window closed under the finger while other regions stay held: the kept record hears that
+            // the touch is over, so that a key it holds is let go.
+            taskBuffer_.insert(position, {.type = TouchEvent::TYPE_CANCEL, .component = point->component});
+            continue;
+        }
+        const auto leave =
+            taskBuffer_.insert(position, {.type = TouchEvent::TYPE_LEAVE, .component = region});
         if (FindKey(startTouchList_, point->key)) {
             taskBuffer_.insert(leave + 1, {.type = TouchEvent::TYPE_LOST, .component = region});
         }

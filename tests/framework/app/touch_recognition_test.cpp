@@ -89,6 +89,26 @@ TEST_F(TouchRecognition, AHeldRegionKeepsItsIdentityWhenThePoolIsReused) {
     EXPECT_FALSE(surface.CheckFirstTouch('A'));
 }
 
+TEST_F(TouchRecognition, AHeldRegionThatGoesIsCancelledWhileTheOthersStayHeld) {
+    // B lets the touch through to A; then B's window closes under the finger.
+    const auto both = [this] {
+        Add('A', 0, 100), Add('B', 0, 100, TouchOption::Create(TouchOption::FLAG_THROUGH));
+    };
+    const struct {
+        Pointer pointer;
+        const char* events;
+    } cases[] = {{{MOVE, 12}, "A.DRAG(2,0) A.ON B.CANCEL"},
+                 {{UP, 12}, "A.CLICK A.UP A.LEAVE A.LOST B.CANCEL"}};
+    for (const auto& c : cases) {
+        regions = both;
+        Dispatch({{DOWN, 10}});
+        regions = [this] { Add('A', 0, 100); };
+        EXPECT_EQ(Dispatch({c.pointer}), c.events);
+        EXPECT_EQ(Dispatch({}), c.pointer.action == UP ? "" : "A.ON");
+        Dispatch({{UP, 12}});
+    }
+}
+
 TEST_F(TouchRecognition, TheTopRegionTakesTheTouchUnlessItsFlagsSayOtherwise) {
     const struct {
         int flag;

@@ -368,5 +368,45 @@ TEST_F(Regions, ADelayedRegionKeepsItsOptionAcrossTheDrawPass) {
     EXPECT_EQ(BoxOf(GameView::ID_ARROW, 20), (Box{35, 35, 25, 25}));
 }
 
+TEST_F(Regions, AHoldToDecideStopsPressingOnceItsWindowCloses) {
+    constexpr int KEY = GameView::VALUE_KEY;
+    const auto holdToDecide = [](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_KEYPRESS, 0, 0, 480, 480, KEY | GameView::KEYID_SELECT,
+                           TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY));
+    };
+    // With nothing left under the finger, or with the screen below's region there.
+    for (const bool beneath : {false, true}) {
+        SCOPED_TRACE(beneath);
+        Show(holdToDecide);
+        Down(100, 100);
+        EXPECT_EQ(form->values[KEY], GameView::KEYID_SELECT);
+        Show([=](Graphics& g) {
+            if (beneath) GameView::AddTouch(g, GameView::ID_DLGCMD, 50, 50, 100, 100, SELECT | 0);
+        });
+        form->values.erase(KEY);
+        Step(3);
+        Up();
+        EXPECT_FALSE(form->values.contains(KEY));
+    }
+}
+
+TEST_F(Regions, AnArrowThatGoesUnderTheFingerLetsGoOfItsKey) {
+    const auto through = TouchOption::FLAG_THROUGH;
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_OVER, 0, 0, 480, 480, SELECT | 1, TouchOption::Create(through));
+        GameView::AddTouch(g, GameView::ID_ARROWPRESS_L, 100, 100, 20, 20, SELECT | 3,
+                           TouchOption::Create(through));
+    });
+    Down(110, 110);
+    ASSERT_TRUE(Canvas::GetInstance().CheckKeyState(Canvas::KEY_LEFT));
+    // The arrow's window closes; the region under it stays.
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_OVER, 0, 0, 480, 480, SELECT | 1, TouchOption::Create(through));
+    });
+    Move(112, 110);
+    EXPECT_FALSE(Canvas::GetInstance().CheckKeyState(Canvas::KEY_LEFT));
+    Up();
+}
+
 }  // namespace
 }  // namespace game

@@ -1,11 +1,14 @@
 // Numbers, meters, frames and the scene, judged by the pixels that the shipped pictures leave.
 #include <set>
 
+#include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
 #include "framework/io/resource_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
+#include "game/ui/touch_effect_manager.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
 #include "tests/support/framework/gl_screen.h"
@@ -311,6 +314,35 @@ TEST_F(Widgets, TheSceneDrawsOnlyTheKindsAskedFor) {
     EXPECT_EQ(Columns([&](Graphics& g) { apdat.DrawZSortObjects(g, 0, 1 << AppData::GOBJTYPE_RODOVOVI); }),
               std::pair(10, 60));
     EXPECT_GE(Columns([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); }).second, 160);
+}
+
+TEST_F(Widgets, ATappedSelectButtonsEchoGrowsAboutTheButton) {
+    constexpr int X = 90, Y = 100, W = 60, H = 21;
+    Paint([](Graphics& g) { UserData::Draw_selectButton(g, X, Y, W, SubForm::SELECT_STR_DATA[0], true); });
+    const Rectangle button = Ink();
+    Vector<int> args = Vector<int>::Filled(TouchEffect::IMGTOUCHIDX_MAX, -1);
+    args[TouchEffect::IMGTOUCHIDX_DX] = X;
+    args[TouchEffect::IMGTOUCHIDX_DY] = Y;
+    args[TouchEffect::IMGTOUCHIDX_SW] = W;
+    args[TouchEffect::IMGTOUCHIDX_SH] = H;
+    args[TouchEffect::IMGTOUCHIDX_SELECTSTRID] = 0;
+    // The view as the desktop lays it out at its own size; a test before may have left it scaled.
+    GameView& view = GameView::GetInstance();
+    view.SetLocation(0, 0);
+    view.SetScaleRatio(100);
+    TouchEffectManager& effects = TouchEffectManager::GetInstance();
+    TouchEffect& echo = effects.AddEffect(view, TouchEffect::ID_IMG_TOUCH2, X, Y, nullptr, args);
+    const ScopeExit gone([&] { effects.Clear(); });
+    const auto middle = [](int a, int b) { return (a + b) / 2; };
+    for (const int age : {1, 3}) {
+        echo.time_ = JSystem::CurrentTimeMillis() - age * 50;
+        Paint([&](Graphics& g) { echo.Draw(g); });
+        const Rectangle grown = Ink();
+        SCOPED_TRACE(age);
+        EXPECT_GT(grown.Width(), button.Width());
+        EXPECT_NEAR(middle(grown.left, grown.right), middle(button.left, button.right), 2);
+        EXPECT_NEAR(middle(grown.top, grown.bottom), middle(button.top, button.bottom), 2);
+    }
 }
 
 }  // namespace
