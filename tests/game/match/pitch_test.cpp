@@ -109,6 +109,19 @@ TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
         match.Change_digestInstructionState(Match::DIGESTINSTRUCTION_STATE_INSTRUCTION, instruction);
     };
     const auto weigh = [&](Vector<int> weights) { apdat.throwBallData_[0].battingBattle_wValue_ = weights; };
+    // The coach's instruction, on a pitch that weighs the sides as given.
+    const auto instructWeighing = [&](Vector<int> weights, int instruction) {
+        return [=, this] {
+            weigh(weights);
+            instruct(instruction);
+        };
+    };
+    const auto fullBaseWith = [&](Vector<int> runners) {
+        return [=, this] {
+            Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+            SetRunners(runners);
+        };
+    };
     const auto firstChallenge = [&] {
         TournamentData& challenge = AddRow(apdat.tournamentData_);
         challenge.spProcType_ = TournamentData::SPPROCTYPE_CHALLENGER_FIRST;
@@ -121,42 +134,16 @@ TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
         bool clubPitches = false;
     } cases[] = {
         {"none", [] {}, 400, 480},
-        {"meet instruction",
-         [&] {
-             weigh({1, 0, 0, 1});
-             instruct(Match::DIGESTINSTRUCTION_ID_BATTER_00_NORMAL);
-         },
+        {"meet instruction", instructWeighing({1, 0, 0, 1}, Match::DIGESTINSTRUCTION_ID_BATTER_00_NORMAL),
          450, 480},
-        {"power instruction",
-         [&] {
-             weigh({0, 1, 1, 0});
-             instruct(Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN);
-         },
+        {"power instruction", instructWeighing({0, 1, 1, 0}, Match::DIGESTINSTRUCTION_ID_BATTER_01_HOMERUN),
          450, 480},
         {"ball speed instruction",
-         [&] {
-             weigh({0, 1, 1, 0});
-             instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_00_NORMAL);
-         },
-         400, 540},
+         instructWeighing({0, 1, 1, 0}, Match::DIGESTINSTRUCTION_ID_PITCHER_00_NORMAL), 400, 540},
         {"breaking ball instruction",
-         [&] {
-             weigh({1, 0, 0, 1});
-             instruct(Match::DIGESTINSTRUCTION_ID_PITCHER_02_AURA);
-         },
-         400, 540},
-        {"bases loaded",
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
-             SetRunners({1, 2, 3});
-         },
-         460, 480},
-        {"bases not loaded",
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
-             SetRunners({1, 2});
-         },
-         400, 480},
+         instructWeighing({1, 0, 0, 1}, Match::DIGESTINSTRUCTION_ID_PITCHER_02_AURA), 400, 540},
+        {"bases loaded", fullBaseWith({1, 2, 3}), 460, 480},
+        {"bases not loaded", fullBaseWith({1, 2}), 400, 480},
         {"the pitcher's hand",
          [&] {
              Equip(Batter(), lefty(Pitcher()) ? SkillData::EFFTYPE_BATTER_VS_LEFT_PITCHER_GOOD
