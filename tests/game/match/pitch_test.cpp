@@ -116,9 +116,11 @@ TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
             instruct(instruction);
         };
     };
-    const auto fullBaseWith = [&](Vector<int> runners) {
+    // A skill on the batter or the pitcher, with runners on the given bases.
+    enum Side { BATTER, PITCHER };
+    const auto onBases = [&](Side side, int skill, Vector<int> runners, int value = 100) {
         return [=, this] {
-            Equip(Batter(), SkillData::EFFTYPE_BATTER_FULLBASE_MAX);
+            Equip(side == BATTER ? Batter() : Pitcher(), skill, value);
             SetRunners(runners);
         };
     };
@@ -142,8 +144,8 @@ TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
          instructWeighing({0, 1, 1, 0}, Match::DIGESTINSTRUCTION_ID_PITCHER_00_NORMAL), 400, 540},
         {"breaking ball instruction",
          instructWeighing({1, 0, 0, 1}, Match::DIGESTINSTRUCTION_ID_PITCHER_02_AURA), 400, 540},
-        {"bases loaded", fullBaseWith({1, 2, 3}), 460, 480},
-        {"bases not loaded", fullBaseWith({1, 2}), 400, 480},
+        {"bases loaded", onBases(BATTER, SkillData::EFFTYPE_BATTER_FULLBASE_MAX, {1, 2, 3}), 460, 480},
+        {"bases not loaded", onBases(BATTER, SkillData::EFFTYPE_BATTER_FULLBASE_MAX, {1, 2}), 400, 480},
         {"the pitcher's hand",
          [&] {
              Equip(Batter(), lefty(Pitcher()) ? SkillData::EFFTYPE_BATTER_VS_LEFT_PITCHER_GOOD
@@ -152,30 +154,10 @@ TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
          460, 480},
         {"own pitcher's rhythm", [&] { Equip(clubPitcher, SkillData::EFFTYPE_PITCHER_RHYTHM_GOOD); }, 420,
          480},
-        {"chance",
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_STRONG_CHANCE);
-             SetRunners({2});
-         },
-         460, 480},
-        {"no chance",
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_BATTER_STRONG_CHANCE);
-             SetRunners({1});
-         },
-         400, 480},
-        {"standing out",
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_STAND_OUT, 130);
-             SetRunners({3});
-         },
-         520, 480},
-        {"weak in a chance",
-         [&] {
-             Equip(Batter(), SkillData::EFFTYPE_PERSONAL_WEAK_AGAINST, 80);
-             SetRunners({2});
-         },
-         320, 480},
+        {"chance", onBases(BATTER, SkillData::EFFTYPE_BATTER_STRONG_CHANCE, {2}), 460, 480},
+        {"no chance", onBases(BATTER, SkillData::EFFTYPE_BATTER_STRONG_CHANCE, {1}), 400, 480},
+        {"standing out", onBases(BATTER, SkillData::EFFTYPE_PERSONAL_STAND_OUT, {3}, 130), 520, 480},
+        {"weak in a chance", onBases(BATTER, SkillData::EFFTYPE_PERSONAL_WEAK_AGAINST, {2}, 80), 320, 480},
         {"the bigger crowd",
          [&] {
              Equip(Batter(), SkillData::EFFTYPE_ALL_CHARGE_ASSIST);
@@ -198,18 +180,8 @@ TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
          },
          480, 480},
         {"not losing", [&] { Equip(Batter(), SkillData::EFFTYPE_PERSONAL_LOSING_TO_LOSE, 120); }, 400, 480},
-        {"pinch",
-         [&] {
-             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRONG_PINCH);
-             SetRunners({2});
-         },
-         400, 552},
-        {"no pinch",
-         [&] {
-             Equip(Pitcher(), SkillData::EFFTYPE_PITCHER_STRONG_PINCH);
-             SetRunners({1});
-         },
-         400, 480},
+        {"pinch", onBases(PITCHER, SkillData::EFFTYPE_PITCHER_STRONG_PINCH, {2}), 400, 552},
+        {"no pinch", onBases(PITCHER, SkillData::EFFTYPE_PITCHER_STRONG_PINCH, {1}), 400, 480},
         {"the batter's hand",
          [&] {
              Equip(Pitcher(), lefty(Batter()) ? SkillData::EFFTYPE_PITCHER_VS_LEFT_BATTER_GOOD
