@@ -252,8 +252,10 @@ TEST_F(Pitch, TheBatterTheCountTheCoachAndTheAurasShiftTheWeights) {
         SetRunners({1});
         match.SetScore(0, 1, 1);
     };
-    const auto aura = [](Player& player, int id) {
-        player.GetPlayerData()->paramI_[PlayerData::PARAMI_AURA_ID] = id;
+    const auto aura = [&](bool onBatter, int id) {
+        return [=, this] {
+            (onBatter ? Batter() : Pitcher()).GetPlayerData()->paramI_[PlayerData::PARAMI_AURA_ID] = id;
+        };
     };
     const struct {
         const char* edge;
@@ -340,25 +342,13 @@ TEST_F(Pitch, TheBatterTheCountTheCoachAndTheAurasShiftTheWeights) {
         // Each aura raises its side's parameters; the other side is given as much again.
         {"batter's blue aura",
          {0, 125, 0},
-         [&] { aura(Batter(), PlayerData::AURAID_BLUE); },
+         aura(true, PlayerData::AURAID_BLUE),
          false,
          {142, 48, 83, 59, 17}},
-        {"batter's red aura",
-         {20, 60, 0},
-         [&] { aura(Batter(), PlayerData::AURAID_RED); },
-         false,
-         {142, 48, 83, 49, 17}},
-        {"pitcher's red aura",
-         {60, 0, 0},
-         [&] { aura(Pitcher(), PlayerData::AURAID_RED); },
-         false,
-         {142, 57, 83, 49, 12}},
+        {"batter's red aura", {20, 60, 0}, aura(true, PlayerData::AURAID_RED), false, {142, 48, 83, 49, 17}},
+        {"pitcher's red aura", {60, 0, 0}, aura(false, PlayerData::AURAID_RED), false, {142, 57, 83, 49, 12}},
         // The pitcher's side becomes 180 against nothing: the contest is at -409.
-        {"pitcher's blue aura",
-         {0, 0, 0},
-         [&] { aura(Pitcher(), PlayerData::AURAID_BLUE); },
-         false,
-         {120, 94, 134, 1, 1}},
+        {"pitcher's blue aura", {0, 0, 0}, aura(false, PlayerData::AURAID_BLUE), false, {120, 94, 134, 1, 1}},
         {"a weak school fields",
          EVEN,
          [&] { Fielding().GetTeamData()->weaknessRate_ = 25; },
