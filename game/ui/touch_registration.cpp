@@ -339,7 +339,9 @@ void GameView::PrepareScrollBar(Graphics& g, Request& request) {
 void GameView::AddTrack(Graphics& g, const Request& bar, const ScrollThumb& thumb) {
     const auto& [id, x, y, w, h, value, opt] = bar;
     const int top = y - 1, bottom = y + h + 1, thumbBottom = thumb.top + thumb.height;
-    const auto piece = [&](int from, int to, ScrollPart part) {
+    // Structured bindings are copied in by name, since not every compiler lets a lambda capture them.
+    const auto piece = [&g, this, id = id, x = x, w = w, value = value, opt = opt](int from, int to,
+                                                                                   ScrollPart part) {
         if (to <= from) return;
         TouchOption* track = TouchOption::Create(opt->args)->Margin(0, 0, 0, 0);
         Register(&g, {id, x, from, w + 2, to - from, value | part, track});
