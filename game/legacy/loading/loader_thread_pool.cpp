@@ -1,6 +1,7 @@
 #include "game/legacy/loading/loader_thread_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/base/require.h"

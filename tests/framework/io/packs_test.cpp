@@ -54,7 +54,7 @@ protected:
 
     const LanguageScope english_{Language::ENGLISH};
     const ConfigScope config_;
-    const RecordKeyScope recordKey_;
+    const RecordKeyScope recordKey_{};
     const test::ValueScope<float> density_{DisplayMetrics::Get().density, 1.5F};
     ScratchFolders folders_;
 };

@@ -89,7 +89,7 @@ TEST_F(WholeGame, EveryNameThatCanBeEnteredComesBackFromALoadAsItWasWritten) {
         {"\uFEFFa", EnteredText::Unusable},
         {"a\u2028b", EnteredText::Unusable},
         {"A\uFFFDB", EnteredText::Unusable},
-        {"A\xFFB", EnteredText::Unusable},
+        {"A\377B", EnteredText::Unusable},
         {"A\xEF\xBF", EnteredText::Unusable},
     };
     PlayerData& captain = UserData::GetInstance().Get_heroData();

@@ -1,5 +1,6 @@
 // Every shipped pack with its pictures damaged, as a disk or a download damages them: it loads, and a
 // frame that draws all its animations and pictures ends, soon, without an exception.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 

@@ -1,5 +1,6 @@
 #include "online/net/my_serialize.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,6 +1,7 @@
 // The object store: credentials decide who may put and get which object.
 #include "services/cloud/object_store.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/evp.h>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -124,7 +125,7 @@ private:
 
     platform::ScratchDataFolder folder_;
     const LanguageScope language_;
-    const RecordKeyScope recordKey_;
+    const RecordKeyScope recordKey_{};
     const test::ValueScope<int> graphicsDepth_{Graphics::DepthBits};
     const test::ValueScope<int> offscreenDepth_{Offscreen::DepthBits};
     std::optional<IdleApplication> application_;

@@ -61,7 +61,7 @@ protected:
     int64_t& Money() { return apdat.Save().lngs[AppData::SAVEL_MONEY]; }
 
     /// The key that the storage set-up below sets goes with the test.
-    const RecordKeyScope recordKey_;
+    const RecordKeyScope recordKey_{};
     const platform::ScratchDataFolder dataFolder;
     AppData& apdat;
 

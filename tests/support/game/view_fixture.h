@@ -116,7 +116,7 @@ private:
     };
 
     /// The application's storage set-up sets the records' key.
-    const RecordKeyScope recordKey_;
+    const RecordKeyScope recordKey_{};
     const platform::ScratchDataFolder dataFolder_;
     App app_;
 };

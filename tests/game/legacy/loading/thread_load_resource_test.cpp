@@ -37,7 +37,7 @@ protected:
         ImageAtlasUtil::Load(std::nullopt, {});
     }
 
-    const framework::RecordKeyScope recordKey_;
+    const framework::RecordKeyScope recordKey_{};
 
     void Init(List& list) {
         ThreadLoadResource::Init(

@@ -1,4 +1,6 @@
 // The reviews that end a semester, and the ceremonies that begin and end a student's time in the club.
+#include <algorithm>
+
 #include "game/state/facilities/item_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
