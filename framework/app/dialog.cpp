@@ -4,6 +4,7 @@
 
 #include "framework/app/canvas.h"
 #include "framework/base/string_util.h"
+#include "framework/graphics/text_markup.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/text/language.h"
 
@@ -13,7 +14,7 @@ Dialog::Dialog(int type, const std::string& title) : type_(type), title_(Languag
 
 void Dialog::SetText(const std::string& msg) {
     const auto pieces = StringUtil::Split(msg, "\t");
-    msg_ = pieces.IsEmpty() ? "" : StringUtil::Replace(Language::TranslateText(pieces[0]), "<br>", "\n");
+    msg_ = pieces.IsEmpty() ? "" : PlainText(Language::TranslateText(pieces[0]));
     url_ = pieces.Size() > 1 ? std::optional(pieces[1]) : std::nullopt;
 }
 

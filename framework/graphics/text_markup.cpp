@@ -6,6 +6,7 @@
 #include "framework/base/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/text_layout.h"
+#include "framework/graphics/typesetter.h"
 
 namespace framework {
 namespace {
@@ -100,6 +101,17 @@ int OverrideAnchor(int anchor, int parts) {
     if (parts & HORIZONTAL_ANCHORS) anchor &= ~HORIZONTAL_ANCHORS;
     if (parts & VERTICAL_ANCHORS) anchor &= ~VERTICAL_ANCHORS;
     return anchor | parts;
+}
+
+std::string PlainText(std::string_view text) {
+    const std::string source = StringUtil::Replace(text, "<br>", "\n");
+    std::string plain;
+    for (size_t at = 0; at < source.size();) {
+        const size_t tagLength = Typesetter::TagLengthAt(source, at);
+        if (tagLength == 0) plain += source[at];
+        at += std::max<size_t>(1, tagLength);
+    }
+    return plain;
 }
 
 std::string TextLayout::RemoveColorTag(const std::string& text) {

@@ -47,4 +47,8 @@ struct MarkupTag {
 /// `anchor` with its horizontal part, its vertical part or both replaced by those that `parts` has.
 int OverrideAnchor(int anchor, int parts);
 
+/// A text as it reads where mark-up is not drawn, as in a dialog or a toast of the system: each "<br>" a line
+/// feed, and every tag that the text layout would act on left out, with the letters between kept.
+std::string PlainText(std::string_view text);
+
 }  // namespace framework

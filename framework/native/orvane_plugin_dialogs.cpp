@@ -4,6 +4,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/string_util.h"
+#include "framework/graphics/text_markup.h"
 #include "framework/native/editor_dialog.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/native/plugin_call.h"
@@ -59,8 +60,8 @@ int OrvanePlugin::ShowDialog(int type, const std::string& title, const std::stri
 }
 
 void OrvanePlugin::ShowToast(const std::string& text, int duration) {
-    // Texts mark their breaks as dialogs read them, and a toast draws its text as it stands.
-    const std::string shown = StringUtil::Replace(text, "<br>", "\n");
+    // A toast draws its text as it stands, so its breaks and tags are read as a dialog reads them.
+    const std::string shown = PlainText(text);
     OnUiThread([&] { HasPlugin() ? ThePlugin().ShowToast(shown, duration) : platform::Device::Log(shown); });
 }
 

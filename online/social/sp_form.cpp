@@ -103,6 +103,15 @@ void OpenStorePage(const std::string& package) {
     }
 }
 
+/// Whatever the PRINT switch says, so that the log that a player sends with a report has it.
+void LogNotWritten(const SaveRestore& restore, const std::exception& error) {
+    std::vector<std::string> files;
+    for (const int record : restore.WrittenRecords())
+        files.push_back(framework::RecordStore::GetFileName(AppData::RS_SYSTEM, record));
+    Log::DebugLog(fmt::format("could not write the received save data over the records {}: {}",
+                              fmt::join(files, ", "), framework::DescribeException(error)));
+}
+
 int ShowNative(int type, const std::string& title, const std::string& text) {
     Dialog dialog(type, SocialText::LT(title));
     dialog.SetText(text);
@@ -304,7 +313,7 @@ bool SpForm::ApplyDownload() {
     try {
         restore->Apply(*apdat_, system);
     } catch (const std::exception& e) {
-        Log::Info(e);
+        LogNotWritten(*restore, e);
         ShowNative(Dialog::DIALOG_ERROR, "エラー",
                    SocialText::LT("データを書き込めませんでした。") + "<br>" + AppData::SaveFailureReason(e));
         downloads_.reset();

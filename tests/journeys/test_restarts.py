@@ -311,7 +311,8 @@ class Restarts(unittest.TestCase):
                 self.assertEqual(game.stop()[0], 0)
 
     def told_why(self, game, failure, reason):
-        """The message of the failure gives the reason in the game's words and names the save folder whole."""
+        """The message of the failure gives the reason in the game's words and names the save folder whole, in
+        letters as the player reads them: no tag of the text's mark-up stands in it."""
         folder = os.path.realpath(self.records)
         home = os.path.expanduser("~")
         if folder.startswith(home + "/"):
@@ -321,6 +322,7 @@ class Restarts(unittest.TestCase):
         self.assertIn(reason, told[0])
         self.assertIn(folder, told[0])
         self.assertNotIn("Error", told[0])
+        self.assertNotIn("<", told[0])
 
     def saving_fails_and_play_goes_on(self, game, reason):
         game.choose_for_manual_save("続きから")

@@ -59,6 +59,31 @@ TEST(Dialog, OpensItsLinkOnlyOnAPositiveAnswer) {
     EXPECT_EQ(opened, 1);
 }
 
+TEST(Dialog, ShowsMarkupAsThePlayerReadsIt) {
+    DialogLog& dialogs = DialogLog::Installed();
+    TestApp app;
+    app.Start();
+    const struct {
+        const char *text, *shown;
+    } cases[] = {
+        {"The disk is full. Saves go to:<br><si=9>~/.local/share/persio/preferences</si>",
+         "The disk is full. Saves go to:\n~/.local/share/persio/preferences"},
+        {"<co=ff0000>red</co>, <co=0,0,255>blue</co> and <st=1>bold</st>", "red, blue and bold"},
+        {"<po=c><bl=5>blinks</bl> <bo=ffffff>framed</bo>", "blinks framed"},
+        {"a ball <pic=ball,0> here", "a ball  here"},
+        // Brackets that the text layout draws as they stand.
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        {"<b>not a tag</b>", "<b>not a tag</b>"},
+        {"an open <si=9", "an open <si=9"},
+    };
+    for (const auto& c : cases) {
+        Dialog dialog(Dialog::DIALOG_INFO, "");
+        dialog.SetText(c.text);
+        dialog.Show();
+        EXPECT_EQ(dialogs.messages.back(), c.shown) << c.text;
+    }
+}
+
 class NamePanel : public testing::Test {
 protected:
     void Open(const std::string& defaultText, int inputMode = TextBox::MODE_TEXT,

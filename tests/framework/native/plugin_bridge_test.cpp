@@ -168,10 +168,12 @@ TEST_F(PluginBridge, AToastBreaksItsLinesWhereTheTextMarksThemInEitherLanguage) 
         OrvanePlugin::ShowNothingOpened(
             "メールソフトを開けませんでした。\n文面をコピーしたので、メールに貼りつけてください。", "", "");
         OrvanePlugin::ShowToast("a<br>b", 1);
-        ASSERT_EQ(phone_.toasts.size(), 2U) << language;
+        OrvanePlugin::ShowToast("in <si=9>small</si> letters", 1);
+        ASSERT_EQ(phone_.toasts.size(), 3U) << language;
         EXPECT_EQ(phone_.toasts[0].find("<br>"), std::string::npos) << phone_.toasts[0];
         EXPECT_NE(phone_.toasts[0].find('\n'), std::string::npos) << phone_.toasts[0];
         EXPECT_EQ(phone_.toasts[1], "a\nb");
+        EXPECT_EQ(phone_.toasts[2], "in small letters");
     }
 }
 

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <thread>
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/app/fep_panel.h"
+#include "framework/base/scope_exit.h"
 #include "framework/io/config.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
@@ -58,6 +63,7 @@ protected:
         std::string seen;
         for (const auto& text : Overlay::GetTexts()) seen += text.text + "|";
         dialogs.push_back(seen);
+        if (onDialog) onDialog(seen);
         if (seen.find("リトライ") != std::string::npos && !addressOnRetry.empty())
             Config::URL_SP = addressOnRetry;
         const KeyCode key = answers.empty() ? KeyCode::Escape : answers.front();
@@ -149,6 +155,8 @@ protected:
     Canvas& canvas = Canvas::GetInstance();
     std::vector<KeyCode> answers;
     std::vector<std::string> dialogs;
+    /// Called with each native dialog's texts before it is answered.
+    std::function<void(const std::string&)> onDialog;
     /// Where the save script is found again once the retry question shows.
     std::string addressOnRetry;
 };
@@ -248,6 +256,43 @@ TEST_F(SupportScreen, ChangesNothingForAnUnknownCodeOrADamagedPackage) {
     EXPECT_TRUE(Shown(dialogs, "エラー"));
     EXPECT_FALSE(Shown(dialogs, "受信完了しました。"));
     EXPECT_EQ(Record(AppData::RSSYS_SAVE1), kept);
+}
+
+TEST_F(SupportScreen, AFullDiskKeepsTheSaveAndIsToldInPlainWordsAndLogged) {
+    SaveSchool("Hinode", 54321);
+    Send(ROW_SAVE1);
+    const std::string code = NewestCode();
+    ASSERT_FALSE(code.empty());
+    SaveSchool("Kawabe", 99);
+    const Bytes kept = Record(AppData::RSSYS_SAVE1);
+    const auto stored = Stored("0001");
+
+    // The disk fills once the download is in and the player has agreed to replace the save.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const auto roomy = [limit] { setrlimit(RLIMIT_FSIZE, &limit); };
+    const framework::ScopeExit restore(roomy);
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_GT(kept.size(), 2'000u);
+    onDialog = [&](const std::string& seen) {
+        const rlimit full{1'000, limit.rlim_max};
+        if (seen.find("受信したデータで上書きします。") != std::string::npos) setrlimit(RLIMIT_FSIZE, &full);
+        if (seen.find("データを書き込めませんでした。") != std::string::npos) roomy();
+    };
+    dialogs.clear();
+    testing::internal::CaptureStderr();
+    Receive(code, {KeyCode::Return, KeyCode::Return});
+    const std::string log = testing::internal::GetCapturedStderr();
+    roomy();
+
+    EXPECT_TRUE(Shown(dialogs, "データを書き込めませんでした。\nディスクがいっぱいです。保存先：\n"))
+        << fmt::format("{}", fmt::join(dialogs, "\n"));
+    EXPECT_FALSE(Shown(dialogs, "<si=")) << fmt::format("{}", fmt::join(dialogs, "\n"));
+    EXPECT_FALSE(Shown(dialogs, "受信完了しました。"));
+    EXPECT_EQ(Record(AppData::RSSYS_SAVE1), kept);
+    EXPECT_EQ(Stored("0001"), stored);
+    EXPECT_NE(log.find("could not write the received save data over the records 0001: "), std::string::npos)
+        << log;
 }
 
 TEST_F(SupportScreen, AsksBeforeAWholeStoreReplacesTheSystemSave) {
