@@ -364,6 +364,20 @@ constexpr BuiltInRow SENTENCES[] = {
 
     // Language packs and entered names
     {"この言語パックは壊れているため使えません。", "This language pack is damaged and can't be used."},
+    {"<0>MBを超えているため、\nこの言語パックは使えません。",
+     "This language pack can't be used:\nit is larger than <0> MB."},
+    {"<0>行を超えているため、\nこの言語パックは使えません。",
+     "This language pack can't be used:\nit has more than <0> lines."},
+    {"<0>行目が<1>文字を超えているため、\nこの言語パックは使えません。",
+     "This language pack can't be used:\nits line <0> is longer than <1> letters."},
+    {"作者名（@author）が<0>文字を超えているため、\nこの言語パックは使えません。",
+     "This language pack can't be used:\nits author's name (@author) is longer than <0> letters."},
+    {"タイトル（@title）が<0>文字を超えているため、\nこの言語パックは使えません。",
+     "This language pack can't be used:\nits title (@title) is longer than <0> letters."},
+    {"言語コード（@language）が<0>文字を超えているため、\nこの言語パックは使えません。",
+     "This language pack can't be used:\nits language code (@language) is longer than <0> letters."},
+    {"文字の大きさ（@scale）が<0>%を超えているため、\nこの言語パックは使えません。",
+     "This language pack can't be used:\nits text size (@scale) is above <0>%."},
     {"<0>に使えない文字が含まれています", "<0> has a character that can't be used."},
 };
 

@@ -53,6 +53,14 @@ bool IsForeignToPacks(char32_t code) {
     return (control && !used) || direction;
 }
 
+/// "20,000": a bound as the player reads it.
+std::string GroupedDigits(int64_t number) {
+    std::string digits = std::to_string(number);
+    const size_t first = digits.starts_with('-') ? 1 : 0;
+    for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
 std::string Unquoted(const std::string& text) {
     if (!text.starts_with('"') || !text.ends_with('"')) return text;
     if (text.size() == 1) throw FormatException("A quote is not closed.");
@@ -65,18 +73,29 @@ OrvaneException DamagedPack(const std::string& fault) {
     return OrvaneException(fault, "この言語パックは壊れているため使えません。");
 }
 
+OrvaneException PackOverBound(const std::string& fault, std::string_view told, int64_t limit,
+                              std::optional<int> where) {
+    const std::string shown = GroupedDigits(limit);
+    return OrvaneException(fault, Language::LT(told, where ? GroupedDigits(*where) + "\t" + shown : shown));
+}
+
 std::string PackText(ByteView bytes) {
+    constexpr int MEGABYTE = 1 << 20;
     if (std::ssize(bytes) > MAX_PACK_BYTES)
-        throw DamagedPack(fmt::format("it has {} bytes, more than {}", bytes.size(), MAX_PACK_BYTES));
+        throw PackOverBound(fmt::format("it has {} bytes, more than {}", bytes.size(), MAX_PACK_BYTES),
+                            "<0>MBを超えているため、\nこの言語パックは使えません。",
+                            MAX_PACK_BYTES / MEGABYTE);
     std::string text = WithoutByteOrderMark(bytes);
     if (!IsUtf8(text)) throw DamagedPack("it is not UTF-8 text");
     int number = 0;
     for (const std::string& line : StringUtil::Split(text, "\n", false)) {
         if (++number > MAX_PACK_LINES)
-            throw DamagedPack(fmt::format("it has more than {} lines", MAX_PACK_LINES));
+            throw PackOverBound(fmt::format("it has more than {} lines", MAX_PACK_LINES),
+                                "<0>行を超えているため、\nこの言語パックは使えません。", MAX_PACK_LINES);
         if (const int length = StringEx::Length(line); length > MAX_LINE_LENGTH)
-            throw DamagedPack(
-                fmt::format("line {} has {} characters, more than {}", number, length, MAX_LINE_LENGTH));
+            throw PackOverBound(
+                fmt::format("line {} has {} characters, more than {}", number, length, MAX_LINE_LENGTH),
+                "<0>行目が<1>文字を超えているため、\nこの言語パックは使えません。", MAX_LINE_LENGTH, number);
         for (std::string_view rest = line; !rest.empty();) {
             if (const char32_t code = TakeCodePoint(rest); IsForeignToPacks(code))
                 throw DamagedPack(fmt::format("line {} holds the control character U+{:04X}", number,

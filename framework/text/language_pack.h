@@ -124,6 +124,10 @@ constexpr int MAX_SCALE = 400;
 /// The error of a pack that cannot be used: the message names the fault, the display message tells the
 /// player in the game's own words.
 OrvaneException DamagedPack(const std::string& fault);
+/// The error of a pack that passes one of the bounds above. `told` is the player's text of the bound, with
+/// `limit`, and before it `where` when there is one, for its placeholders.
+OrvaneException PackOverBound(const std::string& fault, std::string_view told, int64_t limit,
+                              std::optional<int> where = std::nullopt);
 
 /// A pack whose "@appli" is missing or names another game.
 struct ForeignPackException : Exception {

@@ -28,6 +28,16 @@ constexpr int SCALE_AUTOMATIC = -1;
 constexpr int SCALE_NEUTRAL = 100;
 constexpr float THAI_SCALE = 0.85f;
 
+// What the player is told of a header value past its bound.
+constexpr std::string_view AUTHOR_TOO_LONG =
+    "作者名（@author）が<0>文字を超えているため、\nこの言語パックは使えません。";
+constexpr std::string_view TITLE_TOO_LONG =
+    "タイトル（@title）が<0>文字を超えているため、\nこの言語パックは使えません。";
+constexpr std::string_view CODE_TOO_LONG =
+    "言語コード（@language）が<0>文字を超えているため、\nこの言語パックは使えません。";
+constexpr std::string_view SCALE_TOO_LARGE =
+    "文字の大きさ（@scale）が<0>%を超えているため、\nこの言語パックは使えません。";
+
 /// A word gives the neutral scale and a number below 1 becomes it later; a number too long for any scale
 /// is refused, rather than read as the neutral one.
 int ReadScale(std::string value) {
@@ -37,26 +47,29 @@ int ReadScale(std::string value) {
     try {
         scale = JInteger::ParseInt(StringEx::Trim(value));
     } catch (const OverflowException&) {
-        throw DamagedPack(fmt::format("its scale {} is out of range", value));
+        throw PackOverBound(fmt::format("its scale {} is out of range", value), SCALE_TOO_LARGE, MAX_SCALE);
     } catch (const FormatException&) {
         return SCALE_NEUTRAL;
     }
-    if (scale > MAX_SCALE) throw DamagedPack(fmt::format("its scale {} is above {}", scale, MAX_SCALE));
+    if (scale > MAX_SCALE)
+        throw PackOverBound(fmt::format("its scale {} is above {}", scale, MAX_SCALE), SCALE_TOO_LARGE,
+                            MAX_SCALE);
     return scale;
 }
 
 /// A name or a code that long would be drawn, or tried as a folder, at every turn.
-const std::string& ShortHeaderValue(const PackLine& line) {
+const std::string& ShortHeaderValue(const PackLine& line, std::string_view told) {
     if (const int length = StringEx::Length(line.value); length > MAX_HEADER_LENGTH)
-        throw DamagedPack(
-            fmt::format("its {} has {} characters, more than {}", line.key, length, MAX_HEADER_LENGTH));
+        throw PackOverBound(
+            fmt::format("its {} has {} characters, more than {}", line.key, length, MAX_HEADER_LENGTH), told,
+            MAX_HEADER_LENGTH);
     return line.value;
 }
 
 void ReadHeaderLine(const PackLine& line, int& application) {
-    if (line.key == "@author") Language::langPackAuthor_ = ShortHeaderValue(line);
-    if (line.key == "@title") Language::langPackTitle_ = ShortHeaderValue(line);
-    if (line.key == "@language") Language::langPackCode_ = CleanCode(ShortHeaderValue(line));
+    if (line.key == "@author") Language::langPackAuthor_ = ShortHeaderValue(line, AUTHOR_TOO_LONG);
+    if (line.key == "@title") Language::langPackTitle_ = ShortHeaderValue(line, TITLE_TOO_LONG);
+    if (line.key == "@language") Language::langPackCode_ = CleanCode(ShortHeaderValue(line, CODE_TOO_LONG));
     if (line.key == "@scale") Language::langPackScale_ = ReadScale(line.value);
     if (const auto digits = FirstRunOf("0123456789", line.value); line.key == "@appli" && !digits.empty())
         application = TryInteger(digits).value_or(-1);

@@ -183,35 +183,40 @@ TEST_F(Packs, ADamagedDownloadIsRefusedInTheGamesWordsAndNeitherKeptNorRemembere
     }
     ASSERT_TRUE(Choose("fr.csv"));
 
+    // A bound that was passed is named; anything else is damage.
+    const std::string damaged = "This language pack is damaged and can't be used.";
+    const std::string refused = "This language pack can't be used:\n";
+    const std::string scaleTooLarge = refused + "its text size (@scale) is above 400%.";
     const struct {
         const char* fault;
-        std::string pack;
+        std::string pack, told;
     } cases[] = {
-        {"a line too long", HEADER + longestLine + "x"},
-        {"too many lines", PackOfLines(MAX_PACK_LINES + 1)},
-        {"too many bytes", PackOfBytes(MAX_PACK_BYTES + 1)},
-        {"a code too long", HeaderLine("@language", MAX_HEADER_LENGTH + 1)},
-        {"a title too long", HeaderLine("@title", MAX_HEADER_LENGTH + 1)},
-        {"an author too long", HeaderLine("@author", MAX_HEADER_LENGTH + 1)},
-        {"not UTF-8", HEADER + "#2,chi\xE3\x81" + "en"},
-        {"a scale too large", HEADER + "@scale," + std::to_string(MAX_SCALE + 1)},
-        {"a scale that wraps round to 100", HEADER + "@scale,4294967396"},
-        {"a scale of no size", HEADER + "@scale,99999999999999999999"},
-        {"a NUL", HEADER + "#2,chi" + std::string(1, '\0') + "en"},
-        {"a bell", HEADER + "#2,chi\aen"},
-        {"an escape", HEADER + "#2,\x1B[31mchien"},
-        {"a control of the upper half", HEADER + "#2,chi\xC2\x85" + "en"},
-        {"a mark that turns the text around", HEADER + "#2,\xE2\x80\xAEneihc"},
-        {"a record the template lacks", HEADER + "#4096,x"},
-        {"a lone quote", HEADER + "#2,\""},
-        {"no header", "#2,chat"},
-        {"nothing", ""},
+        {"a line too long", HEADER + longestLine + "x", refused + "its line 3 is longer than 2,048 letters."},
+        {"too many lines", PackOfLines(MAX_PACK_LINES + 1), refused + "it has more than 20,000 lines."},
+        {"too many bytes", PackOfBytes(MAX_PACK_BYTES + 1), refused + "it is larger than 4 MB."},
+        {"a code too long", HeaderLine("@language", MAX_HEADER_LENGTH + 1),
+         refused + "its language code (@language) is longer than 64 letters."},
+        {"a title too long", HeaderLine("@title", MAX_HEADER_LENGTH + 1),
+         refused + "its title (@title) is longer than 64 letters."},
+        {"an author too long", HeaderLine("@author", MAX_HEADER_LENGTH + 1),
+         refused + "its author's name (@author) is longer than 64 letters."},
+        {"not UTF-8", HEADER + "#2,chi\xE3\x81" + "en", damaged},
+        {"a scale too large", HEADER + "@scale," + std::to_string(MAX_SCALE + 1), scaleTooLarge},
+        {"a scale that wraps round to 100", HEADER + "@scale,4294967396", scaleTooLarge},
+        {"a scale of no size", HEADER + "@scale,99999999999999999999", scaleTooLarge},
+        {"a NUL", HEADER + "#2,chi" + std::string(1, '\0') + "en", damaged},
+        {"a bell", HEADER + "#2,chi\aen", damaged},
+        {"an escape", HEADER + "#2,\x1B[31mchien", damaged},
+        {"a control of the upper half", HEADER + "#2,chi\xC2\x85" + "en", damaged},
+        {"a mark that turns the text around", HEADER + "#2,\xE2\x80\xAEneihc", damaged},
+        {"a record the template lacks", HEADER + "#4096,x", damaged},
+        {"a lone quote", HEADER + "#2,\"", damaged},
+        {"no header", "#2,chat", damaged},
+        {"nothing", "", damaged},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Language::SetLanguagePack("http://localhost/bad.csv", BytesOf(c.pack), true)) << c.fault;
-        EXPECT_THAT(std::exchange(dialogs_.messages, {}),
-                    ElementsAre("This language pack is damaged and can't be used."))
-            << c.fault;
+        EXPECT_THAT(std::exchange(dialogs_.messages, {}), ElementsAre(c.told)) << c.fault;
         EXPECT_EQ(Texts(), "chien,Mot,Got it") << c.fault;
         EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "fr.csv") << c.fault;
         EXPECT_FALSE(Storage::Exists(Storage::MEDIA_FILES, CUSTOM_COPY)) << c.fault;
