@@ -213,9 +213,9 @@ void TitleForm::DrawMenu(Graphics& g) {
 /// On a tall screen the window sits below the middle, clear of the logo.
 void TitleForm::Draw_saveSlot(Graphics& g) {
     const int top = (view_->GetGameHeight() - SQUARE) / 2;
-    apdat_->DrawWindow(g, SLOT_WINDOW.x, SLOT_WINDOW.y, top, LT("セーブスロット <0>/2", selectSave_ + 1),
-                       -12);
-    if (Active()) Draw_titleBarArrow(g, SLOT_WINDOW.x, SLOT_WINDOW.y, selectSave_, AppData::SLOT_NUM);
+    const int slot = ShownSlot();
+    apdat_->DrawWindow(g, SLOT_WINDOW.x, SLOT_WINDOW.y, top, LT("セーブスロット <0>/2", slot + 1), -12);
+    if (Active()) Draw_titleBarArrow(g, SLOT_WINDOW.x, SLOT_WINDOW.y, slot, AppData::SLOT_NUM);
     {
         const ClipScope clip(g, 0, top + 60, SQUARE, 25);
         SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_PRESIDENT, SubForm::WINDOWCHARA_SEB_TATI, 0, 0, 42,
@@ -226,18 +226,18 @@ void TitleForm::Draw_saveSlot(Graphics& g) {
     DrawCaption(g, LT(selectSaveType_ == SAVETYPE_MANUAL ? "セーブデータを読込" : "中断データから再開"),
                 SQUARE / 2, top + 69);
     for (const int saveType : {SAVETYPE_AUTO, SAVETYPE_MANUAL})
-        DrawSaveRow(g, saveType, top + ROW_PITCH * saveType);
+        DrawSaveRow(g, slot, saveType, top + ROW_PITCH * saveType);
     DrawCaption(g, LT("タッチでゲームスタート"), SQUARE / 2, top + 176);
 }
 
-void TitleForm::DrawSaveRow(Graphics& g, int saveType, int top) {
-    const bool empty = IsEmptySave(saveType);
+void TitleForm::DrawSaveRow(Graphics& g, int slot, int saveType, int top) {
+    const bool empty = IsEmptySave(slot, saveType);
     const bool selected = saveType == selectSaveType_;
     const bool veiled = empty && saveType == SAVETYPE_AUTO;
     apdat_->DrawBox(g, 29, top + 84, 210, top + 125);
 
     if (empty) {
-        const bool unreadable = UnreadableOf(selectSave_, saveType).has_value();
+        const bool unreadable = UnreadableOf(slot, saveType).has_value();
         const std::string text = LT(unreadable ? "読み込めません"
                                     : veiled   ? "中断データなし"
                                                : "空きスロット");
@@ -249,7 +249,7 @@ void TitleForm::DrawSaveRow(Graphics& g, int saveType, int top) {
         g.DrawString(text, 126, top + 99, Graphics::ANCHOR_CENTER);
     } else {
         if (selected) DrawHighlight(g, 79, top + 90, NAME_WIDTH);
-        DrawStoredSave(g, saveType, top);
+        DrawStoredSave(g, slot, saveType, top);
     }
 
     if (veiled) {
@@ -266,9 +266,9 @@ void TitleForm::DrawSaveRow(Graphics& g, int saveType, int top) {
     }
 }
 
-void TitleForm::DrawStoredSave(Graphics& g, int saveType, int top) {
+void TitleForm::DrawStoredSave(Graphics& g, int slot, int saveType, int top) {
     const Property& system = apdat_->sysSave_;
-    const AppData::SavePlace place = AppData::PlaceOf(selectSave_, saveType == SAVETYPE_AUTO);
+    const AppData::SavePlace place = AppData::PlaceOf(slot, saveType == SAVETYPE_AUTO);
     DrawSlotIcon(g, saveType, top + 90);
 
     const std::string name = LT(system.strs[place.name]);

@@ -254,8 +254,8 @@ void TitleForm::FetchSave() {
     }
 }
 
-bool TitleForm::IsEmptySave(int saveType) const {
-    const AppData::SavePlace place = AppData::PlaceOf(selectSave_, saveType == SAVETYPE_AUTO);
+bool TitleForm::IsEmptySave(int slot, int saveType) const {
+    const AppData::SavePlace place = AppData::PlaceOf(slot, saveType == SAVETYPE_AUTO);
     return apdat_->sysSave_.ints[place.date] == AppData::NO_SAVE_DATE || unreadable_.contains(place.record);
 }
 
@@ -320,12 +320,23 @@ std::string TitleForm::UnreadableText(int slot, bool isAuto, Unreadable why) con
 /// One message for each save, the first slot's on top.
 void TitleForm::TellUnreadable() {
     if (std::exchange(unreadableTold_, true)) return;
+    unreadableMessages_.Clear();
     for (int slot = AppData::SLOT_NUM - 1; slot >= 0; --slot) {
         for (const int saveType : {SAVETYPE_AUTO, SAVETYPE_MANUAL}) {
-            if (const auto why = UnreadableOf(slot, saveType))
-                formMan_->Push(SubForm::MakeDialog(UnreadableText(slot, saveType == SAVETYPE_AUTO, *why)));
+            const auto why = UnreadableOf(slot, saveType);
+            if (!why) continue;
+            auto message = SubForm::MakeDialog(UnreadableText(slot, saveType == SAVETYPE_AUTO, *why));
+            unreadableMessages_.Add({message, slot});
+            formMan_->Push(std::move(message));
         }
     }
+}
+
+int TitleForm::ShownSlot() const {
+    for (int i = unreadableMessages_.Size() - 1; i >= 0; --i) {
+        if (formMan_->IsOpen(*unreadableMessages_[i].message)) return unreadableMessages_[i].slot;
+    }
+    return selectSave_;
 }
 
 Vector<TitleForm::Aside> TitleForm::AsidesOf(int slot) const {

@@ -76,8 +76,10 @@ private:
     /// Why a save that the list names cannot be had.
     enum class Unreadable { Missing, Damaged };
 
-    /// A save whose date is unset, or whose record was found missing or unreadable in this visit.
-    bool IsEmptySave(int saveType) const;
+    /// A save whose date is unset, or whose record was found missing or unreadable in this visit; of the
+    /// selected slot unless one is named.
+    bool IsEmptySave(int saveType) const { return IsEmptySave(selectSave_, saveType); }
+    bool IsEmptySave(int slot, int saveType) const;
     std::optional<Unreadable> UnreadableOf(int slot, int saveType) const;
     /// Finds the saves that the list names but that cannot be loaded, and logs why; describes anew a save
     /// whose summary was not written after it.
@@ -86,6 +88,9 @@ private:
     /// Once a visit, when the slots open: which saves cannot be read, and that their files are kept.
     void TellUnreadable();
     std::string UnreadableText(int slot, bool isAuto, Unreadable why) const;
+    /// The slot whose page the window shows: that of the topmost message about a save that cannot be read
+    /// while one is open, so that the message stands over the save it names; else the selected one.
+    int ShownSlot() const;
     /// A file that a new game in the slot writes over, and the ending of the name it is kept under.
     struct Aside {
         int record;
@@ -116,8 +121,8 @@ private:
     void DrawLogo(Graphics& g);
     void DrawMenu(Graphics& g);
     void Draw_saveSlot(Graphics& g);
-    void DrawSaveRow(Graphics& g, int saveType, int top);
-    void DrawStoredSave(Graphics& g, int saveType, int top);
+    void DrawSaveRow(Graphics& g, int slot, int saveType, int top);
+    void DrawStoredSave(Graphics& g, int slot, int saveType, int top);
     void DrawDebugBanner(Graphics& g);
 
     /// Once off, the site key stays off for the run.
@@ -128,6 +133,12 @@ private:
     /// Records listed under the month after the one saved, with the money from before that month's upkeep.
     std::set<int> beforeUpkeep_;
     bool unreadableTold_ = false;
+    /// The messages of TellUnreadable in the order they were pushed, each with the slot it names.
+    struct UnreadableMessage {
+        std::shared_ptr<SubForm> message;
+        int slot;
+    };
+    Vector<UnreadableMessage> unreadableMessages_;
     std::shared_ptr<MainPanel> namePanel_;
     int titleFrame_ = 0;  ///< Never reset, so the logo slides in once a run.
     int frame_ = 0;

@@ -194,6 +194,28 @@ class Restarts(unittest.TestCase):
                 self.assertEqual(code, 0)
                 self.assertIn("the manual save of slot 1 (record 0001) cannot be loaded", errors)
 
+    def test_each_save_that_cannot_be_loaded_is_told_over_its_own_slot(self):
+        # A game saved in the second slot makes it the one that the slots open on.
+        game = self.start()
+        game.choose("スタート")
+        game.do("key right", "wait 8", "new-game", "wait 8")
+        game.close_windows()
+        game.do("key soft-left", "wait-text ゲームセーブ完了")
+        self.assertEqual(game.stop()[0], 0)
+        for record in (MANUAL_SAVE, "0002"):
+            (self.records / record).write_bytes(flip_a_byte(self.stored()[record]))
+
+        game = self.start()
+        game.choose("スタート")
+        for page, slot in (("1/2", 1), ("2/2", 2), ("2/2", None)):
+            told = " ".join(game.texts())
+            self.assertIn(f"セーブスロット {page}", told)
+            if not slot:
+                self.assertNotIn("壊れていて", told)
+                break
+            self.assertIn(f"スロット{slot}のセーブデータは壊れていて読み込めません。", told)
+            game.do("key decide", "wait 8")
+
     def test_a_damaged_save_offers_the_slot_s_good_one(self):
         damaged = flip_a_byte(self.stored()[MANUAL_SAVE])
         (self.records / MANUAL_SAVE).write_bytes(damaged)
