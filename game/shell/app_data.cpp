@@ -1,6 +1,8 @@
 // AppData: creation, set-up and the small queries.
 #include "game/shell/app_data.h"
 
+#include <fmt/format.h>
+
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
 #include "framework/base/exceptions.h"
@@ -68,19 +70,21 @@ PackSlot SlotOf(int rsId) {
     }
 }
 
-/// A picture or animation that the loaded pack lists but that would not load: a damaged pack, since the
-/// title cannot be drawn without it. Entries of another pack ("../") come with a later load.
-void RequireEveryEntry(const ResourceManager& pack) {
+/// The pictures and animations that the loaded pack lists but that would not load. Entries of another pack
+/// ("../") come with a later load.
+Vector<std::string> EntriesNotLoaded(const ResourceManager& pack) {
+    Vector<std::string> lost;
     const auto check = [&](int list, const auto& loaded) {
         const Vector<std::string>& entries = pack.list_[list];
         for (int id = 0; id < entries.Size(); ++id) {
             const std::string file = entries[id].substr(0, entries[id].find(','));
             const bool own = !file.empty() && !file.starts_with("..");
-            if (own && (id >= loaded.Size() || !loaded[id])) throw IOException(file + " would not load");
+            if (own && (id >= loaded.Size() || !loaded[id])) lost.Add(file);
         }
     };
     check(ResourceManager::RES_IMAGE, pack.img);
     check(ResourceManager::RES_SEB, pack.seb);
+    return lost;
 }
 
 /// A failure here shows later, when the first record is read or written.
@@ -158,10 +162,23 @@ void AppData::LoadTitlePack() {
     if (resTitle_) resTitle_->Dispose();
     resTitle_ = std::make_unique<ResourceManager>();
     resTitle_->packName_ = std::string(RSFILENAMESS[RSRES_TITLE]) + ".dat";
-    ReadingContentFile(resTitle_->packName_, [this] {
-        resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE));
-        RequireEveryEntry(*resTitle_);
-    });
+    ReadingContentFile(resTitle_->packName_,
+                       [this] { resTitle_->Load(RecordStore::ReadRecord(RS_RESOURCE, RSRES_TITLE)); });
+    // Every picture of the title only decorates it, and its menu works without them.
+    const Vector<std::string> lost = EntriesNotLoaded(*resTitle_);
+    titlePackDamaged_ = !lost.IsEmpty();
+    if (titlePackDamaged_) {
+        Log::DebugLog(fmt::format("{} is damaged: {} would not load, and the title is drawn without them",
+                                  resTitle_->packName_, fmt::join(lost, ", ")));
+    }
+}
+
+std::optional<std::string> AppData::TakeTitlePackNotice() {
+    if (!titlePackDamaged_ || std::exchange(titlePackDamageTold_, true)) return std::nullopt;
+    return MyFormBase::LT(
+        "「<0>」の絵の一部が壊れているため、<br>その絵なしで表示します。<br>"
+        "アプリを再インストールすると直ります。",
+        resTitle_->packName_);
 }
 
 ResourceManager* AppData::GetResourceManager(int rsId) const {

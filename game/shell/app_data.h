@@ -68,8 +68,11 @@ public:
     static void Setting();
     static void Set_daySeconde(int day_second);
     void SetResourceManager(int rsId, std::unique_ptr<ResourceManager> res);
-    /// Replaces resTitle_ with the title's pictures, read afresh; a damaged file is named in the failure.
+    /// Replaces resTitle_ with the title's pictures, read afresh. A pack that cannot be read is named in the
+    /// failure; one that loses only some pictures is kept, and the title is drawn without them.
     void LoadTitlePack();
+    /// Once a run: what the player is told of a title pack that lost pictures. Nothing while it is whole.
+    std::optional<std::string> TakeTitlePackNotice();
     ResourceManager* GetResourceManager(int rsId) const;
     void InitImageAtlas();
     bool IsPushSoftLabel(int softlabel, int key = 0);
@@ -358,6 +361,8 @@ public:
     std::unique_ptr<ResourceManager> resRodovoviHumanBody_;
     std::unique_ptr<ResourceManager> resRodovoviEvent_;
     std::unique_ptr<ResourceManager> resTitle_;
+    /// The last load of resTitle_ lost pictures; told, the player has heard of it in this run.
+    bool titlePackDamaged_ = false, titlePackDamageTold_ = false;
     std::unique_ptr<ResourceManager> resSound_;
 
     // Saves

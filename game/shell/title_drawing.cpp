@@ -44,6 +44,8 @@ constexpr Array MENU_LABELS = {"スタート", "ハイスコア"};
 constexpr int BUTTON_PITCH = 122;
 /// Where a button's picture is drawn, from the left of its touch region and the top of the menu's row.
 constexpr int BUTTON_PICTURE_X = 10, BUTTON_PICTURE_Y = 41;
+/// The region that takes a button's touch, from where its picture is drawn.
+constexpr Seb::Bounds BUTTON_REGION{-BUTTON_PICTURE_X, -10, 128, 40};
 constexpr int LABEL_SIZE = 11;
 constexpr int LABEL_SHADOW = OpaqueColor(0, 21, 99);
 
@@ -152,11 +154,13 @@ void TitleForm::Draw_titleBack(Graphics& g) {
     g.SetColor(AppData::COLOR_BLACK);
     g.FillRect(0, 0, width, height);
 
-    Image& sky = Require(pictures.GetImage(RESTITLE_IMG_BACK_SKY));
-    for (int x = 0; x <= width; x += sky.GetWidth()) g.DrawImage(sky, x, SKY_TOP);
-    Image& stadium = Require(pictures.GetImage(RESTITLE_IMG_BACK_STADIUM));
-    g.DrawImage(stadium, width / 2 - stadium.GetWidth() / 2, height - STADIUM_HEIGHT);
-    g.DrawImage(pictures.GetImage(RESTITLE_IMG_BACK_LIGHT), 0, 0);
+    // A picture of a damaged pack is left out; the player has been told.
+    if (Image* sky = pictures.GetImage(RESTITLE_IMG_BACK_SKY); sky && sky->GetWidth() > 0) {
+        for (int x = 0; x <= width; x += sky->GetWidth()) g.DrawImage(*sky, x, SKY_TOP);
+    }
+    if (Image* stadium = pictures.GetImage(RESTITLE_IMG_BACK_STADIUM))
+        g.DrawImage(*stadium, width / 2 - stadium->GetWidth() / 2, height - STADIUM_HEIGHT);
+    if (Image* light = pictures.GetImage(RESTITLE_IMG_BACK_LIGHT)) g.DrawImage(*light, 0, 0);
 }
 
 int TitleForm::LogoDrop(int titleFrame) {
@@ -168,12 +172,12 @@ int TitleForm::LogoDrop(int titleFrame) {
 
 /// The picture has twice the size at which it is shown.
 void TitleForm::DrawLogo(Graphics& g) {
-    if (titleFrame_ < SLIDE_START) return;
-    Image& logo = Require(Require(apdat_->resTitle_).GetImage(RESTITLE_IMG_TITLELOGO));
-    const int w = logo.GetWidth();
-    const int h = logo.GetHeight();
+    Image* logo = Require(apdat_->resTitle_).GetImage(RESTITLE_IMG_TITLELOGO);
+    if (titleFrame_ < SLIDE_START || !logo) return;
+    const int w = logo->GetWidth();
+    const int h = logo->GetHeight();
     const int hidingPlace = Jp() ? -130 : -137;
-    g.DrawScaledImage(logo, view_->GetGameWidth() / 2 - w / 4, hidingPlace + LogoDrop(titleFrame_), w / 2,
+    g.DrawScaledImage(*logo, view_->GetGameWidth() / 2 - w / 4, hidingPlace + LogoDrop(titleFrame_), w / 2,
                       h / 2, 0, 0, w, h);
 }
 
@@ -190,15 +194,21 @@ int TitleForm::MenuTop(int width, int height, int logoHeight, const Seb::Bounds&
 void TitleForm::DrawMenu(Graphics& g) {
     const ResourceManager& pictures = Require(apdat_->resTitle_);
     const int height = view_->GetGameHeight();
-    const int logoHeight = Require(pictures.GetImage(RESTITLE_IMG_TITLELOGO)).GetHeight();
-    const Seb::Bounds button = Require(pictures.GetSeb(RESTITLE_SEB_SELECBUTTON)).GetBoundingRect();
-    const int top = MenuTop(view_->GetGameWidth(), height, logoHeight, button, g.StringWidth(VersionText()));
+    const Image* logo = pictures.GetImage(RESTITLE_IMG_TITLELOGO);
+    const Seb* buttonPicture = pictures.GetSeb(RESTITLE_SEB_SELECBUTTON);
+    const bool buttonDrawn = buttonPicture && pictures.GetImage(RESTITLE_IMG_SELECBUTTON);
+    // Without its picture a button is its label and the region that takes the touch.
+    const Seb::Bounds button = buttonDrawn ? buttonPicture->GetBoundingRect() : BUTTON_REGION;
+    const int top = MenuTop(view_->GetGameWidth(), height, logo ? logo->GetHeight() : 0, button,
+                            g.StringWidth(VersionText()));
 
     for (int i = 0; i < MENU_LABELS.Size(); ++i) {
         const int x = view_->GetGameWidth() / 2 - 125 + BUTTON_PITCH * i;
         const bool selected = i == selMenu_;
-        pictures.DrawSeb(g, x + BUTTON_PICTURE_X, top + BUTTON_PICTURE_Y, RESTITLE_SEB_SELECBUTTON,
-                         selected ? 0 : 1);
+        if (buttonDrawn) {
+            pictures.DrawSeb(g, x + BUTTON_PICTURE_X, top + BUTTON_PICTURE_Y, RESTITLE_SEB_SELECBUTTON,
+                             selected ? 0 : 1);
+        }
         if (selected) {
             SubForm::DrawString2_shadow(g, LT(MENU_LABELS[i]), x + 64, top + 45, AppData::COLOR_WHITE,
                                         LABEL_SHADOW, LABEL_SIZE, Graphics::ANCHOR_CENTER);
@@ -206,7 +216,8 @@ void TitleForm::DrawMenu(Graphics& g) {
         } else {
             DrawCaption(g, LT(MENU_LABELS[i]), x + 64, top + 45, AppData::COLOR_WHITE);
         }
-        GameView::AddTouch(g, GameView::ID_TITLEMENU, x, top + 31, 128, 40, i);
+        GameView::AddTouch(g, GameView::ID_TITLEMENU, x, top + BUTTON_PICTURE_Y + BUTTON_REGION.y,
+                           BUTTON_REGION.w, BUTTON_REGION.h, i);
     }
 }
 

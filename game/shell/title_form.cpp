@@ -154,6 +154,8 @@ bool TitleForm::Update() {
         return true;
     }
 
+    if (const auto notice = apdat_->TakeTitlePackNotice())
+        return formMan_->Push(SubForm::MakeDialog(*notice));
     MyFormBase::Update();
     ++frame_;
     titleFrame_ = std::min(titleFrame_ + 1, INT32_MAX - 1);

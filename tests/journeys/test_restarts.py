@@ -425,21 +425,24 @@ class Restarts(unittest.TestCase):
         self.assertEqual(game.club(), self.saved_club)
         self.assertEqual(game.stop()[0], 0)
 
+    def assets_with_damaged(self, name, damage):
+        assets = self.folder / "assets"
+        shutil.rmtree(assets, ignore_errors=True)
+        shutil.copytree(DRIVE.parent.parent / "assets", assets)
+        pack = assets / "Data" / name
+        pack.write_bytes(damage(pack.read_bytes()))
+        return assets
+
     def test_broken_content_ends_the_game_with_a_message_that_names_it(self):
-        # The loader reads the packs; the title reads its own. A flipped byte spoils one picture of the pack.
+        # The loader reads the packs; the title reads its own.
         cut_short = lambda data: data[:3000]
         cases = (
             ("rodovovi_bat.dat", cut_short, "読み込みに失敗しました。", "EOFException"),
             ("title.dat", cut_short, "データエラー", "EOFException"),
-            ("title.dat", flip_a_byte, "データエラー", "IOException: back_stadium.png would not load"),
         )
         for name, damage, first_words, logged in cases:
             with self.subTest(name, damage=damage.__name__):
-                assets = self.folder / "assets"
-                shutil.rmtree(assets, ignore_errors=True)
-                shutil.copytree(DRIVE.parent.parent / "assets", assets)
-                pack = assets / "Data" / name
-                pack.write_bytes(damage(pack.read_bytes()))
+                assets = self.assets_with_damaged(name, damage)
                 game = Game(self.folder, "--assets", assets)
                 shown = game.do(f"wait-text ({name})", "look")["texts"]
                 self.assertTrue(any(first_words in text["text"] for text in shown), shown)
@@ -449,6 +452,26 @@ class Restarts(unittest.TestCase):
                 self.assertTrue(reply.get("ended"))
                 self.assertEqual(code, 1)
                 self.assertIn(f"{name}: {logged}", errors)
+
+    def test_a_lost_picture_of_the_title_is_told_once_and_the_game_goes_on(self):
+        # A flipped byte spoils one picture of the pack: the stadium behind the title.
+        assets = self.assets_with_damaged("title.dat", flip_a_byte)
+        game = Game(self.folder, "--assets", assets)
+        game.do("wait-text 「title.dat」の絵の一部が壊れているため")
+        self.assertIn("アプリを再インストールすると直ります。", " ".join(game.texts()))
+        game.do("key decide", "wait 8")
+        self.assertEqual(game.forms(), [TITLE])
+        game.choose("スタート")
+        self.assertFalse([text for text in game.texts() if "壊れているため" in text])
+        game.do("key back", "wait 8", "wait-text スタート")
+        self.assertFalse([text for text in game.texts() if "壊れているため" in text])
+        game.choose_for_manual_save("続きから")
+        self.assertEqual(game.club(), self.saved_club)
+        code, errors = game.stop()
+        self.assertIn("title.dat is damaged: back_stadium.png would not load", errors)
+        # The picture that did not load is a fault of the content, and the only one.
+        self.assertEqual(code, 1)
+        self.assertNotIn("while drawing the title", errors)
 
 
 class EnglishSlots(unittest.TestCase):
