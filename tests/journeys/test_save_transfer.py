@@ -6,6 +6,8 @@ Usage: test_save_transfer.py PERSIO_DRIVE PERSIO_SERVICES [unittest options]
 
 import json
 import pathlib
+import resource
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -24,14 +26,14 @@ CLUB = ("year", "month", "money", "members", "facilities")
 class Device(DrivenGame):
     """One start of the game in Japanese, whose portal is the local services."""
 
-    def __init__(self, folder, portal, options=False):
+    def __init__(self, folder, portal, options=False, preexec_fn=None):
         settings = pathlib.Path(folder) / "settings"
         settings.mkdir(parents=True, exist_ok=True)
         (settings / "PORTAL_SERVER").write_text("string:" + portal)
         if options:
             # The publisher's options name the title's site key, which then shows "Web".
             (settings / "PUBLISHER_OPTION_URL").write_text(f"string:{portal}/game/getOption")
-        super().__init__(DRIVE, folder, "--lang", "ja")
+        super().__init__(DRIVE, folder, "--lang", "ja", preexec_fn=preexec_fn)
 
     def choose(self, label):
         return self.do(f"wait-text {label}", "wait 8", f"tap-text {label}", "wait 8")
@@ -146,6 +148,34 @@ class SaveTransfer(unittest.TestCase):
                 receiver.do("key soft-right", "wait 5")
         receiver.wait_text("受信完了しました。")
         self.assertEqual((records / "0001.replaced").read_bytes(), first)
+
+    def test_a_save_received_onto_a_full_disk_keeps_the_one_there_and_says_why_in_plain_words(self):
+        code = self.send_manual_save()
+        folder = self.root / "full"
+        shutil.copytree(self.sender, folder)
+        records = folder / "preferences"
+        games = ("0001", "0002", "0003", "0004")
+        kept = {path.name: path.read_bytes() for path in records.iterdir() if path.name in games}
+
+        def smaller_than_a_save():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (50_000, resource.RLIM_INFINITY))
+
+        receiver = Device(folder, self.portal, preexec_fn=smaller_than_a_save)
+        receiver.open_support(5)
+        receiver.do(f"type {code}")
+        receiver.wait_text("よろしいですか")
+        receiver.do("tap-text はい", "wait 5")
+        told = [text["text"] for text in receiver.wait_text("データを書き込めませんでした。")["texts"]]
+        told = next(text for text in told if "データを書き込めませんでした。" in text)
+        self.assertIn("ディスクがいっぱいです。保存先：", told)
+        self.assertIn(str(records), told)
+        self.assertNotIn("<", told)
+        receiver.do("key decide", "wait 5")
+        self.assertIn("セーブデータの送信", [text["text"] for text in receiver.do("look")["texts"]])
+        code, errors = receiver.stop()
+        self.assertEqual(code, 0)
+        self.assertIn("could not write the received save data over the records 0001: ", errors)
+        self.assertEqual({path.name: path.read_bytes() for path in records.iterdir() if path.name in games}, kept)
 
     def test_holding_the_named_web_key_over_the_title_opens_the_screen(self):
         game = Device(self.root / "holder", self.portal, options=True)
