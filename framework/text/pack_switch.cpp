@@ -75,16 +75,25 @@ void KeepCustomPack(const std::string& location, ByteView pack) {
     Preferences::SetString(LOCATION_KEY, location);
 }
 
+/// A kept copy that is gone leaves nothing for its settings to name: they go, so that the player is told
+/// once, naming the file, and the list no longer offers it.
+[[noreturn]] void ForgetMissingKeptPack(const std::string& location) {
+    Preferences::DeleteKey(DIGEST_KEY);
+    Preferences::DeleteKey(LOCATION_KEY);
+    if (Preferences::GetString(CHOICE_KEY) == location) Preferences::DeleteKey(CHOICE_KEY);
+    throw OrvaneException(KeptFile() +
+                              " is missing, so the language pack kept there is not loaded, and the "
+                              "settings that named it are cleared",
+                          Language::LT("言語パックのファイル「<0>」が見つかりません。", KeptFile()));
+}
+
 /// Nothing when the copy is gone; a copy that the system will not let the game read is named. A copy that
 /// differs from the pack that was kept is damaged, though what is left of it may still read as a pack. Copies
 /// kept before the digest was are taken as they are.
 std::optional<Bytes> ReadKeptPack() {
     auto pack = ReadingFile(KeptFile(), DamagedFileException::Owner::Player,
                             [] { return Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY); });
-    if (!pack) {
-        Log::DebugLog(KeptFile() + " is missing, so the language pack kept there is not loaded");
-        return pack;
-    }
+    if (!pack) return pack;
     const std::string digest = ReadingFile(SettingFile(DIGEST_KEY), DamagedFileException::Owner::Player,
                                            [] { return Preferences::GetString(DIGEST_KEY); });
     if (!digest.empty() && digest != MD5::GetValue(*pack))
@@ -194,6 +203,7 @@ bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> d
     if (!data && !file.empty()) {
         if (custom) {
             data = ReadKeptPack();
+            if (!data) ForgetMissingKeptPack(file);
         } else {
             const JarInflater archive(ReadAsset(ARCHIVE));
             const Vector<std::string> names = StringUtil::Split(file, ",");
