@@ -160,9 +160,10 @@ bool PZReceiver::KeepDamagedPayStore(const std::string& file, const std::string&
         "; unfinished orders that could be read go on: " + std::to_string(M_PayDataDIC.Size());
     Debug::LogError(fault);
     framework::Log::DebugLog(fault);
-    ShowLongToast(framework::Language::LT(
-        "購入の記録「<0>」が壊れていたため、「<1>」に残してあります。<br>読み込めた購入はそのまま続けます。",
-        file + "\t" + copy));
+    ShowLongToast(
+        framework::Language::LT("購入の記録「<0>」が壊れていたため、同じフォルダの「<1>」に残してあります。<"
+                                "br>読み込めた購入はそのまま続けます。",
+                                file + "\t" + kept.value_or(name)));
     return true;
 }
 

@@ -299,6 +299,16 @@ TEST_F(Packs, AKeptPackWhoseFileIsDeletedIsToldOnceAndForgottenWhole) {
     dialogs_.messages.clear();
     Language::Init();
     EXPECT_TRUE(dialogs_.messages.empty());
+
+    // Chosen again from the list, which offers the kept pack until its file is found gone.
+    ASSERT_TRUE(Language::SetLanguagePack(address, BytesOf(HEADER + "#2,chat"), true));
+    std::filesystem::remove(std::filesystem::path(app_.folders.DataFolder()) / "files" / CUSTOM_COPY);
+    ASSERT_TRUE(Choose("*English"));
+    dialogs_.messages.clear();
+    EXPECT_FALSE(Choose(address));
+    EXPECT_THAT(dialogs_.messages, ElementsAre(HasSubstr("files/_custom_lang_pack.csv")));
+    EXPECT_FALSE(Language::GetCustomLanguagePackLocation());
+    EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "*English");
 }
 
 TEST_F(Packs, ASettingOfTheKeptPackThatCannotBeReadIsToldAndThePackStaysInUse) {

@@ -169,8 +169,8 @@ TEST_F(DamagedPayStore, IsKeptAsideWithEveryOrderThatCanBeReadGoingOn) {
         EXPECT_TRUE(Held(File())->starts_with("string:")) << c.damage;
         EXPECT_EQ(StoredLines().size(), c.kept.size()) << c.damage;
         EXPECT_THAT(toasts_->shown, testing::ElementsAre(testing::AllOf(
-                                        testing::HasSubstr("damaged"), testing::HasSubstr(File()),
-                                        testing::HasSubstr(File() + ".damaged"))))
+                                        testing::HasSubstr("壊れていた"), testing::HasSubstr(File()),
+                                        testing::HasSubstr("「PayStoreData.damaged」"))))
             << c.damage;
         EXPECT_TRUE(Logged("is damaged")) << c.damage;
         EXPECT_FALSE(Logged("TOKEN")) << c.damage;
