@@ -130,7 +130,17 @@ TEST_F(Records, ADamagedOneIsKeptAsideBeforeTheFirstWriteOverIt) {
         EXPECT_EQ(saves_.ReadRecord(1), Ascii("newer")) << c.what;
         const auto copy = Storage::Read(Storage::MEDIA_RECORDS, true, "0001.damaged");
         EXPECT_EQ(copy, c.kept ? std::optional(Hex("0102")) : std::nullopt) << c.what;
+        EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDS, "0001.damaged-2")) << c.what << ": kept once";
     }
+}
+
+TEST_F(Records, ADamagedOneThatIsGoneSinceLeavesNothingToKeep) {
+    Plant("0001", Hex("0102"));
+    saves_.MarkDamaged(1);
+    std::filesystem::remove(Storage::GetFolder(Storage::MEDIA_RECORDS) + "/0001");
+    saves_.WriteRecord(1, Ascii("new"));
+    EXPECT_EQ(saves_.ReadRecord(1), Ascii("new"));
+    EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDS, "0001.damaged"));
 }
 
 TEST_F(Records, ADamagedOneThatCannotBeKeptIsNotWrittenOver) {

@@ -156,6 +156,9 @@ TEST_F(DamagedPayStore, IsKeptAsideWithEveryOrderThatCanBeReadGoingOn) {
         {"a tag with no colon", "string;" + ordered + "\n" + paid, {"string;a", "b"}},
         {"no tag", ordered + "\n" + paid, {"a", "b"}},
         {"a line cut short", "string:" + ordered + "\n" + paid.substr(0, 20), {"a"}},
+        {"a line short of its last field",
+         "string:" + ordered + "\n" + paid.substr(0, paid.rfind('\t')),
+         {"a"}},
         {"a line broken in two",
          "string:" + paid.substr(0, 20) + "\n" + paid.substr(20) + "\n" + ordered,
          {"a"}},
@@ -182,6 +185,14 @@ TEST_F(DamagedPayStore, IsKeptAsideWithEveryOrderThatCanBeReadGoingOn) {
     const auto written = platform::Files::Read(Debug::GetWriteLogFilename());
     EXPECT_NE(std::string(written->begin(), written->end()).find("is kept as"), std::string::npos)
         << "the player's log holds the trace";
+}
+
+TEST_F(DamagedPayStore, IsNoStoreWithAnEmptyLine) {
+    PlantStore(std::string("string:") + ORDERED + "\n\n" + PAID + "\n");
+    StartAgain();
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(Held(File() + ".damaged"));
+    EXPECT_TRUE(toasts_->shown.empty());
 }
 
 TEST_F(DamagedPayStore, ThatCannotBeKeptAsideIsNeverWrittenOver) {
