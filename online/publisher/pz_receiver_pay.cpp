@@ -26,6 +26,10 @@ constexpr size_t FIELDS_PER_ORDER = 11;
 constexpr char FIELD_SEPARATOR = '\t';
 constexpr char LINE_SEPARATOR = '\n';
 constexpr int LONG_TOAST = 1;
+/// A damaged store and the copy beside it.
+constexpr const char* STORE_KEPT_NOTICE =
+    "購入の記録「<0>」が壊れていたため、同じフォルダの「<1>」に残してあります。<br>"
+    "読み込めた購入はそのまま続けます。";
 
 void ShowLongToast(const std::string& notice) {
     framework::OrvanePlugin::ShowToast(framework::StringUtil::Replace(notice, "<br>", "\n"), LONG_TOAST);
@@ -160,10 +164,7 @@ bool PZReceiver::KeepDamagedPayStore(const std::string& file, const std::string&
         "; unfinished orders that could be read go on: " + std::to_string(M_PayDataDIC.Size());
     Debug::LogError(fault);
     framework::Log::DebugLog(fault);
-    ShowLongToast(
-        framework::Language::LT("購入の記録「<0>」が壊れていたため、同じフォルダの「<1>」に残してあります。<"
-                                "br>読み込めた購入はそのまま続けます。",
-                                file + "\t" + kept.value_or(name)));
+    ShowLongToast(framework::Language::LT(STORE_KEPT_NOTICE, file + "\t" + kept.value_or(name)));
     return true;
 }
 
