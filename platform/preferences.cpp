@@ -93,6 +93,22 @@ std::vector<std::string> BytePreferences::GetKeys() {
     return keys;
 }
 
+Preferences::StoredText Preferences::ParseString(std::span<const uint8_t> bytes) {
+    const std::string text(bytes.begin(), bytes.end());
+    if (text.starts_with(STRING_TAG)) return {text.substr(STRING_TAG.size()), false};
+    // A tag with a letter or two wrong still ends where its colon is; a value never begins within it.
+    const size_t tagEnd = text.find_first_of(":\t\n");
+    const bool misspelt =
+        tagEnd != std::string::npos && text[tagEnd] == ':' && tagEnd <= STRING_TAG.size() + 1;
+    return {misspelt ? text.substr(tagEnd + 1) : text, true};
+}
+
+std::optional<Preferences::StoredText> Preferences::ReadString(const std::string& key) {
+    const auto bytes = Files::Read(SettingPath(key));
+    if (!bytes) return std::nullopt;
+    return ParseString(*bytes);
+}
+
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
     return ReadSetting(key, STRING_TAG).value_or(fallback);
 }

@@ -23,7 +23,19 @@ public:
 /// Texts and numbers under settings/. A value of another type reads as missing.
 class Preferences {
 public:
+    /// A text setting as its file holds it.
+    struct StoredText {
+        std::string value;
+        /// The file does not begin with the tag of a text. `value` is then what follows a misspelt tag, the
+        /// first ':' of the file's opening letters, or else the whole file.
+        bool damaged = false;
+    };
+
     static std::string GetString(const std::string& key, const std::string& fallback = "");
+    /// Nothing when the key has no file; a damaged file is told apart from a missing one.
+    static std::optional<StoredText> ReadString(const std::string& key);
+    /// The reading of a text setting's file, whatever its bytes.
+    static StoredText ParseString(std::span<const uint8_t> bytes);
     static void SetString(const std::string& key, const std::string& value);
     static int GetInt(const std::string& key, int fallback = 0);
     static void SetInt(const std::string& key, int value);

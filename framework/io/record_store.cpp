@@ -100,7 +100,39 @@ Bytes RecordStore::ReadRecord(int rcId) const {
     if (IsRedirected())
         return Storage::Read(Storage::MEDIA_ASSETS, false, GetResourceFileName(rcId)).value_or(Bytes());
     auto stored = LoadStored(rcId);
-    return stored && !stored->empty() ? Unseal(std::move(*stored), GetFileName(rsId_, rcId)) : Bytes();
+    if (!stored || stored->empty()) return Bytes();
+    try {
+        return Unseal(std::move(*stored), GetFileName(rsId_, rcId));
+    } catch (const IllegalFileException&) {
+        MarkDamaged(rcId);
+        throw;
+    }
+}
+
+void RecordStore::MarkDamaged(int rcId) const {
+    if (!IsRedirected()) DamagedFiles::Mark(Place(), GetFileName(rsId_, rcId));
+}
+
+void RecordStore::ForgetDamaged(int rcId) const {
+    DamagedFiles::Forget(Place(), GetFileName(rsId_, rcId));
+}
+
+std::optional<std::string> RecordStore::KeepDamaged(int rcId) const {
+    return DamagedFiles::KeepBeforeWriting(Place(), GetFileName(rsId_, rcId));
+}
+
+void RecordStore::Store(int rcId, const Bytes& stored) const {
+    const std::string name = GetFileName(rsId_, rcId);
+    DamagedFiles::KeepBeforeWriting(Place(), name);
+    StoreNamed(name, stored);
+}
+
+FilePlace RecordStore::Place() const {
+    return {usePreference_ ? std::string("preferences") : RecordFolder().folder_,
+            [store = *this](const std::string& name) { return store.LoadNamed(name); },
+            [store = *this](const std::string& name, ByteView bytes) {
+                store.StoreNamed(name, Bytes(bytes.begin(), bytes.end()));
+            }};
 }
 
 std::string RecordStore::GetFileName(int rsId, int rcId) {
@@ -114,20 +146,11 @@ std::string RecordStore::GetResourceFileName(int rcId) {
 }
 
 std::string RecordStore::CopyAside(int rcId, const std::string& ending) const {
-    const std::string name = NameAside(rcId, ending);
-    if (!LoadNamed(name)) StoreNamed(name, *LoadStored(rcId));
-    return name;
+    return DamagedFiles::CopyAside(Place(), GetFileName(rsId_, rcId), ending);
 }
 
 std::string RecordStore::NameAside(int rcId, const std::string& ending) const {
-    const std::string record = GetFileName(rsId_, rcId);
-    const auto stored = LoadStored(rcId);
-    if (!stored) throw IOException("the record " + record + " is missing, so there is nothing to keep");
-    for (int copy = 1;; ++copy) {
-        const std::string name = record + ending + (copy == 1 ? "" : fmt::format("-{}", copy));
-        const auto held = LoadNamed(name);
-        if (!held || held == stored) return name;
-    }
+    return DamagedFiles::NameAside(Place(), GetFileName(rsId_, rcId), ending);
 }
 
 std::optional<Bytes> RecordStore::LoadNamed(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include "framework/base/bytes.h"
 #include "framework/base/vector.h"
+#include "framework/io/damaged_files.h"
 #include "framework/io/storage.h"
 
 namespace framework {
@@ -16,7 +17,9 @@ public:
     virtual ~RecordStoreListener() = default;
 };
 
-/// A record is stored as its checksum and its payload, enciphered, in a file or a preference.
+/// A record is stored as its checksum and its payload, enciphered, in a file or a preference. A record that
+/// does not match its checksum, or that its reader marks as damaged, is kept aside before it is written over
+/// (DamagedFiles).
 class RecordStore {
 public:
     static constexpr int RESOURCE_STORE = 1;
@@ -44,8 +47,16 @@ public:
     void WriteRecord(int rcId, ByteView data) const;
     /// Writes the first element and empties it.
     void WriteRecord(int rcId, Vector<Bytes>& data) const;
-    /// Empty when the record or its asset is missing; a damaged record throws IllegalFileException.
+    /// Empty when the record or its asset is missing; a damaged record throws IllegalFileException and is
+    /// marked as damaged.
     Bytes ReadRecord(int rcId) const;
+    /// For a record whose payload its reader could not parse.
+    void MarkDamaged(int rcId) const;
+    /// For a record that the player chose to give up, or that was copied aside by other means.
+    void ForgetDamaged(int rcId) const;
+    /// Copies a record marked as damaged aside now, as the next write over it would, and answers the copy's
+    /// name; nothing for a record that is not marked or is gone. Throws IOException when the copy fails.
+    std::optional<std::string> KeepDamaged(int rcId) const;
     /// Copies the stored bytes of a record, as they are, to the name of the record followed by `ending`, or
     /// by `ending`, "-" and a number when other bytes hold that name, and answers the name. For a record that
     /// cannot be read, before its place is written over. Throws when the record is missing.
@@ -68,7 +79,8 @@ private:
 
     bool IsRedirected() const { return rsId_ == RESOURCE_STORE && resourceFiles_; }
     std::optional<Bytes> LoadStored(int rcId) const { return LoadNamed(GetFileName(rsId_, rcId)); }
-    void Store(int rcId, const Bytes& stored) const { StoreNamed(GetFileName(rsId_, rcId), stored); }
+    void Store(int rcId, const Bytes& stored) const;
+    FilePlace Place() const;
     std::optional<Bytes> LoadNamed(const std::string& name) const;
     void StoreNamed(const std::string& name, const Bytes& stored) const;
     static const Storage& RecordFolder();

@@ -347,6 +347,8 @@ constexpr BuiltInRow SENTENCES[] = {
     {"そのアドレスには何もありませんでした。(<0>)", "Nothing was found at that address (<0>)."},
     {"サーバーに断られました。(<0>)", "The server refused the request (<0>)."},
 
+    {"言語パックのファイル「<0>」が見つかりません。", "The file <0> of the language pack is missing."},
+
     {"言語パックを共有できませんでした。\nサーバーにつながりません。次の起動のときにもう一度送ります。",
      "The language pack could not be shared: the game could not reach its server.\nIt will be sent again the "
      "next time the game starts."},

@@ -170,8 +170,11 @@ private:
     static void RestoreChoice(ByteView formats);
     static void ForgetStaleChoice(const std::string& locale);
     static void ChoosePackFor(const JLocale& locale);
-    /// A pack that could not be read is not refused: it stays the player's choice for a start that can.
-    enum class SwitchOutcome { Switched, Failed, Unreadable };
+    /// A pack that could not be read is not refused: it stays the player's choice for a start that can. A
+    /// kept copy that is gone when a start restores it is a failure told after the fall-back, in its
+    /// language.
+    enum class SwitchOutcome { Switched, Failed, Unreadable, KeptCopyGone };
+    static void TellKeptCopyGone();
     static SwitchOutcome SwitchPack(const std::optional<std::string>& file, std::optional<Bytes> data,
                                     bool save);
     static void SetPriorityFor(const std::string& file);

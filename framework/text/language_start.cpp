@@ -124,8 +124,10 @@ void Language::RestoreChoice(ByteView formats) {
     if (Preferences::HasKey(CHOICE_KEY)) choice = Preferences::GetString(CHOICE_KEY);
     // A pack that failed is forgotten; one that could not be read stays chosen for a start that can read it.
     const SwitchOutcome outcome = SwitchPack(choice, std::nullopt, false);
+    const bool failed = outcome == SwitchOutcome::Failed || outcome == SwitchOutcome::KeptCopyGone;
     if (outcome != SwitchOutcome::Switched)
-        SetLanguagePack(std::nullopt, std::nullopt, outcome == SwitchOutcome::Failed && !archiveUnreadable_);
+        SetLanguagePack(std::nullopt, std::nullopt, failed && !archiveUnreadable_);
+    if (outcome == SwitchOutcome::KeptCopyGone) TellKeptCopyGone();
 }
 
 void Language::ListPacks() {

@@ -75,16 +75,32 @@ void KeepCustomPack(const std::string& location, ByteView pack) {
     Preferences::SetString(LOCATION_KEY, location);
 }
 
+/// Told in the language that the failed switch leaves, as it is when the player reads it.
+struct KeptPackMissing : OrvaneException {
+    explicit KeptPackMissing(const std::string& fault) : OrvaneException(fault, "") {}
+    static std::string PlayerMessage() {
+        return Language::LT("言語パックのファイル「<0>」が見つかりません。", KeptFile());
+    }
+};
+
+/// A kept copy that is gone leaves nothing for its settings to name: they go, so that the player is told
+/// once, naming the file, and the list no longer offers it.
+[[noreturn]] void ForgetMissingKeptPack(const std::string& location) {
+    Preferences::DeleteKey(DIGEST_KEY);
+    Preferences::DeleteKey(LOCATION_KEY);
+    if (Preferences::GetString(CHOICE_KEY) == location) Preferences::DeleteKey(CHOICE_KEY);
+    throw KeptPackMissing(KeptFile() +
+                          " is missing, so the language pack kept there is not loaded, and the settings that "
+                          "named it are cleared");
+}
+
 /// Nothing when the copy is gone; a copy that the system will not let the game read is named. A copy that
 /// differs from the pack that was kept is damaged, though what is left of it may still read as a pack. Copies
 /// kept before the digest was are taken as they are.
 std::optional<Bytes> ReadKeptPack() {
     auto pack = ReadingFile(KeptFile(), DamagedFileException::Owner::Player,
                             [] { return Storage::Read(Storage::MEDIA_FILES, false, CUSTOM_COPY); });
-    if (!pack) {
-        Log::DebugLog(KeptFile() + " is missing, so the language pack kept there is not loaded");
-        return pack;
-    }
+    if (!pack) return pack;
     const std::string digest = ReadingFile(SettingFile(DIGEST_KEY), DamagedFileException::Owner::Player,
                                            [] { return Preferences::GetString(DIGEST_KEY); });
     if (!digest.empty() && digest != MD5::GetValue(*pack))
@@ -106,6 +122,7 @@ bool SharingAgreed() {
 /// damaged pack in the game's own words, and any other failure as it says itself.
 std::string RefusalOf(const std::exception& e) {
     if (const auto* file = dynamic_cast<const DamagedFileException*>(&e)) return file->PlayerMessage();
+    if (dynamic_cast<const KeptPackMissing*>(&e)) return KeptPackMissing::PlayerMessage();
     const auto* told = dynamic_cast<const OrvaneException*>(&e);
     const std::string message = StringEx::Trim(told ? told->displayMessage_ : e.what());
     return message.empty() ? "An error has occurred." : message;
@@ -157,12 +174,17 @@ Language::SwitchOutcome Language::SwitchPack(const std::optional<std::string>& f
     } catch (const std::exception& e) {
         if (builtIn) throw;
         Log::DebugLog("the language pack " + source + " was not loaded: " + DescribeException(e));
+        if (dynamic_cast<const KeptPackMissing*>(&e) && !save) return SwitchOutcome::KeptCopyGone;
         // A pack that the player brought is answered in the game's words; the log has the fault.
         if (IsCustom(name)) ShowDialog(Dialog::DIALOG_INFO, "Error", RefusalOf(e));
         const auto* file = dynamic_cast<const DamagedFileException*>(&e);
         return file && file->GetOwner() == DamagedFileException::Owner::Player ? SwitchOutcome::Unreadable
                                                                                : SwitchOutcome::Failed;
     }
+}
+
+void Language::TellKeptCopyGone() {
+    ShowDialog(Dialog::DIALOG_INFO, "エラー", KeptPackMissing::PlayerMessage());
 }
 
 void Language::SetPriorityFor(const std::string& file) {
@@ -194,6 +216,7 @@ bool Language::SetPackedOrCustom(const std::string& file, std::optional<Bytes> d
     if (!data && !file.empty()) {
         if (custom) {
             data = ReadKeptPack();
+            if (!data) ForgetMissingKeptPack(file);
         } else {
             const JarInflater archive(ReadAsset(ARCHIVE));
             const Vector<std::string> names = StringUtil::Split(file, ",");

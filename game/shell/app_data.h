@@ -146,8 +146,6 @@ public:
     void NewGame(int slot, const std::string& name);
     void NewData();
     void SaveGame(bool isAuto);
-    /// Copies a record listed in damagedRecords_ aside before it is written over; throws when it cannot.
-    void KeepDamagedAside(int record);
     void LoadGame(int slot, bool isAuto);
     void LoadGame_monthPlayData(int slot, bool isAuto);
     /// The game in play; throws before one is started or loaded.
@@ -369,10 +367,7 @@ public:
     Property sysSave_;
     std::optional<Property> save_;
     static inline int currentSaveSlot_ = 0;
-    int saveLine_ = 0;  ///< How far the last save got, for its failure message.
-    /// Save records that the title found damaged and that no copy keeps yet: the first save over one
-    /// copies it aside, so that its bytes outlive a game continued from the slot's other save.
-    std::set<int> damagedRecords_;
+    int saveLine_ = 0;      ///< How far the last save got, for its failure message.
     Vector<int> eventNum_;  ///< How often each event has run.
     Vector<DelayEvent> delayEvents_;
 

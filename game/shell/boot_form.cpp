@@ -76,7 +76,7 @@ BootForm::~BootForm() = default;
 
 bool BootForm::Init() {
     MyFormBase::Init();
-    systemSave_ = OpenSystemSave();
+    systemSave_ = OpenSystemSave(&systemSaveKeptAs_);
     OnlineLayer::GetInstance().OnSystemSaveOpened(apdat_->sysSave_.bins[AppData::SYSSAVEB_ORVANE_SERVICE]);
     canvas_->SetKeyRepeatInterval(KEY_REPEAT_FRAMES);
     canvas_->SetKeyDoubleInterval(KEY_DOUBLE_FRAMES);
@@ -165,9 +165,19 @@ bool BootForm::Update() {
 void BootForm::HandOver() {
     switch (std::exchange(systemSave_, SystemSave::Read)) {
         case SystemSave::Damaged:
-            ShowNativeError(
-                LT("設定とハイスコアのデータが壊れていたため、初期化しました。ゲームのセーブデータはそのまま"
-                   "です。"));
+            if (systemSaveKeptAs_) {
+                ShowNativeError(
+                    LT("設定とハイスコアのデータが壊れていたため、初期化しました。<br>"
+                       "ファイル「<0>」は「<1>」に残してあります。<br>"
+                       "ゲームのセーブデータはそのままです。",
+                       SystemSaveFile() + "\t" + *systemSaveKeptAs_));
+            } else {
+                ShowNativeError(
+                    LT("設定とハイスコアのデータが壊れていたため、初期の設定で遊びます。<br>"
+                       "ファイル「<0>」は残せなかったため、そのままにしてあります。<br>"
+                       "ゲームのセーブデータはそのままです。",
+                       SystemSaveFile()));
+            }
             break;
         case SystemSave::Missing:
             ShowNativeError(

@@ -43,8 +43,12 @@ public:
     /// What became of the settings and high scores when the system save was opened.
     enum class SystemSave { Read, Damaged, Missing };
     /// Reads the system save, or makes one when it is missing or damaged. Missing or Damaged only when a
-    /// game save shows that there was one: a first start finds none.
-    static SystemSave OpenSystemSave();
+    /// game save shows that there was one: a first start finds none. A damaged one is kept aside before the
+    /// defaults are written, and `keptAs` is given the copy's name, or nothing when it could not be kept:
+    /// then the file is not written over.
+    static SystemSave OpenSystemSave(std::optional<std::string>* keptAs = nullptr);
+    /// Copies the damaged system save aside and answers the copy's name; nothing when it cannot.
+    static std::optional<std::string> KeepDamagedSystemSave();
     /// The name of the system save's file, "0000".
     static std::string SystemSaveFile();
     /// Whether any game-save record holds data.
@@ -103,6 +107,8 @@ private:
     std::unique_ptr<ResourceManager> resLoad_;
     std::shared_ptr<Offscreen> offscreen_;
     SystemSave systemSave_ = SystemSave::Read;
+    /// Where a damaged system save was kept.
+    std::optional<std::string> systemSaveKeptAs_;
     int frame_main = 0;
     int select_ = 0;
 };

@@ -49,7 +49,7 @@ void ImportPackagedSave(AppData& apdat) {
 
 }  // namespace
 
-BootForm::SystemSave BootForm::OpenSystemSave() {
+BootForm::SystemSave BootForm::OpenSystemSave(std::optional<std::string>* keptAs) {
     std::optional<std::string> damage;
     SystemSave outcome = SystemSave::Read;
     try {
@@ -72,8 +72,25 @@ BootForm::SystemSave BootForm::OpenSystemSave() {
                         "scores start from the defaults: {}",
                         SystemSaveFile(), *damage));
     }
+    if (outcome == SystemSave::Damaged) {
+        const std::optional<std::string> kept = KeepDamagedSystemSave();
+        if (keptAs) *keptAs = kept;
+    }
     InitApp();
     return outcome;
+}
+
+std::optional<std::string> BootForm::KeepDamagedSystemSave() {
+    const RecordStore store = RecordStore::OpenRecordStore(AppData::RS_SYSTEM);
+    // Kept now, so that the player is told where before the defaults are written over it.
+    store.MarkDamaged(AppData::RSSYS_SYSSAVE);
+    try {
+        return store.KeepDamaged(AppData::RSSYS_SYSSAVE);
+    } catch (const std::exception& e) {
+        Log::DebugLog(fmt::format("the damaged system save (record {}) is left as it is: {}",
+                                  SystemSaveFile(), DescribeException(e)));
+        return std::nullopt;
+    }
 }
 
 std::string BootForm::SystemSaveFile() {

@@ -314,9 +314,9 @@ void AppData::SaveGame(bool isAuto) {
     save.pros[SAVEP_EVENT_NUM].ints = eventNum_;
     saveLine_ = LINE_BLOCKS;
     WriteBlocks(*this);
-    const int record = PlaceOf(currentSaveSlot_, isAuto).record;
-    KeepDamagedAside(record);
-    RecordStore::WriteRecord(RS_SYSTEM, record, save.ToByteArray());
+    // A record that the title found damaged is copied aside first, so that its bytes outlive a game
+    // continued from the slot's other save.
+    RecordStore::WriteRecord(RS_SYSTEM, PlaceOf(currentSaveSlot_, isAuto).record, save.ToByteArray());
     saveLine_ = LINE_RECORD_WRITTEN;
 
     SetSlotSummary(currentSaveSlot_, isAuto, save);
@@ -330,20 +330,6 @@ void AppData::SaveGame(bool isAuto) {
     if (isAuto) return;
     SaveGame(true);
     if (MyConfig::DEBUG) LoadGame(currentSaveSlot_, false);
-}
-
-void AppData::KeepDamagedAside(int record) {
-    if (!damagedRecords_.contains(record)) return;
-    const std::string name = RecordStore::GetFileName(RS_SYSTEM, record);
-    try {
-        const std::string kept = RecordStore::OpenRecordStore(RS_SYSTEM).CopyAside(record, DAMAGED_ENDING);
-        Log::DebugLog(
-            fmt::format("the damaged record {} is kept as {} before a save writes over it", name, kept));
-    } catch (const std::exception&) {
-        throw IOException("the damaged record " + name + " could not be kept aside",
-                          std::current_exception());
-    }
-    damagedRecords_.erase(record);
 }
 
 void AppData::LoadGame(int slot, bool isAuto) {

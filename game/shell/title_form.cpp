@@ -273,7 +273,6 @@ std::optional<TitleForm::Unreadable> TitleForm::UnreadableOf(int slot, int saveT
 void TitleForm::CheckSaves() {
     unreadable_.clear();
     beforeUpkeep_.clear();
-    apdat_->damagedRecords_.clear();
     unreadableTold_ = false;
     bool describedAnew = false;
     for (int slot = 0; slot < AppData::SLOT_NUM; ++slot) {
@@ -304,7 +303,7 @@ void TitleForm::MarkUnloadable(int slot, bool isAuto, const std::string& reason)
     const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
     const bool missing = RecordStore::OpenRecordStore(AppData::RS_SYSTEM).GetRecordSize(place.record) < 0;
     unreadable_[place.record] = missing ? Unreadable::Missing : Unreadable::Damaged;
-    if (!missing) apdat_->damagedRecords_.insert(place.record);
+    if (!missing) RecordStore::OpenRecordStore(AppData::RS_SYSTEM).MarkDamaged(place.record);
     Log::DebugLog(fmt::format("the {} save of slot {} (record {}) cannot be loaded, and the list says so: {}",
                               isAuto ? "automatic" : "manual", slot + 1,
                               RecordStore::GetFileName(AppData::RS_SYSTEM, place.record), reason));
@@ -380,7 +379,7 @@ void TitleForm::ForgetUnreadable(int slot) {
     for (const bool isAuto : {false, true}) {
         const AppData::SavePlace place = AppData::PlaceOf(slot, isAuto);
         if (unreadable_.erase(place.record) == 0) continue;
-        apdat_->damagedRecords_.erase(place.record);
+        RecordStore::OpenRecordStore(AppData::RS_SYSTEM).ForgetDamaged(place.record);
         apdat_->sysSave_.ints[place.date] = AppData::NO_SAVE_DATE;
     }
     apdat_->SaveSystem();

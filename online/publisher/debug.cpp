@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "framework/base/log.h"
@@ -64,6 +65,16 @@ std::string FormatComposite(const std::string& format, const std::vector<std::st
     return text;
 }
 
+/// A run that logged nothing leaves an empty file, which would push out the last log that told anything.
+void KeepLastRunsLog() {
+    const std::string log = Debug::GetWriteLogFilename();
+    std::error_code error;
+    if (std::filesystem::file_size(log, error) == 0 || error) return;
+    std::filesystem::rename(log, Debug::GetPreviousLogFilename(), error);
+    if (error)
+        ToPlatformLog(PlatformLogType::Error, "the last run's phone_log.txt is not kept: " + error.message());
+}
+
 }  // namespace
 
 const char* Debug::LevelName(LogLevel level) {
@@ -82,6 +93,7 @@ void Debug::Initialize() {
     for (const LogLevel level : LEVELS) _logLevelEnabled[level] = EnableDebugMode;
     // Set first: a failure below is reported through the logger and must not try to open the file again.
     _initialized = true;
+    KeepLastRunsLog();
     try {
         auto stream = std::make_unique<std::ofstream>();
         stream->exceptions(std::ios::failbit | std::ios::badbit);
@@ -101,6 +113,10 @@ bool Debug::IsLogLevelEnabled(LogLevel level) {
 
 std::string Debug::GetWriteLogFilename() {
     return platform::Device::GetDataFolder() + "/phone_log.txt";
+}
+
+std::string Debug::GetPreviousLogFilename() {
+    return platform::Device::GetDataFolder() + "/phone_log.previous.txt";
 }
 
 int64_t Debug::GetCurrTimeStamp() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The publisher layer's logger: levels, time-stamped lines to the platform log, and the error log file
-// phone_log.txt in the data folder, which each run starts afresh on its first level query. Also the
+// phone_log.txt in the data folder, which each run starts afresh on its first level query, keeping the last
+// one that held anything as phone_log.previous.txt. Also the
 // assertion that the layer's checks raise, and the paging state of a developer's log console.
 
 #include <cstdint>
@@ -70,6 +71,9 @@ public:
     static bool IsLogLevelEnabled(LogLevel level);
     static void Initialize();
     static std::string GetWriteLogFilename();
+    /// The log of the last run that wrote one: a start that tells of a file dropped or reset still has its
+    /// lines after the next start.
+    static std::string GetPreviousLogFilename();
     /// Milliseconds since 1970 UTC.
     static int64_t GetCurrTimeStamp();
     static void Assert(bool condition, const std::string& message);

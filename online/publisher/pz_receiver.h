@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "online/publisher/ordered_map.h"
 #include "platform/scene.h"
@@ -34,6 +35,13 @@ struct PayStruct {
     std::string gSignature;
     std::string appReceipt;
     int appflag = 0;
+};
+
+/// What the text of "PayStoreData" holds: its orders in the stored order, finished ones included, and how
+/// many of its lines are no order, cut short or broken in two.
+struct PayStoreReading {
+    std::vector<PayStruct> orders;
+    int unreadableLines = 0;
 };
 
 class PZReceiver : public platform::Component {
@@ -102,6 +110,14 @@ public:
     void updatePayOrderData(const PayStruct& ps);
     void ReFlashPayLocalStorage();
     void RetryToGetPayItem();
+    /// The reading of the stored orders, whatever the text.
+    static PayStoreReading ReadPayStore(const std::string& text);
+    /// Set when the stored orders could not be read, or were damaged and could not be kept aside: the file is
+    /// then left as it is for a start that can read it, and nothing is written over it.
+    bool payStoreLeftAsIs = false;
+    /// Keeps a damaged store aside, logs it and tells the player; false when it could not be kept.
+    bool KeepDamagedPayStore(const std::string& file, const std::string& damage);
+    void TellPayStoreLeftAsIs(const std::string& fault);
 
     // Goods list.
     void PZGoodsListSuccessed(const std::string& argvs);

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "framework/base/exceptions.h"
 #include "framework/base/log.h"
 #include "framework/base/string_util.h"
+#include "framework/io/damaged_files.h"
 #include "framework/native/orvane_plugin.h"
 #include "framework/text/language.h"
 #include "online/publisher/conversions.h"
@@ -24,6 +26,14 @@ constexpr size_t FIELDS_PER_ORDER = 11;
 constexpr char FIELD_SEPARATOR = '\t';
 constexpr char LINE_SEPARATOR = '\n';
 constexpr int LONG_TOAST = 1;
+/// A damaged store and the copy beside it.
+constexpr const char* STORE_KEPT_NOTICE =
+    "購入の記録「<0>」が壊れていたため、同じフォルダの「<1>」に残してあります。<br>"
+    "読み込めた購入はそのまま続けます。";
+
+void ShowLongToast(const std::string& notice) {
+    framework::OrvanePlugin::ShowToast(framework::StringUtil::Replace(notice, "<br>", "\n"), LONG_TOAST);
+}
 
 TovikPlayerData* Actor() {
     GameDataManager* store = Globals::Instance().MGameDataManager;
@@ -92,42 +102,88 @@ void PZReceiver::PZpaymentFailed(const std::string& payload) {
     Debug::LogWarning(payload);
 }
 
+PayStoreReading PZReceiver::ReadPayStore(const std::string& text) {
+    PayStoreReading reading;
+    if (text.empty()) return reading;
+    for (const std::string& line : SplitAt(text, LINE_SEPARATOR)) {
+        // An empty line holds no order to lose.
+        if (line.empty()) continue;
+        const auto fields = SplitAt(line, FIELD_SEPARATOR);
+        if (fields.size() < FIELDS_PER_ORDER) {
+            ++reading.unreadableLines;
+            continue;
+        }
+        reading.orders.push_back(FromStoredLine(fields));
+    }
+    return reading;
+}
+
 void PZReceiver::InitPayOrderDataFromLocalStorage() {
-    std::string stored;
+    const std::string file = platform::Preferences::FileOf(PAY_STORE_KEY);
+    std::optional<platform::Preferences::StoredText> stored;
     try {
-        stored = platform::Preferences::GetString(PAY_STORE_KEY);
+        stored = platform::Preferences::ReadString(PAY_STORE_KEY);
     } catch (const std::exception& e) {
-        // The orders stay in the file, unchanged, for a start that can read it.
-        const std::string file = platform::Preferences::FileOf(PAY_STORE_KEY);
-        const std::string fault =
-            file + " cannot be read, so unfinished purchases wait for a later start: " + e.what();
-        Debug::LogError(fault);
-        // The layer's error line shows only in a developer's build; a player's log keeps the cause too.
-        framework::Log::DebugLog(fault);
-        const std::string notice = framework::Language::LT(
-            "「<0>」を読み込めませんでした。<br>読めるようにしてから、起動し直してください。", file);
-        framework::OrvanePlugin::ShowToast(framework::StringUtil::Replace(notice, "<br>", "\n"), LONG_TOAST);
+        TellPayStoreLeftAsIs(file +
+                             " cannot be read, so unfinished purchases wait for a later start: " + e.what());
         return;
     }
-    if (!stored.empty()) {
-        for (const std::string& line : SplitAt(stored, LINE_SEPARATOR)) {
-            const auto fields = SplitAt(line, FIELD_SEPARATOR);
-            if (fields.size() < FIELDS_PER_ORDER) {
-                Debug::LogError("PayStoreData: a line with " + std::to_string(fields.size()) +
-                                " fields is dropped");
-                continue;
-            }
-            PayStruct ps = FromStoredLine(fields);
-            if (ps.status == PayStruct::STATUS_FINISHED) continue;
-            // A second line of one order id: the first one read stays.
-            const std::string orderId = ps.orderID;
-            M_PayDataDIC.Add(orderId, std::move(ps));
-        }
+    const PayStoreReading reading = ReadPayStore(stored ? stored->value : "");
+    for (const PayStruct& ps : reading.orders) {
+        if (ps.status == PayStruct::STATUS_FINISHED) continue;
+        // A second line of one order id: the first one read stays.
+        M_PayDataDIC.Add(ps.orderID, ps);
+    }
+    if (stored && (stored->damaged || reading.unreadableLines > 0)) {
+        const std::string damage =
+            stored->damaged ? "it does not begin with its tag"
+                            : "lines that hold no whole order: " + std::to_string(reading.unreadableLines);
+        if (!KeepDamagedPayStore(file, damage)) return;
     }
     ReFlashPayLocalStorage();
 }
 
+/// The orders that could be read go on; the file's bytes are kept beside it before they are written over.
+bool PZReceiver::KeepDamagedPayStore(const std::string& file, const std::string& damage) {
+    const size_t slash = file.rfind('/');
+    const framework::FilePlace place = framework::FilePlace::Folder(file.substr(0, slash));
+    const std::string name = file.substr(slash + 1);
+    std::optional<std::string> kept;
+    try {
+        framework::DamagedFiles::Mark(place, name);
+        kept = framework::DamagedFiles::KeepBeforeWriting(place, name);
+    } catch (const std::exception& e) {
+        TellPayStoreLeftAsIs(
+            file + " is damaged (" + damage + ") and could not be kept aside, so it is left as " +
+            "it is and unfinished purchases wait for a later start: " + framework::DescribeException(e));
+        return false;
+    }
+    const std::string copy = file.substr(0, slash + 1) + kept.value_or(name);
+    const std::string fault =
+        file + " is damaged (" + damage + "), so it is kept as " + copy +
+        "; unfinished orders that could be read go on: " + std::to_string(M_PayDataDIC.Size());
+    Debug::LogError(fault);
+    framework::Log::DebugLog(fault);
+    ShowLongToast(framework::Language::LT(STORE_KEPT_NOTICE, file + "\t" + kept.value_or(name)));
+    return true;
+}
+
+void PZReceiver::TellPayStoreLeftAsIs(const std::string& fault) {
+    payStoreLeftAsIs = true;
+    Debug::LogError(fault);
+    // The layer's error line shows only in a developer's build; a player's log keeps the cause too.
+    framework::Log::DebugLog(fault);
+    ShowLongToast(framework::Language::LT(
+        "「<0>」を読み込めませんでした。<br>読めるようにしてから、起動し直してください。",
+        platform::Preferences::FileOf(PAY_STORE_KEY)));
+}
+
 void PZReceiver::ReFlashPayLocalStorage() {
+    if (payStoreLeftAsIs) {
+        Debug::LogError(
+            "PayStoreData is left as it is, for a start that can read it; the change is not stored");
+        return;
+    }
     std::string text;
     for (const auto& [orderId, ps] : M_PayDataDIC) {
         if (!text.empty()) text += LINE_SEPARATOR;

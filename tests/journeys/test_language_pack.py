@@ -68,6 +68,28 @@ class LanguagePack(unittest.TestCase):
         self.assertNotIn("Data downloaded", texts)
         self.assertEqual(game.stop(), (0, ""))
 
+    def test_a_kept_pack_whose_file_is_deleted_is_told_once_by_name(self):
+        data = pathlib.Path(self.folder, "data")
+        game = DrivenGame(DRIVE, str(data), "--lang", "en")
+        game.do("wait 40")
+        self.download(game, "fr.csv")
+        game.wait_text("Data downloaded")
+        game.do("tap-text No", "wait-text Jouer")
+        self.assertEqual(game.stop(), (0, ""))
+        (data / "files" / "_custom_lang_pack.csv").unlink()
+
+        game = DrivenGame(DRIVE, str(data), "--lang", "en")
+        game.wait_text("The file files/_custom_lang_pack.csv of the language pack is missing.")
+        game.do("key decide", "wait-text Start")
+        self.assertEqual(game.stop()[0], 0)
+        for setting in ("_language_pack_digest", "_language_pack_location"):
+            self.assertFalse((data / "settings" / setting).exists(), setting)
+
+        game = DrivenGame(DRIVE, str(data), "--lang", "en")
+        texts = [text["text"] for text in game.do("wait-text Start", "wait 40", "look")["texts"]]
+        self.assertFalse([text for text in texts if "_custom_lang_pack.csv" in text], texts)
+        self.assertEqual(game.stop()[0], 0)
+
     def test_the_example_pack_of_the_docs_translates_the_title(self):
         # The template's numbers move whenever a text is added, so the example is checked against this build.
         docs = pathlib.Path(__file__).resolve().parents[2] / "docs" / "languages.md"

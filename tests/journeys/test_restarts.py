@@ -284,11 +284,16 @@ class Restarts(unittest.TestCase):
 
     def test_a_damaged_system_save_loses_no_game(self):
         good = self.stored()[SYSTEM_SAVE]
-        for name, record in {"flipped": flip_a_byte(good), "emptied": b""}.items():
+        # The second copy finds the first one's name taken by other bytes.
+        damages = {"flipped": (flip_a_byte(good), ".damaged"), "emptied": (b"", ".damaged-2")}
+        for name, (record, ending) in damages.items():
             with self.subTest(name):
                 (self.records / SYSTEM_SAVE).write_bytes(record)
                 game = Game(self.folder)
-                game.do("wait-text 壊れていた", "key decide")
+                game.do("wait-text 壊れていた")
+                self.assertEqual(self.stored()[SYSTEM_SAVE + ending], record)
+                self.assertIn(SYSTEM_SAVE + ending, " ".join(game.texts()))
+                game.do("key decide")
                 game.choose_for_manual_save("続きから")
                 self.assertEqual(game.club(), self.saved_club)
                 code, errors = game.stop()

@@ -104,6 +104,60 @@ TEST_F(Records, ADamagedOneIsCopiedAsideUnderANameOfItsOwn) {
     EXPECT_THROW(saves_.CopyAside(2, ".damaged"), IOException);
 }
 
+TEST_F(Records, ADamagedOneIsKeptAsideBeforeTheFirstWriteOverIt) {
+    const struct {
+        const char* what;
+        void (*damage)(const RecordStore&);
+        bool kept;
+    } cases[] = {
+        {"its checksum fails",
+         [](const RecordStore& s) { EXPECT_THROW(s.ReadRecord(1), IllegalFileException); }, true},
+        {"its reader refuses the payload", [](const RecordStore& s) { s.MarkDamaged(1); }, true},
+        {"the player gave it up",
+         [](const RecordStore& s) {
+             s.MarkDamaged(1);
+             s.ForgetDamaged(1);
+         },
+         false},
+        {"it was never read", [](const RecordStore&) {}, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(Storage::GetFolder(Storage::MEDIA_RECORDS) + "/0001.damaged");
+        Plant("0001", Hex("0102"));
+        c.damage(saves_);
+        saves_.WriteRecord(1, Ascii("new"));
+        saves_.WriteRecord(1, Ascii("newer"));
+        EXPECT_EQ(saves_.ReadRecord(1), Ascii("newer")) << c.what;
+        const auto copy = Storage::Read(Storage::MEDIA_RECORDS, true, "0001.damaged");
+        EXPECT_EQ(copy, c.kept ? std::optional(Hex("0102")) : std::nullopt) << c.what;
+        EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDS, "0001.damaged-2")) << c.what << ": kept once";
+    }
+}
+
+TEST_F(Records, ADamagedOneThatIsGoneSinceLeavesNothingToKeep) {
+    Plant("0001", Hex("0102"));
+    saves_.MarkDamaged(1);
+    std::filesystem::remove(Storage::GetFolder(Storage::MEDIA_RECORDS) + "/0001");
+    saves_.WriteRecord(1, Ascii("new"));
+    EXPECT_EQ(saves_.ReadRecord(1), Ascii("new"));
+    EXPECT_FALSE(Storage::Exists(Storage::MEDIA_RECORDS, "0001.damaged"));
+}
+
+TEST_F(Records, ADamagedOneThatCannotBeKeptIsNotWrittenOver) {
+    Plant("0002", Hex("0102"));
+    saves_.MarkDamaged(2);
+    const std::string copy = Storage::GetFolder(Storage::MEDIA_RECORDS) + "/0002.damaged";
+    // A folder where the copy would go: the system refuses to read it as a file.
+    std::filesystem::create_directory(copy);
+    EXPECT_THAT([&] { saves_.WriteRecord(2, Ascii("new")); },
+                testing::ThrowsMessage<IOException>(testing::HasSubstr("0002 could not be kept aside")));
+    EXPECT_EQ(Stored("0002"), Hex("0102"));
+    std::filesystem::remove(copy);
+    saves_.WriteRecord(2, Ascii("new"));
+    EXPECT_EQ(Stored("0002.damaged"), Hex("0102")) << "the mark outlives a failed copy";
+    EXPECT_EQ(saves_.ReadRecord(2), Ascii("new"));
+}
+
 TEST_F(Records, LiveInThePreferencesOutsideTheEditor) {
     const IdleApplication app;
     RecordStore::SetPreferenceMode(true);

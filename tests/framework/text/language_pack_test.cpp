@@ -286,6 +286,36 @@ TEST_F(Packs, AKeptPackDamagedSinceIsToldAtTheNextStartAndForgottenOnlyWhenRefus
     }
 }
 
+TEST_F(Packs, AKeptPackWhoseFileIsDeletedIsToldOnceAndForgottenWhole) {
+    const std::string address = "http://localhost/fr.csv";
+    ASSERT_TRUE(Language::SetLanguagePack(address, BytesOf(HEADER + "#2,chat"), true));
+    std::filesystem::remove(std::filesystem::path(app_.folders.DataFolder()) / "files" / CUSTOM_COPY);
+    dialogs_.messages.clear();
+
+    Language::Init();
+    EXPECT_THAT(dialogs_.messages,
+                ElementsAre("The file files/_custom_lang_pack.csv of the language pack is missing."));
+    EXPECT_EQ(Texts(), "dog,Message,Got it");
+    for (const char* key : {"_language_pack_digest", "_language_pack_location"})
+        EXPECT_FALSE(platform::Preferences::HasKey(key)) << key;
+    EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "");
+    EXPECT_FALSE(Language::GetCustomLanguagePackLocation()) << "the list no longer offers it";
+
+    dialogs_.messages.clear();
+    Language::Init();
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    // Chosen again from the list, which offers the kept pack until its file is found gone.
+    ASSERT_TRUE(Language::SetLanguagePack(address, BytesOf(HEADER + "#2,chat"), true));
+    std::filesystem::remove(std::filesystem::path(app_.folders.DataFolder()) / "files" / CUSTOM_COPY);
+    ASSERT_TRUE(Choose("*English"));
+    dialogs_.messages.clear();
+    EXPECT_FALSE(Choose(address));
+    EXPECT_THAT(dialogs_.messages, ElementsAre(HasSubstr("files/_custom_lang_pack.csv")));
+    EXPECT_FALSE(Language::GetCustomLanguagePackLocation());
+    EXPECT_EQ(platform::Preferences::GetString("_language_pack"), "*English");
+}
+
 TEST_F(Packs, ASettingOfTheKeptPackThatCannotBeReadIsToldAndThePackStaysInUse) {
     const std::string address = "http://localhost/fr.csv";
     const struct {

@@ -41,12 +41,38 @@ TEST_F(Boot, ADamagedSystemSaveIsReplacedAndStillListsTheGames) {
     const auto game = BytePreferences::Get("0002");
     BytePreferences::Put("0000", Bytes(30, 1));
 
-    EXPECT_EQ(BootForm::OpenSystemSave(), SystemSave::Damaged);
+    std::optional<std::string> kept;
+    EXPECT_EQ(BootForm::OpenSystemSave(&kept), SystemSave::Damaged);
+    EXPECT_EQ(kept, "0000.damaged");
+    EXPECT_EQ(BytePreferences::Get("0000.damaged"), Bytes(30, 1)) << "kept before the defaults are written";
 
     EXPECT_EQ(BootForm::OpenSystemSave(), SystemSave::Read);
     EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], 300);
     EXPECT_EQ(BytePreferences::Get("0002"), game);
-    EXPECT_EQ(BytePreferences::GetKeys().size(), 5u);
+    EXPECT_EQ(BytePreferences::GetKeys().size(), 6u);
+}
+
+TEST_F(Boot, ADamagedSystemSaveThatCannotBeKeptAsideIsLeftAsItIs) {
+    BootForm::OpenSystemSave();
+    apdat.Save().bins[AppData::SAVEB_GAME_USERDATA] = Bytes{1};
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, apdat.Save().ToByteArray());
+    const struct {
+        const char* damage;
+        Bytes stored;
+    } cases[] = {{"flipped", Bytes(30, 1)}, {"emptied", Bytes()}};
+    for (const auto& c : cases) {
+        BytePreferences::Put("0000", c.stored);
+        // A folder where the copy would go: the system refuses to read it as a file.
+        std::filesystem::create_directory(platform::Device::GetDataFolder() + "/preferences/0000.damaged");
+        std::optional<std::string> kept = "unset";
+        EXPECT_EQ(BootForm::OpenSystemSave(&kept), SystemSave::Damaged) << c.damage;
+        EXPECT_EQ(kept, std::nullopt) << c.damage;
+        EXPECT_EQ(BytePreferences::Get("0000"), c.stored) << c.damage;
+        EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE1_DATE], 300)
+            << c.damage << ": the game still lists";
+        std::filesystem::remove(platform::Device::GetDataFolder() + "/preferences/0000.damaged");
+        RecordStore::OpenRecordStore(AppData::RS_SYSTEM).ForgetDamaged(AppData::RSSYS_SYSSAVE);
+    }
 }
 
 TEST_F(Boot, AnEmptySystemSaveIsDamagedAndADeletedOneMissingOnlyBesideAGame) {

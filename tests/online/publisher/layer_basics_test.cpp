@@ -159,6 +159,31 @@ TEST_F(ErrorLog, OnlyErrorsReachTheFileWhichEachRunStartsAfresh) {
     EXPECT_THROW(Debug::Assert(false, "mRefCount > 0"), AssertExpeption);
 }
 
+TEST_F(ErrorLog, TheLastRunThatLoggedAnythingIsKeptBesideThisRunsLog) {
+    const auto text = [](const std::string& path) {
+        const auto bytes = platform::Files::Read(path);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "(none)";
+    };
+    const std::string current = Debug::GetWriteLogFilename(), previous = Debug::GetPreviousLogFilename();
+    const auto run = [](auto... objects) {
+        Debug::Reset();
+        Debug::LogWarning("a start");
+        if constexpr (sizeof...(objects) > 0) Debug::LogError(objects...);
+    };
+    run("the store was damaged");
+    EXPECT_EQ(text(previous), "(none)") << "a first run has no last run";
+    run();
+    EXPECT_NE(text(previous).find("[Error]  the store was damaged\n"), std::string::npos) << text(previous);
+    EXPECT_EQ(text(current), "");
+    run();
+    EXPECT_NE(text(previous).find("the store was damaged"), std::string::npos)
+        << "a run that logged nothing does not push it out";
+    run("a later fault");
+    run();
+    EXPECT_EQ(text(previous).find("the store was damaged"), std::string::npos);
+    EXPECT_NE(text(previous).find("a later fault"), std::string::npos);
+}
+
 TEST_F(ErrorLog, LinesFromWorkersArriveWholeAndOneAtATime) {
     constexpr int WORKERS = 4, LINES = 200;
     platform::Threads::ForEachAtOnce(WORKERS, [](int worker) {

@@ -1,11 +1,17 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
+#include <filesystem>
+
+#include "framework/io/config.h"
+#include "platform/files.h"
+#include "platform/plugin.h"
 #include "platform/preferences.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/online/publisher_fixture.h"
 
 namespace online::publisher {
@@ -91,6 +97,134 @@ TEST_F(PayOrders, AStoreTheSystemRefusesKeepsItsOrdersAndIsNamedWhole) {
     std::remove(file.c_str());
     ASSERT_EQ(std::rename(kept.c_str(), file.c_str()), 0);
     EXPECT_EQ(StoredLines().size(), 1u) << "the order is still there for a start that can read it";
+}
+
+/// Keeps the text of every toast.
+struct Toasts : platform::Plugin {
+    void ShowToast(const std::string& text, int) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+class DamagedPayStore : public PayOrders {
+protected:
+    DamagedPayStore() {
+        framework::Config::APPLI_TYPE = framework::Config::APPLI_TYPE_ANDROID;
+        framework::Config::EDITOR = false;
+        auto plugin = std::make_unique<Toasts>();
+        toasts_ = plugin.get();
+        platform::Plugin::Install(std::move(plugin));
+    }
+    ~DamagedPayStore() override { platform::Plugin::Install(nullptr); }
+
+    static void PlantStore(const std::string& bytes) {
+        platform::Files::Write(File(),
+                               std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    }
+    static std::optional<std::string> Held(const std::string& path) {
+        const auto bytes = platform::Files::Read(path);
+        if (!bytes) return std::nullopt;
+        return std::string(bytes->begin(), bytes->end());
+    }
+    static std::string File() { return platform::Preferences::FileOf(PZReceiver::PAY_STORE_KEY); }
+    std::vector<std::string> Ids() {
+        std::vector<std::string> ids;
+        for (const auto& [id, order] : Receiver().M_PayDataDIC) ids.push_back(id);
+        return ids;
+    }
+    void StartAgain() {
+        Restart();
+        log.clear();
+        toasts_->shown.clear();
+        Frame();
+    }
+
+    static constexpr const char* ORDERED = "a\tp\t1\t12\t\t\t\t\t0\t1234\t1";
+    static constexpr const char* PAID = "b\tp\t2\t12\tjp.persio\tTOKEN\tSIG\t\t1\t1234\t1";
+    const framework::ConfigScope config_;
+    Toasts* toasts_ = nullptr;
+};
+
+TEST_F(DamagedPayStore, IsKeptAsideWithEveryOrderThatCanBeReadGoingOn) {
+    const std::string ordered = ORDERED, paid = PAID;
+    const struct {
+        const char* damage;
+        std::string bytes;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"a misspelt tag", "strimg:" + ordered + "\n" + paid, {"a", "b"}},
+        // What is left of the tag stays with the first order's id; the copy holds it as it was.
+        {"a tag with no colon", "string;" + ordered + "\n" + paid, {"string;a", "b"}},
+        {"no tag", ordered + "\n" + paid, {"a", "b"}},
+        {"a line cut short", "string:" + ordered + "\n" + paid.substr(0, 20), {"a"}},
+        {"a line short of its last field",
+         "string:" + ordered + "\n" + paid.substr(0, paid.rfind('\t')),
+         {"a"}},
+        {"a line broken in two",
+         "string:" + paid.substr(0, 20) + "\n" + paid.substr(20) + "\n" + ordered,
+         {"a"}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(File() + ".damaged");
+        PlantStore(c.bytes);
+        StartAgain();
+        EXPECT_EQ(Ids(), c.kept) << c.damage;
+        EXPECT_EQ(Held(File() + ".damaged"), c.bytes) << c.damage;
+        EXPECT_TRUE(Held(File())->starts_with("string:")) << c.damage;
+        EXPECT_EQ(StoredLines().size(), c.kept.size()) << c.damage;
+        EXPECT_THAT(toasts_->shown, testing::ElementsAre(testing::AllOf(
+                                        testing::HasSubstr("壊れていた"), testing::HasSubstr(File()),
+                                        testing::HasSubstr("「PayStoreData.damaged」"))))
+            << c.damage;
+        EXPECT_TRUE(Logged("is damaged")) << c.damage;
+        EXPECT_FALSE(Logged("TOKEN")) << c.damage;
+
+        StartAgain();
+        EXPECT_EQ(Ids(), c.kept) << c.damage;
+        EXPECT_TRUE(toasts_->shown.empty()) << c.damage << ": the store that was written back is sound";
+    }
+    const auto written = platform::Files::Read(Debug::GetWriteLogFilename());
+    EXPECT_NE(std::string(written->begin(), written->end()).find("is kept as"), std::string::npos)
+        << "the player's log holds the trace";
+}
+
+TEST_F(DamagedPayStore, IsNoStoreWithAnEmptyLine) {
+    PlantStore(std::string("string:") + ORDERED + "\n\n" + PAID + "\n");
+    StartAgain();
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(Held(File() + ".damaged"));
+    EXPECT_TRUE(toasts_->shown.empty());
+}
+
+TEST_F(DamagedPayStore, ThatCannotBeKeptAsideIsNeverWrittenOver) {
+    const std::string bytes = std::string("strimg:") + ORDERED;
+    PlantStore(bytes);
+    // A folder where the copy would go: the system refuses to read it as a file.
+    std::filesystem::create_directory(File() + ".damaged");
+    StartAgain();
+    EXPECT_EQ(Ids(), std::vector<std::string>{"a"});
+    Receiver().GetPayOrderIDSucess("order-2", COINS);
+    EXPECT_EQ(Held(File()), bytes);
+    EXPECT_THAT(toasts_->shown, testing::ElementsAre(testing::HasSubstr(File())));
+    EXPECT_TRUE(Logged("could not be kept aside"));
+}
+
+TEST_F(PayOrders, ATextSettingReadsAsWhatFollowsItsTagEvenMisspelt) {
+    const struct {
+        std::string bytes, value;
+        bool damaged;
+    } cases[] = {
+        {"string:a\tb", "a\tb", false}, {"string:", "", false},
+        {"strng:a", "a", true},         {"xstring:a", "a", true},
+        {"stringgg:a", "a", true},      {"a:b", "b", true},
+        {"a\t:b", "a\t:b", true},       {"", "", true},
+        {"int:5", "5", true},           {"stringggg:a", "stringggg:a", true},
+    };
+    for (const auto& c : cases) {
+        const auto read = platform::Preferences::ParseString(
+            std::span(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()));
+        EXPECT_EQ(read.value, c.value) << c.bytes;
+        EXPECT_EQ(read.damaged, c.damaged) << c.bytes;
+    }
 }
 
 TEST_F(PayOrders, APaymentFillsTheFirstUnpaidOrderAndNeverOverwritesAPaidOne) {
