@@ -22,6 +22,41 @@ TEST_F(Side, TheOrderWrapsAndNobodyIsListedTwice) {
     EXPECT_EQ(team.digestBatterList_, latestFirst);
 }
 
+TEST_F(Side, TheBatterStaysOnTheCardAfterHisAtBatUntilTheNextIsUp) {
+    // The batter bats fourth, after the two on base.
+    Team& team = Batting();
+    std::swap(team.battingOrderPlayerAry_[0], team.battingOrderPlayerAry_[3]);
+    team.paramI_[Team::PARAMI_BATTERCALL_INDEX] = 3;
+    const auto nextUp = team.battingOrderPlayerAry_[4];
+    // Who walks off the field, by the way the at-bat ended.
+    const struct {
+        const char* ending;
+        Vector<int> bases;
+        bool batterOut;
+        int runnerOut;
+    } cases[] = {{"out: struck out, caught or thrown out", {1, 2}, true, BOX},
+                 {"double play", {1, 2}, true, Match::BASE_2},
+                 {"fielder's choice", {1, 2}, false, Match::BASE_2},
+                 {"runner caught stealing", {1, 2}, false, Match::BASE_1},
+                 {"out with the bases empty", {}, true, BOX}};
+    for (const auto& c : cases) {
+        team.offencePlayerList_ = {Batter().shared_from_this()};
+        SetRunners(c.bases);
+        for (const auto& figure : team.playerList_) figure->OffFlag(Player::FLAG_RUNNER_DELETE);
+        if (c.batterOut) Batter().OnFlag(Player::FLAG_RUNNER_DELETE);
+        if (c.runnerOut != BOX) RunnerFrom(c.runnerOut).OnFlag(Player::FLAG_RUNNER_DELETE);
+        team.Update();
+        ASSERT_EQ(team.offencePlayerList_.Contains(Batter().shared_from_this()), !c.batterOut) << c.ending;
+
+        EXPECT_EQ(match.GetOffenceTeam().GetBatter().get(), &Batter()) << c.ending;
+        team.Proc_setNextBatterIndex();
+        EXPECT_EQ(match.GetOffenceTeam().GetBatter().get(), &Batter()) << c.ending << ", the next called";
+        team.SetBatter(false);
+        EXPECT_EQ(match.GetOffenceTeam().GetBatter(), nextUp) << c.ending << ", the next at the plate";
+        team.paramI_[Team::PARAMI_BATTERCALL_INDEX] = 3;
+    }
+}
+
 TEST_F(Side, HitsAreChargedToThePitcherAndTheLongestRunIsKept) {
     for (int hit = 0; hit < 3; ++hit) Batting().Add_matchHitNum();
     Batting().paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM] = 0;
