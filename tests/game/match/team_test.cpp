@@ -186,6 +186,17 @@ TEST_F(Side, TheClubsBenchStartsTheMatchRested) {
               bench.paramI_[PlayerData::PARAMI_MATCH_PHYSICAL_MAX]);
 }
 
+TEST_F(Side, AtAChanceTheSideInTheFieldIsInAPinch) {
+    SetRunners({1});
+    EXPECT_FALSE(Fielding().Is_pinch()) << "no runner in scoring position";
+    SetRunners({2});
+    ASSERT_TRUE(match.IsUserChance());
+    EXPECT_TRUE(Fielding().Is_pinch());
+    EXPECT_FALSE(Batting().Is_pinch());
+    EXPECT_TRUE(Batting().Is_chance());
+    EXPECT_FALSE(Fielding().Is_chance());
+}
+
 TEST_F(Side, TheFielderThrownToGoesByTheStep) {
     ball->paramI_[Ball::PARAMI_MOVE_TEAM] = 1;
     ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = Match::POSITION_CATCHER;
