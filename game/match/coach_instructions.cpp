@@ -198,15 +198,17 @@ void GameManager::Change_digestInstructionState(int state, std::optional<int> di
     if (digestInstructionId) paramI_[PARAMI_DIGEST_INSTRUCTION_ID] = *digestInstructionId;
 }
 
+std::shared_ptr<Player> GameManager::Get_digestInstructTarget() const {
+    if (paramI_[PARAMI_DIGEST_INSTRUCTION_STATE] == DIGESTINSTRUCTION_STATE_NONE) return nullptr;
+    const int id = paramI_[PARAMI_DIGEST_INSTRUCTION_ID];
+    if (id < 0 || id > DIGESTINSTRUCTION_ID_PITCHER_02_AURA) return nullptr;
+    return id >= DIGESTINSTRUCTION_ID_PITCHER_00_NORMAL ? GetDeffenceTeam().GetPitcher()
+                                                        : GetOffenceTeam().GetBatter();
+}
+
 bool GameManager::Is_digestInstruct_getBonus(const Player& player, int digestInstructionId) const {
-    if (paramI_[PARAMI_DIGEST_INSTRUCTION_STATE] == DIGESTINSTRUCTION_STATE_NONE ||
-        paramI_[PARAMI_DIGEST_INSTRUCTION_ID] != digestInstructionId) {
-        return false;
-    }
-    if (digestInstructionId < 0 || digestInstructionId > DIGESTINSTRUCTION_ID_PITCHER_02_AURA) return false;
-    const auto target = digestInstructionId >= DIGESTINSTRUCTION_ID_PITCHER_00_NORMAL
-                            ? GetDeffenceTeam().GetPitcher()
-                            : GetOffenceTeam().GetBatter();
+    if (paramI_[PARAMI_DIGEST_INSTRUCTION_ID] != digestInstructionId) return false;
+    const auto target = Get_digestInstructTarget();
     return target.get() == &player;
 }
 

@@ -114,7 +114,22 @@ void CallBatter(GameManager& match) {
     }
 }
 
+/// Hands the plate appearance to live play under the coach-instruction window, which returns to the digest
+/// when it is closed without an instruction.
+void CallTheCoach(GameManager& match) {
+    ShowAs(RodovoviMatchForm::STATE_RODOVOVI);
+    match.apdat_->Push(std::make_shared<SubForm>(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN,
+                                                 RodovoviMatchForm::STATE_DIGEST));
+}
+
 void GiveNotice(GameManager& match, int cnt) {
+    // An instruction reserved in live play before the digest was chosen is given when the digest stops at
+    // the next batter's set-up, as live play would have given it at the next pitch's.
+    int& reserved = match.paramI_[GameManager::PARAMI_RESERVE_INSTRUCTION];
+    if (reserved == 1 && match.Is_matchScene_moveInstructionWindow()) {
+        reserved = 0;
+        return CallTheCoach(match);
+    }
     if (cnt == 1) match.Update_chancePinchFlag();
     if (!match.Is_chanceFlag() && !match.Is_pinchFlag())
         return match.ChangeDigestState(GameManager::DIGESTSTATE_P09_UPDATE_TORESULT_NEWVER);
@@ -125,9 +140,7 @@ void GiveNotice(GameManager& match, int cnt) {
                                                     : DigestMsgManager::DIGESTMSGTYPE_MANAGER_CALL_PINCH);
     }
     if (cnt < DIGEST_NOTICE_TIME) return;
-    ShowAs(RodovoviMatchForm::STATE_RODOVOVI);
-    match.apdat_->Push(std::make_shared<SubForm>(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN,
-                                                 RodovoviMatchForm::STATE_DIGEST));
+    CallTheCoach(match);
     match.Reset_chancePinchFlag();
 }
 

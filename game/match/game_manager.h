@@ -840,6 +840,8 @@ public:
     std::string Get_digestSceneMsg(int page);
     /// Without an id the last instruction's id is kept.
     void Change_digestInstructionState(int state, std::optional<int> digestInstructionId = {});
+    /// The figure that the instruction in force was given to: the club's batter or pitcher; none without one.
+    std::shared_ptr<Player> Get_digestInstructTarget() const;
     bool Is_digestInstruct_getBonus(const Player& player, int digestInstructionId) const;
 
     // ---- The digest screen: digest_draw.cpp, digest_effects.cpp ----

@@ -172,6 +172,9 @@ void RodovoviMatchForm::ChangeState(int state) {
     SetSoftLabel(AppData::softLabels_[labels[0]], AppData::softLabels_[labels[1]]);
     state_ = state;
     stateCnt_ = 0;
+    // The picture that a window on top keeps is drawn anew for the new state: the digest's has no park in it,
+    // and the coach's window that takes the digest to live play would stand over an empty sky.
+    pictureViewSize_ = {};
 }
 
 bool RodovoviMatchForm::Update() {

@@ -214,7 +214,7 @@ private:
     /// The off-screen picture holds the scenery as well, so none is drawn behind it.
     bool isSceneryInPicture_ = false;
     /// The view's size when the off-screen picture was last drawn. A window on top keeps the picture, but
-    /// not once the game's window has been resized under it.
+    /// not once the game's window has been resized under it or the screen has changed its state.
     Point pictureViewSize_{};
     KeptArea digestBackground_;
 

@@ -77,7 +77,12 @@ void GameManager::Update_edit_changePosition(bool from_subForm) {
 
     const int pending = paramI_[PARAMI_FLAG];
     OffFlag(ANY_CHANGE);
+    const auto ordered = Get_digestInstructTarget();
+    const PlayerData* orderedStudent = ordered ? ordered->GetPlayerData() : nullptr;
     if (!Proc_edit_changePosition()) return;
+    // An instruction is given to a student; the one who takes his place does not inherit it.
+    if (ordered && ordered->GetPlayerData() != orderedStudent)
+        Change_digestInstructionState(DIGESTINSTRUCTION_STATE_NONE);
     for (const Change change : CHANGES) {
         if (pending & change.flag) apdat_->AddPopupMessage(change.popupId);
     }

@@ -223,10 +223,13 @@ void Team::Proc_setNextBatterIndex() {
 }
 
 std::shared_ptr<Player> Team::GetBatter() const {
-    if (!offencePlayerList_.IsEmpty()) return offencePlayerList_[0];
-    // The last at-bat stands in while its batter has left the field, but only for his own side: from the
-    // change of sides to the first batter of the half it belongs to the other side, whose batter this side
-    // has not.
+    // The one called up stands first until he leaves the field; once he has walked off after an out, a
+    // runner stands first, and he is never the batter.
+    if (!offencePlayerList_.IsEmpty() && offencePlayerList_[0] == Get_batterCallPlayer())
+        return offencePlayerList_[0];
+    // The last at-bat stands in while its batter has left the field, or until the next is called, but only
+    // for his own side: from the change of sides to the first batter of the half it belongs to the other
+    // side, whose batter this side has not.
     const auto& atBat = gameManager_->batterResultP_;
     if (atBat[GameManager::BATTERRESULTP_TEAMID] != paramI_[PARAMI_TEAMID]) return nullptr;
     return gameManager_->GetPlayer(atBat[GameManager::BATTERRESULTP_TEAMID],

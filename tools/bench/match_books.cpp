@@ -54,6 +54,7 @@ int MatchTotals::Count(int first, int last) const {
 }
 
 void MatchBooks::Follow() {
+    CheckBatter();
     switch (match_.GetStep()) {
         case GameManager::STEP_MAIN_P11_PITCHER_SETUP:
             if (closedHalves_ + 1 == HalvesBefore(match_)) SkipUnseenHalf();
@@ -76,6 +77,18 @@ void MatchBooks::Expect(const char* what, int found, int expected) {
 void MatchBooks::CheckBases() {
     const BaseRunners runners(match_.GetOffenceTeam());
     Expect("bases taken", runners.occupied[GameManager::BASE_1] + runners.InScoringPosition(), runners.count);
+}
+
+/// The batter's card shows the one called up, or the one whose at-bat has just ended, never a runner.
+void MatchBooks::CheckBatter() {
+    const Team& batting = match_.GetOffenceTeam();
+    const auto shown = batting.GetBatter();
+    if (!shown) return;
+    const auto& atBat = match_.batterResultP_;
+    const bool isUp = shown == batting.Get_batterCallPlayer() ||
+                      (SideOf(*shown) == atBat[GameManager::BATTERRESULTP_TEAMID] &&
+                       shown->paramI_[Player::PARAMI_PLAYERID] == atBat[GameManager::BATTERRESULTP_PLAYERID]);
+    Expect("batters shown who are not up", !isUp, 0);
 }
 
 void MatchBooks::CloseHalf() {

@@ -34,6 +34,7 @@ public:
 private:
     void Expect(const char* what, int found, int expected);
     void CheckBases();
+    void CheckBatter();
     void CloseHalf();
     void SkipUnseenHalf();
     void CloseSide(int side);

@@ -179,6 +179,28 @@ TEST_F(Commentary, InEnglishTheBatterIsIntroducedByHisSchoolYearAsTheOtherTextsN
     }
 }
 
+TEST_F(Commentary, TheBatterIsIntroducedByHisPlaceAndWhatIsTrueOfHim) {
+    PlayerData& student = *Batter().GetPlayerData();
+    auto& recent = student.allRecord_recent_[0];
+    recent[PlayerData::ALLRECORD_BATTER_BATTINGNUM] = 20;
+    udat.paramI_[UserData::PARAMI_CAPTAIN_DATAID] = -1;
+    const auto introducedAs = [&](std::string_view words) {
+        for (int draw = 0; draw < 200; ++draw) {
+            const std::string page = match.Get_digestSceneMsg(1);
+            EXPECT_TRUE(page.starts_with("ﾊﾞｯﾀｰは1番、")) << page;
+            if (page.find(words) != page.npos) return true;
+        }
+        return false;
+    };
+    recent[PlayerData::ALLRECORD_BATTER_HITNUM] = 7;
+    EXPECT_TRUE(introducedAs("最近調子のいい")) << "batting .350 of late";
+    recent[PlayerData::ALLRECORD_BATTER_HITNUM] = 6;
+    EXPECT_FALSE(introducedAs("最近調子のいい")) << "batting .300 of late";
+    EXPECT_FALSE(introducedAs("ｷｬﾌﾟﾃﾝ"));
+    udat.paramI_[UserData::PARAMI_CAPTAIN_DATAID] = student.id_;
+    EXPECT_TRUE(introducedAs("ｷｬﾌﾟﾃﾝ"));
+}
+
 TEST_F(Commentary, InTheFieldTheManagerCountsPitchesFromTheSixth) {
     SetHalf(0, 1);
     const Player& pitcher = *Batting().GetPitcher();

@@ -1,5 +1,7 @@
 // Watching as a digest, and the buttons of live play.
 #include "game/match/rodovovi_match_form.h"
+#include "game/shell/form_manager.h"
+#include "game/subwindow/core/sub_form.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -131,6 +133,32 @@ TEST_F(Watching, TheReplayShowsOnlyThePitchAndStopsAtItsLastFrame) {
     EXPECT_EQ(Fielder(Match::POSITION_CATCHER).paramI_[Player::PARAMI_DIGEST_DRAWCHARAID], 101);
     EXPECT_EQ(Fielder(Match::POSITION_CATCHER).paramI_[Player::PARAMI_DIGEST_DISP], 1);
     EXPECT_EQ(Fielder(Match::POSITION_SHORT).paramI_[Player::PARAMI_DIGEST_DISP], 0);
+}
+
+TEST_F(Watching, AnInstructionReservedInLivePlayIsGivenAtTheDigestsNextSetUp) {
+    // Reserved during the play; the digest chosen as the ball is returned, where it last stopped for the
+    // coach.
+    int& reserved = match.paramI_[Match::PARAMI_RESERVE_INSTRUCTION];
+    match.Update_matchInfo(Match::MATCHINFO_TYPE_COACH_DIRECT, Match::MATCHINFO_TOUCHTYPE_CLICK);
+    ASSERT_EQ(reserved, 1);
+    match.ChangeStep(Match::STEP_MAIN_P30_BALL_RETURN);
+    match.ChangeDigestState(Match::DIGESTSTATE_P11_NOTICE_OF_CHANCE);
+    match.Update_matchInfo(Match::MATCHINFO_TYPE_MOVESCENE_DIGEST, Match::MATCHINFO_TOUCHTYPE_CLICK);
+    Steps(30 + 1);
+    EXPECT_TRUE(match.IsDigest()) << "the at-bat is over: the instruction waits for the next";
+    EXPECT_EQ(reserved, 1);
+
+    match.ChangeStep(Match::STEP_MAIN_P11_PITCHER_SETUP);
+    match.ChangeDigestState(Match::DIGESTSTATE_P11_NOTICE_OF_CHANCE);
+    Steps(1);
+    EXPECT_FALSE(match.IsDigest());
+    EXPECT_EQ(reserved, 0);
+    const auto& forms = FormManager::GetInstance();
+    const auto window = std::dynamic_pointer_cast<SubForm>(forms.GetForm(forms.GetFormsNum() - 1));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->type_, SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+    EXPECT_EQ(window->value1_, RodovoviMatchForm::STATE_DIGEST)
+        << "closed without an instruction, back to it";
 }
 
 TEST_F(Watching, AMatchBegunLiveStaysLiveForItsFirstHalf) {
