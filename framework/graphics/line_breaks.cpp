@@ -306,10 +306,16 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
     const bool japanese = StringEx::ToLowerCase(Language::GetLanguageCode()).starts_with("ja");
     std::optional<PhraseStarts> phrases = japanese ? PhraseStarts::Of(source) : std::nullopt;
     const PhraseStarts* words = phrases ? &*phrases : nullptr;
+    // Every break made lies past the first letter after the break made before it (`free`), so each pass
+    // either ends, passes a wrap for good or puts one more byte of the text in front of a break of its own,
+    // whatever the bytes and the box: the loop ends. A break at `free` would start an empty line, and
+    // breaking there again and again would never end.
+    size_t free = 0;
     for (size_t from = 0; const auto rewrap = FirstRewrap(source, result, from, words);) {
         from = rewrap->wrap + 1;
         // The best place that keeps the text inside its box, or none.
         for (const LineBreak& better : rewrap->better) {
+            if (better.at <= free) continue;
             std::string broken = source;
             broken.replace(better.at, better.replaced, "\n");
             Typesetter::Result tried = Typesetter::Run(layout, font, broken);
@@ -320,7 +326,7 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
             source = std::move(broken);
             result = std::move(tried);
             if (phrases) phrases->Replace(better.at, better.replaced);
-            from = better.at + 1;
+            from = free = better.at + 1;
             break;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
+#include "framework/base/utf8.h"
 #include "framework/text/language.h"
 
 namespace framework {
@@ -77,6 +78,7 @@ Typesetter::~Typesetter() {
 }
 
 void Typesetter::ReadAll() {
+    // Each pass reads a tag or a letter, at least one byte, whatever the bytes: the loop ends.
     while (at_ < source_.size()) {
         if (ReadTag()) {
             previous_.clear();
@@ -180,9 +182,12 @@ void Typesetter::AddPictograph(PictographTag tag) {
 }
 
 std::string Typesetter::CharacterAt(size_t at) const {
-    size_t end = at + 1;
-    while (end < source_.size() && (source_[end] & 0xC0) == 0x80) ++end;
-    return source_.substr(at, end - at);
+    // One letter as the line breaks read it, so that a line starts where they look for one: a byte that is
+    // no part of a whole sequence is a letter of its own, which the face draws as one replacement mark.
+    std::string_view rest = std::string_view(source_).substr(at);
+    const size_t size = rest.size();
+    TakeCodePoint(rest);
+    return source_.substr(at, size - rest.size());
 }
 
 bool Typesetter::IsCombining(const std::string& character) const {

@@ -287,5 +287,37 @@ TEST_F(CleanBreaks, AreLeftToTheLayoutsOwnBreaksInEnglish) {
     EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3), "あいうえおかきくけこ|。");
 }
 
+TEST_F(CleanBreaks, EndForAnyBytesInAnyBoxAndDrawEachStrayByteAsOneLetter) {
+    // Bytes that are no part of a whole sequence, in boxes narrower than a letter, once hung the layout: the
+    // wraps and the letters disagreed on where a letter starts, and a break was put before one letter again
+    // and again.
+    const struct {
+        std::string text, shown;
+        int letters;
+    } cases[] = {{"2\x8c%", "2\x8c%", 3},
+                 {"\x8c\x8c\x8c", "\x8c\x8c\x8c", 3},
+                 {"あ\x81\x82い。", "あ\x81\x82い。", 5},
+                 {"あい\xe3\x81", "あい\xe3\x81", 3},
+                 {"\xff%\xc0\x80!", "\xff%\xc0\x80!", 5},
+                 {"<co=1>\x8c</co>%\x8c、", "\x8c%\x8c、", 4},
+                 {"です\x8c。\x8cよ", "です\x8c。\x8cよ", 6},
+                 {"Ozora\x8cKyuji", "Ozora\x8cKyuji", 11}};
+    const WithoutDictionary chinese(Language::langPackCode_, "");
+    for (const char* pack : {"ja-JP", CHINESE}) {
+        Language::langPackCode_ = pack;
+        for (const auto& [text, shown, letters] : cases) {
+            for (const float width : {1.0f, 10.0f, Kana(1) + 1, Kana(2) + 1}) {
+                TextLayout layout(false, true);
+                layout.SetSize(width, TextLayout::UNBOUNDED);
+                layout.SetText(text);
+                std::string drawn;
+                for (const auto& block : layout.textBlocks_) drawn += block.text_;
+                EXPECT_EQ(drawn, shown) << pack << " " << width;
+                EXPECT_EQ(layout.length_, letters) << pack << " " << width << " " << shown;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace framework
