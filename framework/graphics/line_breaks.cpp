@@ -173,10 +173,26 @@ std::optional<LineBreak> BeforePhrase(const std::vector<Letter>& letters, size_t
     return std::nullopt;
 }
 
+/// How fit a place is as the end of a line that has room for more: the start of any phrase of its own, a
+/// clause's or another's, as fit as the next, so that each line is filled up to the last one that fits
+/// ("監督、ひなた高校に春が|来ましたよ!" rather than "監督、|ひなた高校に春が|来ましたよ!"); then the start
+/// of a phrase bound to the one before ("最初の|分は" reads badly), then of a word.
+enum class LineEnd { Unfit, WordStart, BoundPhraseStart, PhraseStart };
+
+LineEnd LineEndAt(BreakFitness fitness) {
+    switch (fitness) {
+        case BreakFitness::BeforeClause:
+        case BreakFitness::BeforePhrase: return LineEnd::PhraseStart;
+        case BreakFitness::BeforeBoundPhrase: return LineEnd::BoundPhraseStart;
+        case BreakFitness::BetweenWords: return LineEnd::WordStart;
+        case BreakFitness::InsideWord: return LineEnd::Unfit;
+    }
+    return LineEnd::Unfit;
+}
+
 /// The places fitter for a wrap before the letter `wrap` by the dictionary's words, the fittest first: the
-/// start of a clause close by ("、|最初の分は" rather than "最初の|分は"), of the phrase that the wrap
-/// splits, of a phrase bound to the one before, and of a word; none when the wrap is at the fittest place
-/// already or no word of the line starts close enough.
+/// last phrase start of the line, then the last start of a bound phrase, then of a word; none when the wrap
+/// is at the fittest place already or no word of the line starts close enough.
 std::vector<LineBreak> FitterWraps(const std::vector<Letter>& letters, size_t wrap,
                                    const PhraseStarts& phrases) {
     size_t fit = wrap;
@@ -184,14 +200,21 @@ std::vector<LineBreak> FitterWraps(const std::vector<Letter>& letters, size_t wr
     const auto fitness = [&](size_t i) {
         return MayWrapBefore(letters, i) ? std::optional(phrases.At(letters[i].at)) : std::nullopt;
     };
-    constexpr BreakFitness FITTEST_FIRST[] = {BreakFitness::BeforeClause, BreakFitness::BeforePhrase,
-                                              BreakFitness::BeforeBoundPhrase, BreakFitness::BetweenWords};
+    const auto lineEnd = [&](size_t i) { return fitness(i) ? LineEndAt(*fitness(i)) : LineEnd::Unfit; };
+    constexpr LineEnd FITTEST_FIRST[] = {LineEnd::PhraseStart, LineEnd::BoundPhraseStart, LineEnd::WordStart};
     std::vector<LineBreak> fitter;
-    for (const BreakFitness wanted : FITTEST_FIRST) {
-        if (fitness(wrap) == wanted) break;
+    for (const LineEnd wanted : FITTEST_FIRST) {
+        if (lineEnd(wrap) == wanted) break;
         for (size_t i = wrap - 1; i >= 1 && (i >= fit || MayCarry(letters, i, fit)); --i) {
-            if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
-            if (fitness(i) == wanted) {
+            if (letters[i].code == U' ') break;
+            // The space after a "!" or between two words is where a phrase starts, and the break takes its
+            // place ("遠征ですね!|向こうでも").
+            if (letters[i - 1].code == U' ') {
+                if (wanted == LineEnd::PhraseStart && i >= 2 && MayWrapBefore(letters, i))
+                    fitter.push_back({letters[i - 1].at, 1});
+                break;
+            }
+            if (lineEnd(i) == wanted) {
                 fitter.push_back({letters[i].at});
                 break;
             }

@@ -102,7 +102,15 @@ std::string CutWord(const std::u32string& before, const std::u32string& after) {
     if (const std::string torn = TornWord(before, after); !torn.empty()) return torn;
     const char32_t last = before.back(), first = after.front();
     const bool loneKanji = before.size() < 2 || !IsKanji(before[before.size() - 2]);
-    if (IsKanji(last) && loneKanji && IsHiragana(first)) return "kanji and its kana";
+    // Unless the dictionary reads the kana as a word of their own, as after a counter ("12人 / います").
+    const auto utf8 = [](const std::u32string& letters) {
+        std::string text;
+        for (const char32_t letter : letters) framework::AppendCodePoint(text, letter);
+        return text;
+    };
+    if (IsKanji(last) && loneKanji && IsHiragana(first) &&
+        !SplitByDictionary(utf8(before), utf8(after)).empty())
+        return "kanji and its kana";
     if (IsKatakana(last) && IsKatakana(first)) return "katakana";
     // A run of Latin letters or figures is one word, or two joined by a space, as "LV UP" is; the wrap
     // leaves the space at the end of the line.
