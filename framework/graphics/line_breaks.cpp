@@ -7,6 +7,7 @@
 #include "framework/base/utf8.h"
 #include "framework/text/language.h"
 #include "framework/text/latin_letters.h"
+#include "platform/letters.h"
 
 namespace framework {
 namespace {
@@ -48,7 +49,7 @@ bool InsideWord(const std::vector<Letter>& letters, size_t i) {
 
 bool MayWrapBefore(const std::vector<Letter>& letters, size_t i) {
     return !Contains(NEVER_START, letters[i].code) && !Contains(NEVER_END, letters[i - 1].code) &&
-           !InsideWord(letters, i);
+           !platform::IsCombiningMark(letters[i].code) && !InsideWord(letters, i);
 }
 
 bool IsHiragana(char32_t code) {

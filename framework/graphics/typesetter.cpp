@@ -6,6 +6,7 @@
 #include "framework/base/string_util.h"
 #include "framework/base/utf8.h"
 #include "framework/text/language.h"
+#include "platform/letters.h"
 
 namespace framework {
 namespace {
@@ -191,7 +192,12 @@ std::string Typesetter::CharacterAt(size_t at) const {
 }
 
 bool Typesetter::IsCombining(const std::string& character) const {
-    return IsBeyondLatin1(character) && IsBeyondLatin1(previous_) &&
+    if (previous_.empty()) return false;
+    // A mark that takes no room stays with its letter, in its block and on its line, whatever the letter is:
+    // "e" and an acute.
+    std::string_view code = character;
+    const bool mark = platform::IsCombiningMark(TakeCodePoint(code));
+    return (mark || (IsBeyondLatin1(character) && IsBeyondLatin1(previous_))) &&
            font_.StringWidthF(previous_ + character) == font_.StringWidthF(previous_);
 }
 
