@@ -168,7 +168,7 @@ def _filled(japanese, letters):
             line_start = chosen[-1] if chosen else at
             if chosen:
                 starts.append(line_start)
-            used = sum(0 if c in "[]" else _width(c) for c in japanese[line_start:at].lstrip(" "))
+            used = sum(0 if c in "[]" else _width(c) for c in japanese[line_start:at])
         used += width
     return _joined(japanese[start:end] for start, end in zip(starts, (*starts[1:], len(japanese))))
 

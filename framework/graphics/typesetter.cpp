@@ -192,9 +192,8 @@ std::string Typesetter::CharacterAt(size_t at) const {
 }
 
 bool Typesetter::IsCombining(const std::string& character) const {
-    if (previous_.empty()) return false;
-    // A mark that takes no room stays with its letter, in its block and on its line, whatever the letter is:
-    // "e" and an acute.
+    // A mark that takes no room stays with its letter, in its block and on its line, whatever the letter is
+    // ("e" and an acute), and is kept after a tag or at the start of a text, where it has none.
     std::string_view code = character;
     const bool mark = platform::IsCombiningMark(TakeCodePoint(code));
     return (mark || (IsBeyondLatin1(character) && IsBeyondLatin1(previous_))) &&

@@ -135,6 +135,12 @@ TEST(BetterWrap, ByTheDictionaryKeepsEachWordWholeAndItsParticlesWithIt) {
         {"ﾎﾟｲﾝﾄを使いますが、最初の|分は用意", "ﾎﾟｲﾝﾄを使いますが、|最初の分は用意"},
         {"清水涼です。よろしくお|願いします", "清水涼です。よろしく|お願いします"},
         {"監督、ひなた高校に春が来ま|したよ!", "監督、ひなた高校に春が|来ましたよ!"},
+        // A break in place of the space after a "!" starts the next sentence.
+        {"遠征ですね! 向こうで|も名前を", "遠征ですね!|向こうでも名前を"},
+        {"遠征ですね! 向こうでも名前|を", "遠征ですね! 向こうでも|名前を"},
+        // A word longer than the most carried goes down whole.
+        {"今日はペルシオカラスタンボ|リです", "今日は|ペルシオカラスタンボリです"},
+        {"今日はプロフェッショナルベースボ|ールです", "今日はプロフェッショナル|ベースボールです"},
         // A helping verb after a て form starts a phrase, and "の" binds a noun to the next.
         {"建てたい場所をタップしてくだ|さい。", "建てたい場所をタップして|ください。"},
         {"今日の選手|です", "今日の|選手です"},
@@ -149,6 +155,26 @@ TEST(BetterWrap, ByTheDictionaryKeepsEachWordWholeAndItsParticlesWithIt) {
         {"^夏の頂点に立った。初代ｷｬﾌﾟﾃ|ﾝの", "夏の頂点に立った。|初代ｷｬﾌﾟﾃﾝの"},
     };
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked, true), better) << marked;
+}
+
+TEST(BetterWrap, OffersTheNextFitPlacesForALineThatWouldNotFitTheBox) {
+    // The last phrase start, then the last start of a phrase after "の", then of a word.
+    const std::string text = "部員は今日の全国大会";
+    const std::optional<PhraseStarts> phrases = PhraseStarts::Of(text);
+    ASSERT_TRUE(phrases);
+    std::vector<std::string> offered;
+    for (const LineBreak& better : BetterWraps(text, 0, text.find("会"), &*phrases))
+        offered.push_back(std::string(text).replace(better.at, better.replaced, "|"));
+    EXPECT_EQ(offered, (std::vector<std::string>{"部員は|今日の全国大会", "部員は今日の|全国大会",
+                                                 "部員は今日の全国|大会"}));
+    // The space after a "!" is the fittest place of all, and the break takes its place.
+    const std::string spaced = "遠征ですね! 向こうの全国大会";
+    const std::optional<PhraseStarts> spacedPhrases = PhraseStarts::Of(spaced);
+    ASSERT_TRUE(spacedPhrases);
+    const std::vector<LineBreak> afterSpace = BetterWraps(spaced, 0, spaced.find("こう"), &*spacedPhrases);
+    ASSERT_EQ(afterSpace.size(), 1u);
+    EXPECT_EQ(afterSpace[0].at, spaced.find(' '));
+    EXPECT_EQ(afterSpace[0].replaced, 1u);
 }
 
 /// Each letter of `letters` on its own.
@@ -283,6 +309,8 @@ TEST_F(CleanBreaks, TakeTheWrapOnToTheNextPageOfAPagedText) {
 TEST_F(CleanBreaks, KeepJapaneseWordsWholeAndTheirParticlesWithThem) {
     EXPECT_EQ(Lines("校内活動やトロフィーでたまります。", 12, 3), "校内活動やトロフィーで|たまります。");
     EXPECT_EQ(Lines("今日は<co=3264C8>Usami</co>選手です。", 5, 3), "今日は|Usami|選手です。");
+    // One break for one wrap, though the next fit places were offered too.
+    EXPECT_EQ(Lines("部員は今日の全国大会です", 9, 3), "部員は|今日の全国大会です");
     // Each line is filled up to the last phrase start that fits, whether or not the box has more lines.
     const std::string text = "回復します。若いっていいですね。また明日。";
     EXPECT_EQ(Lines(text, 12, 3), "回復します。若いって|いいですね。また明日。");

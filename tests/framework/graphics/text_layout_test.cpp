@@ -56,6 +56,8 @@ TEST_F(Layout, KeepsACombiningMarkWithItsLetterAndGivesItNoRoom) {
     const float box = Width("Joue") + 1;
     EXPECT_EQ(Lines(Lay("Joue\u0301r", box, 99)), "Joue\u0301|r");
     EXPECT_EQ(Lines(Lay("Joue\u0301<co=FF0000>r</co>", -1, -1)), "Joue\u0301r");
+    EXPECT_EQ(Lines(Lay("Jou<co=FF0000>e</co>\u0301", -1, -1)), "Joue\u0301");
+    EXPECT_EQ(Lines(Lay("\u0301e", -1, -1)), "\u0301e");
     EXPECT_FLOAT_EQ(Lay("Joue\u0301r").GetTextWidthF(), Width("Jouer"));
     Language::language_ = Language::JAPANESE;
     EXPECT_EQ(Lines(Lay("Joue\u0301r", box, 99)), "Joue\u0301|r");

@@ -67,6 +67,9 @@ class EventsTest(ProjectTest):
             # Each line filled up to the last phrase start that fits, in a clause or at its start.
             ("部のお金が、マイナスになっています…。", "部のお金が、マイナスに<br>なっています…。"),
             ("回復します。若いっていいですね。また明日。よろしく。", "回復します。若いって<br>いいですね。また明日。<br>よろしく。"),
+            ("今日は部員のみんなで練習しました。明日も練習だ。", "今日は部員のみんなで<br>練習しました。明日も練習だ。"),
+            # A phrase after "の" starts a line only where no other phrase does.
+            ("ﾎﾟｲﾝﾄを使いますが、最初の分は用意しましたよ。", "ﾎﾟｲﾝﾄを使いますが、<br>最初の分は用意しましたよ。"),
             # A clause one letter too long breaks before a word rather than leave "す。" alone.
             ("部員が登校してきました。ここでは一日で一か月が進みます。", "部員が登校してきました。<br>ここでは一日で一か月が<br>進みます。"),
             # A full stop that would start the second line takes a word with it.
