@@ -45,5 +45,18 @@ TEST(Glyphs, DrawACombiningMarkOnTheLetterBeforeIt) {
     EXPECT_LE(InkOf("\u0301", 12).front().right, 1);
 }
 
+TEST(Glyphs, DrawAByteThatIsNoPartOfALetterAsOneReplacementMark) {
+    const auto glyphsOf = [](const std::string& text) {
+        std::vector<PlacedGlyph> placed;
+        const Vec2 size = SetText(text, {}, &placed);
+        std::vector<uint32_t> indexes;
+        for (const PlacedGlyph& glyph : placed) indexes.push_back(glyph.id.index);
+        return std::pair(indexes, size.x);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"2\x8c%", "2\uFFFD%"}, {"2\xe3\x81%", "2\uFFFD%"}, {"\xff\xfe", "\uFFFD\uFFFD"}};
+    for (const auto& [bytes, shown] : cases) EXPECT_EQ(glyphsOf(bytes), glyphsOf(shown)) << shown;
+}
+
 }  // namespace
 }  // namespace platform
