@@ -8,6 +8,7 @@
 
 #include "framework/base/string_util.h"
 #include "framework/base/utf8.h"
+#include "framework/graphics/phrase_starts.h"
 #include "framework/graphics/text_layout.h"
 #include "framework/graphics/typesetter.h"
 #include "framework/text/language.h"
@@ -183,6 +184,68 @@ protected:
         return found;
     }
 
+    /// Every wrapped line of a laid-out page that ends before a phrase that would have fitted on it: the
+    /// first phrase of the next line, with the marks that may not start a line after it. The lines that end a
+    /// paragraph of the text are its own.
+    static std::vector<std::string> LinesEndingEarly(framework::TextLayout& layout, const std::string& text) {
+        layout.SetText(text);
+        std::map<float, std::string> lines;
+        std::map<float, float> widths;
+        for (const auto& block : layout.textBlocks_) {
+            lines[block.y_] += block.text_;
+            widths[block.y_] += block.width_;
+        }
+        if (layout.textBlocks_.empty()) return {};
+        const framework::Font& font = layout.textBlocks_.front().font_;
+        const std::vector<std::string> paragraphs = Paragraphs(text);
+        size_t paragraph = 0;
+        std::string sofar;
+        std::vector<std::string> early;
+        for (auto line = lines.begin(); line != lines.end(); ++line) {
+            while (paragraph < paragraphs.size() && sofar.empty() && paragraphs[paragraph].empty())
+                ++paragraph;
+            sofar += WithoutSpaces(line->second);
+            if (paragraph < paragraphs.size() && sofar == paragraphs[paragraph]) {
+                ++paragraph;
+                sofar.clear();
+                continue;
+            }
+            const auto next = std::next(line);
+            if (next == lines.end()) break;
+            // On one line, a "!" or a "?" is parted from the next sentence by a space, which a break takes
+            // the place of.
+            const std::u32string letters = CodePoints(line->second);
+            const bool spaced = !letters.empty() && std::u32string_view(U"!?！？").find(letters.back()) !=
+                                                        std::u32string_view::npos;
+            const std::string phrase = (spaced ? " " : "") + FirstPhrase(next->second);
+            const float room = font.StringWidthF(line->second + phrase) - font.StringWidthF(line->second);
+            if (widths[line->first] + room <= layout.width_)
+                early.push_back(line->second + " / " + next->second);
+        }
+        return early;
+    }
+
+    /// The letters of a line up to where its second phrase starts, with the marks that may not start a line.
+    static std::string FirstPhrase(const std::string& line) {
+        constexpr std::u32string_view NEVER_START =
+            U"、。，．！？!?」』）…ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+        const std::optional<framework::PhraseStarts> phrases = framework::PhraseStarts::Of(line);
+        std::string_view rest = line;
+        bool started = false;
+        while (!rest.empty()) {
+            const size_t at = line.size() - rest.size();
+            std::string_view after = rest;
+            const char32_t letter = TakeCodePoint(after);
+            const auto fitness = phrases ? phrases->At(at) : framework::BreakFitness::InsideWord;
+            const bool phraseStart = fitness == framework::BreakFitness::BeforePhrase ||
+                                     fitness == framework::BreakFitness::BeforeClause;
+            if (started && phraseStart && NEVER_START.find(letter) == std::u32string_view::npos) break;
+            started = true;
+            rest = after;
+        }
+        return line.substr(0, line.size() - rest.size());
+    }
+
     static std::string WithoutSpaces(std::string text) {
         std::erase(text, ' ');
         return text;
@@ -224,6 +287,24 @@ TEST_F(ShippedLineBreaks, NoTalkWrapsInsideAWord) {
                 for (const std::string& cut :
                      CutWords(layout, window_kit::FillPlaceholders(fields[page], args), true))
                     ADD_FAILURE() << "talk " << record << ", page " << page - 3 << " " << cut;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLineBreaks, EveryTalkFillsEachLineUpToTheLastPhraseThatFits) {
+    const char* const names[] = {"清水涼", "長谷川一郎", "ひかり"};
+    for (int record = 0; record < AppData::talks_.Size(); ++record) {
+        const Vector<std::string> fields = StringUtil::Split(AppData::talks_[record], "\t", false);
+        for (int page = 4; page < fields.Size(); ++page) {
+            for (const char* name : names) {
+                const std::string args = std::string(name) + "\t" + name + "\t" + name + "\t" + name;
+                framework::TextLayout layout;
+                SetUpTalkPage(layout);
+                for (const std::string& early :
+                     LinesEndingEarly(layout, window_kit::FillPlaceholders(fields[page], args)))
+                    ADD_FAILURE() << "talk " << record << ", page " << page - 3
+                                  << " ends a line early: " << early;
             }
         }
     }
