@@ -230,8 +230,10 @@ protected:
         constexpr std::u32string_view NEVER_START =
             U"、。，．！？!?」』）…ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
         const std::optional<framework::PhraseStarts> phrases = framework::PhraseStarts::Of(line);
+        constexpr std::u32string_view NEVER_END = U"「『（([{【〔〈《“‘｢";
         std::string_view rest = line;
         bool started = false;
+        char32_t previous = 0;
         while (!rest.empty()) {
             const size_t at = line.size() - rest.size();
             std::string_view after = rest;
@@ -239,8 +241,11 @@ protected:
             const auto fitness = phrases ? phrases->At(at) : framework::BreakFitness::InsideWord;
             const bool phraseStart = fitness == framework::BreakFitness::BeforePhrase ||
                                      fitness == framework::BreakFitness::BeforeClause;
-            if (started && phraseStart && NEVER_START.find(letter) == std::u32string_view::npos) break;
+            if (started && phraseStart && NEVER_START.find(letter) == std::u32string_view::npos &&
+                NEVER_END.find(previous) == std::u32string_view::npos)
+                break;
             started = true;
+            previous = letter;
             rest = after;
         }
         return line.substr(0, line.size() - rest.size());
@@ -292,7 +297,7 @@ TEST_F(ShippedLineBreaks, NoTalkWrapsInsideAWord) {
     }
 }
 
-TEST_F(ShippedLineBreaks, EveryTalkFillsEachLineUpToTheLastPhraseThatFits) {
+TEST_F(ShippedLineBreaks, EveryPageFillsEachLineUpToTheLastPhraseThatFits) {
     const char* const names[] = {"清水涼", "長谷川一郎", "ひかり"};
     for (int record = 0; record < AppData::talks_.Size(); ++record) {
         const Vector<std::string> fields = StringUtil::Split(AppData::talks_[record], "\t", false);
@@ -307,6 +312,20 @@ TEST_F(ShippedLineBreaks, EveryTalkFillsEachLineUpToTheLastPhraseThatFits) {
                                   << " ends a line early: " << early;
             }
         }
+    }
+    // The manual's pages, with 6 between their lines, and the news, with their own spacing.
+    for (int page = 0; page < apdat.manualTexts_.Size(); ++page) {
+        framework::TextLayout layout(false, true);
+        SetUpManualPage(layout);
+        for (const std::string& early : LinesEndingEarly(layout, apdat.manualTexts_[page]))
+            ADD_FAILURE() << "manual page " << page + 1 << " ends a line early: " << early;
+    }
+    for (int id = 0; id < apdat.newsTexts_.Size(); ++id) {
+        framework::TextLayout layout(false, true);
+        SetUpNewsPage(layout);
+        const std::string text = window_kit::FillPlaceholders(apdat.newsTexts_[id], "ひなた高校");
+        for (const std::string& early : LinesEndingEarly(layout, text))
+            ADD_FAILURE() << "news " << apdat.newsTitles_[id] << " ends a line early: " << early;
     }
 }
 
