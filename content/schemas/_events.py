@@ -112,7 +112,10 @@ class Book:
     def _page(self, texts, box):
         self._check_fit(texts, box)
         texts = wording.broken_at_clauses(texts[0], box), texts[1]
-        if not wording.overflow(texts, box) and wording.badly_broken(texts[0], box.letters[0]):
+        # The game wraps a text with arguments knowing how long they are, and keeps marks off a line's start.
+        arguments = wording.ARGUMENT.search(texts[0])
+        fits = not wording.overflow(texts, box)
+        if not arguments and fits and wording.badly_broken(texts[0], box.letters[0]):
             lines = " / ".join(wording.japanese_lines(texts[0], box.letters[0]))
             reason = "the Japanese starts a line with a closing mark or leaves one letter alone"
             self._problems.flaw(self._where, f"{reason}: {lines}")

@@ -135,22 +135,42 @@ def _latin(letter):
 
 
 def broken_at_clauses(japanese, box):
-    """Japanese reads best when no clause straddles two lines, no line starts with a closing mark and no
-    letter is left alone on the last line; it stays as it is when that cannot fit."""
+    """Japanese reads best when each line is filled up to the last phrase start that fits, as the game wraps
+    it, no line starts with a closing mark and no letter is left alone on the last line; it stays as it is
+    when that cannot fit. A text with arguments is left to the game, which knows how long each argument
+    really is: a break chosen for the longest name would end the line early for a short one
+    ("ｷｬﾌﾟﾃﾝの / 大空球児です。")."""
     letters, most = box.letters[0], box.lines[0]
 
     def height(text):
         return count_lines(text, letters, english=False)
 
-    if BREAK in japanese:
+    if BREAK in japanese or ARGUMENT.search(japanese):
         return japanese
-    broken = ""
-    for clause in CLAUSE.findall(japanese):
-        straddles = broken and height(broken + clause) > height(broken)
-        broken = _joined((broken, clause)) if straddles else broken + clause
+    broken = _filled(japanese, letters)
     if badly_broken(broken, letters) or height(broken) > most:
         broken = _rebroken(japanese, letters, most) or broken
     return broken if height(broken) <= most else japanese
+
+
+def _filled(japanese, letters):
+    """The text with a break wherever a line runs out of room, at the last phrase start that fits on it; a
+    phrase that follows "の" starts the line only where no other does. Where no phrase starts on the line,
+    the game's own wrap is left to it."""
+    clause_ends = {match.end() for match in CLAUSE.finditer(japanese)}
+    places = sorted(at for at in clause_ends | _word_starts(japanese) if 0 < at < len(japanese))
+    starts, line_start, used = [0], 0, 0
+    for at, letter in enumerate(japanese):
+        width = 0 if letter in "[]" else _width(letter)
+        if used + width > letters and at > line_start:
+            fitting = [p for p in places if line_start < p <= at and japanese[p] not in CLOSING + SMALL_KANA]
+            chosen = [p for p in fitting if japanese[p - 1] != "の"] or fitting
+            line_start = chosen[-1] if chosen else at
+            if chosen:
+                starts.append(line_start)
+            used = sum(0 if c in "[]" else _width(c) for c in japanese[line_start:at])
+        used += width
+    return _joined(japanese[start:end] for start, end in zip(starts, (*starts[1:], len(japanese))))
 
 
 def _joined(pieces):

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/letters.h"
+
 namespace framework {
 
 char32_t TakeCodePoint(std::string_view& text) {
@@ -46,6 +48,15 @@ bool IsUtf8(std::string_view text) {
             return false;
     }
     return true;
+}
+
+int CountLetters(std::string_view text) {
+    int letters = 0;
+    for (bool first = true; !text.empty(); first = false) {
+        // A mark that opens the text has no letter to combine with, and counts as one.
+        if (!platform::IsCombiningMark(TakeCodePoint(text)) || first) ++letters;
+    }
+    return letters;
 }
 
 }  // namespace framework

@@ -13,5 +13,8 @@ char32_t TakeCodePoint(std::string_view& text);
 void AppendCodePoint(std::string& text, char32_t code);
 /// Whether every byte belongs to a well-formed character; a written U+FFFD is one.
 bool IsUtf8(std::string_view text);
+/// Letters as a reader counts them: a letter and the marks that combine with it are one ("é" written as an
+/// "e" and an acute is one letter, as the precomposed "é" is).
+int CountLetters(std::string_view text);
 
 }  // namespace framework

@@ -7,6 +7,7 @@
 #include "framework/base/utf8.h"
 #include "framework/text/language.h"
 #include "framework/text/latin_letters.h"
+#include "platform/letters.h"
 
 namespace framework {
 namespace {
@@ -48,7 +49,7 @@ bool InsideWord(const std::vector<Letter>& letters, size_t i) {
 
 bool MayWrapBefore(const std::vector<Letter>& letters, size_t i) {
     return !Contains(NEVER_START, letters[i].code) && !Contains(NEVER_END, letters[i - 1].code) &&
-           !InsideWord(letters, i);
+           !platform::IsCombiningMark(letters[i].code) && !InsideWord(letters, i);
 }
 
 bool IsHiragana(char32_t code) {
@@ -173,10 +174,26 @@ std::optional<LineBreak> BeforePhrase(const std::vector<Letter>& letters, size_t
     return std::nullopt;
 }
 
+/// How fit a place is as the end of a line that has room for more: the start of any phrase of its own, a
+/// clause's or another's, as fit as the next, so that each line is filled up to the last one that fits
+/// ("監督、ひなた高校に春が|来ましたよ!" rather than "監督、|ひなた高校に春が|来ましたよ!"); then the start
+/// of a phrase bound to the one before ("最初の|分は" reads badly), then of a word.
+enum class LineEnd { Unfit, WordStart, BoundPhraseStart, PhraseStart };
+
+LineEnd LineEndAt(BreakFitness fitness) {
+    switch (fitness) {
+        case BreakFitness::BeforeClause:
+        case BreakFitness::BeforePhrase: return LineEnd::PhraseStart;
+        case BreakFitness::BeforeBoundPhrase: return LineEnd::BoundPhraseStart;
+        case BreakFitness::BetweenWords: return LineEnd::WordStart;
+        case BreakFitness::InsideWord: return LineEnd::Unfit;
+    }
+    return LineEnd::Unfit;
+}
+
 /// The places fitter for a wrap before the letter `wrap` by the dictionary's words, the fittest first: the
-/// start of a clause close by ("、|最初の分は" rather than "最初の|分は"), of the phrase that the wrap
-/// splits, of a phrase bound to the one before, and of a word; none when the wrap is at the fittest place
-/// already or no word of the line starts close enough.
+/// last phrase start of the line, then the last start of a bound phrase, then of a word; none when the wrap
+/// is at the fittest place already or no word of the line starts close enough.
 std::vector<LineBreak> FitterWraps(const std::vector<Letter>& letters, size_t wrap,
                                    const PhraseStarts& phrases) {
     size_t fit = wrap;
@@ -184,14 +201,21 @@ std::vector<LineBreak> FitterWraps(const std::vector<Letter>& letters, size_t wr
     const auto fitness = [&](size_t i) {
         return MayWrapBefore(letters, i) ? std::optional(phrases.At(letters[i].at)) : std::nullopt;
     };
-    constexpr BreakFitness FITTEST_FIRST[] = {BreakFitness::BeforeClause, BreakFitness::BeforePhrase,
-                                              BreakFitness::BeforeBoundPhrase, BreakFitness::BetweenWords};
+    const auto lineEnd = [&](size_t i) { return fitness(i) ? LineEndAt(*fitness(i)) : LineEnd::Unfit; };
+    constexpr LineEnd FITTEST_FIRST[] = {LineEnd::PhraseStart, LineEnd::BoundPhraseStart, LineEnd::WordStart};
     std::vector<LineBreak> fitter;
-    for (const BreakFitness wanted : FITTEST_FIRST) {
-        if (fitness(wrap) == wanted) break;
+    for (const LineEnd wanted : FITTEST_FIRST) {
+        if (lineEnd(wrap) == wanted) break;
         for (size_t i = wrap - 1; i >= 1 && (i >= fit || MayCarry(letters, i, fit)); --i) {
-            if (letters[i].code == U' ' || letters[i - 1].code == U' ') break;
-            if (fitness(i) == wanted) {
+            if (letters[i].code == U' ') break;
+            // The space after a "!" or between two words is where a phrase starts, and the break takes its
+            // place ("遠征ですね!|向こうでも").
+            if (letters[i - 1].code == U' ') {
+                if (wanted == LineEnd::PhraseStart && i >= 2 && MayWrapBefore(letters, i))
+                    fitter.push_back({letters[i - 1].at, 1});
+                break;
+            }
+            if (lineEnd(i) == wanted) {
                 fitter.push_back({letters[i].at});
                 break;
             }
@@ -306,10 +330,16 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
     const bool japanese = StringEx::ToLowerCase(Language::GetLanguageCode()).starts_with("ja");
     std::optional<PhraseStarts> phrases = japanese ? PhraseStarts::Of(source) : std::nullopt;
     const PhraseStarts* words = phrases ? &*phrases : nullptr;
+    // Every break made lies past the first letter after the break made before it (`free`), so each pass
+    // either ends, passes a wrap for good or puts one more byte of the text in front of a break of its own,
+    // whatever the bytes and the box: the loop ends. A break at `free` would start an empty line, and
+    // breaking there again and again would never end.
+    size_t free = 0;
     for (size_t from = 0; const auto rewrap = FirstRewrap(source, result, from, words);) {
         from = rewrap->wrap + 1;
         // The best place that keeps the text inside its box, or none.
         for (const LineBreak& better : rewrap->better) {
+            if (better.at <= free) continue;
             std::string broken = source;
             broken.replace(better.at, better.replaced, "\n");
             Typesetter::Result tried = Typesetter::Run(layout, font, broken);
@@ -320,7 +350,7 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
             source = std::move(broken);
             result = std::move(tried);
             if (phrases) phrases->Replace(better.at, better.replaced);
-            from = better.at + 1;
+            from = free = better.at + 1;
             break;
         }
     }

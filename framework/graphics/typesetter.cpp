@@ -4,7 +4,9 @@
 
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
+#include "framework/base/utf8.h"
 #include "framework/text/language.h"
+#include "platform/letters.h"
 
 namespace framework {
 namespace {
@@ -77,6 +79,7 @@ Typesetter::~Typesetter() {
 }
 
 void Typesetter::ReadAll() {
+    // Each pass reads a tag or a letter, at least one byte, whatever the bytes: the loop ends.
     while (at_ < source_.size()) {
         if (ReadTag()) {
             previous_.clear();
@@ -180,13 +183,20 @@ void Typesetter::AddPictograph(PictographTag tag) {
 }
 
 std::string Typesetter::CharacterAt(size_t at) const {
-    size_t end = at + 1;
-    while (end < source_.size() && (source_[end] & 0xC0) == 0x80) ++end;
-    return source_.substr(at, end - at);
+    // One letter as the line breaks read it, so that a line starts where they look for one: a byte that is
+    // no part of a whole sequence is a letter of its own, which the face draws as one replacement mark.
+    std::string_view rest = std::string_view(source_).substr(at);
+    const size_t size = rest.size();
+    TakeCodePoint(rest);
+    return source_.substr(at, size - rest.size());
 }
 
 bool Typesetter::IsCombining(const std::string& character) const {
-    return IsBeyondLatin1(character) && IsBeyondLatin1(previous_) &&
+    // A mark that takes no room stays with its letter, in its block and on its line, whatever the letter is
+    // ("e" and an acute), and is kept after a tag or at the start of a text, where it has none.
+    std::string_view code = character;
+    const bool mark = platform::IsCombiningMark(TakeCodePoint(code));
+    return (mark || (IsBeyondLatin1(character) && IsBeyondLatin1(previous_))) &&
            font_.StringWidthF(previous_ + character) == font_.StringWidthF(previous_);
 }
 

@@ -92,7 +92,7 @@ std::string PackText(ByteView bytes) {
         if (++number > MAX_PACK_LINES)
             throw PackOverBound(fmt::format("it has more than {} lines", MAX_PACK_LINES),
                                 "<0>行を超えているため、\nこの言語パックは使えません。", MAX_PACK_LINES);
-        if (const int length = StringEx::Length(line); length > MAX_LINE_LENGTH)
+        if (const int length = CountLetters(line); length > MAX_LINE_LENGTH)
             throw PackOverBound(
                 fmt::format("line {} has {} characters, more than {}", number, length, MAX_LINE_LENGTH),
                 "<0>行目が<1>文字を超えているため、\nこの言語パックは使えません。", MAX_LINE_LENGTH, number);

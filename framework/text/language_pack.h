@@ -114,9 +114,9 @@ struct TemplateLine {
 /// about one line for each of its 4,000 or so lines, so these leave room for any translation.
 constexpr int MAX_PACK_BYTES = 4 << 20;
 constexpr int MAX_PACK_LINES = 20'000;
-/// In UTF-16 units, as the player would count them.
+/// In letters, as the player would count them (CountLetters).
 constexpr int MAX_LINE_LENGTH = 2'048;
-/// For "@language", "@title" and "@author".
+/// For "@language", "@title" and "@author", in letters.
 constexpr int MAX_HEADER_LENGTH = 64;
 /// The largest "@scale" in percent; text four times its size already fills the screen.
 constexpr int MAX_SCALE = 400;

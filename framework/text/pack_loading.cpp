@@ -7,6 +7,7 @@
 #include "framework/base/j_integer.h"
 #include "framework/base/string_ex.h"
 #include "framework/base/string_util.h"
+#include "framework/base/utf8.h"
 #include "framework/graphics/font.h"
 #include "framework/io/config.h"
 #include "framework/text/markup_keys.h"
@@ -59,7 +60,7 @@ int ReadScale(std::string value) {
 
 /// A name or a code that long would be drawn, or tried as a folder, at every turn.
 const std::string& ShortHeaderValue(const PackLine& line, std::string_view told) {
-    if (const int length = StringEx::Length(line.value); length > MAX_HEADER_LENGTH)
+    if (const int length = CountLetters(line.value); length > MAX_HEADER_LENGTH)
         throw PackOverBound(
             fmt::format("its {} has {} characters, more than {}", line.key, length, MAX_HEADER_LENGTH), told,
             MAX_HEADER_LENGTH);

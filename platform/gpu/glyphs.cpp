@@ -14,6 +14,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/letters.h"
+
 namespace platform {
 namespace {
 
@@ -43,6 +45,8 @@ struct Character {
     GlyphId id;
     /// In ems.
     float advance = 0;
+    /// Where the ink begins after the origin, and how wide it is, in ems.
+    float inkLeft = 0, inkWidth = 0;
 };
 
 class FontLibrary {
@@ -91,9 +95,16 @@ private:
     }
 
     Character Measure(GlyphId id) {
+        const FT_Face face = Face(id.face);
+        const auto ems = [&](FT_Pos units) { return static_cast<float>(units) / face->units_per_EM; };
         FT_Fixed advance = 0;
-        FT_Get_Advance(Face(id.face), id.index, FT_LOAD_NO_SCALE, &advance);
-        return {id, static_cast<float>(advance) / Face(id.face)->units_per_EM};
+        FT_Get_Advance(face, id.index, FT_LOAD_NO_SCALE, &advance);
+        Character character{id, ems(advance)};
+        if (!FT_Load_Glyph(face, id.index, FT_LOAD_NO_SCALE)) {
+            character.inkLeft = ems(face->glyph->metrics.horiBearingX);
+            character.inkWidth = ems(face->glyph->metrics.width);
+        }
+        return character;
     }
 
     FT_Library library_ = nullptr;
@@ -144,22 +155,33 @@ Vec2 SetText(std::string_view text, const TextStyle& style, std::vector<PlacedGl
     float width = 0;
     int line = 0;
     char32_t previous = 0;
+    // The room of the last letter that took some, from its origin, in pixels.
+    float letterAt = 0, letterRoom = 0;
     while (!text.empty()) {
         const char32_t code = TakeCharacter(text);
         const bool voicing = IsHalfWidthSoundMark(code) && IsHalfWidthKana(previous);
         previous = code;
         if (code == '\n') {
             x = 0;
+            letterRoom = 0;
             ++line;
         }
         if (code < ' ') continue;
         const Character& character = library.Find(typeface, code == ' ' ? '.' : code);
-        const float at = voicing ? x - SOUND_MARK_PULL * size : x;
+        float at = voicing ? x - SOUND_MARK_PULL * size : x;
+        // Some faces draw a combining mark where the next letter stands ("Joue\u0301r" had its acute over
+        // the "r"): its ink is centred over the letter before it, or ends where the pen is at a line's start.
+        if (character.advance == 0 && IsCombiningMark(code)) {
+            const float ink = character.inkWidth * size;
+            at = (letterRoom > 0 ? letterAt + (letterRoom - ink) / 2 : x - ink) - character.inkLeft * size;
+        }
         if (placed && code != ' ') placed->push_back({character.id, at, line});
         if (voicing) {
             x = at + (SOUND_MARK_ADVANCE + extra) * size;
         } else if (character.advance > 0) {
-            x += (character.advance + extra) * size;
+            letterAt = x;
+            letterRoom = (character.advance + extra) * size;
+            x += letterRoom;
         }
         width = std::max(width, x);
     }

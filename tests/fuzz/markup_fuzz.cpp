@@ -18,6 +18,11 @@ fuzz::Seeds Texts() {
                              "\x00\x00<pic=p,0,1,1,0>x<co=>y</co><po=rb>z", "\xff\xff<<<br>>>><co=1,2"}) {
         seeds.push_back({"text-" + std::to_string(n++), fuzz::BytesOf(text)});
     }
+    // Texts that once hung the layout or lost a letter: a stray byte in a box 10 pixels wide in Japanese, and
+    // combining marks at a wrap and after a tag.
+    seeds.push_back({"stray-byte", {0x0a, 0x00, '2', 0x8c, '%'}});
+    seeds.push_back(
+        {"marks", fuzz::BytesOf("\x19\x40Joue\u0301r c\u0327a<co=1>e</co>\u0301 \u304B\u3099\x8c")});
     return seeds;
 }
 

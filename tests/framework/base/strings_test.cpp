@@ -7,6 +7,7 @@
 #include "framework/base/string_util.h"
 #include "framework/base/url_decoder.h"
 #include "framework/base/url_encoder.h"
+#include "framework/base/utf8.h"
 #include "framework/text/language.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/language_scope.h"
@@ -29,6 +30,13 @@ TEST(StringEx, CountsUtf16Units) {
     EXPECT_FALSE(StringEx::StartsWith(text, "😀zz", 2));
     EXPECT_THROW(StringEx::CharAt(text, 5), std::out_of_range);
     EXPECT_THROW(StringEx::SubstringJ(text, 3, 2), std::out_of_range);
+}
+
+TEST(Letters, CountALetterWithTheMarksThatCombineWithItAsOne) {
+    const std::pair<std::string, int> cases[] = {
+        {"Jou\u00E9r", 5},   {"Joue\u0301r", 5},  {"c\u0327a", 2}, {"e\u0301\u0308", 1}, {"\u0301e", 2},
+        {"\u304B\u3099", 1}, {"\u8FBA\uFE00", 1}, {"a\x8C", 2},    {"aあ😀z", 4},         {"", 0}};
+    for (const auto& [text, letters] : cases) EXPECT_EQ(CountLetters(text), letters) << text;
 }
 
 TEST(StringEx, FoldsCaseBeyondAscii) {

@@ -130,9 +130,17 @@ TEST(BetterWrap, ByTheDictionaryKeepsEachWordWholeAndItsParticlesWithIt) {
         {"驚いた部員は整列|のしかたを", "驚いた部員は|整列のしかたを"},
         {"で全国高等学校選手|です", "で全国高等学校|選手です"},
         {"それで、ひかりならつかれにく|いです", "それで、ひかりなら|つかれにくいです"},
-        // A clause that starts close by starts the line rather than a phrase inside it.
+        // A line is filled up to its last phrase start, a clause's or another's; a phrase bound to the one
+        // before starts the line only where no other phrase does.
         {"ﾎﾟｲﾝﾄを使いますが、最初の|分は用意", "ﾎﾟｲﾝﾄを使いますが、|最初の分は用意"},
-        {"清水涼です。よろしくお|願いします", "清水涼です。|よろしくお願いします"},
+        {"清水涼です。よろしくお|願いします", "清水涼です。よろしく|お願いします"},
+        {"監督、ひなた高校に春が来ま|したよ!", "監督、ひなた高校に春が|来ましたよ!"},
+        // A break in place of the space after a "!" starts the next sentence.
+        {"遠征ですね! 向こうで|も名前を", "遠征ですね!|向こうでも名前を"},
+        {"遠征ですね! 向こうでも名前|を", "遠征ですね! 向こうでも|名前を"},
+        // A word longer than the most carried goes down whole.
+        {"今日はペルシオカラスタンボ|リです", "今日は|ペルシオカラスタンボリです"},
+        {"今日はプロフェッショナルベースボ|ールです", "今日はプロフェッショナル|ベースボールです"},
         // A helping verb after a て form starts a phrase, and "の" binds a noun to the next.
         {"建てたい場所をタップしてくだ|さい。", "建てたい場所をタップして|ください。"},
         {"今日の選手|です", "今日の|選手です"},
@@ -147,6 +155,26 @@ TEST(BetterWrap, ByTheDictionaryKeepsEachWordWholeAndItsParticlesWithIt) {
         {"^夏の頂点に立った。初代ｷｬﾌﾟﾃ|ﾝの", "夏の頂点に立った。|初代ｷｬﾌﾟﾃﾝの"},
     };
     for (const auto& [marked, better] : cases) EXPECT_EQ(Rewrapped(marked, true), better) << marked;
+}
+
+TEST(BetterWrap, OffersTheNextFitPlacesForALineThatWouldNotFitTheBox) {
+    // The last phrase start, then the last start of a phrase after "の", then of a word.
+    const std::string text = "部員は今日の全国大会";
+    const std::optional<PhraseStarts> phrases = PhraseStarts::Of(text);
+    ASSERT_TRUE(phrases);
+    std::vector<std::string> offered;
+    for (const LineBreak& better : BetterWraps(text, 0, text.find("会"), &*phrases))
+        offered.push_back(std::string(text).replace(better.at, better.replaced, "|"));
+    EXPECT_EQ(offered, (std::vector<std::string>{"部員は|今日の全国大会", "部員は今日の|全国大会",
+                                                 "部員は今日の全国|大会"}));
+    // The space after a "!" is the fittest place of all, and the break takes its place.
+    const std::string spaced = "遠征ですね! 向こうの全国大会";
+    const std::optional<PhraseStarts> spacedPhrases = PhraseStarts::Of(spaced);
+    ASSERT_TRUE(spacedPhrases);
+    const std::vector<LineBreak> afterSpace = BetterWraps(spaced, 0, spaced.find("こう"), &*spacedPhrases);
+    ASSERT_EQ(afterSpace.size(), 1u);
+    EXPECT_EQ(afterSpace[0].at, spaced.find(' '));
+    EXPECT_EQ(afterSpace[0].replaced, 1u);
 }
 
 /// Each letter of `letters` on its own.
@@ -206,10 +234,16 @@ protected:
     /// A layout says whether it breaks cleanly only when `clean` is given.
     static std::string Lines(const std::string& text, int letters, int lines,
                              std::optional<bool> clean = true) {
+        return LinesIn(text, Kana(letters) + 1, lines, 0, clean);
+    }
+
+    /// Lines of `text` in a box `width` wide with `lineSpace` between its `lines` lines, joined by "|".
+    static std::string LinesIn(const std::string& text, float width, int lines, int lineSpace,
+                               std::optional<bool> clean = true) {
         TextLayout layout(false, true);
-        const float line = Font().GetHeight();
-        layout.SetSize(Kana(letters) + 1, line * lines);
-        layout.SetLineSpace(0);
+        const int line = Font().GetHeight();
+        layout.SetSize(width, line * lines + lineSpace * (lines - 1));
+        layout.SetLineSpace(lineSpace);
         if (clean) layout.cleanBreaks_ = *clean;
         layout.SetText(text);
         EXPECT_EQ(layout.GetText(), text);
@@ -275,16 +309,84 @@ TEST_F(CleanBreaks, TakeTheWrapOnToTheNextPageOfAPagedText) {
 TEST_F(CleanBreaks, KeepJapaneseWordsWholeAndTheirParticlesWithThem) {
     EXPECT_EQ(Lines("校内活動やトロフィーでたまります。", 12, 3), "校内活動やトロフィーで|たまります。");
     EXPECT_EQ(Lines("今日は<co=3264C8>Usami</co>選手です。", 5, 3), "今日は|Usami|選手です。");
-    // Where the start of the clause would take a line more than the box has, the start of the phrase.
+    // One break for one wrap, though the next fit places were offered too.
+    EXPECT_EQ(Lines("部員は今日の全国大会です", 9, 3), "部員は|今日の全国大会です");
+    // Each line is filled up to the last phrase start that fits, whether or not the box has more lines.
     const std::string text = "回復します。若いっていいですね。また明日。";
-    EXPECT_EQ(Lines(text, 12, 3), "回復します。|若いっていいですね。|また明日。");
+    EXPECT_EQ(Lines(text, 12, 3), "回復します。若いって|いいですね。また明日。");
     EXPECT_EQ(Lines(text, 12, 2), "回復します。若いって|いいですね。また明日。");
+}
+
+TEST_F(CleanBreaks, FillEachLineUpToTheLastPhraseStartThatFitsWithTheLineSpacesInUse) {
+    // The talk window's page is 172 pixels wide with 4 between its lines, the manual's 146 with 6; in other
+    // windows 8 is met.
+    const struct {
+        const char* text;
+        float width;
+        int lines, lineSpace;
+        const char* shown;
+    } cases[] = {
+        {"監督、ひなた高校に春が来ましたよ!", 172, 4, 4, "監督、ひなた高校に春が|来ましたよ!"},
+        {"監督、長谷川一郎高校に春が来ましたよ!", 172, 4, 4, "監督、長谷川一郎高校に春が|来ましたよ!"},
+        {"監督、全国選手権大会高校に春が来ましたよ!", 172, 4, 4,
+         "監督、全国選手権大会高校に|春が来ましたよ!"},
+        {"ｷｬﾌﾟﾃﾝの<co=0064FF>大空球児</co>です。夢は全国制覇です!", 172, 4, 4,
+         "ｷｬﾌﾟﾃﾝの大空球児です。夢は|全国制覇です!"},
+        {"ｷｬﾌﾟﾃﾝの<co=0064FF>大空球児</co>です。", 172, 4, 4, "ｷｬﾌﾟﾃﾝの大空球児です。"},
+        {"回復します。若いっていいですね。また明日。", 146, 7, 6,
+         "回復します。若いって|いいですね。また明日。"},
+        {"回復します。若いっていいですね。また明日。", 146, 7, 8,
+         "回復します。若いって|いいですね。また明日。"},
+        // A line space that leaves the box no room for the line a fitter break adds keeps the wrap where it
+        // was.
+        {"あいうえおかきくけしょうさしすせそたちつ", Kana(10) + 1, 2, 4,
+         "あいうえおかきくけし|ょうさしすせそたちつ"},
+        {"あいうえおかきくけしょうさしすせそたちつ", Kana(10) + 1, 3, 4,
+         "あいうえおかきくけ|しょうさしすせそたち|つ"},
+    };
+    for (const auto& c : cases) {
+        const WithoutDictionary byLetters(Language::langPackCode_,
+                                          std::string_view(c.text).starts_with("あいう") ? CHINESE : "ja-JP");
+        EXPECT_EQ(LinesIn(c.text, c.width, c.lines, c.lineSpace), c.shown) << c.text << " " << c.lineSpace;
+    }
 }
 
 TEST_F(CleanBreaks, AreLeftToTheLayoutsOwnBreaksInEnglish) {
     Language::language_ = Language::ENGLISH;
     // Without a space English wraps at any letter, and the wrap stays where the box ends.
     EXPECT_EQ(Lines("あいうえおかきくけこ。", 10, 3), "あいうえおかきくけこ|。");
+}
+
+TEST_F(CleanBreaks, EndForAnyBytesInAnyBoxAndDrawEachStrayByteAsOneLetter) {
+    // Bytes that are no part of a whole sequence, in boxes narrower than a letter, once hung the layout: the
+    // wraps and the letters disagreed on where a letter starts, and a break was put before one letter again
+    // and again.
+    const struct {
+        std::string text, shown;
+        int letters;
+    } cases[] = {{"2\x8c%", "2\x8c%", 3},
+                 {"\x8c\x8c\x8c", "\x8c\x8c\x8c", 3},
+                 {"あ\x81\x82い。", "あ\x81\x82い。", 5},
+                 {"あい\xe3\x81", "あい\xe3\x81", 3},
+                 {"\xff%\xc0\x80!", "\xff%\xc0\x80!", 5},
+                 {"<co=1>\x8c</co>%\x8c、", "\x8c%\x8c、", 4},
+                 {"です\x8c。\x8cよ", "です\x8c。\x8cよ", 6},
+                 {"Ozora\x8cKyuji", "Ozora\x8cKyuji", 11}};
+    const WithoutDictionary chinese(Language::langPackCode_, "");
+    for (const char* pack : {"ja-JP", CHINESE}) {
+        Language::langPackCode_ = pack;
+        for (const auto& [text, shown, letters] : cases) {
+            for (const float width : {1.0f, 10.0f, Kana(1) + 1, Kana(2) + 1}) {
+                TextLayout layout(false, true);
+                layout.SetSize(width, TextLayout::UNBOUNDED);
+                layout.SetText(text);
+                std::string drawn;
+                for (const auto& block : layout.textBlocks_) drawn += block.text_;
+                EXPECT_EQ(drawn, shown) << pack << " " << width;
+                EXPECT_EQ(layout.length_, letters) << pack << " " << width << " " << shown;
+            }
+        }
+    }
 }
 
 }  // namespace

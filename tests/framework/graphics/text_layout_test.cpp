@@ -52,6 +52,18 @@ TEST_F(Layout, WrapsEnglishAtSpacesAndJapaneseAnywhere) {
     EXPECT_EQ(Lines(Lay("あい うえお", Width("あい うえ") + 1, 99)), "あい うえ|お");
 }
 
+TEST_F(Layout, KeepsACombiningMarkWithItsLetterAndGivesItNoRoom) {
+    const float box = Width("Joue") + 1;
+    EXPECT_EQ(Lines(Lay("Joue\u0301r", box, 99)), "Joue\u0301|r");
+    EXPECT_EQ(Lines(Lay("Joue\u0301<co=FF0000>r</co>", -1, -1)), "Joue\u0301r");
+    EXPECT_EQ(Lines(Lay("Jou<co=FF0000>e</co>\u0301", -1, -1)), "Joue\u0301");
+    EXPECT_EQ(Lines(Lay("\u0301e", -1, -1)), "\u0301e");
+    EXPECT_FLOAT_EQ(Lay("Joue\u0301r").GetTextWidthF(), Width("Jouer"));
+    Language::language_ = Language::JAPANESE;
+    EXPECT_EQ(Lines(Lay("Joue\u0301r", box, 99)), "Joue\u0301|r");
+    EXPECT_EQ(Lines(Lay("あc\u0327", Width("あc") + 1, 99)), "あc\u0327");
+}
+
 TEST_F(Layout, ShowsWhatIsNoTagAndIgnoresBadValues) {
     const std::string filler(32, 'x');
     const std::pair<std::string, std::string> cases[] = {{"a<0>b<c", "a<0>b<c"},

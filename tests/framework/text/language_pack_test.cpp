@@ -224,6 +224,33 @@ TEST_F(Packs, ADamagedDownloadIsRefusedInTheGamesWordsAndNeitherKeptNorRemembere
     }
 }
 
+TEST_F(Packs, LimitsCountALetterWithItsMarksAsOne) {
+    // "é" written as an "e" and a combining acute, "ç" as a "c" and a cedilla, "ï" as an "i" and a diaeresis.
+    const auto repeated = [](const std::string& letter, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += letter;
+        return text;
+    };
+    const std::string accented[] = {"e\u0301", "c\u0327", "i\u0308", "e\u0301\u0308"};
+    for (const std::string& letter : accented) {
+        const std::string title = repeated(letter, MAX_HEADER_LENGTH);
+        EXPECT_TRUE(Language::SetLanguagePack("http://localhost/marks.csv",
+                                              BytesOf(HEADER + "@title," + title), false))
+            << letter;
+        EXPECT_EQ(Language::langPackTitle_, title);
+        EXPECT_FALSE(Language::SetLanguagePack("http://localhost/marks.csv",
+                                               BytesOf(HEADER + "@title," + title + letter), false))
+            << letter;
+        const std::string line = "#2," + repeated(letter, MAX_LINE_LENGTH - 3);
+        EXPECT_TRUE(Language::SetLanguagePack("http://localhost/marks.csv", BytesOf(HEADER + line), false))
+            << letter;
+        EXPECT_FALSE(
+            Language::SetLanguagePack("http://localhost/marks.csv", BytesOf(HEADER + line + letter), false))
+            << letter;
+    }
+    dialogs_.messages.clear();
+}
+
 /// Every file under `folder`, with its bytes; a folder in place of a file is named as one.
 std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;

@@ -39,7 +39,7 @@ class EventsTest(ProjectTest):
                 manager glad: はい | Yes
                 money 5
                 manager glad: また | Again
-                principal thumbs_up: あいうえおかきくけ、さしすせそたち | Good
+                principal thumbs_up: 部のお金が、マイナスになっています…。 | Good
                 speaker: 僕 | Me
                 unhappy: 負け | Lost
                 news: 号外 | Extra
@@ -55,7 +55,7 @@ class EventsTest(ProjectTest):
             [
                 "0\t0\t1024\t-1\t<co=0064FF><1></co>です\tはい",
                 "0\t0\t1024\t-1\tまた",
-                "4\t0\t-2147483648\t-1\tあいうえおかきくけ、<br>さしすせそたち",
+                "4\t0\t-2147483648\t-1\t部のお金が、マイナスに<br>なっています…。",
                 "0\t-1\t0\t-1\t僕",
             ],
         )
@@ -64,8 +64,12 @@ class EventsTest(ProjectTest):
 
     def test_japanese_talk_keeps_closing_marks_and_small_kana_off_line_starts_and_no_letter_alone(self):
         cases = [
-            # Each clause on a line of its own.
-            ("あいうえおかきくけ、さしすせそ。", "あいうえおかきくけ、<br>さしすせそ。"),
+            # Each line filled up to the last phrase start that fits, in a clause or at its start.
+            ("部のお金が、マイナスになっています…。", "部のお金が、マイナスに<br>なっています…。"),
+            ("回復します。若いっていいですね。また明日。よろしく。", "回復します。若いって<br>いいですね。また明日。<br>よろしく。"),
+            ("今日は部員のみんなで練習しました。明日も練習だ。", "今日は部員のみんなで<br>練習しました。明日も練習だ。"),
+            # A phrase after "の" starts a line only where no other phrase does.
+            ("ﾎﾟｲﾝﾄを使いますが、最初の分は用意しましたよ。", "ﾎﾟｲﾝﾄを使いますが、<br>最初の分は用意しましたよ。"),
             # A clause one letter too long breaks before a word rather than leave "す。" alone.
             ("部員が登校してきました。ここでは一日で一か月が進みます。", "部員が登校してきました。<br>ここでは一日で一か月が<br>進みます。"),
             # A full stop that would start the second line takes a word with it.
@@ -76,20 +80,22 @@ class EventsTest(ProjectTest):
             # between the nouns of a compound.
             ("夏の大会が始まったのに、うちは申し込みに間に合わず…。", "夏の大会が始まったのに、<br>うちは申し込みに<br>間に合わず…。"),
             ("守備には向き不向きがあります。[レベル]の高い場所へ。",
-             "守備には向き不向きが<br>あります。<br><co=0064FF>レベル</co>の高い場所へ。"),
+             "守備には向き不向きが<br>あります。<co=0064FF>レベル</co>の高い<br>場所へ。"),
             ("大会ﾒﾆｭｰから試合を申し込めます。", "大会ﾒﾆｭｰから試合を<br>申し込めます。"),
             # The polite お stays with the word it stands before.
             ("それはまだ準備中です。二学期が終わるまでお待ちなさい。", "それはまだ準備中です。<br>二学期が終わるまで<br>お待ちなさい。"),
             ("赤点の部員は補習です。終わるまで机とお友だちですね。", "赤点の部員は補習です。<br>終わるまで机と<br>お友だちですね。"),
             # A break takes the place of the space after a "!" or a "?", which no line starts with.
             ("監督、たいへんです! 入部希望者が来ています!", "監督、たいへんです!<br>入部希望者が来ています!"),
-            ("売る物がない？ 気持ちだけでは値がつきませんなあ。", "売る物がない？<br>気持ちだけでは値がつきませんなあ。"),
+            ("売る物がない？ 気持ちだけでは値がつきませんなあ。", "売る物がない？<br>気持ちだけでは値が<br>つきませんなあ。"),
+            # A text with arguments is left to the game, which knows how long they are.
+            ("監督、{school}に春が来ましたよ!", "監督、<0>に春が来ましたよ!"),
             # Breaks written in the text stay as they are.
             ("あいう<br>えお。", "あいう<br>えお。"),
         ]
         for written, shown in cases:
             with self.subTest(written):
-                self.events(f"event newgame\n manager: {written} | a")
+                self.events(f"event newgame (school)\n manager: {written} | a")
                 talk = {name: data.decode() for name, data in self.pack("xls").items()}["talk.txt"]
                 self.assertEqual(talk.split("\t")[4], shown)
 

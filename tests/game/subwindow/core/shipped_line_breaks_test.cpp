@@ -8,6 +8,7 @@
 
 #include "framework/base/string_util.h"
 #include "framework/base/utf8.h"
+#include "framework/graphics/phrase_starts.h"
 #include "framework/graphics/text_layout.h"
 #include "framework/graphics/typesetter.h"
 #include "framework/text/language.h"
@@ -102,7 +103,15 @@ std::string CutWord(const std::u32string& before, const std::u32string& after) {
     if (const std::string torn = TornWord(before, after); !torn.empty()) return torn;
     const char32_t last = before.back(), first = after.front();
     const bool loneKanji = before.size() < 2 || !IsKanji(before[before.size() - 2]);
-    if (IsKanji(last) && loneKanji && IsHiragana(first)) return "kanji and its kana";
+    // Unless the dictionary reads the kana as a word of their own, as after a counter ("12人 / います").
+    const auto utf8 = [](const std::u32string& letters) {
+        std::string text;
+        for (const char32_t letter : letters) framework::AppendCodePoint(text, letter);
+        return text;
+    };
+    if (IsKanji(last) && loneKanji && IsHiragana(first) &&
+        !SplitByDictionary(utf8(before), utf8(after)).empty())
+        return "kanji and its kana";
     if (IsKatakana(last) && IsKatakana(first)) return "katakana";
     // A run of Latin letters or figures is one word, or two joined by a space, as "LV UP" is; the wrap
     // leaves the space at the end of the line.
@@ -175,6 +184,73 @@ protected:
         return found;
     }
 
+    /// Every wrapped line of a laid-out page that ends before a phrase that would have fitted on it: the
+    /// first phrase of the next line, with the marks that may not start a line after it. The lines that end a
+    /// paragraph of the text are its own.
+    static std::vector<std::string> LinesEndingEarly(framework::TextLayout& layout, const std::string& text) {
+        layout.SetText(text);
+        std::map<float, std::string> lines;
+        std::map<float, float> widths;
+        for (const auto& block : layout.textBlocks_) {
+            lines[block.y_] += block.text_;
+            widths[block.y_] += block.width_;
+        }
+        if (layout.textBlocks_.empty()) return {};
+        const framework::Font& font = layout.textBlocks_.front().font_;
+        const std::vector<std::string> paragraphs = Paragraphs(text);
+        size_t paragraph = 0;
+        std::string sofar;
+        std::vector<std::string> early;
+        for (auto line = lines.begin(); line != lines.end(); ++line) {
+            while (paragraph < paragraphs.size() && sofar.empty() && paragraphs[paragraph].empty())
+                ++paragraph;
+            sofar += WithoutSpaces(line->second);
+            if (paragraph < paragraphs.size() && sofar == paragraphs[paragraph]) {
+                ++paragraph;
+                sofar.clear();
+                continue;
+            }
+            const auto next = std::next(line);
+            if (next == lines.end()) break;
+            // On one line, a "!" or a "?" is parted from the next sentence by a space, which a break takes
+            // the place of.
+            const std::u32string letters = CodePoints(line->second);
+            const bool spaced = !letters.empty() && std::u32string_view(U"!?！？").find(letters.back()) !=
+                                                        std::u32string_view::npos;
+            const std::string phrase = (spaced ? " " : "") + FirstPhrase(next->second);
+            const float room = font.StringWidthF(line->second + phrase) - font.StringWidthF(line->second);
+            if (widths[line->first] + room <= layout.width_)
+                early.push_back(line->second + " / " + next->second);
+        }
+        return early;
+    }
+
+    /// The letters of a line up to where its second phrase starts, with the marks that may not start a line.
+    static std::string FirstPhrase(const std::string& line) {
+        constexpr std::u32string_view NEVER_START =
+            U"、。，．！？!?」』）…ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+        const std::optional<framework::PhraseStarts> phrases = framework::PhraseStarts::Of(line);
+        constexpr std::u32string_view NEVER_END = U"「『（([{【〔〈《“‘｢";
+        std::string_view rest = line;
+        bool started = false;
+        char32_t previous = 0;
+        while (!rest.empty()) {
+            const size_t at = line.size() - rest.size();
+            std::string_view after = rest;
+            const char32_t letter = TakeCodePoint(after);
+            const auto fitness = phrases ? phrases->At(at) : framework::BreakFitness::InsideWord;
+            const bool phraseStart = fitness == framework::BreakFitness::BeforePhrase ||
+                                     fitness == framework::BreakFitness::BeforeClause;
+            if (started && phraseStart && NEVER_START.find(letter) == std::u32string_view::npos &&
+                NEVER_END.find(previous) == std::u32string_view::npos)
+                break;
+            started = true;
+            previous = letter;
+            rest = after;
+        }
+        return line.substr(0, line.size() - rest.size());
+    }
+
     static std::string WithoutSpaces(std::string text) {
         std::erase(text, ' ');
         return text;
@@ -218,6 +294,38 @@ TEST_F(ShippedLineBreaks, NoTalkWrapsInsideAWord) {
                     ADD_FAILURE() << "talk " << record << ", page " << page - 3 << " " << cut;
             }
         }
+    }
+}
+
+TEST_F(ShippedLineBreaks, EveryPageFillsEachLineUpToTheLastPhraseThatFits) {
+    const char* const names[] = {"清水涼", "長谷川一郎", "ひかり"};
+    for (int record = 0; record < AppData::talks_.Size(); ++record) {
+        const Vector<std::string> fields = StringUtil::Split(AppData::talks_[record], "\t", false);
+        for (int page = 4; page < fields.Size(); ++page) {
+            for (const char* name : names) {
+                const std::string args = std::string(name) + "\t" + name + "\t" + name + "\t" + name;
+                framework::TextLayout layout;
+                SetUpTalkPage(layout);
+                for (const std::string& early :
+                     LinesEndingEarly(layout, window_kit::FillPlaceholders(fields[page], args)))
+                    ADD_FAILURE() << "talk " << record << ", page " << page - 3
+                                  << " ends a line early: " << early;
+            }
+        }
+    }
+    // The manual's pages, with 6 between their lines, and the news, with their own spacing.
+    for (int page = 0; page < apdat.manualTexts_.Size(); ++page) {
+        framework::TextLayout layout(false, true);
+        SetUpManualPage(layout);
+        for (const std::string& early : LinesEndingEarly(layout, apdat.manualTexts_[page]))
+            ADD_FAILURE() << "manual page " << page + 1 << " ends a line early: " << early;
+    }
+    for (int id = 0; id < apdat.newsTexts_.Size(); ++id) {
+        framework::TextLayout layout(false, true);
+        SetUpNewsPage(layout);
+        const std::string text = window_kit::FillPlaceholders(apdat.newsTexts_[id], "ひなた高校");
+        for (const std::string& early : LinesEndingEarly(layout, text))
+            ADD_FAILURE() << "news " << apdat.newsTitles_[id] << " ends a line early: " << early;
     }
 }
 
