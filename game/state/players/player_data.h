@@ -119,6 +119,8 @@ public:
     void Set_lv(int lvParamIndex, int setValue);
     /// True when a level was gained.
     bool Add_exp(int lvParamIndex, int add);
+    /// The experience that Add_exp stores for `add`: scaled by the aptitude for that level, and truncated.
+    int Get_storedExp(int lvParamIndex, int add) const;
     static int Get_nextLvUpExp(int nowLv);
     bool AddExp_fmExp(int addExp);
     void Create_fmExpBonusList();

@@ -81,8 +81,7 @@ void PlayerData::Set_lv(int lvParamIndex, int setValue) {
 
 bool PlayerData::Add_exp(int lvParamIndex, int add) {
     int& exp = lvParam_[lvParamIndex][LVPARAMIDX2_EXP];
-    exp += static_cast<int>(static_cast<float>(add) *
-                            ExpFactor(lvParamIndex, Get_deffence_specialInfo(lvParamIndex)));
+    exp += Get_storedExp(lvParamIndex, add);
     bool gained = false;
     while (exp >= Get_nextLvUpExp(Get_lv(lvParamIndex))) {
         exp -= Get_nextLvUpExp(Get_lv(lvParamIndex));
@@ -91,6 +90,11 @@ bool PlayerData::Add_exp(int lvParamIndex, int add) {
     }
     if (gained) Update_paramStatus();
     return gained;
+}
+
+int PlayerData::Get_storedExp(int lvParamIndex, int add) const {
+    return static_cast<int>(static_cast<float>(add) *
+                            ExpFactor(lvParamIndex, Get_deffence_specialInfo(lvParamIndex)));
 }
 
 int PlayerData::Get_nextLvUpExp(int nowLv) {

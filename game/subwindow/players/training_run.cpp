@@ -89,7 +89,9 @@ void TrainingRun::PlanGains() {
             Gain& gain = row.gains[slot];
             gain.shown = row.subject.IsLevel() ? member.Get_exp(id) : member.Get_paramStatus(id);
             if (row.subject.IsLevel()) gain.level = member.Get_lv(id);
-            gain.add = gain.uncounted = GainOf(row.subject, member, HasAura(slot));
+            gain.given = GainOf(row.subject, member, HasAura(slot));
+            gain.add = gain.uncounted =
+                row.subject.IsLevel() ? member.Get_storedExp(id, gain.given) : gain.given;
         }
     }
     if (!IsRecovery()) return;
@@ -236,9 +238,9 @@ void TrainingRun::WriteGains() {
         const Row& row = rows_[index];
         for (const int slot : slots_) {
             if (row.subject.IsLevel()) {
-                Member(slot).Add_exp(row.subject.id, row.gains[slot].add);
+                Member(slot).Add_exp(row.subject.id, row.gains[slot].given);
             } else {
-                Member(slot).Add_paramStatus(row.subject.id, row.gains[slot].add);
+                Member(slot).Add_paramStatus(row.subject.id, row.gains[slot].given);
             }
         }
     }

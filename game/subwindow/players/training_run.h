@@ -28,7 +28,10 @@ public:
 
     /// What one member gains in one subject.
     struct Gain {
+        /// What the member's record will hold more, which is shown and counted up.
         int add = 0;
+        /// What is handed to the record: experience is scaled by the member's aptitude on its way in.
+        int given = 0;
         int shown = 0;
         int uncounted = 0;
         bool announced = false;

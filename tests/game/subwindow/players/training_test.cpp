@@ -43,6 +43,50 @@ TEST_F(Training, AuraCombinationAndTirednessScaleTheGainInThatOrder) {
     EXPECT_EQ(combined.rows_[0].gains[2].add, 23);
 }
 
+TEST_F(Training, TheGainShownIsTheExperienceThatTheAptitudeLetsTheMemberKeep) {
+    constexpr int GOOD = 0, NORMAL = 1, BAD = 2;
+    // The cheered aura makes 50 into 155, which no level-up of a level-1 member interrupts.
+    const struct {
+        int kind, aptitude, kept;
+    } cases[] = {{BATTER, GOOD, 155},
+                 {BATTER, NORMAL, 155},
+                 {BATTER, BAD, 131},
+                 {PlayerData::LVPARAMIDX_DE_PITCHER, GOOD, 248},
+                 {PlayerData::LVPARAMIDX_DE_CATCHER, NORMAL, 155},
+                 {PlayerData::LVPARAMIDX_DE_OUTFIELD, BAD, 62}};
+    training.flag_ = TrainingData::FLAG_TRAINING_ONLYONE;
+    for (const auto& c : cases) {
+        PlayerData& member = *members[1];
+        member.paramI_[PlayerData::PARAMI_DEFFENCE_SPECIALINFO00 + c.kind] = c.aptitude;
+        member.lvParam_[c.kind][PlayerData::LVPARAMIDX2_EXP] = 0;
+        training.paramUpValue_ = Vector<int>::Filled(13);
+        training.paramUpValue_[c.kind] = 50;
+
+        TrainingRun run = CheeredRun();
+        const TrainingRun::Gain& gain = run.rows_[0].gains[1];
+        EXPECT_EQ(gain.add, c.kept) << &c - cases;
+        while (!run.IsFinished()) run.Step(false);
+        EXPECT_EQ(gain.shown, c.kept) << &c - cases;
+        run.Step(true);
+        EXPECT_EQ(member.Get_exp(c.kind), c.kept) << &c - cases;
+        EXPECT_EQ(member.Get_lv(c.kind), 1) << &c - cases;
+    }
+}
+
+TEST_F(Training, ACountUpThatEndsExactlyOnALevelShowsTheNextLevelAsTheRecordHasIt) {
+    training.flag_ = TrainingData::FLAG_TRAINING_ONLYONE;
+    training.paramUpValue_[BATTER] = 50;
+    PlayerData& member = *members[1];
+    member.lvParam_[BATTER][PlayerData::LVPARAMIDX2_EXP] = 361 - 155;
+
+    TrainingRun run = CheeredRun();
+    while (!run.IsFinished()) run.Step(false);
+    const TrainingRun::Gain& gain = run.rows_[0].gains[1];
+    EXPECT_EQ((Array{gain.level, gain.shown}), (Array{2, 0}));
+    run.Step(true);
+    EXPECT_EQ((Array{member.Get_lv(BATTER), member.Get_exp(BATTER)}), (Array{2, 0}));
+}
+
 TEST_F(Training, ACheerGivesEveryoneTheAuraWithoutADraw) {
     training.paramUpValue_[BATTER] = 10;
     SubForm& form = *Open(SubForm::MakeWait(0));
