@@ -12,6 +12,7 @@
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_screen.h"
 #include "game/subwindow/core/window_kit.h"
+#include "game/subwindow/core/window_traits.h"
 #include "game/world/school/school_manager.h"
 #include "resources/common.h"
 
@@ -67,6 +68,8 @@ bool SubForm::Init() {
 
 bool SubForm::Update() {
     untilActiveHide_ = false;
+    // The window that a dialog speaks for is no main window, and is drawn only when every form is.
+    if (IsDialogType(type_)) FormManager::GetInstance().DrawAllForms();
     if (wait_ > 0) {
         FormManager::GetInstance().DrawAllForms();
         if (--wait_ > 0) return true;

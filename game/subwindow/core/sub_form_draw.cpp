@@ -33,6 +33,16 @@ void DrawLineUpUnderlay(Graphics& g) {
     }
 }
 
+/// The highest form that no dialog covers: the form that the dialogs above it speak for.
+std::shared_ptr<FormBase> FormUnderDialogs() {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
+        const auto window = AsWindow(forms.GetForm(i));
+        if (!window || !IsDialogType(window->type_)) return forms.GetForm(i);
+    }
+    return nullptr;
+}
+
 struct OriginReset {
     Graphics& g;
     ~OriginReset() { g.SetOrigin(0, 0); }
@@ -59,6 +69,8 @@ void SubForm::_draw(Graphics& g) {
 
 bool SubForm::IsShown() const {
     if (IsDrawWindow() || AppData::GetInstance().IsTopForm(this)) return true;
+    // A question stays over the window that asks it, and that window stays as it was shown.
+    if (!IsMenu() && !IsDialogType(type_) && FormUnderDialogs().get() == this) return true;
     // Below the top, a menu stays in sight under a sub-menu or a form that is no window; nothing else does.
     if (!IsMenu()) return false;
     const auto top = TopWindow();

@@ -152,6 +152,10 @@ bool IsLineUpEditorType(int type) {
     return type == SubForm::TYPE_PLAYER_EDIT || type == SubForm::TYPE_PLAYER_EDIT_FROM_MATCH;
 }
 
+bool IsDialogType(int type) {
+    return type == SubForm::TYPE_DIALOG || type == SubForm::TYPE_SAVE || type == SubForm::TYPE_NO_MYMENU;
+}
+
 bool IsClosedByDecideAlone(int type) {
     switch (type) {
         case SubForm::TYPE_CLEARPOINT:

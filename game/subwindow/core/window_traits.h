@@ -20,6 +20,8 @@ struct WindowTraits {
 /// The windows that list the club's members, and can be sorted.
 bool IsPlayerListType(int type);
 bool IsLineUpEditorType(int type);
+/// The small windows that put a message or a question over the window that opened them.
+bool IsDialogType(int type);
 /// The windows that are only read, such as reports and results, with no back key: the decide key closes
 /// them and offers no choice.
 bool IsClosedByDecideAlone(int type);

@@ -23,6 +23,10 @@ protected:
     /// Whether the window, drawn as the form manager draws a form below the top, shows `caption`.
     bool Shows(SubForm& window, const std::string& caption) {
         Paint([&](Graphics& g) { window.Draw(g); });
+        return LastFrameShows(caption);
+    }
+
+    static bool LastFrameShows(const std::string& caption) {
         for (const auto& drawn : framework::DrawnTexts::LastFrame()) {
             if (drawn.text == caption) return true;
         }
@@ -37,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(WindowsBelowTheTop, OnlyAMenuUnderAMenuOrAFormThatIsNoWindowShows) {
+TEST_F(WindowsBelowTheTop, OnlyAMenuUnderAMenuOrAFormThatIsNoWindowOrTheWindowThatAsksAQuestionShows) {
     const auto talk = [] { return SubForm::MakeTalkForm2("Hello", {}, 0, 0, 0); };
     const auto question = [] { return SubForm::MakeDialog("Quit?", "Yes\tNo"); };
     const auto noWindow = [] { return std::make_shared<FormBase>(AppData::FORMID_TITLE); };
@@ -47,7 +51,7 @@ TEST_F(WindowsBelowTheTop, OnlyAMenuUnderAMenuOrAFormThatIsNoWindowShows) {
         std::function<std::shared_ptr<FormBase>()> above;
         bool shown;
     } cases[] = {
-        {SubForm::TYPE_SCHOOL_MENU, "設定変更", question, false},
+        {SubForm::TYPE_SCHOOL_MENU, "設定変更", question, true},
         {SubForm::TYPE_SCHOOL_MENU, "設定変更", talk, false},
         {SubForm::TYPE_SCHOOL_MENU, "設定変更", noWindow, false},
         {SubForm::TYPE_MENU_INFO, "選手一覧", question, false},
@@ -66,6 +70,26 @@ TEST_F(WindowsBelowTheTop, OnlyAMenuUnderAMenuOrAFormThatIsNoWindowShows) {
         forms.ExecuteInitAndFinish();
         CloseAll();
     }
+}
+
+// A question stands over the window that asked it, frame after frame, and what that window covered stays
+// covered.
+TEST_F(WindowsBelowTheTop, AQuestionKeepsTheWindowThatAskedItInSight) {
+    Open(SubForm::TYPE_SCHOOL_MENU);
+    Open(SubForm::TYPE_CONFIG);
+    Paint([&](Graphics& g) { forms.Draw(g); });
+    ASSERT_TRUE(LastFrameShows("効果音"));
+    ASSERT_FALSE(LastFrameShows("遊び方"));
+
+    Open(SubForm::MakeDialog("Quit?", "Yes\tNo"));
+    for (int frame = 0; frame < 3; ++frame) {
+        Wait(1);
+        Paint([&](Graphics& g) { forms.Draw(g); });
+        EXPECT_TRUE(LastFrameShows("Quit?")) << frame;
+        EXPECT_TRUE(LastFrameShows("効果音")) << frame;
+        EXPECT_FALSE(LastFrameShows("遊び方")) << frame;
+    }
+    CloseAll();
 }
 
 }  // namespace
