@@ -24,7 +24,7 @@ SMALL_KANA = "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ
 ARGUMENT_WIDTHS = {
     **dict.fromkeys("count icon level order semester years mark".split(), 3),
     **dict.fromkeys("honorific first_honorific second_honorific".split(), 4),
-    **dict.fromkeys("amount increase score point first_name second_name".split(), 11),
+    **dict.fromkeys("amount increase score best point first_name second_name".split(), 11),
     **dict.fromkeys("school manager captain student area item facility skill pitch".split(), 16),
     **dict.fromkeys("training activity opponent setting month".split(), 18),
     **dict.fromkeys("tournament previous next winner round".split(), 22),

@@ -36,7 +36,7 @@ FINAL_SCORE_THEN = {"ja": "ｸﾘｱﾎﾟｲﾝﾄに…", "en": "Which comes t
 FINAL_SCORE_LINES = (85, 125)
 # A finger that taps the window about once in three quarters of a second.
 TAP_EVERY, TAP_FRAMES = 15, 3
-LAST_WORDS = ("野球部はまだまだ続きます", "最初から始めるときは", "設定で高速も")
+LAST_WORDS = ("野球部はまだまだ続きます", "新しく始めるときは", "発見したもの", "設定で高速も")
 # A boy joins as 君 and a girl as さん.
 JOINED = ("君が入部しました!", "さんが入部しました!")
 # The tab of the play point, whose first entry is the vending machine.

@@ -114,8 +114,9 @@ private:
         form_.Pop();
         udat_.Play_schoolBgm();
         apdat_.ExecEvent(AppData::EVENT_ED_2);
+        // A score that misses the record, or only ties it, hears which record a new game has to beat.
         apdat_.ExecEvent(IsHighScore() ? AppData::EVENT_ED_HIGHSCORE_1 : AppData::EVENT_ED_HIGHSCORE_2,
-                         AppData::CommaSeparate(score_));
+                         AppData::CommaSeparate(score_) + "\t" + AppData::CommaSeparate(oldHighScore_));
         if (IsHighScore()) {
             apdat_.SetHighScore(score_);
             apdat_.sysSave_.strs[AppData::SYSSAVES_HIGHSCORE_NAME] = apdat_.Save().strs[AppData::SAVES_NAME];
