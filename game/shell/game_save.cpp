@@ -247,6 +247,13 @@ void RefreshAfterLoad() {
     udat.Proc_returnSummerG3TournamentEntry();
 }
 
+/// None while the school keeps the table's name, so that the list of saves and the loaded game name it in the
+/// language of their day.
+std::string StoredSchoolName(const Property& save) {
+    const TeamData* own = TeamData::data_heroTeamData;
+    return own ? own->Get_playersName() : save.strs[AppData::SAVES_NAME];
+}
+
 void MakeSlotCurrent(AppData& apdat, int slot) {
     AppData::currentSaveSlot_ = slot;
     apdat.sysSave_.ints[AppData::SYSSAVEI_CURRENT_SAVE] = slot;
@@ -314,12 +321,14 @@ void AppData::SaveGame(bool isAuto) {
     save.pros[SAVEP_EVENT_NUM].ints = eventNum_;
     saveLine_ = LINE_BLOCKS;
     WriteBlocks(*this);
+    Property stored = save;
+    stored.strs[SAVES_NAME] = StoredSchoolName(save);
     // A record that the title found damaged is copied aside first, so that its bytes outlive a game
     // continued from the slot's other save.
-    RecordStore::WriteRecord(RS_SYSTEM, PlaceOf(currentSaveSlot_, isAuto).record, save.ToByteArray());
+    RecordStore::WriteRecord(RS_SYSTEM, PlaceOf(currentSaveSlot_, isAuto).record, stored.ToByteArray());
     saveLine_ = LINE_RECORD_WRITTEN;
 
-    SetSlotSummary(currentSaveSlot_, isAuto, save);
+    SetSlotSummary(currentSaveSlot_, isAuto, stored);
     saveLine_ = LINE_SYSTEM_SAVE;
     try {
         WriteSystemSave();
@@ -339,6 +348,7 @@ void AppData::LoadGame(int slot, bool isAuto) {
     NewData();
     ReadBlocks(*this);
     ResolveStoredIds(*this);
+    if (const TeamData* own = TeamData::data_heroTeamData) save_->strs[SAVES_NAME] = own->Get_name();
     // Only now, so that a failed load changes nothing that is stored.
     MakeSlotCurrent(*this, slot);
     RefreshAfterLoad();

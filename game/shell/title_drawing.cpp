@@ -15,6 +15,7 @@
 #include "game/shell/online_layer.h"
 #include "game/shell/title_form.h"
 #include "game/state/club/user_data.h"
+#include "game/state/tournaments/team_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
 #include "platform/fault.h"
@@ -282,7 +283,10 @@ void TitleForm::DrawStoredSave(Graphics& g, int slot, int saveType, int top) {
     const AppData::SavePlace place = AppData::PlaceOf(slot, saveType == SAVETYPE_AUTO);
     DrawSlotIcon(g, saveType, top + 90);
 
-    const std::string name = LT(system.strs[place.name]);
+    // A school that kept the table's name is listed without one, and shows it in the language of the day.
+    const std::string& stored = system.strs[place.name];
+    const TeamData* own = TeamData::data_heroTeamData;
+    const std::string name = stored.empty() && own ? own->Get_tableName() : LT(stored);
     const int size = SubForm::Get_strFitLen_fontSize(g, name, 12, NAME_WIDTH, 7);
     SubForm::DrawString_colorAndFontSize(g, name, 126, top + 91, ROW_TEXT, size, Graphics::ANCHOR_CENTER);
 

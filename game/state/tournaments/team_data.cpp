@@ -129,6 +129,10 @@ void TeamData::Serialize(OutputStream& os) const {
 void TeamData::Deserialize(InputStream& is) {
     ReadRow(is, *this, paramI_);
     for (auto& name : paramS_) name = StreamUtil::ReadOptionalString(is);
+    // A save may hold the table's names as the player's: they are the table's all the same.
+    for (int which = 0; which < PARAMS_MAX; ++which) {
+        if (paramS_[which] == tableNames_[which]) paramS_[which].reset();
+    }
     ReadInts(is, cpu_batter_);
     ReadInts(is, cpu_pitcher_);
     ReadInts(is, cpu_result_);
@@ -153,11 +157,15 @@ void TeamData::Deserialize_cpuNames(InputStream& is) {
 }
 
 void TeamData::Set_name(const std::string& name) {
-    paramS_[PARAMS_NAME] = name_ = name;
+    SetPlayersName(PARAMS_NAME, name_ = name);
 }
 
 void TeamData::Set_name2(const std::string& name) {
-    paramS_[PARAMS_NAME2] = name2_ = name;
+    SetPlayersName(PARAMS_NAME2, name2_ = name);
+}
+
+void TeamData::SetPlayersName(int which, const std::string& name) {
+    paramS_[which] = name == tableNames_[which] ? std::nullopt : std::optional(name);
 }
 
 std::string TeamData::Get_name() const {

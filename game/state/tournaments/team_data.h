@@ -73,11 +73,17 @@ public:
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& is);
 
+    /// The own school's names are the player's once typed. The table's own are no name of the player's: a
+    /// school left with them, or given them again, shows them in the language of the tables.
     void Set_name(const std::string& name);
     void Set_name2(const std::string& name);
     std::string Get_name() const;
     /// The short name.
     std::string Get_name2() const;
+    /// The name that the player gave the own school, or "" while it has the table's.
+    std::string Get_playersName() const { return paramS_[PARAMS_NAME].value_or(""); }
+    /// The name that the table gives the school, in the language of the tables.
+    const std::string& Get_tableName() const { return tableNames_[PARAMS_NAME]; }
     bool Is_myTeamData() const;
     int Get_belongArea() const;
     int Get_warPotential() const { return paramI_[PARAMI_WAR_POTENTIAL]; }
@@ -129,6 +135,8 @@ public:
     static void Deserialize_cpuNames(InputStream& is);
 
 private:
+    void SetPlayersName(int which, const std::string& name);
+
     /// The table's two names, which the player's own replace in name_ and name2_ for one game.
     Array<std::string, PARAMS_MAX> tableNames_{};
 };

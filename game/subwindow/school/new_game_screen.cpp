@@ -28,8 +28,8 @@ struct Row {
 };
 
 constexpr Array<Row, ROW_START> ROWS = {
-    {"学校の名前", 85, false}, {"短縮名(4文字)", 102, false}, {"ユニフォーム", 119, true},
-    {"監督の性別", 136, true}, {"エリア", 153, true},         {"主人公作成", 188, false},
+    {"学校の名前", 85, false}, {"短縮名", 102, false}, {"ユニフォーム", 119, true},
+    {"監督の性別", 136, true}, {"エリア", 153, true},  {"主人公作成", 188, false},
 };
 
 enum { STEP_TURN, STEP_CALL, STEP_READY, STEP_RUN, STEP_GONE };
@@ -142,6 +142,8 @@ private:
 
     void OnFinishMethod_Set_SchooName(const std::optional<std::string>& text) {
         if (!AcceptName(form_, text, NAME_LENGTH)) return;
+        // The name confirmed as it stood is no new name, and leaves the short name that goes with it.
+        if (*text == udat_.Get_myTeamData().Get_name()) return;
         udat_.Get_myTeamData().Set_name(*text);
         if (const std::string shortName = ShortNameOf(*text); !shortName.empty())
             udat_.Get_myTeamData().Set_name2(shortName);

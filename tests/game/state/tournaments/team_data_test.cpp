@@ -23,6 +23,34 @@ TEST_F(TeamDataTest, TheClubsOwnNameLastsThroughALoadButNotIntoANewGame) {
     EXPECT_EQ(SavedBytes(club), saved);
 }
 
+// The tables are read in the language of the day, and a save holds only the names that the player gave.
+TEST_F(TeamDataTest, TheTablesNamesAreNoNamesOfThePlayersAndFollowTheLanguage) {
+    constexpr const char* COLUMNS_AFTER_NAMES =
+        "\t0\t0\t0\t0\t0\t0\ttown\t0\t100\t2&1&1\t\t10\t10\t3\t\t0\t3";
+    TeamData& club = Club();
+    const auto readIn = [&](const std::string& name, const std::string& shortName) {
+        club.Load("0\t" + name + "\t" + shortName + COLUMNS_AFTER_NAMES);
+        club.NewGame();
+    };
+    readIn("ひなた高校", "ひなた");
+    club.Set_name("ひなた高校");
+    EXPECT_EQ(club.Get_playersName(), "") << "given its own name again, the school still has the table's";
+    const Bytes untouched = SavedBytes(club);
+    club.Set_name("すこやか学園");
+    const Bytes typed = SavedBytes(club);
+    club.paramS_ = {"Hinata High", "Hinata"};
+    const Bytes heldAsThePlayers = SavedBytes(club);
+
+    readIn("Hinata High", "Hinata");
+    LoadBytes(club, untouched);
+    EXPECT_EQ((Array{club.Get_name(), club.Get_name2()}), (Array<std::string, 2>{"Hinata High", "Hinata"}));
+    LoadBytes(club, typed);
+    EXPECT_EQ((Array{club.Get_name(), club.Get_name2()}), (Array<std::string, 2>{"すこやか学園", "Hinata"}));
+    EXPECT_EQ(club.Get_playersName(), "すこやか学園");
+    LoadBytes(club, heldAsThePlayers);
+    EXPECT_EQ(club.Get_playersName(), "") << "a save that holds the table's names as the player's";
+}
+
 TEST_F(TeamDataTest, EveryFieldComesBackInItsOwnPlace) {
     TeamData& rival = AddSchool(50, SOUTH);
     int next = 1;

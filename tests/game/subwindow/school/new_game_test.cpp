@@ -1,9 +1,11 @@
 #include <numeric>
 
+#include "framework/app/fep_panel.h"
 #include "framework/base/scope_exit.h"
 #include "game/shell/title_form.h"
 #include "game/state/club/streaming_data.h"
 #include "game/subwindow/school/new_game_choices.h"
+#include "platform/overlay.h"
 #include "tests/game/subwindow/school/school_window_fixture.h"
 
 namespace game {
@@ -60,6 +62,27 @@ TEST_F(NewGame, ACancelledNameIsIgnoredAndABannedOneExplained) {
     EXPECT_FALSE(AcceptName(*setUp, "polite", 14)) << "an unread list lets nothing through";
     forms.ExecuteInitAndFinish();
     EXPECT_EQ(window_kit::TopWindow()->text_, StreamingData::UNCHECKED_MESSAGE);
+}
+
+TEST_F(NewGame, TheSchoolsNameConfirmedAsItStoodKeepsItsShortNameAndStaysTheTables) {
+    Club().Load("0\tひなた高校\tひなた\t0\t0\t0\t0\t0\t0\ttown\t0\t100\t2&1&1\t\t10\t10\t3\t\t0\t3");
+    Club().NewGame();
+    Open(SubForm::TYPE_NEWGAME_TOP);
+    const auto name = [&](const std::string& typed) {
+        Press({DECIDE});
+        ASSERT_TRUE(platform::Overlay::TypeAndConfirm(typed));
+        Require(framework::FepPanel::Current()).Update();
+        Wait(1);
+    };
+    name("ひなた高校");
+    EXPECT_EQ(Club().Get_name2(), "ひなた");
+    StartGame(0);
+    EXPECT_EQ(Club().Get_playersName(), "");
+
+    name("すこやか学園");
+    EXPECT_EQ(Club().Get_name2(), "すこやか") << "a new name brings its own short name";
+    StartGame(0);
+    EXPECT_EQ(Club().Get_playersName(), "すこやか学園\b") << "as typed, marked to stay untranslated";
 }
 
 TEST_F(NewGame, AHardAreaIsQuestionedAndTheStartTakesNinetyFrames) {
