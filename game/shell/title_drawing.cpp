@@ -56,10 +56,6 @@ constexpr int ROW_TEXT = OpaqueColor(30, 30, 30);
 constexpr int ROW_HIGHLIGHT = OpaqueColor(200, 200, 255);
 constexpr int VEIL_STRENGTH = 128;
 constexpr int NAME_WIDTH = 94;
-/// The note beside the money of a row that goes on in a new month, smaller than the row's text.
-constexpr int UPKEEP_NOTE_SIZE = 9;
-/// What the date's format adds to the plain font's width of it, at the most, and a gap.
-constexpr int DATE_SPACING = 10;
 
 /// A part of RESCOM_IMG_SAVELOAD.
 struct SlotIcon {
@@ -239,7 +235,17 @@ void TitleForm::Draw_saveSlot(Graphics& g) {
                 SQUARE / 2, top + 69);
     for (const int saveType : {SAVETYPE_AUTO, SAVETYPE_MANUAL})
         DrawSaveRow(g, slot, saveType, top + ROW_PITCH * saveType);
-    DrawCaption(g, LT("タッチでゲームスタート"), SQUARE / 2, top + 176);
+    DrawCaption(
+        g, LT(IsUpkeepDue(slot, selectSaveType_) ? "お金は維持費を払う前の額です" : "タッチでゲームスタート"),
+        SQUARE / 2, top + 176);
+}
+
+// A save made as its month ended goes on in the month that its row names, which begins by paying the upkeep.
+// Beside the date the row has no room for that in words, so the line under the rows says it of the one
+// chosen.
+bool TitleForm::IsUpkeepDue(int slot, int saveType) const {
+    return !IsEmptySave(slot, saveType) &&
+           beforeUpkeep_.contains(AppData::PlaceOf(slot, saveType == SAVETYPE_AUTO).record);
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int slot, int saveType, int top) {
@@ -296,20 +302,8 @@ void TitleForm::DrawStoredSave(Graphics& g, int slot, int saveType, int top) {
     g.SetColor(ROW_TEXT);
     const std::string dateText = DateText(year, month);
     g.DrawString(LF("10,,+2"), dateText, 34, top + 108);
-    const std::string money = YEN("円", JLong::ParseLong(system.strs[place.money]));
-    int moneyRight = 201;
-    // The game goes on in the month that the row names, which begins by paying the upkeep; the note stands
-    // after the money, as small as it must be to keep clear of the date.
-    if (beforeUpkeep_.contains(place.record)) {
-        const std::string note = LT("-維持費");
-        const int room = moneyRight - g.StringWidth(money) - (34 + g.StringWidth(dateText) + DATE_SPACING);
-        const int size = SubForm::Get_strFitLen_fontSize(g, note, UPKEEP_NOTE_SIZE, room, 7);
-        SubForm::DrawString_colorAndFontSize(g, note, moneyRight, top + 110, ROW_TEXT, size,
-                                             Graphics::ANCHOR_RIGHT);
-        const FontScope font(g, size);
-        moneyRight -= g.StringWidth(note) + 1;
-    }
-    g.DrawString(money, moneyRight, top + 108, Graphics::ANCHOR_RIGHT);
+    g.DrawString(YEN("円", JLong::ParseLong(system.strs[place.money])), 201, top + 108,
+                 Graphics::ANCHOR_RIGHT);
 }
 
 void TitleForm::Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page, int pageMax) {

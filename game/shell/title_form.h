@@ -123,6 +123,8 @@ private:
     void Draw_saveSlot(Graphics& g);
     void DrawSaveRow(Graphics& g, int slot, int saveType, int top);
     void DrawStoredSave(Graphics& g, int slot, int saveType, int top);
+    /// The save goes on in a new month, and its money is from before that month's upkeep.
+    bool IsUpkeepDue(int slot, int saveType) const;
     void DrawDebugBanner(Graphics& g);
 
     /// Once off, the site key stays off for the run.

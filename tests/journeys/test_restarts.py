@@ -498,6 +498,34 @@ class EnglishSlots(unittest.TestCase):
         self.assertEqual(game.stop(), (0, ""))
 
 
+class UpkeepFirst(unittest.TestCase):
+    """A save made as its month ended goes on in the next month, which begins by paying the upkeep."""
+
+    def test_the_window_says_in_words_that_the_chosen_row_s_money_is_from_before_the_upkeep(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = DrivenGame(DRIVE, folder, "--lang", "en")
+        # A month on, the automatic save is the one made as April ended; the manual slot stays empty.
+        game.do("new-game", "autoplay 1 idle")
+        self.assertEqual(game.stop()[0], 0)
+
+        for language, words, usual, school in (
+            ("ja", "お金は維持費を払う前の額です", "タッチでゲームスタート", "ひなた高校"),
+            ("en", "The money shown is before upkeep.", "Pick a slot to play ball!", "Hinata High"),
+        ):
+            with self.subTest(language=language):
+                game = DrivenGame(DRIVE, folder, "--lang", language)
+                game.do("wait 60", "key decide", "wait 8")
+                texts = [text["text"] for text in game.do("look")["texts"]]
+                self.assertIn(usual, texts, "the empty manual slot is chosen")
+                self.assertNotIn(words, texts)
+                # The school kept the name it began with, which follows the language.
+                self.assertIn(school, texts)
+                game.do("key up", "wait 3")
+                texts = [text["text"] for text in game.do("look")["texts"]]
+                self.assertIn(words, texts, "the automatic save is chosen")
+                self.assertEqual(game.stop(), (0, ""))
+
+
 class DeveloperMenu(unittest.TestCase):
     """The developer's menu opens only with its option, and a game it jumps ahead saves and loads."""
 
