@@ -33,12 +33,15 @@ struct Row {
     /// The stat, or the experience toward the next level.
     int shown = 0;
     int shownLevel = 0;
+    /// What the item gives, as it is handed to the member.
     int gain = 0;
+    /// What the line counts up: the experience the member's aptitude lets him keep, or the stat's gain.
+    int kept = 0;
     int uncounted = 0;
     int levelUpFrames = 0;
 
     /// The gain in the figure that the line shows: km/h for ball speed, as the other windows show it.
-    int ShownGain() const { return isLevel ? gain : StatFigureGain(id, shown + uncounted - gain, gain); }
+    int ShownGain() const { return isLevel ? kept : StatFigureGain(id, shown + uncounted - kept, kept); }
 };
 
 struct Recovery {
@@ -65,7 +68,10 @@ public:
             const Vector<ParamUp> raises = item_.Get_paramUpList_player(&member_, &item_, unit);
             for (int i = 0; i < rows_.Size(); ++i) rows_[i].gain += WithSkills(rows_[i], raises[i].value);
         }
-        for (Row& row : rows_) row.uncounted = row.gain;
+        for (Row& row : rows_) {
+            row.kept = row.isLevel ? member_.Get_storedExp(row.id, row.gain) : row.gain;
+            row.uncounted = row.kept;
+        }
     }
 
     void Update() override {
@@ -123,7 +129,7 @@ private:
 
     void CountUp(Row& row, bool toTheEnd) {
         const int share =
-            toTheEnd ? row.uncounted : std::min(row.gain / sequence_.Length() + 1, row.uncounted);
+            toTheEnd ? row.uncounted : std::min(row.kept / sequence_.Length() + 1, row.uncounted);
         row.shown += share;
         row.uncounted -= share;
         if (!row.isLevel || row.shownLevel >= PlayerData::LV_MAX2) return;

@@ -28,8 +28,8 @@ struct Row {
 };
 
 constexpr Array<Row, ROW_START> ROWS = {
-    {"学校の名前", 85, false}, {"短縮名", 102, false}, {"ユニフォーム", 119, true},
-    {"監督の性別", 136, true}, {"エリア", 153, true},  {"主人公作成", 188, false},
+    {"学校の名前", 85, false}, {"短縮名(4文字)", 102, false}, {"ユニフォーム", 119, true},
+    {"監督の性別", 136, true}, {"エリア", 153, true},         {"主人公作成", 188, false},
 };
 
 enum { STEP_TURN, STEP_CALL, STEP_READY, STEP_RUN, STEP_GONE };
