@@ -140,18 +140,28 @@ private:
 
     static constexpr int NO_COMPONENT = -1;
 
-    /// Where a region of a form stood at the latest dispatch that had it. A region with another key on the
-    /// same rectangle is the same button showing another look.
+    /// A form as the touch bookkeeping knows it: compared only, never followed, and never mistaken for a
+    /// later form that the allocator puts at the same address.
+    struct FormRef {
+        std::weak_ptr<FormBase> form;
+        bool operator==(const FormRef& other) const {
+            return !form.owner_before(other.form) && !other.form.owner_before(form);
+        }
+    };
+    /// Where a region of a form stood at the latest dispatch that had it there. A region with another key on
+    /// the same rectangle is the same button showing another look.
     struct RegionSpot {
         int64_t key;
-        const FormBase* form;  ///< compared only, never followed
+        FormRef form;
         int x, y, width, height;
-        int64_t firstSeen, lastSeen;  ///< milliseconds
-        int64_t dispatch;             ///< the number of the latest dispatch that had it
+        int64_t firstSeen;      ///< milliseconds
+        int64_t firstDispatch;  ///< the number of the dispatch that first had it
+        int64_t lastSeen;       ///< milliseconds
+        int64_t dispatch;       ///< the number of the latest dispatch that had it
     };
     /// A form on the stack, open since a dispatch.
     struct OpenForm {
-        const FormBase* form;  ///< compared only, never followed
+        FormRef form;
         int64_t since;
     };
 
@@ -173,12 +183,13 @@ private:
     void StampPositions();
     void ExpireTouchDownId();
     void NoteRegionSpots();
+    bool WasThere(const RegionSpot& spot) const;
     void NoteOpenForms(int64_t dispatch);
-    const OpenForm* FindOpen(const FormBase* form) const;
+    const OpenForm* FindOpen(const FormRef& form) const;
     /// `press` is where the touch went down.
     bool TookAnothersPlace(const TouchComponent& c, Point press) const;
     bool IsSecondClick(Point press, int64_t now) const;
-    bool Uncovers(const FormBase* form, const RegionSpot& gone) const;
+    bool Uncovers(const FormRef& form, const RegionSpot& gone) const;
     bool WentWithItsWindow(const RegionSpot& gone, int64_t now) const;
 
     std::vector<std::unique_ptr<TouchComponent>> componentBuffer_;
@@ -200,7 +211,7 @@ private:
     std::vector<OpenForm> openForms_;
     /// The region that the latest touch went down on; compared only, never followed.
     int64_t lastPressKey_ = 0;
-    const FormBase* lastPressForm_ = nullptr;
+    FormRef lastPressForm_;
     int64_t lastPressMillis_ = 0;
     Point lastPressPoint_;
     bool deafPress_ = false;  ///< in this dispatch

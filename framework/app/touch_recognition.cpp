@@ -65,9 +65,19 @@ bool IsPositive(const TouchEvent& evt) {
     return evt.IsPositive();
 }
 
-template <class Spot>
-bool SameRectangle(const Spot& spot, const TouchComponent& c) {
+template <class Spot, class Region>
+bool SameRectangle(const Spot& spot, const Region& c) {
     return spot.x == c.x && spot.y == c.y && spot.width == c.width && spot.height == c.height;
+}
+
+template <class Spot>
+bool SameKey(const Spot& a, const Spot& b) {
+    return a.form == b.form && a.key == b.key;
+}
+
+template <class Spot>
+bool SameSpot(const Spot& a, const Spot& b) {
+    return SameKey(a, b) && SameRectangle(a, b);
 }
 
 template <class Spot>
@@ -173,7 +183,7 @@ void SurfaceBase::Queue(int type, TouchComponent& c, Point delta) {
     if (type == TouchEvent::TYPE_DOWN) {
         touchDownComponentId_ = c.id;
         lastPressKey_ = c.GetKey();
-        lastPressForm_ = c.form_.lock().get();
+        lastPressForm_ = {c.form_};
         lastPressMillis_ = JSystem::CurrentTimeMillis();
         lastPressPoint_ = ToLocal(*start_);
     }
@@ -362,25 +372,61 @@ void SurfaceBase::ExpireTouchDownId() {
     }
 }
 
+/// Every region keeps the moment it came up for as long as its key stays, wherever it moves. A region with a
+/// key that was not there takes the moment over from a region that has gone from its very rectangle: it is
+/// that button in another look, as a list's row showing another entry. What went and was not taken over stays
+/// known for the deaf time. None of it depends on the order in which the regions were registered.
 void SurfaceBase::NoteRegionSpots() {
     const int64_t now = JSystem::CurrentTimeMillis();
     const int64_t dispatch = ++dispatches_;
     NoteOpenForms(dispatch);
+    std::vector<RegionSpot> spots;
     for (const TouchComponent* c : components_) {
-        const FormBase* form = c->form_.lock().get();
-        const auto spot = std::find_if(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
-            return s.form == form && s.dispatch != dispatch && (s.key == c->GetKey() || SameRectangle(s, *c));
-        });
-        const int64_t firstSeen = spot == regionSpots_.end() ? now : spot->firstSeen;
-        const RegionSpot seen{c->GetKey(), form, c->x, c->y, c->width, c->height, firstSeen, now, dispatch};
-        if (spot == regionSpots_.end()) {
-            regionSpots_.push_back(seen);
-        } else {
-            *spot = seen;
-        }
+        const RegionSpot seen{.key = c->GetKey(),
+                              .form = {c->form_},
+                              .x = c->x,
+                              .y = c->y,
+                              .width = c->width,
+                              .height = c->height,
+                              .firstSeen = now,
+                              .firstDispatch = dispatch,
+                              .lastSeen = now,
+                              .dispatch = dispatch};
+        if (std::none_of(spots.begin(), spots.end(), [&](const RegionSpot& s) { return SameSpot(s, seen); }))
+            spots.push_back(seen);
     }
-    std::erase_if(regionSpots_,
-                  [&](const RegionSpot& s) { return now - s.lastSeen > SWAPPED_REGION_DEAF_MILLIS; });
+    const auto stays = [&](const RegionSpot& before) {
+        return std::any_of(spots.begin(), spots.end(),
+                           [&](const RegionSpot& s) { return SameKey(s, before); });
+    };
+    const auto takesOver = [&](const RegionSpot& spot, const RegionSpot& before) {
+        return SameKey(spot, before) ||
+               (spot.form == before.form && SameRectangle(spot, before) && !WasThere(spot) && !stays(before));
+    };
+    for (RegionSpot& spot : spots) {
+        const RegionSpot* came = nullptr;
+        for (const RegionSpot& before : regionSpots_) {
+            if (!takesOver(spot, before) || (came && came->firstSeen <= before.firstSeen)) continue;
+            came = &before;
+        }
+        if (!came) continue;
+        spot.firstSeen = came->firstSeen;
+        spot.firstDispatch = came->firstDispatch;
+    }
+    for (const RegionSpot& before : regionSpots_) {
+        // A clock set back leaves nothing of the future.
+        if (now - before.lastSeen > SWAPPED_REGION_DEAF_MILLIS || before.lastSeen > now) continue;
+        if (std::none_of(spots.begin(), spots.end(),
+                         [&](const RegionSpot& s) { return takesOver(s, before); }))
+            spots.push_back(before);
+    }
+    regionSpots_ = std::move(spots);
+}
+
+/// The region's key was there at an earlier dispatch.
+bool SurfaceBase::WasThere(const RegionSpot& spot) const {
+    return std::any_of(regionSpots_.begin(), regionSpots_.end(),
+                       [&](const RegionSpot& before) { return SameKey(spot, before); });
 }
 
 void SurfaceBase::NoteOpenForms(int64_t dispatch) {
@@ -389,15 +435,15 @@ void SurfaceBase::NoteOpenForms(int64_t dispatch) {
     if (!forms) return;
     std::erase_if(openForms_, [&](const OpenForm& open) {
         return std::none_of(forms->formStack_.begin(), forms->formStack_.end(), [&](const auto& form) {
-            return form.get() == open.form && forms->IsOpen(*form);
+            return FormRef{form} == open.form && forms->IsOpen(*form);
         });
     });
     for (const auto& form : forms->formStack_) {
-        if (forms->IsOpen(*form) && !FindOpen(form.get())) openForms_.push_back({form.get(), dispatch});
+        if (forms->IsOpen(*form) && !FindOpen({form})) openForms_.push_back({{form}, dispatch});
     }
 }
 
-const SurfaceBase::OpenForm* SurfaceBase::FindOpen(const FormBase* form) const {
+const SurfaceBase::OpenForm* SurfaceBase::FindOpen(const FormRef& form) const {
     const auto open =
         std::find_if(openForms_.begin(), openForms_.end(), [&](const OpenForm& f) { return f.form == form; });
     return open != openForms_.end() ? &*open : nullptr;
@@ -407,15 +453,19 @@ const SurfaceBase::OpenForm* SurfaceBase::FindOpen(const FormBase* form) const {
 /// before it came, or it is what a window closed by a click has just uncovered under the press.
 bool SurfaceBase::TookAnothersPlace(const TouchComponent& c, Point press) const {
     const int64_t now = JSystem::CurrentTimeMillis();
-    const FormBase* form = c.form_.lock().get();
+    const FormRef form{c.form_};
     const auto self = std::find_if(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
-        return s.dispatch == dispatches_ && s.key == c.GetKey() && s.form == form;
+        return s.dispatch == dispatches_ && s.key == c.GetKey() && s.form == form && SameRectangle(s, c);
     });
     if (self == regionSpots_.end()) return false;
     const bool fresh = now - self->firstSeen < SWAPPED_REGION_DEAF_MILLIS;
     return std::any_of(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
         if (s.dispatch == dispatches_ || !Overlaps(s, c)) return false;
-        if (s.form == form) return fresh && s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS;
+        // A button that went while the region stood there already left it no place to take.
+        if (s.form == form) {
+            return fresh && s.dispatch < self->firstDispatch &&
+                   s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS;
+        }
         return IsSecondClick(press, now) && WentWithItsWindow(s, now) && Uncovers(form, s);
     });
 }
@@ -438,7 +488,7 @@ bool SurfaceBase::IsSecondClick(Point press, int64_t now) const {
 
 /// The latest touch went down on the button that has just gone, and the button's window has closed since.
 bool SurfaceBase::WentWithItsWindow(const RegionSpot& gone, int64_t now) const {
-    return now - gone.lastSeen < DOUBLE_CLICK_MILLIS && gone.form && gone.key == lastPressKey_ &&
+    return now - gone.lastSeen < DOUBLE_CLICK_MILLIS && gone.form != FormRef{} && gone.key == lastPressKey_ &&
            gone.form == lastPressForm_ && !FindOpen(gone.form);
 }
 
@@ -446,7 +496,7 @@ bool SurfaceBase::WentWithItsWindow(const RegionSpot& gone, int64_t now) const {
 /// uncovers the button of the screen below. A window that opens over its screen covers the screen's buttons,
 /// which do not go; a window that a click opens in the place of another is new; and what a key uncovers was
 /// never clicked: all of them answer at once.
-bool SurfaceBase::Uncovers(const FormBase* form, const RegionSpot& gone) const {
+bool SurfaceBase::Uncovers(const FormRef& form, const RegionSpot& gone) const {
     const OpenForm* under = FindOpen(form);
     return under && under->since <= gone.dispatch;
 }

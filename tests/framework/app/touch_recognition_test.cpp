@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/clock.h"
@@ -223,6 +224,91 @@ TEST_F(TouchRecognition, AButtonThatTakesAnothersPlaceIsDeafForAMoment) {
     regions = [&] { Add('C', 0, 200), Add('B', 0, 100, TouchOption::Create(TouchOption::FLAG_THROUGH)); };
     Dispatch({});
     EXPECT_EQ(Dispatch({{DOWN, 60}, {UP, 60}}), "C.DOWN C.CLICK C.UP C.LEAVE C.LOST");
+}
+
+TEST_F(TouchRecognition, WhichButtonsAreDeafDoesNotHangOnTheOrderOfRegistration) {
+    platform::Clock::UseVirtual(1);
+    struct Button {
+        char id;
+        int x, width, value = 0;
+    };
+    using Buttons = std::vector<Button>;
+    const struct {
+        const char* name;
+        Buttons before, after;
+        const char* deaf;  ///< of `after`, tapped each in turn
+    } cases[] = {
+        {"two buttons trade places", {{'A', 0, 40}, {'B', 50, 40}}, {{'A', 50, 40}, {'B', 0, 40}}, ""},
+        {"a button moves onto the place of one that moves on",
+         {{'A', 0, 40}, {'B', 50, 40}},
+         {{'B', 0, 40}, {'A', 60, 40}},
+         ""},
+        // A button that moves leaves no place behind: a press aimed at it finds it where it went.
+        {"a newcomer where a button stood before it moved",
+         {{'A', 0, 40}},
+         {{'A', 50, 40}, {'C', 0, 40}},
+         ""},
+        {"a newcomer over part of a button that went, beside one that stays",
+         {{'A', 0, 40}, {'H', 100, 40}},
+         {{'A', 0, 40}, {'G', 120, 40}},
+         "G"},
+        {"a button in another look, beside a newcomer over part of a button that went",
+         {{'E', 0, 40}, {'B', 50, 40}},
+         {{'E', 0, 40, 7}, {'C', 60, 40}, {'F', 200, 40}},
+         "C"},
+        {"a newcomer on the rectangle of a button that moves on",
+         {{'A', 0, 40}, {'B', 50, 40}},
+         {{'A', 0, 40}, {'C', 50, 40}, {'B', 100, 40}},
+         ""},
+        // As a list's row shows another entry.
+        {"a newcomer on the rectangle of a button that went", {{'B', 50, 40}}, {{'C', 50, 40}}, ""},
+        {"a newcomer over part of a button that went, where another stands now",
+         {{'A', 0, 40}, {'B', 50, 40}},
+         {{'B', 0, 20}, {'C', 25, 40}},
+         "C"},
+    };
+    const auto reversed = [](Buttons b) { return Buttons(b.rbegin(), b.rend()); };
+    const auto shuffled = [](Buttons b) {
+        std::rotate(b.begin(), b.begin() + 1, b.end());
+        if (b.size() > 2) std::swap(b[0], b[2]);
+        return b;
+    };
+    const std::function<Buttons(Buttons)> orders[] = {[](Buttons b) { return b; }, reversed, shuffled};
+    const auto show = [&](const Buttons& buttons) {
+        regions = [&, buttons] {
+            for (const Button& b : buttons)
+                surface.AddTouchComponent(b.id, b.x, 0, b.width, 200, b.value, nullptr);
+        };
+        Dispatch({});
+    };
+    for (const auto& c : cases) {
+        for (const auto& order : orders) {
+            std::string deaf;
+            for (const Button& tapped : c.after) {
+                regions = [] {};
+                platform::Clock::Advance(1000);
+                Dispatch({});
+                show(order(c.before));
+                platform::Clock::Advance(1000);
+                show(order(c.before));
+                show(order(c.after));
+                platform::Clock::Advance(100);
+                const float x = static_cast<float>(tapped.x + tapped.width - 1);
+                if (Dispatch({{DOWN, x}, {UP, x}}).empty()) deaf += tapped.id;
+            }
+            EXPECT_EQ(deaf, c.deaf) << c.name << ", in the order " << &order - orders;
+        }
+    }
+    // A button that goes from under a newcomer once it has come left it no place to take.
+    regions = [] {};
+    platform::Clock::Advance(1000);
+    Dispatch({});
+    show({{'A', 0, 100}});
+    platform::Clock::Advance(1000);
+    show({{'A', 0, 100}, {'C', 40, 40}});
+    show({{'C', 40, 40}});
+    platform::Clock::Advance(100);
+    EXPECT_EQ(Dispatch({{DOWN, 79}, {UP, 79}}), "C.DOWN C.CLICK C.UP C.LEAVE C.LOST");
 }
 
 TEST(MeasuringTool, DrawsResizesAndDeletesARectangle) {
