@@ -178,6 +178,8 @@ private:
     void QueuePinch(TouchComponent& c, size_t firstEvent);
     bool WentDownOn(const TouchComponent& c) const;
     void QueueLeaves();
+    /// Before the dispatch's own events are queued: the cancelled lists.
+    bool CancelledInThisDispatch(int64_t key) const;
     void UpdateHeldRegions();
     void InsertOnEvents(size_t firstEvent);
     void StampPositions();

@@ -314,8 +314,11 @@ void SurfaceBase::QueueLeaves() {
             GetComponent(TouchComponent::GetId(point->key), static_cast<int>(point->key));
         if (!region) {
             // Its window closed under the finger while other regions stay held: the kept record hears that
-            // the touch is over, so that a key it holds is let go.
-            taskBuffer_.insert(position, {.type = TouchEvent::TYPE_CANCEL, .component = point->component});
+            // the touch is over, so that a key it holds is let go; once, if its press is not cancelled yet.
+            if (!CancelledInThisDispatch(point->key)) {
+                taskBuffer_.insert(position,
+                                   {.type = TouchEvent::TYPE_CANCEL, .component = point->component});
+            }
             continue;
         }
         const auto leave =
@@ -324,6 +327,12 @@ void SurfaceBase::QueueLeaves() {
             taskBuffer_.insert(leave + 1, {.type = TouchEvent::TYPE_LOST, .component = region});
         }
     }
+}
+
+bool SurfaceBase::CancelledInThisDispatch(int64_t key) const {
+    return std::any_of(touchEvents_.begin(), touchEvents_.end(), [&](const TouchEvent& evt) {
+        return evt.type == TouchEvent::TYPE_CANCEL && evt.component->GetKey() == key;
+    });
 }
 
 void SurfaceBase::UpdateHeldRegions() {

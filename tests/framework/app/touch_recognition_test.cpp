@@ -110,6 +110,30 @@ TEST_F(TouchRecognition, AHeldRegionThatGoesIsCancelledWhileTheOthersStayHeld) {
     }
 }
 
+TEST_F(TouchRecognition, ARegionThatGoesIsCancelledOnceForThePressAndOnceForTheHold) {
+    // B lets the touch through to A and reaches beyond it.
+    const auto both = [this] {
+        Add('A', 0, 100), Add('B', 0, 200, TouchOption::Create(TouchOption::FLAG_THROUGH));
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<Pointer>> before;  ///< one dispatch each, with A and B registered
+        const char* events;                        ///< once B has gone, at a move to 40
+    } cases[] = {
+        {"held only", {{{DOWN, 250}}, {{MOVE, 150}}}, "B.CANCEL A.ENTER A.ON"},
+        {"pressed alone", {{{DOWN, 150}}}, "B.CANCEL B.CANCEL A.ENTER A.ON"},
+        {"pressed, then held with A", {{{DOWN, 150}}, {{MOVE, 50}}}, "B.CANCEL A.MOVE A.ON"},
+        {"pressed with A", {{{DOWN, 50}}}, "A.DRAG(-10,0) A.ON B.CANCEL"},
+    };
+    for (const auto& c : cases) {
+        regions = both;
+        for (const auto& pointers : c.before) Dispatch(pointers);
+        regions = [this] { Add('A', 0, 100); };
+        EXPECT_EQ(Dispatch({{MOVE, 40}}), c.events) << c.name;
+        Dispatch({{UP, 40}});
+    }
+}
+
 TEST_F(TouchRecognition, TheTopRegionTakesTheTouchUnlessItsFlagsSayOtherwise) {
     const struct {
         int flag;
