@@ -51,6 +51,51 @@ TEST_F(CanvasInput, AHeldKeyPulsesOnceAndRepeatsOnlyWhileAlone) {
     EXPECT_EQ(Trace(2, repeats), "..");
 }
 
+TEST_F(CanvasInput, EveryKeyPressPulsesOnceHoweverShort) {
+    // Each frame samples the platform once and runs one step. A window that opens or closes around the press
+    // must not swallow it, nor see it twice.
+    int pulses = 0;
+    const auto countPulses = [&] { pulses += Canvas::GetInstance().CheckKeyPulse(Canvas::KEY_SELECT); };
+    app.root->onUpdate = countPulses;
+    const auto window = [&] {
+        auto form = std::make_shared<TestForm>();
+        form->onUpdate = countPulses;
+        return form;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> framesBetween;  ///< from the press to the release, one entry per press
+        std::function<void()> whilePressed;
+    } cases[] = {
+        {"down and up in one sample", {0}, [] {}},
+        {"down and up a frame apart", {1}, [] {}},
+        {"three quick presses", {0, 0, 0}, [] {}},
+        {"as a window opens", {0}, [&] { app.forms.Push(window()); }},
+        {"as a window closes",
+         {0},
+         [&] {
+             app.forms.Push(window());
+             app.Step(3);
+             app.forms.Pop();
+         }},
+    };
+    for (const auto& c : cases) {
+        pulses = 0;
+        c.whilePressed();
+        for (const int frames : c.framesBetween) {
+            Input::InjectKey(KeyCode::Return, true);
+            app.Step(frames);
+            Input::InjectKey(KeyCode::Return, false);
+        }
+        app.Step(8);
+        EXPECT_EQ(pulses, static_cast<int>(c.framesBetween.size())) << c.name;
+        while (app.forms.GetTopForm() != app.root) {
+            app.forms.Pop();
+            app.Step(2);
+        }
+    }
+}
+
 TEST_F(CanvasInput, VirtualPressesLastAsLongAsTheirKind) {
     Canvas& canvas = Canvas::GetInstance();
     const auto anyHeld = [](Canvas& c) { return c.CheckKeyState(~0); };
