@@ -1,7 +1,13 @@
 #include "platform/window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -39,6 +45,52 @@ TEST(WindowPicture, IsNeverNarrowerThanTheApplicationLaysOutAndFillsTheRestOfThe
         EXPECT_EQ(size, std::pair(c.width, c.height)) << c.windowWidth << "x" << c.windowHeight;
         EXPECT_EQ(std::pair(Screen::GetAreaWidth(), Screen::GetAreaHeight()), size);
     }
+}
+
+/// One character a frame: 'P' where the key went down in that frame, '#' where it is held, '.' where it is
+/// up.
+class HeldKeys : public testing::Test {
+protected:
+    HeldKeys() {
+        Clock::UseVirtual(1);
+        Engine::Open({.width = 64, .height = 64, .display = Display::Offscreen, .sound = false});
+        Engine::Start(app_);
+    }
+    ~HeldKeys() override {
+        Engine::Stop();
+        Engine::Close();
+    }
+
+    static void Send(Uint32 type, SDL_Keycode key, bool repeat = false) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.repeat = repeat;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+    static char Frame() {
+        Engine::Step();
+        if (Input::GetKeyDown(KeyCode::DownArrow)) return 'P';
+        return Input::GetKey(KeyCode::DownArrow) ? '#' : '.';
+    }
+
+    Application app_;
+};
+
+TEST_F(HeldKeys, AKeyHeldAgainstTheSystemsRepeatsIsOnePressUntilItIsLetGo) {
+    std::string frames;
+    Send(SDL_KEYDOWN, SDLK_DOWN);
+    frames += Frame();
+    // The system repeats a held key faster than the frames come, several repeats a frame.
+    for (int i = 0; i < 14; ++i) {
+        for (int repeat = 0; repeat < 3; ++repeat) Send(SDL_KEYDOWN, SDLK_DOWN, true);
+        frames += Frame();
+    }
+    Send(SDL_KEYUP, SDLK_DOWN);
+    frames += Frame();
+    frames += Frame();
+    EXPECT_EQ(frames, "P##############..");
 }
 
 }  // namespace
