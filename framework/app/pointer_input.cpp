@@ -129,27 +129,39 @@ void PointerInput::Poll() {
     if (!HasMouse() || (Config::DEBUG && MeasuringTool::IsShiftHeld())) return;
     const platform::PointerPosition position = Input::GetMousePosition();
     const PointF mouse{position.x, Screen::GetHeight() - position.y};
-    PollLeftButton(mouse);
+    const bool released = PollLeftButton(mouse);
     PollRightButton();
-    if (!Input::GetMouseButton(MouseButton::Left) && !onMouseRight_) PollWheel(mouse);
+    const float scroll = Input::GetMouseScroll() + std::exchange(heldOverScroll_, 0.0f);
+    // The wheel turned as the button came up waits a poll, so that the lift reaches the regions as the end
+    // of a click, and not in the same dispatch as the start of the pinch, which would take it for a drag.
+    if (released) {
+        heldOverScroll_ = scroll;
+    } else if (!Input::GetMouseButton(MouseButton::Left) && !onMouseRight_) {
+        PollWheel(mouse, scroll);
+    }
 }
 
-void PointerInput::PollLeftButton(PointF mouse) {
+bool PointerInput::PollLeftButton(PointF mouse) {
     if (!Input::GetMouseButton(MouseButton::Left)) {
-        if (std::exchange(onMousePosition_, std::nullopt)) SendMouse(MotionEvent::ACTION_UP, mouse);
-        return;
+        if (!std::exchange(onMousePosition_, std::nullopt)) return false;
+        SendMouse(MotionEvent::ACTION_UP, mouse);
+        return true;
     }
     // While the pinch's fingers are down, the regions under them keep the touch, and one of them may have
     // grown over the whole view for it. So the pinch is lifted first, and the press comes down in the next
     // poll, on the regions drawn once it is over; the platform holds a press for that long.
-    if (onMousePinch_) return EndWheelPinch();
+    if (onMousePinch_) {
+        EndWheelPinch();
+        return false;
+    }
     const bool held = onMousePosition_.has_value();
     if (held) {
         const PointF step = mouse - *onMousePosition_;
-        if (static_cast<int>(step.x) == 0 && static_cast<int>(step.y) == 0) return;
+        if (static_cast<int>(step.x) == 0 && static_cast<int>(step.y) == 0) return false;
     }
     onMousePosition_ = mouse;
     SendMouse(held ? MotionEvent::ACTION_MOVE : MotionEvent::ACTION_DOWN, mouse);
+    return false;
 }
 
 void PointerInput::PollRightButton() {
@@ -163,9 +175,8 @@ void PointerInput::PollRightButton() {
     }
 }
 
-void PointerInput::PollWheel(PointF mouse) {
+void PointerInput::PollWheel(PointF mouse, float scroll) {
     const int64_t now = JSystem::CurrentTimeMillis();
-    const float scroll = Input::GetMouseScroll();
     if (scroll == 0) {
         if (onMousePinch_ && now - onMousePinch_->time >= PINCH_IDLE_MILLIS) EndWheelPinch();
         return;

@@ -45,9 +45,10 @@ private:
 
     /// Brings the finger's last position and speed up to date.
     Finger TrackFinger(const platform::Touch& touch);
-    void PollLeftButton(PointF mouse);
+    /// True when the button was let go in this poll.
+    bool PollLeftButton(PointF mouse);
     void PollRightButton();
-    void PollWheel(PointF mouse);
+    void PollWheel(PointF mouse, float scroll);
     void EndWheelPinch();
     void SendMouse(int action, PointF at);
     void SendPinch(int action);
@@ -58,6 +59,7 @@ private:
     std::optional<PointF> onMousePosition_;  ///< last reported, while the left button is held
     bool onMouseRight_ = false;
     std::optional<WheelPinch> onMousePinch_;
+    float heldOverScroll_ = 0;  ///< wheel movement that waits for the next poll
 };
 
 }  // namespace framework

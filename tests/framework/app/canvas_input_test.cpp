@@ -322,6 +322,20 @@ TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
     }
 }
 
+TEST_F(CanvasInput, AClickFollowedAtOnceByTheWheelIsStillAClick) {
+    for (const int framesToTheWheel : {0, 1, 2, 3}) {
+        touches.clear();
+        Input::InjectMouseMove(101, 60);
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(framesToTheWheel);
+        Input::InjectWheel(2);
+        app.Step(15);
+        EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::x), ElementsAre(50)) << framesToTheWheel;
+        EXPECT_THAT(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch), ElementsAre(20)) << framesToTheWheel;
+    }
+}
+
 TEST_F(CanvasInput, AClickRightAfterTheWheelReachesTheButtonUnderIt) {
     // As on a match's field: a touch that began on the view holds it, and it then grows over the buttons.
     constexpr int VIEW = 'v', BUTTON = 'b';
