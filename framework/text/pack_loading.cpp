@@ -31,13 +31,13 @@ constexpr float THAI_SCALE = 0.85f;
 
 // What the player is told of a header value past its bound.
 constexpr std::string_view AUTHOR_TOO_LONG =
-    "作者名（@author）が<0>文字を超えているため、\nこの言語パックは使えません。";
+    "作者名(@author)が<0>文字を超えているため、\nこの言語パックは使えません。";
 constexpr std::string_view TITLE_TOO_LONG =
-    "タイトル（@title）が<0>文字を超えているため、\nこの言語パックは使えません。";
+    "タイトル(@title)が<0>文字を超えているため、\nこの言語パックは使えません。";
 constexpr std::string_view CODE_TOO_LONG =
-    "言語コード（@language）が<0>文字を超えているため、\nこの言語パックは使えません。";
+    "言語コード(@language)が<0>文字を超えているため、\nこの言語パックは使えません。";
 constexpr std::string_view SCALE_TOO_LARGE =
-    "文字の大きさ（@scale）が<0>%を超えているため、\nこの言語パックは使えません。";
+    "文字の大きさ(@scale)が<0>%を超えているため、\nこの言語パックは使えません。";
 
 /// A word gives the neutral scale and a number below 1 becomes it later; a number too long for any scale
 /// is refused, rather than read as the neutral one.

@@ -97,6 +97,16 @@ TEST_F(EnglishTexts, NoBuiltInTextStaysJapanese) {
     }
 }
 
+// Our Japanese texts write round brackets half-width, as the game's own, "学校の名前(全角7文字)" among them.
+TEST(Language, BuiltInJapaneseTextsWriteRoundBracketsHalfWidth) {
+    for (const auto& table : {Language::BUILTIN_TRANSLATE_TABLE(), Language::BUILTIN_SOFTLABEL_TABLE()}) {
+        for (const auto& row : table) {
+            EXPECT_FALSE(row[0].find("（") != std::string::npos || row[0].find("）") != std::string::npos)
+                << row[0];
+        }
+    }
+}
+
 TEST_F(EnglishTexts, ARowWithoutATranslationIsRefused) {
     EXPECT_THROW(Language::SetTextTable({{"犬", "dog"}, {"猫"}}), ArgumentException);
     EXPECT_EQ(Language::TranslateText("犬"), "犬");
