@@ -3,7 +3,12 @@
 and lists the changes that no test noticed.
 
     tools/mutate/mutate.py game/state/facilities/dormitory.cpp game_state_facilities_tests \
-        [--filter 'Visit.*'] [--lines 120-200] [--kinds flip,assign,drop,number]
+        [--filter 'Visit.*'] [--lines 120-200] [--kinds flip,assign,drop,number,swap]
+
+The swap kind changes a row of a table without changing its shape: a named constant becomes the one
+declared after it in the same set (BATTERRESULT_HIT1 -> BATTERRESULT_HIT2, Rank::E -> Rank::F), and a
+field read off a value becomes another field that the file reads off the same value (row.price ->
+row.upkeep).
 
 A change that does not compile is skipped. The file is put back as it was after every change, and on
 an interrupt or a kill. It builds in build/release, so configure that first; it is a way to look for holes in
@@ -22,11 +27,72 @@ FLIPS = [("<=", ">"), (">=", "<"), ("==", "!="), ("!=", "=="), ("&&", "||"), ("|
 BARE = [("<", ">="), (">", "<=")]
 ASSIGNS = [("+=", "="), ("-=", "="), ("+=", "-="), ("-=", "+=")]
 WORDS = [("true", "false"), ("false", "true"), ("std::max", "std::min"), ("std::min", "std::max")]
+# A constant that bounds a set sizes an array or ends a loop; swapping one in is not a changed row.
+BOUNDS = re.compile(r"_(MAX|NUM|COUNT|LAST|END)$|^(MAX|NUM|COUNT)_")
 SKIPPED = re.compile(r"^\s*(#|//|/\*|\*|namespace|using|template|}|{|$)")
 
 
-def mutants(lines, first, last, kinds):
+def constant_sets(roots, source):
+    """Maps each named constant to the constant declared after it in its set, and the last to the one before.
+
+    A set is a run of declarations in one file that share a family: the enumerators of one enum, or the
+    constants whose names share the part before the first underscore (BASE_1, BASE_2, BASE_HOME)."""
+    runs = []
+    files = [source]
+    for root in roots:
+        for folder, _, names in os.walk(root):
+            files += [os.path.join(folder, n) for n in sorted(names) if n.endswith(".h")]
+    for path in files:
+        try:
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+        except OSError:
+            continue
+        text = re.sub(r"//[^\n]*", "", text)
+        for m in re.finditer(r"\benum\s+(class\s+)?(\w*)\s*(:\s*[\w:]+)?\s*\{([^}]*)\}", text):
+            names = re.findall(r"(?:^|,)\s*([A-Za-z_]\w*)", m.group(4))
+            if m.group(1):
+                runs.append([f"{m.group(2)}::{n}" for n in names])
+            else:
+                runs += group_by_family(names)
+        declared = re.findall(r"\bconstexpr\s+(?:static\s+)?(?:inline\s+)?[\w:<>]+\s+([A-Z][A-Z0-9_]*)\s*[=({]", text)
+        runs += group_by_family(declared)
+    following = {}
+    for run in runs:
+        run = [n for n in dict.fromkeys(run) if not BOUNDS.search(n.split("::")[-1])]
+        for i, name in enumerate(run):
+            if name in following or len(run) < 2:
+                continue
+            following[name] = run[i + 1] if i + 1 < len(run) else run[i - 1]
+    return following
+
+
+def group_by_family(names):
+    runs, last = [], None
+    for name in names:
+        family = name.split("_")[0] if "_" in name else None
+        if family is None:
+            last = None
+            continue
+        if family != last:
+            runs.append([])
+            last = family
+        runs[-1].append(name)
+    return runs
+
+
+def fields_read(lines):
+    """For each value in the file, the fields that the file reads off it: {"row": {"price", "upkeep"}}."""
+    read = {}
+    for line in lines:
+        for m in re.finditer(r"\b([a-z_]\w*)(\.|->)([a-z]\w*[a-z0-9])\b(?!\s*\()", line.split("//")[0]):
+            read.setdefault(m.group(1), set()).add(m.group(3))
+    return read
+
+
+def mutants(lines, first, last, kinds, following=None):
     """Yields (line number, description, new line or None to drop it)."""
+    read = fields_read(lines) if "swap" in kinds else {}
     for number in range(first, last + 1):
         line = lines[number - 1]
         if SKIPPED.match(line):
@@ -62,6 +128,29 @@ def mutants(lines, first, last, kinds):
                     if changed not in seen:
                         seen.add(changed)
                         yield number, f"'{old}' -> '{new}'", changed
+        if "swap" in kinds:
+            for m in re.finditer(r"(?<![\w.>])((?:[A-Z]\w*::)*)([A-Z]\w*)\b", code):
+                name, scope = m.group(2), m.group(1)
+                whole = (scope.split("::")[-2] + "::" + name) if scope else name
+                new = following.get(whole) or following.get(name)
+                if not new:
+                    continue
+                new = new.split("::")[-1]
+                changed = line[: m.start(2)] + new + line[m.end(2):]
+                if changed not in seen:
+                    seen.add(changed)
+                    yield number, f"{name} -> {new}", changed
+            # Members that end in an underscore belong to classes, whose fields seldom share a type.
+            for m in re.finditer(r"\b([a-z_]\w*)(\.|->)([a-z]\w*[a-z0-9])\b(?!\s*\()", code):
+                others = sorted(read.get(m.group(1), set()) - {m.group(3)})
+                if not others:
+                    continue
+                # The next field by name, so that each field is swapped once and a rerun makes the same mutants.
+                new = next((o for o in others if o > m.group(3)), others[0])
+                changed = line[: m.start(3)] + new + line[m.end(3):]
+                if changed not in seen:
+                    seen.add(changed)
+                    yield number, f"{m.group(1)}{m.group(2)}{m.group(3)} -> {new}", changed
         if "drop" in kinds and code.rstrip().endswith(";") and not re.match(r"^\s*(return|const |constexpr |int |auto |bool |float |static )", code):
             yield number, "line dropped", None
 
@@ -87,6 +176,9 @@ def main():
     parser.add_argument("--lines", help="FIRST-LAST, the lines to change (all by default)")
     parser.add_argument("--kinds", default="flip,assign,drop")
     parser.add_argument("--build", default="build/release")
+    parser.add_argument("--roots", default="game,online,framework",
+                        help="folders whose headers declare the constants that swap draws on")
+    parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--timeout", type=int, default=120, help="seconds a test run may take")
     args = parser.parse_args()
 
@@ -96,6 +188,12 @@ def main():
     first, last = 1, len(lines)
     if args.lines:
         first, last = (int(n) for n in args.lines.split("-"))
+    kinds = set(args.kinds.split(","))
+    following = constant_sets(args.roots.split(","), args.source) if "swap" in kinds else {}
+    if args.list:
+        for number, what, _ in mutants(lines, first, last, kinds, following):
+            print(f"{args.source}:{number}: {what}")
+        return
     build = ["ninja", "-C", args.build, "-j3", args.target]
     test = [os.path.join(args.build, "tests", args.target), f"--gtest_filter={args.filter}", "--gtest_brief=1"]
     if subprocess.run(build, stdout=subprocess.DEVNULL).returncode != 0 or run(test, args.timeout) != 0:
@@ -103,7 +201,7 @@ def main():
 
     survivors, caught, broken = [], 0, 0
     try:
-        for number, what, changed in mutants(lines, first, last, set(args.kinds.split(","))):
+        for number, what, changed in mutants(lines, first, last, kinds, following):
             mutant = lines[:]
             if changed is None:
                 del mutant[number - 1]
