@@ -31,6 +31,15 @@ TEST(PlayerScales, CompressHighParameters) {
     EXPECT_EQ(P::Get_barRate_param(150, {100, 200}), 50);
 }
 
+TEST(PlayerScales, EachRankBeginsAtItsOwnThreshold) {
+    // The grade icon beside a parameter: thresholds 30, 80, 170, 310, 510 and 780.
+    const int thresholds[] = {30, 80, 170, 310, 510, 780};
+    for (int rank = 0; rank < 6; ++rank) {
+        EXPECT_EQ(P::Get_rank_param(thresholds[rank] - 1), rank) << thresholds[rank];
+        EXPECT_EQ(P::Get_rank_param(thresholds[rank]), rank + 1) << thresholds[rank];
+    }
+}
+
 TEST_F(PlayerParams, LevelsGiveTheirShareOfACurveThatDoublesAfterThirty) {
     P& student = AddStudent();
     constexpr int BALL_SPEED = P::PARAM_STATUS_04_BALLSPEED;
@@ -133,6 +142,15 @@ TEST_F(PlayerParams, GrowthRanksGoByPotentialAndTheRestIsTopRank) {
     Vector<int> ranks;
     for (const P& row : apdat.playerData_) ranks.Add(row.growRank_);
     EXPECT_EQ(ranks, (Vector{6, 6, 6, 6, 5, 4, 3, 2, 1, 0, 0}));
+}
+
+TEST_F(PlayerParams, AHundredStudentsFillTheGrowthRanksByTheirShares) {
+    // From the least potential up: 18, 17, 16, 15, 14, 13 and 7 in a hundred.
+    for (int i = 0; i < 100; ++i) AddStudent().xls_distributePoint_paramStatusMax_ = i;
+    P::Proc_updateGrowRank();
+    Array<int, 7> counts{};
+    for (const P& row : apdat.playerData_) ++counts[row.growRank_];
+    EXPECT_EQ(counts, (Array<int, 7>{18, 17, 16, 15, 14, 13, 7}));
 }
 
 TEST_F(PlayerParams, OpponentsTakeTheirSchoolsStrengths) {

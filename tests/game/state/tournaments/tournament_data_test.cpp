@@ -35,8 +35,11 @@ TEST_F(TournamentTest, NamesCarryTheAreaAndTheRound) {
 }
 
 TEST_F(TournamentTest, APracticeMatchIsRankedByItsOpponent) {
-    for (const auto& [strength, rank] : {std::pair{59, 0}, {60, 1}, {709, 5}, {710, 6}}) {
-        EXPECT_EQ(AddPractice(strength).Get_rankIndex(), rank) << strength;
+    // Each rank from its own threshold of strength: 60, 130, 220, 340, 500 and 710.
+    const int thresholds[] = {60, 130, 220, 340, 500, 710};
+    for (int rank = 0; rank < 6; ++rank) {
+        EXPECT_EQ(AddPractice(thresholds[rank] - 1).Get_rankIndex(), rank) << thresholds[rank];
+        EXPECT_EQ(AddPractice(thresholds[rank]).Get_rankIndex(), rank + 1) << thresholds[rank];
     }
     const T& match = AddPractice(200);
     match.Get_matchTeamData()->xls_warPotential_distribute_ = {6, 3, 1};
