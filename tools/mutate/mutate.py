@@ -29,7 +29,8 @@ ASSIGNS = [("+=", "="), ("-=", "="), ("+=", "-="), ("-=", "+=")]
 WORDS = [("true", "false"), ("false", "true"), ("std::max", "std::min"), ("std::min", "std::max")]
 # A constant that bounds a set sizes an array or ends a loop; swapping one in is not a changed row.
 BOUNDS = re.compile(r"_(MAX|NUM|COUNT|LAST|END)$|^(MAX|NUM|COUNT)_")
-SKIPPED = re.compile(r"^\s*(#|//|/\*|\*|namespace|using|template|}|{|$)")
+# A brace alone is skipped, but not a row of a table, which opens with one.
+SKIPPED = re.compile(r"^\s*(#|//|/\*|\*|namespace|using|template|}|{\s*$|$)")
 
 
 def constant_sets(roots, source):
