@@ -193,12 +193,17 @@ TEST_F(Facility, FeeRisesWithTheSchoolsPlayLevel) {
 TEST_F(Facility, PracticeEffectOfAGroundFollowsTheAmountOfPractice) {
     const auto ground =
         Place(AddType(TenantData::MAPCHIPPATTERN_4_4, TenantData::FLAG_PRACTICE_GROUND), {5, 2});
-    const struct { int amountLv, effect; } cases[] = {{-1, 26}, {0, 7}, {2, 26}, {3, 36}, {4, 46}};
+    const struct { int amountLv, effect; } cases[] = {{-1, 26}, {0, 7}, {1, 18}, {2, 26}, {3, 36}, {4, 46}};
     for (const auto& c : cases) {
         EXPECT_EQ(Tenant::Get_practiceEffValue(*ground, c.amountLv, 10, 20, 10, 10), c.effect) << c.amountLv;
     }
     EXPECT_EQ(ground->Get_practiceEffValue(0), 1);
     EXPECT_EQ(Tenant::Get_practiceEffValue(*Place(AddType(), {8, 8}), 4, 10, 20, 10, 10), 26);
+    // Where the least gain is passed, each amount scales the effect by its own rate: 0.3, 0.7, 1.0, 1.3, 1.7.
+    const int scaled[] = {30, 70, 100, 130, 170};
+    for (int amountLv = 0; amountLv < 5; ++amountLv)
+        EXPECT_EQ(Tenant::Get_practiceEffValue(*ground, amountLv, 0, 100, 0, 0), scaled[amountLv])
+            << amountLv;
 }
 
 TEST_F(Facility, CheeringSpotsRingAGroundAndAvoidBuildingsAndTheMapsEdge) {
