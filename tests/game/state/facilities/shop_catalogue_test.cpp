@@ -77,6 +77,20 @@ TEST_F(ShopCatalogue, SponsorsAndActivitiesComeByTheirOwnConditions) {
     EXPECT_EQ(Listed(), (Offers{{SPONSOR, 0}, {ACTIVITY, 3}}));
 }
 
+TEST_F(ShopCatalogue, GoodsOfferedTwiceStandTwiceButASponsorFoundAlsoByItsConditionStandsOnce) {
+    // An item offered by two levels and a fame reward, and a sponsor offered by a level whose own condition
+    // holds as well.
+    AddRows(apdat.nameValueBonusData_, {"0\trich\t0,1,0\t\t\t\t\t\t\t\t0"});
+    apdat.nameValueBonusData_[0].shopObjDatas_[ITEM] = {2};
+    NameValueBonusData::Check_nameValueBonusGet();
+    OfferAtLevel(0, UserData::RESEARCHP_STUDY, ITEM, 2);
+    OfferAtLevel(1, UserData::RESEARCHP_NATURE, ITEM, 2);
+    AddRow(apdat.sponsorData_);
+    udat.paramI_[UserData::PARAMI_SEMESTER_NUM] = 4;
+    OfferAtLevel(2, UserData::RESEARCHP_PLAY, SPONSOR, 0);
+    EXPECT_EQ(Listed(), (Offers{{SPONSOR, 0}, {ITEM, 2}, {ITEM, 2}, {ITEM, 2}}));
+}
+
 TEST_F(ShopCatalogue, AFameRewardIsGrantedOnceAndItsGoodsAreNewUntilSeen) {
     AddRows(apdat.nameValueBonusData_,
             {"0\trich\t0,1,8000\t0,500\t\t\t\t\t1\t\t0", "1\thidden\t0,1,8000\t\t\t\t\t\t2\t\t2"});
