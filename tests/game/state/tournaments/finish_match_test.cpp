@@ -109,6 +109,65 @@ TEST_F(FinishMatchTest, TheAutumnAreaTitleEarnsAPlaceInSpring) {
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_TOURNAMENT_LASTVICTORY], AUTUMN2);
 }
 
+TEST_F(FinishMatchTest, EachFormalTournamentLostTellsItsOwnWordsTheFirstTimeAndLater) {
+    ItemData::data_soilKoushien = &AddRow(apdat.itemData_);
+    const struct {
+        Formal cup;
+        int first, later;
+    } cases[] = {
+        {SUMMER1, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SUMMER_3YEAR_NOT,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SUMMER_3YEAR_NOT},
+        {SUMMER2, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SUMMER_3YEAR_NOT,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SUMMER_3YEAR_NOT},
+        {SUMMER3, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SUMMER_3YEAR_NOT,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SUMMER_3YEAR_NOT},
+        {AUTUMN1, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_FIRST,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_SECOND},
+        {AUTUMN2, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_FIRST,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_SECOND},
+        {AUTUMN3, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_FIRST,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_AUTUMN_SECOND},
+        {SPRING3, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SPRING_FIRST,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_SPRING_SECOND},
+        {WORLD_CUP, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_WORLD_FIRST,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_WORLD_SECOND},
+        {TOP_CUP, AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_ORVANE_FIRST,
+         AppData::EVENT_TOURNAMENT_LOSE_TOURNAMENT_ORVANE_SECOND},
+    };
+    for (const auto& c : cases) {
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+        Run(Cup(c.cup), 0);
+        EXPECT_EQ(apdat.eventNum_[c.first], 1) << c.cup;
+        Run(Cup(c.cup), 0);
+        EXPECT_EQ(apdat.eventNum_[c.later], c.first == c.later ? 2 : 1) << c.cup;
+    }
+}
+
+TEST_F(FinishMatchTest, OnlyTheTitlesThatQualifyOpenALaterTournament) {
+    for (int which = SUMMER1; which <= TOP_CUP; ++which) Cup(Formal(which)).prize_ = {0, 0};
+    const struct {
+        Formal cup;
+        int opened;  ///< -1 for none.
+    } cases[] = {{SUMMER1, -1},
+                 {SUMMER2, -1},
+                 {SUMMER3, AppData::EVENT_TOURNAMENT_WORLD_JOINABLE},
+                 {AUTUMN1, -1},
+                 {AUTUMN2, AppData::EVENT_TOURNAMENT_SPRING3_JOINABLE},
+                 {AUTUMN3, -1},
+                 {SPRING3, -1},
+                 {WORLD_CUP, AppData::EVENT_TOURNAMENT_ORVANE_JOINABLE},
+                 {TOP_CUP, -1}};
+    constexpr int OPENINGS[] = {AppData::EVENT_TOURNAMENT_SPRING3_JOINABLE,
+                                AppData::EVENT_TOURNAMENT_WORLD_JOINABLE,
+                                AppData::EVENT_TOURNAMENT_ORVANE_JOINABLE};
+    for (const auto& c : cases) {
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+        Run(Cup(c.cup), Cup(c.cup).tournamentRoundNum_);
+        for (const int opening : OPENINGS)
+            EXPECT_EQ(apdat.eventNum_[opening], opening == c.opened ? 1 : 0) << c.cup << " " << opening;
+    }
+}
+
 TEST_F(FinishMatchTest, TheFirstVictoryHasItsOwnScript) {
     T& match = AddPractice(50);
     match.execsScript_victory_first_ = {{EventData::SCR_MONEY, 100}};
