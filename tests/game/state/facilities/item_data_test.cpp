@@ -25,6 +25,11 @@ TEST_F(Item, KeepsItsStockBetweenNoneAndNinetyNineAndSavesIt) {
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 7), (Bytes{0, 1, 1, 0, 0, 0, 99}));
     ItemData loaded;
     LoadBytes(loaded, bytes);
+    // Using items takes from those held, never from the shop's stock.
+    loaded.paramI_[ItemData::PARAMI_RESTNUM] = 5;
+    loaded.SubItem(2);
+    EXPECT_EQ((Array{loaded.paramI_[ItemData::PARAMI_HAVENUM], loaded.paramI_[ItemData::PARAMI_RESTNUM]}),
+              (Array{97, 5}));
     loaded.SubItem(100);
     EXPECT_EQ(loaded.paramI_[ItemData::PARAMI_HAVENUM], 0);
     EXPECT_TRUE(loaded.IsNew());

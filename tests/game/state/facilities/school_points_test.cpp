@@ -49,6 +49,32 @@ TEST_F(SchoolPoints, AJumpOverLevelsShowsEachOfThemOnce) {
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_SCHOOLPOINT_LVUP], 1);
 }
 
+TEST_F(SchoolPoints, EachKindLevelsUpOnItsOwnAndRemembersItsOwnLevelsBeyondTheTable) {
+    // Each kind's first level offers its own item in the shop; every kind climbs to level 5, two levels
+    // beyond the table, and the formation chosen stays as it was.
+    constexpr int KINDS = UserData::RESEARCHP_MAX;
+    for (int kind = 0; kind < KINDS; ++kind) {
+        AddRow(apdat.itemData_);
+        apdat.schoolPointLvUpData_[1].shopObjDatas_[kind][SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM] = {kind};
+        udat.Add_researchSchoolPoint(kind, UserData::RESEARCHSCHOOLP_IDX_VALUE, 850);
+    }
+    udat.paramI_[UserData::PARAMI_FORMATION_INDEX] = 2;
+    for (int frame = 0; frame < 12; ++frame) SchoolPointLvUpData::Check_lvUp();
+
+    Array<Vector<int>, KINDS> shown;
+    for (const auto& window : Windows()) {
+        ASSERT_EQ(window->type_, SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP);
+        shown[window->value1_].Add(window->value2_);
+    }
+    for (int kind = 0; kind < KINDS; ++kind) EXPECT_EQ(shown[kind], (Vector<int>{1, 2, 3, 4, 5})) << kind;
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_FORMATION_INDEX], 2);
+    Vector<int> items;
+    for (const auto& offer : SubForm::Get_shopAssociationList()) {
+        if (offer.objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM) items.Add(offer.objDataId);
+    }
+    EXPECT_EQ(items, (Vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(SchoolPoints, ASilentLevelUpStillPresentsItsFacility) {
     TenantData& gift = AddType();
     apdat.schoolPointLvUpData_[1].execsScripts_[STUDY] = {{17, 0, 0}, {17, 2, gift.id_}};
