@@ -53,6 +53,28 @@ TEST_F(PlayerLevels, BestPositionGoesByLevelThenAptitudeThenAbility) {
     }
 }
 
+TEST_F(PlayerLevels, AtATieEachPositionIsToldByItsOwnParameter) {
+    // Level and aptitude alike everywhere: ball speed tells the pitcher, cleverness the catcher, meet the
+    // infield and power the outfield. The others' telling parameters stand between the rest and the best.
+    const struct {
+        int param, best;
+    } cases[] = {{P::PARAM_STATUS_04_BALLSPEED, P::LVPARAMIDX_DE_PITCHER},
+                 {P::PARAM_STATUS_07_CLEVER, P::LVPARAMIDX_DE_CATCHER},
+                 {P::PARAM_STATUS_01_MEAT, P::LVPARAMIDX_DE_INFIELD},
+                 {P::PARAM_STATUS_02_POWER, P::LVPARAMIDX_DE_OUTFIELD}};
+    for (const auto& c : cases) {
+        P& student = AddStudent();
+        for (int i = 0; i < 4; ++i) {
+            student.Set_lv(1 + i, 5);
+            student.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO01 + i] = NORMAL;
+        }
+        student.paramStatus_.Fill(10);
+        for (const auto& other : cases) student.paramStatus_[other.param] = 50;
+        student.paramStatus_[c.param] = 90;
+        EXPECT_EQ(student.Get_deffenceTop_lvParamIndex(), c.best) << c.param;
+    }
+}
+
 TEST_F(PlayerLevels, AReplacedStarterStillEarnsForThePositionOfTheMatch) {
     const auto members = AddMembers(10);
     udat.Save_startMemberList();
