@@ -37,6 +37,32 @@ TEST_F(Club, PaysMoneyOnlyWhenItCanAndIsToldTo) {
     }
 }
 
+TEST_F(Club, EachCostTypeIsPaidFromItsOwnPocket) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_NOT_RP_NATURE) AddRow(apdat.eventData_);
+    apdat.eventNum_.SetSize(apdat.eventData_.Size());
+    const struct {
+        int costType;
+        int64_t money;
+        Array<int, 4> points;  ///< Study, sports, play and nature, after paying 10.
+    } cases[] = {{UserData::COSTYTPE_MONEY, 90, {20, 20, 20, 20}},
+                 {UserData::COSTYTPE_RP_STUDY, 100, {10, 20, 20, 20}},
+                 {UserData::COSTYTPE_RP_SPORTS, 100, {20, 10, 20, 20}},
+                 {UserData::COSTYTPE_RP_PLAY, 100, {20, 20, 10, 20}},
+                 {UserData::COSTYTPE_RP_NATURE, 100, {20, 20, 20, 10}}};
+    for (const auto& c : cases) {
+        Money() = 100;
+        udat.researchPoint_ = {20, 20, 20, 20};
+        EXPECT_TRUE(udat.CanPay_costType_value(c.costType, 10)) << c.costType;
+        EXPECT_TRUE(udat.CheckPay_costType_value(c.costType, 10, false, true, 0)) << c.costType;
+        EXPECT_EQ(Money(), c.money) << c.costType;
+        EXPECT_EQ(udat.researchPoint_, c.points) << c.costType;
+    }
+    for (const int unknown : {-1, 5}) {
+        EXPECT_FALSE(udat.CanPay_costType_value(unknown, 0)) << unknown;
+        EXPECT_FALSE(udat.CheckPay_costType_value(unknown, 0, false, true, 0)) << unknown;
+    }
+}
+
 TEST_F(Club, TheLedgerAddsUpEachKindInEachMonthApartUntilItIsReset) {
     Money() = 10000;
     SetDate(0, 4);

@@ -1,3 +1,4 @@
+#include "game/match/game_manager.h"
 #include "tests/support/game/student_fixture.h"
 
 namespace game {
@@ -31,6 +32,31 @@ TEST_F(PlayerLevels, PreviewCountsUpWithoutTouchingTheStudent) {
     EXPECT_TRUE(student.AddExp_fmExp(1000));
     EXPECT_EQ(student.workI_, (Vector{0, 0, 295, 3, 0, 0, 0}));
     EXPECT_EQ(student.Get_lv(P::LVPARAMIDX_BATTER), 1);
+}
+
+TEST_F(PlayerLevels, ThePreviewStopsAtTheLastLevel) {
+    P& student = AddStudent();
+    student.workI_ = {0, 0, 0, 98, 0, 0, 0};
+    EXPECT_TRUE(student.AddExp_fmExp(1000000));
+    EXPECT_EQ(student.workI_[P::WORKI_FMEXP_IDX_03_LV], 99);
+}
+
+TEST(PositionLevels, EachPositionTrainsItsOwnLevel) {
+    const struct {
+        int position, lvParam;
+    } cases[] = {{GameManager::POSITION_PITCHER, P::LVPARAMIDX_DE_PITCHER},
+                 {GameManager::POSITION_CATCHER, P::LVPARAMIDX_DE_CATCHER},
+                 {GameManager::POSITION_1, P::LVPARAMIDX_DE_INFIELD},
+                 {GameManager::POSITION_2, P::LVPARAMIDX_DE_INFIELD},
+                 {GameManager::POSITION_3, P::LVPARAMIDX_DE_INFIELD},
+                 {GameManager::POSITION_SHORT, P::LVPARAMIDX_DE_INFIELD},
+                 {GameManager::POSITION_LEFT, P::LVPARAMIDX_DE_OUTFIELD},
+                 {GameManager::POSITION_CENTER, P::LVPARAMIDX_DE_OUTFIELD},
+                 {GameManager::POSITION_RIGHT, P::LVPARAMIDX_DE_OUTFIELD},
+                 {-1, P::LVPARAMIDX_BATTER},
+                 {GameManager::POSITION2_BATTER_R, P::LVPARAMIDX_BATTER}};
+    for (const auto& c : cases)
+        EXPECT_EQ(P::Get_lvParamId_fromDeffenceId(c.position), c.lvParam) << c.position;
 }
 
 TEST_F(PlayerLevels, BestPositionGoesByLevelThenAptitudeThenAbility) {
