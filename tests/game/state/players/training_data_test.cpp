@@ -50,9 +50,30 @@ TEST_F(Training, TheChanceToLearnGrowsWithPracticeAndAbility) {
         EXPECT_NEAR(forms.GetFormsNum() - before, 20 * c.percent, 4 * c.percent) << c.percent;
     }
     const auto& report = dynamic_cast<const SubForm&>(*forms.GetTopForm());
+    EXPECT_EQ(report.type_, SubForm::TYPE_REPORT);
     EXPECT_EQ(report.reportId_, SubForm::REPORT_TRAINING_SKILL_GET);
     EXPECT_EQ(report.skillData_, &unknown);
     EXPECT_FALSE(student.Is_learnSkill(unknown.id_));
+}
+
+TEST_F(Training, APitchLearntIsReportedAsAPitch) {
+    // The second of two pitches is taught, and practised to the full after 10 runs.
+    TrainingData training(BULLPEN);
+    AddRow(apdat.throwBallData_);
+    const ThrowBallData& taught = AddRow(apdat.throwBallData_);
+    training.learnThrowBallInfo_ = {{taught.id_, 10, 0}};
+    P& student = AddStudent();
+    student.trainingCategoryActNum_[training.categoryIndex_] = 10;
+    student.paramStatus_.Fill(2000);
+    FormManager& forms = FormManager::GetInstance();
+    const int before = forms.GetFormsNum();
+    for (int i = 0; i < 2000 && forms.GetFormsNum() == before; ++i)
+        training.Proc_learnThrowBall(student, true);
+    ASSERT_GT(forms.GetFormsNum(), before);
+    const auto& report = dynamic_cast<const SubForm&>(*forms.GetTopForm());
+    EXPECT_EQ((Array{report.type_, report.reportId_}),
+              (Array{SubForm::TYPE_REPORT, SubForm::REPORT_TRAINING_BREAKBALL_GET}));
+    EXPECT_EQ(report.throwBallData_, &taught);
 }
 
 TEST_F(Training, AnimationsLoopThroughTheirSteps) {
