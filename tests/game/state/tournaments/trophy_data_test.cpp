@@ -50,6 +50,57 @@ TEST_F(TrophyTest, ABatterEarnsOneTrophyForHits) {
     }
 }
 
+TEST_F(TrophyTest, EachKindOfTrophyFillsItsTitleWithItsOwnFigures) {
+    PlayerData& hero = *match.batters[2];
+    hero.name1_ = "Taro";
+    hero.todayRecord_[PlayerData::MATCHRECORD_GETSCORE] = 6;
+    hero.todayRecord_[PlayerData::MATCHRECORD_BONTAI] = 2;
+    const std::string opponent = udat.Get_matchTeamData()->Get_name();
+    const struct {
+        int termType, value;
+        const char* message;
+        std::string title;
+    } cases[] = {
+        {TrophyData::TERMTYPE_00_PLAYER_JOINNUM, 30, "<0>:<1>", "Taro:30"},
+        {TrophyData::TERMTYPE_26_BATTER_HOMERUN_NUM, 10, "<0>:<1>", "Taro:10"},
+        {TrophyData::TERMTYPE_45_PITCHER_3STRIKEOUT_NUM, 50, "<0>:<1>", "Taro:50"},
+        {TrophyData::TERMTYPE_21_BATTER_5RBI_ACTIVE, 5, "<0>:<1>", "Taro:6"},
+        {TrophyData::TERMTYPE_62_TEAM_CONTINUE_WIN, 5, "<0> wins", "5 wins"},
+        {TrophyData::TERMTYPE_63_TEAM_CONTINUE_LOSE, 4, "<0> losses", "4 losses"},
+        {TrophyData::TERMTYPE_65_TEAM_TOURNAMENT_FIRSTWIN, 0, "over <0>", "over " + opponent},
+        {TrophyData::TERMTYPE_20_BATTER_HAMMERING_AWARD, 3, "<0>!", "Taro!"},
+    };
+    for (const auto& c : cases) {
+        TrophyData& trophy = AddTrophy(c.termType, c.value);
+        trophy.message_ = c.message;
+        TrophyData::trophyAchiveList.Clear();
+        TrophyData::Add_trophyAchive(trophy, &hero, match);
+        ASSERT_EQ(TrophyData::trophyAchiveList.Size(), 1);
+        EXPECT_EQ(TrophyData::trophyAchiveList[0].title, c.title) << c.termType;
+    }
+}
+
+TEST_F(TrophyTest, ATrophyIsCelebratedInItsOwnWayByThoseItsWayOfChoosingGathers) {
+    // By three: any who played, the achiever and two who played, or nobody.
+    PlayerData& hero = *match.batters[2];
+    const struct {
+        int gladType, method, celebrants;
+        bool heroFirst;
+    } cases[] = {{TrophyData::GLADTYPE_ROTATE, TrophyData::GLADPSELECTMETHOD_MATCHJOIN, 3, false},
+                 {TrophyData::GLADTYPE_CARRY_ON_SHOULDER, TrophyData::GLADPSELECTMETHOD_PLAYER, 3, true},
+                 {TrophyData::GLADTYPE_CRY, 2, 0, false}};
+    for (const auto& c : cases) {
+        TrophyData& trophy = AddTrophy(TrophyData::TERMTYPE_20_BATTER_HAMMERING_AWARD);
+        trophy.gladP_ = {c.gladType, 3, c.method};
+        TrophyData::trophyAchiveList.Clear();
+        TrophyData::Add_trophyAchive(trophy, &hero, match);
+        const auto& earned = TrophyData::trophyAchiveList[0];
+        EXPECT_EQ(earned.gladType, c.gladType);
+        ASSERT_EQ(earned.playerDataList.Size(), c.celebrants) << c.gladType;
+        if (c.heroFirst) EXPECT_EQ(earned.playerDataList[0], &hero);
+    }
+}
+
 TEST_F(TrophyTest, AMilestoneIsCelebratedAroundItsPlayerOnTheDayItIsPassed) {
     TrophyData& trophy = AddTrophy(TrophyData::TERMTYPE_26_BATTER_HOMERUN_NUM, 10);
     trophy.message_ = "<0>:<1>";
