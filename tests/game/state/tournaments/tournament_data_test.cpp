@@ -1,6 +1,8 @@
 #include <utility>
 
 #include "framework/base/exceptions.h"
+#include "game/state/facilities/item_data.h"
+#include "game/world/school/school_manager.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/tournament_fixture.h"
 
@@ -59,6 +61,112 @@ TEST_F(TournamentTest, FindingAMatchMakesItsSchoolKnownUnlessItIsOutOfUse) {
     EXPECT_FALSE(match.IsNew());
 }
 
+TEST_F(TournamentTest, EachRoundIsNamedByItsDistanceFromTheFinal) {
+    // A national cup of four rounds, whose last round announced lags behind the one being played.
+    T& cup = Cup(SUMMER3);
+    cup.name_ = "cup";
+    const char* rounds[] = {"1回戦", "2回戦", "準決勝", "決勝戦"};
+    for (int round = 0; round < 4; ++round) {
+        cup.paramI_[T::PARAMI_ROUND] = round;
+        cup.paramI_[T::PARAMI_ROUND_EVENT] = 0;
+        EXPECT_EQ(cup.Get_roundNumStr(), rounds[round]);
+        EXPECT_EQ(cup.Get_name(true), std::string("cup ") + rounds[round]);
+        EXPECT_EQ(cup.IsTournamentPriLastMatch(), round == 2) << round;
+        EXPECT_EQ(cup.IsTournamentLastMatch(), round == 3) << round;
+    }
+}
+
+TEST_F(TournamentTest, EachFormalTournamentStandsInItsOwnPlace) {
+    EXPECT_EQ(SchoolManager::TOURNAMENTJOIN_CHECK_DATAS,
+              (Array<T*, 9>{&Cup(SUMMER1), &Cup(SUMMER2), &Cup(SUMMER3), &Cup(AUTUMN1), &Cup(AUTUMN2),
+                            &Cup(AUTUMN3), &Cup(SPRING3), &Cup(WORLD_CUP), &Cup(TOP_CUP)}));
+    EXPECT_EQ((Vector<T*>{T::data_world_tournamet, T::data_orvane_tournamet}),
+              (Vector<T*>{&Cup(WORLD_CUP), &Cup(TOP_CUP)}));
+}
+
+TEST_F(TournamentTest, TheSemesterReportMarksATitleOrAFirstWinByItsKind) {
+    // The marks feed the raise of the club's income for a first win.
+    const struct {
+        bool formal;
+        int flags, victories, marks;
+    } cases[] = {{true, T::FLAG_TROPHY_VICTORY, 1, T::SEMESTERREPORT_FLAG_WIN_TOURNAMENT},
+                 {true, 0, 1, 0},
+                 {false, T::FLAG_TROPHY_WINFIRST, 1, T::SEMESTERREPORT_FLAG_WIN_FIRST},
+                 {false, T::FLAG_TROPHY_WINFIRST, 2, 0},
+                 {false, T::FLAG_TROPHY_VICTORY, 1, 0}};
+    for (const auto& c : cases) {
+        T& row = c.formal ? Cup(AUTUMN1) : AddPractice(100);
+        row.flag_ = c.flags;
+        row.paramI_[T::PARAMI_VICTORY_NUM] = c.victories;
+        row.paramI_[T::PARAMI_SEMESTERREPORT_FLAG] = 0;
+        row.Achieve_semesterReposrt_winTournament();
+        EXPECT_EQ(row.paramI_[T::PARAMI_SEMESTERREPORT_FLAG], c.marks) << &c - cases;
+    }
+}
+
+TEST_F(TournamentTest, ATrophyWonStaysAndTheLaterRoundsStartLater) {
+    T& cup = Cup(SUMMER1);
+    cup.Set_trophy(T::TROPHY_SILVER);
+    cup.Set_trophy(T::TROPHY_COPPER);
+    EXPECT_EQ(cup.paramI_[T::PARAMI_TROPHY], T::TROPHY_SILVER);
+    cup.Add_entryInfo(1, 6, 9, 0);
+    const struct { int round, hour; } cases[] = {{0, 9}, {1, 12}, {2, 14}};
+    for (const auto& c : cases) {
+        cup.paramI_[T::PARAMI_ROUND] = c.round;
+        EXPECT_EQ(cup.Get_holdTime(), c.hour) << c.round;
+    }
+}
+
+TEST_F(TournamentTest, ANewScheduleIsMarkedUntilSeen) {
+    EXPECT_FALSE(T::Is_existScheduleNew());
+    Cup(AUTUMN2).paramI_[T::PARAMI_SCHEDULE_NEW] = 1;
+    Cup(AUTUMN2).paramI_[T::PARAMI_ROUND] = 1;
+    EXPECT_TRUE(T::Is_existScheduleNew());
+    T::Remove_scheduleNew();
+    EXPECT_FALSE(T::Is_existScheduleNew());
+    EXPECT_EQ(Cup(AUTUMN2).paramI_[T::PARAMI_ROUND], 1);
+}
+
+TEST_F(TournamentTest, ANewGameKnowsTheFirstTournamentsAndTheirPrizes) {
+    AddRow(apdat.itemData_);
+    const ItemData& towel = AddRow(apdat.itemData_);
+    T& known = Cup(SUMMER1);
+    known.flag_ = T::FLAG_INIT;
+    for (T* cup : {&known, &Cup(SUMMER2)}) {
+        cup->xls_prizeItemDataId_ = towel.id_;
+        cup->NewGame();
+        // No month of a match yet.
+        EXPECT_EQ((Array{cup->Get_prizeItemDataId(), cup->paramI_[T::PARAMI_MATCH_MONTHINFO]}),
+                  (Array{towel.id_, -1}));
+        cup->paramI_[T::PARAMI_PRIZE_ITEMDATAID] = -1;
+        cup->Proc_update_prizeItemDataId();
+        EXPECT_EQ(cup->Get_prizeItemDataId(), towel.id_);
+    }
+    EXPECT_EQ((Array{known.state_, Cup(SUMMER2).state_}), (Array{T::STATE_FINDED_INIT, T::STATE_UNFINDED}));
+}
+
+TEST_F(TournamentTest, APracticeMatchPrizesAGiftOfItsOpponentsLevel) {
+    ItemData& gift = AddRow(apdat.itemData_);
+    gift.flag_ = ItemData::FLAG_GENERAL_ITEM;
+    gift.xls_baseParam_ = {0, 0, 0};
+    ItemData::Setting();
+    T& match = AddPractice(10);
+    match.paramI_[T::PARAMI_MATCH_MONTHINFO] = 0;
+    match.Proc_update_prizeItemDataId();
+    EXPECT_EQ((Array{match.Get_prizeItemDataId(), match.paramI_[T::PARAMI_MATCH_MONTHINFO]}),
+              (Array{gift.id_, 0}));
+}
+
+TEST_F(TournamentTest, JoiningClearsAnAbstentionAndNothingElse) {
+    T& cup = Cup(AUTUMN1);
+    cup.paramI_[T::PARAMI_THISYEAR_APSTENTION] = 1;
+    cup.paramI_[T::PARAMI_SCHEDULE_NEW] = 1;
+    cup.Set_thisYearJoinInfo(T::JOININFO_LOSE);
+    EXPECT_EQ((Array{cup.paramI_[T::PARAMI_THISYEAR_JOININFO], cup.paramI_[T::PARAMI_THISYEAR_APSTENTION],
+                     cup.paramI_[T::PARAMI_SCHEDULE_NEW]}),
+              (Array{T::JOININFO_LOSE, 0, 1}));
+}
+
 TEST_F(TournamentTest, EntriesAreKeptInTheOrderOfTheirDates) {
     T& cup = Cup(SUMMER1);
     const std::pair<int, int> entered[] = {{2, 4}, {1, 11}, {2, 1}, {1, 12}, {1, 3}};
@@ -111,12 +219,22 @@ TEST_F(TournamentSaveTest, EveryFieldComesBackInItsOwnPlace) {
     FillDistinct(cup.entryInfoList_, next);
     cup.entryInfoList_[0][T::ENTRYINFO_MONTH] = 12;
     cup.entryInfoList_[1][T::ENTRYINFO_MONTH] = 3;
+    const int secondScore = cup.tournamentJoinDataList_round_intAry_[0][1].score;
     const Bytes saved = SavedBytes(cup);
 
     cup.NewGame();
     LoadBytes(cup, saved);
     EXPECT_EQ(SavedBytes(cup), saved);
-    EXPECT_EQ(cup.tournamentJoinDataList_round_intAry_[0][1].team, 6);
+    const auto& second = cup.tournamentJoinDataList_round_intAry_[0][1];
+    EXPECT_EQ(std::pair(second.team, second.score), std::pair(6, secondScore));
+}
+
+TEST_F(TournamentSaveTest, AGoldTrophyComesBack) {
+    cup.paramI_[T::PARAMI_TROPHY] = T::TROPHY_GOLD;
+    const Bytes saved = SavedBytes(cup);
+    cup.NewGame();
+    LoadBytes(cup, saved);
+    EXPECT_EQ(cup.paramI_[T::PARAMI_TROPHY], T::TROPHY_GOLD);
 }
 
 TEST_F(TournamentSaveTest, DamagedIndexesFailTheLoad) {
