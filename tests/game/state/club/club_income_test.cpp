@@ -48,6 +48,22 @@ TEST_F(ClubIncome, IsTheSumOfItsTerms) {
     }
 }
 
+TEST_F(ClubIncome, EachFigureStandsInItsOwnColumnOfTheReport) {
+    // 11 members, 40 fans, fame 20, 7 facilities, the school points at levels 2 to 5 and a cleverness of 9
+    // each; only members, fans, fame, facilities and study pay.
+    SetClub(11, 40, 20, 7);
+    student.state_ = PlayerData::STATE_FINDED;
+    student.paramStatus_[PlayerData::PARAM_STATUS_07_CLEVER] = 9;
+    const int kinds[] = {UserData::RESEARCHP_STUDY, UserData::RESEARCHP_SPORTS, UserData::RESEARCHP_PLAY,
+                         UserData::RESEARCHP_NATURE};
+    for (int i = 0; i < 4; ++i) SetLevel(kinds[i], 2 + i);
+    Recomputed();
+    EXPECT_EQ(udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_TOTAL_VALUE],
+              (Array<int, 13>{0, 0, 40, 20, 99, 11, 7, 2, 3, 4, 5, 0, 0}));
+    EXPECT_EQ(udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_TOTAL_INCOME],
+              (Array<int, 13>{0, 0, 30, 30, 0, 1400, 50, 3000, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(ClubIncome, GrowsFromAThousandAndReportsTheGrowth) {
     SetClub(9, 30, 10, 3);
     udat.Set_clubIncome_initValue();
