@@ -100,6 +100,39 @@ TEST_F(Innings, ANewBatterStartsWithNoBallsStrikesOrCoachInstruction) {
     EXPECT_EQ(match.digestP_[Match::DIGESTP_RESULTMSG_PRIORITY_PLAYER], 0);
 }
 
+TEST_F(Innings, TheDigestKeepsItsOwnInningAndHalf) {
+    SetHalf(2, 0);
+    match.Set_inning(true, 6);
+    match.Set_inningTern(true, 1);
+    match.Add_inning(true, 1);
+    EXPECT_EQ((Array{match.Get_inning(true), match.Get_inningTern(true), match.Get_inning(),
+                     match.Get_inningTern()}),
+              (Array{7, 1, 2, 0}));
+}
+
+TEST_F(Innings, ANewBatterClearsEveryPriorityOfTheDigestsMessages) {
+    for (const int priority :
+         {Match::DIGESTP_RESULTMSG_PRIORITY_MANAGER, Match::DIGESTP_RESULTMSG_PRIORITY_PLAYER,
+          Match::DIGESTP_RESULTMSG_PRIORITY_ELSE})
+        match.digestP_[priority] = 5;
+    match.Init_batter();
+    EXPECT_EQ((Array{match.digestP_[Match::DIGESTP_RESULTMSG_PRIORITY_MANAGER],
+                     match.digestP_[Match::DIGESTP_RESULTMSG_PRIORITY_PLAYER],
+                     match.digestP_[Match::DIGESTP_RESULTMSG_PRIORITY_ELSE]}),
+              (Array{0, 0, 0}));
+}
+
+TEST_F(Innings, AFadedAuraIsToldOnceAndNeverAtTheThirdOut) {
+    PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
+    const struct { int outs, told; } cases[] = {{3, 0}, {2, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        SetCount(0, 0, c.outs);
+        pitcher.Start_matchAura(PlayerData::AURAID_RED);
+        for (int batter = 0; batter < 3; ++batter) match.Init_batter();
+        EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_DISAPPEAR_PITCHER_AURA], c.told) << c.outs;
+    }
+}
+
 TEST_F(Innings, APitchersAuraEndsAtTheThirdNewBatter) {
     PlayerData& pitcher = *Fielder(Match::POSITION_PITCHER).GetPlayerData();
     pitcher.Start_matchAura(PlayerData::AURAID_RED);
