@@ -204,6 +204,21 @@ TEST_F(Scoring, ARunAfterAnOutfieldCatchIsASacrificeFlyAndOtherwiseGoesToTheLast
     }
 }
 
+TEST_F(Scoring, ASacrificeFlyIsAboutItsOwnBatter) {
+    // A batter further down the order, whose player id is not the index of his side.
+    Player& hitter = *Batting().playerList_[4];
+    Batting().offencePlayerList_ = {hitter.shared_from_this()};
+    match.Set_batterResult_start();
+    hitter.GetPlayerData()->AddTodayRecord(Match::BATTERRESULT_OUT, 0);
+    match.Set_batterResult_update(Match::BATTERRESULTP_RESULT_OUTFIELD_FLYOUT, 1);
+    match.Set_batterResult_update(Match::BATTERRESULTP_GET_OUT, 1);
+    match.Stock_score(1);
+    match.Update_stockScoreList();
+    const auto& kept = match.digestResultMsgList_.LastElement();
+    EXPECT_EQ((Array{kept[Match::DIGESTRESULTMSGIDX_TYPE], kept[Match::DIGESTRESULTMSGIDX_PLAYER_PLAYERID]}),
+              (Array{Match::DIGESTRESULTMSGTYPE_SACRIFICE_FLY, hitter.paramI_[Player::PARAMI_PLAYERID]}));
+}
+
 TEST_F(Scoring, ARunnerCaughtStealingCostsTheBatterNothing) {
     SetRunners({1});
     match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 1;
@@ -211,6 +226,41 @@ TEST_F(Scoring, ARunnerCaughtStealingCostsTheBatterNothing) {
     EXPECT_EQ(match.GetCount(Match::COUNTIDX_OUT), 1);
     EXPECT_EQ(Member(0).todayRecord_, decltype(Member(0).todayRecord_){});
     EXPECT_TRUE(Member(0).todayRecord_aryList_.IsEmpty());
+}
+
+TEST_F(Scoring, AnOutIsABuntOutOnlyWhenABuntAdvancedARunner) {
+    // The batter bunted from the box and ran for first, with a runner on base at the pitch and fewer than
+    // two outs made on the play; each case takes one of these away.
+    const struct {
+        const char* play;
+        int goal, start;
+        bool bunted;
+        int runnerFrom, outs;
+        bool buntOut;
+    } cases[] = {
+        {"sacrifice", 1, BOX, true, 1, 1, true},
+        {"sacrifice from third", 1, BOX, true, 3, 0, true},
+        {"double play", 1, BOX, true, 1, 2, false},
+        {"swung away", 1, BOX, false, 1, 1, false},
+        {"nobody on", 1, BOX, true, BOX, 1, false},
+        {"a runner who came home", 1, BOX, true, Match::BASE_HOME, 1, false},
+        {"not the batter", 2, 1, true, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SetRunners(c.runnerFrom == BOX ? Vector<int>{} : Vector<int>{c.runnerFrom});
+        Batting().offencePlayerList_save_ = Batting().offencePlayerList_;
+        if (c.runnerFrom == Match::BASE_HOME) {
+            Player& runner = RunnerFrom(1);
+            runner.runP_[Player::RUNP_BASE_START] = Match::BASE_HOME;
+            Batting().offencePlayerList_save_ = {Batter().shared_from_this(), runner.shared_from_this()};
+        }
+        Batter().runP_[Player::RUNP_BASE_NEXT_BASE_GOAL] = c.goal;
+        Batter().runP_[Player::RUNP_BASE_START] = c.start;
+        Batter().batterP_[Player::BATTERP_SWINGTYPE] =
+            c.bunted ? Player::BATTERPSWINGTYPE_BUNT : Player::BATTERPSWINGTYPE_NORMAL;
+        match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = c.outs;
+        EXPECT_EQ(match.IsBuntOut(Batter()), c.buntOut) << c.play;
+    }
 }
 
 }  // namespace
