@@ -1,3 +1,4 @@
+#include "game/subwindow/core/window_kit.h"
 #include "game/world/game_camera.h"
 #include "tests/support/game/facility_fixture.h"
 
@@ -73,6 +74,24 @@ TEST_F(SchoolPoints, EachKindLevelsUpOnItsOwnAndRemembersItsOwnLevelsBeyondTheTa
         if (offer.objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM) items.Add(offer.objDataId);
     }
     EXPECT_EQ(items, (Vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(SchoolPoints, OnlyTheStudyLevelUpTellsOfTheRaiseOfTheClubsIncome) {
+    AppData::talks_ = {"0\t0\t0\t-1\tincome<0>"};
+    const struct {
+        int kind;
+        const char* said;
+    } cases[] = {{UserData::RESEARCHP_STUDY, "income3,000円"},
+                 // Nothing is told, so the place for the amount stays as written.
+                 {UserData::RESEARCHP_SPORTS, "income<0>"}};
+    for (const auto& c : cases) {
+        apdat.schoolPointLvUpData_[1].execsScripts_[c.kind] = {{EventData::SCR_TALK, 0}};
+        udat.Add_researchSchoolPoint(c.kind, UserData::RESEARCHSCHOOLP_IDX_VALUE, 100);
+        SchoolPointLvUpData::Check_lvUp();
+        const auto talk = window_kit::TopWindow();
+        ASSERT_TRUE(talk && !talk->textAry_.IsEmpty()) << c.kind;
+        EXPECT_EQ(talk->textAry_[0], c.said);
+    }
 }
 
 TEST_F(SchoolPoints, ASilentLevelUpStillPresentsItsFacility) {
