@@ -1,5 +1,7 @@
 #include "game/state/club/event_data.h"
 #include "game/state/facilities/item_data.h"
+#include "game/state/tournaments/match_dates.h"
+#include "game/subwindow/core/window_kit.h"
 #include "tests/support/game/tournament_fixture.h"
 
 namespace game {
@@ -166,6 +168,45 @@ TEST_F(FinishMatchTest, OnlyTheTitlesThatQualifyOpenALaterTournament) {
         for (const int opening : OPENINGS)
             EXPECT_EQ(apdat.eventNum_[opening], opening == c.opened ? 1 : 0) << c.cup << " " << opening;
     }
+}
+
+TEST_F(FinishMatchTest, AnAreaTitleNamesTheNextGradeAndTheNationalOneAsksForAReview) {
+    AppData::talks_ = {"0\t0\t0\t-1\t<0>|<1>"};
+    for (int which = SUMMER1; which <= SUMMER3; ++which) {
+        Cup(Formal(which)).name_ = "cup" + std::to_string(which);
+        Cup(Formal(which)).execsScript_victory_first_ =
+            Cup(Formal(which)).execsScript_victory_second_ = {{EventData::SCR_TALK, 0}};
+    }
+    const struct {
+        Formal cup;
+        const char* said;
+        int reviewAsked;
+    } cases[] = {{SUMMER1, "cup0|cup1", 0}, {SUMMER2, "cup1|cup2", 0}, {SUMMER3, "cup2|<1>", 1}};
+    for (const auto& c : cases) {
+        Run(Cup(c.cup), Cup(c.cup).tournamentRoundNum_);
+        const auto talk = window_kit::TopWindow();
+        ASSERT_TRUE(talk && !talk->textAry_.IsEmpty()) << c.cup;
+        EXPECT_EQ(talk->textAry_[0], c.said);
+        EXPECT_EQ(apdat.eventNum_[AppData::EVENT_REVIEW_PLEASE], c.reviewAsked) << c.cup;
+    }
+}
+
+TEST_F(FinishMatchTest, AMatchPlayedKeepsItsRoundItsMonthAndEndsTheClubsIdleness) {
+    T& cup = Cup(AUTUMN1);
+    udat.paramI_[UserData::PARAMI_NOTJOINMATCH_CONTINUEMONTH] = 3;
+    const int amount = udat.paramI_[UserData::PARAMI_PRACTICE_AMOUNTLV];
+    cup.Proc_startTournamentBattle();
+    udat.Entry_tournament(cup, 1, cup.hold_month_[0], 10, 0);
+    for (int round = 0; round < 2; ++round) {
+        cup.Proc_updateTournamentBattle(true, WIN);
+        CloseMatch(udat, WIN);
+        EXPECT_EQ((Array{cup.paramI_[T::PARAMI_ROUND], cup.paramI_[T::PARAMI_ROUND_EVENT]}),
+                  (Array{round + 1, round}));
+    }
+    EXPECT_EQ(cup.paramI_[T::PARAMI_MATCH_MONTHINFO], CalendarMonth());
+    EXPECT_EQ((Array{udat.paramI_[UserData::PARAMI_NOTJOINMATCH_CONTINUEMONTH],
+                     udat.paramI_[UserData::PARAMI_PRACTICE_AMOUNTLV]}),
+              (Array{0, amount}));
 }
 
 TEST_F(FinishMatchTest, TheFirstVictoryHasItsOwnScript) {
