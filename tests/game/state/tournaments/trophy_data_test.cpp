@@ -127,9 +127,17 @@ TEST_F(TrophyTest, AShutoutIsOfOneKind) {
     const struct {
         bool isShort;
         int outs, runs, hits, walks, kind;
-    } cases[] = {{false, 27, 0, 1, 1, 40}, {false, 27, 0, 1, 0, 41}, {false, 27, 0, 0, 1, 42},
-                 {false, 27, 0, 0, 0, 43}, {false, 30, 0, 2, 0, 46}, {true, 18, 0, 0, 3, 47},
-                 {true, 15, 0, 0, 0, 0},   {false, 27, 1, 0, 0, -1}};
+    } cases[] = {{false, 27, 0, 1, 1, 40},
+                 {false, 27, 0, 1, 0, 41},
+                 {false, 27, 0, 0, 1, 42},
+                 {false, 27, 0, 0, 0, 43},
+                 {false, 30, 0, 2, 0, 46},
+                 {true, 18, 0, 0, 3, 47},
+                 {true, 15, 0, 0, 0, 0},
+                 {false, 27, 1, 0, 0, -1},
+                 // Short of a full game, and a short game that went into extra innings.
+                 {false, 24, 0, 0, 0, 0},
+                 {true, 27, 0, 0, 0, 47}};
     auto& today = match.pitchers[0]->todayRecord_;
     for (const auto& c : cases) {
         match.isShort = c.isShort;
@@ -268,6 +276,55 @@ TEST_F(TrophyTest, AShutoutEarnsOnlyTheTrophyOfItsKind) {
     today[PlayerData::MATCHRECORD_PITCHER_ENEMY_HITNUM] = 1;
     today[PlayerData::MATCHRECORD_PITCHER_FOURBALLNUM] = 1;
     EXPECT_EQ(Earned(), Vector<int>{0});
+}
+
+TEST_F(TrophyTest, EachKindOfShutoutEarnsItsOwnTrophy) {
+    const struct {
+        bool isShort;
+        int outs, hits, walks, kind;
+    } cases[] = {{false, 27, 1, 1, TrophyData::TERMTYPE_40_PITCHER_SHUTOUT_WIN},
+                 {false, 27, 1, 0, TrophyData::TERMTYPE_41_PITCHER_SHUTOUT_WIN_NO_WALK},
+                 {false, 27, 0, 1, TrophyData::TERMTYPE_42_PITCHER_NO_HIT_WIN},
+                 {false, 27, 0, 0, TrophyData::TERMTYPE_43_PITCHER_PERFECT_GAME},
+                 {true, 18, 1, 0, TrophyData::TERMTYPE_46_PITCHER_SHUTOUT_WIN_6INNING},
+                 {true, 18, 0, 0, TrophyData::TERMTYPE_47_PITCHER_NO_HIT_WIN_6INNING}};
+    auto& today = match.pitchers[0]->todayRecord_;
+    for (const auto& c : cases) {
+        apdat.trophyData_.Clear();
+        AddTrophy(c.kind);
+        match.isShort = c.isShort;
+        today[PlayerData::MATCHRECORD_PITCHER_OUTNUM] = c.outs;
+        today[PlayerData::MATCHRECORD_PITCHER_ENEMY_HITNUM] = c.hits;
+        today[PlayerData::MATCHRECORD_PITCHER_FOURBALLNUM] = c.walks;
+        EXPECT_EQ(Earned(), Vector<int>{0}) << c.kind;
+    }
+}
+
+TEST_F(TrophyTest, AStrikeoutMilestoneIsEarnedOnTheDayItIsPassed) {
+    AddTrophy(TrophyData::TERMTYPE_45_PITCHER_3STRIKEOUT_NUM, 50);
+    PlayerData& pitcher = *match.pitchers[0];
+    const struct {
+        int career, today;
+        bool earned;
+    } cases[] = {{51, 3, true}, {50, 1, true}, {53, 2, false}, {49, 4, false}};
+    for (const auto& c : cases) {
+        pitcher.allRecord_ = {};
+        pitcher.todayRecord_ = {};
+        pitcher.allRecord_[PlayerData::ALLRECORD_PITCHER_STRIKE3OUTNUM] = c.career;
+        pitcher.todayRecord_[PlayerData::MATCHRECORD_PITCHER_STRIKE3OUTNUM] = c.today;
+        EXPECT_EQ(!Earned().IsEmpty(), c.earned) << c.career << " " << c.today;
+    }
+}
+
+TEST_F(TrophyTest, ALeadOffHomeRunIsTheLeadOffBattersOwn) {
+    AddTrophy(TrophyData::TERMTYPE_27_BATTER_TOPBATTER_HOMERUN);
+    udat.Save_startMemberList();
+    PlayerData& leadOff = *udat.startMemberData_order_[0];
+    leadOff.todayRecord_aryList_ = {{.result = GameManager::BATTERRESULT_HOMERUN1}};
+    EXPECT_EQ(Earned(), Vector<int>{0});
+    leadOff.todayRecord_aryList_ = {{.result = GameManager::BATTERRESULT_HIT1},
+                                    {.result = GameManager::BATTERRESULT_HOMERUN1}};
+    EXPECT_EQ(Earned(), Vector<int>{});
 }
 
 TEST_F(TrophyTest, TeamFeatsCountTheResultTheRunsOfResultsAndTheStartersHits) {
