@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "game/state/tournaments/team_data.h"
@@ -51,6 +52,12 @@ TEST_F(PlayerParams, LevelsGiveTheirShareOfACurveThatDoublesAfterThirty) {
         EXPECT_EQ(student.Get_lvParam(P::LVPARAMIDX_DE_CATCHER, BALL_SPEED, c.lv), c.share) << c.lv;
     student.Update_paramStatus();
     EXPECT_EQ(student.paramStatus_[BALL_SPEED], 40 + 10 + 50);
+    // What a level-up adds is the step to it; reaching the first level adds nothing.
+    const struct {
+        int lv, added;
+    } steps[] = {{1, 0}, {2, 5}, {30, 195 - student.Get_lvParam(P::LVPARAMIDX_DE_CATCHER, BALL_SPEED, 29)}};
+    for (const auto& c : steps)
+        EXPECT_EQ(student.Get_lvParam_add(P::LVPARAMIDX_DE_CATCHER, BALL_SPEED, c.lv), c.added) << c.lv;
 }
 
 TEST_F(PlayerParams, CaptaincyMultipliesBeforeSkillsAddAndNothingGoesBelowZero) {
@@ -127,6 +134,33 @@ TEST_F(PlayerParams, GainsScaleWithTalentAndRoomGiveOrTakeOne) {
     }
 }
 
+TEST_F(PlayerParams, AGainIsOneMoreAQuarterOfTheTimeAndOneLessAFifth) {
+    // Out of 10000 gains of 22 at full room: 26 percent are 23 and 22 percent 21.
+    P& student = AddStudent();
+    student.paramStatus_max_[MEET] = 300;
+    student.paramStatus_[MEET] = 0;
+    std::map<int, int> counts;
+    for (int i = 0; i < 10000; ++i) ++counts[student.Convert_paramUpValue(MEET, 22)];
+    EXPECT_NEAR(counts[17], 2600, 200);
+    EXPECT_NEAR(counts[15], 2200, 200);
+    EXPECT_NEAR(counts[16], 5200, 250);
+}
+
+TEST_F(PlayerParams, EachEvaluationReadsItsOwnParameters) {
+    // Below 500 a parameter is its own evaluation; a level's evaluation is full only at the 99th, and the
+    // throws weigh the fielding level twice as much as the parameter.
+    P& student = AddStudent();
+    student.paramStatus_ = {50, 60, 90, 150, 210, 240, 330, 420};
+    EXPECT_EQ(student.Get_evaParamStatus_batter(), (60 + 90 + 150) / 3);
+    EXPECT_EQ(student.Get_evaParamStatus_pitcher(), (210 + 240 + 330) / 3);
+    EXPECT_EQ(student.GetEva_speed(), 150);
+    const int fielding = student.GetEva_deffence();
+    EXPECT_EQ(student.GetEva_throwSpeed(), (fielding * 80 + 210 * 40) / 120);
+    EXPECT_EQ(student.GetEva_throwControl(), (fielding * 80 + 240 * 40) / 120);
+    EXPECT_EQ(P::Convert_lvToEva(99), P::EVA_MAX);
+    EXPECT_LT(P::Convert_lvToEva(98), P::EVA_MAX);
+}
+
 TEST_F(PlayerParams, AnItemWearsOffWithRepetition) {
     P& student = AddStudent();
     const ItemData& item = apdat.itemData_[1];
@@ -138,10 +172,16 @@ TEST_F(PlayerParams, AnItemWearsOffWithRepetition) {
 TEST_F(PlayerParams, GrowthRanksGoByPotentialAndTheRestIsTopRank) {
     for (int i = 0; i < 10; ++i) AddStudent().xls_distributePoint_paramStatusMax_ = 100 - i;
     AddStudent().flag_ = P::FLAG_PASSER;
+    // Opponents, managers and the window's own characters are no students to rank either.
+    for (const int flag : {P::FLAG_CPUDATA, P::FLAG_MANAGER, P::FLAG_SUBWINDOWCHARA}) {
+        P& outsider = AddStudent();
+        outsider.flag_ = flag;
+        outsider.xls_distributePoint_paramStatusMax_ = 1000;
+    }
     P::Proc_updateGrowRank();
     Vector<int> ranks;
     for (const P& row : apdat.playerData_) ranks.Add(row.growRank_);
-    EXPECT_EQ(ranks, (Vector{6, 6, 6, 6, 5, 4, 3, 2, 1, 0, 0}));
+    EXPECT_EQ(ranks, (Vector{6, 6, 6, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(PlayerParams, AHundredStudentsFillTheGrowthRanksByTheirShares) {
