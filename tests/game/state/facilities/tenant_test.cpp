@@ -190,6 +190,16 @@ TEST_F(Facility, FeeRisesWithTheSchoolsPlayLevel) {
     }
 }
 
+TEST_F(Facility, EachSchoolPointOfAFacilityIsEvaluatedAndItsMoneyIsNot) {
+    // Five evaluation points to a school point, up to the most; fee and upkeep stand as they are.
+    TenantData& type = AddType();
+    const int values[] = {120, 30, 4, 10, 100, 300};
+    for (int id = 0; id < 6; ++id) SetParam(type, id, values[id]);
+    const auto tenant = Place(type, {2, 2});
+    const int evaluated[] = {120, 30, 20, 50, 500, 1000};
+    for (int id = 0; id < 6; ++id) EXPECT_EQ(tenant->Get_evaParam(id), evaluated[id]) << id;
+}
+
 TEST_F(Facility, PracticeEffectOfAGroundFollowsTheAmountOfPractice) {
     const auto ground =
         Place(AddType(TenantData::MAPCHIPPATTERN_4_4, TenantData::FLAG_PRACTICE_GROUND), {5, 2});

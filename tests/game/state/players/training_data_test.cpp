@@ -142,5 +142,27 @@ TEST_F(TrainingCombi, ProposesAMemberTwiceOnlyWhenNobodyElseFits) {
     }
 }
 
+TEST_F(TrainingCombi, TheThreeChosenForTrainingAreProposedInTheirSlots) {
+    // The combination wants a second, a third and a first year, and the three chosen for training are the
+    // first, second and third years, in their slots.
+    Describe({1, 2, 3}, {});
+    UserData& udat = UserData::GetInstance();
+    udat.paramI_[UserData::PARAMI_TRAINING_CHARA1] = trio[0]->id_;
+    udat.paramI_[UserData::PARAMI_TRAINING_CHARA2] = trio[1]->id_;
+    udat.paramI_[UserData::PARAMI_TRAINING_CHARA3] = trio[2]->id_;
+    TrainingCombiData& combi = apdat.trainingCombiData_[1];
+    combi.combiData_ = {1, 2, 0};
+    combi.Proc_setCombiMember(true);
+    EXPECT_EQ(combi.combiMember_, (Array{trio[1]->id_, trio[2]->id_, trio[0]->id_}));
+}
+
+TEST_F(TrainingCombi, OnlyACombinationMarkedForTheStartIsKnownInANewGame) {
+    for (TrainingCombiData& combi : apdat.trainingCombiData_) combi.flag_ = 0;
+    apdat.trainingCombiData_[1].flag_ = TrainingCombiData::FLAG_INIT;
+    for (TrainingCombiData& combi : apdat.trainingCombiData_) combi.NewGame();
+    EXPECT_EQ((Array{apdat.trainingCombiData_[0].state_, apdat.trainingCombiData_[1].state_}),
+              (Array{TrainingCombiData::STATE_UNFINDED, TrainingCombiData::STATE_FINDED}));
+}
+
 }  // namespace
 }  // namespace game
