@@ -65,6 +65,29 @@ TEST_F(Visit, LastsEightyTwoFramesAndPaysRefreshesAndTrainsByGroupSize) {
     EXPECT_TRUE(meter >= 16 && meter <= 23) << meter;
 }
 
+TEST_F(Visit, EachSizeOfGroupFillsTheMeterByItsOwnBaseAndPaysIntoTheFacilitiesLine) {
+    // Bases 10, 25, 40 and 55 for one to four and more, give or take a fifth (at least 2), at 80 percent
+    // for a little-known club and at 20 percent for a famous one; every member pays the fee.
+    const struct {
+        int size, fans, least, most;
+    } cases[] = {{1, 0, 6, 8},   {2, 0, 16, 23}, {3, 0, 25, 38},
+                 {4, 0, 35, 52}, {5, 0, 35, 52}, {2, 100000, 4, 5}};
+    for (const auto& c : cases) {
+        udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = c.fans;
+        TenantData& type = AddType();
+        SetParam(type, TenantData::TP_PRICE, 10);
+        const int feesBefore = udat.records_[3][UserData::RECORD_ID_TENANT].income;
+        const int i = static_cast<int>(&c - cases);
+        const auto tenant = Place(type, {1 + 2 * (i % 4), 1 + 4 * (i / 4)});
+        const auto group = AddGroup(c.size);
+        tenant->SetTenantIn(*group[0]);
+        Run(*tenant, 82);
+        const int meter = tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_VALUE];
+        EXPECT_TRUE(meter >= c.least && meter <= c.most) << c.size << ": " << meter;
+        EXPECT_EQ(udat.records_[3][UserData::RECORD_ID_TENANT].income - feesBefore, 10 * c.size) << c.size;
+    }
+}
+
 TEST_F(Visit, AFacilityIsVacantTwelveFramesAfterItsDemolitionBeganAndSendsItsUsersOut) {
     const auto tenant = Place(AddType(), {2, 2});
     const auto group = AddGroup(2);
