@@ -51,8 +51,8 @@ TEST_F(SchoolPoints, AJumpOverLevelsShowsEachOfThemOnce) {
 }
 
 TEST_F(SchoolPoints, EachKindLevelsUpOnItsOwnAndRemembersItsOwnLevelsBeyondTheTable) {
-    // Each kind's first level offers its own item in the shop; every kind climbs to level 5, two levels
-    // beyond the table, and the formation chosen stays as it was.
+    // Each kind's first level offers its own item in the shop, new there; every kind climbs to level 5, two
+    // levels beyond the table, and the formation chosen stays as it was.
     constexpr int KINDS = UserData::RESEARCHP_MAX;
     for (int kind = 0; kind < KINDS; ++kind) {
         AddRow(apdat.itemData_);
@@ -71,7 +71,9 @@ TEST_F(SchoolPoints, EachKindLevelsUpOnItsOwnAndRemembersItsOwnLevelsBeyondTheTa
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_FORMATION_INDEX], 2);
     Vector<int> items;
     for (const auto& offer : SubForm::Get_shopAssociationList()) {
-        if (offer.objType == SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM) items.Add(offer.objDataId);
+        if (offer.objType != SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM) continue;
+        items.Add(offer.objDataId);
+        EXPECT_TRUE(SubForm::IsNew_shopAssociationListAry(offer)) << offer.objDataId;
     }
     EXPECT_EQ(items, (Vector<int>{0, 1, 2, 3}));
 }
