@@ -8,6 +8,7 @@
 #include "online/store/my_billing.h"
 #include "online/store/purchase_record.h"
 #include "online/store/store_records.h"
+#include "tests/support/framework/language_scope.h"
 
 namespace online::store {
 namespace {
@@ -90,6 +91,31 @@ TEST_F(ProductTableTest, InterleavesTheCopiesOfTheSixPacks) {
         EXPECT_EQ(table[c.row].Size(), 7) << c.row;
     }
     EXPECT_EQ(table[1][1], "0100");
+}
+
+TEST(ProductTable, EachCoinPackHasItsOwnIdsCopiesAndPrice) {
+    const framework::LanguageScope japanese(Language::JAPANESE);
+    const auto table = MyBilling::GetBillingTable();
+    const struct {
+        int coins, firstId, copies;
+        const char* price;
+    } packs[] = {{10, 10, 10, "\\105"},    {35, 30, 10, "\\315"},     {100, 50, 15, "\\780"},
+                 {200, 80, 15, "\\1,380"}, {500, 100, 15, "\\3,200"}, {800, 120, 15, "\\4,800"}};
+    for (const auto& pack : packs) {
+        std::vector<std::string> ids;
+        for (const auto& row : table) {
+            if (row[2].starts_with("coin_" + std::to_string(pack.coins) + "_")) {
+                ids.push_back(row[0]);
+                EXPECT_EQ(row[4], pack.price) << row[2];
+                EXPECT_EQ(row[3], "ｺｲﾝ|枚|枚ｾｯﾄ") << row[2];
+                EXPECT_EQ(row[5], "0") << row[2] << " is an in-app product";
+            }
+        }
+        ASSERT_EQ(static_cast<int>(ids.size()), pack.copies) << pack.coins;
+        EXPECT_EQ(ids.front(), std::to_string(pack.firstId)) << pack.coins;
+        EXPECT_EQ(ids.back(), std::to_string(pack.firstId + pack.copies - 1)) << pack.coins;
+    }
+    EXPECT_EQ(table[0][4], "\\280");
 }
 
 TEST_F(ProductTableTest, GroupsTheCoinSeriesByCopy) {
