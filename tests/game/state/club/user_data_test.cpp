@@ -1,6 +1,7 @@
 #include "game/state/club/user_data.h"
 #include "framework/graphics/text_layout.h"
 #include "game/state/club/event_data.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/tournaments/area_data.h"
@@ -309,6 +310,23 @@ TEST_F(Club, TheMonthReportShowsThisMonthAndTheChangeSinceTheLast) {
     apdat.SubMoney(250, UserData::RECORD_ID_TENANT);
     udat.Set_monthReport();
     EXPECT_EQ(udat.monthReport_, (Array{0, 0, 100, 250, -150, 42, 0, 0, 12, 0, 0}));
+}
+
+TEST_F(Club, TheMonthReportFollowsFansCheeringAndFameEachInItsOwnRow) {
+    // The ceiling of cheering comes from the sports level.
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    udat.Add_teamParam(UserData::TEAMPARAMID_FAN, 30);
+    udat.Add_teamParam(UserData::TEAMPARAMID_ASSIST, 7);
+    udat.nameValueArea_ = {20, 0, 0, 0};
+    udat.Set_monthReport();
+    udat.Add_teamParam(UserData::TEAMPARAMID_FAN, 12);
+    udat.Add_teamParam(UserData::TEAMPARAMID_ASSIST, 3);
+    udat.nameValueArea_ = {20, 5, 0, 0};
+    udat.Set_monthReport();
+    // Then, fan by cheering by fame, and the change since the last report of each.
+    EXPECT_EQ((std::vector(udat.monthReport_.begin() + UserData::MONTHREPORT_P2_TEAMPARAM_OLD_FAN,
+                           udat.monthReport_.end())),
+              (std::vector{42, 10, 25, 12, 3, 5}));
 }
 
 }  // namespace
