@@ -166,5 +166,36 @@ TEST_F(Membership, TheClubIsToppedUpOnlyAfterTheFirstCeremony) {
     EXPECT_EQ(Bench(), Ids{});
 }
 
+TEST_F(Membership, ARecruitWhoTopsUpTheClubIsAFirstYearInPracticeWear) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_INIT_JOINCLUB) AddRow(apdat.eventData_);
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    apdat.eventNum_[AppData::EVENT_INIT_JOINCLUB] = 1;
+    SetDate(1, 3);
+    AddMembers(8);
+    AddCandidates(1, 2, false);
+    P& recruit = apdat.playerData_[apdat.playerData_.Size() - 1];
+    recruit.paramI_[P::PARAMI_SCHOOLYEAR] = 3;
+    recruit.paramI_[P::PARAMI_POPULAR_3YEAR] = 40;
+    recruit.paramI_[P::PARAMI_POPULAR] = 25;
+    udat.Replenish_stamem_lessThan9();
+    ASSERT_TRUE(udat.playerDataList_.Contains(&recruit));
+    EXPECT_EQ((Array{recruit.paramI_[P::PARAMI_SCHOOLYEAR], recruit.paramI_[P::PARAMI_POPULAR_3YEAR],
+                     recruit.paramI_[P::PARAMI_POPULAR], recruit.paramI_[P::PARAMI_SCHOOL_BODYIMG_TYPE]}),
+              (Array{1, 0, 25, P::CHANGEBODYIMG_TYPE_PRACTICE}));
+}
+
+TEST_F(Membership, AMemberWhoLeavesLeavesHisTrainingSlotEmptyAndNoOther) {
+    const auto members = AddMembers(3);
+    const int slots[] = {UserData::PARAMI_TRAINING_CHARA1, UserData::PARAMI_TRAINING_CHARA2,
+                         UserData::PARAMI_TRAINING_CHARA3};
+    for (int leaver = 0; leaver < 3; ++leaver) {
+        for (int i = 0; i < 3; ++i) udat.paramI_[slots[i]] = members[i]->id_;
+        udat.Proc_withdrawalClub(*members[leaver]);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(udat.paramI_[slots[i]], i == leaver ? -1 : members[i]->id_) << leaver << i;
+        udat.Proc_joinClub(false, *members[leaver]);
+    }
+}
+
 }  // namespace
 }  // namespace game
