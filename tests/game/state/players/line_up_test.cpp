@@ -148,6 +148,16 @@ TEST_F(Membership, AnOlderClubDrawsMoreOfTheStudentsItHasMet) {
     }
 }
 
+TEST_F(Membership, AFamousClubDrawsMoreStudentsThanANewOne) {
+    // In the first year a fame of 1000 gives seven tenths of the appeal: 10 recruits, give or take.
+    AddCandidates(20, -1, true);
+    SetDate(0, 3);
+    udat.nameValueArea_ = {1000, 0, 0, 0};
+    Ids sizes;
+    for (int i = 0; i < 60; ++i) sizes.Add(udat.Get_joinClubList().Size());
+    EXPECT_EQ((Array{std::ranges::min(sizes), std::ranges::max(sizes)}), (Array{10, 12}));
+}
+
 TEST_F(Membership, TheClubIsToppedUpOnlyAfterTheFirstCeremony) {
     while (apdat.eventData_.Size() <= AppData::EVENT_INIT_JOINCLUB) AddRow(apdat.eventData_);
     apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
