@@ -43,6 +43,77 @@ TEST_F(Commentary, PlaysAreNamedWithTheirFielderOrBase) {
     EXPECT_EQ(Shown()[0].paramI_[DigestMsg::PARAMI_MSG_OY], 60);
 }
 
+TEST_F(Commentary, EveryPlayIsAnnouncedWithItsOwnLinePoseFaceOutsAndStrength) {
+    // Announced with the shortstop as the fielder and second base as the base, once without a run and
+    // once with one; a run raises the high five where the play allows it and adds 10 to the strength. The
+    // colours of the effects are the game's own; a replayed bunt is only named.
+    constexpr int RUN = Player::SEB_CHARA_RUN, HIGH = Player::SEB_CHARA_HIGHTOUCH_RUN;
+    constexpr int GLAD = Player::FLAG_FACE_GLAD, SHOCKED = Player::FLAG_FACE_SURPRISE;
+    enum Pose { RUNS, HIGH_IF_SCORED, HIGH_FIVE };
+    const struct {
+        int type;
+        const char* line;
+        Pose pose;
+        int face;
+        bool outs;
+        int strength, colour;  ///< The colour of the play's effect, -1 for none.
+    } cases[] = {
+        {Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, "2塁ﾀｯﾁｱｳﾄ", RUNS, SHOCKED, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_OUT_FLY, "ｼｮｰﾄﾌﾗｲ", RUNS, 0, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_OUT_FLY_LINER, "ｼｮｰﾄﾗｲﾅｰ", RUNS, 0, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_OUT_GROUNDER, "ｼｮｰﾄｺﾞﾛ", RUNS, 0, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_OUT_BASE, "ｼｮｰﾄｱｳﾄ", RUNS, 0, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_OUT_BUNT, "ﾊﾞﾝﾄ成功!", RUNS, 0, true, 0, 0},
+        {Match::DIGESTRESULTMSGTYPE_OUT_3BUNT, "3ﾊﾞﾝﾄ失敗", RUNS, SHOCKED, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_STEALBASE_OUT, "盗塁失敗", RUNS, SHOCKED, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_STEALBASE_SUCCESS, "盗塁成功!", RUNS, GLAD, false, 30, -1},
+        {Match::DIGESTRESULTMSGTYPE_SACRIFICE_FLY, "犠牲ﾌﾗｲ!", RUNS, GLAD, false, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, "三振", RUNS, SHOCKED, true, 0, -1},
+        {Match::DIGESTRESULTMSGTYPE_OUT_DOUBLEPLAY, "ﾀﾞﾌﾞﾙﾌﾟﾚｰ!", RUNS, SHOCKED, true, 20, -1},
+        {Match::DIGESTRESULTMSGTYPE_BATTER_FOURBALL, "ﾌｫｱﾎﾞｰﾙ", RUNS, 0, false, 20, 0},
+        {Match::DIGESTRESULTMSGTYPE_BATTER_DEADBALL, "ﾃﾞｯﾄﾞﾎﾞｰﾙ", RUNS, SHOCKED, false, 0, 0},
+        {Match::DIGESTRESULTMSGTYPE_CHANGE_TERN, "3ｱｳﾄﾁｪﾝｼﾞ", RUNS, 0, false, 20, -1},
+        {Match::DIGESTRESULTMSGTYPE_HIT1_INFIELD, "内野安打", HIGH_IF_SCORED, GLAD, false, 20, 2},
+        {Match::DIGESTRESULTMSGTYPE_HIT1_OUTFIELD_FRONT, "ｼｮｰﾄ前ﾋｯﾄ", HIGH_IF_SCORED, GLAD, false, 20, 2},
+        {Match::DIGESTRESULTMSGTYPE_HIT1_OUTFIELD_OVER, "ｼｮｰﾄｵｰﾊﾞｰﾋｯﾄ", HIGH_IF_SCORED, GLAD, false, 30, 2},
+        {Match::DIGESTRESULTMSGTYPE_HIT2, "2ﾍﾞｰｽﾋｯﾄ", HIGH_IF_SCORED, GLAD, false, 40, 5},
+        {Match::DIGESTRESULTMSGTYPE_HIT3, "3ﾍﾞｰｽﾋｯﾄ", HIGH_IF_SCORED, GLAD, false, 30, 4},
+        {Match::DIGESTRESULTMSGTYPE_RUNNINGHOMERUN, "ﾗﾝﾆﾝｸﾞﾎｰﾑﾗﾝ!", HIGH_FIVE, GLAD, false, 50, 1},
+        {Match::DIGESTRESULTMSGTYPE_HOMERUN, "ﾎｰﾑﾗﾝ!", HIGH_FIVE, GLAD, false, 60, 1},
+        {Match::DIGESTRESULTMSGTYPE_HOMERUN2, "2ﾗﾝﾎｰﾑﾗﾝ!", HIGH_FIVE, GLAD, false, 70, 1},
+        {Match::DIGESTRESULTMSGTYPE_HOMERUN3, "3ﾗﾝﾎｰﾑﾗﾝ!", HIGH_FIVE, GLAD, false, 110, 1},
+        {Match::DIGESTRESULTMSGTYPE_HOMERUN4, "満塁ﾎｰﾑﾗﾝ!!", HIGH_FIVE, GLAD, false, 0, 1},
+    };
+    SetCount(0, 0, 2);
+    for (const auto& c : cases) {
+        for (const int runs : {0, 1}) {
+            SCOPED_TRACE(std::string(c.line) + (runs ? " with a run" : ""));
+            match.batterResultP_[Match::BATTERRESULTP_GET_SCORE_STOCK] = runs;
+            match.Regist_digestResultMsg(c.type, Match::POSITION_SHORT, Match::BASE_2, &Batter());
+            const DigestMsg& said = Shown().LastElement();
+            const bool high = c.pose == HIGH_FIVE || (c.pose == HIGH_IF_SCORED && runs > 0);
+            EXPECT_EQ(said.msg_, c.line);
+            EXPECT_EQ((Array{said.paramI_[DigestMsg::PARAMI_PLAYER_SEB],
+                             said.paramI_[DigestMsg::PARAMI_PLAYER_FLAG],
+                             said.paramI_[DigestMsg::PARAMI_DISPOUTNUM],
+                             said.paramI_[DigestMsg::PARAMI_CHARGE_DAMAGE]}),
+                      (Array{high ? HIGH : RUN, c.face, c.outs ? 2 : -1, c.strength + 10 * runs}));
+            // The digest reads the kept play again for its replay.
+            const auto& kept = match.digestResultMsgList_.LastElement();
+            EXPECT_EQ(match.Get_digestResultMsg(kept).text,
+                      c.type == Match::DIGESTRESULTMSGTYPE_OUT_BUNT ? "ﾊﾞﾝﾄ" : c.line);
+            EXPECT_EQ(match.Get_digestResultMsg_effInfo(kept).color, c.colour);
+        }
+    }
+}
+
+TEST_F(Commentary, ATagAtFirstNamesTheBaseAndAFlyToThePitcherNamesHim) {
+    match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, 0, Match::BASE_1, &Batter());
+    EXPECT_EQ(Shown().LastElement().msg_, "1塁ﾀｯﾁｱｳﾄ");
+    match.Regist_digestResultMsg(Match::DIGESTRESULTMSGTYPE_OUT_FLY, Match::POSITION_PITCHER, -1, &Batter());
+    EXPECT_EQ(Shown().LastElement().msg_, "ﾋﾟｯﾁｬｰﾌﾗｲ");
+}
+
 TEST_F(Commentary, RunsGoToTheNextResultOnly) {
     match.batterResultP_[Match::BATTERRESULTP_GET_SCORE_STOCK] = 2;
     for (const auto& [runs, pose] :
