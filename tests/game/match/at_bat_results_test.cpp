@@ -151,9 +151,11 @@ TEST_F(AtBatResults, TheOpponentsHomeRunIsAnnouncedAboutTheirBatter) {
     match.Set_batterResult_update(Match::BATTERRESULTP_GET_SCORE, 1);
     match.Set_batterResult_update(Match::BATTERRESULTP_RESULT, Match::BATTERRESULTVALUE_HOMERUN);
     const auto& kept = match.digestResultMsgList_.LastElement();
-    EXPECT_EQ((Array{kept[Match::DIGESTRESULTMSGIDX_TYPE], kept[Match::DIGESTRESULTMSGIDX_PLAYER_TEAMID],
-                     kept[Match::DIGESTRESULTMSGIDX_PLAYER_PLAYERID]}),
-              (Array{Match::DIGESTRESULTMSGTYPE_HOMERUN, 1, 4}));
+    // The opponents' plays show their icon on the right.
+    EXPECT_EQ(
+        (Array{kept[Match::DIGESTRESULTMSGIDX_TYPE], kept[Match::DIGESTRESULTMSGIDX_PLAYER_TEAMID],
+               kept[Match::DIGESTRESULTMSGIDX_PLAYER_PLAYERID], kept[Match::DIGESTRESULTMSGIDX_RIGHTICON]}),
+        (Array{Match::DIGESTRESULTMSGTYPE_HOMERUN, 1, 4, 1}));
 }
 
 TEST_F(AtBatResults, AStealIsAnnouncedAtTheBaseTakenForEachRunnerWhoTookOne) {

@@ -2,6 +2,7 @@
 #include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/shell/my_config.h"
+#include "game/shell/my_form_base.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
@@ -102,9 +103,52 @@ TEST_F(Commentary, EveryPlayIsAnnouncedWithItsOwnLinePoseFaceOutsAndStrength) {
             const auto& kept = match.digestResultMsgList_.LastElement();
             EXPECT_EQ(match.Get_digestResultMsg(kept).text,
                       c.type == Match::DIGESTRESULTMSGTYPE_OUT_BUNT ? "ﾊﾞﾝﾄ" : c.line);
-            EXPECT_EQ(match.Get_digestResultMsg_effInfo(kept).color, c.colour);
+            const auto replayed = match.Get_digestResultMsg(kept);
+            EXPECT_EQ((Array{replayed.seb, replayed.charaType, kept[Match::DIGESTRESULTMSGIDX_RIGHTICON]}),
+                      (Array{high ? HIGH : RUN, Match::DIGESTRESULTMSGFUKIDASHI_CHARA_PLAYER, 0}));
+            const auto effect = match.Get_digestResultMsg_effInfo(kept);
+            EXPECT_EQ((Array{effect.color, effect.getScore, effect.slide ? 1 : 0}),
+                      (Array{c.colour, runs, 1}));
         }
     }
+}
+
+TEST_F(Commentary, ABalloonIsKeptForTheDigestWithItsSpeakerPoseSideAndTheOutsOfAnOutCall) {
+    // The umpire's out calls keep the count of outs; any other balloon keeps none.
+    SetCount(0, 0, 2);
+    const struct {
+        int row, outs;
+    } cases[] = {{Player::FUKIDASHI_REFEREE_OUT, 2},
+                 {Player::FUKIDASHI_REFEREE_COUNT_BATTEROUT, 2},
+                 {Player::FUKIDASHI_REFEREE_SAFE, -1},
+                 {Player::FUKIDASHI_REFEREE_COUNT_FOURBALL, -1}};
+    for (const auto& c : cases) {
+        match.Regist_digestResultMsg_fukidashi(Match::DIGESTRESULTMSGFUKIDASHI_CHARA_REFEREE, c.row, 0,
+                                               Player::SEB_CHARA_HIGHTOUCH_RUN, &Batter(), 1);
+        const auto& kept = match.digestResultMsgList_.LastElement();
+        EXPECT_EQ((Array{kept[Match::DIGESTRESULTMSGIDX_TYPE], kept[Match::DIGESTRESULTMSGIDX_DIGESTONLY],
+                         kept[Match::DIGESTRESULTMSGIDX_RIGHTICON], kept[Match::DIGESTRESULTMSGIDX_OUTNUM]}),
+                  (Array{Match::DIGESTRESULTMSGTYPE_FUKIDASHI, 1, 1, c.outs}))
+            << c.row;
+        const auto shown = match.Get_digestResultMsg(kept);
+        EXPECT_EQ(shown.text, MyFormBase::LT(Player::GetFukidashiLines(c.row)[0])) << c.row;
+        EXPECT_EQ((Array{shown.seb, shown.charaType}),
+                  (Array{Player::SEB_CHARA_HIGHTOUCH_RUN, Match::DIGESTRESULTMSGFUKIDASHI_CHARA_REFEREE}));
+    }
+}
+
+TEST_F(Commentary, TheManagerNamesTheScoreAndTheBatterComingIn) {
+    SetScore(3, 1);
+    Player& hitter = *Batting().playerList_[4];
+    match.Regist_digestResultMsg_fukidashi(Match::DIGESTRESULTMSGFUKIDASHI_CHARA_MANAGER,
+                                           Player::FUKIDASHI_MANAGER_SCORE_SAD, 0, 0, nullptr, 0);
+    EXPECT_EQ(match.Get_digestResultMsg(match.digestResultMsgList_.LastElement()).text.rfind("ｽｺｱ 3-1 ", 0),
+              0u);
+    match.Regist_digestResultMsg_fukidashi(Match::DIGESTRESULTMSGFUKIDASHI_CHARA_MANAGER,
+                                           Player::FUKIDASHI_MANAGER_ATBATIN, 0, 0, &hitter, 0);
+    EXPECT_EQ(match.Get_digestResultMsg(match.digestResultMsgList_.LastElement()).text,
+              std::to_string(hitter.paramI_[Player::PARAMI_BATTINGORDER] + 1) + "番" +
+                  hitter.GetMyPositionNameKana() + " " + hitter.GetPlayerData()->GetName1() + "君");
 }
 
 TEST_F(Commentary, ATagAtFirstNamesTheBaseAndAFlyToThePitcherNamesHim) {
