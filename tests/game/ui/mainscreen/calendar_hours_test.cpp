@@ -1,4 +1,5 @@
-// The evening when the third years leave the club: the first evening after their last summer game.
+// The hours of the calendar: the mornings of the joining ceremony and of summer building, and the evening
+// when the third years leave the club, the first after their last summer game.
 #include "game/state/club/event_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/ui/mainscreen/calendar.h"
@@ -9,9 +10,9 @@ namespace {
 
 using T = TournamentData;
 
-class Retirement : public SchoolLifeTest {
+class CalendarHours : public SchoolLifeTest {
 protected:
-    Retirement() {
+    CalendarHours() {
         while (apdat.eventData_.Size() <= AppData::EVENT_WITHDRAWALCLUB_START) AddRow(apdat.eventData_);
         apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
         for (const int stage : {T::SPPROCTYPE_SUMMER_TOURNAMENT_G1, T::SPPROCTYPE_SUMMER_TOURNAMENT_G2,
@@ -25,14 +26,18 @@ protected:
         udat.playerDataList_ = {&AddStudent()};
     }
 
-    /// One step of the clock short of 18:00 in `month`, then that step.
-    bool LeaveTonight(int month) {
-        const int units = 18 * calendar::HOUR_UNITS - AppData::FRAME_TIME1;
+    /// One step of the clock short of `hour` in `month`, then that step.
+    void Reach(int hour, int month) {
+        const int units = hour * calendar::HOUR_UNITS - AppData::FRAME_TIME1;
         apdat.Save().ints[AppData::SAVEI_MONTH] = month;
         apdat.Save().ints[AppData::SAVEI_WEEK] = units / AppData::WEEK_SECOND;
         apdat.Save().ints[AppData::SAVEI_TIME] = units % AppData::WEEK_SECOND;
-        apdat.eventNum_[AppData::EVENT_WITHDRAWALCLUB_START] = 0;
         form.Proc_hourUpdate(AppData::FRAME_TIME1);
+    }
+
+    bool LeaveTonight(int month) {
+        apdat.eventNum_[AppData::EVENT_WITHDRAWALCLUB_START] = 0;
+        Reach(18, month);
         return apdat.eventNum_[AppData::EVENT_WITHDRAWALCLUB_START] > 0;
     }
 
@@ -47,7 +52,7 @@ protected:
     RodovoviForm& form = *apdat.frmRodovovi_;
 };
 
-TEST_F(Retirement, TheThirdYearsLeaveTheEveningAfterTheirSummerEnds) {
+TEST_F(CalendarHours, TheThirdYearsLeaveTheEveningAfterTheirSummerEnds) {
     // June after a loss in the first stage; July after a loss in the second, once it is no longer ahead;
     // August unless they still play in the last; September whatever happened.
     const struct {
@@ -78,7 +83,26 @@ TEST_F(Retirement, TheThirdYearsLeaveTheEveningAfterTheirSummerEnds) {
     }
 }
 
-TEST_F(Retirement, NobodyLeavesWithoutAThirdYear) {
+TEST_F(CalendarHours, AprilMorningsHoldTheJoiningCeremonyAndAnAugustMorningOpensSummerBuilding) {
+    // The first ceremony has its own words; summer building is told of once.
+    const struct {
+        int hour, month, event, times;
+    } cases[] = {{9, calendar::APRIL, AppData::EVENT_INIT_JOINCLUB, 1},
+                 {9, calendar::APRIL, AppData::EVENT_JOINCLUB, 1},
+                 {9, calendar::JUNE, AppData::EVENT_JOINCLUB, 1},
+                 {10, calendar::JULY, AppData::EVENT_INIT_BUILDABLE_SUMMER, 0},
+                 {10, calendar::AUGUST, AppData::EVENT_INIT_BUILDABLE_SUMMER, 1},
+                 {10, calendar::AUGUST, AppData::EVENT_INIT_BUILDABLE_SUMMER, 1}};
+    while (apdat.eventData_.Size() <= AppData::EVENT_INIT_BUILDABLE_SUMMER_AFTER) AddRow(apdat.eventData_);
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    for (const auto& c : cases) {
+        Reach(c.hour, c.month);
+        EXPECT_EQ(apdat.eventNum_[c.event], c.times) << c.hour << " " << c.month;
+    }
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_JOINCLUB], 1);
+}
+
+TEST_F(CalendarHours, NobodyLeavesWithoutAThirdYear) {
     udat.playerDataList_[0]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 2;
     EXPECT_FALSE(LeaveTonight(calendar::SEPTEMBER));
 }
