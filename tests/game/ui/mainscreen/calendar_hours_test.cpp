@@ -1,6 +1,8 @@
 // The hours of the calendar: the mornings of the joining ceremony and of summer building, and the evening
 // when the third years leave the club, the first after their last summer game.
+#include "game/shell/master_rows.h"
 #include "game/state/club/event_data.h"
+#include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "tests/game/world/school/school_fixture.h"
@@ -100,6 +102,75 @@ TEST_F(CalendarHours, AprilMorningsHoldTheJoiningCeremonyAndAnAugustMorningOpens
         EXPECT_EQ(apdat.eventNum_[c.event], c.times) << c.hour << " " << c.month;
     }
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_JOINCLUB], 1);
+}
+
+TEST_F(CalendarHours, EachMonthBringsItsOwnSteps) {
+    // Semesters begin in April, September and January; the school year and the tournaments of the year
+    // begin in April; upkeep is paid every month; the seventh April ends the game.
+    const struct {
+        int year, month;
+        bool semester, schoolYear, ending;
+    } cases[] = {{1, calendar::APRIL, true, true, false},
+                 {1, calendar::MAY, false, false, false},
+                 {1, calendar::SEPTEMBER, true, false, false},
+                 {1, calendar::DECEMBER, false, false, false},
+                 {2, calendar::JANUARY, true, false, false},
+                 {AppData::ENDING_YEAR, calendar::APRIL, true, true, true}};
+    // The high scores of the ending name the club's area, and the game carried over counts its dormitories.
+    AddRows(apdat.areaData_, {"0\tNorth\t0&0&0&0\t0\t\t0\t0\t1&1&1\tNorth\t16"});
+    AreaData::Setting();
+    if (!TenantData::data_dormitoryData) AddType(TenantData::MAPCHIPPATTERN_2_2, TenantData::FLAG_DORMITORY);
+    PlayerData& member = *udat.playerDataList_[0];
+    T& cup = *T::data_summer_tournamet_g1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month));
+        apdat.Save().ints[AppData::SAVEI_YEAR] = c.year;
+        apdat.Save().ints[AppData::SAVEI_MONTH] = c.month;
+        apdat.Save().ints[AppData::SAVEI_ENDING] = 0;
+        member.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 1;
+        cup.Set_thisYearJoinInfo(T::JOININFO_VICTORY);
+        apdat.ClearPopupMessages();
+        calendar::RunMonthlySteps((c.month + 11) % 12);
+        Vector<int> popups;
+        for (const auto& popup : apdat.popupMessages_) popups.Add(popup.id);
+        EXPECT_TRUE(popups.Contains(UserData::POPUPID_UPKEEPCOST));
+        EXPECT_EQ(popups.Contains(UserData::POPUPID_START_SEMESTER), c.semester);
+        EXPECT_EQ(member.paramI_[PlayerData::PARAMI_SCHOOLYEAR], c.schoolYear ? 2 : 1);
+        EXPECT_EQ(cup.paramI_[T::PARAMI_THISYEAR_JOININFO],
+                  c.schoolYear ? T::JOININFO_NOTJOIN : T::JOININFO_VICTORY);
+        EXPECT_EQ(apdat.Save().ints[AppData::SAVEI_ENDING], c.ending ? 1 : 0);
+    }
+}
+
+TEST_F(CalendarHours, TheSeventhAprilPlaysTheEndingAndCountsTheClear) {
+    AddRows(apdat.areaData_, {"0\tNorth\t0&0&0&0\t0\t\t0\t0\t1&1&1\tNorth\t16"});
+    AreaData::Setting();
+    if (!TenantData::data_dormitoryData) AddType(TenantData::MAPCHIPPATTERN_2_2, TenantData::FLAG_DORMITORY);
+    apdat.Save().ints[AppData::SAVEI_YEAR] = AppData::ENDING_YEAR;
+    apdat.Save().ints[AppData::SAVEI_MONTH] = calendar::APRIL;
+    apdat.Save().ints[AppData::SAVEI_CLEARNUM] = 2;
+    auto& system = apdat.sysSave_.ints;
+    system[AppData::SYSSAVEI_ENDING] = system[AppData::SYSSAVEI_OPEN_HIGHSPEED] = 0;
+    calendar::RunMonthlySteps(calendar::MARCH);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_ED_1], 1);
+    EXPECT_EQ((Array{system[AppData::SYSSAVEI_ENDING], system[AppData::SYSSAVEI_CLEARNUM],
+                     system[AppData::SYSSAVEI_OPEN_HIGHSPEED]}),
+              (Array{1, 3, 1}));
+    bool clearPoints = false;
+    for (const auto& window : Windows()) clearPoints |= window->type_ == SubForm::TYPE_CLEARPOINT;
+    EXPECT_TRUE(clearPoints);
+}
+
+TEST_F(CalendarHours, EachMonthThePlacesPayTheirUpkeepFromTheFacilitiesLine) {
+    TenantData& type = AddType();
+    SetParam(type, TenantData::TP_UPKEEP, 30);
+    SetParam(type, TenantData::TP_STUDY, 7);
+    Place(type, {6, 6});
+    const int64_t money = Money();
+    apdat.Save().ints[AppData::SAVEI_MONTH] = calendar::MAY;
+    calendar::RunMonthlySteps(calendar::APRIL);
+    EXPECT_EQ(money - Money(), 30);
+    EXPECT_EQ(udat.records_[calendar::MAY][UserData::RECORD_ID_TENANT].expense, 30);
 }
 
 TEST_F(CalendarHours, NobodyLeavesWithoutAThirdYear) {
