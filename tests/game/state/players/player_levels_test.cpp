@@ -42,21 +42,21 @@ TEST_F(PlayerLevels, ThePreviewStopsAtTheLastLevel) {
 }
 
 TEST(PositionLevels, EachPositionTrainsItsOwnLevel) {
+    // Anywhere off the field, the batter's level.
+    using G = GameManager;
     const struct {
-        int position, lvParam;
-    } cases[] = {{GameManager::POSITION_PITCHER, P::LVPARAMIDX_DE_PITCHER},
-                 {GameManager::POSITION_CATCHER, P::LVPARAMIDX_DE_CATCHER},
-                 {GameManager::POSITION_1, P::LVPARAMIDX_DE_INFIELD},
-                 {GameManager::POSITION_2, P::LVPARAMIDX_DE_INFIELD},
-                 {GameManager::POSITION_3, P::LVPARAMIDX_DE_INFIELD},
-                 {GameManager::POSITION_SHORT, P::LVPARAMIDX_DE_INFIELD},
-                 {GameManager::POSITION_LEFT, P::LVPARAMIDX_DE_OUTFIELD},
-                 {GameManager::POSITION_CENTER, P::LVPARAMIDX_DE_OUTFIELD},
-                 {GameManager::POSITION_RIGHT, P::LVPARAMIDX_DE_OUTFIELD},
-                 {-1, P::LVPARAMIDX_BATTER},
-                 {GameManager::POSITION2_BATTER_R, P::LVPARAMIDX_BATTER}};
-    for (const auto& c : cases)
-        EXPECT_EQ(P::Get_lvParamId_fromDeffenceId(c.position), c.lvParam) << c.position;
+        Vector<int> positions;
+        int lvParam;
+    } groups[] = {
+        {{G::POSITION_PITCHER}, P::LVPARAMIDX_DE_PITCHER},
+        {{G::POSITION_CATCHER}, P::LVPARAMIDX_DE_CATCHER},
+        {{G::POSITION_1, G::POSITION_2, G::POSITION_3, G::POSITION_SHORT}, P::LVPARAMIDX_DE_INFIELD},
+        {{G::POSITION_LEFT, G::POSITION_CENTER, G::POSITION_RIGHT}, P::LVPARAMIDX_DE_OUTFIELD},
+        {{-1, G::POSITION2_BATTER_R}, P::LVPARAMIDX_BATTER}};
+    for (const auto& group : groups) {
+        for (const int position : group.positions)
+            EXPECT_EQ(P::Get_lvParamId_fromDeffenceId(position), group.lvParam) << position;
+    }
 }
 
 TEST_F(PlayerLevels, BestPositionGoesByLevelThenAptitudeThenAbility) {
