@@ -9,6 +9,7 @@ protected:
     /// A batter further down the order, whose player id is not the index of either side.
     Player& Hitter() {
         Player& hitter = *Batting().playerList_[4];
+        Batting().paramI_[Team::PARAMI_BATTERCALL_INDEX] = 4;
         Batting().offencePlayerList_ = {hitter.shared_from_this()};
         return hitter;
     }
@@ -146,6 +147,7 @@ TEST_F(AtBatResults, EveryHitIsAnnouncedByItsOwnLineAboutItsBatter) {
 TEST_F(AtBatResults, TheOpponentsHomeRunIsAnnouncedAboutTheirBatter) {
     SetHalf(0, 1);
     Player& hitter = *Fielding().playerList_[4];
+    Fielding().paramI_[Team::PARAMI_BATTERCALL_INDEX] = 4;
     Fielding().offencePlayerList_ = {hitter.shared_from_this()};
     match.Set_batterResult_start();
     match.Set_batterResult_update(Match::BATTERRESULTP_GET_SCORE, 1);

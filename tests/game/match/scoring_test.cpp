@@ -207,6 +207,7 @@ TEST_F(Scoring, ARunAfterAnOutfieldCatchIsASacrificeFlyAndOtherwiseGoesToTheLast
 TEST_F(Scoring, ASacrificeFlyIsAboutItsOwnBatter) {
     // A batter further down the order, whose player id is not the index of his side.
     Player& hitter = *Batting().playerList_[4];
+    Batting().paramI_[Team::PARAMI_BATTERCALL_INDEX] = 4;
     Batting().offencePlayerList_ = {hitter.shared_from_this()};
     match.Set_batterResult_start();
     hitter.GetPlayerData()->AddTodayRecord(Match::BATTERRESULT_OUT, 0);

@@ -413,6 +413,14 @@ TEST_F(Visit, ResidentsLeaveInTheMorningBehindTheHighestRoomUnlessOneHasHomework
     for (int i = 0; i < residents.Size(); ++i) EXPECT_EQ((*residents[i]->script_[0])[1], 5 * (i + 1));
 }
 
+TEST_F(Visit, ADormitorysOwnUpkeepComesBeforeItsMeal) {
+    apdat.dormitoryMealData_[0].upKeep_ = 200;
+    const auto dormitory = AddDormitory({2, 2});
+    SetParam(*TenantData::data_dormitoryData, TenantData::TP_UPKEEP, 50);
+    SetParam(*TenantData::data_dormitoryData, TenantData::TP_STUDY, 7);
+    EXPECT_EQ(dormitory->Get_dormitory_upKeepCost(false), 250);
+}
+
 TEST_F(Visit, MealAndEquipmentCountTowardUpkeepOnlyWhenPaidFor) {
     DormitoryMealData& meal = apdat.dormitoryMealData_[0];
     meal.recoverPhysicalRate_ = 100;
