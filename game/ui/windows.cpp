@@ -1,6 +1,7 @@
 // AppData: the standard window, panels and plain rectangles.
 #include "framework/base/exceptions.h"
 
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int LAYOUT_SIZE = 240;
 constexpr int CENTER = LAYOUT_SIZE / 2;
 constexpr int TITLE_BAR_HEIGHT = 19;
+/// Kept clear on each side of a title's words.
+constexpr int TITLE_ROOM = 1;
 
 void DrawTitleBar(AppData& apdat, Graphics& g, int left, int top, int width) {
     constexpr int WIDEST_TILED = 180;
@@ -41,7 +44,11 @@ void DrawTitle(Graphics& g, const std::string& title, int top) {
     const std::string text = MyFormBase::LT(title);
     const int size = SubForm::Get_strFitLen_fontSize(g, text, LARGEST, ROOM, SMALLEST_MEASURED);
     MyFormBase::PushFontSize(g, size);
-    g.DrawString(text, CENTER, top + (13 - size) / 2 + 3, Graphics::ANCHOR_CENTER);
+    const int y = top + (13 - size) / 2 + 3;
+    g.DrawString(text, CENTER, y, Graphics::ANCHOR_CENTER);
+    // Balloons keep off the title's words, and may stand on the bar beside them.
+    const int width = g.StringWidth(text);
+    framework::BalloonRoom::KeepOff(g, CENTER - width / 2 - TITLE_ROOM, y, width + 2 * TITLE_ROOM, size);
     MyFormBase::BackFontSize(g);
 }
 

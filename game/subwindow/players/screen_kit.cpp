@@ -43,6 +43,12 @@ int Stepped(int index, int count, int backKey, int forwardKey) {
     return canvas.CheckKeyRepeat(forwardKey) ? (index + 1) % count : index;
 }
 
+constexpr int SPEECH_TAIL = 4, SPEECH_PADDING = 4;
+
+Pen SpeechPen(int room) {
+    return {.color = AppData::COLOR_FUKIDASHI1, .room = room, .shadow = AppData::COLOR_FUKIDASHI2};
+}
+
 }  // namespace
 
 std::shared_ptr<SubForm> WindowAbout(int type, PlayerData* student) {
@@ -131,9 +137,13 @@ int Write(Graphics& g, const std::string& text, int x, int mid, const Pen& pen) 
     return SubForm::Get_strLen(g, plain, size);
 }
 
+int SpeechWidth(Graphics& g, const std::string& text, int room) {
+    return SPEECH_TAIL + WidthOf(g, text, SpeechPen(room)) + 2 * SPEECH_PADDING;
+}
+
 void DrawSpeech(Graphics& g, const std::string& text, int x, int mid, int room) {
-    constexpr int TAIL = 4, PADDING = 4, EDGE = OpaqueColor(96, 110, 150);
-    const Pen pen{.color = AppData::COLOR_FUKIDASHI1, .room = room, .shadow = AppData::COLOR_FUKIDASHI2};
+    constexpr int TAIL = SPEECH_TAIL, PADDING = SPEECH_PADDING, EDGE = OpaqueColor(96, 110, 150);
+    const Pen pen = SpeechPen(room);
     DrawPanel(g, {x + TAIL, mid - 8, WidthOf(g, text, pen) + 2 * PADDING, 17}, WHITE, EDGE);
     for (int i = 0; i <= TAIL; ++i) {
         Fill(g, {x + i, mid - i, 1, 2 * i + 1}, EDGE);
