@@ -97,6 +97,8 @@ struct Balloon::Layout {
     float lineTop = 0;
     /// False once the frame has left the place just above the anchor.
     bool tail = true;
+    /// Where no place clears the titles and buttons.
+    bool hidden = false;
 };
 
 Balloon::Balloon(const std::string& text, int color) {
@@ -160,6 +162,7 @@ void Balloon::Draw(Graphics& g, float x, float y, const PointMapper& matrix) {
     const LocalCoordinationScope local(g, anchor.x, anchor.y);
     const FontScope font(g, FontSize);
     const Layout layout = Place(g, Measure(g, anchor));
+    if (layout.hidden) return;
     const std::optional<RectangleF> area = FindVisibleArea(layout, {x, y}, matrix);
     if (!area) return;
 
@@ -227,8 +230,14 @@ Balloon::Layout Balloon::Place(Graphics& g, Layout layout) const {
         toTarget({tailLeft, layout.anchor.y, tailLeft + tail.w / 2.0f, layout.anchor.y});
     const Rectangle& view = g.GetRenderArea();
     const std::vector<RectangleF> keepOff = BalloonRoom::KeptOff();
-    const PointF move = PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right,
-                                     RectangleF(view.left, view.top, view.right, view.bottom), keepOff);
+    const std::optional<PointF> placed =
+        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right,
+                     RectangleF(view.left, view.top, view.right, view.bottom), keepOff);
+    if (!placed) {
+        layout.hidden = true;
+        return layout;
+    }
+    const PointF move = *placed;
     if (move.x == 0 && move.y == 0) return layout;
 
     const float unit = layout.frame.Width() > 0 ? onTarget.Width() / layout.frame.Width() : 1;

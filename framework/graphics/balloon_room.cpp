@@ -58,10 +58,12 @@ PointF BalloonRoom::MoveClear(Graphics& g, float x, float y, float width, float 
     const RectangleF box = g.GetTransRect(left, top, width, height);
     const Rectangle& view = g.GetRenderArea();
     const std::vector<RectangleF> keepOff = KeptOff();
-    const PointF move =
-        PlaceBalloon(box, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                     RectangleF(view.left, view.top, view.right, view.bottom), keepOff);
-    return {move.x * width / box.Width(), move.y * height / box.Height()};
+    constexpr float NO_TAIL = std::numeric_limits<float>::infinity();
+    const std::optional<PointF> move = PlaceBalloon(
+        box, NO_TAIL, -NO_TAIL, RectangleF(view.left, view.top, view.right, view.bottom), keepOff);
+    // A speaker with no clean place stays where he stands.
+    if (!move) return {};
+    return {move->x * width / box.Width(), move->y * height / box.Height()};
 }
 
 std::vector<RectangleF> BalloonRoom::KeptOff() {
@@ -77,8 +79,8 @@ void BalloonRoom::BeginFrame() {
     thisFrame.clear();
 }
 
-PointF PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight, const RectangleF& view,
-                    std::span<const RectangleF> keepOff) {
+std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
+                                   const RectangleF& view, std::span<const RectangleF> keepOff) {
     PointF move = IntoView(frame, view);
     const auto inView = [&](PointF by) { return Holds(view, Moved(frame, by)); };
     // Each pass clears one more rectangle, so one pass each settles it.
@@ -102,7 +104,7 @@ PointF PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight, co
         if (const float dy = k.bottom - at.top; inView({move.x, move.y + dy})) upOrDown = dy;
         if (const float dy = k.top - at.bottom; inView({move.x, move.y + dy}))
             upOrDown = Shorter(upOrDown, dy);
-        if (!upOrDown) break;
+        if (!upOrDown) return std::nullopt;
         move.y += *upOrDown;
     }
     return move;

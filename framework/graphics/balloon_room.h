@@ -1,6 +1,7 @@
 // Where a speech balloon may stand: inside the view, and off the titles and buttons drawn around it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,10 +27,10 @@ public:
 
 /// How far a balloon's frame, in target pixels, moves to lie inside `view` and meet none of `keepOff`.
 /// Sideways moves come first, as far as the part of the tail from `tailLeft` to `tailRight` stays under the
-/// frame; a frame that no sideways move clears goes below or above what it meets. A frame with no clean place
-/// keeps the last one that it reached; a rectangle inside the frame is the balloon's own contents and stays
-/// under it.
-PointF PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight, const RectangleF& view,
-                    std::span<const RectangleF> keepOff);
+/// frame; a frame that no sideways move clears goes below or above what it meets. None when no place clears
+/// it, and the balloon is hidden, as a mask hides it. A rectangle inside the frame is the balloon's own
+/// contents and stays under it.
+std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
+                                   const RectangleF& view, std::span<const RectangleF> keepOff);
 
 }  // namespace framework

@@ -285,6 +285,7 @@ TEST_F(SpriteDrawing, ABalloonStandsBesideATitleOrAButtonItWouldCover) {
         // Neither way sideways keeps the tail under it, so it goes below, the shorter way, without its tail.
         {"a title above", {40, 70, 160, 90}, {left, 90, right, 106}, false},
         {"the balloon's own contents", {98, 85, 102, 89}, {left, 82, right, 100}},
+        {"a button that no move clears", {0, 0, 240, 240}, {}, false},
     };
     for (const auto& c : cases) {
         Paint([&](Graphics& g) {
