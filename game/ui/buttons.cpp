@@ -3,6 +3,7 @@
 
 #include "framework/app/touch_option.h"
 #include "framework/graphics/balloon_room.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -98,6 +99,7 @@ void UserData::Draw_touchButton(Graphics& g, int ox, int oy, int w, int h, int r
     opt->Arg(FeedbackArgs(ox + originX, oy + originY, resourceManagerId, imgId, sebId, sebF));
     GameView::AddTouch(g, gameViewId, ox, oy, w, h, gameValue, opt);
     framework::BalloonRoom::KeepOff(g, ox, oy, w, h);
+    framework::DrawnTexts::AddFrame(g, ox, oy, w, h, framework::DrawnFrame::BUTTON);
 }
 
 }  // namespace game

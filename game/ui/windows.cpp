@@ -2,6 +2,7 @@
 #include "framework/base/exceptions.h"
 
 #include "framework/graphics/balloon_room.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -78,6 +79,7 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const std:
         g.DrawScaledImage(back, x, y, width, height, 0, 0, back->GetWidth(), back->GetHeight());
     }
     DrawRect(g, x, y, width - 1, height - 1, OpaqueColor(0, 77, 150));
+    framework::DrawnTexts::AddFrame(g, x, y, width, height, framework::DrawnFrame::WINDOW);
     if (!title) return;
     DrawTitleBar(*this, g, x, y, width);
     DrawTitle(g, *title, y);
@@ -86,6 +88,7 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const std:
 void AppData::DrawBox(Graphics& g, int x1, int y1, int x2, int y2) {
     const int w = x2 - x1;
     const int h = y2 - y1;
+    framework::DrawnTexts::AddFrame(g, x1, y1, w, h);
     FillRect(g, x1 + 1, y1 + 1, w - 2, h - 2, COLOR_WHITE);
     g.SetColor(194, 196, 204);
     DrawEdges(g, x1, y1, w, h);
@@ -104,6 +107,7 @@ void AppData::DrawBox_talk(Graphics& g, int x1, int y1, int x2, int y2) {
 void AppData::DrawBox_talkPlain(Graphics& g, int x1, int y1, int x2, int y2) {
     const int w = x2 - x1;
     const int h = y2 - y1;
+    framework::DrawnTexts::AddFrame(g, x1, y1, w, h);
     g.SetColor(67, 67, 67);
     g.FillRect(x1 + 2, y1, w - 4, h);
     g.FillRect(x1 + 1, y1 + 1, w - 2, h - 2);

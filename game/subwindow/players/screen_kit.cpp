@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/base/string_util.h"
+#include "framework/graphics/drawn_texts.h"
 #include "game/ui/main_pack.h"
 #include "game/ui/rodovovi_form.h"
 
@@ -94,6 +95,7 @@ void Fill(Graphics& g, Area area, int color) {
 }
 
 void DrawPanel(Graphics& g, Area area, int color, int edge) {
+    framework::DrawnTexts::AddFrame(g, area.x, area.y, area.w, area.h);
     Fill(g, {area.x + 1, area.y, area.w - 2, area.h}, edge);
     Fill(g, {area.x, area.y + 1, area.w, area.h - 2}, edge);
     Fill(g, {area.x + 1, area.y + 1, area.w - 2, area.h - 2}, color);
