@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/app/application.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/seb.h"
@@ -94,6 +95,10 @@ struct Balloon::Layout {
     /// How far the text reaches beyond `inner` on each side.
     float overhang = 0;
     float lineTop = 0;
+    /// False once the frame has left the place just above the anchor.
+    bool tail = true;
+    /// Where no place clears the titles and buttons.
+    bool hidden = false;
 };
 
 Balloon::Balloon(const std::string& text, int color) {
@@ -156,7 +161,8 @@ void Balloon::Draw(Graphics& g, float x, float y, const PointMapper& matrix) {
     PointF anchor{x, y};
     const LocalCoordinationScope local(g, anchor.x, anchor.y);
     const FontScope font(g, FontSize);
-    const Layout layout = Measure(g, anchor);
+    const Layout layout = Place(g, Measure(g, anchor));
+    if (layout.hidden) return;
     const std::optional<RectangleF> area = FindVisibleArea(layout, {x, y}, matrix);
     if (!area) return;
 
@@ -203,7 +209,47 @@ Balloon::Layout Balloon::Measure(Graphics& g, PointF anchor) const {
         .frame = frame,
         .inner = {left + topLeft.w, top + topLeft.h, frame.right - rightCorner, frame.bottom - bottomCorner},
         .overhang = (textWidth - body) * 0.5f,
-        .lineTop = top + TEXT_INSET + topSpace_};
+        .lineTop = top + TEXT_INSET + topSpace_,
+        .tail = isTail_};
+}
+
+Balloon::Layout Balloon::Place(Graphics& g, Layout layout) const {
+    // A frameless balloon that only carries what its spaces draw stands where it is put.
+    if (!Seb || layout.frame.Width() <= 0 || layout.frame.Height() <= 0) return layout;
+    // The middle half of the tail stays under a frame moved sideways; its ends may stand beside a corner.
+    const Seb::Bounds tail = Seb && isTail_ ? Seb->GetBoundingRect(TAIL) : Seb::Bounds{};
+    const float tailLeft = layout.anchor.x + TAIL_OFFSET.x + tail.x + tail.w / 4.0f;
+    // As the drawing calls place them, through the local coordinates.
+    const auto toTarget = [&g](const RectangleF& r) {
+        float x = r.left, y = r.top;
+        const RenderMatrixScope placed(g, x, y);
+        return g.GetTransRect(x, y, r.Width(), r.Height());
+    };
+    const RectangleF onTarget = toTarget(layout.frame);
+    const RectangleF tailOnTarget =
+        toTarget({tailLeft, layout.anchor.y, tailLeft + tail.w / 2.0f, layout.anchor.y});
+    const Rectangle& view = g.GetRenderArea();
+    const std::vector<RectangleF> keepOff = BalloonRoom::KeptOff();
+    const std::optional<PointF> placed =
+        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right,
+                     RectangleF(view.left, view.top, view.right, view.bottom), keepOff);
+    if (!placed) {
+        layout.hidden = true;
+        return layout;
+    }
+    const PointF move = *placed;
+    if (move.x == 0 && move.y == 0) return layout;
+
+    const float unit = layout.frame.Width() > 0 ? onTarget.Width() / layout.frame.Width() : 1;
+    const PointF by{move.x / unit, move.y / unit};
+    const auto shift = [&](RectangleF& r) {
+        r = {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+    };
+    shift(layout.frame);
+    shift(layout.inner);
+    layout.lineTop += by.y;
+    layout.tail = isTail_ && by.y == 0;
+    return layout;
 }
 
 std::optional<RectangleF> Balloon::FindVisibleArea(const Layout& layout, PointF target,
@@ -221,7 +267,7 @@ std::optional<RectangleF> Balloon::FindVisibleArea(const Layout& layout, PointF 
 
     const RectangleF& frame = layout.frame;
     RectangleF box(frame.left / Scale, frame.top / Scale, frame.right / Scale,
-                   (frame.bottom + (isTail_ ? TAIL_GAP : 0)) / Scale);
+                   (frame.bottom + (layout.tail ? TAIL_GAP : 0)) / Scale);
     RectangleF bounds(box.left - FREE_REACH, box.top - FREE_REACH, box.right + FREE_REACH,
                       box.bottom + FREE_REACH);
     if (isClip_) {
@@ -252,7 +298,7 @@ void Balloon::DrawFrame(Graphics& g, const Layout& layout) const {
     once(BOTTOM_LEFT, frame.left, inner.bottom);
     DrawRepeat(g, inner.left, inner.bottom, across, ONE_TILE, *Seb, BOTTOM);
     once(BOTTOM_RIGHT, inner.right, inner.bottom);
-    if (isTail_) once(TAIL, layout.anchor.x + TAIL_OFFSET.x, layout.anchor.y + TAIL_OFFSET.y);
+    if (layout.tail) once(TAIL, layout.anchor.x + TAIL_OFFSET.x, layout.anchor.y + TAIL_OFFSET.y);
 }
 
 void Balloon::DrawText(Graphics& g, const Layout& layout) const {

@@ -73,6 +73,8 @@ private:
     Balloon() = default;
     void Record(Graphics& g, float x, float y) const;
     Layout Measure(Graphics& g, PointF anchor) const;
+    /// Moves the frame inside the view and off the titles and buttons that balloons keep off.
+    Layout Place(Graphics& g, Layout layout) const;
     std::optional<RectangleF> FindVisibleArea(const Layout& layout, PointF target,
                                               const PointMapper& matrix) const;
     void DrawFrame(Graphics& g, const Layout& layout) const;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "framework/app/application.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/text_sizes.h"
 
 namespace framework {
@@ -12,8 +15,16 @@ namespace {
 /// The same text drawn again within this many logical pixels is its outline or its shadow.
 constexpr float ECHO_DISTANCE = 3;
 
+/// Less than this much cut off a text's box is the clip's rounding, or room kept below the letters.
+constexpr float CUT_ALLOWED = 1;
+/// How far a text may reach over the edge of its frame, which is the frame's outline.
+constexpr float EDGE_ALLOWED = 1;
+
 constinit bool enabled = false;
 constinit std::vector<DrawnText> texts;
+constinit std::vector<DrawnFrame> frames;
+constinit std::vector<DrawnText> figures;
+constinit size_t drawings = 0;
 /// The labels drawn inside the open DrawnTextScope.
 constinit std::vector<DrawnText> runs;
 constinit int openScopes = 0;
@@ -41,7 +52,60 @@ DrawnText Join(const std::vector<DrawnText>& parts) {
         box = {std::min(box.left, part.x), std::min(box.top, part.y),
                std::max(box.right, part.x + part.width), std::max(box.bottom, part.y + part.height)};
     }
-    return {text, box.left, box.top, box.Width(), box.Height()};
+    DrawnText joined{text, box.left, box.top, box.Width(), box.Height()};
+    for (const DrawnText& part : parts) {
+        joined.cutWidth = std::max(joined.cutWidth, part.cutWidth);
+        joined.cutHeight = std::max(joined.cutHeight, part.cutHeight);
+    }
+    joined.order = parts.back().order;
+    return joined;
+}
+
+float LogicalUnit() {
+    const IApplication* app = IApplication::GetCurrentApp();
+    return app ? 100 / app->GetScaleRatio() : 1;
+}
+
+/// A box given in the coordinates being drawn in, in logical pixels from the window's corner.
+RectangleF LogicalBox(Graphics& g, float x, float y, float width, float height) {
+    float left = x, top = y;
+    const RenderMatrixScope placed(g, left, top);
+    const RectangleF box = g.GetTransRect(left, top, width, height);
+    const float unit = LogicalUnit();
+    return {box.left * unit, box.top * unit, box.right * unit, box.bottom * unit};
+}
+
+bool Holds(const DrawnFrame& frame, const DrawnText& text, float allowed) {
+    return frame.x - allowed <= text.x && text.x + text.width <= frame.x + frame.width + allowed &&
+           frame.y - allowed <= text.y && text.y + text.height <= frame.y + frame.height + allowed;
+}
+
+bool Meets(const DrawnFrame& frame, const DrawnText& text) {
+    return frame.x < text.x + text.width && text.x < frame.x + frame.width &&
+           frame.y < text.y + text.height && text.y < frame.y + frame.height;
+}
+
+/// Where a text starts: a pixel into its first letter, half way down.
+bool HoldsStart(const DrawnFrame& frame, const DrawnText& text) {
+    const float x = text.x + 1, y = text.y + text.height / 2;
+    return frame.x <= x && x < frame.x + frame.width && frame.y <= y && y < frame.y + frame.height;
+}
+
+std::optional<std::string> MisfitOf(const DrawnText& text) {
+    if (text.cutWidth >= CUT_ALLOWED) return "cut by a clip";
+    const DrawnFrame* own = nullptr;
+    for (const DrawnFrame& frame : frames) {
+        if (frame.order > text.order) break;
+        if (HoldsStart(frame, text)) own = &frame;
+    }
+    if (own && !Holds(*own, text, EDGE_ALLOWED))
+        return own->kind == DrawnFrame::BUTTON ? "out of its button" : "out of its frame";
+    for (const DrawnFrame& frame : frames) {
+        if (frame.order > text.order && frame.kind == DrawnFrame::WINDOW) break;
+        if (frame.kind == DrawnFrame::BUTTON && &frame != own && Meets(frame, text) && !Holds(frame, text, 0))
+            return "under a button";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,8 +118,47 @@ const std::vector<DrawnText>& DrawnTexts::LastFrame() {
     return texts;
 }
 
+const std::vector<DrawnFrame>& DrawnTexts::LastFrames() {
+    return frames;
+}
+
+std::vector<Misfit> DrawnTexts::Misfits() {
+    std::vector<Misfit> misfits;
+    for (const auto* list : {&texts, &figures}) {
+        for (const DrawnText& text : *list) {
+            if (auto reason = MisfitOf(text)) misfits.push_back({text, std::move(*reason)});
+        }
+    }
+    return misfits;
+}
+
+const std::vector<DrawnText>& DrawnTexts::LastFigures() {
+    return figures;
+}
+
 void DrawnTexts::BeginFrame() {
     texts.clear();
+    frames.clear();
+    figures.clear();
+    drawings = 0;
+}
+
+void DrawnTexts::AddFigure(Graphics& g, const std::string& figure, float x, float y, float width,
+                           float height) {
+    if (!enabled || !g.IsGUI() || width <= 0 || height <= 0) return;
+    const RectangleF box = LogicalBox(g, x, y, width, height);
+    figures.push_back({.text = figure,
+                       .x = box.left,
+                       .y = box.top,
+                       .width = box.Width(),
+                       .height = box.Height(),
+                       .order = drawings++});
+}
+
+void DrawnTexts::AddFrame(Graphics& g, float x, float y, float width, float height, DrawnFrame::Kind kind) {
+    if (!enabled || !g.IsGUI() || width <= 0 || height <= 0) return;
+    const RectangleF box = LogicalBox(g, x, y, width, height);
+    frames.push_back({box.left, box.top, box.Width(), box.Height(), kind, drawings++});
 }
 
 void DrawnTexts::Add(const std::string& text, PointF at, const platform::TextStyle& style,
@@ -67,9 +170,15 @@ void DrawnTexts::Add(const std::string& text, PointF at, const platform::TextSty
                          std::min<float>(at.y + size.y, clip.bottom));
     if (box.Width() <= 0 || box.Height() <= 0) return;
 
-    const IApplication* app = IApplication::GetCurrentApp();
-    const float unit = app ? 100 / app->GetScaleRatio() : 1;
-    DrawnText drawn{text, box.left * unit, box.top * unit, box.Width() * unit, box.Height() * unit};
+    const float unit = LogicalUnit();
+    DrawnText drawn{text,
+                    box.left * unit,
+                    box.top * unit,
+                    box.Width() * unit,
+                    box.Height() * unit,
+                    (size.x - box.Width()) * unit,
+                    (size.y - box.Height()) * unit,
+                    drawings++};
     std::erase(drawn.text, '\b');
     Append(openScopes > 0 ? runs : texts, std::move(drawn));
 }

@@ -10,10 +10,31 @@
 
 namespace framework {
 
+class Graphics;
+
 /// A text as the player reads it, and the visible part of its box in logical pixels from the window's corner.
 struct DrawnText {
     std::string text;
     float x = 0, y = 0, width = 0, height = 0;
+    /// How much of its width and its height a clip hid.
+    float cutWidth = 0, cutHeight = 0;
+    /// Its place among the texts, figures and frames of the repaint, in drawing order.
+    size_t order = 0;
+};
+
+/// A plate, box, window or button that texts are drawn in, in logical pixels from the window's corner.
+struct DrawnFrame {
+    enum Kind { BOX, BUTTON, WINDOW };
+    float x = 0, y = 0, width = 0, height = 0;
+    Kind kind = BOX;
+    /// Its place among the texts, figures and frames of the repaint, in drawing order.
+    size_t order = 0;
+};
+
+/// A text that does not stand whole in its place, and why.
+struct Misfit {
+    DrawnText text;
+    std::string reason;
 };
 
 class DrawnTexts {
@@ -24,10 +45,25 @@ public:
     /// text that is clipped away.
     static const std::vector<DrawnText>& LastFrame();
 
+    /// The plates, boxes, windows and buttons of the last repaint in drawing order.
+    static const std::vector<DrawnFrame>& LastFrames();
+    /// The figures drawn as pictures of digits in the last repaint, as they read, with their units.
+    static const std::vector<DrawnText>& LastFigures();
+    /// The texts of the last repaint that a clip cuts, that run out of the innermost frame drawn before them
+    /// around their start, or that a button meets without holding them whole. A window drawn over a text
+    /// hides it with its buttons, and is no fault of the text.
+    static std::vector<Misfit> Misfits();
+
     static void BeginFrame();
     /// Notes one label; `at` and `clip` are in screen pixels.
     static void Add(const std::string& text, PointF at, const platform::TextStyle& style,
                     const Rectangle& clip);
+    /// Notes a figure drawn as pictures, (x, y, w, h) in the coordinates being drawn in.
+    static void AddFigure(Graphics& g, const std::string& figure, float x, float y, float width,
+                          float height);
+    /// Notes a frame or a button (x, y, w, h) in the coordinates being drawn in.
+    static void AddFrame(Graphics& g, float x, float y, float width, float height,
+                         DrawnFrame::Kind kind = DrawnFrame::BOX);
 };
 
 /// Makes one text of all the labels drawn while it lives: the runs and lines of a laid-out text.

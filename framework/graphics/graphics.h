@@ -199,6 +199,8 @@ public:
     Array<int, 4> GetClip() const;
     /// The pixels of the target that the clip lets through.
     const Rectangle& GetClipRegion() const { return clipRegion_; }
+    /// The part of the target drawn on, in target pixels: the view.
+    const Rectangle& GetRenderArea() const { return renderRect_; }
     /// The clip too, despite the name, without truncation.
     Array<float, 4> GetRenderRect() const;
     /// False, and no change, when the target cannot clip.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/base/log.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/material.h"
@@ -133,6 +134,7 @@ void Graphics::WriteClipAtOnce() {
 void Graphics::InitGUIGroup() {
     guiGroupRect_.reset();
     DrawnTexts::BeginFrame();
+    BalloonRoom::BeginFrame();
 }
 
 void Graphics::UpdateGUIGroup() {

@@ -273,6 +273,9 @@ public:
     void DrawNumImageComma(Graphics& g, int seb, int64_t value, int x, int y, int padding, int comma_padding,
                            int anchor);
     void Draw_money(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, bool dispUnit = true);
+    /// Draw_money in a cell `room` wide: an amount too wide for it in `seb` takes the narrower figures of the
+    /// same ink, where the sheets have them.
+    void Draw_money(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int room);
     void Draw_plusMoney(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_minusMoney(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_plusValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor,

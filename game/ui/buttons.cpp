@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "framework/app/touch_option.h"
+#include "framework/graphics/balloon_room.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -96,6 +98,8 @@ void UserData::Draw_touchButton(Graphics& g, int ox, int oy, int w, int h, int r
     if (!opt) opt = OptionWithMargins();
     opt->Arg(FeedbackArgs(ox + originX, oy + originY, resourceManagerId, imgId, sebId, sebF));
     GameView::AddTouch(g, gameViewId, ox, oy, w, h, gameValue, opt);
+    framework::BalloonRoom::KeepOff(g, ox, oy, w, h);
+    framework::DrawnTexts::AddFrame(g, ox, oy, w, h, framework::DrawnFrame::BUTTON);
 }
 
 }  // namespace game

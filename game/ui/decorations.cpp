@@ -1,6 +1,7 @@
 // UserData: menu frames, moving borders, cost labels and the fade to black.
 #include <algorithm>
 
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
 #include "game/state/club/user_data.h"
@@ -70,6 +71,7 @@ void FillDash(Graphics& g, Point from, Point to, Point topLeft) {
 }  // namespace
 
 void UserData::Draw_menuBack(Graphics& g, int ox, int oy, int w, int h) {
+    framework::DrawnTexts::AddFrame(g, ox, oy, w, h);
     constexpr Array LINES = {OpaqueColor(255, 255, 255), OpaqueColor(43, 47, 48), OpaqueColor(180, 183, 187),
                              OpaqueColor(43, 47, 48)};
     constexpr int RIM = LINES.Size();

@@ -1,7 +1,10 @@
 // AppData: numbers drawn from the digit sheets, with their signs and units.
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
 
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/seb.h"
 #include "framework/text/language.h"
@@ -60,6 +63,10 @@ public:
 
     void DrawSeparated(int64_t value, int x, int y, int padding = 0, int commaPadding = 0) const {
         const int step = Width() + padding;
+        const std::string figure = AppData::CommaSeparate(value);
+        const int commas = static_cast<int>(std::ranges::count(figure, ','));
+        framework::DrawnTexts::AddFigure(g_, figure, x, y,
+                                         Cells(value) * step - padding + commas * commaPadding, Height());
         bool afterComma = false;
         for (const char c : AppData::CommaSeparate(value)) {
             if (c != ',') {
@@ -108,6 +115,14 @@ void DrawSignedMoney(AppData& apdat, Graphics& g, int dx, int dy, int64_t value,
     apdat.Draw_money(g, left + width, dy, value, seb, Graphics::ANCHOR_RIGHT);
     sheet.DrawFrame(signFrame, left, dy);
 }
+
+/// Each bold sheet with the narrower figures of its ink.
+constexpr std::array<std::pair<int, int>, 4> NARROWER_FIGURES = {{
+    {RESRODOVOVICOM_SEB_NUMBER08, RESRODOVOVICOM_SEB_NUMBER24},
+    {RESRODOVOVICOM_SEB_NUMBER01, RESRODOVOVICOM_SEB_NUMBER18},
+    {RESRODOVOVICOM_SEB_NUMBER03, RESRODOVOVICOM_SEB_NUMBER14},
+    {RESRODOVOVICOM_SEB_NUMBER04, RESRODOVOVICOM_SEB_NUMBER13},
+}};
 
 /// The outline of the white figures on blue, the only ones that stand across a meter's rim.
 constexpr int SNOW_OUTLINE = OpaqueColor(31, 36, 98);
@@ -158,6 +173,8 @@ void AppData::DrawNumImage(Graphics& g, int seb, const std::string& header, int6
     const std::string text = header + std::to_string(value) + footer;
     const int step = sheet.Width() + padding;
     x = LeftOf(x, static_cast<int>(text.size()) * step - padding, anchor);
+    framework::DrawnTexts::AddFigure(g, text, x, y, static_cast<float>(text.size()) * step - padding,
+                                     sheet.Height());
     for (const char c : text) {
         sheet.DrawCharacter(c, x, y);
         x += step;
@@ -180,6 +197,16 @@ void AppData::DrawNumImageComma(Graphics& g, int seb, int64_t value, int x, int 
     // Unlike the labels, this takes the anchor as a whole and not bit by bit.
     if (anchor == Graphics::ANCHOR_CENTER || anchor == Graphics::ANCHOR_RIGHT) x = LeftOf(x, width, anchor);
     sheet.DrawSeparated(value, x, y, padding, comma_padding);
+}
+
+void AppData::Draw_money(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int room) {
+    const auto width = [&](int sheet) {
+        const DigitSheet digits(g, sheet);
+        return digits.WidthOf(value) + digits.Width() + 1;
+    };
+    const auto narrower = std::ranges::find(NARROWER_FIGURES, seb, &std::pair<int, int>::first);
+    if (width(seb) > room && narrower != NARROWER_FIGURES.end()) seb = narrower->second;
+    Draw_money(g, dx, dy, value, seb, anchor);
 }
 
 void AppData::Draw_money(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, bool dispUnit) {

@@ -331,6 +331,8 @@ public:
     void CoverMap(const platform::Rect& area, ClearTo way = ClearTo::BELOW) {
         hudCovers_.push_back({area, way});
     }
+    /// CoverMap of a part drawn with `g`, which balloons keep off too.
+    void CoverMap(Graphics& g, const platform::Rect& area, ClearTo way = ClearTo::BELOW);
     void UncoverMap() { hudCovers_.clear(); }
     /// How far a panel that floats on the map, given in map pixels, moves to keep clear of the display drawn
     /// over the map in the last repaint; in map pixels. The map is drawn before the display, so the panel

@@ -1,6 +1,8 @@
 // AppData: the standard window, panels and plain rectangles.
 #include "framework/base/exceptions.h"
 
+#include "framework/graphics/balloon_room.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr int LAYOUT_SIZE = 240;
 constexpr int CENTER = LAYOUT_SIZE / 2;
 constexpr int TITLE_BAR_HEIGHT = 19;
+/// Kept clear on each side of a title's words.
+constexpr int TITLE_ROOM = 1;
 
 void DrawTitleBar(AppData& apdat, Graphics& g, int left, int top, int width) {
     constexpr int WIDEST_TILED = 180;
@@ -41,7 +45,11 @@ void DrawTitle(Graphics& g, const std::string& title, int top) {
     const std::string text = MyFormBase::LT(title);
     const int size = SubForm::Get_strFitLen_fontSize(g, text, LARGEST, ROOM, SMALLEST_MEASURED);
     MyFormBase::PushFontSize(g, size);
-    g.DrawString(text, CENTER, top + (13 - size) / 2 + 3, Graphics::ANCHOR_CENTER);
+    const int y = top + (13 - size) / 2 + 3;
+    g.DrawString(text, CENTER, y, Graphics::ANCHOR_CENTER);
+    // Balloons keep off the title's words, and may stand on the bar beside them.
+    const int width = g.StringWidth(text);
+    framework::BalloonRoom::KeepOff(g, CENTER - width / 2 - TITLE_ROOM, y, width + 2 * TITLE_ROOM, size);
     MyFormBase::BackFontSize(g);
 }
 
@@ -71,6 +79,7 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const std:
         g.DrawScaledImage(back, x, y, width, height, 0, 0, back->GetWidth(), back->GetHeight());
     }
     DrawRect(g, x, y, width - 1, height - 1, OpaqueColor(0, 77, 150));
+    framework::DrawnTexts::AddFrame(g, x, y, width, height, framework::DrawnFrame::WINDOW);
     if (!title) return;
     DrawTitleBar(*this, g, x, y, width);
     DrawTitle(g, *title, y);
@@ -79,6 +88,7 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const std:
 void AppData::DrawBox(Graphics& g, int x1, int y1, int x2, int y2) {
     const int w = x2 - x1;
     const int h = y2 - y1;
+    framework::DrawnTexts::AddFrame(g, x1, y1, w, h);
     FillRect(g, x1 + 1, y1 + 1, w - 2, h - 2, COLOR_WHITE);
     g.SetColor(194, 196, 204);
     DrawEdges(g, x1, y1, w, h);
@@ -97,6 +107,7 @@ void AppData::DrawBox_talk(Graphics& g, int x1, int y1, int x2, int y2) {
 void AppData::DrawBox_talkPlain(Graphics& g, int x1, int y1, int x2, int y2) {
     const int w = x2 - x1;
     const int h = y2 - y1;
+    framework::DrawnTexts::AddFrame(g, x1, y1, w, h);
     g.SetColor(67, 67, 67);
     g.FillRect(x1 + 2, y1, w - 4, h);
     g.FillRect(x1 + 1, y1 + 1, w - 2, h - 2);

@@ -19,7 +19,7 @@ LANGUAGES = ("en", "ja")
 # languages, and the summer's first tournament invitation.
 MONTHS = 6
 # What is written, and where, belongs to the language.
-WRITTEN = ("texts", "regions")
+WRITTEN = ("texts", "regions", "misfits")
 
 
 def game_state(seen):

@@ -53,6 +53,7 @@ Task<> NewGame(Call& call);
 Task<> Autoplay(Call& call);
 Task<> Open(Call& call);
 Task<> Legacy(Call& call);
+Task<> Widest(Call& call);
 /// Adds the game's own keys to the reply of `look` (game_report.cpp).
 void ReportGame(Json& reply);
 

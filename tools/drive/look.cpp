@@ -2,6 +2,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "framework/graphics/drawn_texts.h"
 #include "game/shell/app_data.h"
 #include "platform/files.h"
 #include "platform/gpu/gpu.h"
@@ -27,8 +28,15 @@ void ReportScreen(Json& reply) {
         if (!region.args.empty()) seen["args"] = region.args;
         regions.push_back(std::move(seen));
     }
+    Json misfits = Json::array();
+    for (const framework::Misfit& misfit : framework::DrawnTexts::Misfits()) {
+        const framework::DrawnText& t = misfit.text;
+        misfits.push_back(
+            WithBox({{"text", t.text}, {"reason", misfit.reason}}, {t.x, t.y, t.width, t.height}));
+    }
     reply["texts"] = std::move(texts);
     reply["regions"] = std::move(regions);
+    reply["misfits"] = std::move(misfits);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ constexpr struct {
     {"open", Open},
     {"legacy", Legacy},
     {"tap-walker", TapWalker},
+    {"widest", Widest},
 };
 
 Task<> Dispatch(const std::string& name, Call& call) {

@@ -164,6 +164,8 @@ SHEETS = [
     (HUGE, COIN, scoreline),
     (HUGE, FLAME, scoreline),
     (TINY, WARNING, losses),
+    # The narrower figures of the lists' blue, for an amount that is too wide for its cell in the bold ones.
+    (MEDIUM, WATER, lists),
 ]
 
 for number, (figures, ink, special) in enumerate(SHEETS, 1):

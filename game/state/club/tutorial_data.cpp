@@ -198,9 +198,9 @@ void TutorialData::Draw_tutorial(Graphics& g) {
     // From the manager's hair, above the frame, to the frame's foot.
     constexpr int TOP = -1, BOTTOM = 3 + FRAME_HEIGHT;
     if (const auto& school = AppData::GetInstance().frmRodovovi_) {
-        school->CoverMap({static_cast<float>(left), static_cast<float>(y + TOP),
-                          static_cast<float>(GameView::GetInstance().GetGameWidth() - left),
-                          static_cast<float>(BOTTOM - TOP)});
+        school->CoverMap(g, {static_cast<float>(left), static_cast<float>(y + TOP),
+                             static_cast<float>(GameView::GetInstance().GetGameWidth() - left),
+                             static_cast<float>(BOTTOM - TOP)});
     }
     if (isDone) DrawReward(g, x, y, paramI_[PARAMI_STATECNT]);
 }

@@ -28,6 +28,8 @@ constexpr int BOB_FRAMES = 4;
 constexpr int PRACTICE_CAPTION_FRAME = 4;
 constexpr int ARROW_WIDTH = 10;
 constexpr int ICON_WIDTH = 15;
+/// From the point a rise badge is drawn at to the foot of its caption.
+constexpr int BADGE_HEIGHT = 20;
 
 constexpr int PANEL_SHADOW_COLOR = OpaqueColor(11, 105, 179);
 constexpr int PANEL_NAME_SIZE = 11;
@@ -59,15 +61,27 @@ void DrawCaption(Graphics& g, int x, int y, int frame) {
                                    Pictures().GetImage(RESRODOVOVI_IMG_TENANT_PARAM_CAPTION), frame);
 }
 
+/// Where a badge over a facility stands, `width` wide and reaching `height` below `at`: clear of the display
+/// drawn over the map, as the balloons are.
+Point ClearOfHud(Point at, int left, int width, int height) {
+    const platform::Rect area{static_cast<float>(left), static_cast<float>(at.y), static_cast<float>(width),
+                              static_cast<float>(height)};
+    return at + RodovoviForm::ClearOfSchoolHud(area);
+}
+
 void DrawPracticeRise(Graphics& g, Point at, int bob) {
-    const int left = at.x - (CaptionWidth(PRACTICE_CAPTION_FRAME) + ARROW_WIDTH) / 2;
+    const int width = CaptionWidth(PRACTICE_CAPTION_FRAME) + ARROW_WIDTH;
+    at = ClearOfHud(at, at.x - width / 2, width, BADGE_HEIGHT);
+    const int left = at.x - width / 2;
     g.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_SUBWINDOW_UPARROW), left, at.y + 8 - bob);
     DrawCaption(g, left + ARROW_WIDTH, at.y + 5, PRACTICE_CAPTION_FRAME);
 }
 
 void DrawParamRise(Graphics& g, Point at, int bob, int tenantParamId) {
     const int kind = std::max(tenantParamId - Tenant::TENANTPARAM_STUDY, 0);
-    const int left = at.x - (CaptionWidth(kind) + ARROW_WIDTH + ICON_WIDTH) / 2;
+    const int width = CaptionWidth(kind) + ARROW_WIDTH + ICON_WIDTH;
+    at = ClearOfHud(at, at.x - width / 2, width, BADGE_HEIGHT);
+    const int left = at.x - width / 2;
     g.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_SUBWINDOW_UPARROW), left, at.y + 8 + bob);
     SubForm::Draw_icon(g, left + ARROW_WIDTH, at.y + 7, SubForm::ICON_RESEARCH_EXISTBACK, kind);
     DrawCaption(g, left + ARROW_WIDTH + ICON_WIDTH, at.y + 7, kind);
@@ -78,8 +92,11 @@ void DrawLevelUp(Graphics& g, Point at, int cnt) {
     int frame = 0;
     while (frame < ends.Size() - 1 && cnt >= ends[frame]) ++frame;
     AppData& apdat = AppData::GetInstance();
-    apdat.DrawSeb(g, at.x, at.y + 2, apdat.resCom_->GetSeb(RESCOM_SEB_TENANT_LVUP),
-                  apdat.resCom_->GetImage(RESCOM_IMG_TENANT_LVUP), frame);
+    const auto badge = apdat.resCom_->GetSeb(RESCOM_SEB_TENANT_LVUP);
+    if (!badge) return;
+    const Seb::Bounds box = badge->GetBoundingRect(frame);
+    const Point top = ClearOfHud(at + Point{0, 2 + box.y}, at.x + box.x, box.w, box.h);
+    apdat.DrawSeb(g, top.x, top.y - box.y, badge, apdat.resCom_->GetImage(RESCOM_IMG_TENANT_LVUP), frame);
 }
 
 // The cursor's panel

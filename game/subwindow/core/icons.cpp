@@ -1,6 +1,7 @@
 // Every small icon of the game, and the badges and plates that go with them.
 
 #include "framework/base/log.h"
+#include "framework/graphics/drawn_texts.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
@@ -209,6 +210,7 @@ void SubForm::Draw_editCategory(Graphics& g, int ox, int oy, const std::string& 
     AppData::GetInstance().Draw_extendImg_yoko(g, GamePack().GetImage(RESRODOVOVI_IMG_EDIT_CATEGORYBACK00),
                                                ox, oy, width, 15, {0, 0, 5, 15}, {5, 0, 49, 15},
                                                {54, 0, 5, 15});
+    framework::DrawnTexts::AddFrame(g, ox, oy, width, 15);
     const int size = Get_strFitLen_fontSize(g, str, 9, width - 4, 7);
     DrawString_colorAndFontSize(g, str, ox + width / 2, oy + (9 - size) / 2 + 3, AppData::COLOR_WHITE, size,
                                 Graphics::ANCHOR_CENTER);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/canvas.h"
+#include "framework/graphics/drawn_texts.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/game_view.h"
@@ -19,18 +20,26 @@ constexpr int PLATE_WIDTH = 85;
 constexpr int LOWEST_BOTTOM = 235;
 
 constexpr int NEW_MARK_X = 71;
+/// The plate's rounded end, which a label keeps clear of.
+constexpr int PLATE_RIM = 3;
 
 /// A label stands centred on its plate, but one that would run into the new mark ends a pixel before it:
-/// several of our labels are wider than the room that the mark leaves.
+/// several of our labels are wider than the room that the mark leaves. One too wide for the room between the
+/// plate's rim and the mark, or the plate's other rim, is set smaller, on the same middle line.
 void DrawLabel(Graphics& g, const std::string& label, int y, bool selected, bool marked) {
     const bool japanese = SubForm::Jp();
-    const FontScope font(g, japanese ? 12 : 10);
+    const int normal = japanese ? 12 : 10;
+    const int right = marked ? NEW_MARK_X - 1 : PLATE_WIDTH - PLATE_RIM;
     // The bold outline adds a pixel on each side.
+    const int room = right - PLATE_RIM - 2;
+    const int size =
+        std::max(SubForm::Get_strFitLen_fontSize(g, label, normal, room + 1, window_kit::FONT_LEAST),
+                 window_kit::FONT_LEAST);
+    const FontScope font(g, size);
     const int width = g.StringWidth(label) + 2;
-    int left = (japanese ? 46 : 44) - width / 2;
-    if (marked) left = std::min(left, NEW_MARK_X - 1 - width);
+    const int left = std::max(std::min((japanese ? 46 : 44) - width / 2, right - width), PLATE_RIM);
     g.SetColor(selected ? AppData::COLOR_MAINMENU_SELECT : AppData::COLOR_MAINMENU_NOTSELECT);
-    g.DrawStringBold(label, left + 1, japanese ? y - 8 : y - 7,
+    g.DrawStringBold(label, left + 1, (japanese ? y - 8 : y - 7) + (normal - size) / 2,
                      selected ? AppData::COLOR_MAINMENU_SELECT2 : AppData::COLOR_MAINMENU_NOTSELECT2,
                      Graphics::ANCHOR_LEFT);
 }
@@ -63,6 +72,9 @@ int VerticalMenu::Top(const Graphics& g) const {
 
 void VerticalMenu::Draw(Graphics& g) {
     const int top = Top(g);
+    // The plates stand over what is drawn below them as a window does.
+    framework::DrawnTexts::AddFrame(g, 0, top + 2, PLATE_WIDTH, menus_.Size() * Pitch(),
+                                    framework::DrawnFrame::WINDOW);
     for (int i = 0; i < menus_.Size(); ++i) {
         const int y = top + 15 + i * Pitch();
         DrawEntry(g, i, y);
@@ -80,6 +92,7 @@ void VerticalMenu::DrawEntry(Graphics& g, int index, int y) {
     SubForm::Draw_menuAbleValue(g, 24, y - 16, menuId);
     GameView::AddTouch(g, GameView::ID_SUBMENU, 0, y - 13, PLATE_WIDTH, Pitch(),
                        GameView::VALUE_SELECT | index);
+    framework::DrawnTexts::AddFrame(g, 0, y - 13, PLATE_WIDTH, Pitch(), framework::DrawnFrame::BUTTON);
     const bool marked = SubForm::Is_menuNewMark(menuId);
     DrawLabel(g, SubForm::LT(SubForm::MENU_STR[menuId]), y, selected, marked);
     if (marked) SubForm::Draw_newMark(g, NEW_MARK_X, y - 13);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/base/string_util.h"
+#include "framework/graphics/drawn_texts.h"
 #include "game/ui/main_pack.h"
 #include "game/ui/rodovovi_form.h"
 
@@ -41,6 +42,12 @@ int Stepped(int index, int count, int backKey, int forwardKey) {
     const Canvas& canvas = Canvas::GetInstance();
     if (canvas.CheckKeyRepeat(backKey)) return (index + count - 1) % count;
     return canvas.CheckKeyRepeat(forwardKey) ? (index + 1) % count : index;
+}
+
+constexpr int SPEECH_TAIL = 4, SPEECH_PADDING = 4;
+
+Pen SpeechPen(int room) {
+    return {.color = AppData::COLOR_FUKIDASHI1, .room = room, .shadow = AppData::COLOR_FUKIDASHI2};
 }
 
 }  // namespace
@@ -88,6 +95,7 @@ void Fill(Graphics& g, Area area, int color) {
 }
 
 void DrawPanel(Graphics& g, Area area, int color, int edge) {
+    framework::DrawnTexts::AddFrame(g, area.x, area.y, area.w, area.h);
     Fill(g, {area.x + 1, area.y, area.w - 2, area.h}, edge);
     Fill(g, {area.x, area.y + 1, area.w, area.h - 2}, edge);
     Fill(g, {area.x + 1, area.y + 1, area.w - 2, area.h - 2}, color);
@@ -131,9 +139,13 @@ int Write(Graphics& g, const std::string& text, int x, int mid, const Pen& pen) 
     return SubForm::Get_strLen(g, plain, size);
 }
 
+int SpeechWidth(Graphics& g, const std::string& text, int room) {
+    return SPEECH_TAIL + WidthOf(g, text, SpeechPen(room)) + 2 * SPEECH_PADDING;
+}
+
 void DrawSpeech(Graphics& g, const std::string& text, int x, int mid, int room) {
-    constexpr int TAIL = 4, PADDING = 4, EDGE = OpaqueColor(96, 110, 150);
-    const Pen pen{.color = AppData::COLOR_FUKIDASHI1, .room = room, .shadow = AppData::COLOR_FUKIDASHI2};
+    constexpr int TAIL = SPEECH_TAIL, PADDING = SPEECH_PADDING, EDGE = OpaqueColor(96, 110, 150);
+    const Pen pen = SpeechPen(room);
     DrawPanel(g, {x + TAIL, mid - 8, WidthOf(g, text, pen) + 2 * PADDING, 17}, WHITE, EDGE);
     for (int i = 0; i <= TAIL; ++i) {
         Fill(g, {x + i, mid - i, 1, 2 * i + 1}, EDGE);

@@ -111,6 +111,8 @@ int SizeToFit(Graphics& g, const std::string& text, const Pen& pen);
 int Write(Graphics& g, const std::string& text, int x, int mid, const Pen& pen = {});
 /// A balloon whose tail points left to `x`.
 void DrawSpeech(Graphics& g, const std::string& text, int x, int mid, int room);
+/// How far right of `x` the speech that DrawSpeech draws there reaches.
+int SpeechWidth(Graphics& g, const std::string& text, int room);
 /// A balloon over the figure that stands at `feet`.
 void DrawBalloon(Graphics& g, const std::string& text, Point feet);
 void DrawNumber(Graphics& g, int value, int x, int mid, int anchor, int digits = DIGITS_WHITE);

@@ -1,7 +1,9 @@
 #include "game/subwindow/players/student_marks.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "framework/graphics/balloon_room.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/players/player_personality_data.h"
 
@@ -71,9 +73,16 @@ void DrawCaptainMark(Graphics& g, const PlayerData& student, int x, int mid) {
 }
 
 void DrawManagerSpeech(Graphics& g, const std::string& text, int room) {
+    // From the manager's hair to her feet and the speech beside her, which move together off a button that a
+    // narrow view stands over them, and give up the room that they move by.
+    constexpr Point FEET{15, 188}, SPEECH{24, 178};
+    constexpr int TOP = 160, LEFT = 7;
+    const int right = SPEECH.x + SpeechWidth(g, text, room);
+    const PointF move = framework::BalloonRoom::MoveClear(g, LEFT, TOP, right - LEFT, FEET.y - TOP);
+    const int dx = static_cast<int>(std::ceil(move.x)), dy = static_cast<int>(std::round(move.y));
     SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK,
-                              Player::DIRECT_DOWN_RIGHT, 0, 15, 188);
-    DrawSpeech(g, text, 24, 178, room);
+                              Player::DIRECT_DOWN_RIGHT, 0, FEET.x + dx, FEET.y + dy);
+    DrawSpeech(g, text, SPEECH.x + dx, SPEECH.y + dy, room - std::max(dx, 0));
 }
 
 void DrawSchoolYear(Graphics& g, int year, int x, int mid) {

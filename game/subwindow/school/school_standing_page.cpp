@@ -1,4 +1,5 @@
 // School information: how the school stands.
+#include "framework/graphics/drawn_texts.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/subwindow/school/school_info_pages.h"
 #include "game/subwindow/school/school_kit.h"
@@ -8,6 +9,9 @@ namespace game::school_info {
 namespace {
 
 using namespace school_kit;
+
+/// A row of the right-hand table: its label's band, then the cell of its figure, which ends at VALUE_RIGHT.
+constexpr int LABEL_X = 107, VALUE_X = 161, VALUE_RIGHT = 222;
 
 void DrawReputation(Graphics& g) {
     Fill(g, 15, 88, 90, 45, OpaqueColor(35, 109, 220));
@@ -57,14 +61,16 @@ void DrawMatches(Graphics& g) {
 
 void DrawLabel(Graphics& g, const char* label, int y) {
     constexpr int BAND = OpaqueColor(30, 65, 190);
-    Fill(g, 107, y - 2, 54, 12, BAND);
-    Fill(g, 107, y + 9, 116, 1, BAND);
+    Fill(g, LABEL_X, y - 2, VALUE_X - LABEL_X, 12, BAND);
+    Fill(g, LABEL_X, y + 9, VALUE_RIGHT + 1 - LABEL_X, 1, BAND);
+    framework::DrawnTexts::AddFrame(g, LABEL_X, y - 2, VALUE_X - LABEL_X, 12);
+    framework::DrawnTexts::AddFrame(g, VALUE_X, y - 2, VALUE_RIGHT + 1 - VALUE_X, 12);
     DrawText(g, label, 109, y - 1, {WHITE, FONT_SMALL, LEFT, 51, LABEL_SHADOW});
 }
 
 void DrawCount(Graphics& g, const char* label, int count, int y) {
     DrawLabel(g, label, y);
-    DrawNumber(g, DIGITS_BLUE, count, 222, y - 2, RIGHT);
+    DrawNumber(g, DIGITS_BLUE, count, VALUE_RIGHT, y - 2, RIGHT);
 }
 
 }  // namespace
@@ -88,7 +94,7 @@ void Draw_school_info_p00_top(Graphics& g) {
     int contracts = 0;
     for (const SponsorData& sponsor : apdat.sponsorData_) contracts += sponsor.IsContract();
     DrawLabel(g, "部費", 148);
-    apdat.Draw_money(g, 222, 146, udat.Get_clubIncome(), DIGITS_BLUE, RIGHT);
+    apdat.Draw_money(g, VALUE_RIGHT, 146, udat.Get_clubIncome(), DIGITS_BLUE, RIGHT, VALUE_RIGHT - VALUE_X);
     DrawCount(g, "部員数", udat.playerDataList_.Size(), 161);
     DrawCount(g, "施設数", SchoolManager::GetInstance().tenantList_.Size(), 174);
     DrawCount(g, SponsorData::DEBUG_SPONSOR_NAME_LONG, contracts, 187);

@@ -228,7 +228,7 @@ void RodovoviForm::Draw_btmBar(Graphics& g) {
     if (!IsTopForm()) return;
     const int top = GetOyBtmBar(BTMBAR_TYPE_CHARADATA);
     // The soft keys stand within the bar, so it covers them too.
-    CoverMap({0, static_cast<float>(top), static_cast<float>(VIEW_W), BTMBAR_H}, ClearTo::ABOVE);
+    CoverMap(g, {0, static_cast<float>(top), static_cast<float>(VIEW_W), BTMBAR_H}, ClearTo::ABOVE);
     DrawStrip(g, top);
     const GameCamera& camera = GameCamera::GetInstance();
     BarPainter bar(g);

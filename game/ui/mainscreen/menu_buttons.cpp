@@ -91,7 +91,8 @@ void RodovoviForm::Draw_menuListMini(Graphics& g) {
     // The count badges reach a pixel above the first icon.
     constexpr int BADGE_RISE = 1;
     const float top = static_cast<float>(Get_mainMenuIconOy(0) - BADGE_RISE);
-    CoverMap({0, top, static_cast<float>(Get_menuColumnRight()),
+    CoverMap(g,
+             {0, top, static_cast<float>(Get_menuColumnRight()),
               static_cast<float>(Get_mainMenuIconOy(menuIds.Size() - 1) + ICON_SIZE) - top},
              ClearTo::RIGHT);
     for (int i = 0; i < menuIds.Size(); ++i) {

@@ -7,6 +7,7 @@
 #include "framework/base/graph.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/offscreen.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
@@ -164,7 +165,7 @@ void DrawTestLight(Graphics& g, const RodovoviForm& form) {
 void DrawBars(Graphics& g, RodovoviForm& form) {
     const BatchScope batch(g);
     form.UncoverMap();
-    form.CoverMap({0, 0, static_cast<float>(RodovoviForm::VIEW_W), RodovoviForm::TOPBAR_STRIP_H});
+    form.CoverMap(g, {0, 0, static_cast<float>(RodovoviForm::VIEW_W), RodovoviForm::TOPBAR_STRIP_H});
     form.Draw_topBar(g, false);
     form.Draw_btmBar(g);
     form.Draw_menuListMini(g);
@@ -217,6 +218,11 @@ void AddMapRegion(Graphics& g) {
 }
 
 }  // namespace
+
+void RodovoviForm::CoverMap(Graphics& g, const platform::Rect& area, ClearTo way) {
+    CoverMap(area, way);
+    framework::BalloonRoom::KeepOff(g, area.x, area.y, area.width, area.height);
+}
 
 PointF RodovoviForm::ClearOfHud(const platform::Rect& panel) const {
     // The map's picture is drawn at the view's origin and stretched by the zoom.

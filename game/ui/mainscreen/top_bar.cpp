@@ -97,8 +97,8 @@ void DrawResearchPoints(Graphics& g, RodovoviForm& form, const UserData& udat) {
     constexpr int PITCH = 44, ICON_SIZE = 15, ICON_RISE = 2;
     const int y = RodovoviForm::TOPBAR_H + 2 - SlideUp();
     const int left = ViewWidth() - PITCH * UserData::RESEARCHP_MAX;
-    form.CoverMap({static_cast<float>(left), static_cast<float>(y - ICON_RISE),
-                   static_cast<float>(ViewWidth() - left), ICON_SIZE});
+    form.CoverMap(g, {static_cast<float>(left), static_cast<float>(y - ICON_RISE),
+                      static_cast<float>(ViewWidth() - left), ICON_SIZE});
     for (int id = 0; id < UserData::RESEARCHP_MAX; ++id) {
         const int x = ViewWidth() - PITCH * (UserData::RESEARCHP_MAX - id);
         g.DrawImage(Pictures().GetImage(RESRODOVOVI_IMG_RESEARCHPOINT_PLATE), x + 10, y);
@@ -172,9 +172,9 @@ void DrawNextMatch(Graphics& g, RodovoviForm& form, AppData& apdat, const UserDa
     DrawEntryPlate(g, apdat, {x, y}, w - RIGHT_MARGIN, band);
     // The tournament's icon stands two pixels above the plate.
     constexpr int ICON_RISE = 2;
-    form.CoverMap({static_cast<float>(x), static_cast<float>(y - ICON_RISE),
-                   static_cast<float>(ViewWidth() - x),
-                   static_cast<float>((band ? ENTRY_ROW_HEIGHT : 2 * ENTRY_ROW_HEIGHT) + ICON_RISE)});
+    form.CoverMap(
+        g, {static_cast<float>(x), static_cast<float>(y - ICON_RISE), static_cast<float>(ViewWidth() - x),
+            static_cast<float>((band ? ENTRY_ROW_HEIGHT : 2 * ENTRY_ROW_HEIGHT) + ICON_RISE)});
     GameView::AddTouch(g, GameView::ID_RECT, x, y, w - RIGHT_MARGIN, ENTRY_ROW_HEIGHT,
                        GameView::VALUE_MAINMENU | RodovoviForm::MAINMENU_07_TOURNAMENTINFO,
                        SoftKeyOption(GameView::KEYID_SOFT1));

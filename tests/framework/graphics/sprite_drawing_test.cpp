@@ -1,5 +1,6 @@
 // Animations, laid-out texts and balloons, checked on the pixels that they leave.
 #include "framework/graphics/balloon.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
 #include "framework/graphics/text_layout.h"
@@ -230,6 +231,103 @@ TEST_F(SpriteDrawing, AClipCutsABalloonBackToIt) {
         Balloon balloon = MakeBalloon();
         balloon.SetClip(c.clip.left, c.clip.top, c.clip.Width(), c.clip.Height());
         EXPECT_EQ(InkOf(balloon), c.shown);
+    }
+}
+
+// A balloon is 16 wide and 16 high above its anchor, with a 10-wide tail below; one that would cross an edge
+// of the view moves inside it, and one pushed down off the top loses its tail.
+TEST_F(SpriteDrawing, ABalloonStaysInsideTheViewOfEveryShape) {
+    const struct {
+        const char* shape;
+        Rectangle view;
+    } views[] = {{"square", {0, 0, 240, 240}},
+                 {"wide", {0, 52, 240, 187}},
+                 {"4:3", {40, 30, 200, 150}},
+                 {"tall", {60, 0, 180, 192}}};
+    for (const auto& [shape, view] : views) {
+        const int w = view.Width(), h = view.Height();
+        const struct {
+            const char* edge;
+            Point anchor;
+            Rectangle shown;
+        } edges[] = {{"left", {1, h / 2}, {0, h / 2 - 18, 16, h / 2}},
+                     {"right", {w - 1, h / 2}, {w - 16, h / 2 - 18, w, h / 2}},
+                     {"top", {w / 2, 3}, {w / 2 - 9, 0, w / 2 + 7, 16}}};
+        for (const auto& [edge, anchor, shown] : edges) {
+            Balloon balloon = MakeBalloon();
+            Paint([&](Graphics& g) {
+                g.SetRenderRect(view.left, view.top, w, h);
+                balloon.Draw(g, anchor.x, anchor.y);
+                g.ClearRenderRect();
+            });
+            const Rectangle expected(view.left + shown.left, view.top + shown.top, view.left + shown.right,
+                                     view.top + shown.bottom);
+            EXPECT_EQ(Ink(), expected) << shape << " view, " << edge << " edge";
+        }
+    }
+}
+
+TEST_F(SpriteDrawing, ABalloonStandsBesideATitleOrAButtonItWouldCover) {
+    Balloon balloon = MakeBalloon("Play ball!");
+    RectangleF frame;
+    Paint([&](Graphics& g) { frame = balloon.FrameAt(g, 100, 100); });
+    const int left = static_cast<int>(frame.left), right = static_cast<int>(frame.right);
+    const struct {
+        const char* what;
+        Rectangle keepOff, shown;
+        bool tail = true;
+    } cases[] = {
+        // The middle half of the tail, from 97.5 to 102.5, stays under the frame.
+        {"a button on the right", {108, 80, 140, 100}, {left - (right - 108), 82, 108, 100}},
+        // Here the tail's end stands out beside the frame's corner.
+        {"a button just right of the speaker", {103, 80, 140, 100}, {left - (right - 103), 82, 105, 100}},
+        {"a button on the left", {60, 80, 94, 100}, {94, 82, 94 + right - left, 100}},
+        // Neither way sideways keeps the tail under it, so it goes below, the shorter way, without its tail.
+        {"a title above", {40, 70, 160, 90}, {left, 90, right, 106}, false},
+        {"the balloon's own contents", {98, 85, 102, 89}, {left, 82, right, 100}},
+        {"a button that no move clears", {0, 0, 240, 240}, {}, false},
+    };
+    for (const auto& c : cases) {
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, c.keepOff.left, c.keepOff.top, c.keepOff.Width(), c.keepOff.Height());
+            balloon.Draw(g, 100, 100);
+        });
+        EXPECT_EQ(Ink(), c.shown) << c.what;
+        EXPECT_EQ(InkWhere(IsRed).Width() > 0, c.tail) << c.what;
+        Paint([](Graphics&) {});
+        Paint([](Graphics&) {});
+    }
+}
+
+TEST_F(SpriteDrawing, ABalloonKeepsOffAButtonOfTheLastRepaintAndNoOlder) {
+    Balloon balloon = MakeBalloon();
+    const Rectangle standing(91, 82, 107, 100);
+    Paint([](Graphics& g) { BalloonRoom::KeepOff(g, 80, 70, 80, 20); });
+    EXPECT_NE(InkOf(balloon), standing) << "a button drawn after the balloon in the last repaint";
+    EXPECT_EQ(InkOf(balloon), standing) << "one that is gone";
+}
+
+// A speech with its speaker beside it has no tail to keep over anyone, and goes either way sideways.
+TEST_F(SpriteDrawing, ASpeakerWithHisSpeechMovesOffAButtonByTheBalloonsRule) {
+    const struct {
+        const char* what;
+        Rectangle button;
+        PointF move;
+    } cases[] = {
+        {"a button over the speaker", {0, 100, 40, 130}, {30, 0}},
+        {"a button over the speech's end", {100, 100, 140, 130}, {-10, 0}},
+        {"a bar across the view", {0, 100, 240, 115}, {0, 5}},
+        {"a button elsewhere", {200, 10, 240, 40}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        PointF move;
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, c.button.left, c.button.top, c.button.Width(), c.button.Height());
+            move = BalloonRoom::MoveClear(g, 10, 110, 100, 20);
+        });
+        EXPECT_EQ(move.x, c.move.x) << c.what;
+        EXPECT_EQ(move.y, c.move.y) << c.what;
+        Paint([](Graphics&) {});
     }
 }
 

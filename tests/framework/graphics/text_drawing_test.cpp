@@ -125,6 +125,34 @@ TEST_F(TextDrawing, RecordListsEachVisibleTextOnceAndWhole) {
     EXPECT_EQ(DrawnTexts::LastFrame()[1].height, 24);
 }
 
+// A text belongs to the innermost frame drawn around its start before it; a window drawn over a text hides
+// it, buttons and all.
+TEST_F(TextDrawing, RecordNamesEachTextThatDoesNotStandWholeInItsFrame) {
+    DrawnTexts::SetEnabled(true);
+    InkOf([](G& g) {
+        DrawnTexts::AddFrame(g, 10, 10, 100, 20);
+        g.DrawString("fits", 12, 12);
+        DrawnTexts::AddFrame(g, 10, 40, 30, 20);
+        g.DrawString("runs over its box", 12, 42);
+        DrawnTexts::AddFigure(g, "1,000", 25, 45, 30, 10);
+        g.DrawString("under", 120, 14);
+        DrawnTexts::AddFrame(g, 140, 10, 40, 20, DrawnFrame::BUTTON);
+        g.DrawString("own", 142, 14);
+        g.DrawString("covered", 150, 64);
+        DrawnTexts::AddFrame(g, 140, 50, 80, 40, DrawnFrame::WINDOW);
+        DrawnTexts::AddFrame(g, 150, 60, 40, 20, DrawnFrame::BUTTON);
+        const ClipScope clip(g, 0, 100, 20, 20);
+        g.DrawString("cut", 5, 105);
+    });
+    std::vector<std::pair<std::string, std::string>> misfits;
+    for (const Misfit& misfit : DrawnTexts::Misfits()) misfits.emplace_back(misfit.text.text, misfit.reason);
+    EXPECT_EQ(misfits,
+              (std::vector<std::pair<std::string, std::string>>{{"runs over its box", "out of its frame"},
+                                                                {"under", "under a button"},
+                                                                {"cut", "cut by a clip"},
+                                                                {"1,000", "out of its frame"}}));
+}
+
 TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {
     // Kana that make no words, laid out by the kinds of letters alone as in a language without a dictionary.
     const test::ValueScope<std::string> chinese(Language::langPackCode_, "zh-TW");

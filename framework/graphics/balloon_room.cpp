@@ -1,0 +1,113 @@
+#include "framework/graphics/balloon_room.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/graphics_scopes.h"
+
+namespace framework {
+namespace {
+
+constinit std::vector<RectangleF> thisFrame;
+constinit std::vector<RectangleF> lastFrame;
+
+bool Meets(const RectangleF& a, const RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Holds(const RectangleF& outer, const RectangleF& inner) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+           inner.bottom <= outer.bottom;
+}
+
+RectangleF Moved(const RectangleF& r, PointF by) {
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+/// The shorter of two moves along one axis; none when neither is given.
+std::optional<float> Shorter(std::optional<float> a, std::optional<float> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return std::abs(*b) < std::abs(*a) ? b : a;
+}
+
+/// Into the view: a frame wider or taller than the view keeps its left or top end in it.
+PointF IntoView(const RectangleF& frame, const RectangleF& view) {
+    PointF move;
+    if (frame.right > view.right) move.x = view.right - frame.right;
+    if (frame.left + move.x < view.left) move.x = view.left - frame.left;
+    if (frame.bottom > view.bottom) move.y = view.bottom - frame.bottom;
+    if (frame.top + move.y < view.top) move.y = view.top - frame.top;
+    return move;
+}
+
+}  // namespace
+
+void BalloonRoom::KeepOff(Graphics& g, float x, float y, float width, float height) {
+    if (!g.IsGUI() || width <= 0 || height <= 0) return;
+    thisFrame.push_back(g.GetTransRect(x, y, width, height));
+}
+
+PointF BalloonRoom::MoveClear(Graphics& g, float x, float y, float width, float height) {
+    if (!g.IsGUI() || width <= 0 || height <= 0) return {};
+    float left = x, top = y;
+    const RenderMatrixScope placed(g, left, top);
+    const RectangleF box = g.GetTransRect(left, top, width, height);
+    const Rectangle& view = g.GetRenderArea();
+    const std::vector<RectangleF> keepOff = KeptOff();
+    constexpr float NO_TAIL = std::numeric_limits<float>::infinity();
+    const std::optional<PointF> move = PlaceBalloon(
+        box, NO_TAIL, -NO_TAIL, RectangleF(view.left, view.top, view.right, view.bottom), keepOff);
+    // A speaker with no clean place stays where he stands.
+    if (!move) return {};
+    return {move->x * width / box.Width(), move->y * height / box.Height()};
+}
+
+std::vector<RectangleF> BalloonRoom::KeptOff() {
+    std::vector<RectangleF> all = thisFrame;
+    for (const RectangleF& r : lastFrame) {
+        if (std::ranges::find(all, r) == all.end()) all.push_back(r);
+    }
+    return all;
+}
+
+void BalloonRoom::BeginFrame() {
+    lastFrame = std::move(thisFrame);
+    thisFrame.clear();
+}
+
+std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
+                                   const RectangleF& view, std::span<const RectangleF> keepOff) {
+    PointF move = IntoView(frame, view);
+    const auto inView = [&](PointF by) { return Holds(view, Moved(frame, by)); };
+    // Each pass clears one more rectangle, so one pass each settles it.
+    for (size_t pass = 0; pass < keepOff.size(); ++pass) {
+        const RectangleF at = Moved(frame, move);
+        const auto met = std::ranges::find_if(
+            keepOff, [&](const RectangleF& k) { return Meets(at, k) && !Holds(frame, k); });
+        if (met == keepOff.end()) break;
+        const RectangleF& k = *met;
+
+        std::optional<float> sideways;
+        if (const float dx = k.left - at.right; at.right + dx >= tailRight && inView({move.x + dx, move.y}))
+            sideways = dx;
+        if (const float dx = k.right - at.left; at.left + dx <= tailLeft && inView({move.x + dx, move.y}))
+            sideways = Shorter(sideways, dx);
+        if (sideways) {
+            move.x += *sideways;
+            continue;
+        }
+        std::optional<float> upOrDown;
+        if (const float dy = k.bottom - at.top; inView({move.x, move.y + dy})) upOrDown = dy;
+        if (const float dy = k.top - at.bottom; inView({move.x, move.y + dy}))
+            upOrDown = Shorter(upOrDown, dy);
+        if (!upOrDown) return std::nullopt;
+        move.y += *upOrDown;
+    }
+    return move;
+}
+
+}  // namespace framework

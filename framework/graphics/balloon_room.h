@@ -1,0 +1,36 @@
+// Where a speech balloon may stand: inside the view, and off the titles and buttons drawn around it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "framework/base/point.h"
+#include "framework/graphics/rectangle.h"
+
+namespace framework {
+
+class Graphics;
+
+class BalloonRoom {
+public:
+    /// Notes a title or a button, in the coordinates being drawn in, that balloons keep off in this repaint
+    /// and the next: a balloon drawn before the button in a repaint goes by where it stood in the last one.
+    static void KeepOff(Graphics& g, float x, float y, float width, float height);
+    /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
+    /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
+    static PointF MoveClear(Graphics& g, float x, float y, float width, float height);
+    /// What balloons keep off now, in target pixels.
+    static std::vector<RectangleF> KeptOff();
+    static void BeginFrame();
+};
+
+/// How far a balloon's frame, in target pixels, moves to lie inside `view` and meet none of `keepOff`.
+/// Sideways moves come first, as far as the part of the tail from `tailLeft` to `tailRight` stays under the
+/// frame; a frame that no sideways move clears goes below or above what it meets. None when no place clears
+/// it, and the balloon is hidden, as a mask hides it. A rectangle inside the frame is the balloon's own
+/// contents and stays under it.
+std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
+                                   const RectangleF& view, std::span<const RectangleF> keepOff);
+
+}  // namespace framework
