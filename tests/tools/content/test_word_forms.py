@@ -43,7 +43,8 @@ class WordFormsTest(ProjectTest):
 
     def test_the_code_writes_a_word_as_the_texts_do_once_at_its_source(self):
         self.write("schemas/tutorial.py", TUTORIAL)
-        self.write("tables/tutorial.tsv", "key | hint_ja | hint_en\nh | アイテムを使おう | Use an item\n")
+        rows = "h | アイテムを使おう | Use an item\nk | メニューを開く | Open the menu\n"
+        self.write("tables/tutorial.tsv", "key | hint_ja | hint_en\n" + rows)
         code = self.root / "game" / "cheer.cpp"
         code.parent.mkdir()
         code.write_text(
@@ -53,7 +54,7 @@ class WordFormsTest(ProjectTest):
             'const char* kShown = "頑張れ<0>!";\n',
             encoding="utf-8",
         )
-        self.write("kept_forms.txt", "# As they stand\n頑張れ<0>!\n")
+        self.write("kept_forms.txt", "# As they stand\n頑張れ<0>!\nメニューを開く\n")
         content = self.compile()
         word_forms.check_content(content)
         self.assertEqual(
