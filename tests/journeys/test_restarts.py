@@ -371,10 +371,10 @@ class Restarts(unittest.TestCase):
         self.assertFalse([path for path in self.records.iterdir() if path.name.startswith(".")])
         # The week ends, and the automatic save fails for the same reason.
         for _ in range(400):
-            if any("ｵｰﾄｾｰﾌﾞに失敗しました" in text for text in game.texts()):
+            if any("オートセーブに失敗しました" in text for text in game.texts()):
                 break
             game.do("key decide" if game.forms() != [SCHOOL] else "wait 20", "wait 3")
-        self.told_why(game, "ｵｰﾄｾｰﾌﾞに失敗しました", "ディスクがいっぱいです")
+        self.told_why(game, "オートセーブに失敗しました", "ディスクがいっぱいです")
 
     @unittest.skipUnless(os.geteuid() == 0, "needs a read-only bind mount")
     def test_a_disk_turned_read_only_is_reported_and_play_goes_on(self):

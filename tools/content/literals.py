@@ -43,6 +43,13 @@ def string_literals(code):
     return [(line, text) for _, line, text in literal_tokens(code)]
 
 
+def shown_literals(code):
+    """(line, text) of each literal that a player may see: those of log lines and exceptions are left out."""
+    for token, line, text in literal_tokens(code):
+        if not _for_developers(code, _statement_start(code, token), token):
+            yield line, text
+
+
 def code_pairs(code):
     """The Japanese of each {"Japanese", "English"} pair."""
     for pair in PAIR.finditer(code):

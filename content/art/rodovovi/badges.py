@@ -45,46 +45,47 @@ def position_names(lang):
     return [labelled(31, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in rows]
 
 
-# Three kanji fit inside the area plate's border only at 7 or 8 pixels a kanji, where the gothic face is a blot.
-AREA_KANJI = """
-    北       海       道
-    ..#.#.. #..#... #...#.#.
-    ..#.#.. .#.#### .#.#####
-    ..#.#.# ..#.... .....#..
-    ..#.##. #..#### ....####
-    ###.#.. .#.#..# ##..#..#
-    ..#.#.. ...#.## .#..####
-    ..#.#.. ..##### .#..#..#
-    ..#.#.. .#.#..# .#..####
-    ..#.#.. .#.##.# .#......
-    .##.#.# #..#### .##.....
-    #.#..## #.....# #..#####
+# The gothic face turns these kanji into blots at 12 pixels, so each is drawn by hand to fill the plate's
+# inside, 24 x 12: two kanji of 10 to 13 pixels or three of 6 or 8, a pixel apart.
+AREA_KANJI_THREE = """
+    北     海       道
+    .#.#.. #...#... ...#..#.
+    .#.#.. .#.##### #.######
+    .#.#.# ...#.... .#..#...
+    .#.##. #..##### ...####.
+    .#.#.. .#.#.#.# ...#..#.
+    ##.#.. ...#...# ##.####.
+    .#.#.. ..###### .#.#..#.
+    .#.#.. ...#.#.# .#.####.
+    .#.#.. .#.#...# .#.#..#.
+    .#.#.. .#.##### .#.####.
+    ##.#.# #..#...# #.#.....
+    .#..## #.....## #..#####
 """
-# Two kanji as dense as these run into one blot in the gothic face at 12 pixels.
-AREA_KANJI_DENSE = """
-    近           畿
-    ........### .#..#..#.#..
-    .#....###.. #..#...#..#.
-    ..#...#.... ##.##..#....
-    ......##### ############
-    ###...#..#. .......#...#
-    ..#...#..#. #####..#..#.
-    ..#..#...#. #.#.#...##..
-    ..#..#...#. #####...#...
-    ..#.#....#. #.#.#..#.#..
-    ..#......#. #####.#...#.
-    .#.#....... .....#.....#
-    #...####### ..........##
+AREA_KANJI_TWO = """
+    関          東          近         畿
+    ####...#### .....#..... ........#. .#...#....#.#
+    #..#...#..# ########### #....###.. #...#.....#..
+    ####...#### .....#..... .#..#..... .#...#....#.#
+    #.........# .#########. ....#..... ###.###...#..
+    #..#...#..# .#...#...#. ....###### #############
+    #..#####..# .#########. ###.#...#. ..........#..
+    #....#....# .#...#...#. ..#.#...#. #####.....#.#
+    #.#######.# .#########. ..#.#...#. #.#.#.....##.
+    #....#....# ....###.... ..##....#. #####.....#..
+    #...#.#...# ...#.#.#... ..#.....#. #.#.#....#.#.
+    #..#...#..# .##..#..##. .#.#...... #####...#...#
+    #........## #....#....# #...###### .......#....#
 """
 AREA_GLYPHS = {
     name: mask("\n".join(rows), WHITE[3])
-    for kanji in (AREA_KANJI, AREA_KANJI_DENSE)
+    for kanji in (AREA_KANJI_THREE, AREA_KANJI_TWO)
     for name, *rows in zip(*(line.split() for line in kanji.strip().split("\n")), strict=True)
 }
 
 
 def area_plate(ramp, name, lang):
-    """Two kanji fill the plate at 12 pixels; three, or two dense ones, are set by hand, a pixel apart."""
+    """The kanji drawn by hand stand a pixel apart; any other name is set in the gothic face."""
     if lang == "en":
         return labelled(28, 16, ramp, name, SMALL)
     if not all(kanji in AREA_GLYPHS for kanji in name):

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 constexpr const char* BUILT_TEXT = "建設完了!";
-constexpr const char* SPECIAL_CONNER_TEXT = "専門ｺｰﾅｰ";
+constexpr const char* SPECIAL_CONNER_TEXT = "専門コーナー";
 constexpr const char* NO_ROUTE_TEXT = "通路がない…";
 
 /// An announcement moves by a pixel this often.

@@ -127,7 +127,7 @@ void SaveAutomatically(RodovoviForm& form) {
     } catch (const std::exception& error) {
         AppData::LogSaveFailure(true, error);
         form.apdat_->AddErrorLog(Log::GetThrowableLog("automatic save", error));
-        form.Push(MyFormBase::LT("ｵｰﾄｾｰﾌﾞに失敗しました") + "<br>" + AppData::SaveFailureReason(error));
+        form.Push(MyFormBase::LT("オートセーブに失敗しました") + "<br>" + AppData::SaveFailureReason(error));
     }
 }
 

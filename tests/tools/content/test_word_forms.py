@@ -41,6 +41,51 @@ class WordFormsTest(ProjectTest):
             with self.subTest(text=text):
                 self.assertEqual(self.flaws(text, shown_as_it_stands=True), [])
 
+    def test_the_code_writes_a_word_as_the_texts_do_once_at_its_source(self):
+        self.write("schemas/tutorial.py", TUTORIAL)
+        rows = "h | アイテムを使おう | Use an item\nk | メニューを開く | Open the menu\n"
+        self.write("tables/tutorial.tsv", "key | hint_ja | hint_en\n" + rows)
+        code = self.root / "game" / "cheer.cpp"
+        code.parent.mkdir()
+        code.write_text(
+            'const char* kCheer = "頑張れ!";\n'
+            'const char* kAsk = "入力して下さい";\n'
+            'Log::Info("審判の記録");\n'
+            'const char* kShown = "頑張れ<0>!";\n',
+            encoding="utf-8",
+        )
+        self.write("kept_forms.txt", "# As they stand\n頑張れ<0>!\nメニューを開く\n")
+        content = self.compile()
+        word_forms.check_content(content)
+        self.assertEqual(
+            sorted(content.problems.flaws),
+            [
+                'content/tables/tutorial.tsv:2: write "アイテム" as "ｱｲﾃﾑ"',
+                'game/cheer.cpp:1: write "頑張" as "がんば"',
+                'game/cheer.cpp:2: write "下さい" as "ください"',
+            ],
+        )
+
+    def test_a_katakana_word_takes_the_width_that_most_texts_give_it(self):
+        cases = (
+            (("ﾊﾞｯﾄを振る", "ﾊﾞｯﾄ磨き", "バットの音"), ['tables/tutorial.tsv:4: "バット" is written "ﾊﾞｯﾄ" elsewhere']),
+            (("チームの力", "新ﾁｰﾑ", "チーム一丸"), ['tables/tutorial.tsv:3: "ﾁｰﾑ" is written "チーム" elsewhere']),
+            # A word in one width, however often, and the long-vowel mark on its own stand.
+            (("ﾊﾞｯﾄ", "ﾊﾞｯﾄ", "ー"), []),
+            # A text that is shown as it stands keeps its width and counts for neither.
+            (("ﾊﾞｯﾄを振る", "ﾊﾞｯﾄ磨き", "バット"), []),
+        )
+        for hints, flaws in cases:
+            with self.subTest(hints=hints):
+                self.write("schemas/tutorial.py", TUTORIAL)
+                rows = "".join(f"h{n} | {hint} | Hint {n}\n" for n, hint in enumerate(hints))
+                self.write("tables/tutorial.tsv", "key | hint_ja | hint_en\n" + rows)
+                self.write("kept_forms.txt", "バット\n")
+                content = self.compile()
+                word_forms.check_content(content)
+                found = [flaw.removeprefix("content/").removesuffix(": write that") for flaw in content.problems.flaws]
+                self.assertEqual(found, flaws)
+
     def test_the_english_texts_spell_the_british_way(self):
         cases = (
             ("Give them their favorite snack", ['write "favorite" as "favourite"']),

@@ -1,10 +1,16 @@
 """Checks that the Japanese texts write each word of the game in one form: the window labels write manager,
 captain, batter and points in half-width katakana, so the talks, events and tables do too, and these write
-the exclamation mark half-width and a level gained "LV UP". An event calls a student by the honorific that
+the exclamation mark half-width and a level gained "LV UP". The code's own texts and the Japanese language pack
+template are held to the same forms, and no katakana word is written both half-width and full-width; a text
+that the game shows as it stands (kept_forms.txt) keeps its form. An event calls a student by the honorific that
 the code hands it with the name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
 "favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"."""
 
 import re
+import unicodedata
+
+from literals import CODE_FOLDERS, shown_literals
+from problems import Where
 
 # The form that the texts use, for each form that they must not.
 FORMS = {
@@ -23,6 +29,21 @@ FORMS = {
     # The digest names the halves of an inning "…の攻撃", and its panels follow.
     "こうげき": "攻撃",
     "しゅび": "守備",
+    # Most of the windows' own texts write these so.
+    "頑張": "がんば",
+    "下さい": "ください",
+    "凄": "すご",
+    "すべて": "全て",
+    "いっしょ": "一緒",
+    "審判": "レフリー",
+    "部員一覧": "選手一覧",
+    "メッセージ": "ﾒｯｾｰｼﾞ",
+    "トロフィー": "ﾄﾛﾌｨｰ",
+    "バッター": "ﾊﾞｯﾀｰ",
+    "グラウンド": "ｸﾞﾗｳﾝﾄﾞ",
+    "フレー": "ﾌﾚｰ",
+    "アイテム": "ｱｲﾃﾑ",
+    "ｾｰﾌﾞ": "セーブ",
 }
 # The marks that the talks, events and tables write in one width, as most of the screens' own texts do: a
 # half-width "!" beside full-width letters. The screens' texts keep theirs as the screens draw them.
@@ -41,6 +62,15 @@ TITLES = (
     "タッチでゲームスタート",
     "ここをタッチ",
 )
+# The texts that the game shows as they stand, one a line, whatever form they write a word in.
+KEPT = "kept_forms.txt"
+TEMPLATE = "language_pack_template_ja.txt"
+# A katakana word of two letters or more, in either width; the long-vowel mark counts in both.
+KATAKANA_WORD = re.compile(r"[\u30a1-\u30fa\u30fc]{2,}|[\uff66-\uff9f]{2,}")
+HALF_WIDTH = re.compile(r"[\uff66-\uff9d]")
+SPEAKER = re.compile(r"^\s*[A-Za-z][A-Za-z_ ]*: ")
+BARE = re.compile(r"<(?!\d+>)[^>]*>|\\n|[\[\]\s]")
+PLACEHOLDER = re.compile(r"<\d+>|\{\w+\}")
 # A student's name that an event gives an honorific of its own.
 NAMED_STUDENT = re.compile(r"\{(student|first_name|second_name)\}\]?(君|さん)")
 JAPANESE = re.compile(r"[\u3040-\u30ff\u4e00-\u9fff\uff66-\uff9f]")
@@ -92,11 +122,88 @@ OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
 
 def check_content(content):
+    kept = kept_texts(content)
+    check_sources(content, kept)
+    texts = [(where, text) for where, text in all_japanese_texts(content) if bare(text) not in kept]
+    check_code_and_template(content, texts)
+    check_katakana_widths(content, texts)
+
+
+def check_code_and_template(content, texts):
+    """The word forms of the code's texts and of the template's, which the screens draw as they stand."""
+    for where, text in texts:
+        if where.path.endswith((".cpp", ".h")) or where.path.endswith(TEMPLATE):
+            for wrong, right in FORMS.items():
+                if wrong in text and not any(title in text for title in TITLES):
+                    content.problems.flaw(where, f'write "{wrong}" as "{right}"')
+
+
+def check_katakana_widths(content, texts):
+    """A flaw at each place of the rarer width of a katakana word written both half-width and full-width."""
+    places = {}
+    for where, text in texts:
+        for word in KATAKANA_WORD.findall(text):
+            width = "half" if HALF_WIDTH.search(word) else "full"
+            places.setdefault(unicodedata.normalize("NFKC", word), {}).setdefault(width, []).append((where, word))
+    for widths in places.values():
+        if len(widths) == 2:
+            rarer, usual = sorted(widths.values(), key=len)
+            for where, word in rarer:
+                content.problems.flaw(where, f'"{word}" is written "{usual[0][1]}" elsewhere: write that')
+
+
+def kept_texts(content):
+    path = content.folder / KEPT
+    lines = path.read_text(encoding="utf-8").splitlines() if path.exists() else []
+    return {bare(line) for line in lines if line and not line.startswith("#")}
+
+
+def all_japanese_texts(content):
+    """(place, text) of each Japanese text of the content, the code and the template; a line of the template
+    whose text stands in a source already is left to that source."""
+    found = []
+    for path in text_sources(content):
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            found += [(content.where(path, number), text.strip()) for text in japanese_texts(path, line)]
+    for folder in CODE_FOLDERS:
+        for path in sorted((content.root / folder).rglob("*")) if (content.root / folder).is_dir() else []:
+            if path.suffix in (".cpp", ".h") and "debug" not in path.relative_to(content.root).parts:
+                for number, text in shown_literals(path.read_text(encoding="utf-8")):
+                    if JAPANESE.search(text):
+                        found.append((content.where(path, number), text))
+    seen = {loose(text) for _, text in found}
+    template = content.loose_assets.get(TEMPLATE, b"").decode()
+    for number, line in enumerate(template.splitlines(), 1):
+        text = line.split(",", 3)[-1]
+        if JAPANESE.search(text) and not made_of(loose(text), seen):
+            found.append((Where(TEMPLATE, number), text))
+    return found
+
+
+def made_of(text, seen):
+    """Whether a text of the template is one text of the sources, or two in a row, as a manual page's title and
+    its body are."""
+    return text in seen or any(text[:cut] in seen and text[cut:] in seen for cut in range(1, len(text)))
+
+
+def bare(text):
+    """A text without its speaker, mark-up, links and breaks, as the sources and the template both hold it."""
+    return BARE.sub("", SPEAKER.sub("", text))
+
+
+def loose(text):
+    """A bare text without its placeholders either, which the content build numbers."""
+    return PLACEHOLDER.sub("", bare(text))
+
+
+def check_sources(content, kept):
     for path in text_sources(content):
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             screen_text = SCREEN_TEXTS in path.relative_to(content.folder).parts
             forms = FORMS if screen_text else FORMS | MARKS | LEVEL_UP
             for text in japanese_texts(path, line):
+                if bare(text) in kept:
+                    continue
                 for wrong, right in forms.items():
                     if wrong in text and not any(title in text for title in TITLES):
                         content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
