@@ -97,8 +97,10 @@ TEST(ServiceLogin, TakesAWholeReplyAndADamagedOneChangesNoId) {
     const struct {
         const char* reply;
         bool whole;
+        Vector<int> arguments;
     } cases[] = {
-        {"OK\n12\n1767225600000\nU9\nF9\n3\n\n1,0x1f,x", true},
+        {"OK\n12\n1767225600000\nU9\nF9\n3\n\n1,0x1f,x", true, {1, 31, 0}},
+        {"OK\n12\n1767225600000\nU9\nF9\n3\n", true, {}},
         {"OK\n12\n1767225600000\nU9\nF9\npackage\n", false},
         {"OK\n12\nnoon\nU9\nF9\n3\n", false},
         {"OK\n12\n1767225600000\nU9\nF9", false},
@@ -112,7 +114,7 @@ TEST(ServiceLogin, TakesAWholeReplyAndADamagedOneChangesNoId) {
             EXPECT_EQ(service.GetUserId(), "U9");
             EXPECT_EQ(service.GetFriendId(), "F9");
             EXPECT_EQ(service.GetPkgId(), 3);
-            EXPECT_EQ(service.GetArgumentsInt(), (Vector<int>{1, 31, 0}));
+            EXPECT_EQ(service.GetArgumentsInt(), c.arguments) << c.reply;
         } else {
             EXPECT_THROW(service.ConnectLogin(true, false), std::exception) << c.reply;
             EXPECT_EQ(service.GetUserId(), "u7") << c.reply;
