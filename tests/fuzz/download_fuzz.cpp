@@ -89,7 +89,10 @@ void ReadBundle(ByteView bytes) {
 void ReadPackage(ByteView bytes, int recordCount) {
     SavePackage::ReadMarked(bytes, recordCount);
     const SavePackage package = SavePackage::Read(bytes);
-    if (package.ToBytes() != Bytes(bytes.begin(), bytes.end())) {
+    // The reader skips the format character, which the writer always puts.
+    Bytes read(bytes.begin(), bytes.end());
+    read[std::size(SavePackage::MAGIC)] = SavePackage::FORMAT;
+    if (package.ToBytes() != read) {
         fmt::print(stderr, "a save package writes back otherwise than it read\n");
         __builtin_trap();
     }
