@@ -102,6 +102,8 @@ std::optional<Bytes> StreamUtil::Read(InputStream& stream, bool size) {
     if (!size) return Read(stream);
     const int length = ReadInt(stream);
     if (length == ABSENT_LENGTH) return std::nullopt;
+    // A length below that of an absent block is damaged data, which the readers of a file or a reply catch.
+    if (length < ABSENT_LENGTH) throw IOException(fmt::format("a block of {} bytes", length));
     return Read(stream, length);
 }
 

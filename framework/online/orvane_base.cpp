@@ -231,30 +231,41 @@ bool OrvaneBase::ConnectLogin(bool enforce, bool retry) {
         return false;
     }
     SetSystemStartProgress(25);
-    if (lines.Size() < LOGIN_LINES) throw IOException(fmt::format("a login reply of {} lines", lines.Size()));
-    latestVersion_ = JInteger::ParseInt(lines[LATEST_VERSION]);
-    const int64_t serverTime = JLong::ParseLong(lines[SERVER_TIME]);
+    // Every line is read before anything changes: a damaged reply leaves the ids of the last login.
+    const LoginReply reply = ReadLoginReply(lines);
+    latestVersion_ = reply.latestVersion;
     {
         const std::lock_guard lock(stateLock_);
-        userId_.Set(lines[USER_ID]);
-        friendId_.Set(lines[FRIEND_ID]);
+        userId_.Set(reply.userId);
+        friendId_.Set(reply.friendId);
+        if (reply.arguments) {
+            arguments_ = *reply.arguments;
+            argumentsInt_ = reply.argumentsInt;
+        }
     }
-    pkgId_ = JInteger::ParseInt(lines[PKG_ID]);
-    if (lines.Size() > ARGUMENTS) {
-        Vector<std::string> pieces = StringUtil::Split(lines[ARGUMENTS], ",");
-        Vector<int> numbers;
-        for (const std::string& piece : pieces) numbers.Add(ParseArgument(piece));
-        const std::lock_guard lock(stateLock_);
-        arguments_ = std::move(pieces);
-        argumentsInt_ = std::move(numbers);
-    }
-    ClockTime::SetTime(serverTime, SERVER_TIME_PRECISION);
+    pkgId_ = reply.pkgId;
+    ClockTime::SetTime(reply.serverTime, SERVER_TIME_PRECISION);
     if (accountType_ == ACCOUNT_UNDECIDED) accountType_ = Config::DEBUG ? ACCOUNT_DEBUG : ACCOUNT_PRODUCTION;
     Save();
     login_ = true;
     Connect(std::nullopt);
     SetSystemStartProgress(50);
     return true;
+}
+
+OrvaneBase::LoginReply OrvaneBase::ReadLoginReply(const Vector<std::string>& lines) {
+    if (lines.Size() < LOGIN_LINES) throw IOException(fmt::format("a login reply of {} lines", lines.Size()));
+    LoginReply reply;
+    reply.latestVersion = JInteger::ParseInt(lines[LATEST_VERSION]);
+    reply.serverTime = JLong::ParseLong(lines[SERVER_TIME]);
+    reply.userId = lines[USER_ID];
+    reply.friendId = lines[FRIEND_ID];
+    reply.pkgId = JInteger::ParseInt(lines[PKG_ID]);
+    if (lines.Size() > ARGUMENTS) {
+        reply.arguments = StringUtil::Split(lines[ARGUMENTS], ",");
+        for (const std::string& piece : *reply.arguments) reply.argumentsInt.Add(ParseArgument(piece));
+    }
+    return reply;
 }
 
 std::string OrvaneBase::CgiTime() {

@@ -176,6 +176,20 @@ public:
     std::string GetUserId() const;
     std::string GetFriendId() const;
     int GetPkgId() const { return pkgId_; }
+    /// What a login reply says: the latest version, the server's time, the ids, the package and the
+    /// arguments.
+    struct LoginReply {
+        int latestVersion = 0;
+        int64_t serverTime = 0;
+        std::string userId;
+        std::string friendId;
+        int pkgId = -1;
+        /// None when the reply has no line of arguments: the last ones stay.
+        std::optional<Vector<std::string>> arguments;
+        Vector<int> argumentsInt;
+    };
+    /// Reads the lines of a login reply; one short of a line or with a number that is none throws.
+    static LoginReply ReadLoginReply(const Vector<std::string>& lines);
     Vector<std::string> CgiLogin(const std::string& userid, const std::string& c, const std::string& pkg,
                                  const std::string& r);
     bool CheckNetwork() const;
@@ -239,6 +253,9 @@ public:
         const std::optional<std::string>& get, const std::optional<std::string>& where,
         const std::optional<std::string>& column, const std::optional<std::string>& top, bool self,
         const std::optional<std::string>& order);
+    /// The groups of a ranking reply whose rows hold the columns of `get`; a damaged reply throws.
+    static Array<std::optional<Vector<GameDataRecord>>, 2> ReadRanking(const Vector<Bytes>& reply,
+                                                                       const std::string& get);
     static int GetColumnType(const std::optional<std::string>& table,
                              const std::optional<std::string>& column);
     static std::optional<Bytes> ToDBValue(const std::string& table, const std::string& name,

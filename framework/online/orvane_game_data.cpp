@@ -278,7 +278,11 @@ Array<std::optional<Vector<GameDataRecord>>, 2> OrvaneBase::ConnectGameDataRanki
                             Query("friendid", friendId) + MakeQuery("get", get) + MakeQuery("where", where) +
                             Query("column", column) + MakeQuery("top", top.value_or("0")) +
                             MakeQuery("self", self ? "1" : "0") + MakeQuery("order", order.value_or("DESC"));
-    const Vector<Bytes> reply = Connect(cgi, true);
+    return ReadRanking(Connect(cgi, true), get);
+}
+
+Array<std::optional<Vector<GameDataRecord>>, 2> OrvaneBase::ReadRanking(const Vector<Bytes>& reply,
+                                                                        const std::string& get) {
     if (reply.Size() > RANKING_GROUPS) throw IOException(fmt::format("a ranking of {} groups", reply.Size()));
     Array<std::optional<Vector<GameDataRecord>>, 2> groups;
     for (int i = 0; i < reply.Size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "framework/base/log.h"
 #include "framework/io/config.h"
+#include "framework/io/damaged_files.h"
 #include "online/net/crypt_helper.h"
 #include "online/publisher/conversions.h"
 #include "online/publisher/debug.h"
@@ -61,6 +62,14 @@ public:
 private:
     std::istringstream stream_;
 };
+
+/// The folder of configure.set, where a damaged one is kept aside, and the file's name in it.
+framework::FilePlace ConfigPlace() {
+    return framework::FilePlace::Folder(GameSystemInfo::PersistentDataPath());
+}
+std::string ConfigName() {
+    return std::string(GameDefines::ConfigFilename).substr(1);
+}
 
 const char* Flag(bool value) {
     return value ? "True" : "False";
@@ -161,6 +170,8 @@ void GameDefines::ReadConfigFile() {
         }
         if (!bytes) throw std::runtime_error("Could not find file \"" + ConfigFilePath() + "\"");
         found = true;
+        // A file that reads whole has nothing to keep, even where one read before it was damaged.
+        framework::DamagedFiles::Forget(ConfigPlace(), ConfigName());
         ConfigLines lines(std::string(bytes->begin(), bytes->end()));
         const int version = lines.Int("the version");
         Setting_IsAutoLogin = lines.Flag("the automatic login");
@@ -182,6 +193,8 @@ void GameDefines::ReadConfigFile() {
         Setting_ChattingAutoScroll = lines.Flag("the chat scroll flag");
     } catch (const std::exception& e) {
         configFileWasDamaged = found;
+        // The next write keeps the damaged file's bytes beside it first.
+        if (found) framework::DamagedFiles::Mark(ConfigPlace(), ConfigName());
         Debug::LogWarning(std::string("Open config file failed, Exception:") + e.what());
         // The warning shows only in a developer's build; a player's log keeps the cause of what they are
         // told.
@@ -220,6 +233,8 @@ void GameDefines::WriteConfigFile() {
         line(Flag(Setting_SkipCopyCameraTrack));
         line(Flag(Setting_ShakeEnable));
         line(Flag(Setting_ChattingAutoScroll));
+        // A damaged file that cannot be kept aside throws here and is not written over.
+        framework::DamagedFiles::KeepBeforeWriting(ConfigPlace(), ConfigName());
         platform::Files::Write(ConfigFilePath(),
                                std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& e) {

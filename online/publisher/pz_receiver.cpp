@@ -112,8 +112,10 @@ std::string TextOf(const nlohmann::json& object, const char* key) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-/// The option service's answer; all five keys are read before anything changes.
-void ApplyGameOptions(const std::string& answer) {
+}  // namespace
+
+// All five keys are read before anything changes.
+void PZReceiver::ApplyGameOptions(const std::string& answer) {
     std::string name, success, weburl;
     std::optional<std::string> adChannel;
     try {
@@ -140,8 +142,6 @@ void ApplyGameOptions(const std::string& answer) {
     GameDefines::webName = name;
     if (adChannel) TalkingDataGA::DoCallAD(*adChannel);
 }
-
-}  // namespace
 
 bool PZReceiver::ReceiveMessage(const std::string& method, const std::string& argument) {
     const auto found = Callbacks().find(method);

@@ -125,6 +125,8 @@ public:
     /// Starts one option check, stepped once a frame until it ends.
     void CheckGameHttpOptions(const std::string& gameid, const std::string& channelid);
 
+    /// Takes the option service's answer; an answer short of a key, or no JSON, changes nothing.
+    static void ApplyGameOptions(const std::string& answer);
     /// The site address that the option reply gave, if it is one the game may open.
     static bool IsOpenableSite(const std::string& url);
 };

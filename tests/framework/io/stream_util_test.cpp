@@ -58,9 +58,12 @@ TEST(StreamUtil, RefusesFalseLengthsWithoutAllocatingThem) {
         EXPECT_STREQ(error.what(), "request[2147483647] read[2]");
     }
 
+    // A negative length in the data is damaged data, and a negative size asked for a fault of the caller.
     ByteArrayInputStream negative(Hex("fffffffe"));
-    EXPECT_THROW(StreamUtil::ReadString(negative), ArgumentException);
+    EXPECT_THROW(StreamUtil::ReadString(negative), IOException);
     EXPECT_THROW(StreamUtil::ReadShort(negative), EOFException);
+    ByteArrayInputStream some(Hex("0102"));
+    EXPECT_THROW(StreamUtil::Read(some, -2), ArgumentException);
 }
 
 TEST(EncodeUtil, ConvertsInBothByteOrders) {

@@ -7,6 +7,7 @@
 #include "framework/online/orvane_base.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/test_service.h"
+#include "tests/support/online/http_responder.h"
 
 namespace framework {
 namespace {
@@ -90,6 +91,36 @@ TEST(ServiceState, WritesNothingUntilInitialisedAndReadsBackWhatItWrote) {
     EXPECT_EQ(restored.GetConnectTasks()[0].send_, Ascii("b"));
     EXPECT_EQ(restored.GetConnectTasks()[0].countMax_, 15);
     EXPECT_EQ(restored.GetConnectTasks()[0].dayMax_, -1);
+}
+
+TEST(ServiceLogin, TakesAWholeReplyAndADamagedOneChangesNoId) {
+    const struct {
+        const char* reply;
+        bool whole;
+        Vector<int> arguments;
+    } cases[] = {
+        {"OK\n12\n1767225600000\nU9\nF9\n3\n\n1,0x1f,x", true, {1, 31, 0}},
+        {"OK\n12\n1767225600000\nU9\nF9\n3\n", true, {}},
+        {"OK\n12\n1767225600000\nU9\nF9\npackage\n", false},
+        {"OK\n12\nnoon\nU9\nF9\n3\n", false},
+        {"OK\n12\n1767225600000\nU9\nF9", false},
+    };
+    for (const auto& c : cases) {
+        const online::HttpResponder server(c.reply);
+        TestService service({server.Url("/"), "", "", 100, 0});
+        service.PretendLogin("u7", "123");
+        if (c.whole) {
+            EXPECT_TRUE(service.ConnectLogin(true, false)) << c.reply;
+            EXPECT_EQ(service.GetUserId(), "U9");
+            EXPECT_EQ(service.GetFriendId(), "F9");
+            EXPECT_EQ(service.GetPkgId(), 3);
+            EXPECT_EQ(service.GetArgumentsInt(), c.arguments) << c.reply;
+        } else {
+            EXPECT_THROW(service.ConnectLogin(true, false), std::exception) << c.reply;
+            EXPECT_EQ(service.GetUserId(), "u7") << c.reply;
+            EXPECT_EQ(service.GetFriendId(), "123") << c.reply;
+        }
+    }
 }
 
 TEST(ServiceState, StartsAfreshFromADamagedRecord) {

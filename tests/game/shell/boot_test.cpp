@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "framework/graphics/text_layout.h"
 #include "framework/io/jar_inflater.h"
@@ -39,17 +40,32 @@ TEST_F(Boot, ADamagedSystemSaveIsReplacedAndStillListsTheGames) {
     apdat.Save().bins[AppData::SAVEB_GAME_USERDATA] = Bytes{1};
     RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE2, apdat.Save().ToByteArray());
     const auto game = BytePreferences::Get("0002");
-    BytePreferences::Put("0000", Bytes(30, 1));
+    // A record whose checksum holds, but whose first text announces -842150451 bytes.
+    Bytes negativeLength{0x0d, 0, 0, 0, 0, 0, 0, 0, 0};
+    negativeLength.insert(negativeLength.end(), 24, 0xcd);
+    const struct {
+        const char* damage;
+        std::function<void()> store;
+    } cases[] = {
+        {"bytes flipped", [] { BytePreferences::Put("0000", Bytes(30, 1)); }},
+        {"a block of a negative length",
+         [&] { RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, negativeLength); }},
+    };
+    for (const auto& c : cases) {
+        c.store();
+        const auto damaged = BytePreferences::Get("0000");
+        std::optional<std::string> kept;
+        EXPECT_EQ(BootForm::OpenSystemSave(&kept), SystemSave::Damaged) << c.damage;
+        EXPECT_EQ(kept, "0000.damaged") << c.damage;
+        EXPECT_EQ(BytePreferences::Get("0000.damaged"), damaged)
+            << c.damage << ": kept before the defaults are written";
 
-    std::optional<std::string> kept;
-    EXPECT_EQ(BootForm::OpenSystemSave(&kept), SystemSave::Damaged);
-    EXPECT_EQ(kept, "0000.damaged");
-    EXPECT_EQ(BytePreferences::Get("0000.damaged"), Bytes(30, 1)) << "kept before the defaults are written";
-
-    EXPECT_EQ(BootForm::OpenSystemSave(), SystemSave::Read);
-    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], 300);
-    EXPECT_EQ(BytePreferences::Get("0002"), game);
-    EXPECT_EQ(BytePreferences::GetKeys().size(), 6u);
+        EXPECT_EQ(BootForm::OpenSystemSave(), SystemSave::Read) << c.damage;
+        EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SAVE2_DATE], 300) << c.damage;
+        EXPECT_EQ(BytePreferences::Get("0002"), game) << c.damage;
+        EXPECT_EQ(BytePreferences::GetKeys().size(), 6u) << c.damage;
+        std::filesystem::remove(platform::Device::GetDataFolder() + "/preferences/0000.damaged");
+    }
 }
 
 TEST_F(Boot, ADamagedSystemSaveThatCannotBeKeptAsideIsLeftAsItIs) {

@@ -147,6 +147,31 @@ TEST_F(SettingsFile, OnlyAFileThatIsThereButUnreadableCountsAsDamaged) {
     }
 }
 
+TEST_F(SettingsFile, ADamagedFileIsKeptAsideBeforeTheNextWriteAndAWholeOneIsNot) {
+    const std::string path = GameDefines::ConfigFilePath();
+    const std::string kept = path + ".damaged";
+    const std::string damaged = "4\nTrue\nFalsy\n";
+    WriteFile(damaged);
+    GameDefines::ReadConfigFile();
+    GameDefines::Setting_MusicVol = 70;
+    GameDefines::WriteConfigFile();
+    const auto copy = platform::Files::Read(kept);
+    ASSERT_TRUE(copy) << "the damaged settings were written over without a copy";
+    EXPECT_EQ(std::string(copy->begin(), copy->end()), damaged);
+    EXPECT_EQ(Lines()[9], "70") << "the new settings are written all the same";
+
+    // Read whole since, the file has nothing to keep: no other copy appears.
+    platform::Files::Remove(kept);
+    WriteFile(damaged);
+    GameDefines::ReadConfigFile();
+    GameDefines::WriteConfigFile();
+    GameDefines::ReadConfigFile();
+    platform::Files::Remove(kept);
+    GameDefines::WriteConfigFile();
+    EXPECT_FALSE(platform::Files::Exists(kept));
+    EXPECT_FALSE(platform::Files::Exists(kept + "-1"));
+}
+
 TEST_F(SettingsFile, AFileTheSystemRefusesIsNotDamagedAndIsLeftUnwritten) {
     GameDefines::Setting_MusicVol = 80;
     GameDefines::WriteConfigFile();
