@@ -5,6 +5,7 @@
 #include "game/state/facilities/param_up.h"
 #include "game/state/players/skill_data.h"
 #include "game/state/players/training_combi_data.h"
+#include "game/subwindow/facilities/facility_kit.h"
 #include "game/subwindow/players/screen_kit.h"
 #include "game/world/game_util.h"
 
@@ -92,6 +93,8 @@ void TrainingRun::PlanGains() {
             gain.given = GainOf(row.subject, member, HasAura(slot));
             gain.add = gain.uncounted =
                 row.subject.IsLevel() ? member.Get_storedExp(id, gain.given) : gain.given;
+            gain.figureAdd =
+                row.subject.IsLevel() ? gain.add : facility_kit::StatFigureGain(id, gain.shown, gain.add);
         }
     }
     if (!IsRecovery()) return;
@@ -175,7 +178,7 @@ void TrainingRun::Announce(Row& row) {
         const Point at = corner_ + SlotFeet(slot) + OVERHEAD;
         Gain& gain = row.gains[slot];
         SubForm::AddEffectVStop(AppData::EFID_SUBWINDOW_TRAINING_PARAMUP, at.x, at.y, 0, row.subject.type,
-                                row.subject.id, gain.add);
+                                row.subject.id, gain.figureAdd);
         gain.announced = true;
         gain.announcedCnt = 0;
     }

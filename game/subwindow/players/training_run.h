@@ -30,6 +30,8 @@ public:
     struct Gain {
         /// What the member's record will hold more, which is shown and counted up.
         int add = 0;
+        /// What the line's figure rises by, which the "+" shows: ball speed's in km/h.
+        int figureAdd = 0;
         /// What is handed to the record: experience is scaled by the member's aptitude on its way in.
         int given = 0;
         int shown = 0;

@@ -80,9 +80,9 @@ void DrawGain(Graphics& g, Subject subject, const TrainingRun::Gain& gain, const
     } else {
         DrawNumber(g, gain.shown, center + 26, mid + 1, RIGHT, METER_DIGITS);
     }
-    if (gain.add <= 0 || !gain.announced) return;
+    if (gain.figureAdd <= 0 || !gain.announced) return;
     const int hop = static_cast<int>(GameUtil::GetParabolaValue(3, 6, gain.announcedCnt));
-    AppData::GetInstance().Draw_plusValue(g, center - 26, mid - 5 - hop, gain.add, GAIN_DIGITS, LEFT,
+    AppData::GetInstance().Draw_plusValue(g, center - 26, mid - 5 - hop, gain.figureAdd, GAIN_DIGITS, LEFT,
                                           AppData::NUMFRAME_PLUS, 0);
 }
 

@@ -153,6 +153,26 @@ TEST_F(Training, ARunCountsUpTheTrainingsOwnGainAndTheNextStartsFromWhatWasWritt
     EXPECT_EQ(second.rows_[CONTROL_ROW].gains[1].shown, member.Get_paramStatus(CONTROL));
 }
 
+TEST_F(Training, TheBallSpeedGainIsShownInTheKmPerHourThatTheLineShows) {
+    constexpr int BALL_SPEED = PlayerData::PARAM_STATUS_04_BALLSPEED;
+    constexpr int BALL_SPEED_ROW = 4;
+    training.paramUpValue_[PlayerData::LVPARAMIDX_MAX + BALL_SPEED] = 40;
+    PlayerData& member = *members[1];
+    member.paramStatus_init_[BALL_SPEED] = 250;
+    member.paramStatus_max_[BALL_SPEED] = 999;
+    member.Update_paramStatus();
+    const int before = PlayerData::Get_ballSpeed_fromParam(member.Get_paramStatus(BALL_SPEED));
+
+    TrainingRun run = CheeredRun();
+    const TrainingRun::Gain& ball = run.rows_[BALL_SPEED_ROW].gains[1];
+    ASSERT_GT(ball.add, ball.figureAdd) << "several points of the stat to each km/h";
+    while (!run.IsFinished()) run.Step(false);
+    EXPECT_EQ(PlayerData::Get_ballSpeed_fromParam(ball.shown), before + ball.figureAdd);
+    EXPECT_GT(ball.figureAdd, 0);
+    const TrainingRun::Gain& control = run.rows_[5].gains[1];
+    EXPECT_EQ(control.figureAdd, control.add) << "every other stat's gain is shown as it stands";
+}
+
 TEST_F(Training, TheCheerIsPaidOnlyWhenSwitchedOnAndAffordable) {
     SportsPoints() = 9;
     udat.paramI_[UserData::PARAMI_TEAMPARAM_ASSIST] = 39;
