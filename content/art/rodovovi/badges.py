@@ -9,7 +9,7 @@ POSITIONS = (
     (RED, "投", "P", "投手", "PITCHER"), (SKY, "捕", "C", "捕手", "CATCHER"),
     (ORANGE, "一", "1B", "一塁", "FIRST"), (ORANGE, "二", "2B", "二塁", "SECOND"),
     (ORANGE, "三", "3B", "三塁", "THIRD"), (ORANGE, "遊", "SS", "遊撃", "SHORT"),
-    (PINE, "左", "LF", "左翼", "LEFT"), (PINE, "中", "CF", "中堅", "CENTER"), (PINE, "右", "RF", "右翼", "RIGHT"),
+    (PINE, "左", "LF", "左翼", "LEFT"), (PINE, "中", "CF", "中堅", "CENTRE"), (PINE, "右", "RF", "右翼", "RIGHT"),
 )  # fmt: skip
 SUBSTITUTES = ((PURPLE, "打", "PH"), (PURPLE, "走", "PR"), (STONE, "控", "SB"), (STONE, "-", "-"))
 
