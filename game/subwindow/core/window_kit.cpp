@@ -63,6 +63,11 @@ int VerticalKeyStep() {
     return canvas.CheckKeyRepeat(Canvas::KEY_DOWN) - canvas.CheckKeyRepeat(Canvas::KEY_UP);
 }
 
+void ScrollByKeys(SubForm& form, int count, int shown) {
+    if (const int step = VerticalKeyStep())
+        form.scrollValue_ = AppData::Clamp(form.scrollValue_ + step, 0, count - shown);
+}
+
 void MoveChoiceByKeys(int& choice, const Vector<Vector<int>>& lines) {
     const Canvas& canvas = Canvas::GetInstance();
     const auto stepOf = [&](int back, int forward) {

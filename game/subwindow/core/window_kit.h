@@ -35,6 +35,8 @@ void FillView(Graphics& g, int color);
 bool BackRepeated();
 /// 1 or -1 while the down or the up key repeats, else 0.
 int VerticalKeyStep();
+/// Scrolls a list that has no cursor with the up and down keys; `shown` of its `count` rows are visible.
+void ScrollByKeys(SubForm& form, int count, int shown);
 
 /// For a window whose choices are spread over it, each a region that a tap chooses: the left and right keys
 /// move `choice` along a line of `lines`, the up and down keys from line to line, both wrapping. From a

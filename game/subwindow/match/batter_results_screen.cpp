@@ -73,6 +73,8 @@ public:
             ReplaceWindow(form_, SubForm::TYPE_FINISHMATCH_06_RESULT_PITCHER);
         } else if (apdat_.IsPushSoftLabel(AppData::SOFT_CHANGE)) {
             ShowsSeason() = 1 - ShowsSeason();
+        } else {
+            ScrollByKeys(form_, batters_.Size() + 1, VISIBLE_ROWS);
         }
     }
 

@@ -58,6 +58,7 @@ public:
     void Init() override { pitchers_ = GameManager::GetInstance().Get_myTeam_joinPitcherDataList(); }
 
     void Update() override {
+        ScrollByKeys(form_, pitchers_.Size(), VISIBLE_BLOCKS);
         if (!IsDismissed()) return;
         ReplaceWindow(form_, TournamentGoesOn() ? SubForm::TYPE_FINISHMATCH_065_TOURNAMENT_RESULT
                                                 : SubForm::TYPE_FINISHMATCH_07_ELSEINFO);

@@ -74,11 +74,6 @@ void MoveCursorByKeys(SubForm& form, int count, int shown) {
     if (VerticalKeyStep() != 0) form.ScrollControl(count, shown);
 }
 
-void ScrollByKeys(SubForm& form, int count, int shown) {
-    if (const int step = VerticalKeyStep())
-        form.scrollValue_ = AppData::Clamp(form.scrollValue_ + step, 0, count - shown);
-}
-
 void ChooseButtonByKeys(SubForm& form) {
     const Canvas& canvas = Canvas::GetInstance();
     if (canvas.CheckKeyRepeat(Canvas::KEY_LEFT) != canvas.CheckKeyRepeat(Canvas::KEY_RIGHT))

@@ -52,8 +52,6 @@ bool PayOrExplain(int costType, int cost);
 
 /// Moves select_ among `count` rows with the up and down keys; `shown` of them are visible at a time.
 void MoveCursorByKeys(SubForm& form, int count, int shown);
-/// Scrolls a list that has no cursor with the up and down keys.
-void ScrollByKeys(SubForm& form, int count, int shown);
 /// Moves select_ between two buttons with the left and right keys.
 void ChooseButtonByKeys(SubForm& form);
 /// The index after the last visible row.

@@ -259,5 +259,33 @@ TEST_F(Results, TheBattersViewIsKeptAndAHastyTapOnlyEndsTheWait) {
     EXPECT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_065_TOURNAMENT_RESULT) << "the bracket goes on";
 }
 
+TEST_F(Results, TheUpAndDownKeysScrollTheBattersAndThePitchersAsFarAsTheirListsGo) {
+    Team& team = GameManager::GetInstance().Get_userTeam();
+    team.joinBatterDataList_.Clear();
+    team.joinPitcherDataList_.Clear();
+    for (int slot = 0; slot < Team::PLAYER_NUM; ++slot) team.joinBatterDataList_.Add(&Member(slot));
+    for (int slot = 0; slot < 5; ++slot) team.joinPitcherDataList_.Add(&Member(slot));
+    const struct {
+        int type, rows, shown;
+    } cases[] = {
+        {SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER,
+         GameManager::GetInstance().Get_myTeam_joinBatterDataList().Size() + 1, 5},
+        {SubForm::TYPE_FINISHMATCH_06_RESULT_PITCHER,
+         GameManager::GetInstance().Get_myTeam_joinPitcherDataList().Size(), 3},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GT(c.rows, c.shown + 1) << c.type;
+        const auto window = Open(c.type);
+        Press({Canvas::KEY_DOWN});
+        EXPECT_EQ(window->scrollValue_, 1) << c.type;
+        for (int i = 0; i < c.rows; ++i) Press({Canvas::KEY_DOWN});
+        EXPECT_EQ(window->scrollValue_, c.rows - c.shown) << c.type << ": the last row ends the page";
+        for (int i = 0; i < c.rows; ++i) Press({Canvas::KEY_UP});
+        EXPECT_EQ(window->scrollValue_, 0) << c.type;
+        EXPECT_EQ(TopType(), c.type) << "scrolling leaves the page open";
+        forms.Pop();
+    }
+}
+
 }  // namespace
 }  // namespace game
