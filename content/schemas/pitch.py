@@ -26,7 +26,7 @@ def call(row, content):
     """
     japanese, english = row.values["name"]
     # The call makes the pitch likelier for the rest of the at-bat; it does not fix every pitch to it.
-    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}を<br>多めに!", f"<po=m>More of the<br>{english}!"
+    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}を<br>多めに!", f"<po=m>More of the<br>{english.lower()}!"
 
 
 def check(row, content):
