@@ -171,6 +171,19 @@ TEST_F(FirstHints, TheHintToTrainForTheFirstGameGoesWithTheGame) {
     EXPECT_NE(Shown(), WARM_UP);
 }
 
+TEST_F(FirstHints, TheJuneTalkOnBookingUnderGamesComesOnlyToACoachWhoHasNotBookedThereYet) {
+    constexpr int HOW_TO_BOOK_MATCHES = 411, JUNE = 5, ELEVEN = 11;
+    for (const bool booked : {false, true}) {
+        StartShippedGame(0);
+        Challenge();
+        if (booked) apdat.ExecEvent(AppData::EVENT_TOURNAMENT_ENTRY, "Acorn Hill");
+        apdat.Save().ints[AppData::SAVEI_MONTH] = JUNE;
+        udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR] = ELEVEN;
+        Play(WHILE);
+        EXPECT_EQ(apdat.CheckAlreadyEvent(HOW_TO_BOOK_MATCHES), !booked) << "booked already: " << booked;
+    }
+}
+
 /// The first hints with the practice plan, which opens over the school map.
 class PracticePlanHint : public WindowDriver<FirstHints> {
 protected:
