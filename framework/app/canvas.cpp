@@ -68,6 +68,10 @@ bool Canvas::OnTouchEvent(const MotionEvent& evt) {
     return true;
 }
 
+bool Canvas::OnWheel(float x, float y, int notches) {
+    return surfaceManager_ && surfaceManager_->OfferWheel(x, y, notches);
+}
+
 int Canvas::GetWidth() const {
     return OrvanePlugin::GetWidth();
 }

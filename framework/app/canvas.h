@@ -120,6 +120,8 @@ public:
     // Touches (canvas.cpp)
     void OnInputUpdate();
     bool OnTouchEvent(const MotionEvent& evt);
+    /// True when a region under the point scrolls by the wheel and takes the notches.
+    bool OnWheel(float x, float y, int notches);
     void SetSurfaceManager(SurfaceManagerBase* manager) { surfaceManager_ = manager; }
     SurfaceManagerBase* GetSurfaceManager() const { return surfaceManager_; }
 

@@ -1,6 +1,7 @@
 #include "framework/app/pointer_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
@@ -181,6 +182,9 @@ void PointerInput::PollWheel(PointF mouse, float scroll) {
         if (onMousePinch_ && now - onMousePinch_->time >= PINCH_IDLE_MILLIS) EndWheelPinch();
         return;
     }
+    // Over a list, the wheel scrolls it by a row a notch, as on any desktop; elsewhere it is a pinch.
+    const int notches = static_cast<int>(std::lround(-scroll / Input::SCROLL_PER_NOTCH));
+    if (!onMousePinch_ && notches != 0 && canvas_.OnWheel(mouse.x, mouse.y, notches)) return;
     if (!onMousePinch_) {
         // A region gets a pinch only when both pointers start inside it, so the second stays in the window.
         const float roomRight = Screen::GetWidth() - 1 - mouse.x;

@@ -81,6 +81,8 @@ public:
     /// Tests the touch against one region; true consumes it.
     virtual bool DoEvent(TouchComponent& c);
     virtual void DoEnd();
+    /// The region gets the wheel's notches in the next dispatch, if it is still registered then.
+    void QueueWheel(int64_t key, int notches) { wheel_.emplace_back(key, notches); }
 
     /// The region is held now.
     bool CheckTouch(int id, int value) const;
@@ -208,6 +210,8 @@ private:
     std::vector<MotionEvent> delay_;          ///< received while a dispatch runs
     bool lock_ = false;                       ///< a dispatch is running
     PinchTracker pinch_;
+    /// Region keys and the wheel's notches for each, to be dispatched next.
+    std::vector<std::pair<int64_t, int>> wheel_;
     std::vector<RegionSpot> regionSpots_;
     int64_t dispatches_ = 0;
     std::vector<OpenForm> openForms_;

@@ -54,6 +54,32 @@ void SurfaceManagerBase::OnReceiveTouchEvent(const MotionEvent& evt) {
     FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnReceiveTouchEvent(evt); });
 }
 
+bool SurfaceManagerBase::OfferWheel(float x, float y, int notches) {
+    // The regions in the order a dispatch offers them a touch.
+    std::vector<TouchComponent*> regions;
+    for (SurfaceBase* surface : surfaceList_) {
+        std::vector<TouchComponent*> own(surface->components_.begin(), surface->components_.end());
+        std::stable_sort(own.begin(), own.end(), TouchComponent::HasLowerPriority);
+        regions.insert(regions.end(), own.begin(), own.end());
+    }
+    std::stable_sort(regions.begin(), regions.end(), TouchComponent::HasLowerPriority);
+    for (auto c = regions.rbegin(); c != regions.rend(); ++c) {
+        const TouchComponent& region = **c;
+        SurfaceBase& surface = Require(region.surface_);
+        const Point at = surface.ToLocal(x, y);
+        if (!SurfaceBase::CheckHitPointRect(at.x, at.y, region.x, region.y, region.width, region.height) ||
+            region.Check(TouchOption::FLAG_THROUGH)) {
+            continue;
+        }
+        const FormManagerBase* forms = Forms();
+        const bool onTop = !forms || region.form_.lock() == forms->GetTopForm();
+        if (!region.Check(TouchOption::FLAG_WHEEL) || !onTop) return false;
+        surface.QueueWheel(region.GetKey(), notches);
+        return true;
+    }
+    return false;
+}
+
 void SurfaceManagerBase::OnKeyDown(int key) {
     FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnKeyDown(key); });
 }

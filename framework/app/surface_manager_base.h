@@ -34,6 +34,9 @@ public:
     /// One touch dispatch over all surfaces.
     void DoEvents();
     void OnReceiveTouchEvent(const MotionEvent& evt);
+    /// A wheel turned at the point, which has the engine's origin. The topmost region there takes it when
+    /// it scrolls by the wheel and belongs to the top form; false leaves the wheel to be a pinch.
+    bool OfferWheel(float x, float y, int notches);
     void OnKeyDown(int key);
     void OnKeyDown(int keyCode, const KeyEvent& evt);
     void OnKeyUp(int key);

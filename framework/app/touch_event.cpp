@@ -10,7 +10,8 @@ std::string TypeName(int type) {
                           "TYPE_MOVE",      "TYPE_CLICK",     "TYPE_LOST",  "TYPE_DRAG",
                           "TYPE_GRID_DRAG", "TYPE_CELL_DRAG", "TYPE_CANCEL"};
     if (type >= 0 && type < NAMES.Size()) return NAMES[type];
-    return type == TouchEvent::TYPE_ON ? "TYPE_ON" : fmt::format("NONE[{}]", type);
+    if (type == TouchEvent::TYPE_ON) return "TYPE_ON";
+    return type == TouchEvent::TYPE_WHEEL ? "TYPE_WHEEL" : fmt::format("NONE[{}]", type);
 }
 
 }  // namespace

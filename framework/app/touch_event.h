@@ -23,7 +23,8 @@ struct TouchEvent {
     static constexpr int TYPE_CANCEL = 10;    ///< the region is no longer registered
     static constexpr int TYPE_PINCH_START = 11;
     static constexpr int TYPE_PINCH = 12;
-    static constexpr int TYPE_ON = 13;  ///< held during this dispatch
+    static constexpr int TYPE_ON = 13;     ///< held during this dispatch
+    static constexpr int TYPE_WHEEL = 14;  ///< dy: wheel notches, positive towards the player
 
     void Init() { *this = {}; }
     /// Positive events are those that leave the touch on the region.

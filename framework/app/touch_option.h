@@ -24,6 +24,7 @@ public:
     static constexpr int FLAG_SCROLL_BAR_ADD_MARGIN = 512;
     static constexpr int FLAG_SAME_ID = 1024;  ///< ignores a touch that went down on another kind of region
     static constexpr int FLAG_TOUCH_LIGHT = 2048;
+    static constexpr int FLAG_WHEEL = 4096;  ///< scrolls by the wheel, which is then no pinch
 
     /// Slots of `dragCell`; the two that describe a merged run of cells are optional.
     enum DragCell {

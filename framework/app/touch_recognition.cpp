@@ -284,6 +284,12 @@ void SurfaceBase::DoEnd() {
         touchEvents_.insert(touchEvents_.end(), taskBuffer_.begin(), taskBuffer_.end());
     }
     InsertOnEvents(cancelCount);
+    for (const auto& [key, notches] : std::exchange(wheel_, {})) {
+        const auto c = std::find_if(components_.begin(), components_.end(),
+                                    [&](const TouchComponent* r) { return r->GetKey() == key; });
+        if (c != components_.end())
+            touchEvents_.push_back({.type = TouchEvent::TYPE_WHEEL, .dy = notches, .component = *c});
+    }
     StampPositions();
 
     // A handler may look ahead in the list, so an event leaves it before it is delivered.

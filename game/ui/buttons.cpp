@@ -97,6 +97,10 @@ void UserData::Draw_touchButton(Graphics& g, int ox, int oy, int w, int h, int r
                                 TouchOption* opt) {
     if (!opt) opt = OptionWithMargins();
     opt->Arg(FeedbackArgs(ox + originX, oy + originY, resourceManagerId, imgId, sebId, sebF));
+    // A window's page arrows turn its pages by the wheel too.
+    if (imgId == RESRODOVOVI_IMG_SUBWINDOW_ARROW && gameViewId == GameView::ID_TOUCH_BUTTON_KEY_UP) {
+        opt->flag |= TouchOption::FLAG_WHEEL;
+    }
     GameView::AddTouch(g, gameViewId, ox, oy, w, h, gameValue, opt);
     framework::BalloonRoom::KeepOff(g, ox, oy, w, h);
     framework::DrawnTexts::AddFrame(g, ox, oy, w, h, framework::DrawnFrame::BUTTON);

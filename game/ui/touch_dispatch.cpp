@@ -1,5 +1,6 @@
 // GameView: what a touch does, by the kind of region that it lands on.
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -103,13 +104,19 @@ private:
         canvas_.KeyClick(KeyBit(value_));
     }
 
+    /// The key that a page arrow turns the page with.
+    static int PageDirection(const TouchComponent& arrow) {
+        const int value = arrow.value;
+        if ((value & VALUE_KIND_MASK) == VALUE_PAGE && arrow.option && !arrow.option->args.IsEmpty()) {
+            return arrow.option->args[0];
+        }
+        return value == 0 ? KEYID_LEFT : value == 1 ? KEYID_RIGHT : value;
+    }
+
     void OnTouchDlgPage() const {
         if (!Is(CLICK)) return;
         TurnPage();
-        int direction = value_ == 0 ? KEYID_LEFT : value_ == 1 ? KEYID_RIGHT : value_;
-        if ((value_ & VALUE_KIND_MASK) == VALUE_PAGE && region_.option && !region_.option->args.IsEmpty()) {
-            direction = region_.option->args[0];
-        }
+        const int direction = PageDirection(region_);
         if (direction == KEYID_LEFT) EchoArrow(GameView::TEX_LEFT_ARW_L, true);
         if (direction == KEYID_RIGHT) EchoArrow(GameView::TEX_RIGHT_ARW_L, false);
     }
@@ -217,6 +224,7 @@ private:
 
     /// Where the thumb is dragged to, or a page on from where it is towards the track pressed.
     std::optional<int> ScrollTarget(int before) const {
+        if (Is(TouchEvent::TYPE_WHEEL)) return before + e_.dy;
         const int visible = ScrollArgument(SCROLL_VISIBLE);
         switch (IndexOfValue(value_)) {
             case SCROLL_TRACK_ABOVE: return Is(DOWN) ? std::optional(before - visible) : std::nullopt;
@@ -246,13 +254,16 @@ private:
 
     /// The cursor moves by a line, and the page follows it.
     void OnTouchVScrollButton() const {
+        if (Is(ON)) StepCursor(IndexOfValue(value_) == SCROLL_DOWN);
+    }
+
+    void StepCursor(bool down) const {
         const int cursorType = ScrollArgument(SCROLL_CURSOR_TYPE);
-        if (!Is(ON) || cursorType == NO_CURSOR) return;
+        if (cursorType == NO_CURSOR) return;
         const int count = ScrollArgument(SCROLL_COUNT), visible = ScrollArgument(SCROLL_VISIBLE);
         const int cells = CellsPerLine();
 
         int cursor = GameView::Get(cursorType);
-        const bool down = IndexOfValue(value_) == SCROLL_DOWN;
         if (down ? cursor / cells < count - 1 : cursor >= cells) {
             cursor += down ? cells : -cells;
             Write(cursorType, cursor);
@@ -262,6 +273,70 @@ private:
         const int showingCursor = std::min(std::max(before, line - visible + 1), line);
         const int top = AppData::Clamp(showingCursor, 0, count - visible);
         if (top != before) Write(value_, top);
+    }
+
+    // ---- The wheel ----
+
+    /// The scroll bar of the region's form that stands beside it: the nearest of those level with it.
+    const TouchComponent* ScrollBarBeside() const {
+        const TouchComponent* nearest = nullptr;
+        int nearestDistance = std::numeric_limits<int>::max();
+        for (const TouchComponent* c : view_.components_) {
+            if (!IsOneOf(c->id, SCROLL_BAR_KINDS) || !c->option || c->option->args.Size() <= SCROLL_VISIBLE ||
+                c->form_.lock() != region_.form_.lock() || c->y + c->height <= region_.y ||
+                region_.y + region_.height <= c->y) {
+                continue;
+            }
+            const int distance = std::abs(c->x - (region_.x + region_.width / 2));
+            if (distance < nearestDistance) nearest = c, nearestDistance = distance;
+        }
+        return nearest;
+    }
+
+    /// A notch of the wheel does what a row's drag of the list's scroll bar does; over a list that has no
+    /// bar, it moves the cursor by a line as the list's auto-scroll areas do.
+    void OnWheel() const {
+        if (IsOneOf(region_.id, SCROLL_BAR_KINDS)) return OnTouchVScrollBar();
+        if (region_.id == ID_DLGPAGE) return OnWheelPage();
+        if (region_.id == ID_TOUCH_BUTTON_KEY_UP) return OnWheelArrowPair();
+        if (const TouchComponent* bar = ScrollBarBeside()) {
+            TouchEvent step = e_;
+            step.component = const_cast<TouchComponent*>(bar);
+            return Touch(view_, step).OnTouchVScrollBar();
+        }
+        if (IsOneOf(region_.id, {ID_VSCROLLBTN, ID_VSCROLLBTN_3LINE, ID_VSCROLLBTN_4LINE})) {
+            for (int notch = 0; notch < std::abs(e_.dy); ++notch) StepCursor(e_.dy > 0);
+        }
+    }
+
+    /// The arrow that points the wheel's way is tapped: this one or its partner on the same window.
+    void OnWheelPage() const {
+        const int wanted = e_.dy > 0 ? KEYID_RIGHT : KEYID_LEFT;
+        for (const TouchComponent* c : view_.components_) {
+            if (c->id != ID_DLGPAGE || c->form_.lock() != region_.form_.lock() || PageDirection(*c) != wanted)
+                continue;
+            TouchEvent tap = e_;
+            tap.type = CLICK;
+            tap.component = const_cast<TouchComponent*>(c);
+            return Touch(view_, tap).OnTouchDlgPage();
+        }
+    }
+
+    /// Of a window's two page arrows, the right one turns on and the left one back: the wheel lifts off the
+    /// one that points its way, as a click would.
+    void OnWheelArrowPair() const {
+        const TouchComponent* arrow = nullptr;
+        for (const TouchComponent* c : view_.components_) {
+            if (c->id != region_.id || !c->Check(TouchOption::FLAG_WHEEL) ||
+                c->form_.lock() != region_.form_.lock())
+                continue;
+            if (!arrow || (e_.dy > 0 ? c->x > arrow->x : c->x < arrow->x)) arrow = c;
+        }
+        if (!arrow) return;
+        TouchEvent lift = e_;
+        lift.type = UP;
+        lift.component = const_cast<TouchComponent*>(arrow);
+        Touch(view_, lift).Handle();
     }
 
     // ---- Developer buttons; their value is a set of keys ----
@@ -294,6 +369,7 @@ private:
 };
 
 void Touch::Handle() {
+    if (Is(TouchEvent::TYPE_WHEEL)) return OnWheel();
     switch (region_.id) {
         case ID_TITLEMENU: return OnTouchTitleMenu();
         case ID_MAINMENU: return OnTouchMainMenu();

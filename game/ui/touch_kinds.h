@@ -85,6 +85,19 @@ inline constexpr Array SCROLL_BAR_KINDS{TouchIds::ID_VSCROLLBAR,  TouchIds::ID_V
                                         TouchIds::ID_VSCROLLBAR3, TouchIds::ID_VSCROLLBAR_3LINE,
                                         TouchIds::ID_VSCROLLBAR4, TouchIds::ID_VSCROLLBAR_4LINE};
 
+/// Rows that scroll with a scroll bar beside them, or that fit in their window, and the auto-scroll areas
+/// over their first and last rows.
+inline constexpr Array LIST_ROW_KINDS{TouchIds::ID_LIST,
+                                      TouchIds::ID_SLIST,
+                                      TouchIds::ID_SLIST2,
+                                      TouchIds::ID_SLIST_3LINE,
+                                      TouchIds::ID_SLIST_3LINE_REPEAT,
+                                      TouchIds::ID_SLIST_4LINE,
+                                      TouchIds::ID_SLIST_4LINE_REPEAT,
+                                      TouchIds::ID_VSCROLLBTN,
+                                      TouchIds::ID_VSCROLLBTN_3LINE,
+                                      TouchIds::ID_VSCROLLBTN_4LINE};
+
 /// Slots of a scroll bar's arguments. Lists of several cells to a line count lines.
 enum ScrollArg { SCROLL_COUNT, SCROLL_VISIBLE, SCROLL_CURSOR_TYPE };
 

@@ -259,6 +259,11 @@ TouchComponent* GameView::Register(Graphics* g, Request request) {
     }
     if (!registTouch()) return nullptr;
 
+    // The wheel over a list or a page arrow scrolls, and is no pinch of what lies below.
+    if (IsOneOf(request.id, SCROLL_BAR_KINDS) || IsOneOf(request.id, LIST_ROW_KINDS) ||
+        request.id == ID_DLGPAGE) {
+        AddFlags(request.opt, TouchOption::FLAG_WHEEL);
+    }
     Rectangle area = MakeTouchRect(request);
     const float scale = DrawnScale(*this, g, request.id);
     if (TOUCHPARAMS[request.id].screen && !HasFlag(request.opt, TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) {

@@ -322,6 +322,56 @@ TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
     }
 }
 
+TEST_F(CanvasInput, TheWheelScrollsTheTopWindowsListUnderThePointerAndPinchesElsewhere) {
+    // A map on the root with a list of its own at its left, and a window over the rest of it with a list
+    // and, over part of that list, a region that lets touches through.
+    constexpr int MAP = 'M', ROOT_LIST = 'R', WINDOW = 'B', LIST = 'L', THROUGH = 'T';
+    const auto add = [&](int id, int x, int width, int flags) {
+        app.surface.AddTouchComponent(id, x, 0, width, 240, 0, flags ? TouchOption::Create(flags) : nullptr);
+    };
+    app.root->onDraw = [&](Graphics&) {
+        add(MAP, 0, 480, 0);
+        add(ROOT_LIST, 0, 100, TouchOption::FLAG_WHEEL);
+    };
+    const auto window = std::make_shared<TestForm>(1);
+    window->onDraw = [&](Graphics&) {
+        add(WINDOW, 150, 330, 0);
+        add(LIST, 200, 100, TouchOption::FLAG_WHEEL);
+        add(THROUGH, 250, 50, TouchOption::FLAG_THROUGH);
+    };
+    std::string seen;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        if (evt.type == TouchEvent::TYPE_WHEEL) {
+            seen += fmt::format(" {:c}W{}", evt.component->id, evt.dy);
+        } else if (evt.type == TouchEvent::TYPE_PINCH_START) {
+            seen += fmt::format(" {:c}P", evt.component->id);
+        }
+    };
+    app.forms.Push(window);
+    app.Step(10);
+    const struct {
+        const char* name;
+        float x;
+        int notches;
+        const char* seen;
+    } cases[] = {
+        {"a notch away scrolls up", 441, 1, " LW-1"},
+        {"two towards the player scroll down", 441, -2, " LW2"},
+        {"a region letting touches through leaves it to the list", 541, 1, " LW-1"},
+        {"the window outside its list is pinched", 921, 1, " BP"},
+        {"a list of the screen under the window is not scrolled", 101, 1, ""},
+    };
+    for (const auto& c : cases) {
+        Input::InjectMouseMove(c.x, 100);
+        app.Step(2);
+        seen.clear();
+        Input::InjectWheel(c.notches);
+        app.Step(15);
+        EXPECT_EQ(seen, c.seen) << c.name;
+        EXPECT_FALSE(app.surface.IsTouch()) << c.name;
+    }
+}
+
 TEST_F(CanvasInput, AClickFollowedAtOnceByTheWheelIsStillAClick) {
     for (const int framesToTheWheel : {0, 1, 2, 3}) {
         touches.clear();

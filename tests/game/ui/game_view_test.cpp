@@ -297,6 +297,30 @@ TEST_F(Regions, AClickOnTheTrackTurnsAPageAndTheCursorWithIt) {
     EXPECT_EQ(form->decides, 0) << "no row under the track is chosen";
 }
 
+TEST_F(Regions, TheWheelOverARowTheThumbOrTheTrackScrollsTheListByARowANotch) {
+    constexpr int ROW = 50, BAR = 202;
+    const struct {
+        const char* where;
+        int x, y;
+    } places[] = {{"a row", ROW, 90}, {"the thumb", BAR, 100}, {"the track", BAR, 150}};
+    for (const auto& place : places) {
+        form->values = {{SCROLL, 3}, {SELECT, 4}};
+        ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 10, 4);
+        Move(place.x, place.y);
+        const struct {
+            int notches, scroll, select;
+        } turns[] = {{-1, 4, 5}, {2, 2, 3}, {-9, 6, 7}, {9, 0, 1}};
+        for (const auto& turn : turns) {
+            platform::Input::InjectWheel(turn.notches);
+            Step(3);
+            EXPECT_EQ(form->values[SCROLL], turn.scroll) << place.where << " " << turn.notches;
+            EXPECT_EQ(form->values[SELECT], turn.select) << place.where << " " << turn.notches;
+        }
+        EXPECT_EQ(form->decides, 0) << place.where;
+        EXPECT_FALSE(View().IsTouch()) << place.where;
+    }
+}
+
 TEST_F(Regions, AButtonUnderTheBarTakesItsClickFromTheThumb) {
     form->values = {{SCROLL, 6}};
     Show([](Graphics& g) {

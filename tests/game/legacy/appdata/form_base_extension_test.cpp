@@ -85,7 +85,10 @@ TEST_F(TouchCommands, EachKindGetsItsOption) {
         ext.AddTouch(g, 130, 10, 20, 20, &enter);
     });
     ASSERT_TRUE(Find(GameView::ID_SLIST, 7));
-    EXPECT_EQ(Find(GameView::ID_SLIST, 7)->option, nullptr);
+    // A plain row has no option of its own but the flag that lets the wheel scroll its list.
+    ASSERT_TRUE(Find(GameView::ID_SLIST, 7)->option);
+    EXPECT_EQ(Find(GameView::ID_SLIST, 7)->option->flag, TouchOption::FLAG_WHEEL);
+    EXPECT_TRUE(Find(GameView::ID_SLIST, 7)->option->margin.IsEmpty());
     ASSERT_TRUE(Find(GameView::ID_SLIST, 8));
     EXPECT_TRUE(Find(GameView::ID_SLIST, 8)->Check(TouchOption::FLAG_MARKER));
     ASSERT_TRUE(Find(GameView::ID_DLGSEL, 3));
