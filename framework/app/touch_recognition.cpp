@@ -286,7 +286,7 @@ void SurfaceBase::DoEnd() {
     InsertOnEvents(cancelCount);
     for (const auto& [key, notches] : std::exchange(wheel_, {})) {
         const auto c = std::find_if(components_.begin(), components_.end(),
-                                    [&](const TouchComponent* r) { return r->GetKey() == key; });
+                                    [&key = key](const TouchComponent* r) { return r->GetKey() == key; });
         if (c != components_.end())
             touchEvents_.push_back({.type = TouchEvent::TYPE_WHEEL, .dy = notches, .component = *c});
     }

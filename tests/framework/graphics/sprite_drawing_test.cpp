@@ -255,7 +255,7 @@ TEST_F(SpriteDrawing, ABalloonStaysInsideTheViewOfEveryShape) {
                      {"top", {w / 2, 3}, {w / 2 - 9, 0, w / 2 + 7, 16}}};
         for (const auto& [edge, anchor, shown] : edges) {
             Balloon balloon = MakeBalloon();
-            Paint([&](Graphics& g) {
+            Paint([&, &view = view, &anchor = anchor](Graphics& g) {
                 g.SetRenderRect(view.left, view.top, w, h);
                 balloon.Draw(g, anchor.x, anchor.y);
                 g.ClearRenderRect();
