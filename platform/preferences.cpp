@@ -67,8 +67,30 @@ std::optional<std::string> ReadSetting(const std::string& key, std::string_view 
     return text.substr(tag.size());
 }
 
+/// A file that holds no value of the kind written over it may be the player's only copy of something that
+/// went wrong: its bytes go beside it, as "KEY.damaged" (or "KEY.damaged-2" and on, when other bytes hold
+/// that name), before the new value takes its place. An empty file has nothing to keep.
+void KeepWhatIsNotASetting(const std::string& key, std::string_view tag) {
+    const auto bytes = Files::Read(SettingPath(key));
+    if (!bytes || bytes->empty() ||
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()).starts_with(tag))
+        return;
+    for (int copy = 1;; ++copy) {
+        const std::string aside = FileNameOf(key) + ".damaged" + (copy == 1 ? "" : fmt::format("-{}", copy));
+        const std::string path = SettingsFolder() + "/" + aside;
+        const auto held = Files::Read(path);
+        if (held == bytes) return;
+        if (held) continue;
+        Files::Write(path, *bytes);
+        Device::Log(fmt::format("settings/{} is kept as settings/{} before it is written over",
+                                FileNameOf(key), aside));
+        return;
+    }
+}
+
 void WriteSetting(const std::string& key, std::string_view tag, const std::string& value) {
     if (ReadSetting(key, tag, false) == value) return;
+    KeepWhatIsNotASetting(key, tag);
     const std::string text = std::string(tag) + value;
     Files::Write(SettingPath(key), std::vector<uint8_t>(text.begin(), text.end()));
 }

@@ -88,16 +88,40 @@ TEST_F(Storage, TypedPreferencesAreApartFromSavesAndKeepTheirType) {
     EXPECT_FALSE(Preferences::HasKey("count"));
 }
 
-TEST_F(Storage, ASettingThatHoldsNoValueOfItsKindIsUnsetAndSaysSoOnce) {
-    for (const std::string stored : {"", "str", "\x8f\x01zz"}) {
-        Files::Write(folder_.path + "/settings/choice", Bytes(stored.begin(), stored.end()));
+TEST_F(Storage, ASettingThatHoldsNoValueOfItsKindIsUnsetAndKeptAsideBeforeItIsWrittenOver) {
+    const std::string settings = folder_.path + "/settings/";
+    const std::string unset =
+        "settings/choice does not begin with \"string:\", so the setting counts as unset\n";
+    const struct {
+        std::string stored;
+        std::string aside;  // where its bytes are kept, if anywhere
+        bool copied;        // false where the same bytes were kept before
+    } cases[] = {{"", "", false},
+                 {"str", "choice.damaged", true},
+                 {"\x8f\x01zz", "choice.damaged-2", true},
+                 {"str", "choice.damaged", false},
+                 {"int:4", "choice.damaged-3", true}};
+    for (const auto& [stored, aside, copied] : cases) {
+        SCOPED_TRACE(stored);
+        Files::Write(settings + "choice", Bytes(stored.begin(), stored.end()));
         testing::internal::CaptureStderr();
         EXPECT_EQ(Preferences::GetString("choice", "fallback"), "fallback");
         Preferences::SetString("choice", "chosen");
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(log, "settings/choice does not begin with \"string:\", so the setting counts as unset\n");
+        EXPECT_EQ(log, unset + (copied ? "settings/choice is kept as settings/" + aside +
+                                             " before it is written over\n"
+                                       : ""));
         EXPECT_EQ(Preferences::GetString("choice"), "chosen");
+        if (!aside.empty()) {
+            EXPECT_EQ(Files::Read(settings + aside), Bytes(stored.begin(), stored.end()));
+        }
     }
+    EXPECT_FALSE(Files::Exists(settings + "choice.damaged-4"));
+
+    // A value of its own kind is simply replaced.
+    Preferences::SetInt("count", 3);
+    Preferences::SetInt("count", 4);
+    EXPECT_FALSE(Files::Exists(settings + "count.damaged"));
 }
 
 TEST_F(Storage, AssetsAndCapturesCannotLeaveTheirFolders) {
