@@ -30,7 +30,9 @@ struct OverlayStyle {
 
     TextStyle Text(const Color& color = INK) const;
     float Measure(std::string_view text) const;
-    /// Breaks at line feeds, at spaces where there are any, and else between characters.
+    /// Breaks at line feeds, at spaces where there are any, else at the last break between Japanese
+    /// phrases in the latter half of the line (after a comma or full stop, or where a word seems to begin),
+    /// and else between characters.
     std::vector<std::string> Wrap(std::string_view text, float width) const;
 
     /// A rectangle with its corners cut by one unit.

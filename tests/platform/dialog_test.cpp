@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/overlay.h"
+#include "platform/overlay_style.h"
 #include "platform/plugin.h"
 #include "platform/screen.h"
 
@@ -88,6 +89,32 @@ TEST_F(Dialogs, KeepTheirButtonsOnScreenHoweverLongTheText) {
     for (const OverlayText& text : Overlay::GetTexts()) {
         EXPECT_TRUE(text.x >= 0 && text.y >= 0 && text.x + text.width <= 240 && text.y + text.height <= 240);
     }
+}
+
+TEST_F(Dialogs, CarryALongSentenceDownByItsLastPhraseThatFits) {
+    Screen::OnWindowResized(1280, 720);
+    const OverlayStyle style;
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::string text;
+        std::string fits;  // what just fits on the first line
+        Lines lines;
+    } cases[] = {
+        // Two letters too narrow: after the comma, not before the last two letters.
+        {"設定とハイスコアのデータが壊れていたため、初期化しました。",
+         "設定とハイスコアのデータが壊れていたため、初期化しまし",
+         {"設定とハイスコアのデータが壊れていたため、", "初期化しました。"}},
+        // Before the word that begins after a kana.
+        {"ファイルは「0000.damaged-2」に残してあります。",
+         "ファイルは「0000.damaged-2」に残してありま",
+         {"ファイルは「0000.damaged-2」に", "残してあります。"}},
+        // No such place in the latter half of the line: between letters, as before.
+        {"データが壊れていたため", "データが壊れていたた", {"データが壊れていたた", "め"}},
+        // Spaces come first, a comma before them or not.
+        {"The file, kept aside", "The file, kept", {"The file, kept", "aside"}},
+    };
+    for (const auto& [text, fits, lines] : cases)
+        EXPECT_EQ(style.Wrap(text, style.Measure(fits)), lines) << text;
 }
 
 TEST_F(Dialogs, TheTextPanelEditsByCharactersAndLeavesKeysToTheInputMethod) {
