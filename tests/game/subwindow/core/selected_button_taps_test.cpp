@@ -133,7 +133,7 @@ std::map<int, Never> NeverSelected() {
     };
     std::map<int, Never> never;
     for (const auto& group : groups) {
-        for (const int type : group.types) never.emplace(type, group.never);
+        for (const int type : group.types) never.insert({type, group.never});
     }
     return never;
 }
@@ -309,7 +309,9 @@ private:
         void OnDraw() override { FormManager::GetInstance().OnDraw(); }
         FormManagerBase* GetFormManager() override { return &FormManager::GetInstance(); }
 
-        std::shared_ptr<FormBase> root = std::make_shared<FormBase>(AppData::FORMID_TITLE);
+        // Made in a constructor of its own, which every compiler of ours takes before the fixture is whole.
+        App() : root(std::make_shared<FormBase>(AppData::FORMID_TITLE)) {}
+        std::shared_ptr<FormBase> root;
     };
 
     const framework::RecordKeyScope recordKey_;
