@@ -464,8 +464,8 @@ const SurfaceBase::OpenForm* SurfaceBase::FindOpen(const FormRef& form) const {
     return open != openForms_.end() ? &*open : nullptr;
 }
 
-/// The region came up within the deaf time over a button of its own form that had gone from there just
-/// before it came, or it is what a window closed by a click has just uncovered under the press.
+/// The press fell, within the deaf time, on the place of a button of the region's own form that had gone from
+/// there just before the region came, or on what a window closed by a click has just uncovered.
 bool SurfaceBase::TookAnothersPlace(const TouchComponent& c, Point press) const {
     const int64_t now = JSystem::CurrentTimeMillis();
     const FormRef form{c.form_};
@@ -476,10 +476,12 @@ bool SurfaceBase::TookAnothersPlace(const TouchComponent& c, Point press) const 
     const bool fresh = now - self->firstSeen < SWAPPED_REGION_DEAF_MILLIS;
     return std::any_of(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
         if (s.dispatch == dispatches_ || !Overlaps(s, c)) return false;
-        // A button that went while the region stood there already left it no place to take.
+        // A button that went while the region stood there already left it no place to take; and a press
+        // beside where it stood was aimed at the newcomer, as at a row drawn selected the moment it came.
         if (s.form == form) {
             return fresh && s.dispatch < self->firstDispatch &&
-                   s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS;
+                   s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS &&
+                   CheckHitPointRect(press.x, press.y, s.x, s.y, s.width, s.height);
         }
         return IsSecondClick(press, now) && WentWithItsWindow(s, now) && Uncovers(form, s);
     });

@@ -212,6 +212,8 @@ TEST_F(TouchRecognition, AButtonThatTakesAnothersPlaceIsDeafForAMoment) {
         {"a moment after it went", [&] { Add('A', 10, 80); }, 300, 0, ""},
         {"long after it went", [&] { Add('A', 10, 80); }, 501, 0, TAP},
         {"beside it", [&] { Add('A', 100, 100); }, 0, 0, TAP},
+        // The newcomer overlaps where the one that went stood, but the press falls beside that place.
+        {"on the newcomer, beside where it stood", [&] { Add('A', 70, 30); }, 0, 0, TAP},
         {"below it", [&] { surface.AddTouchComponent('A', 0, 200, 100, 50, 0, nullptr); }, 0, 0, TAP},
         {"where nothing stood", [] {}, 0, 0, TAP},
         {"the same button in another look",
@@ -317,7 +319,8 @@ TEST_F(TouchRecognition, WhichButtonsAreDeafDoesNotHangOnTheOrderOfRegistration)
                 show(order(c.before));
                 show(order(c.after));
                 platform::Clock::Advance(100);
-                const float x = static_cast<float>(tapped.x + tapped.width - 1);
+                // On its left edge, which lies on the place of the button that went where there is one.
+                const float x = static_cast<float>(tapped.x);
                 if (Dispatch({{DOWN, x}, {UP, x}}).empty()) deaf += tapped.id;
             }
             EXPECT_EQ(deaf, c.deaf) << c.name << ", in the order " << &order - orders;

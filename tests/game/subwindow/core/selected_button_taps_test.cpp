@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,12 @@
 #include "game/shell/boot_form.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
+#include "game/state/club/sponsor_data.h"
+#include "game/state/club/user_data.h"
+#include "game/state/facilities/item_data.h"
+#include "game/state/players/player_data.h"
+#include "game/state/players/skill_data.h"
+#include "game/subwindow/core/dialog_screen.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/sub_screen.h"
 #include "game/ui/game_view.h"
@@ -32,6 +40,122 @@ namespace {
 
 constexpr int FRAMES_TO_SETTLE = 15;
 constexpr int MOST_FRAMES_TO_OPEN = 40;
+
+/// One way in which the game opens a window of a type.
+struct Opening {
+    std::string name;
+    std::function<std::shared_ptr<SubForm>()> open;
+};
+
+/// A type whose window draws no button as selected however it is opened.
+struct Never {
+    const char* why;
+    /// False for a type whose window is no window at all, and is left unopened.
+    bool opened = true;
+};
+
+std::map<int, Never> NeverSelected() {
+    const struct {
+        std::initializer_list<int> types;
+        Never never;
+    } groups[] = {
+        {{SubForm::TYPE_CHANGE_RODOVOVIFORM, SubForm::TYPE_CHANGE_RODOVOVIFORM_FROMWORLDMAP},
+         {"hands the screen to the school map, or back", false}},
+        {{SubForm::TYPE_TALK, SubForm::TYPE_TALK_ALLDISP, SubForm::TYPE_EVENT,
+          SubForm::TYPE_EVENT_DATA_YOROKOBI, SubForm::TYPE_NEWS, SubForm::TYPE_REPORT,
+          SubForm::TYPE_CLEARPOINT},
+         {"a tap anywhere goes on; there is no button to choose"}},
+        {{SubForm::TYPE_WAIT, SubForm::TYPE_ENDING, SubForm::TYPE_FADEIN, SubForm::TYPE_FADEOUT,
+          SubForm::TYPE_FADE_OUT, SubForm::TYPE_FADE_IN, SubForm::TYPE_FADE_OUT2, SubForm::TYPE_FADE_IN2,
+          SubForm::TYPE_CHANGE_TENNISFORM, SubForm::TYPE_CHANGE_BGM_MAIN},
+         {"takes no touch"}},
+        {{SubForm::TYPE_MAIN_MENU, SubForm::TYPE_SAVE_MENU, SubForm::TYPE_MATCH_MENU,
+          SubForm::TYPE_MATCH_MENU_DIGEST, SubForm::TYPE_SCHOOL_MENU, SubForm::TYPE_MENU_TOURNAMENT,
+          SubForm::TYPE_MENU_PLAYER, SubForm::TYPE_MENU_SCHOOL, SubForm::TYPE_MENU_INFO,
+          SubForm::TYPE_MENU_SYSTEM},
+         {"every button of a menu answers its first tap; none holds the mark"}},
+        {{SubForm::TYPE_CONFIG, SubForm::TYPE_MANUAL},
+         {"a setting or a page changes at the first tap on it; nothing holds the mark"}},
+        {{SubForm::TYPE_TOMATCH_00_BUS,
+          SubForm::TYPE_TOMATCH_01_STUDIUM,
+          SubForm::TYPE_TOMATCH_02_MATCH,
+          SubForm::TYPE_TOMATCH_03_SELECTMODE,
+          SubForm::TYPE_FINISHMATCH_00_VICTORY,
+          SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH,
+          SubForm::TYPE_FINISHMATCH_02_BONUS,
+          SubForm::TYPE_FINISHMATCH_03_MATCHBONUS,
+          SubForm::TYPE_FINISHMATCH_04_EXP,
+          SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER,
+          SubForm::TYPE_FINISHMATCH_06_RESULT_PITCHER,
+          SubForm::TYPE_FINISHMATCH_065_TOURNAMENT_RESULT,
+          SubForm::TYPE_FINISHMATCH_07_ELSEINFO,
+          SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN,
+          SubForm::TYPE_TOURNAMENT_INFO,
+          SubForm::TYPE_TOURNAMENT_INFO_CONFIRM,
+          SubForm::TYPE_TOURNAMENT_ANNOUNCE,
+          SubForm::TYPE_TOURNAMENT_ABSTENTION,
+          SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM,
+          SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM_ENEMYINFO},
+         {"the match's road: a tap goes on, and its buttons answer their first tap"}},
+        {{SubForm::TYPE_DORMITORY_LIST}, {"a row opens its dormitory at the first tap, and holds no mark"}},
+        {{SubForm::TYPE_ASSOCIATION_ROOM, SubForm::TYPE_ASSOCIATION_ROOM_FROMEVENT, SubForm::TYPE_SHOP_TOP,
+          SubForm::TYPE_TENANT_INFO, SubForm::TYPE_TENANT_ITEM_ANIME, SubForm::TYPE_ITEM_ANIME},
+         {"its buttons answer their first tap; none holds the mark"}},
+        {{SubForm::TYPE_SEMESTER_REPORT_NEWVER,
+          SubForm::TYPE_PLAYER_INFO,
+          SubForm::TYPE_PLAYER_INFO_CONFIRM,
+          SubForm::TYPE_PLAYER_INFO_CAPTAIN,
+          SubForm::TYPE_PLAYER_INFO_JOINCLUB,
+          SubForm::TYPE_PLAYER_INFODIRECT,
+          SubForm::TYPE_PLAYER_EXPLAIN,
+          SubForm::TYPE_PLAYER_INFO_MANAGER,
+          SubForm::TYPE_PLAYER_INFO_MANAGER_SELECT,
+          SubForm::TYPE_TRAINING_TOP,
+          SubForm::TYPE_TRAINING_ANIME,
+          SubForm::TYPE_FORMULA_JOINCLUB,
+          SubForm::TYPE_FORMULA_WITHDRAWALCLUB,
+          SubForm::TYPE_PRACTICE_POLICY,
+          SubForm::TYPE_REVIEW,
+          SubForm::TYPE_RECOMMAND_EDIT,
+          SubForm::TYPE_SPECIALCONNER_DICTIONARY_LIST,
+          SubForm::TYPE_SPECIALCONNER_DICTIONARY,
+          SubForm::TYPE_SPECIALCONNER_DICTIONARY_DISCOVER,
+          SubForm::TYPE_TRAININGCOMBI_DICTIONARY,
+          SubForm::TYPE_TRAININGCOMBI_DICTIONARY_DISCOVER},
+         {"a page to read, turned or left by buttons that answer their first tap"}},
+        {{SubForm::TYPE_SCHOOLACTIVITY_DECIDE, SubForm::TYPE_SCHOOLACTIVITY_ANIME,
+          SubForm::TYPE_SCHOOLACTIVITY_AFTER, SubForm::TYPE_GETOBJ_EVENT,
+          SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP, SubForm::TYPE_SPONSOR_DECIDE, SubForm::TYPE_SPONSOR_ANIME,
+          SubForm::TYPE_SPONSOR_PARAMUP, SubForm::TYPE_SPONSOR_CONTRACT, SubForm::TYPE_YEAR_SCHEDULE,
+          SubForm::TYPE_EXTEND_CONFIRM, SubForm::TYPE_ASSIST_CHEER, SubForm::TYPE_SCHOOL_INFO,
+          SubForm::TYPE_SCHOOL_INFO_TROPHY},
+         {"a page or a scene: a tap goes on, and its buttons answer their first tap"}},
+    };
+    std::map<int, Never> never;
+    for (const auto& group : groups) {
+        for (const int type : group.types) never.insert({type, group.never});
+    }
+    return never;
+}
+
+/// Windows that draw a button as selected only over a game further on than its first day, which this fixture
+/// does not yet build: what each needs.
+const std::map<int, const char*> AWAITING_A_GAME = {
+    {SubForm::TYPE_PLAYER_EDIT, "a member picked, whose new place is then chosen"},
+    {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, "a member picked, whose new place is then chosen"},
+    {SubForm::TYPE_TOURNAMENT_LIST, "a tournament open for entry"},
+    {SubForm::TYPE_TOURNAMENT_LIST_AREA, "a tournament open for entry"},
+    {SubForm::TYPE_TOURNAMENT_ENEMYLIST, "a tournament with its entrants"},
+    {SubForm::TYPE_PLAYER_INFOALL_BENCH, "members on the bench"},
+    {SubForm::TYPE_PLAYER_INFOALL_JOINCLUB, "students who may join the club"},
+    {SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER, "a semester's batting"},
+    {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER, "a semester's tests"},
+    {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE, "a semester's tests"},
+    {SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER, "a facility built, and an item for it"},
+    {SubForm::TYPE_SKILL_SELECT, "a skill learnt that no slot holds"},
+    {SubForm::TYPE_DORMITORY_INFO, "a dormitory built"},
+    {SubForm::TYPE_DORMITORY_ITEM_SELECT, "a dormitory built"},
+};
 
 /// A window whose one button covers the view: its click closes it and opens `next` in its place, as a
 /// window's button opens the next window.
@@ -56,10 +180,15 @@ struct Opener : framework::TestForm {
 /// finger; a bare form lies at the bottom of the stack.
 class SelectedButtons : public GameTest {
 protected:
+    using Maker = std::function<std::shared_ptr<SubForm>()>;
+
     SelectedButtons() {
         LoadShippedTables();
-        for (const int rsId : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM}) {
-            LoadShippedPack(rsId);
+        // Every pack of pictures, figures and sounds that a window draws from; the map's tiles are read
+        // apart from the packs.
+        LoadShippedPack(AppData::RSRES_COM);
+        for (int rsId = AppData::RSRES_RODOVOVI; rsId <= AppData::RSRES_RODOVOVI_EVENT; ++rsId) {
+            if (rsId != AppData::RSRES_RODOVOVI_MAP) LoadShippedPack(rsId);
         }
         apdat.camera = &GameCamera::GetInstance();
         apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
@@ -116,12 +245,12 @@ protected:
         Step(2);
     }
 
-    /// Opens a window of `type` and answers where its button drawn as selected takes a click: the middle of
-    /// the control, or of the region where it has none of its own.
-    std::optional<Point> SelectedButtonOf(int type) {
+    /// Opens a window as `open` makes it and answers where its button drawn as selected takes a click: the
+    /// middle of the control, or of the region where it has none of its own.
+    std::optional<Point> SelectedButtonOf(const Maker& open) {
         CloseAll();
         const size_t faults = platform::ReportedFaults().size();
-        const auto window = std::make_shared<SubForm>(type);
+        const auto window = open();
         forms.Push(window);
         Step(FRAMES_TO_SETTLE);
         std::optional<Point> button;
@@ -135,12 +264,12 @@ protected:
         return opened ? button : std::nullopt;
     }
 
-    /// Clicks the opener's button at `at`, and the button at `at` of the window of `type` that it opens,
-    /// `frames` after the window has first been drawn; true when that click stood in for the decide key, or
-    /// the window went or was covered by another at it.
-    bool AnswersClickAfter(int type, Point at, int frames) {
+    /// Clicks the opener's button at `at`, and the button at `at` of the window that it opens as `open`
+    /// makes it, `frames` after the window has first been drawn; true when that click stood in for the decide
+    /// key, or the window went or was covered by another at it.
+    bool AnswersClickAfter(const Maker& open, Point at, int frames) {
         CloseAll();
-        const auto window = std::make_shared<SubForm>(type);
+        const auto window = open();
         forms.Push(std::make_shared<Opener>(window));
         Step(3);
         Press(at, true);
@@ -161,6 +290,9 @@ protected:
         return decided;
     }
 
+    /// The windows that draw a button as selected only when opened as the game opens them, each way.
+    std::map<int, std::vector<Opening>> Openings();
+
     FormManager& forms = FormManager::GetInstance();
 
 private:
@@ -177,36 +309,115 @@ private:
         void OnDraw() override { FormManager::GetInstance().OnDraw(); }
         FormManagerBase* GetFormManager() override { return &FormManager::GetInstance(); }
 
-        std::shared_ptr<FormBase> root = std::make_shared<FormBase>(AppData::FORMID_TITLE);
+        // Made in a constructor of its own, which every compiler of ours takes before the fixture is whole.
+        App() : root(std::make_shared<FormBase>(AppData::FORMID_TITLE)) {}
+        std::shared_ptr<FormBase> root;
     };
 
     const framework::RecordKeyScope recordKey_;
     std::optional<App> app_;
 };
 
+std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
+    const auto window = [](int type, auto&& fill) {
+        return [type, fill] {
+            auto form = std::make_shared<SubForm>(type);
+            fill(*form);
+            return form;
+        };
+    };
+    PlayerData* captain = &UserData::GetInstance().Get_heroData();
+    // Something on every shelf, a skill to choose and a sponsor to visit.
+    for (ItemData& item : apdat.itemData_) {
+        item.paramI_[ItemData::PARAMI_RESTNUM] = 1;
+        item.paramI_[ItemData::PARAMI_HAVENUM] = 1;
+    }
+    for (const SkillData& skill : apdat.skillData_) {
+        if (!skill.Is_captainSkillData()) {
+            captain->Learn_skill(skill.id_);
+            break;
+        }
+    }
+    apdat.sponsorData_[0].state_ = SponsorData::STATE_CONTRACT;
+    const auto forCaptain = [&](int type) {
+        return window(type, [captain](SubForm& form) { form.playerData_ = captain; });
+    };
+    return {
+        {SubForm::TYPE_DIALOG,
+         {{"question on yes",
+           [] { return SubForm::MakeDialog("?", SubForm::LT("はい\tいいえ"), DialogScreen::YES); }},
+          {"question on no",
+           [] { return SubForm::MakeDialog("?", SubForm::LT("はい\tいいえ"), DialogScreen::NO); }},
+          {"notice", [] { return SubForm::MakeDialog("!"); }},
+          {"careful question",
+           [] { return DialogScreen::MakeCarefulQuestion("データを保存せず<br>ゲームを終了しますか"); }}}},
+        {SubForm::TYPE_NO_MYMENU, {{"no menu", [] { return SubForm::MakeNoMymenu("?"); }}}},
+        {SubForm::TYPE_NEWGAME_CREATE,
+         {{"on the surname", window(SubForm::TYPE_NEWGAME_CREATE, [](SubForm& form) { form.select_ = 1; })}}},
+        {SubForm::TYPE_PLAYER_CHANGE_NAME, {{"captain", forCaptain(SubForm::TYPE_PLAYER_CHANGE_NAME)}}},
+        {SubForm::TYPE_SKILL_TOP, {{"captain", forCaptain(SubForm::TYPE_SKILL_TOP)}}},
+        {SubForm::TYPE_SKILL_SELECT,
+         {{"captain with a skill",
+           window(SubForm::TYPE_SKILL_SELECT,
+                  [captain](SubForm& form) {
+                      form.playerData_ = captain;
+                      // The slot of the skill learnt, which its list shows first.
+                      form.value1_ = static_cast<int>(
+                          std::ranges::find_if(captain->skillSlot_,
+                                               [](int id) { return id != PlayerData::SKILLSLOT_NONE; }) -
+                          captain->skillSlot_.begin());
+                  })}}},
+        {SubForm::TYPE_SHOP_SELECT,
+         {{"buying",
+           window(SubForm::TYPE_SHOP_SELECT, [](SubForm& form) { form.value1_ = SubForm::SHOPTYPE_BUY; })},
+          {"selling",
+           window(SubForm::TYPE_SHOP_SELECT, [](SubForm& form) { form.value1_ = SubForm::SHOPTYPE_SELL; })},
+          {"association", window(SubForm::TYPE_SHOP_SELECT,
+                                 [](SubForm& form) { form.value1_ = SubForm::SHOPTYPE_ASSOCIATION; })}}},
+        {SubForm::TYPE_SPONSOR_LIST,
+         {{"a sponsor known", window(SubForm::TYPE_SPONSOR_LIST, [](SubForm&) {})}}},
+    };
+}
+
 TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
     Vector<ScreenRow> rows;
     for (const auto& family : {CoreScreens, MatchScreens, PlayerScreens, FacilityScreens, SchoolScreens}) {
         for (const ScreenRow& row : family()) rows.Add(row);
     }
-    std::string tested, unanswered;
+    const std::map<int, std::vector<Opening>> openings = Openings();
+    const std::map<int, Never> NEVER_SELECTED = NeverSelected();
+    std::string tested, unanswered, unreached, listedWrongly;
     for (const ScreenRow& row : rows) {
-        // These hand the screen to the school map, or back: they are no window.
-        if (row.type == SubForm::TYPE_CHANGE_RODOVOVIFORM ||
-            row.type == SubForm::TYPE_CHANGE_RODOVOVIFORM_FROMWORLDMAP)
-            continue;
-        const std::optional<Point> button = SelectedButtonOf(row.type);
-        if (!button) continue;
-        tested += fmt::format(" {}", row.type);
-        for (const int frames : {2, 6, 12}) {
-            if (!AnswersClickAfter(row.type, *button, frames)) {
-                unanswered +=
-                    fmt::format(" {} at {} ms", row.type, frames * platform::Clock::VIRTUAL_FRAME_MILLIS);
+        const auto never = NEVER_SELECTED.find(row.type);
+        if (never != NEVER_SELECTED.end() && !never->second.opened) continue;
+        const auto opened = openings.find(row.type);
+        const std::vector<Opening> ways =
+            opened != openings.end() ? opened->second
+                                     : std::vector<Opening>{{"bare", [type = row.type] {
+                                                                 return std::make_shared<SubForm>(type);
+                                                             }}};
+        bool reached = false;
+        for (const Opening& way : ways) {
+            const std::optional<Point> button = SelectedButtonOf(way.open);
+            if (!button) continue;
+            reached = true;
+            tested += fmt::format(" {} {};", row.type, way.name);
+            for (const int frames : {2, 6, 12}) {
+                if (!AnswersClickAfter(way.open, *button, frames)) {
+                    unanswered += fmt::format(" {} {} at {} ms;", row.type, way.name,
+                                              frames * platform::Clock::VIRTUAL_FRAME_MILLIS);
+                }
             }
         }
+        if (never != NEVER_SELECTED.end() && reached) listedWrongly += fmt::format(" {}", row.type);
+        const bool awaited = AWAITING_A_GAME.contains(row.type);
+        if (awaited && reached) listedWrongly += fmt::format(" {}", row.type);
+        if (never == NEVER_SELECTED.end() && !awaited && !reached) unreached += fmt::format(" {}", row.type);
     }
     EXPECT_EQ(unanswered, "") << "windows with a button drawn selected:" << tested;
-    EXPECT_GE(std::count(tested.begin(), tested.end(), ' '), 5) << "too few windows to try:" << tested;
+    EXPECT_EQ(unreached, "") << "drew no button selected, and no opening is known that makes them draw one";
+    EXPECT_EQ(listedWrongly, "")
+        << "listed as never drawing a button selected, or as awaiting a game, but did";
 }
 
 }  // namespace
