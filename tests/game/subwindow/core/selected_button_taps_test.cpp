@@ -9,24 +9,33 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/native/orvane_plugin.h"
+#include "game/match/game_manager.h"
 #include "game/shell/boot_form.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/campus.h"
 #include "game/state/facilities/item_data.h"
+#include "game/state/facilities/tenant.h"
+#include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/players/skill_data.h"
+#include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/dialog_screen.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/sub_screen.h"
+#include "game/subwindow/players/screen_kit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/ui/surface_manager.h"
 #include "game/ui/touch_effect_manager.h"
 #include "game/world/game_camera.h"
+#include "game/world/map_main.h"
+#include "game/world/mapchip_main.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/fault.h"
@@ -45,6 +54,11 @@ constexpr int MOST_FRAMES_TO_OPEN = 40;
 struct Opening {
     std::string name;
     std::function<std::shared_ptr<SubForm>()> open;
+    /// The keys that the player then presses in the window to bring up the button drawn selected.
+    std::vector<int> keys = {};
+    /// A window that opens with its cursor on a plain button, which answers without the mark, names it.
+    int64_t plainButton = NO_KEY;
+    static constexpr int64_t NO_KEY = -1;
 };
 
 /// A type whose window draws no button as selected however it is opened.
@@ -138,25 +152,6 @@ std::map<int, Never> NeverSelected() {
     return never;
 }
 
-/// Windows that draw a button as selected only over a game further on than its first day, which this fixture
-/// does not yet build: what each needs.
-const std::map<int, const char*> AWAITING_A_GAME = {
-    {SubForm::TYPE_PLAYER_EDIT, "a member picked, whose new place is then chosen"},
-    {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, "a member picked, whose new place is then chosen"},
-    {SubForm::TYPE_TOURNAMENT_LIST, "a tournament open for entry"},
-    {SubForm::TYPE_TOURNAMENT_LIST_AREA, "a tournament open for entry"},
-    {SubForm::TYPE_TOURNAMENT_ENEMYLIST, "a tournament with its entrants"},
-    {SubForm::TYPE_PLAYER_INFOALL_BENCH, "members on the bench"},
-    {SubForm::TYPE_PLAYER_INFOALL_JOINCLUB, "students who may join the club"},
-    {SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER, "a semester's batting"},
-    {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER, "a semester's tests"},
-    {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE, "a semester's tests"},
-    {SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER, "a facility built, and an item for it"},
-    {SubForm::TYPE_SKILL_SELECT, "a skill learnt that no slot holds"},
-    {SubForm::TYPE_DORMITORY_INFO, "a dormitory built"},
-    {SubForm::TYPE_DORMITORY_ITEM_SELECT, "a dormitory built"},
-};
-
 /// A window whose one button covers the view: its click closes it and opens `next` in its place, as a
 /// window's button opens the next window.
 struct Opener : framework::TestForm {
@@ -180,8 +175,6 @@ struct Opener : framework::TestForm {
 /// finger; a bare form lies at the bottom of the stack.
 class SelectedButtons : public GameTest {
 protected:
-    using Maker = std::function<std::shared_ptr<SubForm>()>;
-
     SelectedButtons() {
         LoadShippedTables();
         // Every pack of pictures, figures and sounds that a window draws from; the map's tiles are read
@@ -245,31 +238,56 @@ protected:
         Step(2);
     }
 
-    /// Opens a window as `open` makes it and answers where its button drawn as selected takes a click: the
-    /// middle of the control, or of the region where it has none of its own.
-    std::optional<Point> SelectedButtonOf(const Maker& open) {
+    /// Where the window's button drawn as selected takes a click: the middle of the control, or of the
+    /// region where it has none of its own.
+    static std::optional<Point> SelectedButtonOf(const Opening& way, const std::shared_ptr<SubForm>& window) {
+        const int64_t key = way.plainButton != Opening::NO_KEY ? way.plainButton : View().markComponentKey_;
+        for (const TouchComponent* c : View().components_) {
+            if (c->GetKey() != key || c->form_.lock() != window) continue;
+            return c->faceWidth > 0 ? Point{c->faceX + c->faceWidth / 2, c->faceY + c->faceHeight / 2}
+                                    : Point{c->x + c->width / 2, c->y + c->height / 2};
+        }
+        return std::nullopt;
+    }
+
+    /// Presses the keys that bring up the window's button drawn as selected, once the window has settled,
+    /// and waits for the button to come to rest.
+    static void Steer(const Opening& way, const std::shared_ptr<SubForm>& window) {
+        if (way.keys.empty()) return;
+        Step(FRAMES_TO_SETTLE);
+        for (const int key : way.keys) {
+            Canvas::GetInstance().KeyClick(key);
+            Step(2);
+        }
+        std::optional<Point> before;
+        for (int i = 0; i < MOST_FRAMES_TO_OPEN; ++i) {
+            Step();
+            const std::optional<Point> now = SelectedButtonOf(way, window);
+            if (now && before && now->x == before->x && now->y == before->y) return;
+            before = now;
+        }
+    }
+
+    /// Opens a window as `way` opens it and answers where its button drawn as selected takes a click.
+    std::optional<Point> SelectedButtonAfterOpening(const Opening& way) {
         CloseAll();
         const size_t faults = platform::ReportedFaults().size();
-        const auto window = open();
+        const auto window = way.open();
         forms.Push(window);
         Step(FRAMES_TO_SETTLE);
-        std::optional<Point> button;
-        for (const TouchComponent* c : View().components_) {
-            if (c->GetKey() != View().markComponentKey_ || c->form_.lock() != window) continue;
-            button = c->faceWidth > 0 ? Point{c->faceX + c->faceWidth / 2, c->faceY + c->faceHeight / 2}
-                                      : Point{c->x + c->width / 2, c->y + c->height / 2};
-        }
+        Steer(way, window);
+        const std::optional<Point> button = SelectedButtonOf(way, window);
         const bool opened = forms.GetTopForm() == window && platform::ReportedFaults().size() == faults;
         CloseAll();
         return opened ? button : std::nullopt;
     }
 
-    /// Clicks the opener's button at `at`, and the button at `at` of the window that it opens as `open`
-    /// makes it, `frames` after the window has first been drawn; true when that click stood in for the decide
-    /// key, or the window went or was covered by another at it.
-    bool AnswersClickAfter(const Maker& open, Point at, int frames) {
+    /// Clicks the opener's button at `at`, and the button at `at` of the window that it opens as `way` opens
+    /// it, `frames` after that button has first been drawn; true when that click stood in for the decide key,
+    /// or the window went or was covered by another at it.
+    bool AnswersClickAfter(const Opening& way, Point at, int frames) {
         CloseAll();
-        const auto window = open();
+        const auto window = way.open();
         forms.Push(std::make_shared<Opener>(window));
         Step(3);
         Press(at, true);
@@ -277,6 +295,7 @@ protected:
         Press(at, false);
         for (int i = 0; i < MOST_FRAMES_TO_OPEN && !(forms.GetTopForm() == window && window->IsAlive()); ++i)
             Step();
+        Steer(way, window);
         Step(frames);
         Press(at, true);
         Step(2);
@@ -332,17 +351,126 @@ std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
         item.paramI_[ItemData::PARAMI_RESTNUM] = 1;
         item.paramI_[ItemData::PARAMI_HAVENUM] = 1;
     }
+    int taught = 0;
     for (const SkillData& skill : apdat.skillData_) {
-        if (!skill.Is_captainSkillData()) {
-            captain->Learn_skill(skill.id_);
-            break;
-        }
+        if (skill.Is_captainSkillData() || captain->Is_learnSkill(skill.id_)) continue;
+        captain->Learn_skill(skill.id_);
+        taught = skill.id_;
+        break;
     }
     apdat.sponsorData_[0].state_ = SponsorData::STATE_CONTRACT;
     const auto forCaptain = [&](int type) {
         return window(type, [captain](SubForm& form) { form.playerData_ = captain; });
     };
+
+    // The introductions that a window gives on its first opening have been read.
+    for (const int seen : {AppData::EVENT_INIT_EDIT_SUBWINDOW, AppData::EVENT_INIT_EDIT_DEFFENCE,
+                           AppData::EVENT_INIT_EDIT_ORDER, AppData::EVENT_INIT_EDIT_ORDER_BATTINGRATE_LOW,
+                           AppData::EVENT_INIT_SUBWINDOW_TOURNAMENT,
+                           AppData::EVENT_INIT_SUBWINDOW_TOURNAMENT_APPLY, AppData::EVENT_INIT_LEARN_SKILL}) {
+        apdat.eventNum_[seen] = std::max(apdat.eventNum_[seen], 1);
+    }
+    // The first April's newcomers have joined, as the welcome ceremony joins them, and the club has more
+    // members than the field has places.
+    UserData& club = UserData::GetInstance();
+    const Vector<PlayerData*> newcomers = club.Get_joinClubList();
+    for (PlayerData* student : newcomers) club.Proc_joinClub(true, *student);
+    // A dormitory built on the first free place of the school, as the build mode places one, and one of
+    // the facilities that the new school starts with.
+    std::shared_ptr<Tenant> dormitory;
+    const TenantData& dormitoryType = Require(TenantData::data_dormitoryData);
+    for (const auto& line : apdat.mapchipMain_) {
+        for (const std::unique_ptr<MapchipMain>& cell : line) {
+            if (dormitory || !cell || !MapMain::Is_inSchool(cell->address_) ||
+                !apdat.frmRodovovi_->ChBuild_all(cell->address_, dormitoryType, 0, false))
+                continue;
+            dormitory = TenantData::Build(cell->address_, dormitoryType.id_, 0, true, false);
+        }
+    }
+    const std::shared_ptr<Tenant> facility = *std::ranges::find_if(
+        campus::Tenants(), [](const auto& placed) { return !placed->GetType().IsData_school(); });
+    // A match between two pitches, when the line-up may be changed.
+    GameManager::GetInstance().paramI_[GameManager::PARAMI_STEP] = GameManager::STEP_MAIN_P11_PITCHER_SETUP;
+    // The autumn tournament, which the first year's list shows, with its field as a new game draws the
+    // fields; and a practice match known to the club, whose offers have been told once.
+    TournamentData* formal = TournamentData::data_autumn_tournamet_g1;
+    for (TournamentData& match : apdat.tournamentData_) {
+        if (match.IsTournamentFormal()) continue;
+        match.ChangeState(TournamentData::STATE_FINDED);
+        break;
+    }
+    SubForm::TOURNAMENT_LIST_AREA_ANOUNCENUM.Fill(1);
+    const int nextMonth = (apdat.Save().ints[AppData::SAVEI_MONTH] + 1) % 12 + 1;
+
+    // The lists of members open on their OK, under the cursor.
+    const int64_t onOk =
+        TouchComponent::GetKey(GameView::ID_TOUCH_BUTTON2, GameView::VALUE_SELECT | player_kit::SELECT_ROGER);
+    const std::vector<int> toFielding = {Canvas::KEY_SELECT};
+    const std::vector<int> toOrder = {Canvas::KEY_RIGHT, Canvas::KEY_SELECT};
+    const auto onTenant = [&](int type, const std::shared_ptr<Tenant>& tenant, int value1 = 0) {
+        return window(type, [tenant, value1](SubForm& form) {
+            form.tenant_ = tenant;
+            form.value1_ = value1;
+        });
+    };
     return {
+        {SubForm::TYPE_PLAYER_EDIT,
+         {{"fielding", window(SubForm::TYPE_PLAYER_EDIT, [](SubForm&) {}), toFielding},
+          {"batting order", window(SubForm::TYPE_PLAYER_EDIT, [](SubForm&) {}), toOrder}}},
+        {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH,
+         {{"fielding between pitches", window(SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, [](SubForm&) {}),
+           toFielding}}},
+        {SubForm::TYPE_TOURNAMENT_LIST,
+         {{"with its offers", window(SubForm::TYPE_TOURNAMENT_LIST, [](SubForm&) {})}}},
+        {SubForm::TYPE_TOURNAMENT_LIST_AREA,
+         {{"next month's practice matches", window(SubForm::TYPE_TOURNAMENT_LIST_AREA,
+                                                   [nextMonth](SubForm& form) {
+                                                       // As the tournament list's last row opens it on the
+                                                       // next month's tab.
+                                                       form.value1_ = nextMonth;
+                                                       form.value2_ = 1;
+                                                   })}}},
+        {SubForm::TYPE_TOURNAMENT_ENEMYLIST,
+         {{"autumn field", window(SubForm::TYPE_TOURNAMENT_ENEMYLIST,
+                                  [formal](SubForm& form) { form.tournamentData_ = formal; })}}},
+        {SubForm::TYPE_PLAYER_INFOALL_BENCH,
+         {{"over the line-up",
+           [] {
+               // The line-up, which the member picked there is sent into, lies under the bench.
+               const auto editor = std::make_shared<SubForm>(SubForm::TYPE_PLAYER_EDIT);
+               FormManager::GetInstance().Push(editor);
+               const auto bench = std::make_shared<SubForm>(SubForm::TYPE_PLAYER_INFOALL_BENCH);
+               bench->opener_ = editor;
+               return bench;
+           }}}},
+        {SubForm::TYPE_PLAYER_INFOALL_JOINCLUB,
+         {{"the newcomers",
+           window(SubForm::TYPE_PLAYER_INFOALL_JOINCLUB,
+                  [newcomers](SubForm& form) { form.playerDataList_ = newcomers; }),
+           {},
+           onOk}}},
+        {SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER,
+         {{"the members",
+           window(SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER, [](SubForm&) {}),
+           {},
+           onOk}}},
+        {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER,
+         {{"the members",
+           window(SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER, [](SubForm&) {}),
+           {},
+           onOk}}},
+        {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE,
+         {{"the members",
+           window(SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE, [](SubForm&) {}),
+           {},
+           onOk}}},
+        {SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER,
+         {{"a facility", onTenant(SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER, facility)}}},
+        {SubForm::TYPE_DORMITORY_INFO,
+         {{"the dormitory", onTenant(SubForm::TYPE_DORMITORY_INFO, dormitory)}}},
+        {SubForm::TYPE_DORMITORY_ITEM_SELECT,
+         {{"its meal", onTenant(SubForm::TYPE_DORMITORY_ITEM_SELECT, dormitory, 0)},
+          {"its equipment", onTenant(SubForm::TYPE_DORMITORY_ITEM_SELECT, dormitory, 1)}}},
         {SubForm::TYPE_DIALOG,
          {{"question on yes",
            [] { return SubForm::MakeDialog("?", SubForm::LT("はい\tいいえ"), DialogScreen::YES); }},
@@ -357,16 +485,19 @@ std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
         {SubForm::TYPE_PLAYER_CHANGE_NAME, {{"captain", forCaptain(SubForm::TYPE_PLAYER_CHANGE_NAME)}}},
         {SubForm::TYPE_SKILL_TOP, {{"captain", forCaptain(SubForm::TYPE_SKILL_TOP)}}},
         {SubForm::TYPE_SKILL_SELECT,
-         {{"captain with a skill",
-           window(SubForm::TYPE_SKILL_SELECT,
-                  [captain](SubForm& form) {
-                      form.playerData_ = captain;
-                      // The slot of the skill learnt, which its list shows first.
-                      form.value1_ = static_cast<int>(
-                          std::ranges::find_if(captain->skillSlot_,
-                                               [](int id) { return id != PlayerData::SKILLSLOT_NONE; }) -
-                          captain->skillSlot_.begin());
-                  })}}},
+         {{"captain with a skill", window(SubForm::TYPE_SKILL_SELECT,
+                                          [captain, taught](SubForm& form) {
+                                              form.playerData_ = captain;
+                                              // The slot of the skill just learnt, which its list shows
+                                              // first; with every slot taken, the first, whose list shows
+                                              // that skill among the others.
+                                              const auto slot =
+                                                  std::ranges::find(captain->skillSlot_, taught);
+                                              form.value1_ =
+                                                  slot != captain->skillSlot_.end()
+                                                      ? static_cast<int>(slot - captain->skillSlot_.begin())
+                                                      : 0;
+                                          })}}},
         {SubForm::TYPE_SHOP_SELECT,
          {{"buying",
            window(SubForm::TYPE_SHOP_SELECT, [](SubForm& form) { form.value1_ = SubForm::SHOPTYPE_BUY; })},
@@ -398,26 +529,26 @@ TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
                                                              }}};
         bool reached = false;
         for (const Opening& way : ways) {
-            const std::optional<Point> button = SelectedButtonOf(way.open);
+            const std::optional<Point> button = SelectedButtonAfterOpening(way);
+            // A way of opening that is named must bring up its button.
+            if (!button && opened != openings.end()) unreached += fmt::format(" {} {};", row.type, way.name);
             if (!button) continue;
             reached = true;
             tested += fmt::format(" {} {};", row.type, way.name);
             for (const int frames : {2, 6, 12}) {
-                if (!AnswersClickAfter(way.open, *button, frames)) {
+                if (!AnswersClickAfter(way, *button, frames)) {
                     unanswered += fmt::format(" {} {} at {} ms;", row.type, way.name,
                                               frames * platform::Clock::VIRTUAL_FRAME_MILLIS);
                 }
             }
         }
         if (never != NEVER_SELECTED.end() && reached) listedWrongly += fmt::format(" {}", row.type);
-        const bool awaited = AWAITING_A_GAME.contains(row.type);
-        if (awaited && reached) listedWrongly += fmt::format(" {}", row.type);
-        if (never == NEVER_SELECTED.end() && !awaited && !reached) unreached += fmt::format(" {}", row.type);
+        if (never == NEVER_SELECTED.end() && opened == openings.end() && !reached)
+            unreached += fmt::format(" {};", row.type);
     }
     EXPECT_EQ(unanswered, "") << "windows with a button drawn selected:" << tested;
-    EXPECT_EQ(unreached, "") << "drew no button selected, and no opening is known that makes them draw one";
-    EXPECT_EQ(listedWrongly, "")
-        << "listed as never drawing a button selected, or as awaiting a game, but did";
+    EXPECT_EQ(unreached, "") << "drew no button selected: opened bare, or as the opening named";
+    EXPECT_EQ(listedWrongly, "") << "listed as never drawing a button selected, but did";
 }
 
 }  // namespace
