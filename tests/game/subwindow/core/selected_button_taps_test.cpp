@@ -16,23 +16,28 @@
 #include "game/shell/boot_form.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
+#include "game/shell/title_form.h"
+#include "game/shell/touch_value_kind.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/campus.h"
+#include "game/state/facilities/extend_data.h"
 #include "game/state/facilities/item_data.h"
+#include "game/state/facilities/special_conner_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
+#include "game/state/players/club_activity_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/players/skill_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/dialog_screen.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/sub_screen.h"
-#include "game/subwindow/players/screen_kit.h"
 #include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/ui/surface_manager.h"
 #include "game/ui/touch_effect_manager.h"
+#include "game/ui/touch_kinds.h"
 #include "game/world/game_camera.h"
 #include "game/world/map_main.h"
 #include "game/world/mapchip_main.h"
@@ -56,12 +61,10 @@ struct Opening {
     std::function<std::shared_ptr<SubForm>()> open;
     /// The keys that the player then presses in the window to bring up the button drawn selected.
     std::vector<int> keys = {};
-    /// A window that opens with its cursor on a plain button, which answers without the mark, names it.
-    int64_t plainButton = NO_KEY;
-    static constexpr int64_t NO_KEY = -1;
 };
 
-/// A type whose window draws no button as selected however it is opened.
+/// A type whose window draws no button as selected however it is opened. It is opened, as its opening in the
+/// table below or bare, and must come up whole.
 struct Never {
     const char* why;
     /// False for a type whose window is no window at all, and is left unopened.
@@ -73,77 +76,42 @@ std::map<int, Never> NeverSelected() {
         std::initializer_list<int> types;
         Never never;
     } groups[] = {
-        {{SubForm::TYPE_CHANGE_RODOVOVIFORM, SubForm::TYPE_CHANGE_RODOVOVIFORM_FROMWORLDMAP},
+        {{SubForm::TYPE_CHANGE_RODOVOVIFORM, SubForm::TYPE_CHANGE_RODOVOVIFORM_FROMWORLDMAP,
+          SubForm::TYPE_FINISHMATCH_07_ELSEINFO},
          {"hands the screen to the school map, or back", false}},
+        {{SubForm::TYPE_FINISHMATCH_02_BONUS, SubForm::TYPE_FINISHMATCH_065_TOURNAMENT_RESULT,
+          SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN},
+         {"tells of a match played to a result, which no window here plays; a tap goes on", false}},
+        {{SubForm::TYPE_WAIT, SubForm::TYPE_FADEIN, SubForm::TYPE_FADEOUT, SubForm::TYPE_FADE_IN,
+          SubForm::TYPE_CHANGE_BGM_MAIN},
+         {"takes no touch, and goes by itself", false}},
         {{SubForm::TYPE_TALK, SubForm::TYPE_TALK_ALLDISP, SubForm::TYPE_EVENT,
           SubForm::TYPE_EVENT_DATA_YOROKOBI, SubForm::TYPE_NEWS, SubForm::TYPE_REPORT,
           SubForm::TYPE_CLEARPOINT},
          {"a tap anywhere goes on; there is no button to choose"}},
-        {{SubForm::TYPE_WAIT, SubForm::TYPE_ENDING, SubForm::TYPE_FADEIN, SubForm::TYPE_FADEOUT,
-          SubForm::TYPE_FADE_OUT, SubForm::TYPE_FADE_IN, SubForm::TYPE_FADE_OUT2, SubForm::TYPE_FADE_IN2,
-          SubForm::TYPE_CHANGE_TENNISFORM, SubForm::TYPE_CHANGE_BGM_MAIN},
+        {{SubForm::TYPE_ENDING, SubForm::TYPE_FADE_OUT, SubForm::TYPE_FADE_OUT2, SubForm::TYPE_FADE_IN2,
+          SubForm::TYPE_CHANGE_TENNISFORM},
          {"takes no touch"}},
-        {{SubForm::TYPE_MAIN_MENU, SubForm::TYPE_SAVE_MENU, SubForm::TYPE_MATCH_MENU,
-          SubForm::TYPE_MATCH_MENU_DIGEST, SubForm::TYPE_SCHOOL_MENU, SubForm::TYPE_MENU_TOURNAMENT,
-          SubForm::TYPE_MENU_PLAYER, SubForm::TYPE_MENU_SCHOOL, SubForm::TYPE_MENU_INFO,
-          SubForm::TYPE_MENU_SYSTEM},
-         {"every button of a menu answers its first tap; none holds the mark"}},
+        {{SubForm::TYPE_MENU_TOURNAMENT, SubForm::TYPE_MENU_SYSTEM}, {"a menu with no entries of its own"}},
         {{SubForm::TYPE_CONFIG, SubForm::TYPE_MANUAL},
-         {"a setting or a page changes at the first tap on it; nothing holds the mark"}},
-        {{SubForm::TYPE_TOMATCH_00_BUS,
-          SubForm::TYPE_TOMATCH_01_STUDIUM,
-          SubForm::TYPE_TOMATCH_02_MATCH,
-          SubForm::TYPE_TOMATCH_03_SELECTMODE,
-          SubForm::TYPE_FINISHMATCH_00_VICTORY,
-          SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH,
-          SubForm::TYPE_FINISHMATCH_02_BONUS,
-          SubForm::TYPE_FINISHMATCH_03_MATCHBONUS,
-          SubForm::TYPE_FINISHMATCH_04_EXP,
-          SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER,
-          SubForm::TYPE_FINISHMATCH_06_RESULT_PITCHER,
-          SubForm::TYPE_FINISHMATCH_065_TOURNAMENT_RESULT,
-          SubForm::TYPE_FINISHMATCH_07_ELSEINFO,
-          SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN,
-          SubForm::TYPE_TOURNAMENT_INFO,
-          SubForm::TYPE_TOURNAMENT_INFO_CONFIRM,
-          SubForm::TYPE_TOURNAMENT_ANNOUNCE,
-          SubForm::TYPE_TOURNAMENT_ABSTENTION,
-          SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM,
-          SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM_ENEMYINFO},
-         {"the match's road: a tap goes on, and its buttons answer their first tap"}},
-        {{SubForm::TYPE_DORMITORY_LIST}, {"a row opens its dormitory at the first tap, and holds no mark"}},
-        {{SubForm::TYPE_ASSOCIATION_ROOM, SubForm::TYPE_ASSOCIATION_ROOM_FROMEVENT, SubForm::TYPE_SHOP_TOP,
-          SubForm::TYPE_TENANT_INFO, SubForm::TYPE_TENANT_ITEM_ANIME, SubForm::TYPE_ITEM_ANIME},
-         {"its buttons answer their first tap; none holds the mark"}},
-        {{SubForm::TYPE_SEMESTER_REPORT_NEWVER,
-          SubForm::TYPE_PLAYER_INFO,
-          SubForm::TYPE_PLAYER_INFO_CONFIRM,
-          SubForm::TYPE_PLAYER_INFO_CAPTAIN,
-          SubForm::TYPE_PLAYER_INFO_JOINCLUB,
-          SubForm::TYPE_PLAYER_INFODIRECT,
-          SubForm::TYPE_PLAYER_EXPLAIN,
-          SubForm::TYPE_PLAYER_INFO_MANAGER,
-          SubForm::TYPE_PLAYER_INFO_MANAGER_SELECT,
-          SubForm::TYPE_TRAINING_TOP,
-          SubForm::TYPE_TRAINING_ANIME,
-          SubForm::TYPE_FORMULA_JOINCLUB,
-          SubForm::TYPE_FORMULA_WITHDRAWALCLUB,
-          SubForm::TYPE_PRACTICE_POLICY,
-          SubForm::TYPE_REVIEW,
-          SubForm::TYPE_RECOMMAND_EDIT,
-          SubForm::TYPE_SPECIALCONNER_DICTIONARY_LIST,
-          SubForm::TYPE_SPECIALCONNER_DICTIONARY,
-          SubForm::TYPE_SPECIALCONNER_DICTIONARY_DISCOVER,
-          SubForm::TYPE_TRAININGCOMBI_DICTIONARY,
-          SubForm::TYPE_TRAININGCOMBI_DICTIONARY_DISCOVER},
-         {"a page to read, turned or left by buttons that answer their first tap"}},
-        {{SubForm::TYPE_SCHOOLACTIVITY_DECIDE, SubForm::TYPE_SCHOOLACTIVITY_ANIME,
-          SubForm::TYPE_SCHOOLACTIVITY_AFTER, SubForm::TYPE_GETOBJ_EVENT,
-          SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP, SubForm::TYPE_SPONSOR_DECIDE, SubForm::TYPE_SPONSOR_ANIME,
-          SubForm::TYPE_SPONSOR_PARAMUP, SubForm::TYPE_SPONSOR_CONTRACT, SubForm::TYPE_YEAR_SCHEDULE,
-          SubForm::TYPE_EXTEND_CONFIRM, SubForm::TYPE_ASSIST_CHEER, SubForm::TYPE_SCHOOL_INFO,
-          SubForm::TYPE_SCHOOL_INFO_TROPHY},
-         {"a page or a scene: a tap goes on, and its buttons answer their first tap"}},
+         {"a setting or a page changes at the first tap on it; none is drawn as chosen"}},
+        {{SubForm::TYPE_TOMATCH_00_BUS, SubForm::TYPE_TOMATCH_01_STUDIUM, SubForm::TYPE_TOMATCH_02_MATCH,
+          SubForm::TYPE_FINISHMATCH_00_VICTORY, SubForm::TYPE_FINISHMATCH_01_RESULT_MATCH,
+          SubForm::TYPE_FINISHMATCH_03_MATCHBONUS, SubForm::TYPE_FINISHMATCH_04_EXP,
+          SubForm::TYPE_FINISHMATCH_05_RESULT_BATTER, SubForm::TYPE_FINISHMATCH_06_RESULT_PITCHER,
+          SubForm::TYPE_TOURNAMENT_ANNOUNCE},
+         {"the match's road: a tap goes on"}},
+        {{SubForm::TYPE_TENANT_INFO, SubForm::TYPE_TENANT_ITEM_ANIME, SubForm::TYPE_ITEM_ANIME},
+         {"a facility's page, or an item used: a tap goes on"}},
+        {{SubForm::TYPE_SEMESTER_REPORT_NEWVER, SubForm::TYPE_PLAYER_INFO_JOINCLUB,
+          SubForm::TYPE_PLAYER_EXPLAIN, SubForm::TYPE_TRAINING_TOP, SubForm::TYPE_TRAINING_ANIME,
+          SubForm::TYPE_FORMULA_JOINCLUB, SubForm::TYPE_FORMULA_WITHDRAWALCLUB, SubForm::TYPE_PRACTICE_POLICY,
+          SubForm::TYPE_SPECIALCONNER_DICTIONARY_LIST, SubForm::TYPE_SPECIALCONNER_DICTIONARY},
+         {"a page, or a board of choices, that opens with none of its buttons drawn as chosen"}},
+        {{SubForm::TYPE_SCHOOLACTIVITY_ANIME, SubForm::TYPE_GETOBJ_EVENT,
+          SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP, SubForm::TYPE_SPONSOR_ANIME, SubForm::TYPE_SPONSOR_PARAMUP,
+          SubForm::TYPE_SPONSOR_CONTRACT, SubForm::TYPE_YEAR_SCHEDULE, SubForm::TYPE_SCHOOL_INFO},
+         {"a page or a scene: a tap goes on"}},
     };
     std::map<int, Never> never;
     for (const auto& group : groups) {
@@ -184,6 +152,7 @@ protected:
             if (rsId != AppData::RSRES_RODOVOVI_MAP) LoadShippedPack(rsId);
         }
         apdat.camera = &GameCamera::GetInstance();
+        apdat.frmTitle_ = std::make_shared<TitleForm>();
         apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
         BootForm::Setting();
         apdat.NewGame(1, "Hilltop");
@@ -239,19 +208,32 @@ protected:
     }
 
     /// Where the window's button drawn as selected takes a click: the middle of the control, or of the
-    /// region where it has none of its own.
-    static std::optional<Point> SelectedButtonOf(const Opening& way, const std::shared_ptr<SubForm>& window) {
-        const int64_t key = way.plainButton != Opening::NO_KEY ? way.plainButton : View().markComponentKey_;
+    /// region where it has none of its own. It is the region that holds the mark, or else a plain button that
+    /// stands for the window's own choice, as the OK under the cursor or a menu's first entry; `marked`, only
+    /// the region that holds the mark.
+    static std::optional<Point> SelectedButtonOf(const std::shared_ptr<SubForm>& window,
+                                                 bool marked = false) {
+        constexpr Array PLAIN_BUTTONS = {
+            GameView::ID_DLGSEL, GameView::ID_MAINMENU,     GameView::ID_SUBMENU,      GameView::ID_LIST,
+            GameView::ID_SLIST,  GameView::ID_TOUCH_BUTTON, GameView::ID_TOUCH_BUTTON2};
+        const TouchComponent* plain = nullptr;
         for (const TouchComponent* c : View().components_) {
-            if (c->GetKey() != key || c->form_.lock() != window) continue;
-            return c->faceWidth > 0 ? Point{c->faceX + c->faceWidth / 2, c->faceY + c->faceHeight / 2}
-                                    : Point{c->x + c->width / 2, c->y + c->height / 2};
+            if (c->form_.lock() != window) continue;
+            if (c->GetKey() == View().markComponentKey_) return MiddleOf(*c);
+            if (!plain && !c->Check(TouchOption::FLAG_MARKER) &&
+                std::ranges::count(PLAIN_BUTTONS, c->id) > 0 && (c->value & VALUE_KIND_MASK) != 0 &&
+                GameView::Get(*window, c->value) == IndexOfValue(c->value))
+                plain = c;
         }
-        return std::nullopt;
+        return plain && !marked ? std::optional(MiddleOf(*plain)) : std::nullopt;
+    }
+    static Point MiddleOf(const TouchComponent& c) {
+        return c.faceWidth > 0 ? Point{c.faceX + c.faceWidth / 2, c.faceY + c.faceHeight / 2}
+                               : Point{c.x + c.width / 2, c.y + c.height / 2};
     }
 
     /// Presses the keys that bring up the window's button drawn as selected, once the window has settled,
-    /// and waits for the button to come to rest.
+    /// and waits for the button that holds the mark to come to rest.
     static void Steer(const Opening& way, const std::shared_ptr<SubForm>& window) {
         if (way.keys.empty()) return;
         Step(FRAMES_TO_SETTLE);
@@ -262,24 +244,31 @@ protected:
         std::optional<Point> before;
         for (int i = 0; i < MOST_FRAMES_TO_OPEN; ++i) {
             Step();
-            const std::optional<Point> now = SelectedButtonOf(way, window);
+            const std::optional<Point> now = SelectedButtonOf(window, true);
             if (now && before && now->x == before->x && now->y == before->y) return;
             before = now;
         }
     }
 
+    /// How a window came up.
+    struct Shown {
+        /// On top, and without a fault.
+        bool opened;
+        std::optional<Point> button;
+    };
+
     /// Opens a window as `way` opens it and answers where its button drawn as selected takes a click.
-    std::optional<Point> SelectedButtonAfterOpening(const Opening& way) {
+    Shown ShowWindow(const Opening& way) {
         CloseAll();
         const size_t faults = platform::ReportedFaults().size();
         const auto window = way.open();
         forms.Push(window);
         Step(FRAMES_TO_SETTLE);
         Steer(way, window);
-        const std::optional<Point> button = SelectedButtonOf(way, window);
+        const std::optional<Point> button = SelectedButtonOf(window, !way.keys.empty());
         const bool opened = forms.GetTopForm() == window && platform::ReportedFaults().size() == faults;
         CloseAll();
-        return opened ? button : std::nullopt;
+        return {opened, opened ? button : std::nullopt};
     }
 
     /// Clicks the opener's button at `at`, and the button at `at` of the window that it opens as `way` opens
@@ -364,10 +353,12 @@ std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
     };
 
     // The introductions that a window gives on its first opening have been read.
-    for (const int seen : {AppData::EVENT_INIT_EDIT_SUBWINDOW, AppData::EVENT_INIT_EDIT_DEFFENCE,
-                           AppData::EVENT_INIT_EDIT_ORDER, AppData::EVENT_INIT_EDIT_ORDER_BATTINGRATE_LOW,
-                           AppData::EVENT_INIT_SUBWINDOW_TOURNAMENT,
-                           AppData::EVENT_INIT_SUBWINDOW_TOURNAMENT_APPLY, AppData::EVENT_INIT_LEARN_SKILL}) {
+    for (const int seen :
+         {AppData::EVENT_INIT_EDIT_SUBWINDOW, AppData::EVENT_INIT_EDIT_DEFFENCE,
+          AppData::EVENT_INIT_EDIT_ORDER, AppData::EVENT_INIT_EDIT_ORDER_BATTINGRATE_LOW,
+          AppData::EVENT_INIT_SUBWINDOW_TOURNAMENT, AppData::EVENT_INIT_SUBWINDOW_TOURNAMENT_APPLY,
+          AppData::EVENT_INIT_LEARN_SKILL, AppData::EVENT_INIT_SUBWINDOW_TRAINING_TOP,
+          AppData::EVENT_INIT_TRAINING_ASSISTAURA, AppData::EVENT_INIT_STAMINA_SWEAT_TRAININGTOP}) {
         apdat.eventNum_[seen] = std::max(apdat.eventNum_[seen], 1);
     }
     // The first April's newcomers have joined, as the welcome ceremony joins them, and the club has more
@@ -389,22 +380,22 @@ std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
     }
     const std::shared_ptr<Tenant> facility = *std::ranges::find_if(
         campus::Tenants(), [](const auto& placed) { return !placed->GetType().IsData_school(); });
-    // A match between two pitches, when the line-up may be changed.
-    GameManager::GetInstance().paramI_[GameManager::PARAMI_STEP] = GameManager::STEP_MAIN_P11_PITCHER_SETUP;
     // The autumn tournament, which the first year's list shows, with its field as a new game draws the
-    // fields; and a practice match known to the club, whose offers have been told once.
+    // fields; and two practice matches known to the club, whose offers have been told once: the second booked
+    // for next month, as the match's page books it.
     TournamentData* formal = TournamentData::data_autumn_tournamet_g1;
+    const int nextMonth = (apdat.Save().ints[AppData::SAVEI_MONTH] + 1) % 12 + 1;
+    int known = 0;
     for (TournamentData& match : apdat.tournamentData_) {
-        if (match.IsTournamentFormal()) continue;
+        if (match.IsTournamentFormal() || known == 2) continue;
         match.ChangeState(TournamentData::STATE_FINDED);
-        break;
+        if (known++ == 0) continue;
+        match.Proc_startTournamentBattle();
+        club.Entry_tournament(match, apdat.Save().ints[AppData::SAVEI_YEAR], nextMonth,
+                              match.paramI_[TournamentData::PARAMI_ENTRYHOUR], match.GetJoinCost());
     }
     SubForm::TOURNAMENT_LIST_AREA_ANOUNCENUM.Fill(1);
-    const int nextMonth = (apdat.Save().ints[AppData::SAVEI_MONTH] + 1) % 12 + 1;
 
-    // The lists of members open on their OK, under the cursor.
-    const int64_t onOk =
-        TouchComponent::GetKey(GameView::ID_TOUCH_BUTTON2, GameView::VALUE_SELECT | player_kit::SELECT_ROGER);
     const std::vector<int> toFielding = {Canvas::KEY_SELECT};
     const std::vector<int> toOrder = {Canvas::KEY_RIGHT, Canvas::KEY_SELECT};
     const auto onTenant = [&](int type, const std::shared_ptr<Tenant>& tenant, int value1 = 0) {
@@ -413,12 +404,87 @@ std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
             form.value1_ = value1;
         });
     };
-    return {
+    // The objects that a page or a scene is about.
+    ItemData* item = &apdat.itemData_[0];
+    SponsorData* sponsor = &apdat.sponsorData_[0];
+    ClubActivityData* activity = &apdat.clubActivityData_[0];
+    ExtendData* extension = &apdat.extendData_[0];
+    SpecialConnerData* corner = &apdat.specialConnerData_[0];
+    corner->ChangeState(SpecialConnerData::STATE_FINDED);
+    const auto about = [&](int type) {
+        return window(type, [=](SubForm& form) {
+            form.playerData_ = captain;
+            form.tournamentData_ = formal;
+            form.tenant_ = facility;
+            form.tenantData_ = facility->GetTenantData();
+            form.itemData_ = item;
+            form.sponsorData_ = sponsor;
+            form.clubActivityData_ = activity;
+            form.extendData_ = extension;
+            form.specialConnerData_ = corner;
+        });
+    };
+    std::map<int, std::vector<Opening>> openings;
+    for (const int type : {SubForm::TYPE_TOURNAMENT_INFO,
+                           SubForm::TYPE_TOURNAMENT_INFO_CONFIRM,
+                           SubForm::TYPE_PLAYER_INFO_CONFIRM,
+                           SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM,
+                           SubForm::TYPE_TOURNAMENT_JOIN_CONFIRM_ENEMYINFO,
+                           SubForm::TYPE_PLAYER_INFODIRECT,
+                           SubForm::TYPE_SPECIALCONNER_DICTIONARY_DISCOVER,
+                           SubForm::TYPE_TENANT_INFO,
+                           SubForm::TYPE_TENANT_ITEM_ANIME,
+                           SubForm::TYPE_ITEM_ANIME,
+                           SubForm::TYPE_SCHOOLACTIVITY_DECIDE,
+                           SubForm::TYPE_SCHOOLACTIVITY_ANIME,
+                           SubForm::TYPE_SPONSOR_DECIDE,
+                           SubForm::TYPE_SPONSOR_ANIME,
+                           SubForm::TYPE_SPONSOR_PARAMUP,
+                           SubForm::TYPE_SPONSOR_CONTRACT,
+                           SubForm::TYPE_EXTEND_CONFIRM,
+                           SubForm::TYPE_ASSIST_CHEER,
+                           SubForm::TYPE_TRAINING_TOP,
+                           SubForm::TYPE_SPECIALCONNER_DICTIONARY_LIST,
+                           SubForm::TYPE_SPECIALCONNER_DICTIONARY}) {
+        openings[type] = {{"about its object", about(type)}};
+    }
+    openings[SubForm::TYPE_FORMULA_WITHDRAWALCLUB] = {
+        {"a third year leaving",
+         window(SubForm::TYPE_FORMULA_WITHDRAWALCLUB, [leaver = newcomers[0]](SubForm&) {
+             leaver->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = PlayerData::SCHOOLYEAR_MAX;
+         })}};
+    openings[SubForm::TYPE_MENU_SCHOOL] = {
+        {"its entries opened", [] {
+             UserData& club = UserData::GetInstance();
+             for (const int entry :
+                  {UserData::MENUOPENID_03_SCHOOL_ACTIVITY, UserData::MENUOPENID_04_SCHOOL_SPONSOR})
+                 club.Open_menu(entry, false, false);
+             return std::make_shared<SubForm>(SubForm::TYPE_MENU_SCHOOL);
+         }}};
+    // The first of the shipped talks, and a piece of good news.
+    openings[SubForm::TYPE_TALK] = {{"a talk", [] { return SubForm::MakeTalkForm(0, {}); }}};
+    openings[SubForm::TYPE_TALK_ALLDISP] = {
+        {"a talk", [] { return SubForm::MakeTalkFormAllDisp(AppData::talks_[0], {}); }}};
+    openings[SubForm::TYPE_EVENT] = {
+        {"good news", [] { return SubForm::MakeEvent(fmt::format("{}&0&!", SubForm::EVENT_HAPPY), {}); }}};
+    openings[SubForm::TYPE_SCHOOLACTIVITY_AFTER] = {
+        {"an item found", window(SubForm::TYPE_SCHOOLACTIVITY_AFTER, [activity, item](SubForm& form) {
+             form.clubActivityData_ = activity;
+             form.schoolActivity_anime_getIconObj.Add({SubForm::ICON_ITEMDATA, item->id_});
+         })}};
+    openings.merge(std::map<int, std::vector<Opening>>{
         {SubForm::TYPE_PLAYER_EDIT,
          {{"fielding", window(SubForm::TYPE_PLAYER_EDIT, [](SubForm&) {}), toFielding},
           {"batting order", window(SubForm::TYPE_PLAYER_EDIT, [](SubForm&) {}), toOrder}}},
         {SubForm::TYPE_PLAYER_EDIT_FROM_MATCH,
-         {{"fielding between pitches", window(SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, [](SubForm&) {}),
+         {{"fielding between pitches",
+           window(SubForm::TYPE_PLAYER_EDIT_FROM_MATCH,
+                  [](SubForm&) {
+                      // The booked match has begun, and the ball is back with the pitcher.
+                      GameManager& match = GameManager::GetInstance();
+                      match.Update_p00_start();
+                      match.paramI_[GameManager::PARAMI_STEP] = GameManager::STEP_MAIN_P11_PITCHER_SETUP;
+                  }),
            toFielding}}},
         {SubForm::TYPE_TOURNAMENT_LIST,
          {{"with its offers", window(SubForm::TYPE_TOURNAMENT_LIST, [](SubForm&) {})}}},
@@ -444,26 +510,8 @@ std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
                return bench;
            }}}},
         {SubForm::TYPE_PLAYER_INFOALL_JOINCLUB,
-         {{"the newcomers",
-           window(SubForm::TYPE_PLAYER_INFOALL_JOINCLUB,
-                  [newcomers](SubForm& form) { form.playerDataList_ = newcomers; }),
-           {},
-           onOk}}},
-        {SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER,
-         {{"the members",
-           window(SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER, [](SubForm&) {}),
-           {},
-           onOk}}},
-        {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER,
-         {{"the members",
-           window(SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER, [](SubForm&) {}),
-           {},
-           onOk}}},
-        {SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE,
-         {{"the members",
-           window(SubForm::TYPE_SEMESTER_REPORT_TESTRESULT_NEWVER_REDSCORE, [](SubForm&) {}),
-           {},
-           onOk}}},
+         {{"the newcomers", window(SubForm::TYPE_PLAYER_INFOALL_JOINCLUB,
+                                   [newcomers](SubForm& form) { form.playerDataList_ = newcomers; })}}},
         {SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER,
          {{"a facility", onTenant(SubForm::TYPE_TENANT_ITEM_SELECT_NEWVER, facility)}}},
         {SubForm::TYPE_DORMITORY_INFO,
@@ -507,7 +555,8 @@ std::map<int, std::vector<Opening>> SelectedButtons::Openings() {
                                  [](SubForm& form) { form.value1_ = SubForm::SHOPTYPE_ASSOCIATION; })}}},
         {SubForm::TYPE_SPONSOR_LIST,
          {{"a sponsor known", window(SubForm::TYPE_SPONSOR_LIST, [](SubForm&) {})}}},
-    };
+    });
+    return openings;
 }
 
 TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
@@ -517,7 +566,7 @@ TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
     }
     const std::map<int, std::vector<Opening>> openings = Openings();
     const std::map<int, Never> NEVER_SELECTED = NeverSelected();
-    std::string tested, unanswered, unreached, listedWrongly;
+    std::string tested, unanswered, unreached, listedWrongly, unopened;
     for (const ScreenRow& row : rows) {
         const auto never = NEVER_SELECTED.find(row.type);
         if (never != NEVER_SELECTED.end() && !never->second.opened) continue;
@@ -529,14 +578,18 @@ TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
                                                              }}};
         bool reached = false;
         for (const Opening& way : ways) {
-            const std::optional<Point> button = SelectedButtonAfterOpening(way);
-            // A way of opening that is named must bring up its button.
-            if (!button && opened != openings.end()) unreached += fmt::format(" {} {};", row.type, way.name);
-            if (!button) continue;
+            const Shown shown = ShowWindow(way);
+            // A window listed as drawing no button selected shows it when it comes up whole; and a way of
+            // opening that is named must bring up its button.
+            if (never != NEVER_SELECTED.end() && !shown.opened)
+                unopened += fmt::format(" {} {};", row.type, way.name);
+            if (never == NEVER_SELECTED.end() && !shown.button && opened != openings.end())
+                unreached += fmt::format(" {} {};", row.type, way.name);
+            if (!shown.button) continue;
             reached = true;
             tested += fmt::format(" {} {};", row.type, way.name);
             for (const int frames : {2, 6, 12}) {
-                if (!AnswersClickAfter(way, *button, frames)) {
+                if (!AnswersClickAfter(way, *shown.button, frames)) {
                     unanswered += fmt::format(" {} {} at {} ms;", row.type, way.name,
                                               frames * platform::Clock::VIRTUAL_FRAME_MILLIS);
                 }
@@ -549,6 +602,7 @@ TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
     EXPECT_EQ(unanswered, "") << "windows with a button drawn selected:" << tested;
     EXPECT_EQ(unreached, "") << "drew no button selected: opened bare, or as the opening named";
     EXPECT_EQ(listedWrongly, "") << "listed as never drawing a button selected, but did";
+    EXPECT_EQ(unopened, "") << "listed as never drawing a button selected, but did not come up whole";
 }
 
 }  // namespace
