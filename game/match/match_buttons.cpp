@@ -1,6 +1,7 @@
 // The buttons of live play, and the windows that they and the end of the match open.
 #include <algorithm>
 
+#include "framework/graphics/seb.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud_kit.h"
 #include "game/match/rodovovi_match_form.h"
@@ -47,9 +48,14 @@ void DrawCoachButton(Graphics& g, int look) {
     if (look == COACH_RESERVED) {
         SubForm::DrawFukidashi(g, MyFormBase::LT("指示予約中"), center, y - 11);
     } else if (look != COACH_CALM) {
+        // The word stands on the button's top edge: set 8 pixels above the edge by its top, it would lie over
+        // the edge and up to the label.
+        const int frame = look == COACH_CHANCE ? 1 : 0;
+        const Seb::Bounds word =
+            Require(pack.GetSeb(RESRODOVOVIDIGEST_SEB_SUBWINDOW_DIGEST_STR)).GetBoundingRect(frame);
         window_kit::DrawSprite(g, pack, RESRODOVOVIDIGEST_SEB_SUBWINDOW_DIGEST_STR,
-                               RESRODOVOVIDIGEST_IMG_SUBWINDOW_DIGEST_STR, look == COACH_CHANCE ? 1 : 0,
-                               center + 13, y - 8);
+                               RESRODOVOVIDIGEST_IMG_SUBWINDOW_DIGEST_STR, frame, center + 13,
+                               y - word.y - word.h);
     }
     {
         const ClipScope clip(g, x + 2, y - 3, 20, 23);

@@ -1,5 +1,5 @@
-// `widest`: the club's figures and name at the widest that the game shows them, for checking that every field
-// keeps them in its frame.
+// `widest`: the club's figures and name, and a booked opponent's name, at the widest that the game shows
+// them, for checking that every field keeps them in its frame.
 #include <nlohmann/json.hpp>
 
 #include "framework/base/string_ex.h"
@@ -49,6 +49,8 @@ Task<> Widest(Call& call) {
     const std::string name = WidestSchoolName();
     apdat.Save().strs[game::AppData::SAVES_NAME] = name;
     udat.Get_myTeamData().Set_name(name);
+    // A booked opponent takes it too, for the match's boards, which show both schools side by side.
+    if (game::TeamData* opponent = udat.Get_matchTeamData()) opponent->Set_name(name);
     call.reply["school"] = name;
     co_await call.driver.Wait(1);
 }

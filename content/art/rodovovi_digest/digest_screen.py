@@ -106,17 +106,13 @@ def pinch(lang):
     return notice(words(lang, "ピンチ!", "DANGER!", WHITE[3], RED[0]), RED).swapped({GOLD: SKY})
 
 
-# The word stands on the coach's button, whose top edge is 8 pixels below the point it is drawn at.
-STAKES_DROP = 8
-
-
 @sheet("SUBWINDOW_DIGEST_STR", number=19, animation_number=1)
 def stakes(lang):
-    plates = [
-        words(lang, ja, en, ramp[3], ramp[0], 11).outlined(WHITE[3])
+    """Set by its top-left corner: in the corner of the coach's window, and standing on the coach's button."""
+    return [
+        words(lang, ja, en, ramp[3], ramp[0], 11).outlined(WHITE[3]).at(0, 0)
         for ja, en, ramp in (("ピンチ", "DANGER", RED), ("チャンス", "CHANCE", GOLD))
     ]
-    return [plate.at(0, plate.height - STAKES_DROP) for plate in plates]
 
 
 def offence_back(ramp):

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/application.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/offscreen.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/window_kit.h"
@@ -93,6 +94,9 @@ void SubForm::Draw_subWindowBack(Graphics& g, int backType) {
     Image& pattern = PatternOf(backType);
     Tile(g, pattern, -g.GetOriginX(), -g.GetOriginY(), view.GetGameWidth() / pattern.GetWidth() + 1,
          view.GetGameHeight() / pattern.GetHeight() + 1);
+    // It hides whatever was drawn before, as a veil over the view does.
+    framework::DrawnTexts::AddFrame(g, -g.GetOriginX(), -g.GetOriginY(), view.GetGameWidth(),
+                                    view.GetGameHeight(), framework::DrawnFrame::WINDOW);
 }
 
 void SubForm::Draw_subWindowBack_toOffscreen(Graphics& g, int backType) {

@@ -2,6 +2,7 @@
 
 #include "framework/base/log.h"
 #include "framework/graphics/drawn_texts.h"
+#include "framework/graphics/seb.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
@@ -198,9 +199,16 @@ void SubForm::Draw_schoolYear(Graphics& g, int ox, int oy, int schoolYear) {
     if (schoolYear < 1 || schoolYear > YEARS) return;
     // A class keeps its colour as it moves up.
     const int color = UserData::GetInstance().paramI_[UserData::PARAMI_YEAROFFINFO1 + schoolYear - 1];
+    /// As the badge reads, in Japanese and in English.
+    constexpr Array<Array<const char*, 2>, YEARS> READINGS = {
+        {{"1年", "1st"}, {"2年", "2nd"}, {"3年", "3rd"}}};
     try {
-        DrawSprite(g, GamePack(), RESRODOVOVI_SEB_SCHOOLYEAR, RESRODOVOVI_IMG_SCHOOLYEAR,
-                   schoolYear - 1 + YEARS * color, ox, oy);
+        const int frame = schoolYear - 1 + YEARS * color;
+        DrawSprite(g, GamePack(), RESRODOVOVI_SEB_SCHOOLYEAR, RESRODOVOVI_IMG_SCHOOLYEAR, frame, ox, oy);
+        const Seb::Bounds badge =
+            Require(GamePack().GetSeb(RESRODOVOVI_SEB_SCHOOLYEAR)).GetBoundingRect(frame);
+        framework::DrawnTexts::AddFigure(g, READINGS[schoolYear - 1][En()], ox + badge.x, oy + badge.y,
+                                         badge.w, badge.h);
     } catch (const std::exception& error) {
         Log::Info(error);
     }

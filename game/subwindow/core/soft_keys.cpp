@@ -21,7 +21,8 @@ using namespace window_kit;
 constexpr int CAPTION_SHADOW = OpaqueColor(1, 41, 115);
 constexpr int CAPTION_WIDTH = 40;
 constexpr int SYMBOL_FRAME_SAVE = 1;
-constexpr int RAISED_KEY_LIFT = 32;
+/// Between the raised key and the key under it.
+constexpr int RAISED_KEY_GAP = 2;
 constexpr int TOUCH_MARGIN = 10;
 
 struct KeyPicture {
@@ -55,14 +56,21 @@ KeyPicture ChangeKeyPicture() {
             Require(sprite)[Seb::SP_H]};
 }
 
+int KeyTop(int height, bool isChangeKey) {
+    return GameView::GetInstance().GetGameHeight() - height - (isChangeKey ? 2 : 4);
+}
+
 Point KeyPosition(int index, const KeyPicture& picture, bool isChangeKey) {
     const GameView& view = GameView::GetInstance();
     const int leftX = isChangeKey ? 12 : 3;
-    const int y = view.GetGameHeight() - picture.h - (isChangeKey ? 2 : 4);
+    const int y = KeyTop(picture.h, isChangeKey);
     switch (index) {
         case SubForm::SOFTKEY_LEFT: return {leftX, y};
         case SubForm::SOFTKEY_RIGHT: return {view.GetGameWidth() - picture.w - 3, y};
-        case SubForm::SOFTKEY_RAISED: return {leftX, y - RAISED_KEY_LIFT};
+        // It stands on the left key, the taller of its two looks, and so below the rows of a list that fills
+        // a narrow view.
+        case SubForm::SOFTKEY_RAISED:
+            return {leftX, KeyTop(ChangeKeyPicture().h, true) - RAISED_KEY_GAP - picture.h};
         default: return {0, y};
     }
 }
@@ -123,10 +131,12 @@ void SubForm::Draw_softLabel(Graphics& g, int softLabelIndex, const std::string&
         DrawPicture(g, GamePack(), picture.img, at.x, at.y);
     }
     DrawCaption(g, str, at, picture.w);
+    // The raised key takes touches first, so its reach stops short of the key under it.
+    const int bottomMargin = softLabelIndex == SOFTKEY_RAISED ? RAISED_KEY_GAP - 1 : TOUCH_MARGIN;
     UserData::Draw_touchButton(
         g, at.x, at.y, picture.w, picture.h, TouchEffect::IMGTOUCHRESOURCEID_RODOVOVI, picture.img,
         picture.seb, touched, kind, keyId, g.GetOriginX(), g.GetOriginY(),
-        TouchOption::Create()->Margin(TOUCH_MARGIN, TOUCH_MARGIN, TOUCH_MARGIN, TOUCH_MARGIN));
+        TouchOption::Create()->Margin(TOUCH_MARGIN, TOUCH_MARGIN, TOUCH_MARGIN, bottomMargin));
 
     if (type == TYPE_PLAYER_EDIT && IsLabel(str, AppData::SOFT_ALL) && PlayerData::Is_existNewMark(true)) {
         Draw_newMark(g, at.x, at.y - 4);

@@ -2,6 +2,7 @@
 
 #include "framework/app/canvas.h"
 #include "framework/base/string_util.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
@@ -52,6 +53,9 @@ void FillView(Graphics& g, int color) {
     g.SetColor(color);
     g.FillRect(0, 0, view.GetGameWidth(), view.GetGameHeight());
     g.SetColor(AppData::COLOR_BLACK);
+    // A veil over the whole view is the window's own backdrop: what was drawn before lies under the window.
+    framework::DrawnTexts::AddFrame(g, 0, 0, view.GetGameWidth(), view.GetGameHeight(),
+                                    framework::DrawnFrame::WINDOW);
 }
 
 bool BackRepeated() {

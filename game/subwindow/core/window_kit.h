@@ -28,7 +28,8 @@ void DrawPictureCentered(Graphics& g, const ResourceManager& pack, int img, int 
 /// One frame of an animation, cut from the given picture.
 void DrawSprite(Graphics& g, const ResourceManager& pack, int seb, int img, int frame, int x, int y);
 void Fill(Graphics& g, int x, int y, int w, int h, int color);
-/// Fills the whole game view wherever the origin is, and leaves the colour black.
+/// Fills the whole game view wherever the origin is, and leaves the colour black. The fill is a window's
+/// backdrop: what was drawn before it lies under the window.
 void FillView(Graphics& g, int color);
 
 /// The right soft key, which repeats while it is held.

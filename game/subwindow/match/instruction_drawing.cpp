@@ -1,6 +1,8 @@
 // What the coach's instruction window shows. `c` is the middle of its sliding panel.
 #include <algorithm>
 
+#include "framework/graphics/drawn_texts.h"
+#include "framework/graphics/seb.h"
 #include "framework/graphics/text_layout.h"
 #include "game/match/base_runners.h"
 #include "game/match/game_manager.h"
@@ -25,6 +27,9 @@ constexpr Array<Array<const char*, 2>, 3> BATTER_STR = {
 constexpr Array<const char*, 3> PITCHER_STR = {"真っ向勝負!", "", "一球入魂!"};
 
 constexpr Point BUTTON_SIZE{80, 52};
+/// The help bubble, from the button's corner.
+constexpr Point HELP_AT{68, 79 - 84};
+constexpr Point HELP_SIZE{17, 17};
 constexpr int SMALLEST_BUTTON_FONT = 7;
 constexpr int JUMPHEIGHT = 2;
 /// Updates for which the player looks at a newly selected button.
@@ -48,9 +53,16 @@ void AddButton(Graphics& g, int x, int y, Point size, int img, int entry) {
 
 void DrawSituationFlag(Graphics& g, bool chance, int c) {
     constexpr int SIDE = 25;
+    /// The word of the picture, pinch then chance, in Japanese and in English.
+    constexpr Array<Array<const char*, 2>, 2> WORDS = {{{"ピンチ", "DANGER"}, {"チャンス", "CHANCE"}}};
+    const Point at{c - 128, 54};
     g.SetColor(chance ? OpaqueColor(255, 148, 0) : OpaqueColor(255, 28, 0));
     for (int row = 0; row < SIDE; ++row) g.FillRect(c - 131, 52 + row, SIDE - row, 1);
-    DigestPack().DrawSeb(g, c - 128, 54, RESRODOVOVIDIGEST_SEB_SUBWINDOW_DIGEST_STR, chance);
+    DigestPack().DrawSeb(g, at.x, at.y, RESRODOVOVIDIGEST_SEB_SUBWINDOW_DIGEST_STR, chance);
+    const Seb::Bounds word =
+        Require(DigestPack().GetSeb(RESRODOVOVIDIGEST_SEB_SUBWINDOW_DIGEST_STR)).GetBoundingRect(chance);
+    framework::DrawnTexts::AddFigure(g, WORDS[chance][SubForm::En()], at.x + word.x, at.y + word.y, word.w,
+                                     word.h);
 }
 
 void DrawBatterNumbers(Graphics& g, const Player& batter, const PlayerData& data, int c) {
@@ -103,6 +115,7 @@ void InstructionScreen::Draw(Graphics& g) {
     DimView(g, HALF_DIM - (phase_.state == FADE_OUT ? HALF_DIM * phase_.count / STDM_ANIME[FADE_OUT] : 0));
 
     DrawWide(g, DigestPack().GetImage(RESRODOVOVIDIGEST_IMG_INSTRUCTION_PANEL), c - 133, 50, 266, 5);
+    framework::DrawnTexts::AddFrame(g, c - 133, 50, 266, 142);
     DrawHeader(g, c);
     udat_.Draw_manager(g, c - 72, 75, Player::DIRECT_DOWN_RIGHT, staffPose, cheer.frame, cheer.flag);
     DrawFocusPlayer(g, c);
@@ -208,9 +221,13 @@ int InstructionScreen::ButtonPicture(int instruction) const {
                                         : RESRODOVOVIDIGEST_IMG_INSTRUCTION_BUTTON;
 }
 
+bool InstructionScreen::ShowsHelp(int instruction) const {
+    return phase_.state == CHOOSE && LooksAvailable(instruction) && instruction != STDM_SELECT_00_MATCH1 &&
+           !apdat_.CheckAlreadyEvent(ExplanationOf(instruction));
+}
+
 void InstructionScreen::DrawInstruction(Graphics& g, int instruction, int x) const {
     constexpr int Y = 84;
-    constexpr Point HELP_SIZE{17, 17};
     const bool choosing = phase_.state == CHOOSE;
     const bool selected = form_.select_ == instruction;
     const bool available = LooksAvailable(instruction);
@@ -221,14 +238,13 @@ void InstructionScreen::DrawInstruction(Graphics& g, int instruction, int x) con
     DrawInstructionText(g, instruction, x + BUTTON_SIZE.x / 2);
     DrawInstructionMarks(g, instruction, x);
 
-    if (choosing && available && instruction != STDM_SELECT_00_MATCH1 &&
-        !apdat_.CheckAlreadyEvent(ExplanationOf(instruction))) {
+    if (ShowsHelp(instruction)) {
         const int frame = LoopFrame(form_.frame_, 20, 10);
-        DrawFrame(g, RESRODOVOVI_SEB_INSTRUCTION_HELP, frame, x + 68, 79);
+        DrawFrame(g, RESRODOVOVI_SEB_INSTRUCTION_HELP, frame, x + HELP_AT.x, Y + HELP_AT.y);
         UserData::Draw_touchButton(
-            g, x + 68, 79, HELP_SIZE.x, HELP_SIZE.y, TouchEffect::IMGTOUCHRESOURCEID_RODOVOVI,
-            RESRODOVOVI_IMG_INSTRUCTION_HELP, RESRODOVOVI_SEB_INSTRUCTION_HELP, frame,
-            GameView::ID_TOUCH_BUTTON,
+            g, x + HELP_AT.x, Y + HELP_AT.y, HELP_SIZE.x, HELP_SIZE.y,
+            TouchEffect::IMGTOUCHRESOURCEID_RODOVOVI, RESRODOVOVI_IMG_INSTRUCTION_HELP,
+            RESRODOVOVI_SEB_INSTRUCTION_HELP, frame, GameView::ID_TOUCH_BUTTON,
             GameView::VALUE_SELECT | (STDM_SELECT_06_MATCH2_EXPLAIN + instruction - STDM_SELECT_01_MATCH2),
             g.GetOriginX(), g.GetOriginY());
     }
@@ -248,11 +264,13 @@ void InstructionScreen::DrawInstructionText(Graphics& g, int instruction, int ce
     } else if (lines[1].empty()) {
         DrawText(g, lines[0], centerX, 99, STYLE);
     } else {
-        // The two lines are one caption, so both take the size at which the wider of them fits.
-        const auto fitted = [&](const std::string& line) {
-            return SubForm::Get_strFitLen_fontSize(g, line, STYLE.size, STYLE.fit, SMALLEST_BUTTON_FONT);
+        // The two lines are one caption, so both take the size at which the wider of them fits. The first
+        // line keeps left of the help bubble while it stands on the button's corner.
+        const int firstRoom = ShowsHelp(instruction) ? 2 * (HELP_AT.x - BUTTON_SIZE.x / 2) : STYLE.fit;
+        const auto fitted = [&](const std::string& line, int room) {
+            return SubForm::Get_strFitLen_fontSize(g, line, STYLE.size, room, SMALLEST_BUTTON_FONT);
         };
-        const int size = std::min(fitted(lines[0]), fitted(lines[1]));
+        const int size = std::min(fitted(lines[0], firstRoom), fitted(lines[1], STYLE.fit));
         const TextStyle both{STYLE.color, STYLE.shadow, size, 0, STYLE.anchor};
         const int drop = (STYLE.size - size) / 2;
         DrawText(g, lines[0], centerX, 91 + drop, both);

@@ -67,6 +67,8 @@ private:
     // instruction_drawing.cpp
     int PanelCenter() const;
     bool LooksAvailable(int instruction) const;
+    /// The help bubble stands on the button's corner until its explanation has been read.
+    bool ShowsHelp(int instruction) const;
     /// Frame and flag of the figures, who cheer once the instruction is given.
     match_kit::Pose CheerPose() const;
     void DrawHeader(Graphics& g, int c) const;
