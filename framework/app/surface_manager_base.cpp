@@ -35,6 +35,29 @@ void DrawRegion(Graphics& g, const SurfaceBase& surface, const TouchComponent& c
     g.DrawRect2(left, top, scaled(c.width), scaled(c.height));
 }
 
+/// Over a window's other regions, its list or page arrows nearest the point take the wheel: the nearest edge
+/// first, then the nearest centre, so that of two regions that the point lies beside the one level with it
+/// wins.
+template <class OnTop>
+TouchComponent* NearestWheelRegion(const std::vector<TouchComponent*>& regions, float x, float y,
+                                   OnTop onTop) {
+    TouchComponent* nearest = nullptr;
+    std::pair<int64_t, int64_t> nearestDistance{};
+    for (TouchComponent* region : regions) {
+        if (!region->Check(TouchOption::FLAG_WHEEL) || !onTop(*region)) continue;
+        const Point at = Require(region->surface_).ToLocal(x, y);
+        const int64_t outsideX = std::max({region->x - at.x, at.x - (region->x + region->width - 1), 0});
+        const int64_t outsideY = std::max({region->y - at.y, at.y - (region->y + region->height - 1), 0});
+        // Twice the offsets from the centre, which keeps them whole.
+        const int64_t offCentreX = 2 * at.x - (2 * region->x + region->width);
+        const int64_t offCentreY = 2 * at.y - (2 * region->y + region->height);
+        const std::pair distance{outsideX * outsideX + outsideY * outsideY,
+                                 offCentreX * offCentreX + offCentreY * offCentreY};
+        if (!nearest || distance < nearestDistance) nearest = region, nearestDistance = distance;
+    }
+    return nearest;
+}
+
 }  // namespace
 
 void SurfaceManagerBase::ClearTouchComponent() {
@@ -63,21 +86,27 @@ bool SurfaceManagerBase::OfferWheel(float x, float y, int notches) {
         regions.insert(regions.end(), own.begin(), own.end());
     }
     std::stable_sort(regions.begin(), regions.end(), TouchComponent::HasLowerPriority);
-    for (auto c = regions.rbegin(); c != regions.rend(); ++c) {
-        const TouchComponent& region = **c;
-        SurfaceBase& surface = Require(region.surface_);
-        const Point at = surface.ToLocal(x, y);
-        if (!SurfaceBase::CheckHitPointRect(at.x, at.y, region.x, region.y, region.width, region.height) ||
-            region.Check(TouchOption::FLAG_THROUGH)) {
-            continue;
-        }
-        const FormManagerBase* forms = Forms();
-        const bool onTop = !forms || region.form_.lock() == forms->GetTopForm();
-        if (!region.Check(TouchOption::FLAG_WHEEL) || !onTop) return false;
-        surface.QueueWheel(region.GetKey(), notches);
-        return true;
-    }
-    return false;
+    const FormManagerBase* forms = Forms();
+    const auto onTop = [top = forms ? forms->GetTopForm() : nullptr, forms](const TouchComponent& region) {
+        return !forms || region.form_.expired() || region.form_.lock() == top;
+    };
+    const auto under = std::find_if(regions.rbegin(), regions.rend(), [&](const TouchComponent* region) {
+        const Point at = Require(region->surface_).ToLocal(x, y);
+        return SurfaceBase::CheckHitPointRect(at.x, at.y, region->x, region->y, region->width,
+                                              region->height) &&
+               !region->Check(TouchOption::FLAG_THROUGH);
+    });
+    const bool hit = under != regions.rend();
+    // What lies under a window is out of the wheel's reach, as it is out of a finger's.
+    if (hit && !onTop(**under)) return true;
+    TouchComponent* taker = hit && (*under)->Check(TouchOption::FLAG_WHEEL) ? *under : nullptr;
+    // Elsewhere on a window, its list or page arrows nearest the pointer take the wheel. The screen at the
+    // bottom, the map or the field, is zoomed by it.
+    const bool overWindow = forms && forms->GetFormsNum() > 1 && forms->GetTopForm() != forms->GetForm(0);
+    if (!taker && overWindow) taker = NearestWheelRegion(regions, x, y, onTop);
+    if (!taker) return false;
+    Require(taker->surface_).QueueWheel(taker->GetKey(), notches);
+    return true;
 }
 
 void SurfaceManagerBase::OnKeyDown(int key) {

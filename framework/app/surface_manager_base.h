@@ -34,8 +34,10 @@ public:
     /// One touch dispatch over all surfaces.
     void DoEvents();
     void OnReceiveTouchEvent(const MotionEvent& evt);
-    /// A wheel turned at the point, which has the engine's origin. The topmost region there takes it when
-    /// it scrolls by the wheel and belongs to the top form; false leaves the wheel to be a pinch.
+    /// A wheel turned at the point, which has the engine's origin. Over the top form, the topmost region
+    /// there takes it when it scrolls by the wheel, else the form's nearest region that does; over a form
+    /// below the top one, nothing does. False leaves the wheel to be a pinch: where nothing is, or over a top
+    /// form that nothing of scrolls by the wheel.
     bool OfferWheel(float x, float y, int notches);
     void OnKeyDown(int key);
     void OnKeyDown(int keyCode, const KeyEvent& evt);

@@ -297,8 +297,7 @@ private:
     /// bar, it moves the cursor by a line as the list's auto-scroll areas do.
     void OnWheel() const {
         if (IsOneOf(region_.id, SCROLL_BAR_KINDS)) return OnTouchVScrollBar();
-        if (region_.id == ID_DLGPAGE) return OnWheelPage();
-        if (region_.id == ID_TOUCH_BUTTON_KEY_UP) return OnWheelArrowPair();
+        if (region_.id == ID_DLGPAGE || region_.id == ID_TOUCH_BUTTON_KEY_UP) return OnWheelArrow();
         if (const TouchComponent* bar = ScrollBarBeside()) {
             TouchEvent step = e_;
             step.component = const_cast<TouchComponent*>(bar);
@@ -309,34 +308,41 @@ private:
         }
     }
 
-    /// The arrow that points the wheel's way is tapped: this one or its partner on the same window.
-    void OnWheelPage() const {
-        const int wanted = e_.dy > 0 ? KEYID_RIGHT : KEYID_LEFT;
-        for (const TouchComponent* c : view_.components_) {
-            if (c->id != ID_DLGPAGE || c->form_.lock() != region_.form_.lock() || PageDirection(*c) != wanted)
-                continue;
-            TouchEvent tap = e_;
-            tap.type = CLICK;
-            tap.component = const_cast<TouchComponent*>(c);
-            return Touch(view_, tap).OnTouchDlgPage();
+    /// Which way a page arrow points: -1 left, 1 right, 0 neither.
+    static int Pointing(const TouchComponent& arrow) {
+        if (arrow.id == ID_DLGPAGE) {
+            const int direction = PageDirection(arrow);
+            return direction == KEYID_LEFT ? -1 : direction == KEYID_RIGHT ? 1 : 0;
         }
+        // The arrow picture's frames go left, right, left lit, right lit.
+        const Vector<int>* args = arrow.option ? &arrow.option->args : nullptr;
+        if (!args || args->Size() <= TouchEffect::IMGTOUCHIDX_SEBF) return 0;
+        return (*args)[TouchEffect::IMGTOUCHIDX_SEBF] % 2 == 0 ? -1 : 1;
     }
 
-    /// Of a window's two page arrows, the right one turns on and the left one back: the wheel lifts off the
-    /// one that points its way, as a click would.
-    void OnWheelArrowPair() const {
+    /// The arrow that points the wheel's way turns, as a click on it would: this one, or of its window's
+    /// others the one nearest it, on its own line first, so that of several pairs the one turned over turns.
+    void OnWheelArrow() const {
+        const int wanted = e_.dy > 0 ? 1 : -1;
+        const auto centre = [](const TouchComponent& c) {
+            return Point{2 * c.x + c.width, 2 * c.y + c.height};
+        };
+        const Point here = centre(region_);
         const TouchComponent* arrow = nullptr;
+        std::pair<int, int> nearest{};
         for (const TouchComponent* c : view_.components_) {
             if (c->id != region_.id || !c->Check(TouchOption::FLAG_WHEEL) ||
-                c->form_.lock() != region_.form_.lock())
+                c->form_.lock() != region_.form_.lock() || Pointing(*c) != wanted) {
                 continue;
-            if (!arrow || (e_.dy > 0 ? c->x > arrow->x : c->x < arrow->x)) arrow = c;
+            }
+            const std::pair distance{std::abs(centre(*c).y - here.y), std::abs(centre(*c).x - here.x)};
+            if (!arrow || distance < nearest) arrow = c, nearest = distance;
         }
         if (!arrow) return;
-        TouchEvent lift = e_;
-        lift.type = UP;
-        lift.component = const_cast<TouchComponent*>(arrow);
-        Touch(view_, lift).Handle();
+        TouchEvent press = e_;
+        press.type = arrow->id == ID_DLGPAGE ? CLICK : UP;
+        press.component = const_cast<TouchComponent*>(arrow);
+        Touch(view_, press).Handle();
     }
 
     // ---- Developer buttons; their value is a set of keys ----

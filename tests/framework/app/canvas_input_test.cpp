@@ -322,53 +322,72 @@ TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
     }
 }
 
-TEST_F(CanvasInput, TheWheelScrollsTheTopWindowsListUnderThePointerAndPinchesElsewhere) {
-    // A map on the root with a list of its own at its left, and a window over the rest of it with a list
-    // and, over part of that list, a region that lets touches through.
-    constexpr int MAP = 'M', ROOT_LIST = 'R', WINDOW = 'B', LIST = 'L', THROUGH = 'T';
-    const auto add = [&](int id, int x, int width, int flags) {
-        app.surface.AddTouchComponent(id, x, 0, width, 240, 0, flags ? TouchOption::Create(flags) : nullptr);
+TEST_F(CanvasInput, TheWheelScrollsTheTopWindowsNearestListAndNeverReachesTheScreenBelow) {
+    // A map with a button and a list of its own at its left; over the rest of it a window with a tall list, a
+    // short one at its top right and, over part of the tall list, a region that lets touches through.
+    constexpr int MAP = 'M', MAP_BUTTON = 'X', MAP_LIST = 'R', WINDOW = 'B', LIST = 'L', SHORT_LIST = 'S',
+                  THROUGH = 'T', PLAIN_WINDOW = 'C';
+    struct Area {
+        int x, y, width, height;
+    };
+    const auto add = [&](int id, Area area, int flags) {
+        app.surface.AddTouchComponent(id, area.x, area.y, area.width, area.height, 0,
+                                      flags ? TouchOption::Create(flags) : nullptr);
     };
     app.root->onDraw = [&](Graphics&) {
-        add(MAP, 0, 480, 0);
-        add(ROOT_LIST, 0, 100, TouchOption::FLAG_WHEEL);
+        add(MAP, {0, 0, 480, 240}, 0);
+        add(MAP_LIST, {0, 0, 60, 240}, TouchOption::FLAG_WHEEL);
+        add(MAP_BUTTON, {60, 0, 60, 240}, 0);
     };
-    const auto window = std::make_shared<TestForm>(1);
-    window->onDraw = [&](Graphics&) {
-        add(WINDOW, 150, 330, 0);
-        add(LIST, 200, 100, TouchOption::FLAG_WHEEL);
-        add(THROUGH, 250, 50, TouchOption::FLAG_THROUGH);
+    const auto drawWindow = [&](Graphics&) {
+        add(WINDOW, {150, 0, 330, 240}, 0);
+        add(LIST, {200, 0, 60, 240}, TouchOption::FLAG_WHEEL);
+        add(SHORT_LIST, {380, 0, 60, 60}, TouchOption::FLAG_WHEEL);
+        add(THROUGH, {230, 0, 30, 240}, TouchOption::FLAG_THROUGH);
     };
+    const auto drawPlainWindow = [&](Graphics&) { add(PLAIN_WINDOW, {150, 0, 330, 240}, 0); };
     std::string seen;
     app.surface.onTouch = [&](const TouchEvent& evt) {
         if (evt.type == TouchEvent::TYPE_WHEEL) {
             seen += fmt::format(" {:c}W{}", evt.component->id, evt.dy);
-        } else if (evt.type == TouchEvent::TYPE_PINCH_START) {
-            seen += fmt::format(" {:c}P", evt.component->id);
+        } else if (evt.type == TouchEvent::TYPE_DOWN || evt.type == TouchEvent::TYPE_PINCH_START) {
+            seen += fmt::format(" {:c}{}", evt.component->id, evt.type == TouchEvent::TYPE_DOWN ? 'D' : 'P');
         }
     };
-    app.forms.Push(window);
-    app.Step(10);
     const struct {
         const char* name;
-        float x;
+        std::function<void(Graphics&)> top;  ///< the window over the map; none for the map alone
+        float x, y;
         int notches;
         const char* seen;
     } cases[] = {
-        {"a notch away scrolls up", 441, 1, " LW-1"},
-        {"two towards the player scroll down", 441, -2, " LW2"},
-        {"a region letting touches through leaves it to the list", 541, 1, " LW-1"},
-        {"the window outside its list is pinched", 921, 1, " BP"},
-        {"a list of the screen under the window is not scrolled", 101, 1, ""},
+        {"a notch away scrolls the list up", drawWindow, 220, 100, 1, " LW-1"},
+        {"two towards the player scroll it down", drawWindow, 220, 100, -2, " LW2"},
+        {"a region letting touches through leaves it to the list", drawWindow, 245, 100, 1, " LW-1"},
+        {"beside the lists, the nearest scrolls", drawWindow, 330, 150, 1, " LW-1"},
+        {"nearer the short list, that one does", drawWindow, 350, 40, 1, " SW-1"},
+        {"the map's list is out of reach of the window's wheel", drawWindow, 30, 100, 1, ""},
+        {"and so is a button of the map", drawWindow, 90, 100, 1, ""},
+        {"a window with no list is pinched", drawPlainWindow, 200, 150, 1, " CD CP"},
+        {"the map alone scrolls its list", nullptr, 30, 100, 1, " RW-1"},
+        {"and is pinched elsewhere", nullptr, 300, 100, 1, " MD MP"},
     };
     for (const auto& c : cases) {
-        Input::InjectMouseMove(c.x, 100);
-        app.Step(2);
+        std::shared_ptr<TestForm> window;
+        if (c.top) {
+            window = std::make_shared<TestForm>(1);
+            window->onDraw = c.top;
+            app.forms.Push(window);
+        }
+        Input::InjectMouseMove(2 * c.x, 2 * c.y);
+        app.Step(10);
         seen.clear();
         Input::InjectWheel(c.notches);
         app.Step(15);
         EXPECT_EQ(seen, c.seen) << c.name;
         EXPECT_FALSE(app.surface.IsTouch()) << c.name;
+        if (window) app.forms.Pop(window);
+        app.Step(2);
     }
 }
 

@@ -1,6 +1,7 @@
 // Touch regions, from a screen's drawing to the values and keys that it gets.
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
+#include "game/subwindow/core/sub_form.h"
 #include "game/ui/touch_effect_manager.h"
 #include "platform/fault.h"
 #include "platform/gpu/gpu.h"
@@ -318,6 +319,86 @@ TEST_F(Regions, TheWheelOverARowTheThumbOrTheTrackScrollsTheListByARowANotch) {
         }
         EXPECT_EQ(form->decides, 0) << place.where;
         EXPECT_FALSE(View().IsTouch()) << place.where;
+    }
+}
+
+// Over a window, the wheel does what a drag of its list does, or a click on its arrow that points the wheel's
+// way, wherever on the window it turns: from the list's rows, from a window-wide region over rows that are no
+// regions, and from beside the arrows, the pair nearest it turning.
+TEST_F(Regions, TheWheelOverAWindowScrollsItsListOrTurnsItsNearestArrows) {
+    constexpr int PAGE = GameView::VALUE_PAGE;
+    using Draw = std::function<void(Graphics&, ValueForm&)>;
+    const auto list = [](int rowKind, int barKind, int cells, int lines, int visible) -> Draw {
+        return [=](Graphics& g, ValueForm& window) {
+            for (int i = 0; i < visible * cells; ++i) {
+                GameView::AddTouch(g, rowKind, 40 + i % cells * 30, 60 + i / cells * 20, 30, 20,
+                                   SELECT | (window.values[SCROLL] * cells + i));
+            }
+            GameView::AddTouch(g, barKind, 200, 60, 5, 98, SCROLL,
+                               TouchOption::Create({lines, visible, SELECT}));
+        };
+    };
+    const Draw rowsUnderADecideRegion = [](Graphics& g, ValueForm&) {
+        GameView::AddTouch(g, GameView::ID_DLGCMD, 0, 0, 240, 240, SELECT | 99);
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 60, 5, 98, SCROLL,
+                           TouchOption::Create({10, 4, SELECT}));
+    };
+    const Draw pagedWindow = [](Graphics& g, ValueForm&) {
+        GameView::AddTouch(g, GameView::ID_DLGCMD, 0, 0, 240, 240, SELECT | 99);
+        SubForm::Draw_titleBarArrow(g, 200, 160, 1, 3, 0);
+    };
+    const Draw twoPairs = [](Graphics& g, ValueForm&) {
+        for (const int row : {1, 2}) {
+            const int y = 50 + 30 * row;
+            SubForm::Draw_arrowButton(g, 40, y, row * 100, true, row, 30, 10, 10, 10, false);
+            SubForm::Draw_arrowButton(g, 160, y, row * 100 + 1, false, row, 10, 30, 10, 10, false);
+        }
+    };
+    const struct {
+        const char* name;
+        Draw draw;
+        Point at;
+        int notches;
+        std::map<int, int> after;
+    } cases[] = {
+        {"a row scrolls its list",
+         list(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 10, 4),
+         {50, 90},
+         -1,
+         {{SCROLL, 4}, {SELECT, 5}}},
+        {"a cell scrolls its grid by a line",
+         list(GameView::ID_SLIST_4LINE_REPEAT, GameView::ID_VSCROLLBAR_4LINE, 4, 9, 2),
+         {130, 70},
+         -1,
+         {{SCROLL, 4}, {SELECT, 8}}},
+        {"rows under a window-wide region scroll with their bar",
+         rowsUnderADecideRegion,
+         {100, 100},
+         2,
+         {{SCROLL, 1}, {SELECT, 2}}},
+        {"a paged window turns on from its middle", pagedWindow, {120, 150}, -1, {{PAGE, 2}}},
+        {"and back", pagedWindow, {120, 150}, 1, {{PAGE, 0}}},
+        {"the pair of arrows level with the wheel turns on",
+         twoPairs,
+         {100, 117},
+         -1,
+         {{PAGE, 201}, {SELECT, 2}}},
+        {"the other pair turns back", twoPairs, {100, 83}, 1, {{PAGE, 100}, {SELECT, 1}}},
+    };
+    for (const auto& c : cases) {
+        const auto window = std::make_shared<ValueForm>();
+        window->values = {{SCROLL, 3}, {SELECT, 4}, {PAGE, 1}};
+        window->onDraw = [&c, &window = *window](Graphics& g) { c.draw(g, window); };
+        FormManager::GetInstance().Push(window);
+        Move(c.at.x, c.at.y);
+        Step(10);
+        platform::Input::InjectWheel(c.notches);
+        Step(3);
+        for (const auto& [type, value] : c.after) EXPECT_EQ(window->values[type], value) << c.name;
+        EXPECT_EQ(window->decides, 0) << c.name;
+        EXPECT_FALSE(View().IsTouch()) << c.name;
+        FormManager::GetInstance().Pop(window);
+        Step(3);
     }
 }
 
