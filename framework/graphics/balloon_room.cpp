@@ -81,14 +81,19 @@ void BalloonRoom::BeginFrame() {
 
 std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
                                    const RectangleF& view, std::span<const RectangleF> keepOff) {
-    PointF move = IntoView(frame, view);
+    const PointF start = IntoView(frame, view);
+    PointF move = start;
     const auto inView = [&](PointF by) { return Holds(view, Moved(frame, by)); };
-    // Each pass clears one more rectangle, so one pass each settles it.
+    const auto firstMet = [&](PointF by) {
+        const RectangleF at = Moved(frame, by);
+        return std::ranges::find_if(keepOff,
+                                    [&](const RectangleF& k) { return Meets(at, k) && !Holds(frame, k); });
+    };
+    // Each pass moves off the first rectangle still met, the shortest way that keeps the tail under it.
     for (size_t pass = 0; pass < keepOff.size(); ++pass) {
         const RectangleF at = Moved(frame, move);
-        const auto met = std::ranges::find_if(
-            keepOff, [&](const RectangleF& k) { return Meets(at, k) && !Holds(frame, k); });
-        if (met == keepOff.end()) break;
+        const auto met = firstMet(move);
+        if (met == keepOff.end()) return move;
         const RectangleF& k = *met;
 
         std::optional<float> sideways;
@@ -104,10 +109,29 @@ std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, floa
         if (const float dy = k.bottom - at.top; inView({move.x, move.y + dy})) upOrDown = dy;
         if (const float dy = k.top - at.bottom; inView({move.x, move.y + dy}))
             upOrDown = Shorter(upOrDown, dy);
-        if (!upOrDown) return std::nullopt;
+        if (!upOrDown) break;
         move.y += *upOrDown;
     }
-    return move;
+    if (firstMet(move) == keepOff.end()) return move;
+    // A move off one rectangle can lead onto another already passed. Then the frame goes to the nearest place
+    // beside any one of them that lies in the view and is clear of all: sideways if there is one, else above
+    // or below; else nowhere.
+    std::optional<PointF> sideways, upOrDown;
+    const auto consider = [&](std::optional<PointF>& nearest, PointF by) {
+        if (!inView(by) || firstMet(by) != keepOff.end()) return;
+        const auto distance = [&](PointF p) { return std::hypot(p.x - start.x, p.y - start.y); };
+        if (!nearest || distance(by) < distance(*nearest)) nearest = by;
+    };
+    const RectangleF at = Moved(frame, start);
+    for (const RectangleF& k : keepOff) {
+        if (const float dx = k.left - at.right; at.right + dx >= tailRight)
+            consider(sideways, {start.x + dx, start.y});
+        if (const float dx = k.right - at.left; at.left + dx <= tailLeft)
+            consider(sideways, {start.x + dx, start.y});
+        consider(upOrDown, {start.x, start.y + k.bottom - at.top});
+        consider(upOrDown, {start.x, start.y + k.top - at.bottom});
+    }
+    return sideways ? sideways : upOrDown;
 }
 
 }  // namespace framework

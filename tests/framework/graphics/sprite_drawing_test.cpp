@@ -1,4 +1,7 @@
 // Animations, laid-out texts and balloons, checked on the pixels that they leave.
+#include <limits>
+#include <optional>
+
 #include "framework/graphics/balloon.h"
 #include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
@@ -296,6 +299,45 @@ TEST_F(SpriteDrawing, ABalloonStandsBesideATitleOrAButtonItWouldCover) {
         EXPECT_EQ(InkWhere(IsRed).Width() > 0, c.tail) << c.what;
         Paint([](Graphics&) {});
         Paint([](Graphics&) {});
+    }
+}
+
+// Moving off one rectangle can lead onto another: the frame ends clear of every one, or is hidden.
+TEST(BalloonPlace, EndsClearOfEveryRectangleOrNowhere) {
+    const RectangleF view(0, 0, 240, 240);
+    constexpr float NO_TAIL = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        RectangleF frame;
+        float tailLeft, tailRight;
+        std::vector<RectangleF> keepOff;
+        std::optional<PointF> move;
+    } cases[] = {
+        {"between a title bar and a row of buttons too close to hold it",
+         {80, 100, 120, 116},
+         98,
+         102,
+         {{0, 90, 240, 105}, {0, 118, 240, 130}},
+         PointF{0, -26}},
+        {"a speech between two buttons, clear beyond the second",
+         {45, 100, 75, 120},
+         NO_TAIL,
+         -NO_TAIL,
+         {{0, 100, 40, 120}, {50, 100, 90, 120}},
+         PointF{45, 0}},
+        {"bars above and below it with no room left in the view",
+         {80, 100, 120, 116},
+         98,
+         102,
+         {{0, 0, 240, 105}, {0, 110, 240, 240}},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PointF> move = PlaceBalloon(c.frame, c.tailLeft, c.tailRight, view, c.keepOff);
+        ASSERT_EQ(move.has_value(), c.move.has_value()) << c.what;
+        if (!move) continue;
+        EXPECT_EQ(move->x, c.move->x) << c.what;
+        EXPECT_EQ(move->y, c.move->y) << c.what;
     }
 }
 
