@@ -1,5 +1,8 @@
+#include "game/shell/my_config.h"
 #include "game/subwindow/core/window_kit.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/rules_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -178,6 +181,42 @@ TEST_F(Innings, ASixInningLineScoreHatchesTheRestUntilExtras) {
         SetHalf(c.inning, 1);
         EXPECT_EQ(match.Is_scoreBoardInningShort(), c.hatched) << c.innings << ' ' << c.inning;
     }
+}
+
+TEST_F(Innings, LiveTheMusicFollowsTheSideAtBatAndInTheDigestItChangesOnlyWithTheInning) {
+    constexpr int SAME = -1, A = RESSOUND_SND_BGM_MATCH_A_NORMAL, B = RESSOUND_SND_BGM_MATCH_B_NORMAL;
+    const struct {
+        bool digest, newInning;  ///< A new inning, or else a new batter.
+        int inning, half, tune;
+    } cases[] = {{false, false, 0, 0, A},   {false, false, 0, 1, B}, {true, false, 0, 0, SAME},
+                 {true, false, 9, 1, SAME}, {true, true, 3, 0, A},   {true, true, 8, 1, A},
+                 {true, true, 9, 0, B}};
+    for (const auto& c : cases) {
+        const test::ValueScope digest(MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM, c.digest);
+        apdat.resSound_ = CountedSounds();
+        SetHalf(c.inning, c.half);
+        c.newInning ? match.Init_inning() : match.Init_batter();
+        for (const int tune : {RESSOUND_SND_BGM_MATCH_A_CHANCE, A, RESSOUND_SND_BGM_MATCH_B_CHANCE, B}) {
+            EXPECT_EQ(Counted(*apdat.resSound_, tune).starts, tune == c.tune ? 1 : 0)
+                << c.digest << ' ' << c.newInning << ' ' << c.inning << ' ' << c.half << ": tune " << tune;
+        }
+    }
+}
+
+TEST_F(Innings, EachBatterCardFadesInThenShowsTodaysLineAfterItsCareer) {
+    // The card shows the career line for 44 frames, then today's line, once the batter has batted today.
+    const auto stateAfter = [&](bool battedToday, int frames) {
+        Today(Batter(), PlayerData::MATCHRECORD_BATTINGNUM_ALL) = battedToday ? 1 : 0;
+        match.Init_batter();
+        for (int frame = 0; frame < frames; ++frame) match.Update_playerInfo();
+        return match.paramI_[Match::PARAMI_BATTERINFO_STATE];
+    };
+    EXPECT_EQ(stateAfter(true, 0), Match::BATTERINFOSTATE_P01_FADEIN);
+    EXPECT_EQ(stateAfter(true, 3), Match::BATTERINFOSTATE_P01_FADEIN);
+    EXPECT_EQ(stateAfter(true, 4), Match::BATTERINFOSTATE_P02_DISPA);
+    EXPECT_EQ(stateAfter(true, 43), Match::BATTERINFOSTATE_P02_DISPA);
+    EXPECT_EQ(stateAfter(true, 44), Match::BATTERINFOSTATE_P03_DISPB);
+    EXPECT_EQ(stateAfter(false, 44), Match::BATTERINFOSTATE_P04_FADEOUT);
 }
 
 }  // namespace

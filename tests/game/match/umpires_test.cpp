@@ -1,0 +1,110 @@
+// The four umpires: where they stand and face, and what each of their calls shows, sounds and tells.
+#include "game/world/map.h"
+#include "tests/support/game/counted_sound.h"
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+class Umpires : public RulesTest {
+protected:
+    Umpires() { apdat.resSound_ = CountedSounds(); }
+
+    Player& Umpire(int base) { return *match.refereeList_[base]; }
+    int SoundsPlayed(int id) const { return Counted(*apdat.resSound_, id).starts; }
+};
+
+TEST_F(Umpires, EveryCallHasItsGestureBubbleLogoSoundAndFeedEntry) {
+    constexpr int NO_LOGO = -1, SILENT = -1;
+    constexpr int OUT = Player::SEB_REFEREE_OUT, SAFE = Player::SEB_REFEREE_SAFE,
+                  TIME = Player::SEB_REFEREE_TIME, SET = Player::SEB_REFEREE_SETUP;
+    const struct {
+        int call, gesture;
+        const char* bubble;  ///< The first line of the call's bubble row.
+        int logo, sound;
+        bool told;  ///< Whether the call goes into the message feed.
+    } cases[] = {
+        {Player::REFEREECALL_OUT, OUT, "アウト", Match::DISPLOGOIDX_OUT, 32, true},
+        {Player::REFEREECALL_SAFE, SAFE, "セーフ", NO_LOGO, 33, false},
+        {Player::REFEREECALL_TIME, TIME, "タイム", NO_LOGO, SILENT, true},
+        {Player::REFEREECALL_PLAYBALL, Player::SEB_REFEREE_PLAYBALL, "プレイボール!",
+         Match::DISPLOGOIDX_PLAYBALL, SILENT, true},
+        {Player::REFEREECALL_FOUL, SAFE, "ファール", Match::DISPLOGOIDX_FOUL, 31, false},
+        {Player::REFEREECALL_STRIKE, SET, "ストライク", NO_LOGO, 34, false},
+        {Player::REFEREECALL_BALL, SET, "ボール", NO_LOGO, 29, false},
+        {Player::REFEREECALL_COUNT_BATTEROUT, OUT, "ﾊﾞｯﾀｰｱｳﾄ", Match::DISPLOGOIDX_OUT, 32, true},
+        {Player::REFEREECALL_COUNT_FOURBALL, SET, "フォアボール", NO_LOGO, SILENT, false},
+        {Player::REFEREECALL_COUNT_DEADBALL, SET, "デッドボール", NO_LOGO, SILENT, false},
+        {Player::REFEREECALL_TERNCHANGE, TIME, "３アウトチェンジ", Match::DISPLOGOIDX_CHANGE, 30, true},
+        {Player::REFEREECALL_GAMESET, OUT, "ゲームセット", Match::DISPLOGOIDX_GAMESET, SILENT, true},
+    };
+    ASSERT_EQ(std::size(cases), Player::REFEREECALL_SEB.Size());
+    const Vector3D home = Map::GetPosFromBase(Match::BASE_HOME);
+    Player& umpire = Umpire(Match::BASE_HOME);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bubble);
+        match.digestResultMsgList_ = {};
+        match.paramI_[Match::PARAMI_DISPLOGO_STATE] = Match::DISPLOGOSTATE_NONE;
+        umpire.fukidashiList_.Clear();
+        apdat.resSound_ = CountedSounds();
+
+        match.Call_referee(c.call, home);
+        umpire.Update_referee();
+
+        EXPECT_EQ(umpire.refereeP_[Player::REFEREEP_STATE], Player::REFEREESTATE_CALL);
+        EXPECT_EQ(umpire.paramI_[Player::PARAMI_SEB], c.gesture);
+        ASSERT_EQ(umpire.fukidashiList_.Size(), 1);
+        EXPECT_STREQ(Player::GetFukidashiLines(umpire.fukidashiList_[0][3])[0], c.bubble);
+
+        const bool shown = match.paramI_[Match::PARAMI_DISPLOGO_STATE] == Match::DISPLOGOSTATE_DISP;
+        EXPECT_EQ(shown ? match.paramI_[Match::PARAMI_DISPLOGO_INDEX] : NO_LOGO, c.logo);
+        for (int id = RESSOUND_SND_SE_UMPIRE_BALL; id <= RESSOUND_SND_SE_UMPIRE_STRIKE; ++id)
+            EXPECT_EQ(SoundsPlayed(id), id == c.sound ? 1 : 0) << "sound " << id;
+
+        ASSERT_EQ(match.digestResultMsgList_.Size(), c.told ? 1 : 0);
+        if (c.told) {
+            const auto& entry = match.digestResultMsgList_[0];
+            EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_CHARA],
+                      Match::DIGESTRESULTMSGFUKIDASHI_CHARA_REFEREE);
+            EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_TYPE], umpire.fukidashiList_[0][3]);
+            EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_SEB], c.gesture);
+        }
+    }
+}
+
+TEST_F(Umpires, ACallIsHeldForThirtyStepsThenTheUmpireGetsSetAgain) {
+    Player& umpire = Umpire(Match::BASE_1);
+    match.Call_referee(Player::REFEREECALL_SAFE, umpire.pos_);
+    for (int step = 1; step < 30; ++step) umpire.Update_referee();
+    EXPECT_EQ(umpire.refereeP_[Player::REFEREEP_STATE], Player::REFEREESTATE_CALL);
+    umpire.Update_referee();
+    EXPECT_EQ(umpire.refereeP_[Player::REFEREEP_STATE], Player::REFEREESTATE_SETUP);
+}
+
+TEST_F(Umpires, EachStandsOffHisBaseAndFacesThePlayBeforeThePitch) {
+    const struct {
+        int base;
+        Vector3D offset;
+        int direct8, direct4;
+    } cases[] = {{Match::BASE_HOME, {-70, 0, -70}, Player::DIRECT_RIGHT, 0},
+                 {Match::BASE_1, {180, 0, -20}, Player::DIRECT_UP_LEFT, 3},
+                 {Match::BASE_2, {90, 0, 90}, Player::DIRECT_LEFT, 1},
+                 {Match::BASE_3, {-20, 0, 180}, Player::DIRECT_DOWN_LEFT, 1}};
+    match.ChangeStep(Match::STEP_MAIN_P01_INIT_ONEBALL);
+    for (const auto& c : cases) {
+        Player& umpire = Umpire(c.base);
+        Vector3D expected = Map::GetPosFromBase(c.base);
+        expected.Add(c.offset);
+        EXPECT_EQ(umpire.pos_.x_, expected.x_) << "base " << c.base;
+        EXPECT_EQ(umpire.pos_.y_, expected.y_) << "base " << c.base;
+        EXPECT_EQ(umpire.pos_.z_, expected.z_) << "base " << c.base;
+        EXPECT_EQ(umpire.refereeP_[Player::REFEREEP_REFEREEID], c.base);
+        umpire.Update_referee();
+        EXPECT_EQ(umpire.paramI_[Player::PARAMI_DIRECT8], c.direct8) << "base " << c.base;
+        EXPECT_EQ(umpire.paramI_[Player::PARAMI_DIRECT4], c.direct4) << "base " << c.base;
+        EXPECT_EQ(umpire.paramI_[Player::PARAMI_SEB], Player::SEB_REFEREE_SETUP) << "base " << c.base;
+    }
+}
+
+}  // namespace
+}  // namespace game
