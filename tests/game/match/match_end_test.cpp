@@ -49,25 +49,34 @@ TEST_F(MatchEnd, WinsAndLossesGoIntoTheRecordsButADrawOnlyIntoTheStudents) {
     EXPECT_EQ(Member(0).Get_allRecord(PlayerData::ALLRECORD_PITCHER_WINNUM), 2);
 }
 
-TEST_F(MatchEnd, APitchersDayGoesIntoTheMatchingSeasonTotals) {
-    PlayerData& pitcher = Member(0);
+TEST_F(MatchEnd, ADaysFiguresGoIntoTheMatchingSeasonTotals) {
+    // The first of the nine both bats and pitches. Every counter of his day differs, so that each total
+    // shows which one it took.
+    PlayerData& student = Member(0);
+    for (int record = 0; record < PlayerData::MATCHRECORD_MAX; ++record)
+        student.todayRecord_[record] = 50 + record;
     const struct {
         int today, season;
         int before, after;
     } figures[] = {
+        {PlayerData::MATCHRECORD_BATTINGNUM, PlayerData::ALLRECORD_BATTER_BATTINGNUM, 30, 34},
+        {PlayerData::MATCHRECORD_HITNUM, PlayerData::ALLRECORD_BATTER_HITNUM, 12, 14},
+        {PlayerData::MATCHRECORD_HOMERUNNUM, PlayerData::ALLRECORD_BATTER_HOMERUNNUM, 3, 4},
+        {PlayerData::MATCHRECORD_GETSCORE, PlayerData::ALLRECORD_BATTER_GETSCORE, 8, 11},
         {PlayerData::MATCHRECORD_PITCHER_OUTNUM, PlayerData::ALLRECORD_PITCHER_OUTNUM, 40, 67},
         {PlayerData::MATCHRECORD_PITCHER_ENEMY_GETSCORE, PlayerData::ALLRECORD_PITCHER_ENEMYSCORENUM, 10, 13},
         {PlayerData::MATCHRECORD_PITCHER_STRIKE3OUTNUM, PlayerData::ALLRECORD_PITCHER_STRIKE3OUTNUM, 20, 27},
         {PlayerData::MATCHRECORD_PITCHER_FOURBALLNUM, PlayerData::ALLRECORD_PITCHER_FOURBALLNUM, 5, 7},
         {-1, PlayerData::ALLRECORD_PITCHER_MATCHNUM, 4, 5},
+        {-1, PlayerData::ALLRECORD_BATTER_STOLENBASE, 6, 6},
     };
     for (const auto& f : figures) {
-        if (f.today >= 0) pitcher.todayRecord_[f.today] = f.after - f.before;
-        pitcher.Add_allRecord(f.season, f.before);
+        if (f.today >= 0) student.todayRecord_[f.today] = f.after - f.before;
+        student.Add_allRecord(f.season, f.before);
     }
     SetScore(3, 3);
     match.Set_matchEndInfo();
-    for (const auto& f : figures) EXPECT_EQ(pitcher.Get_allRecord(f.season), f.after) << f.season;
+    for (const auto& f : figures) EXPECT_EQ(student.Get_allRecord(f.season), f.after) << f.season;
 }
 
 TEST_F(MatchEnd, AFormalTournamentIsWonOnlyByWinningItsLastRound) {
