@@ -206,6 +206,20 @@ TEST_F(Fielders, TheCatcherHurriesHisThrowOnASteal) {
     EXPECT_EQ(catcher.GetCatchBallTime(), 9);
 }
 
+TEST_F(Fielders, EachTakesTheFieldInHisOwnPoseAndFacing) {
+    const struct {
+        int seb, direct8, direct4;
+    } stances[] = {{17, 6, 1}, {35, 7, 0}, {0, 3, 3}, {0, 6, 1}, {0, 1, 1},
+                   {0, 6, 1},  {0, 1, 1},  {0, 6, 1}, {0, 3, 1}};
+    Fielding().Test_setInitParam_sebAndDirect();
+    for (int position = 0; position < Team::PLAYER_NUM; ++position) {
+        const auto& s = stances[position];
+        EXPECT_EQ(Fielder(position).paramI_[Player::PARAMI_SEB], s.seb) << position;
+        EXPECT_EQ(Fielder(position).paramI_[Player::PARAMI_DIRECT8], s.direct8) << position;
+        EXPECT_EQ(Fielder(position).paramI_[Player::PARAMI_DIRECT4], s.direct4) << position;
+    }
+}
+
 TEST_F(Fielders, ABuntHalvesTheFieldersStartBeforeTheCommonHalving) {
     // A beginner starts 12 to 15 frames late, at random; the catcher 5 more.
     const struct {
