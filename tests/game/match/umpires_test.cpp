@@ -99,10 +99,96 @@ TEST_F(Umpires, EachStandsOffHisBaseAndFacesThePlayBeforeThePitch) {
         EXPECT_EQ(umpire.pos_.y_, expected.y_) << "base " << c.base;
         EXPECT_EQ(umpire.pos_.z_, expected.z_) << "base " << c.base;
         EXPECT_EQ(umpire.refereeP_[Player::REFEREEP_REFEREEID], c.base);
+        EXPECT_TRUE(umpire.IsCharaTypeReferee());
+        EXPECT_EQ(umpire.refereeP_[Player::REFEREEP_STATE], Player::REFEREESTATE_SETUP);
         umpire.Update_referee();
         EXPECT_EQ(umpire.paramI_[Player::PARAMI_DIRECT8], c.direct8) << "base " << c.base;
         EXPECT_EQ(umpire.paramI_[Player::PARAMI_DIRECT4], c.direct4) << "base " << c.base;
         EXPECT_EQ(umpire.paramI_[Player::PARAMI_SEB], Player::SEB_REFEREE_SETUP) << "base " << c.base;
+    }
+}
+
+TEST_F(Umpires, InPlayAnUmpireWalksUntilTheBallIsHeldByOrThrownToTheManCoveringHisBase) {
+    constexpr int SET = Player::SEB_REFEREE_SETUP, WALK = Player::SEB_REFEREE_WALK;
+    Team& fielding = *match.teams_[1];
+    fielding.deffenceRoleFlag_.Fill(0);
+    fielding.OnDeffenceRoleFlag(Match::POSITION_1, Team::DEFFENCEROLEFLAG_BASECOVER_1);
+    Player& firstBaseman = *fielding.deffencePlayerAry_[Match::POSITION_1];
+    const auto gestures = [&] {
+        Array<int, Match::BASE_MAX> seen;
+        for (int base = 0; base < Match::BASE_MAX; ++base) {
+            Umpire(base).Update_referee();
+            seen[base] = Umpire(base).paramI_[Player::PARAMI_SEB];
+        }
+        return seen;
+    };
+    const auto nobodyHasIt = [&] {
+        ball->havePlayer_.reset();
+        ball->paramI_[Ball::PARAMI_MOVE_TEAM] = ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = -1;
+    };
+
+    match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE - 1);
+    nobodyHasIt();
+    EXPECT_EQ(gestures(), (Array<int, 4>{SET, SET, SET, SET})) << "before the ball is in play";
+    match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+    EXPECT_EQ(gestures(), (Array<int, 4>{WALK, WALK, WALK, WALK}));
+    ball->havePlayer_ = firstBaseman.shared_from_this();
+    EXPECT_EQ(gestures(), (Array<int, 4>{WALK, SET, WALK, WALK})) << "held at first";
+    nobodyHasIt();
+    ball->paramI_[Ball::PARAMI_MOVE_TEAM] = 1;
+    ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = Match::POSITION_1;
+    EXPECT_EQ(gestures(), (Array<int, 4>{WALK, SET, WALK, WALK})) << "thrown to first";
+    ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = Match::POSITION_2;
+    EXPECT_EQ(gestures(), (Array<int, 4>{WALK, WALK, WALK, WALK})) << "thrown to the second baseman";
+}
+
+TEST_F(Umpires, InPlayTheyWatchTheBallAndAtTheChangeOfSidesTheyFaceHome) {
+    // The ball is out in deep right, so that watching it and facing home plate look different ways.
+    ball->posShadow_ = {2000, 0, -600};
+    const auto facing = [&](int base, const Vector3D& toward) {
+        Player reference;
+        reference.SetDirectFrom2Pos(Umpire(base).pos_, toward);
+        return reference.paramI_[Player::PARAMI_DIRECT8];
+    };
+    for (const auto& [step, watched] :
+         {std::pair{Match::STEP_MAIN_P20_MAIN_DEFFENCE, ball->posShadow_},
+          std::pair{Match::STEP_MAIN_P41_TERNCHANGE, Map::GetPosFromBase(Match::BASE_HOME)}}) {
+        match.ChangeStep(step);
+        for (const int base : {Match::BASE_1, Match::BASE_2, Match::BASE_3}) {
+            ASSERT_NE(facing(base, ball->posShadow_), facing(base, Map::GetPosFromBase(Match::BASE_HOME)));
+            Umpire(base).Update_referee();
+            EXPECT_EQ(Umpire(base).paramI_[Player::PARAMI_DIRECT8], facing(base, watched))
+                << "step " << step << ", base " << base;
+        }
+    }
+}
+
+TEST_F(Umpires, TheCoachesSpeakForABatterAndAHalfInningAndStayQuietAtARun) {
+    constexpr int NO_ROW = -1;
+    Player& opponentsBatter = *match.teams_[1]->playerList_[0];
+    const struct {
+        int call;
+        Player* figure;
+        int half, row, rightIcon;
+    } cases[] = {{Match::MANAGERCALL_ATBATIN, &Batter(), 1, Player::FUKIDASHI_MANAGER_ATBATIN, 0},
+                 {Match::MANAGERCALL_ATBATIN, &opponentsBatter, 0, Player::FUKIDASHI_MANAGER_ATBATIN, 1},
+                 {Match::MANAGERCALL_INNING_START, nullptr, 0, Player::FUKIDASHI_MANAGER_INNING_START, 0},
+                 {Match::MANAGERCALL_INNING_START, nullptr, 1, Player::FUKIDASHI_MANAGER_INNING_START, 1},
+                 {Match::MANAGERCALL_SCORE_GLAD, nullptr, 0, NO_ROW, 0},
+                 {Match::MANAGERCALL_SCORE_SAD, nullptr, 1, NO_ROW, 0}};
+    for (const auto& c : cases) {
+        match.digestResultMsgList_ = {};
+        SetHalf(0, c.half);
+        match.Call_manager(c.call, c.figure);
+        ASSERT_EQ(match.digestResultMsgList_.Size(), c.row == NO_ROW ? 0 : 1) << c.call;
+        if (c.row == NO_ROW) continue;
+        const auto& entry = match.digestResultMsgList_[0];
+        EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_CHARA],
+                  Match::DIGESTRESULTMSGFUKIDASHI_CHARA_MANAGER);
+        EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_TYPE], c.row);
+        EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_INDEX], 0);
+        EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_SEB], 0);
+        EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_RIGHTICON], c.rightIcon) << c.call << ' ' << c.half;
     }
 }
 
