@@ -18,6 +18,7 @@ TEST_F(Innings, TheCountFollowsEachCall) {
         {1, Match::COUNTTYPE_BALL, false, {2, 1, 0}},       {2, Match::COUNTTYPE_STRIKE, false, {1, 3, 0}},
         {1, Match::COUNTTYPE_FOUL, false, {1, 2, 0}},       {2, Match::COUNTTYPE_FOUL, false, {1, 2, 0}},
         {2, Match::COUNTTYPE_BUNT_FALSE, false, {0, 0, 1}}, {2, Match::COUNTTYPE_OUT, true, {1, 2, 1}},
+        {1, Match::COUNTTYPE_BUNT_FALSE, false, {1, 2, 0}},
     };
     for (const auto& c : cases) {
         SetCount(1, c.strikes, 0);
@@ -217,6 +218,33 @@ TEST_F(Innings, EachBatterCardFadesInThenShowsTodaysLineAfterItsCareer) {
     EXPECT_EQ(stateAfter(true, 43), Match::BATTERINFOSTATE_P02_DISPA);
     EXPECT_EQ(stateAfter(true, 44), Match::BATTERINFOSTATE_P03_DISPB);
     EXPECT_EQ(stateAfter(false, 44), Match::BATTERINFOSTATE_P04_FADEOUT);
+}
+
+TEST_F(Innings, InTheDigestEachHalfInningButTheFirstStartsWithAnEmptyFeed) {
+    const test::ValueScope digest(MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM, true);
+    const struct {
+        int inning, half;
+        bool kept;
+    } cases[] = {{0, 0, true}, {0, 1, false}, {1, 0, false}, {1, 1, false}};
+    for (const auto& c : cases) {
+        match.digestResultMsgList_ = {{Match::DIGESTRESULTMSGTYPE_HIT2}};
+        SetHalf(c.inning, c.half);
+        match.Init_inning();
+        EXPECT_EQ(match.digestResultMsgList_.Size(), c.kept ? 1 : 0) << c.inning << ' ' << c.half;
+    }
+}
+
+TEST_F(Innings, AnOutTakenByTheClubSetsTheCheerSquadOffAfterAPause) {
+    for (const int half : {0, 1}) {
+        SetHalf(0, half);
+        SetCount(0, 0, 0);
+        match.Change_assistCheerState(Match::ASSISTCHEER_STATE_STAND);
+        match.Proc_count(Match::COUNTTYPE_OUT);
+        const bool clubFields = half == 1;
+        EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATE],
+                  clubFields ? Match::ASSISTCHEER_STATE_GLAD_MINI : Match::ASSISTCHEER_STATE_STAND);
+        EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATECNT], clubFields ? -10 : 0);
+    }
 }
 
 }  // namespace

@@ -211,18 +211,18 @@ TEST_F(Pitch, EachEdgeInTheContestScalesItsSideByItsPercent) {
 
 TEST_F(Pitch, TheBatterIsWeighedByHisMeetAndPowerAndThePitcherByHisSpeedAndBreakingBall) {
     // Every parameter of both differs, so that each side shows which two it read; meet counts once and
-    // power twice, ball speed twice and the breaking ball once, and the corner counts the pitcher 1.2 times.
-    // Stamina stays as it was, so that nobody is tired.
+    // power twice, ball speed three times and the breaking ball once, and the corner counts the pitcher 1.2
+    // times. Stamina stays as it was, so that nobody is tired.
     ResetEdges();
     const auto setParams = [](const Player& player, Array<int, 8> values) {
         for (int param = 0; param < 8; ++param) player.GetPlayerData()->paramStatus_[param] = values[param];
     };
     setParams(Batter(), {400, 150, 450, 300, 50, 150, 250, 350});
     setParams(Pitcher(), {400, 200, 250, 350, 100, 300, 400, 50});
-    apdat.throwBallData_[0].battingBattle_wValue_ = {1, 2, 2, 1};
+    apdat.throwBallData_[0].battingBattle_wValue_ = {1, 2, 3, 1};
     const PitchOdds odds = Odds(0);
     EXPECT_EQ(odds.BatterEva(), (150 + 2 * 450) / 3);
-    EXPECT_EQ(odds.PitcherEva(), (2 * 100 + 400) / 3 * 12 / 10);
+    EXPECT_EQ(odds.PitcherEva(), (3 * 100 + 400) / 4 * 12 / 10);
 }
 
 TEST_F(Pitch, TheLeadNeededToDominateGrowsWithTheLevelOfPlayUpToSixHundred) {
