@@ -72,8 +72,12 @@ TEST_F(Umpires, EveryCallHasItsGestureBubbleLogoSoundAndFeedEntry) {
     }
 }
 
-TEST_F(Umpires, ACallIsHeldForThirtyStepsThenTheUmpireGetsSetAgain) {
+TEST_F(Umpires, EachCallIsHeldForThirtyStepsThenTheUmpireGetsSetAgain) {
+    // He has stood for a while first, and a call replaces the one before it at once.
     Player& umpire = Umpire(Match::BASE_1);
+    for (int step = 0; step < 40; ++step) umpire.Update_referee();
+    match.Call_referee(Player::REFEREECALL_OUT, umpire.pos_);
+    for (int step = 0; step < 10; ++step) umpire.Update_referee();
     match.Call_referee(Player::REFEREECALL_SAFE, umpire.pos_);
     for (int step = 1; step < 30; ++step) umpire.Update_referee();
     EXPECT_EQ(umpire.refereeP_[Player::REFEREEP_STATE], Player::REFEREESTATE_CALL);
@@ -135,6 +139,7 @@ TEST_F(Umpires, InPlayAnUmpireWalksUntilTheBallIsHeldByOrThrownToTheManCoveringH
     ball->havePlayer_ = firstBaseman.shared_from_this();
     EXPECT_EQ(gestures(), (Array<int, 4>{WALK, SET, WALK, WALK})) << "held at first";
     nobodyHasIt();
+    ball->paramI_[Ball::PARAMI_MOVE_SETTYPE] = Ball::SETTYPE_CHARA;
     ball->paramI_[Ball::PARAMI_MOVE_TEAM] = 1;
     ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = Match::POSITION_1;
     EXPECT_EQ(gestures(), (Array<int, 4>{WALK, SET, WALK, WALK})) << "thrown to first";
