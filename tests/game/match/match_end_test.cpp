@@ -47,6 +47,8 @@ TEST_F(MatchEnd, WinsAndLossesGoIntoTheRecordsButADrawOnlyIntoTheStudents) {
     EXPECT_EQ(Member(3).Get_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM), 12);
     EXPECT_EQ(Member(0).Get_allRecord(PlayerData::ALLRECORD_PLAYER_JOINNUM), 6);
     EXPECT_EQ(Member(0).Get_allRecord(PlayerData::ALLRECORD_PITCHER_WINNUM), 2);
+    EXPECT_EQ(Member(0).Get_allRecord(PlayerData::ALLRECORD_PITCHER_LOSENUM), 3);
+    EXPECT_EQ(Member(0).Get_allRecord(PlayerData::ALLRECORD_PITCHER_FOURBALLNUM), 0);
 }
 
 TEST_F(MatchEnd, ADaysFiguresGoIntoTheMatchingSeasonTotals) {
