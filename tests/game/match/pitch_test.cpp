@@ -90,6 +90,7 @@ TEST_F(Pitch, SkillsAndBuntsShiftTheWeights) {
     } cases[] = {{SkillData::EFFTYPE_BATTER_HITS_MACHINE, 0, false, {0, 43, 74, 58, 12}},
                  {SkillData::EFFTYPE_BATTER_HOMERUN_BATTER, 0, false, {0, 57, 83, 49, 48}},
                  {SkillData::EFFTYPE_PERSONAL_BRAWLING, 150, false, {0, 72, 83, 73, 12}},
+                 {SkillData::EFFTYPE_PERSONAL_NATUAL, 150, false, {0, 48, 83, 49, 18}},
                  {SkillData::EFFTYPE_BATTER_FULLBASE_MAX, 0, false, {0, 48, 83, 49, 12}},
                  {SkillData::EFFTYPE_BATTER_BUNT_CRAFTSMAN, 0, true, {0, 19, 83, 49, 12}},
                  {SkillData::EFFTYPE_PERSONAL_SATISFACTORY, 150, true, {0, 12, 83, 49, 12}}};
