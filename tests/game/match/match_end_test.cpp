@@ -110,5 +110,15 @@ TEST_F(MatchEnd, TheWinGoesToTheFirstPitcherWhoLedAndGotAnOut) {
     EXPECT_EQ(match.Get_winLosePitcherData(), &Member(2));
 }
 
+TEST_F(MatchEnd, TheLossGoesToTheFirstPitcherWhoTrailedAndGotAnOut) {
+    SetScore(0, 1);
+    for (const int slot : {1, 2}) Batting().Join_pitcherData(&Member(slot));
+    Member(0).Proc_updatePitcherWinInfo(1);
+    Member(0).AddMatchRecord(PlayerData::MATCHRECORD_PITCHER_OUTNUM, 1);
+    EXPECT_EQ(match.Get_winLosePitcherData(), &Member(1));
+    Member(2).AddMatchRecord(PlayerData::MATCHRECORD_PITCHER_OUTNUM, 1);
+    EXPECT_EQ(match.Get_winLosePitcherData(), &Member(2));
+}
+
 }  // namespace
 }  // namespace game
