@@ -1,7 +1,9 @@
 // The fielders' roles, their catches, and what the ball holder does.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "tests/support/game/diamond_fixture.h"
 
@@ -51,6 +53,90 @@ TEST_F(Fielders, AFlyGoesToTheNearestAndTheOthersCoverForHim) {
     for (const auto& c : cases) {
         SetFly(c.first, 200);
         EXPECT_EQ(AssignRoles(), c.second) << &c - cases;
+    }
+}
+
+TEST_F(Fielders, TheOthersBackUpAndRelayByWhoFieldsTheBall) {
+    // The positions holding each of the roles that the cover table leaves out.
+    const auto holders = [&](int role) {
+        std::vector<int> positions;
+        for (int position = 0; position < Team::PLAYER_NUM; ++position) {
+            if (Fielding().CheckDeffenceRoleFlag(position, role)) positions.push_back(position);
+        }
+        return positions;
+    };
+    const auto fly = [&](Vector3D landing) { return [=, this] { SetFly(landing, 200); }; };
+    const auto held = [&](int position, int defenceStep) {
+        return [=, this] {
+            match.ChangeDeffenceStep(defenceStep);
+            Fielder(position).HaveBall(*ball);
+        };
+    };
+    // The ball came back from the outfield; whoever stands on second covers it.
+    const auto fielded = [&](int atSecond) {
+        return [=, this] {
+            match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+            ball->pos_ = Fielder(Match::POSITION_CENTER).pos_;
+            Fielder(atSecond).pos_ = Base(Match::BASE_2);
+        };
+    };
+    const struct {
+        const char* play;
+        std::function<void()> set;
+        std::vector<int> main, backUps, relays, secondChoices, backingTheSecond;
+    } cases[] = {
+        {"fly to left", fly(Fielder(6).pos_), {6}, {7, 8}, {5}, {}, {}},
+        {"fly to right", fly(Fielder(8).pos_), {8}, {6, 7}, {3}, {}, {}},
+        {"fly by first base", fly(Base(1, 0, 150)), {2}, {8}, {}, {}, {6, 7}},
+        {"grounder held by the first baseman",
+         held(2, Match::DEFFENCESTEP_P02_GROUNDER),
+         {2},
+         {3},
+         {},
+         {},
+         {}},
+        {"grounder held by the left fielder",
+         held(6, Match::DEFFENCESTEP_P03_GROUNDER_OUTFIELD),
+         {6},
+         {7, 8},
+         {5},
+         {},
+         {}},
+        {"a loose throw is a grounder again",
+         [&] {
+             held(4, Match::DEFFENCESTEP_P10_CATCH)();
+             ball->OnFlag(Ball::FLAG_MOVEOVER);
+         },
+         {4},
+         {},
+         {},
+         {},
+         {}},
+        {"a throw off the wall is still fielded",
+         [&] {
+             held(4, Match::DEFFENCESTEP_P10_CATCH)();
+             ball->OnFlag(Ball::FLAG_HIT_WALL);
+         },
+         {},
+         {},
+         {},
+         {},
+         {}},
+        {"fielded, second baseman on second", fielded(3), {}, {}, {5}, {}, {}},
+        {"fielded, shortstop on second", fielded(5), {}, {}, {3}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        ball->havePlayer_.reset();
+        ball->paramI_[Ball::PARAMI_FLAG] = 0;
+        for (int position = 0; position < Team::PLAYER_NUM; ++position)
+            Fielder(position).pos_ = Map::GetPosFromPosition(position);
+        c.set();
+        Fielding().Update_deffenceRole();
+        EXPECT_EQ(holders(Team::DEFFENCEROLEFLAG_MAIN), c.main) << c.play;
+        EXPECT_EQ(holders(Team::DEFFENCEROLEFLAG_SUPORT), c.backUps) << c.play;
+        EXPECT_EQ(holders(Team::DEFFENCEROLEFLAG_RELAY), c.relays) << c.play;
+        EXPECT_EQ(holders(Team::DEFFENCEROLEFLAG_MAINSUB), c.secondChoices) << c.play;
+        EXPECT_EQ(holders(Team::DEFFENCEROLEFLAG_MAINSUB_SUPORT), c.backingTheSecond) << c.play;
     }
 }
 
