@@ -628,8 +628,9 @@ TEST_F(Pitch, EachKindOfHitLeavesTheBatAtAnAngleOfItsOwn) {
     const int sharp = AddSkill(SkillData::EFFTYPE_BATTER_HITS_MACHINE, 100).id_;
     const int loaded = AddSkill(SkillData::EFFTYPE_BATTER_FULLBASE_MAX, 100).id_;
     // A home run rises up to 20 degrees, or 16 for a slugger. A hit rises, from 40 down to 0 or from 32
-    // for a sharp hitter, below a draw of 70, or 84 for a sharp hitter, and else drives down 5 to 20
-    // degrees. A grounder is a pop-up of up to 80 half of the time, and else goes down 5 to 25.
+    // for a sharp hitter and falling fast at first (25 at a second draw of 20, 10 at 49), below a draw of 70,
+    // or 84 for a sharp hitter, and else drives down 5 to 20 degrees. A grounder is a pop-up of up to 80 half
+    // of the time, and else goes down 5 to 25.
     const struct {
         int outcome, skill;
         bool trailsByOne, basesLoaded;
@@ -641,6 +642,8 @@ TEST_F(Pitch, EachKindOfHitLeavesTheBatAtAnAngleOfItsOwn) {
                  {Ball::BATTINGRESULT_HOMERUN, comeback, true, false, {99}, 16},
                  {Ball::BATTINGRESULT_HOMERUN, comeback, false, false, {99}, 20},
                  {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 0}, 40},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 20}, 25},
+                 {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 49}, 10},
                  {Ball::BATTINGRESULT_HIT, -1, false, false, {69, 99}, 0},
                  {Ball::BATTINGRESULT_HIT, -1, false, false, {70, 0}, -5},
                  {Ball::BATTINGRESULT_HIT, -1, false, false, {70, 99}, -20},
@@ -648,6 +651,7 @@ TEST_F(Pitch, EachKindOfHitLeavesTheBatAtAnAngleOfItsOwn) {
                  {Ball::BATTINGRESULT_HIT, sharp, false, false, {84, 99}, -20},
                  {Ball::BATTINGRESULT_HIT, loaded, false, true, {83, 0}, 32},
                  {Ball::BATTINGRESULT_HIT, loaded, false, false, {83, 0}, -5},
+                 {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {49, 0}, 0},
                  {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {49, 99}, 80},
                  {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {50, 0}, -5},
                  {Ball::BATTINGRESULT_GROUNDER, -1, false, false, {50, 99}, -25},
