@@ -566,6 +566,8 @@ TEST_F(Pitch, ARunnerStealsBelowADrawOfHisSpeedsPoints) {
     // the line-up's speed of 100; 5 for a speed of 500, 1 for 100; halved on second base. Times 1.8, then 1.5
     // for a master thief and 1.1 for a toddler.
     SetParams(Batter(), 100);
+    // Only the line-up's speed counts, not its other parameters.
+    Batter().GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_04_BALLSPEED] = 300;
     udat.startMemberData_order_.Fill(Batter().GetPlayerData());
     PlayerData& runner = *RunnerFrom(1).GetPlayerData();
     const int master = AddSkill(SkillData::EFFTYPE_RUNNER_STEALS_MASTER, 100).id_;
@@ -799,6 +801,8 @@ TEST_F(Pitch, BuntsNeedARunnerToMoveAndAnOutToSpare) {
 
 TEST_F(Pitch, AFastRunnerStealsSecondTwiceAsOftenAsThird) {
     SetParams(Batter(), 100);
+    // Only the line-up's speed counts, not its other parameters.
+    Batter().GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_04_BALLSPEED] = 300;
     udat.startMemberData_order_.Fill(Batter().GetPlayerData());
     PlayerData& runner = *RunnerFrom(1).GetPlayerData();
     runner.paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 500;
