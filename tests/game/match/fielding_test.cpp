@@ -170,6 +170,9 @@ TEST_F(Fielders, AFlyThatNobodyReachesInTimeIsPlayedAsAGrounder) {
     EXPECT_FALSE(Fielding().IsCatchMode_FlyToGrounder());
     SetFly(gap, run + 2);
     EXPECT_TRUE(Fielding().IsCatchMode_FlyToGrounder());
+    // And so somebody goes for it, as for a grounder.
+    SetPath(gap, {0, 0, 0}, 50);
+    EXPECT_NE(AssignRoles()[0], -1);
 }
 
 TEST_F(Fielders, AGrounderGoesToWhoeverCanMeetItFirst) {
