@@ -1,5 +1,6 @@
 // The four umpires: where they stand and face, and what each of their calls shows, sounds and tells.
 #include "game/world/map.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/counted_sound.h"
 #include "tests/support/game/rules_fixture.h"
 
@@ -195,6 +196,46 @@ TEST_F(Umpires, TheCoachesSpeakForABatterAndAHalfInningAndStayQuietAtARun) {
         EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_FUKIDASHI_SEB], 0);
         EXPECT_EQ(entry[Match::DIGESTRESULTMSGIDX_RIGHTICON], c.rightIcon) << c.call << ' ' << c.half;
     }
+}
+
+class UmpirePortrait : public GlScreenTest, public RulesTest {
+protected:
+    UmpirePortrait() {
+        LoadShippedPack(AppData::RSRES_RODOVOVI);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_REFEREE);
+    }
+
+    std::vector<int> Portrait(int gesture, int cnt, int direct8) {
+        Paint([&](Graphics& g) {
+            Player::Draw_subWindow_referee(g, SIZE / 2, SIZE / 2, gesture, cnt, direct8);
+        });
+        std::vector<int> picture;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) picture.push_back(At(x, y));
+        }
+        return picture;
+    }
+};
+
+TEST_F(UmpirePortrait, WalkingAndSetPortraitsSwayEveryFourTicksAndTheRestStandStill) {
+    // Walking and set sway through the frames 0, 1, 0, 2 of their facing, three to a facing, set drawn
+    // from the running animation; every other gesture shows the frame of its facing.
+    constexpr int WALK = Player::SEB_REFEREE_WALK, SET = Player::SEB_REFEREE_SETUP;
+    for (const int gesture : {WALK, SET}) {
+        SCOPED_TRACE(gesture);
+        const auto still = Portrait(gesture, 0, 1);
+        EXPECT_EQ(Portrait(gesture, 3, 1), still);
+        EXPECT_NE(Portrait(gesture, 4, 1), still);
+        EXPECT_EQ(Portrait(gesture, 8, 1), still);
+        EXPECT_NE(Portrait(gesture, 12, 1), still);
+        EXPECT_NE(Portrait(gesture, 12, 1), Portrait(gesture, 4, 1));
+        EXPECT_NE(Portrait(gesture, 12, 0), Portrait(gesture, 0, 1)) << "frame 2 stays in its own facing";
+        EXPECT_EQ(Portrait(gesture, 16, 1), still);
+        EXPECT_EQ(Portrait(gesture, 20, 1), Portrait(gesture, 4, 1));
+    }
+    EXPECT_EQ(Portrait(SET, 0, 1), Portrait(Player::SEB_REFEREE_RUN, 0, 3));
+    EXPECT_EQ(Portrait(Player::SEB_REFEREE_OUT, 4, 2), Portrait(Player::SEB_REFEREE_OUT, 0, 2));
+    EXPECT_NE(Portrait(Player::SEB_REFEREE_OUT, 0, 2), Portrait(Player::SEB_REFEREE_OUT, 0, 1));
 }
 
 }  // namespace
