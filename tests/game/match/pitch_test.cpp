@@ -485,17 +485,29 @@ TEST_F(Pitch, TheCourseFallsInTheRangeThatItsDrawTheCountAndTheControlGive) {
     PlayerData& pitcher = *Pitcher().GetPlayerData();
     const struct {
         int balls, strikes, control, aimDraw, courseDraw, course;
-    } cases[] = {
-        {0, 0, 300, 0, 0, 50},    {0, 0, 300, 49, 99, 110}, {0, 0, 300, 0, 50, 80},   {0, 0, 300, 50, 0, 35},
-        {0, 0, 300, 84, 99, 125}, {0, 0, 300, 85, 0, 0},    {0, 0, 300, 99, 99, 200}, {3, 0, 300, 0, 0, 90},
-        {0, 2, 300, 0, 99, 90},   {0, 2, 200, 0, 0, 10},    {0, 2, 200, 50, 0, 0},    {3, 0, 400, 0, 0, 110},
-        {3, 0, 400, 50, 99, 135}, {3, 0, 500, 84, 0, 105},  {3, 0, 395, 50, 0, 104},  {0, 2, 100, 0, 0, 10}};
+    } cases[] = {{0, 0, 300, 0, 0, 50},    {0, 0, 300, 49, 99, 110}, {0, 0, 300, 0, 50, 80},
+                 {0, 0, 300, 50, 0, 35},   {0, 0, 300, 84, 99, 125}, {0, 0, 300, 85, 0, 0},
+                 {0, 0, 300, 99, 99, 200}, {3, 0, 300, 0, 0, 90},    {0, 2, 300, 0, 99, 90},
+                 {0, 2, 200, 0, 0, 10},    {0, 2, 200, 50, 0, 0},    {3, 0, 400, 0, 0, 110},
+                 {3, 0, 400, 50, 99, 135}, {3, 0, 500, 84, 0, 105},  {3, 0, 395, 50, 0, 104},
+                 {0, 2, 100, 0, 0, 10},    {0, 0, 200, 50, 0, 5}};
     for (const auto& c : cases) {
         SetCount(c.balls, c.strikes);
         pitcher.paramStatus_[PlayerData::PARAM_STATUS_05_CONTROL] = c.control;
         SetNextDraws({{100, c.aimDraw}, {100, c.courseDraw}});
         EXPECT_EQ(pitcher.GetPitcherCorseValue(apdat.throwBallData_[0]), c.course) << &c - cases;
     }
+
+    // What a pitch needs weighs the pitcher's ball speed and breaking ball by its own two weights: here
+    // twice 200 and once 500, which a control of 300 matches.
+    SetCount(0, 0);
+    pitcher.paramStatus_[PlayerData::PARAM_STATUS_04_BALLSPEED] = 200;
+    pitcher.paramStatus_[PlayerData::PARAM_STATUS_06_BREAKINGBALL] = 500;
+    pitcher.paramStatus_[PlayerData::PARAM_STATUS_07_CLEVER] = 0;
+    pitcher.paramStatus_[PlayerData::PARAM_STATUS_05_CONTROL] = 300;
+    apdat.throwBallData_[0].controllNeed_wValue_ = {2, 1};
+    SetNextDraws({{100, 0}, {100, 0}});
+    EXPECT_EQ(pitcher.GetPitcherCorseValue(apdat.throwBallData_[0]), 50);
 }
 
 TEST_F(Pitch, ABatterBuntsThisTimeUpBelowADrawHisSlotTheOutsAndTheScoreGive) {
