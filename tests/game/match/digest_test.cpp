@@ -183,5 +183,67 @@ TEST_F(Watching, FastForwardLastsWhileHeldAndSlowsForTheCoach) {
     EXPECT_EQ(match.GetCameraMoveFastModeValue(), 1);
 }
 
+class ReplayPoses : public RulesTest {
+protected:
+    /// The standing motion has a row for each facing, whose id is the facing: of the eight ways, or
+    /// of the four when `byFourWays`.
+    void StandingRows(bool byFourWays) {
+        for (int facing = 0; facing < 8; ++facing) {
+            apdat.charaAnimeData_[facing].charaAnimeSebDataId_ = Player::SEB_CHARA_WALK;
+            apdat.charaAnimeData_[facing].direct_ = facing;
+        }
+        apdat.charaAnimeSebData_[Player::SEB_CHARA_WALK].animeDataSearch_ =
+            byFourWays ? CharaAnimeSebData::ANIMEDATA_SEARCH_4DIRECT
+                       : CharaAnimeSebData::ANIMEDATA_SEARCH_8DIRECT;
+    }
+    static int Shown(const Player& figure) { return figure.paramI_[Player::PARAMI_DIGEST_SEBID]; }
+};
+
+TEST_F(ReplayPoses, EachFigureOfThePitchStandsInTheFacingOfItsPlace) {
+    // Runners on first, second and third face (8-way, 4-way) (3, 3), (6, 1) and (1, 1); the batter and the
+    // catcher (7, 0); the pitcher (6, 1).
+    SetRunners({1, 2, 3});
+    Batting().offencePlayerList_save_ = Batting().offencePlayerList_;
+    const struct {
+        Player* figure;
+        int direct8, direct4;
+    } places[] = {{&RunnerFrom(1), 3, 3},
+                  {&RunnerFrom(2), 6, 1},
+                  {&RunnerFrom(3), 1, 1},
+                  {&Batter(), 7, 0},
+                  {&Fielder(Match::POSITION_PITCHER), 6, 1},
+                  {&Fielder(Match::POSITION_CATCHER), 7, 0}};
+    for (const bool byFourWays : {false, true}) {
+        StandingRows(byFourWays);
+        for (const auto& p : places) {
+            p.figure->ChangeSeb(Player::SEB_CHARA_WALK);
+            p.figure->Set_digestParam();
+            EXPECT_EQ(Shown(*p.figure), byFourWays ? p.direct4 : p.direct8)
+                << play::PositionOf(*p.figure) << (byFourWays ? " by four ways" : "");
+        }
+    }
+}
+
+TEST_F(ReplayPoses, ARecordedRunnerStandsOnHisBaseAndAFigureWithoutTheMotionStandsInHisFacing) {
+    StandingRows(false);
+    SetRunners({1, 2, 3});
+    match.digestP_[Match::DIGESTP_RECORDNUM] = 0;
+    match.Save_battingDispRecord(0);
+    const auto& record = match.battingDispRecord_[0];
+    for (const auto& [base, facing] : {std::pair{1, 3}, std::pair{2, 6}, std::pair{3, 1}}) {
+        EXPECT_EQ(record[Match::BATTINGRECORD_CHARA_RUNNER1 + base - 1][Match::BATTINGRECORD_ARY_SEBID],
+                  facing)
+            << "base " << base;
+    }
+
+    // A motion with no row for his facing: the shortstop is shown standing, facing as he does.
+    Player& shortstop = Fielder(Match::POSITION_SHORT);
+    shortstop.ChangeSeb(Player::SEB_CHARA_THROW);
+    shortstop.ChangeDirect8(Player::DIRECT_UP);
+    shortstop.ChangeDirect4(Player::DIRECT_UP_RIGHT);
+    shortstop.Set_digestParam();
+    EXPECT_EQ(Shown(shortstop), Player::DIRECT_UP);
+}
+
 }  // namespace
 }  // namespace game
