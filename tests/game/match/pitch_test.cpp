@@ -634,6 +634,14 @@ TEST_F(Pitch, EachKindOfHitCarriesItsShareOfTheBattersReachInItsSpread) {
                     c.degrees > 180 ? c.degrees - 360 : c.degrees, 0.5)
             << &c - cases;
     }
+
+    // Power of 500, and no speed, reaches 2850.
+    Batter().GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_02_POWER] = 500;
+    Batter().GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 0;
+    ball->paramI_[Ball::PARAMI_THROW_BATTING_RESULT] = Ball::BATTINGRESULT_HOMERUN;
+    SetNextDraws({{100, 99}, {100, 0}, {100, 50}});
+    const Vector3D landing = PlayerData::Get_batting_fallPos(*ball, Batter());
+    EXPECT_NEAR(std::hypot(landing.x_, landing.z_), 2850, 2);
 }
 
 TEST_F(Pitch, EachKindOfHitLeavesTheBatAtAnAngleOfItsOwn) {
@@ -799,8 +807,9 @@ TEST_F(Pitch, BuntsNeedARunnerToMoveAndAnOutToSpare) {
         int outs;
         double atBatPercent;
         bool bunts;
-    } cases[] = {{{}, 0, 0, false},  {{1}, 0, 57, true},  {{1}, 1, 46, true},  {{1}, 2, 0, false},
-                 {{2}, 0, 57, true}, {{2}, 1, 46, false}, {{1, 3}, 0, 0, true}};
+    } cases[] = {{{}, 0, 0, false},    {{1}, 0, 57, true}, {{1}, 1, 46, true},
+                 {{1}, 2, 0, false},   {{2}, 0, 57, true}, {{2}, 1, 46, false},
+                 {{1, 3}, 0, 0, true}, {{3}, 0, 0, true},  {{3}, 1, 0, false}};
     Batter().OnFlag(Player::FLAG_BUNT_ATBAT);
     PlayerData& batter = *Batter().GetPlayerData();
     for (const auto& c : cases) {
@@ -892,6 +901,8 @@ TEST_F(Pitch, TheCatcherSendsTheMatchOnByCountAndSteal) {
 
 TEST_F(Pitch, FlightTimeGrowsWithDistanceFromFourFrames) {
     SetParams(Batter(), 500);
+    // Only power counts.
+    Batter().GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 0;
     const std::pair<float, int> cases[] = {{-100, 4}, {200, 7}, {2700, 55}};
     for (const auto& [distance, frames] : cases) {
         EXPECT_EQ(Batter().GetPlayerData()->Get_batting_ballMoveTime(distance), frames) << distance;
