@@ -2,6 +2,7 @@
 #include "game/match/rodovovi_match_form.h"
 #include "game/shell/form_manager.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/world/map.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -217,6 +218,8 @@ TEST_F(ReplayPoses, EachFigureOfThePitchStandsInTheFacingOfItsPlace) {
         StandingRows(byFourWays);
         for (const auto& p : places) {
             p.figure->ChangeSeb(Player::SEB_CHARA_WALK);
+            p.figure->ChangeDirect8(Player::DIRECT_UP);
+            p.figure->ChangeDirect4(Player::DIRECT_UP_RIGHT);
             p.figure->Set_digestParam();
             EXPECT_EQ(Shown(*p.figure), byFourWays ? p.direct4 : p.direct8)
                 << play::PositionOf(*p.figure) << (byFourWays ? " by four ways" : "");
@@ -243,6 +246,110 @@ TEST_F(ReplayPoses, ARecordedRunnerStandsOnHisBaseAndAFigureWithoutTheMotionStan
     shortstop.ChangeDirect4(Player::DIRECT_UP_RIGHT);
     shortstop.Set_digestParam();
     EXPECT_EQ(Shown(shortstop), Player::DIRECT_UP);
+}
+
+TEST_F(ReplayPoses, EachFigureOfThePitchIsShownAtItsPlace) {
+    SetRunners({1, 2, 3});
+    Batting().offencePlayerList_save_ = Batting().offencePlayerList_;
+    const struct {
+        Player* figure;
+        Vector3D at;
+    } places[] = {{&RunnerFrom(1), Base(1)},
+                  {&RunnerFrom(2), Base(2)},
+                  {&RunnerFrom(3), Base(3)},
+                  {&Batter(), Map::GetPosFromPosition(Match::POSITION2_BATTER_R)},
+                  {&Fielder(Match::POSITION_PITCHER), Map::GetPosFromPosition(Match::POSITION_PITCHER)},
+                  {&Fielder(Match::POSITION_CATCHER), Map::GetPosFromPosition(Match::POSITION_CATCHER)},
+                  {&Fielder(Match::POSITION_CENTER), Map::GetPosFromPosition(Match::POSITION_CENTER)}};
+    for (const auto& p : places) {
+        p.figure->pos_ = {1, 0, 1};
+        p.figure->Set_digestParam();
+        EXPECT_EQ(p.figure->digestPos_.x_, p.at.x_) << p.figure->paramI_[Player::PARAMI_PLAYERID];
+        EXPECT_EQ(p.figure->digestPos_.z_, p.at.z_) << p.figure->paramI_[Player::PARAMI_PLAYERID];
+    }
+    Batter().GetPlayerData()->flag_ |= PlayerData::FLAG_LEFTHAND_PLAYER;
+    Batter().Set_digestParam();
+    EXPECT_EQ(Batter().digestPos_.x_, Map::GetPosFromPosition(Match::POSITION2_BATTER_L).x_);
+}
+
+TEST_F(ReplayPoses, OnlyAThrowingPitcherAndASwingingBatterAreShownPartWay) {
+    // Three ticks to a frame: a count of 4 is the second frame and 7 the third.
+    SetRunners({1});
+    Batting().offencePlayerList_save_ = Batting().offencePlayerList_;
+    const struct {
+        Player* figure;
+        int motion, count, frame;
+    } cases[] = {{&Fielder(Match::POSITION_PITCHER), Player::SEB_CHARA_THROW, 4, 1},
+                 {&Fielder(Match::POSITION_PITCHER), Player::SEB_CHARA_WALK, 4, 0},
+                 {&Fielder(Match::POSITION_CATCHER), Player::SEB_CHARA_THROW, 4, 0},
+                 {&Batter(), Player::SEB_CHARA_SWING1, 7, 2},
+                 {&Batter(), Player::SEB_CHARA_WALK, 7, 0},
+                 {&RunnerFrom(1), Player::SEB_CHARA_SWING1, 7, 0}};
+    for (const auto& c : cases) {
+        c.figure->ChangeSeb(c.motion);
+        c.figure->OnFlag(Player::FLAG_ANIME);
+        c.figure->paramI_[Player::PARAMI_SEBCNT] = c.count;
+        c.figure->Set_digestParam();
+        EXPECT_EQ(c.figure->paramI_[Player::PARAMI_DIGEST_ANIMEFRAME], c.frame) << &c - cases;
+    }
+}
+
+TEST_F(ReplayPoses, ARecordedFrameShowsItsFiguresAndItsBallAgain) {
+    StandingRows(false);
+    SetRunners({1, 2, 3});
+    // Each figure stands in a facing of his own, three ticks into his motion.
+    const struct {
+        Player* figure;
+        int slot, side, facing, frame;  ///< A runner is recorded standing, from the start.
+    } figures[] = {{&Fielder(Match::POSITION_PITCHER), Match::BATTINGRECORD_CHARA_PITCHER, 1, 2, 1},
+                   {&Fielder(Match::POSITION_CATCHER), Match::BATTINGRECORD_CHARA_CATCHER, 1, 5, 1},
+                   {&Batter(), Match::BATTINGRECORD_CHARA_BATTER, 0, 4, 1},
+                   {&RunnerFrom(1), Match::BATTINGRECORD_CHARA_RUNNER1, 0, 3, 0},
+                   {&RunnerFrom(2), Match::BATTINGRECORD_CHARA_RUNNER2, 0, 6, 0},
+                   {&RunnerFrom(3), Match::BATTINGRECORD_CHARA_RUNNER3, 0, 1, 0}};
+    for (const auto& f : figures) {
+        f.figure->ChangeSeb(Player::SEB_CHARA_WALK);
+        f.figure->ChangeDirect8(f.slot < Match::BATTINGRECORD_CHARA_RUNNER1 ? f.facing : Player::DIRECT_UP);
+        f.figure->OnFlag(Player::FLAG_ANIME);
+        f.figure->paramI_[Player::PARAMI_SEBCNT] = 4;
+    }
+    match.digestP_[Match::DIGESTP_RECORDNUM] = 0;
+    Fielder(Match::POSITION_PITCHER).HaveBall(*ball);
+    match.Save_battingDispRecord(0);
+    ball->havePlayer_.reset();
+    ball->pos_ = {30, 40, 50};
+    match.Save_battingDispRecord(0);
+    ASSERT_EQ(match.digestP_[Match::DIGESTP_RECORDNUM], 2);
+
+    const auto& record = match.battingDispRecord_[0];
+    for (const auto& f : figures) {
+        const auto& slot = record[f.slot];
+        EXPECT_EQ(slot[Match::BATTINGRECORD_ARY_TEAMID], f.side) << f.slot;
+        EXPECT_EQ(slot[Match::BATTINGRECORD_ARY_PLAYERID], f.figure->paramI_[Player::PARAMI_PLAYERID])
+            << f.slot;
+        EXPECT_EQ(slot[Match::BATTINGRECORD_ARY_SEBID], f.facing) << f.slot;
+        EXPECT_EQ(slot[Match::BATTINGRECORD_ARY_ANIMEFRAME], f.frame) << f.slot;
+    }
+    EXPECT_EQ(record[Match::BATTINGRECORD_BALL][Match::BATTINGRECORD_ARY_HAVEBALL], 1);
+    EXPECT_EQ(match.battingDispRecord_[1][Match::BATTINGRECORD_BALL][Match::BATTINGRECORD_ARY_HAVEBALL], 0);
+
+    // Shown again, once everybody has moved on; a frame past either end shows the nearest one.
+    Player& shortstop = Fielder(Match::POSITION_SHORT);
+    for (const auto& [index, ballX] : {std::pair{-3, 0.0f}, std::pair{0, 0.0f}, std::pair{7, 30.0f}}) {
+        for (const auto& f : figures) f.figure->paramI_[Player::PARAMI_DIGEST_SEBID] = -1;
+        shortstop.paramI_[Player::PARAMI_DIGEST_DISP] = 1;
+        match.Load_battingRecord(index);
+        EXPECT_EQ(ball->digestPos_.x_, ballX) << index;
+        EXPECT_EQ(shortstop.paramI_[Player::PARAMI_DIGEST_DISP], 0) << index;
+        for (const auto& f : figures) {
+            const auto& shown = f.figure->paramI_;
+            EXPECT_EQ(shown[Player::PARAMI_DIGEST_DISP], 1) << f.slot;
+            EXPECT_EQ(shown[Player::PARAMI_DIGEST_SEBID], f.facing) << f.slot;
+            EXPECT_EQ(shown[Player::PARAMI_DIGEST_ANIMEFRAME], f.frame) << f.slot;
+            EXPECT_EQ(shown[Player::PARAMI_DIGEST_DRAWCHARAID], shown[Player::PARAMI_PLAYERID] + 100 * f.side)
+                << f.slot;
+        }
+    }
 }
 
 }  // namespace
