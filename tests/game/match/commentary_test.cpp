@@ -355,6 +355,78 @@ TEST_F(Commentary, ACheerPaysOnePointPerMegaphoneAndIsNotRepeated) {
     EXPECT_TRUE(match.gameManager_effect_.IsEmpty());
 }
 
+TEST_F(Commentary, ACheerEarnsThePointsThatTheMomentWeighs) {
+    // Leading by three the weights of 0 to 5 points are 0, 80, 20, 0, 0, 0; behind by three they are half
+    // way to 0, 0, 38, 50, 10, 2: 0, 40, 29, 25, 5, 1; and in a chance besides three quarters of the way:
+    // 0, 20, 33, 37, 7, 1. The first draw picks the balloon's line.
+    const struct {
+        int club, opponents;
+        bool chance;
+        int draw, points;
+    } cases[] = {{3, 0, false, 79, 1}, {3, 0, false, 80, 2}, {5, 1, false, 99, 2}, {0, 3, false, 39, 1},
+                 {0, 3, false, 40, 2}, {0, 3, false, 68, 2}, {0, 3, false, 69, 3}, {0, 3, false, 93, 3},
+                 {0, 3, false, 94, 4}, {0, 3, false, 98, 4}, {0, 3, false, 99, 5}, {0, 3, true, 19, 1},
+                 {0, 3, true, 20, 2},  {0, 3, true, 52, 2},  {0, 3, true, 53, 3},  {0, 3, true, 89, 3},
+                 {0, 3, true, 90, 4},  {0, 3, true, 96, 4},  {0, 3, true, 97, 5}};
+    for (const auto& c : cases) {
+        SetScore(c.club, c.opponents);
+        SetRunners(c.chance ? Vector<int>{2} : Vector<int>{});
+        match.gameManager_effect_.Clear();
+        match.Change_assistCheerState(Match::ASSISTCHEER_STATE_STAND);
+        SetNextDraws({{7, 0}, {c.chance ? 98 : 100, c.draw}});
+        match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY);
+        EXPECT_EQ(match.gameManager_effect_.Size() - 1, c.points)
+            << c.club << '-' << c.opponents << (c.chance ? " in a chance, " : ", ") << c.draw;
+    }
+}
+
+TEST_F(Commentary, TheBalloonAndTheMegaphonesComeAfterTheirDelays) {
+    // With a wait of 10: the balloon after 22 frames for 20, the megaphones after 46, 50, ... for 18 each,
+    // rising to 4 above the anchor in 6 frames.
+    SetScore(0, 3);
+    match.workI_assistCheer = {40, 100};
+    SetNextDraws({{7, 0}, {100, 69}});
+    match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY, 10);
+    EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATECNT], -10);
+    const auto& effects = match.gameManager_effect_;
+    ASSERT_EQ(effects.Size(), 4);
+    EXPECT_EQ(effects[0][0], Match::GAMEMANAGER_EFFID_FUKIDASHI);
+    EXPECT_EQ(effects[0][1], -22);
+    EXPECT_EQ(effects[0][2], 20);
+    for (int megaphone = 0; megaphone < 3; ++megaphone) {
+        const auto& effect = effects[1 + megaphone];
+        EXPECT_EQ(effect[0], Match::GAMEMANAGER_EFFID_ASSIST);
+        EXPECT_EQ(effect[1], -46 - 4 * megaphone);
+        EXPECT_EQ(effect[2], 18);
+        EXPECT_EQ((std::vector<int>{effect[3], effect[4], effect[5], effect[6]}),
+                  (std::vector<int>{40, 112, 96, 6}));
+    }
+}
+
+TEST_F(Commentary, TheSquadCheersForItsTimeAndTheStandSlidesInAndOutInSixFrames) {
+    const auto stateAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) match.Update_assistCheer();
+        return match.paramI_[Match::PARAMI_ASSISTCHEER_STATE];
+    };
+    for (const auto& [state, time] :
+         {std::pair{Match::ASSISTCHEER_STATE_GLAD, 32}, std::pair{Match::ASSISTCHEER_STATE_GLAD_MINI, 18}}) {
+        match.Change_assistCheerState(state);
+        EXPECT_EQ(stateAfter(time - 1), state);
+        EXPECT_EQ(stateAfter(1), Match::ASSISTCHEER_STATE_STAND) << state;
+    }
+    const auto standAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) match.Update_assistSeat();
+        return match.paramI_[Match::PARAMI_ASSISTSEAT_STATE];
+    };
+    for (const auto& [state, next] :
+         {std::pair{Match::ASSISTSEAT_STATE_APPEAR, Match::ASSISTSEAT_STATE_MAIN},
+          std::pair{Match::ASSISTSEAT_STATE_DISAPPEAR, Match::ASSISTSEAT_STATE_NONE}}) {
+        match.Change_assistSeatState(state);
+        EXPECT_EQ(standAfter(5), state);
+        EXPECT_EQ(standAfter(1), next) << state;
+    }
+}
+
 class CheerDrawing : public GlScreenTest, public RulesTest {
 protected:
     CheerDrawing() { TeamData::data_heroTeamData = Batting().GetTeamData(); }
