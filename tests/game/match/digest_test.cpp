@@ -239,7 +239,12 @@ TEST_F(ReplayPoses, ARecordedRunnerStandsOnHisBaseAndAFigureWithoutTheMotionStan
             << "base " << base;
     }
 
-    // A motion with no row for his facing: the shortstop is shown standing, facing as he does.
+    // A motion with no row for his facing: a runner is shown standing in the facing of his base, and the
+    // shortstop in his own.
+    Batting().offencePlayerList_save_ = Batting().offencePlayerList_;
+    RunnerFrom(2).ChangeSeb(Player::SEB_CHARA_THROW);
+    RunnerFrom(2).Set_digestParam();
+    EXPECT_EQ(Shown(RunnerFrom(2)), Player::DIRECT_LEFT);
     Player& shortstop = Fielder(Match::POSITION_SHORT);
     shortstop.ChangeSeb(Player::SEB_CHARA_THROW);
     shortstop.ChangeDirect8(Player::DIRECT_UP);
@@ -314,6 +319,8 @@ TEST_F(ReplayPoses, ARecordedFrameShowsItsFiguresAndItsBallAgain) {
         f.figure->paramI_[Player::PARAMI_SEBCNT] = 4;
     }
     match.digestP_[Match::DIGESTP_RECORDNUM] = 0;
+    // What an earlier pitch left in the record.
+    for (auto& slot : match.battingDispRecord_[0]) slot[Match::BATTINGRECORD_ARY_ANIMEFRAME] = 2;
     Fielder(Match::POSITION_PITCHER).HaveBall(*ball);
     match.Save_battingDispRecord(0);
     ball->havePlayer_.reset();
