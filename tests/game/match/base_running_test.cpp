@@ -68,6 +68,36 @@ TEST_F(Runners, OnAFlyTheyWaitUnlessItMustDropOrThereAreTwoOuts) {
     }
 }
 
+TEST_F(Runners, BeforeThePitchTheyLeadOffAndFurtherToStealThird) {
+    const struct {
+        int start;
+        bool steals;
+        Plan plan;
+    } cases[] = {{1, false, {2, 15}},
+                 {1, true, {2, 15}},
+                 {2, false, {3, 15}},
+                 {2, true, {3, 20}},
+                 {3, false, {0, 15}}};
+    match.ChangeStep(Match::STEP_MAIN_P11_PITCHER_SETUP);
+    for (const auto& c : cases) {
+        SetRunners({c.start});
+        RunnerFrom(c.start).runP_[Player::RUNP_STEALBASE_ACT] = c.steals;
+        EXPECT_EQ(PlanOf(c.start), c.plan) << c.start << (c.steals ? " stealing" : "");
+    }
+}
+
+TEST_F(Runners, OnACatchableFlyTheyLeadOffByItsDepth) {
+    // 20 percent within one base distance of his base, 80 from five on, and in proportion between.
+    const std::pair<float, int> depthsAndLeads[] = {{0.5f, 20}, {2, 35}, {3, 50}, {4, 65}, {6, 80}};
+    SetRunners({BOX, 1});
+    for (const auto& [depth, lead] : depthsAndLeads) {
+        const Vector3D landing = Base(1, 0, depth * Map::BASE_TO_BASE_DIS);
+        const int run = play::FramesTo(Fielder(Fielding().GetNearPosition(landing, false)), landing);
+        SetFly(landing, std::max(run, 10));
+        EXPECT_EQ(PlanOf(1), (Plan{2, lead})) << depth;
+    }
+}
+
 TEST_F(Runners, ARunnerChangesHisMindOnlyOnce) {
     SetRunners({BOX, 2});
     RunnerFrom(2).pos_ = Base(2, -200, 0);
