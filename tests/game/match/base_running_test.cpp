@@ -98,6 +98,50 @@ TEST_F(Runners, OnACatchableFlyTheyLeadOffByItsDepth) {
     }
 }
 
+TEST_F(Runners, ARunnerOnBaseGoesWhenTheBallNeedsLongerThanHeDoesStretchedByTheCrowdAndTheBase) {
+    // He goes once the defence's time to the next base, from the catcher's release, times the rate reaches
+    // his own: 1.1 toward second, 1.15 toward third, 1.2 toward home, and again 1.1 with two runners on
+    // and 1.15 with three.
+    const struct {
+        Vector<int> runners;
+        int start;
+        float crowd, base;
+    } cases[] = {{{1}, 1, 1.0f, 1.1f},     {{2}, 2, 1.0f, 1.15f},       {{3}, 3, 1.0f, 1.2f},
+                 {{1, 2}, 2, 1.1f, 1.15f}, {{1, 2, 3}, 3, 1.15f, 1.2f}, {{1, 3}, 3, 1.1f, 1.2f}};
+    const int release = Fielder(Match::POSITION_CATCHER).GetThrowBallReleaseTime();
+    for (const auto& c : cases) {
+        const int next = play::NextBase(c.start);
+        const auto goesWithBallTime = [&](int frames) {
+            SetRunners(c.runners);
+            Array<int, Match::BASE_MAX> times{};
+            times[next] = frames;
+            SetBallTimes(times);
+            return PlanOf(c.start).first == next;
+        };
+        SetRunners(c.runners);
+        SetBallTimes({});
+        const int own = RunnerFrom(c.start).runP_[Player::RUNP_ARRIVETIME_BASE_H + next];
+        int least = 0;
+        while (static_cast<int>(static_cast<float>(release + least) * (c.crowd * c.base)) < own) ++least;
+        EXPECT_TRUE(goesWithBallTime(least)) << c.start << " with " << c.runners.Size();
+        EXPECT_FALSE(goesWithBallTime(least - 1)) << c.start << " with " << c.runners.Size();
+    }
+}
+
+TEST_F(Runners, ARunnerWhoHasStoodOnHisBaseForTwentyFramesLeavesItOnlyAfterAnOut) {
+    const struct {
+        int onBase, outs;
+        bool goes;
+    } cases[] = {{19, 0, true}, {20, 0, false}, {20, 1, true}};
+    for (const auto& c : cases) {
+        SetRunners({1});
+        SetBallTimes({0, 0, 500, 0});
+        RunnerFrom(1).runP_[Player::RUNP_ONBASE_CNT] = c.onBase;
+        match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = c.outs;
+        EXPECT_EQ(PlanOf(1).first == Match::BASE_2, c.goes) << c.onBase << ' ' << c.outs;
+    }
+}
+
 TEST_F(Runners, ARunnerChangesHisMindOnlyOnce) {
     SetRunners({BOX, 2});
     RunnerFrom(2).pos_ = Base(2, -200, 0);
