@@ -380,6 +380,38 @@ TEST_F(Commentary, ACheerEarnsThePointsThatTheMomentWeighs) {
     }
 }
 
+TEST_F(Commentary, TheDigestPaysAThirdOfTheDrawnPointsAndItsTenthsByChance) {
+    // Drawn 1 pays 1 below a draw of 3 of 10, else 0; drawn 3 pays 1; drawn 5 pays 2 below 6 of 10, else 1.
+    const test::ValueScope digestOnMainForm(MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM, true);
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    const struct {
+        int club, opponents, weightDraw, tenthsDraw, paid;
+    } cases[] = {{3, 0, 0, 2, 1}, {3, 0, 0, 3, 0}, {0, 3, 69, 0, 1}, {0, 3, 99, 5, 2}, {0, 3, 99, 6, 1}};
+    for (const auto& c : cases) {
+        SetScore(c.club, c.opponents);
+        match.Change_assistCheerState(Match::ASSISTCHEER_STATE_STAND);
+        const int before = AssistPoints();
+        SetNextDraws({{7, 0}, {100, c.weightDraw}, {10, c.tenthsDraw}});
+        match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY);
+        EXPECT_EQ(AssistPoints() - before, c.paid) << c.weightDraw << ", " << c.tenthsDraw;
+    }
+}
+
+TEST(CheerLines, EachSetHasItsOwnLinesWithTheSchoolAndTheBatterInTheirPlaces) {
+    const std::vector<std::vector<std::string>> sets = {
+        {"ﾅｲｽﾌﾟﾚｰ!", "やったー!", "ｺﾞｰｺﾞｰ!", "ｵｰｵｵ ｵｰｵｵ ｵｰｵｵｵｰ", "ヘイ!ヘイ!ヘイ!", "イエーイ!",
+         "ナイスバッチ!"},
+        {"ﾄﾞｯｶﾝﾄﾞｯｶﾝ!", "やったー!", "<1>ｽﾃｷ～!!", "ヘイ!ヘイ!ヘイ!", "ﾅｲｽﾎｰﾑﾗﾝ!", "ナイスバッチ!!"},
+        {"ﾌﾚｰﾌﾚｰ!", "ｺﾞｰｺﾞｰ!", "ナイス選球眼", "ﾅｲｾﾝ!"},
+        {"やったー!", "ｺﾞｰｺﾞｰ!", "ヘイ!ヘイ!ヘイ!", "ｵｰｵｵ ｵｰｵｵ ｵｰｵｵｵｰ"},
+        {"がんばれ<1>!", "押せ押せ<1>!", "打て打て<1>!", "かっとばせ!<1>!", "ﾌﾚｰ!ﾌﾚｰ!<1>!", "頑張れ<0>!"},
+        {"やったー!", "ｺﾞｰｺﾞｰ!", "ｵｰｵｵ ｵｰｵｵ ｵｰｵｵｵｰ", "ヘイ!ヘイ!ヘイ!", "イエーイ!", "ナイスピッチ!"}};
+    for (int set = 0; set < static_cast<int>(sets.size()); ++set) {
+        const auto lines = GameManager::GetAssistCheerLines(set);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), sets[set]) << set;
+    }
+}
+
 TEST_F(Commentary, TheBalloonAndTheMegaphonesComeAfterTheirDelays) {
     // With a wait of 10: the balloon after 22 frames for 20, the megaphones after 46, 50, ... for 18 each,
     // rising to 4 above the anchor in 6 frames.
