@@ -295,13 +295,17 @@ TEST_F(Fielders, TheCatcherHurriesHisThrowOnASteal) {
     EXPECT_EQ(catcher.GetCatchBallTime(), 9);
 }
 
-TEST_F(Fielders, EachTakesTheFieldInHisOwnPoseAndFacing) {
+TEST_F(Fielders, EachTakesTheFieldAtHisPointInHisOwnPoseAndFacing) {
     const struct {
         int seb, direct8, direct4;
     } stances[] = {{17, 6, 1}, {35, 7, 0}, {0, 3, 3}, {0, 6, 1}, {0, 1, 1},
                    {0, 6, 1},  {0, 1, 1},  {0, 6, 1}, {0, 3, 1}};
+    for (int position = 0; position < Team::PLAYER_NUM; ++position) Fielder(position).pos_ = {};
+    Fielding().Test_setPositionPos();
     Fielding().Test_setInitParam_sebAndDirect();
     for (int position = 0; position < Team::PLAYER_NUM; ++position) {
+        EXPECT_EQ(Fielder(position).pos_.x_, Map::POSITION_POS[position].x_) << position;
+        EXPECT_EQ(Fielder(position).pos_.z_, Map::POSITION_POS[position].z_) << position;
         const auto& s = stances[position];
         EXPECT_EQ(Fielder(position).paramI_[Player::PARAMI_SEB], s.seb) << position;
         EXPECT_EQ(Fielder(position).paramI_[Player::PARAMI_DIRECT8], s.direct8) << position;
@@ -328,6 +332,27 @@ TEST_F(Fielders, ABuntHalvesTheFieldersStartBeforeTheCommonHalving) {
             const auto& wait = *Fielder(c.position).script_[0];
             ASSERT_EQ(wait[0], Player::SCR_WAITSTOP);
             EXPECT_TRUE(c.waits.contains(wait[1])) << c.position << (c.isBunt ? " bunt: " : ": ") << wait[1];
+        }
+    }
+}
+
+TEST_F(Fielders, ThePitcherWaitsHalfHisDrawTheCatcherFiveMoreAndAQuickEarLess) {
+    // The lowest draw gives a beginner 12 frames: 6 for the pitcher, (12 + 5) / 2 = 8 for the catcher, and
+    // half of 6 for a pitcher whose skill lets him start at 50 percent.
+    const int quickEar = AddSkill(SkillData::EFFTYPE_PERSONAL_OTOE, 50).id_;
+    for (int position = 0; position < Team::PLAYER_NUM; ++position) SetDefenceLevel(Fielder(position), 0);
+    ball->paramI_[Ball::PARAMI_THROW_BATTING_BUNT] = 0;
+    const std::pair<bool, Array<int, 2>> cases[] = {{false, {6, 8}}, {true, {3, 8}}};
+    for (const auto& [hasQuickEar, waits] : cases) {
+        Fielder(Match::POSITION_PITCHER).GetPlayerData()->skillSlot_[1] =
+            hasQuickEar ? quickEar : PlayerData::SKILLSLOT_NONE;
+        for (const int position : {Match::POSITION_PITCHER, Match::POSITION_CATCHER})
+            Fielder(position).ClearScript();
+        SetNextDraws({{7, 0}, {7, 0}});
+        Fielding().SetDeffenceMainStartWait();
+        for (const int position : {Match::POSITION_PITCHER, Match::POSITION_CATCHER}) {
+            ASSERT_FALSE(Fielder(position).script_.IsEmpty()) << position;
+            EXPECT_EQ((*Fielder(position).script_[0])[1], waits[position]) << position << ' ' << hasQuickEar;
         }
     }
 }
