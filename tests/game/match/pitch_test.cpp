@@ -726,6 +726,16 @@ TEST_F(Pitch, AStealStartsAfterAWaitEasedFromItsBaseToTwoFrames) {
         SetNextDraws({{100, c.draw}});
         EXPECT_EQ(runner.Get_stealBase_startWait(c.base), c.frames) << &c - cases;
     }
+
+    // At the fullest speed, an evaluation of 900, and nothing else, up to 13 - 3 * 900 / 1000 = 11 frames on
+    // first base and 6 on second.
+    runner.skillSlot_[1] = PlayerData::SKILLSLOT_NONE;
+    runner.paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 9999;
+    const std::array<int, 3> fast[] = {{1, 0, 11}, {2, 0, 6}};
+    for (const auto& [base, draw, frames] : fast) {
+        SetNextDraws({{100, draw}});
+        EXPECT_EQ(runner.Get_stealBase_startWait(base), frames) << base << ' ' << draw;
+    }
 }
 
 TEST_F(Pitch, ARoutQuietsTheBatsAndAStrugglingClubIsHelped) {
