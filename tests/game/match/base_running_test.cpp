@@ -166,6 +166,35 @@ TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
     EXPECT_GT(doubleSteals, 0);
 }
 
+TEST_F(Runners, AStealIsDecidedAfreshForEachPitchAndWaitsItsOwnTime) {
+    SetRunners({1});
+    PlayerData& runner = *RunnerFrom(1).GetPlayerData();
+    // Without any speed he never steals, whatever he did on the pitch before.
+    RunnerFrom(1).runP_[Player::RUNP_STEALBASE_ACT] = 1;
+    Batting().Update_stealBaseAct();
+    EXPECT_FALSE(RunnerFrom(1).Is_stealBaseAct());
+    // A fast one who steals waits 2 to 13 frames before he breaks.
+    runner.paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 500;
+    for (int pitch = 0; pitch < 200 && !RunnerFrom(1).Is_stealBaseAct(); ++pitch)
+        Batting().Update_stealBaseAct();
+    ASSERT_TRUE(RunnerFrom(1).Is_stealBaseAct());
+    EXPECT_GE(RunnerFrom(1).runP_[Player::RUNP_STEALBASE_WAIT], 2);
+    EXPECT_LE(RunnerFrom(1).runP_[Player::RUNP_STEALBASE_WAIT], 13);
+}
+
+TEST(RunningPlans, APlannedPointCountsInHundredthsOfABaseFromHome) {
+    // From the box counting as home, to home plate counting as the fourth base; running back counts down
+    // from the base he left.
+    const struct {
+        int goal, start, process, value;
+    } cases[] = {{2, 1, 100, 200}, {0, 3, 100, 400}, {2, 1, 30, 130}, {1, -1, 40, 40},
+                 {0, 3, 50, 350},  {1, 2, 30, 170},  {2, 3, 20, 280}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Team::GetProcessValue(c.goal, c.start, c.process), c.value)
+            << c.goal << " from " << c.start << ", " << c.process;
+    }
+}
+
 TEST_F(Runners, ARunnerOffBaseAfterACatchIsSentBackAndDoubledOffOnce) {
     SetRunners({2});
     RunnerFrom(2).pos_ = Base(2, -300, 0);
