@@ -158,6 +158,72 @@ TEST_F(Commentary, ATagAtFirstNamesTheBaseAndAFlyToThePitcherNamesHim) {
     EXPECT_EQ(Shown().LastElement().msg_, "ﾋﾟｯﾁｬｰﾌﾗｲ");
 }
 
+TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
+    constexpr int SHORT = Match::POSITION_SHORT, SECOND = Match::POSITION_2, THIRD = Match::POSITION_3;
+    constexpr int NONE = -1;  ///< No announcement.
+    enum Runner { BATTER, FROM_FIRST };
+    const struct {
+        const char* play;
+        int outType, base;
+        Runner who;
+        int holder, thrower, outsBefore;
+        bool stealing, flyCaught;
+        int type, position;
+    } cases[] = {
+        {"force at second", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 2, FROM_FIRST, SECOND, SHORT, 0, false,
+         false, Match::DIGESTRESULTMSGTYPE_OUT_GROUNDER, SHORT},
+        {"second out of the play", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 2, FROM_FIRST, SECOND, SHORT, 1,
+         false, false, Match::DIGESTRESULTMSGTYPE_OUT_DOUBLEPLAY, 0},
+        {"force nobody saw", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 2, FROM_FIRST, NONE, NONE, 0, false, false,
+         NONE, 0},
+        {"doubled off first", Team::OUTYPE_FORCEOUT_BASE_FLY, 1, FROM_FIRST, Match::POSITION_1, NONE, 0,
+         false, true, Match::DIGESTRESULTMSGTYPE_OUT_BASE, Match::POSITION_1},
+        {"tagged", Team::OUTYPE_TOUCHOUT, 2, FROM_FIRST, THIRD, NONE, 0, false, false,
+         Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, THIRD},
+        {"caught stealing", Team::OUTYPE_TOUCHOUT, 2, FROM_FIRST, SECOND, NONE, 0, true, false,
+         Match::DIGESTRESULTMSGTYPE_STEALBASE_OUT, SECOND},
+        {"third bunt foul", Team::OUTYPE_BUNT_FAILE, -1, BATTER, NONE, NONE, 0, false, false,
+         Match::DIGESTRESULTMSGTYPE_OUT_3BUNT, 0},
+        {"struck out", Team::OUTYPE_STRIKEOUT, -1, BATTER, NONE, NONE, 0, false, false,
+         Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, 0},
+    };
+    Team& fielding = *match.teams_[1];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.play);
+        SetCount(0, 2, 0);
+        SetRunners({BOX, 1});
+        for (Player* runner : {&Batter(), &RunnerFrom(1)}) runner->OffFlag(Player::FLAG_RUNNER_OUT);
+        match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = c.outsBefore;
+        match.digestResultMsgList_ = {};
+        for (const auto& umpire : match.refereeList_)
+            umpire->ChangeRefereeState(Player::REFEREESTATE_SETUP, 0);
+        ball->havePlayer_.reset();
+        ball->releasePlayer_.reset();
+        if (c.holder != NONE) Fielder(c.holder).HaveBall(*ball);
+        if (c.thrower != NONE) ball->releasePlayer_ = Fielder(c.thrower).shared_from_this();
+        fielding.paramI_[Team::PARAMI_FLYOUTGET] = c.flyCaught;
+        Player& out = c.who == BATTER ? Batter() : RunnerFrom(1);
+        out.runP_[Player::RUNP_STEALBASE_ACT] = c.stealing;
+        fielding.Update_outInfo();
+
+        fielding.Proc_out(c.outType, c.base, out);
+        EXPECT_TRUE(std::ranges::any_of(match.refereeList_, [](const auto& umpire) {
+            return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL &&
+                   umpire->refereeP_[Player::REFEREEP_STATEVALUE1] == Player::REFEREECALL_OUT;
+        }));
+        // Beside the umpire's balloon.
+        using Announced = std::vector<std::pair<int, int>>;
+        Announced announced;
+        for (const auto& entry : match.digestResultMsgList_) {
+            if (entry[Match::DIGESTRESULTMSGIDX_TYPE] == Match::DIGESTRESULTMSGTYPE_FUKIDASHI) continue;
+            announced.emplace_back(entry[Match::DIGESTRESULTMSGIDX_TYPE],
+                                   entry[Match::DIGESTRESULTMSGIDX_POSITION]);
+        }
+        const Announced expected = c.type == NONE ? Announced{} : Announced{{c.type, c.position}};
+        EXPECT_EQ(announced, expected);
+    }
+}
+
 TEST_F(Commentary, RunsGoToTheNextResultOnly) {
     match.batterResultP_[Match::BATTERRESULTP_GET_SCORE_STOCK] = 2;
     for (const auto& [runs, pose] :
