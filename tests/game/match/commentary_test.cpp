@@ -501,6 +501,42 @@ TEST_F(Commentary, TheBalloonAndTheMegaphonesComeAfterTheirDelays) {
     }
 }
 
+TEST_F(Commentary, TheSquadWavesInAChanceCelebratesAHomeRunAndIgnoresWhatWouldCutInOnEither) {
+    const auto state = [&] { return match.paramI_[Match::PARAMI_ASSISTCHEER_STATE]; };
+    match.paramI_[Match::PARAMI_ASSISTSEAT_STATE] = match.paramI_[Match::PARAMI_ASSISTCHEER_STATE] = -1;
+    match.Init_assistCheer();
+    EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTSEAT_STATE], Match::ASSISTSEAT_STATE_MAIN);
+    EXPECT_EQ(state(), Match::ASSISTCHEER_STATE_STAND);
+
+    SetRunners({2});
+    match.Update_assistCheer();
+    EXPECT_EQ(state(), Match::ASSISTCHEER_STATE_CHANCE);
+    match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD_MINI, Match::ASSIST_CHEER_FUKIDASHIID_CHEER, 10);
+    EXPECT_EQ(state(), Match::ASSISTCHEER_STATE_CHANCE) << "a small cheer does not cut into the waving";
+    SetRunners({1});
+    match.Update_assistCheer();
+    EXPECT_EQ(state(), Match::ASSISTCHEER_STATE_STAND);
+
+    // A home run is celebrated while the ball is gone, and only for the club's.
+    for (const int half : {1, 0}) {
+        SetHalf(0, half);
+        match.ChangeStep(Match::STEP_MAIN_P26_HOMERUN);
+        match.Update_assistCheer();
+        match.Update_assistCheer();
+        EXPECT_EQ(state(),
+                  half == 0 ? Match::ASSISTCHEER_STATE_GLAD_HOMERUN : Match::ASSISTCHEER_STATE_STAND);
+    }
+    match.ChangeStep(Match::STEP_MAIN_P27_HOMERUN_AFTER);
+    match.Update_assistCheer();
+    EXPECT_EQ(state(), Match::ASSISTCHEER_STATE_STAND);
+
+    // A second great cheer within the first is ignored; its count goes on.
+    match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_CHEER, 0);
+    match.paramI_[Match::PARAMI_ASSISTCHEER_STATECNT] = 20;
+    match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_CHEER, 5);
+    EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATECNT], 20);
+}
+
 TEST_F(Commentary, TheSquadCheersForItsTimeAndTheStandSlidesInAndOutInSixFrames) {
     const auto stateAfter = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) match.Update_assistCheer();
@@ -508,6 +544,7 @@ TEST_F(Commentary, TheSquadCheersForItsTimeAndTheStandSlidesInAndOutInSixFrames)
     };
     for (const auto& [state, time] :
          {std::pair{Match::ASSISTCHEER_STATE_GLAD, 32}, std::pair{Match::ASSISTCHEER_STATE_GLAD_MINI, 18}}) {
+        match.paramI_[Match::PARAMI_ASSISTCHEER_STATECNT] = 100;
         match.Change_assistCheerState(state);
         EXPECT_EQ(stateAfter(time - 1), state);
         EXPECT_EQ(stateAfter(1), Match::ASSISTCHEER_STATE_STAND) << state;
@@ -519,6 +556,7 @@ TEST_F(Commentary, TheSquadCheersForItsTimeAndTheStandSlidesInAndOutInSixFrames)
     for (const auto& [state, next] :
          {std::pair{Match::ASSISTSEAT_STATE_APPEAR, Match::ASSISTSEAT_STATE_MAIN},
           std::pair{Match::ASSISTSEAT_STATE_DISAPPEAR, Match::ASSISTSEAT_STATE_NONE}}) {
+        match.paramI_[Match::PARAMI_ASSISTSEAT_STATECNT] = 100;
         match.Change_assistSeatState(state);
         EXPECT_EQ(standAfter(5), state);
         EXPECT_EQ(standAfter(1), next) << state;
