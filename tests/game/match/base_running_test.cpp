@@ -182,6 +182,59 @@ TEST_F(Runners, AStealIsDecidedAfreshForEachPitchAndWaitsItsOwnTime) {
     EXPECT_LE(RunnerFrom(1).runP_[Player::RUNP_STEALBASE_WAIT], 13);
 }
 
+TEST_F(Runners, AStealBreaksWithThePitchOnceItsWaitIsOverAndSlowsTheCatcher) {
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    runner.GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 500;
+    Player& catcher = Fielder(Match::POSITION_CATCHER);
+    // A beginner behind the plate fumbles 1 to 10 frames more, a master 1 more at the least.
+    const struct {
+        int level, fumble, wait;
+    } catchers[] = {{0, 0, 7}, {0, 9, 16}, {PlayerConstants::LV_MAX2, 0, 1}};
+    for (const auto& c : catchers) {
+        SetDefenceLevel(catcher, c.level);
+        runner.runP_[Player::RUNP_STEALBASE_ACT] = 0;
+        for (int pitch = 0; pitch < 200 && !runner.Is_stealBaseAct(); ++pitch) {
+            SetNextDraws({{100, 0}, {100, 0}, {10, c.fumble}});
+            Batting().Update_stealBaseAct();
+        }
+        ASSERT_TRUE(runner.Is_stealBaseAct());
+        EXPECT_EQ(catcher.ballHolderP_[Player::BALLHOLDERP_STEALBASE_THROWWAIT], c.wait)
+            << c.level << ' ' << c.fumble;
+    }
+
+    // Held to his lead until the frame of the pitch that his wait gives.
+    runner.runP_[Player::RUNP_STEALBASE_WAIT] = 5;
+    match.ChangeStep(Match::STEP_MAIN_P11_PITCHER_SETUP);
+    PlanOf(1);
+    match.ChangeStep(Match::STEP_MAIN_P12_BALL_RELEASE);
+    for (const auto& [sincePitch, plan] : {std::pair{4, Plan{2, 15}}, std::pair{5, Plan{2, 100}}}) {
+        match.paramI_[Match::PARAMI_STEPCNT] = sincePitch;
+        EXPECT_EQ(PlanOf(1), plan) << sincePitch;
+    }
+}
+
+TEST_F(Runners, ARunnerKeepsHisBaseWhileAnInfielderHasTheBallOrItIsFieldedNearHim) {
+    const struct {
+        const char* play;
+        int defenceStep, flag;
+        float ballAway;
+        bool goes;
+    } cases[] = {{"in play", Match::DEFFENCESTEP_P02_GROUNDER, 0, 100, true},
+                 {"an infielder has it", Match::DEFFENCESTEP_P02_GROUNDER,
+                  Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH, 2000, false},
+                 {"fielded near him", Match::DEFFENCESTEP_P10_CATCH, 0, 499, false},
+                 {"fielded away", Match::DEFFENCESTEP_P10_CATCH, 0, 501, true}};
+    for (const auto& c : cases) {
+        SetRunners({2});
+        match.ChangeDeffenceStep(c.defenceStep);
+        ball->paramI_[Ball::PARAMI_FLAG] = c.flag;
+        ball->pos_ = Base(2, c.ballAway, 0);
+        SetBallTimes({0, 0, 0, 500});
+        EXPECT_EQ(PlanOf(2).first == Match::BASE_3, c.goes) << c.play;
+    }
+}
+
 TEST(RunningPlans, APlannedPointCountsInHundredthsOfABaseFromHome) {
     // From the box counting as home, to home plate counting as the fourth base; running back counts down
     // from the base he left.
