@@ -235,6 +235,35 @@ TEST_F(Runners, ARunnerKeepsHisBaseWhileAnInfielderHasTheBallOrItIsFieldedNearHi
     }
 }
 
+TEST_F(Runners, ARunnerCountsHisTimeOnlyToTheBasesAheadOfWhereHeStarted) {
+    SetRunners({2});
+    Player& runner = RunnerFrom(2);
+    runner.runP_[Player::RUNP_BASE_ARRIVE] = 3;
+    Batting().Update_allRunnerGoTime();
+    for (const int base : {Match::BASE_1, Match::BASE_2, Match::BASE_3, Match::BASE_HOME}) {
+        const int time = runner.runP_[Player::RUNP_ARRIVETIME_BASE_H + base];
+        if (base == Match::BASE_1) {
+            EXPECT_EQ(time, -1);
+        } else {
+            EXPECT_EQ(time, play::FramesTo(runner, Base(base))) << base;
+        }
+    }
+}
+
+TEST_F(Runners, ARunnerDoesNotRunOntoABaseThatTheOneAheadKeeps) {
+    // The runner on second keeps his base for a ball fielded near him; the one from first would go.
+    SetRunners({1, 2});
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    ball->pos_ = Base(2, 100, 0);
+    SetBallTimes({0, 0, 500, 500});
+    EXPECT_EQ(PlanOf(2).first, Match::BASE_2);
+    EXPECT_EQ(PlanOf(1).first, Match::BASE_1);
+    // Once he has gone, the base is free.
+    ball->pos_ = Base(0, 0, -3000);
+    RunnerFrom(1).runP_[Player::RUNP_GOBASE] = RunnerFrom(2).runP_[Player::RUNP_GOBASE] = -1;
+    EXPECT_EQ(PlanOf(1).first, Match::BASE_2);
+}
+
 TEST(RunningPlans, APlannedPointCountsInHundredthsOfABaseFromHome) {
     // From the box counting as home, to home plate counting as the fourth base; running back counts down
     // from the base he left.
