@@ -160,8 +160,9 @@ TEST_F(Commentary, ATagAtFirstNamesTheBaseAndAFlyToThePitcherNamesHim) {
 
 TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
     constexpr int SHORT = Match::POSITION_SHORT, SECOND = Match::POSITION_2, THIRD = Match::POSITION_3;
+    constexpr int CENTER = Match::POSITION_CENTER;
     constexpr int NONE = -1;  ///< No announcement.
-    enum Runner { BATTER, FROM_FIRST };
+    enum Runner { BATTER, FROM_FIRST, CENTER_FIELDER };
     const struct {
         const char* play;
         int outType, base;
@@ -182,6 +183,8 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
          Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, THIRD},
         {"caught stealing", Team::OUTYPE_TOUCHOUT, 2, FROM_FIRST, SECOND, NONE, 0, true, false,
          Match::DIGESTRESULTMSGTYPE_STEALBASE_OUT, SECOND},
+        {"fly to centre", Team::OUTYPE_FLYOUT, -1, CENTER_FIELDER, CENTER, NONE, 0, false, false,
+         Match::DIGESTRESULTMSGTYPE_OUT_FLY, CENTER},
         {"third bunt foul", Team::OUTYPE_BUNT_FAILE, -1, BATTER, NONE, NONE, 0, false, false,
          Match::DIGESTRESULTMSGTYPE_OUT_3BUNT, 0},
         {"struck out", Team::OUTYPE_STRIKEOUT, -1, BATTER, NONE, NONE, 0, false, false,
@@ -193,7 +196,10 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
         SetCount(0, 2, 0);
         SetRunners({BOX, 1});
         for (Player* runner : {&Batter(), &RunnerFrom(1)}) runner->OffFlag(Player::FLAG_RUNNER_OUT);
+        match.ChangeDeffenceStep(c.who == CENTER_FIELDER ? Match::DEFFENCESTEP_P01_FLY
+                                                         : Match::DEFFENCESTEP_P02_GROUNDER);
         match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = c.outsBefore;
+        match.batterResultP_[Match::BATTERRESULTP_RESULT_OUTFIELD_FLYOUT] = 0;
         match.digestResultMsgList_ = {};
         for (const auto& umpire : match.refereeList_)
             umpire->ChangeRefereeState(Player::REFEREESTATE_SETUP, 0);
@@ -202,7 +208,7 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
         if (c.holder != NONE) Fielder(c.holder).HaveBall(*ball);
         if (c.thrower != NONE) ball->releasePlayer_ = Fielder(c.thrower).shared_from_this();
         fielding.paramI_[Team::PARAMI_FLYOUTGET] = c.flyCaught;
-        Player& out = c.who == BATTER ? Batter() : RunnerFrom(1);
+        Player& out = c.who == BATTER ? Batter() : c.who == FROM_FIRST ? RunnerFrom(1) : Fielder(CENTER);
         out.runP_[Player::RUNP_STEALBASE_ACT] = c.stealing;
         fielding.Update_outInfo();
 
@@ -211,6 +217,7 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
             return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL &&
                    umpire->refereeP_[Player::REFEREEP_STATEVALUE1] == Player::REFEREECALL_OUT;
         }));
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_RESULT_OUTFIELD_FLYOUT], c.who == CENTER_FIELDER);
         // Beside the umpire's balloon.
         using Announced = std::vector<std::pair<int, int>>;
         Announced announced;
@@ -221,6 +228,27 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
         }
         const Announced expected = c.type == NONE ? Announced{} : Announced{{c.type, c.position}};
         EXPECT_EQ(announced, expected);
+    }
+}
+
+TEST_F(Commentary, AClubRunnerHomeSetsTheSquadCheeringForTheRun) {
+    for (const int half : {0, 1}) {
+        SetHalf(0, half);
+        Team& batting = *match.teams_[half];
+        Player& runner = *batting.playerList_[3];
+        runner.ChangeRunState(Player::RUNPSTATE_RUNNER);
+        runner.OffFlag(Player::FLAG_RUNNER_OUT);
+        match.gameManager_effect_.Clear();
+        match.Change_assistCheerState(Match::ASSISTCHEER_STATE_STAND);
+        batting.Proc_homeIn(runner);
+        EXPECT_EQ(runner.runP_[Player::RUNP_STATE], Player::RUNPSTATE_HOMEIN);
+        if (half == 1) {
+            EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATE], Match::ASSISTCHEER_STATE_STAND);
+            continue;
+        }
+        EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATE], Match::ASSISTCHEER_STATE_GLAD);
+        ASSERT_FALSE(match.gameManager_effect_.IsEmpty());
+        EXPECT_EQ(match.gameManager_effect_[0][5], Match::ASSIST_CHEER_FUKIDASHIID_SCORE);
     }
 }
 
