@@ -128,6 +128,40 @@ TEST_F(Runners, ARunnerOnBaseGoesWhenTheBallNeedsLongerThanHeDoesStretchedByTheC
     }
 }
 
+TEST_F(Runners, TheBatterRunningOnIsBolderTheFartherTheBallUnlessThePlayHasMadeAnOut) {
+    // The batter, now on first, makes for second: 1.1 for the base, times 1.15 with the ball 2000 or more
+    // away, 1 within 500 and in proportion between; 1 in all once the play has made an out.
+    const struct {
+        float ballAway;
+        int outs;
+        float rate;
+    } cases[] = {{3000, 0, 1.1f * 1.15f},
+                 {2000, 0, 1.1f * 1.15f},
+                 {400, 0, 1.1f},
+                 {1250, 0, 1.1f * 1.075f},
+                 {3000, 1, 1.0f}};
+    const auto goesWithBallTime = [&](const auto& c, int frames) {
+        SetRunners({BOX});
+        Batter().runP_[Player::RUNP_BASE_START] = -1;
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_1;
+        Batter().pos_ = Base(1);
+        ball->pos_ = Base(1, c.ballAway, 0);
+        match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = c.outs;
+        SetBallTimes({0, 0, frames, 0});
+        return PlanOf(BOX).first == Match::BASE_2;
+    };
+    for (const auto& c : cases) {
+        goesWithBallTime(c, 0);
+        const int own = Batter().runP_[Player::RUNP_ARRIVETIME_BASE_H + Match::BASE_2];
+        // The throw comes from the fielder whose usual spot is nearest the ball.
+        const int release = Fielder(Fielding().GetNearPosition(ball->pos_, true)).GetThrowBallReleaseTime();
+        int least = 0;
+        while (static_cast<int>(static_cast<float>(release + least) * c.rate) < own) ++least;
+        EXPECT_TRUE(goesWithBallTime(c, least)) << c.ballAway << ' ' << c.outs;
+        EXPECT_FALSE(goesWithBallTime(c, least - 1)) << c.ballAway << ' ' << c.outs;
+    }
+}
+
 TEST_F(Runners, ARunnerWhoHasStoodOnHisBaseForTwentyFramesLeavesItOnlyAfterAnOut) {
     const struct {
         int onBase, outs;
