@@ -506,6 +506,17 @@ TEST(CheerLines, EachSetHasItsOwnLinesWithTheSchoolAndTheBatterInTheirPlaces) {
     }
 }
 
+TEST_F(Commentary, ASmallCheerShowsABalloonOnlyToUrgeTheBatterOn) {
+    // The club fields, so that no chance of its own holds the squad back.
+    SetHalf(0, 1);
+    for (const auto& [set, balloons] : {std::pair{Match::ASSIST_CHEER_FUKIDASHIID_CHANCE, 1},
+                                        std::pair{Match::ASSIST_CHEER_FUKIDASHIID_CHEER, 0}}) {
+        match.gameManager_effect_.Clear();
+        match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD_MINI, set, 15);
+        EXPECT_EQ(match.gameManager_effect_.Size(), balloons) << set;
+    }
+}
+
 TEST_F(Commentary, TheBalloonAndTheMegaphonesComeAfterTheirDelays) {
     // With a wait of 10: the balloon after 22 frames for 20, the megaphones after 46, 50, ... for 18 each,
     // rising to 4 above the anchor in 6 frames.

@@ -357,6 +357,19 @@ TEST_F(Fielders, ThePitcherWaitsHalfHisDrawTheCatcherFiveMoreAndAQuickEarLess) {
     }
 }
 
+TEST_F(Fielders, TheBallCanBeAtEachBaseAsSoonAsItsHolderThrowsItThere) {
+    Player& holder = Fielder(Match::POSITION_2);
+    holder.pos_ = Base(2, 0, 100);
+    holder.HaveBall(*ball);
+    Fielding().Update_baseArriveTime();
+    for (int base = 0; base < Match::BASE_MAX; ++base) {
+        const float distance = play::Distance(holder.pos_, Base(base));
+        EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base],
+                  static_cast<int>(distance / holder.GetThrowSpeed()))
+            << base;
+    }
+}
+
 TEST_F(Fielders, ACatchStillQueuedWhenTheSidesChangedTakesNothing) {
     // The catcher of the side that has just come in to bat was sent for a last throw.
     Player& lastCatcher = *Batting().deffencePlayerAry_[Match::POSITION_CATCHER];
