@@ -370,6 +370,24 @@ TEST_F(Fielders, TheBallCanBeAtEachBaseAsSoonAsItsHolderThrowsItThere) {
     }
 }
 
+TEST_F(Fielders, OnceAHomeRunHasFlownForSixtyFramesTheFieldersKeepTheirRoles) {
+    constexpr int MARK = 1 << 12;  ///< No role of its own: it shows that the roles were left alone.
+    const struct {
+        int step, sinceStart;
+        bool kept;
+    } cases[] = {{Match::STEP_MAIN_P26_HOMERUN, 59, false},
+                 {Match::STEP_MAIN_P26_HOMERUN, 60, true},
+                 {Match::STEP_MAIN_P27_HOMERUN_AFTER, 60, false}};
+    for (const auto& c : cases) {
+        match.ChangeStep(c.step);
+        match.paramI_[Match::PARAMI_STEPCNT] = c.sinceStart;
+        Fielding().deffenceRoleFlag_.Fill(MARK);
+        Fielding().Update_deffenceRole();
+        EXPECT_EQ(Fielding().CheckDeffenceRoleFlag(Match::POSITION_SHORT, MARK), c.kept)
+            << c.step << ' ' << c.sinceStart;
+    }
+}
+
 TEST_F(Fielders, ACatchStillQueuedWhenTheSidesChangedTakesNothing) {
     // The catcher of the side that has just come in to bat was sent for a last throw.
     Player& lastCatcher = *Batting().deffencePlayerAry_[Match::POSITION_CATCHER];
