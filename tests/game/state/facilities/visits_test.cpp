@@ -180,6 +180,46 @@ TEST_F(Visit, AFullMeterYieldsSevenPointsAndOneItem) {
     EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_VALUE], 3);
 }
 
+TEST_F(Visit, AUseShowsItsFeeOnThePictureEachPointOverItsMarkAndTheItemsSparkleBelow) {
+    // The fee of the whole group rises from the picture; the points of a full meter rise at the even marks 2
+    // to 14, m x 55 / 15 - 31 across and 25 up, each of the facility's own kind; the item sparkles 15 below.
+    struct Shown {
+        int id, x, y;
+        Vector<int> values;
+        bool operator==(const Shown&) const = default;
+    };
+    const int kinds[] = {TenantData::TP_STUDY, TenantData::TP_SPORTS, TenantData::TP_PLAY, TenantData::TP_NATURE};
+    for (const int useGetPointType : kinds) {
+        const int kind = useGetPointType - TenantData::TP_STUDY;
+        TenantData& type = AddType();
+        type.useGetPointType_ = useGetPointType;
+        SetParam(type, TenantData::TP_PRICE, 40);
+        const auto tenant = Place(type, {1 + 2 * kind, 2});
+        tenant->SetTenantIn(*AddGroup(3)[0]);
+        AppData::effect_.Clear();
+        Run(*tenant, 1);
+        tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_ADD] = 100;
+        tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_ADD_REST] = 100;
+        tenant->Change_tenantUseState(Tenant::TENANTUSE_ANIME_04_METERADD);
+        while (!tenant->Update_tenantUse()) {
+        }
+
+        const Point at = tenant->GetPictureSpos();
+        Vector<Shown> shown;
+        for (const ScreenEffect& effect : AppData::effect_) {
+            const bool rises = effect.id != AppData::EFID_RODOVOVI_KIRAN;
+            shown.Add({effect.id, effect.x - at.x, (rises ? effect.y / 100 : effect.y) - at.y, effect.values});
+        }
+        Vector<Shown> expected = {{AppData::EFID_GET_MONEY, 0, 0, {120}}};
+        for (const int x : {-24, -17, -9, -2, 5, 13, 20})
+            expected.Add({AppData::EFID_RODOVOVI_GET_RESEARCHPOINT, x, -25, {kind}});
+        expected.Add({AppData::EFID_RODOVOVI_KIRAN, 0, 15, {0}});
+        ASSERT_EQ(shown.Size(), expected.Size()) << kind;
+        for (int i = 0; i < expected.Size(); ++i) EXPECT_TRUE(shown[i] == expected[i]) << kind << ": " << i;
+        EXPECT_EQ(udat.researchPoint_[kind], 7) << kind;
+    }
+}
+
 TEST_F(Visit, MembersTakeTheEmptiestDeskAndOtherStudentsNone) {
     TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_4);
     type.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
@@ -353,6 +393,55 @@ TEST_F(Visit, AResidentOpensTheCurtainsSleepsAtNightAndLeavesRestedByDay) {
     Run(*dormitory, 1);
     EXPECT_TRUE(dormitory->usePlayerList_.IsEmpty());
     EXPECT_EQ(Strength(*resident), 600);
+}
+
+TEST_F(Visit, ACurtainOpensForAResidentInOrAwakeAndClosesForOneOutOrAsleepAndSlidesOverTenFrames) {
+    using T = Tenant;
+    const auto dormitory = AddDormitory({2, 2});
+    const auto resident = AddGroup(1)[0];
+    dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData(), 2);
+    auto& window = dormitory->dormitory_windowP_[2];
+
+    // By the window's state before (rows) and the step (columns: in, out, asleep, awake).
+    const int next[4][4] = {
+        {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, T::DORMITORY_WINDOWPSTATE_CLOSE, T::DORMITORY_WINDOWPSTATE_CLOSE,
+         T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN},
+        {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE,
+         T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE, T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN},
+        {T::DORMITORY_WINDOWPSTATE_OPEN, T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE,
+         T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE, T::DORMITORY_WINDOWPSTATE_OPEN},
+        {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE,
+         T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE, T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN}};
+    const int steps[] = {T::DORMITORYCURTAIN_PROCTYPE_IN, T::DORMITORYCURTAIN_PROCTYPE_OUT,
+                         T::DORMITORYCURTAIN_PROCTYPE_SLEEP, T::DORMITORYCURTAIN_PROCTYPE_WAKEUP};
+    for (int before = 0; before < 4; ++before) {
+        for (int step = 0; step < 4; ++step) {
+            window = {before, 7};
+            dormitory->Proc_dormitoryCurtain(*resident, steps[step]);
+            const bool changed = next[before][step] != before;
+            EXPECT_EQ(window[T::DORMITORY_WINDOWP_STATE], next[before][step]) << before << " " << step;
+            EXPECT_EQ(window[T::DORMITORY_WINDOWP_STATECNT], changed ? 0 : 7) << before << " " << step;
+        }
+    }
+
+    // The left curtain slides (-7, 4) open and the right one (7, -4), over ten frames either way.
+    const struct {
+        int state, frame;
+        Point left, right;
+    } offsets[] = {{T::DORMITORY_WINDOWPSTATE_CLOSE, 5, {0, 0}, {0, 0}},
+                   {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, 0, {0, 0}, {0, 0}},
+                   {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, 5, {-3, 2}, {3, -2}},
+                   {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, 12, {-7, 4}, {7, -4}},
+                   {T::DORMITORY_WINDOWPSTATE_OPEN, 0, {-7, 4}, {7, -4}},
+                   {T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE, 0, {-7, 4}, {7, -4}},
+                   {T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE, 5, {-4, 2}, {4, -2}},
+                   {T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE, 12, {0, 0}, {0, 0}}};
+    for (const auto& c : offsets) {
+        window = {c.state, c.frame};
+        EXPECT_EQ(dormitory->Get_curtainMoveOffPos(2, 0), c.left) << c.state << " " << c.frame;
+        EXPECT_EQ(dormitory->Get_curtainMoveOffPos(2, 1), c.right) << c.state << " " << c.frame;
+    }
+    EXPECT_EQ(dormitory->Get_curtainMoveOffPos(1, 0), (Point{0, 0})) << "an empty room";
 }
 
 TEST_F(Visit, ResidentsStayHiddenOpenTheirCurtainsAtSixAndLeaveWithTheRecoveryShown) {
