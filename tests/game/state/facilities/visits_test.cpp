@@ -188,7 +188,8 @@ TEST_F(Visit, AUseShowsItsFeeOnThePictureEachPointOverItsMarkAndTheItemsSparkleB
         Vector<int> values;
         bool operator==(const Shown&) const = default;
     };
-    const int kinds[] = {TenantData::TP_STUDY, TenantData::TP_SPORTS, TenantData::TP_PLAY, TenantData::TP_NATURE};
+    const int kinds[] = {TenantData::TP_STUDY, TenantData::TP_SPORTS, TenantData::TP_PLAY,
+                         TenantData::TP_NATURE};
     for (const int useGetPointType : kinds) {
         const int kind = useGetPointType - TenantData::TP_STUDY;
         TenantData& type = AddType();
@@ -208,7 +209,8 @@ TEST_F(Visit, AUseShowsItsFeeOnThePictureEachPointOverItsMarkAndTheItemsSparkleB
         Vector<Shown> shown;
         for (const ScreenEffect& effect : AppData::effect_) {
             const bool rises = effect.id != AppData::EFID_RODOVOVI_KIRAN;
-            shown.Add({effect.id, effect.x - at.x, (rises ? effect.y / 100 : effect.y) - at.y, effect.values});
+            shown.Add(
+                {effect.id, effect.x - at.x, (rises ? effect.y / 100 : effect.y) - at.y, effect.values});
         }
         Vector<Shown> expected = {{AppData::EFID_GET_MONEY, 0, 0, {120}}};
         for (const int x : {-24, -17, -9, -2, 5, 13, 20})
@@ -404,8 +406,8 @@ TEST_F(Visit, ACurtainOpensForAResidentInOrAwakeAndClosesForOneOutOrAsleepAndSli
 
     // By the window's state before (rows) and the step (columns: in, out, asleep, awake).
     const int next[4][4] = {
-        {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, T::DORMITORY_WINDOWPSTATE_CLOSE, T::DORMITORY_WINDOWPSTATE_CLOSE,
-         T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN},
+        {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, T::DORMITORY_WINDOWPSTATE_CLOSE,
+         T::DORMITORY_WINDOWPSTATE_CLOSE, T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN},
         {T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN, T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE,
          T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE, T::DORMITORY_WINDOWPSTATE_CLOSE_TO_OPEN},
         {T::DORMITORY_WINDOWPSTATE_OPEN, T::DORMITORY_WINDOWPSTATE_OPEN_TO_CLOSE,

@@ -1,6 +1,7 @@
 // Giving items to a member, and setting their skills.
 #include "game/state/club/event_data.h"
 #include "game/subwindow/facilities/facility_kit.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/student_fixture.h"
 #include "tests/support/game/window_driver.h"
 
@@ -107,6 +108,34 @@ TEST_F(MemberWindows, GainsAreWrittenOnlyWhenTheFinishedUseIsConfirmed) {
     EXPECT_EQ(member.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL], 30);
     EXPECT_EQ(member.dropItemNum_[item.id_], 2);
     EXPECT_EQ(item.value1_, 1) << "no more than is left";
+}
+
+TEST_F(MemberWindows, TheLevelCountsUpTheExperienceThatTheAptitudeLetsTheMemberKeep) {
+    // 400 experience toward the 361 of the second level: a poor batter keeps 85 percent of it, 340, so his
+    // count-up stops short of the level, as the experience written at the end does.
+    constexpr int BATTER = PlayerData::LVPARAMIDX_BATTER;
+    const struct {
+        int aptitude, levelUps, level, exp;
+    } cases[] = {{PlayerData::DEFFENCE_SPECIALINFO_01_NORMAL, 1, 2, 39},
+                 {PlayerData::DEFFENCE_SPECIALINFO_02_BAD, 0, 1, 340}};
+    for (const auto& c : cases) {
+        PlayerData& receiver = AddStudent();
+        receiver.paramI_[PlayerData::PARAMI_DEFFENCE_SPECIALINFO00 + BATTER] = c.aptitude;
+        apdat.resSound_ = CountedSounds();
+        item.paramUpValue_player_ = {200};
+        item.value1_ = SubForm::itemUseNum_ = 2;
+        item.paramI_[ItemData::PARAMI_HAVENUM] = 1;
+        const auto window = std::make_shared<SubForm>(SubForm::TYPE_ITEM_ANIME);
+        window->playerData_ = &receiver;
+        window->itemData_ = &item;
+        Open(window);
+        Wait(200);
+        EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_LEVELUP).starts, c.levelUps) << c.aptitude;
+        Press({DECIDE});
+        ASSERT_EQ(TopType(), NO_WINDOW);
+        EXPECT_EQ(receiver.Get_lv(BATTER), c.level) << c.aptitude;
+        EXPECT_EQ(receiver.Get_exp(BATTER), c.exp) << c.aptitude;
+    }
 }
 
 TEST_F(MemberWindows, BallSpeedShowsAsThePitchSpeedItGivesAsOnTheStudentsPages) {

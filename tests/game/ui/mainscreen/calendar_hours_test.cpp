@@ -1,5 +1,6 @@
 // The hours of the calendar: the mornings of the joining ceremony and of summer building, and the evening
 // when the third years leave the club, the first after their last summer game.
+#include "framework/graphics/text_layout.h"
 #include "game/shell/master_rows.h"
 #include "game/state/club/event_data.h"
 #include "game/state/tournaments/area_data.h"
@@ -171,6 +172,88 @@ TEST_F(CalendarHours, EachMonthThePlacesPayTheirUpkeepFromTheFacilitiesLine) {
     calendar::RunMonthlySteps(calendar::APRIL);
     EXPECT_EQ(money - Money(), 30);
     EXPECT_EQ(udat.records_[calendar::MAY][UserData::RECORD_ID_TENANT].expense, 30);
+}
+
+TEST_F(CalendarHours, AtFiveTheFirstTournamentOfTheMonthThatTheClubDidNotWinNamesItsWinner) {
+    // Looked at in this order; the first held this month that the club neither won nor still plays in is
+    // told of, and no other. The club hears the winner when it took part, or of the summer's last stage.
+    for (const int stage : {T::SPPROCTYPE_AUTUMN_TOURNAMENT_G1, T::SPPROCTYPE_AUTUMN_TOURNAMENT_G2,
+                            T::SPPROCTYPE_AUTUMN_TOURNAMENT_G3, T::SPPROCTYPE_SPRING_TOURNAMENT_G3}) {
+        T& row = AddRow(apdat.tournamentData_);
+        row.spProcType_ = stage;
+        row.prize_ = {0, 0};
+        row.NewGame();
+    }
+    T::Setting();
+    AddRows(apdat.areaData_, {"0\tNorth\t0&0&0&0\t0\t\t0\t0\t1&1&1\tNorth\t16"});
+    AreaData::Setting();
+    apdat.Save().ints[AppData::SAVEI_YEAR] = 1;
+    const T* order[] = {T::data_summer_tournamet_g1, T::data_summer_tournamet_g2, T::data_summer_tournamet_g3,
+                        T::data_autumn_tournamet_g1, T::data_autumn_tournamet_g2, T::data_autumn_tournamet_g3,
+                        T::data_spring_tournamet_g3};
+    const char* names[] = {"S1", "S2", "S3", "A1", "A2", "A3", "P3"};
+    for (int i = 0; i < 7; ++i) {
+        T& cup = *const_cast<T*>(order[i]);
+        cup.name_ = names[i];
+        TeamData& winner = AddRow(apdat.teamData_);
+        winner.name_ = std::string("W") + names[i];
+        cup.tournamentJoinDataList_round_ = {{&AddRow(apdat.teamData_), &winner}, {&winner}};
+        cup.paramI_[T::PARAMI_ROUND] = cup.tournamentRoundNum_;
+    }
+    const auto held = [&](int i, int month, int joinInfo) {
+        T& cup = *const_cast<T*>(order[i]);
+        cup.hold_month_ = {month + 1};
+        cup.paramI_[T::PARAMI_THISYEAR_JOININFO] = joinInfo;
+    };
+
+    constexpr int SPRING = AppData::SEASON_SPRING, SUMMER = AppData::SEASON_SUMMER,
+                  AUTUMN = AppData::SEASON_AUTUMN;
+    constexpr int JOIN = AppData::EVENT_TOURNAMNET_ANNOUNCE_JOIN,
+                  NOTJOIN = AppData::EVENT_TOURNAMNET_ANNOUNCE_NOTJOIN;
+    constexpr int LOSE = T::JOININFO_LOSE, LOSE_LAST = T::JOININFO_LOSE_LASTMATCH, NONE = T::JOININFO_NOTJOIN;
+    const struct {
+        int month;
+        Vector<std::pair<int, int>> held;  ///< Tournament and the club's part in it.
+        bool entered;                      ///< In the first of them.
+        int told;                          ///< The tournament told of, -1 for none.
+        int season;
+        int event;  ///< -1 for none.
+    } cases[] = {
+        {calendar::JUNE, {{0, LOSE}}, false, 0, SUMMER, JOIN},
+        {calendar::JULY, {{1, LOSE_LAST}}, false, 1, SUMMER, JOIN},
+        {calendar::AUGUST, {{2, NONE}}, false, 2, SUMMER, NOTJOIN},
+        {calendar::SEPTEMBER, {{3, NONE}}, false, 3, AUTUMN, -1},
+        {calendar::OCTOBER, {{4, LOSE}}, false, 4, AUTUMN, JOIN},
+        {calendar::NOVEMBER, {{5, LOSE}}, false, 5, AUTUMN, JOIN},
+        {calendar::MARCH, {{6, LOSE}}, false, 6, SPRING, JOIN},
+        {calendar::JUNE, {{0, T::JOININFO_VICTORY}, {5, NONE}}, false, 5, SUMMER, -1},
+        {calendar::JUNE, {{0, LOSE}, {5, NONE}}, true, 5, SUMMER, -1},
+        {calendar::JULY, {{1, LOSE}, {2, LOSE}}, false, 1, SUMMER, JOIN},
+        {calendar::MARCH, {{6, LOSE}}, true, -1, SPRING, -1},
+    };
+    for (const auto& c : cases) {
+        const int i = static_cast<int>(&c - cases);
+        for (int t = 0; t < 7; ++t) held(t, c.month + 1, T::JOININFO_LOSE);
+        for (const auto& [t, joinInfo] : c.held) held(t, c.month, joinInfo);
+        udat.tournamentEntryList_.Clear();
+        if (c.entered) Entered(order[c.held[0].first]);
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+        apdat.ClearPopupMessages();
+        Reach(17, c.month);
+
+        Vector<std::string> told;
+        for (const auto& popup : apdat.popupMessages_)
+            if (popup.id == UserData::POPUPID_TOURNAMENT_RESULT) told.Add(popup.textLayout->GetText());
+        Vector<std::string> expected;
+        if (c.told >= 0) {
+            expected.Add("<pic=season16_0" + std::to_string(c.season) + "><co=0064ff>" + names[c.told] +
+                         "</co>はW" + names[c.told] + "が優勝!");
+        }
+        EXPECT_EQ(told, expected) << i;
+        for (const int event :
+             {AppData::EVENT_TOURNAMNET_ANNOUNCE_NOTJOIN, AppData::EVENT_TOURNAMNET_ANNOUNCE_JOIN})
+            EXPECT_EQ(apdat.eventNum_[event], event == c.event ? 1 : 0) << i << ": " << event;
+    }
 }
 
 TEST_F(CalendarHours, NobodyLeavesWithoutAThirdYear) {
