@@ -1,6 +1,9 @@
 #include <vector>
 
 #include "framework/io/resource_manager.h"
+#include "game/state/players/throw_ball_data.h"
+#include "game/state/players/training_data.h"
+#include "game/subwindow/core/sub_form.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/student_fixture.h"
 
@@ -82,6 +85,39 @@ TEST_F(PlayerDrawing, ATiredStudentSweatsHalfTheTimeBehindTheHead) {
     EXPECT_LT(sweat(8, 0).right, 100);
     EXPECT_GT(sweat(18, 1).left, 100);
     EXPECT_EQ(sweat(9, 0).Width(), 0);
+}
+
+TEST_F(PlayerDrawing, ATrainingShowsItsPitchItsRecoveryOrItsOwnIconByItsNumber) {
+    // A pitch's own icon (set 31), the recovery icon (40), a parameter icon below 100 (2) and a cell of the
+    // training sheet (29) from 100 on.
+    const auto picture = [&](const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    ThrowBallData& pitch = AddRow(apdat.throwBallData_);
+    pitch.throwBallSeb_ = 3;
+    const struct {
+        int icon, recovery;
+        bool pitched;
+        int set, index;
+    } cases[] = {{5, 0, true, 31, 3}, {5, 20, false, 40, 0},  {5, 0, false, 2, 5},
+                 {7, 0, false, 2, 7}, {103, 0, false, 29, 3}, {100, 0, false, 29, 0}};
+    std::vector<std::vector<int>> shown;
+    for (const auto& c : cases) {
+        TrainingData& training = AddRow(apdat.trainingData_);
+        training.icon_ = c.icon;
+        training.recoverValue_ = c.recovery;
+        training.throwBallDataId_ = c.pitched ? pitch.id_ : -1;
+        const auto expected = picture([&](Graphics& g) { SubForm::Draw_icon(g, 40, 40, c.set, c.index); });
+        EXPECT_GT(Ink().Width(), 0) << c.set << " " << c.index;
+        EXPECT_TRUE(picture([&](Graphics& g) { training.Draw_icon(g, 40, 40); }) == expected)
+            << c.icon << " " << c.recovery << " " << c.pitched;
+        shown.push_back(expected);
+    }
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_FALSE(shown[i] == shown[i - 1]) << i;
 }
 
 }  // namespace
