@@ -1,4 +1,5 @@
 #include "game/state/club/user_data.h"
+#include "framework/base/string_util.h"
 #include "framework/graphics/text_layout.h"
 #include "game/state/club/event_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
@@ -251,6 +252,79 @@ TEST_F(Club, EachMenuOpenedNamesItselfInItsPopup) {
         udat.Open_menu(c.menu, true, true);
         ASSERT_EQ(apdat.popupMessages_.Size(), c.shown ? 1 : 0) << c.menu;
         if (c.shown) EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), c.shown) << c.menu;
+    }
+}
+
+TEST_F(Club, EveryPopupShowsItsOwnTextAfterItsOwnWaitForItsOwnTime) {
+    // Wait 1 frame and time 60 unless the row says otherwise; <0>, <1> and <2> take the popup's words.
+    const struct {
+        int id;
+        const char* text;
+        int wait, time;
+    } rows[] = {
+        {UserData::POPUPID_MATCH_FOUL, "ファールボールにご注意ください", 5, 36},
+        {UserData::POPUPID_MATCH_HOMERUN, "ホームランです!!", 5, 60},
+        {UserData::POPUPID_TOURNAMENT_ENTRY, "<co=0064FF><0></co>にｴﾝﾄﾘｰしました!", 1, 60},
+        {UserData::POPUPID_TOURNAMENT_ENTRY_AUTO, "<co=0064FF><0></co>にｴﾝﾄﾘｰしました!", 21, 60},
+        {UserData::POPUPID_TOURNAMENT_JOINABLE, "今年度の<co=0064FF><0></co>に出場可能です!", 1, 60},
+        {UserData::POPUPID_TOURNAMENT_JOINABLE_ONEMATCH, "<co=0064FF><0></co>と対戦可能になりました!", 1, 60},
+        {UserData::POPUPID_TOURNAMENT_RESULT, "<0><co=0064FF><1></co>は<2>が優勝!", 10, 60},
+        {UserData::POPUPID_ADD_NEWPLAYER, "新入部員が<co=0064FF><0></co>人増えました!", 1, 60},
+        {UserData::POPUPID_ADD_NEWPLAYER2, "<0>君が入部しました!", 1, 60},
+        {UserData::POPUPID_PLAYER_LVUP, "<0>君が<1>Lv<co=0064FF><2></co>になりました!", 1, 60},
+        {UserData::POPUPID_ADD_MENU, "ﾒﾆｭｰ <co=0064FF><0></co>が追加されました!", 1, 60},
+        {UserData::POPUPID_ADD_MONEY, "<co=0064FF><0></co>を入手しました", 1, 60},
+        {UserData::POPUPID_UPKEEPCOST, "維持費 <0>支払いました", 1, 60},
+        {UserData::POPUPID_GET_CLUBINCOME, "部費 <co=0064FF><0></co>GET!", 1, 60},
+        {UserData::POPUPID_START_SEMESTER, "<0><co=0064FF><1></co>が始まりました!", 1, 60},
+        {UserData::POPUPID_CLUBINCOME_ANNOUNCE, "部費が<co=0064FF><0></co>になりました!", 1, 60},
+        {UserData::POPUPID_GET_RESEARCHPOINT, "<0>を<co=0064FF><1></co>入手しました!", 1, 60},
+        {UserData::POPUPID_ACTABLE_EXTEND, "<co=0064FF>敷地拡張</co>が可能になりました!", 1, 60},
+        {UserData::POPUPID_ACTABLE_TENANTMOVE, "<co=0064FF>配置替え</co>が可能になりました!", 1, 60},
+        {UserData::POPUPID_CHANGE_MANAGER, "<co=0064FF>ﾏﾈｰｼﾞｬｰ</co>が代わりました!", 1, 60},
+        {UserData::POPUPID_CHANGE_CAPTAIN, "<co=0064FF>新ｷｬﾌﾟﾃﾝ</co>が誕生しました!", 1, 60},
+        {UserData::POPUPID_WITHDRAWALCLUB, "3年生の<co=FF032D><0></co>人が引退しました", 1, 60},
+        {UserData::POPUPID_SEASONAL_CHANGE_CLOTHES, "衣替えの時期になりました", 1, 60},
+        {UserData::POPUPID_EDIT_CHANGE_BATTER, "ﾊﾞｯﾀｰを交代しました。", 1, 60},
+        {UserData::POPUPID_EDIT_CHANGE_PITCHER, "投手を交代しました。", 1, 60},
+        {UserData::POPUPID_EDIT_CHANGE_DEFFENCE, "守備位置を変更しました。", 1, 60},
+        {UserData::POPUPID_ADD_SCHOOLYEAR, "生徒たちが進級しました。", 1, 60},
+        {UserData::POPUPID_ADD_CLUBACTIVITY, "<co=0064FF><0></co>を実行可能になりました!", 1, 60},
+        {UserData::POPUPID_ADD_CLUBACTIVITY_WELCOMEPARTY, "<co=0064FF><0></co>を開きましょう!", 1, 60},
+        {UserData::POPUPID_ADD_TRAINING, "<co=0064FF><0></co>を実行可能になりました!", 1, 60},
+        {UserData::POPUPID_ADD_TENANT, "<co=0064FF><0></co>を建設可能になりました!", 1, 60},
+        {UserData::POPUPID_TENANT_LVUP, "<0> <co=0064FF><1></co>にｱｯﾌﾟ", 1, 60},
+        {UserData::POPUPID_GET_ITEM, "<co=0064FF><0></co>を入手しました!", 1, 60},
+        {UserData::POPUPID_GET_ITEM_MULTI, "<co=0064FF><0></co>を<co=0064FF><1></co>個入手しました!", 1, 60},
+        {UserData::POPUPID_GET_ITEM_ALL, "施設から<co=0064FF>ｱｲﾃﾑ</co>を<co=0064FF><0></co>個獲得しました!",
+         5, 60},
+        {UserData::POPUPID_VACATION_SUMMER, "<pic=season16_01>夏休みになりました!", 1, 60},
+        {UserData::POPUPID_PRACTICE_AMOUNT, "練習量を<0><1>に変更", 1, 60},
+        {UserData::POPUPID_PRACTICE_POLICY, "練習内容を<0>に変更", 1, 60},
+        {UserData::POPUPID_SEMESTER_TEST_ANOUNCE, "今月は<0>学期末テストがあります!", 1, 60},
+        {UserData::POPUPID_SEMESTER_TEST_ANOUNCE2, "テストの<co=FF032D>赤点ライン</co>は<0><1>が目安です", 77,
+         60},
+        {UserData::POPUPID_SCHOOLACTIVITY_TENANTPOPULAR, "<0>部門の施設が利用率UPです!", 1, 60},
+        {UserData::POPUPID_ADD_EDITCOMMAND, "編成の<co=0064FF><0></co>が使用可能になりました!", 1, 60},
+        {UserData::POPUPID_TOURNAMENT_ENTRY_1MATCH, "練習試合ｴﾝﾄﾘｰﾎﾟｯﾌﾟｱｯﾌﾟ", 1, 60},
+    };
+    static_assert(std::size(rows) == UserData::POPUP_MEM.Size());
+    const auto lowered = [](std::string text) {
+        for (size_t at = text.find("<co="); at != std::string::npos; at = text.find("<co=", at + 1))
+            for (size_t i = at; i < at + 10; ++i) text[i] = static_cast<char>(std::tolower(text[i]));
+        return text;
+    };
+    for (const auto& row : rows) {
+        apdat.ClearPopupMessages();
+        apdat.AddPopupMessage(row.id, "A\tB\tC");
+        ASSERT_EQ(apdat.popupMessages_.Size(), 1) << row.id;
+        const PopupMessage& shown = apdat.popupMessages_[0];
+        std::string text = row.text;
+        for (const auto& [mark, word] : {std::pair{"<0>", "A"}, {"<1>", "B"}, {"<2>", "C"}})
+            text = StringUtil::Replace(text, mark, word);
+        EXPECT_EQ(shown.textLayout->GetText(), lowered(text)) << row.id;
+        EXPECT_EQ(shown.cnt, -row.wait) << row.id;
+        EXPECT_EQ(shown.time, row.time) << row.id;
     }
 }
 
