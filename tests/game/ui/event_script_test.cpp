@@ -3,15 +3,21 @@
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
 #include "game/shell/master_rows.h"
+#include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
+#include "game/state/facilities/extend_data.h"
+#include "game/state/facilities/tenant_data.h"
+#include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/delay_event.h"
+#include "game/ui/rodovovi_form.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
 namespace {
 
 constexpr int ARGUMENT_0 = INT32_MIN;
+using T = TournamentData;
 
 class EventScript : public GameTest {
 protected:
@@ -130,6 +136,177 @@ TEST_F(EventScript, DelayIdsNameTheTableColumnAndRow) {
     }
     EXPECT_EQ(apdat.GetDelayId(sponsor.execsScript_find_), -1);
     for (const int id : {-1, 0, 40001, 140000}) EXPECT_EQ(apdat.GetDelayScript(id), nullptr) << id;
+}
+
+TEST_F(EventScript, EveryKindOfConditionReadsItsOwnFigureAndOnlyTheCalendarMoneyAndEventOnesCanBeNegated) {
+    // Each counter has a figure of its own, so that a condition that read its neighbour's would be told.
+    UserData& udat = UserData::GetInstance();
+    AddEvent({});
+    AddEvent({});
+    apdat.ExecEvent(1);
+    SetDate(1, 3, 2);
+    Money() = 10000;
+    apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
+    RodovoviForm& screen = *apdat.frmRodovovi_;
+    udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR] = 14;
+    udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_MINUTE] = 30;
+    for (const int acted : {1, 0}) AddRow(apdat.extendData_).paramI_[ExtendData::PARAMI_ACT] = acted;
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_STUDENT] = 70;
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_ASSIST] = 30;
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = 60;
+    udat.nameValueArea_[0] = 40;
+    udat.nameValueArea_[1] = 10;
+    AddRows(apdat.areaData_,
+            {"0\tNorth\t0&15\t0\t\t0\t0\t1&1&1\tNorth\t0", "1\tSouth\t15&0\t0\t\t0\t0\t1&1&1\tSouth\t0"});
+    udat.paramI_[UserData::PARAMI_TOURNAMENT_AREA] = 0;
+    const struct {
+        int slot, value;
+    } counters[] = {{UserData::PARAMI_TEAM_WINNUM, 3},
+                    {UserData::PARAMI_TEAM_WINNUM_MANAGER, 13},
+                    {UserData::PARAMI_TEAM_LOSENUM, 2},
+                    {UserData::PARAMI_TEAM_LOSENUM_MANAGER, 12},
+                    {UserData::PARAMI_SEMESTER_NUM, 4},
+                    {UserData::PARAMI_TENANT_BOUNSITEM_GETNUM, 6},
+                    {UserData::PARAMI_WITHDRAW_NUM, 7},
+                    {UserData::PARAMI_TRAINING_NUM, 8},
+                    {UserData::PARAMI_ITEMUSE_NUM, 9},
+                    {UserData::PARAMI_SPONSOR_NEGOTIATE_NUM, 11},
+                    {UserData::PARAMI_NOTENOUGH_COST_MONEY + 1, 1},
+                    {UserData::PARAMI_NOTENOUGH_COST_MONEY + 2, 5}};
+    for (const auto& c : counters) udat.paramI_[c.slot] = c.value;
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.paramI_[T::PARAMI_VICTORY_NUM] = 1;
+    cup.paramI_[T::PARAMI_MATCH_WINNUM] = 1;
+    cup.paramI_[T::PARAMI_MATCH_LOSENUM] = 2;
+    AddRow(apdat.tournamentData_).paramI_[T::PARAMI_MATCH_WINNUM] = 5;
+    for (const bool exists : {false, true}) AddRow(apdat.tenantData_).isExist_ = exists;
+    screen.termScriptParam_areaRanking_ = 3;
+    screen.termScriptParam_countryRanking_ = 10;
+    screen.termScriptParam_extendNum_ = 2;
+    screen.termScriptParam_exist_buildAble_tenant_ = true;
+    screen.termScriptParam_exist_associationShop_list_ = false;
+    for (int i = 0; i < 4; ++i) udat.playerDataList_.Add(&AddRow(apdat.playerData_));
+    AddRow(apdat.sponsorData_).state_ = SponsorData::STATE_FINDED;
+    AddRow(apdat.sponsorData_).state_ = SponsorData::STATE_CONTRACT;
+    udat.On_menuOpenFlag(UserData::MENUOPENID_06_SCHOOL_SHOP, false);
+
+    const std::pair<ScriptLine, bool> cases[] = {
+        // Negated, kinds 0 to 8 but the one month, and unknown kinds, turn round; the others are as tested.
+        {{0, 0}, false},
+        {{1, 0}, true},
+        {{0, 1, 10000}, true},
+        {{0, 1, 10001}, false},
+        {{0, 1, 0, 9999}, false},
+        {{1, 1, 10001}, true},
+        {{0, 2, 1}, true},
+        {{0, 2, 0}, false},
+        {{1, 2, 0}, true},
+        {{0, 2, 1, 1}, false},
+        {{0, 2, 1, 0, 0}, true},
+        {{0, 3, 2, 2}, true},
+        {{0, 3, 3}, false},
+        {{1, 3, 3}, true},
+        {{0, 4, 4, 6}, true},
+        {{0, 4, 5}, false},
+        {{1, 4, 4, 6}, false},
+        {{0, 5, 4}, true},
+        {{0, 5, 5}, false},
+        {{1, 5, 4}, true},
+        {{0, 6, 3, 3}, true},
+        {{0, 6, 4}, false},
+        {{1, 6, 4}, true},
+        {{0, 7, 14, 14}, true},
+        {{0, 7, 15}, false},
+        {{1, 7, 15}, true},
+        {{0, 8, 30, 30}, true},
+        {{0, 8, 0, 29}, false},
+        {{1, 8, 0, 29}, true},
+        {{0, 9, 0}, true},
+        {{0, 9, 1}, false},
+        {{1, 9, 1}, false},
+        {{0, 10, 60}, true},
+        {{0, 10, 61}, false},
+        {{1, 10, 61}, false},
+        {{0, 11, 30}, true},
+        {{0, 11, 31}, false},
+        {{0, 12, 50}, true},
+        {{0, 12, 51}, false},
+        // An area's fame is its own and a tenth of the total; a far area asks up to thirty times the base.
+        {{0, 13, 0, 45}, true},
+        {{0, 13, 0, 46}, false},
+        {{0, 13, 1, 15}, true},
+        {{0, 13, 1, 16}, false},
+        {{0, 14, 0, 50}, true},
+        {{0, 14, 0, 51}, false},
+        {{0, 14, 1, 1}, true},
+        {{0, 14, 1, 2}, false},
+        {{0, 15, 3}, true},
+        {{0, 15, 4}, false},
+        {{0, 16, 2}, true},
+        {{0, 16, 3}, false},
+        {{0, 17, 0}, true},
+        {{0, 17, 1}, false},
+        {{0, 18, 0, 3}, true},
+        {{0, 18, 0, 4}, false},
+        {{0, 18, 1, 5}, true},
+        {{0, 19, 5}, true},
+        {{0, 19, 6}, false},
+        {{0, 20, 4}, true},
+        {{0, 20, 5}, false},
+        {{0, 21, 1}, true},
+        {{0, 21, 0}, false},
+        {{0, 22, 6}, true},
+        {{0, 22, 7}, false},
+        {{0, 23, 3}, true},
+        {{0, 23, 2}, false},
+        {{0, 24, 10}, true},
+        {{0, 24, 9}, false},
+        {{0, 25, 7}, true},
+        {{0, 25, 8}, false},
+        {{0, 26, 2}, true},
+        {{0, 26, 3}, false},
+        {{0, 27, AppData::SEASON_SPRING}, true},
+        {{0, 27, AppData::SEASON_SUMMER}, false},
+        {{0, 28}, true},
+        {{0, 29}, false},
+        {{0, 30}, true},
+        {{0, 31, 4}, true},
+        {{0, 31, 5}, false},
+        {{0, 32, 0}, false},
+        {{0, 33, 0}, false},
+        {{0, 34, 0}, false},
+        {{0, 35, 0}, false},
+        {{0, 36, 0}, false},
+        {{0, 37, 0}, false},
+        {{0, 38, 0}, false},
+        {{1, 38, 0}, false},
+        {{0, 39, 1}, true},
+        {{0, 39, 0}, false},
+        {{1, 39, 0}, false},
+        {{0, 40, 8}, true},
+        {{0, 40, 9}, false},
+        {{0, 41, 9}, true},
+        {{0, 41, 10}, false},
+        {{0, 42, 11}, true},
+        {{0, 42, 12}, false},
+        {{0, 43, 1}, true},
+        {{0, 43, 2}, false},
+        {{0, 44, UserData::MENUOPENID_06_SCHOOL_SHOP}, true},
+        {{0, 44, UserData::MENUOPENID_05_SCHOOL_OFFICE}, false},
+        {{0, 45, 2, 5}, true},
+        {{0, 45, 2, 6}, false},
+        {{0, 45, 1, 2}, false},
+        {{1, 45, 2, 6}, false},
+        // An unknown kind tests nothing against its bounds.
+        {{0, 46}, true},
+        {{1, 46}, false},
+        {{0, 46, 1}, false},
+        {{0, -1, 0, 0}, true},
+    };
+    for (const auto& [term, holds] : cases) {
+        EXPECT_EQ(apdat.CheckTermScript(term), holds)
+            << testing::PrintToString(std::vector(term.begin(), term.end()));
+    }
 }
 
 TEST_F(EventScript, ConditionsTestRangesAndOnlySomeCanBeNegated) {
