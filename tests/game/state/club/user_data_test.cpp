@@ -1,11 +1,17 @@
 #include "game/state/club/user_data.h"
 #include "framework/base/string_util.h"
 #include "framework/graphics/text_layout.h"
+#include "game/shell/boot_form.h"
+#include "game/shell/form_manager.h"
 #include "game/state/club/event_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/tournaments/area_data.h"
+#include "game/state/tournaments/tournament_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/ui/rodovovi_form.h"
+#include "game/world/game_camera.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -17,6 +23,58 @@ protected:
 
     UserData& udat = UserData::GetInstance();
 };
+
+class NewGameStart : public GameTest {
+protected:
+    UserData& udat = UserData::GetInstance();
+};
+
+TEST_F(NewGameStart, TheClubStartsAtSixWithItsFirstStandingPointsTraineesAndForcedTournaments) {
+    constexpr int AREA = 2;
+    LoadShippedTables();
+    apdat.camera = &GameCamera::GetInstance();
+    apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
+    BootForm::Setting();
+    FormManager::GetInstance().Push(apdat.frmRodovovi_);
+    SubForm::workI_newGameTop_[SubForm::WORKI_NEWGAMETOP_AREA] = AREA;
+    apdat.NewGame(0, "Hilltop");
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_MONTHCNT], 6 * 200);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_MONTHCNT_OLD], 6 * 200);
+    EXPECT_EQ((Array{udat.paramI_[UserData::PARAMI_YEAROFFINFO1], udat.paramI_[UserData::PARAMI_YEAROFFINFO2],
+                     udat.paramI_[UserData::PARAMI_YEAROFFINFO3]}),
+              (Array{0, 1, 2}));
+    EXPECT_EQ(udat.researchPoint_, (Array<int, UserData::RESEARCHP_MAX>{0, 0, 5, 5}));
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_FAN), 30);
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_ASSIST), 10);
+    EXPECT_EQ(udat.Get_teamParam(UserData::TEAMPARAMID_NAMEVALUE), 10);
+    EXPECT_EQ(udat.nameValueArea_[AREA], 8) << "most of the first fame is at home";
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_TOURNAMENT_AREA], AREA);
+    const auto& students = apdat.playerData_;
+    EXPECT_EQ(
+        (Array{udat.paramI_[UserData::PARAMI_TRAINING_CHARA1], udat.paramI_[UserData::PARAMI_TRAINING_CHARA2],
+               udat.paramI_[UserData::PARAMI_TRAINING_CHARA3]}),
+        (Array{students[1].id_, students[0].id_, students[2].id_}));
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_TOURNAMENT_LASTVICTORY], -1);
+    EXPECT_EQ(udat.Get_practice_amountLv(), 2);
+    EXPECT_EQ(udat.Get_practice_policyId(), 0);
+    EXPECT_EQ(udat.Get_clubIncome(), 1000);
+    for (const PlayerData& student : students) {
+        EXPECT_EQ(udat.playerDataList_.Contains(&student), student.Check(PlayerData::FLAG_INITAPPEAR))
+            << student.id_;
+    }
+    int forced = 0;
+    for (const TournamentData& tournament : apdat.tournamentData_) {
+        if (!tournament.Is_forceJoinTournament()) continue;
+        ++forced;
+        const int month = tournament.hold_month_[0];
+        const auto& offers = udat.tournamentScheduleAry_[month - 1];
+        const bool booked = std::ranges::any_of(offers, [&](const TournamentEntry& offer) {
+            return offer.dataId == tournament.id_ && offer.hour == 10 && offer.joinCost == 0;
+        });
+        EXPECT_TRUE(booked) << tournament.id_;
+    }
+    EXPECT_GT(forced, 0);
+}
 
 TEST_F(Club, PaysMoneyOnlyWhenItCanAndIsToldTo) {
     const struct {
