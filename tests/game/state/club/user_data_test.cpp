@@ -12,6 +12,8 @@
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
+#include "resources/sound.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -74,6 +76,65 @@ TEST_F(NewGameStart, TheClubStartsAtSixWithItsFirstStandingPointsTraineesAndForc
         EXPECT_TRUE(booked) << tournament.id_;
     }
     EXPECT_GT(forced, 0);
+
+    const PlayerData* captain = students.FirstWithFlag(PlayerData::FLAG_INIT_CAPTAINDATA);
+    ASSERT_NE(captain, nullptr);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_CAPTAIN_DATAID], captain->id_);
+    const ManagerData* manager = apdat.managerData_.FirstWithFlag(ManagerData::FLAG_INIT_MANAGER);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_MANAGERDATAID], manager->id_);
+}
+
+TEST_F(NewGameStart, AForcedTournamentFirstHeldInJanuaryFallsInTheSecondYearAndTheRestInTheFirst) {
+    // The game opens in April; only a month before March counts as gone by.
+    StartShippedGame(0);
+    int seen = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (const TournamentEntry& offer : udat.tournamentScheduleAry_[month - 1]) {
+            if (!apdat.tournamentData_[offer.dataId].Is_forceJoinTournament()) continue;
+            ++seen;
+            EXPECT_EQ(offer.year, month == 1 ? 2 : 1) << month;
+        }
+    }
+    EXPECT_GT(seen, 1);
+}
+
+class ClubRows : public GameTest {
+protected:
+    UserData& udat = UserData::GetInstance();
+};
+
+TEST_F(ClubRows, TheClubKnowsAMatchOnTheStackAndALineUpOpenedFromTheMapOrTheMatch) {
+    auto& stack = FormManager::GetInstance().formStack_;
+    const struct {
+        int form, type;
+        bool match, lineUp;
+    } cases[] = {{AppData::FORMID_RODOVOVI, 0, false, false},
+                 {AppData::FORMID_RODOVOVI_MATCH, 0, true, false},
+                 {AppData::FORMID_SUB, SubForm::TYPE_PLAYER_EDIT, false, true},
+                 {AppData::FORMID_SUB, SubForm::TYPE_PLAYER_EDIT_FROM_MATCH, false, true},
+                 {AppData::FORMID_SUB, SubForm::TYPE_PLAYER_INFO, false, false},
+                 {AppData::FORMID_DEBUG, SubForm::TYPE_PLAYER_EDIT, false, false}};
+    for (const auto& c : cases) {
+        stack.Clear();
+        if (c.form == AppData::FORMID_SUB) {
+            stack.Add(std::make_shared<SubForm>(c.type));
+        } else {
+            stack.Add(std::make_shared<FormBase>(c.form));
+        }
+        stack.Add(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+        udat.Update_common();
+        EXPECT_EQ(udat.IsMatchForm(), c.match) << c.form << " " << c.type;
+        EXPECT_EQ(udat.IsInclude_playerEdit(), c.lineUp) << c.form << " " << c.type;
+    }
+    stack.Clear();
+}
+
+TEST_F(ClubRows, TheSchoolTuneIsTheSchools) {
+    apdat.resSound_ = CountedSounds();
+    udat.Play_schoolBgm();
+    EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_BGM_SCHOOL).starts, 1);
+    EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_BGM_TITLE_USHIRO).starts, 0);
 }
 
 TEST_F(Club, PaysMoneyOnlyWhenItCanAndIsToldTo) {
