@@ -6,6 +6,8 @@
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
+#include "resources/sound.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/game/window_driver.h"
 
@@ -53,6 +55,27 @@ TEST_F(Tutorial, ShowsOneHintAtATimeAndRewardsItsGoal) {
     Run(6);
     EXPECT_EQ(State(2), TutorialData::STATE_FINISH);
     EXPECT_EQ(State(3), TutorialData::STATE_DISP);
+}
+
+TEST_F(Tutorial, AHintStandsSixteenBelowTheTopBarAndChimesAsItComesInAndAsItsGoalIsMet) {
+    apdat.resSound_ = CountedSounds();
+    const auto chimes = [&](int sound) { return Counted(*apdat.resSound_, sound).starts; };
+    const TutorialData& hint = apdat.tutorialData_[2];
+    Run(21);
+    EXPECT_EQ(State(2), TutorialData::STATE_DISP);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_DECIDE), 0) << "not while it waits";
+    Run(1);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_DECIDE), 1);
+    EXPECT_EQ(hint.paramI_[TutorialData::PARAMI_PY], 39) << "16 below the top bar, 23 high";
+    Run(20);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_DECIDE), 1);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_KIRAN2), 0);
+    Money() = 8000;
+    Run(1);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_KIRAN2), 1);
+    Run(35);
+    EXPECT_EQ(hint.paramI_[TutorialData::PARAMI_PY], 39) << "16 below the top bar, 23 high";
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_KIRAN2), 1);
 }
 
 TEST_F(Tutorial, AHintOnceDoneNeverComesBackNotEvenAfterALoadOrWhenItsGoalIsLost) {
