@@ -1,4 +1,5 @@
 // Walkers using facilities and living in dormitories.
+#include "game/state/facilities/visitors.h"
 #include "game/world/game_camera.h"
 #include "game/world/player.h"
 #include "game/world/school/group.h"
@@ -444,6 +445,198 @@ TEST_F(Visit, ACurtainOpensForAResidentInOrAwakeAndClosesForOneOutOrAsleepAndSli
         EXPECT_EQ(dormitory->Get_curtainMoveOffPos(2, 1), c.right) << c.state << " " << c.frame;
     }
     EXPECT_EQ(dormitory->Get_curtainMoveOffPos(1, 0), (Point{0, 0})) << "an empty room";
+}
+
+TEST_F(Visit, AGroupsMeterGainIsItsSizesBaseGiveOrTakeAFifthAtTheRateOfTheClubsFame) {
+    // Bases 10, 25, 40 and 55 for one to four and more; the draw moves the base from minus its spread (a
+    // fifth, at least 2) up to just below plus it; 80 percent of it for a little-known club, 20 for a famous
+    // one, and never less than 1.
+    constexpr int FAMOUS = 100000;
+    const struct {
+        int size, fans, bound, draw, gain;
+    } cases[] = {{1, 0, 4, 0, 6},        {1, 0, 4, 3, 8},        {2, 0, 10, 0, 16},    {2, 0, 10, 9, 23},
+                 {3, 0, 16, 0, 25},      {3, 0, 16, 15, 37},     {4, 0, 22, 0, 35},    {4, 0, 22, 21, 52},
+                 {5, 0, 22, 21, 52},     {1, FAMOUS, 4, 0, 1},   {1, FAMOUS, 4, 3, 2}, {2, FAMOUS, 10, 9, 5},
+                 {3, FAMOUS, 16, 15, 9}, {4, FAMOUS, 22, 21, 13}};
+    for (const auto& c : cases) {
+        udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = c.fans;
+        const int i = static_cast<int>(&c - cases);
+        const auto tenant = Place(AddType(), {1 + 2 * (i % 4), 1 + 2 * (i / 4)});
+        tenant->SetTenantIn(*AddGroup(c.size)[0]);
+        SetNextDraws({{c.bound, c.draw}});
+        tenant->Init_tenantUse();
+        EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_TENANTUSE_METER_ADD], c.gain)
+            << c.size << " " << c.fans << " " << c.draw;
+        tenant->OutUserTPlayers();
+    }
+}
+
+TEST_F(Visit, AFacilitysPointRaisesTheChanceOfAPointAtEachVisitFromHalfToFourInFive) {
+    const struct {
+        int useGetPointType, point, draw;
+        bool earned;
+    } cases[] = {{TenantData::TP_SPORTS, 0, 49, true},    {TenantData::TP_SPORTS, 0, 50, false},
+                 {TenantData::TP_SPORTS, 300, 79, true},  {TenantData::TP_SPORTS, 300, 80, false},
+                 {TenantData::TP_SPORTS, 2000, 79, true}, {TenantData::TP_SPORTS, 2000, 80, false},
+                 {TenantData::TP_NATURE, 0, 0, true},     {TenantData::TP_STUDY - 1, 0, 0, false}};
+    for (const auto& c : cases) {
+        TenantData& type = AddType();
+        type.useGetPointType_ = c.useGetPointType;
+        SetParam(type, c.useGetPointType, c.point);
+        const int i = static_cast<int>(&c - cases);
+        const auto tenant = Place(type, {1 + 2 * (i % 4), 1 + 2 * (i / 4)});
+        const auto walker = AddGroup(1)[0];
+        const auto points = udat.researchPoint_;
+        SetNextDraws({{100, c.draw}});
+        tenant->Proc_useTenantGetPoint(walker.get());
+        const int kind = c.useGetPointType - TenantData::TP_STUDY;
+        for (int k = 0; k < points.Size(); ++k)
+            EXPECT_EQ(udat.researchPoint_[k] - points[k], c.earned && k == kind ? 1 : 0) << i << ": " << k;
+        int shown = 0;
+        for (const auto& effect : walker->effectList_) shown += effect[0] == Player::EFFID_GET_RESEARCHPOINT;
+        EXPECT_EQ(shown, c.earned ? 1 : 0) << i;
+    }
+}
+
+TEST_F(Visit, OnlyTheClubsMembersAndItsStaffTakeADeskInTheSchoolBuilding) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    const auto building = Place(type, {5, 5});
+    const int kinds[] = {Player::CHARATYPE_SCHOOL_PLAYER, Player::CHARATYPE_SCHOOL_STUDENT,
+                         Player::CHARATYPE_SCHOOL_MANAGER, Player::CHARATYPE_SCHOOL_TEACHER,
+                         Player::CHARATYPE_SCHOOL_CHEER};
+    Vector<int> seats;
+    for (const int kind : kinds) {
+        const auto walker = AddGroup(1)[0];
+        walker->paramI_[Player::PARAMI_CHARATYPE] = kind;
+        building->SetTenantIn(*walker);
+        seats.Add(walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID]);
+    }
+    EXPECT_EQ(seats, (Vector<int>{0, -1, 1, 2, -1}));
+}
+
+TEST_F(Visit, AGroupLeavesAFacilityBehindItsLeaderFiveFramesOnAndAClassInDribsAndDrabsInPracticeWear) {
+    const auto leave = [&](const std::shared_ptr<Tenant>& tenant,
+                           const Vector<std::shared_ptr<Player>>& group) {
+        for (const auto& walker : group) walker->schoolParamI_[Player::SCHOOLPARAMI_DORMITORY_USECNT] = 4;
+        tenant->SetTenantIn(*group[0]);
+        tenant->SetTenantOut(group[0].get());
+    };
+    const auto facility = Place(AddType(), {1, 1});
+    const auto group = AddGroup(3);
+    leave(facility, group);
+    EXPECT_EQ(visitors::QueuedWait(*group[0]), 5);
+    for (const auto& walker : group) {
+        EXPECT_EQ(walker->schoolParamI_[Player::SCHOOLPARAMI_DORMITORY_USECNT], 0);
+        EXPECT_NE(walker->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_BODYIMG_TYPE],
+                  PlayerData::CHANGEBODYIMG_TYPE_PRACTICE);
+    }
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_FALSE(group[i]->CheckFlag(Player::FLAG_NOTDISP)) << i;
+        EXPECT_EQ(visitors::QueuedWait(*group[i]), 0) << i << ": a follower keeps to its leader";
+    }
+
+    TenantData& school = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    school.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    const auto building = Place(school, {5, 5});
+    const auto classmates = AddGroup(3);
+    leave(building, classmates);
+    for (const auto& walker : classmates) {
+        const int wait = visitors::QueuedWait(*walker);
+        EXPECT_TRUE(wait >= 5 && wait < 20) << wait;
+        EXPECT_EQ(walker->schoolParamI_[Player::SCHOOLPARAMI_DORMITORY_USECNT], 0);
+        EXPECT_EQ(walker->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_BODYIMG_TYPE],
+                  PlayerData::CHANGEBODYIMG_TYPE_PRACTICE);
+        EXPECT_TRUE(walker->group_.lock() != classmates[0]->group_.lock() || walker == classmates[0])
+            << "each goes alone";
+    }
+}
+
+TEST_F(Visit, AResidentGreetsOnTheFirstReturnOnlyAndAMemberWithoutARoomGoesHome) {
+    const auto dormitory = AddDormitory({2, 2});
+    const auto group = AddGroup(2);
+    dormitory->Regist_dormitoryPlayerData(*group[0]->GetPlayerData(), 0);
+    apdat.eventData_[AppData::EVENT_INIT_DORMITORY_RETURN1].execsScript_ = {
+        {EventData::SCR_EVENT, AppData::EVENT_TEST_EVENT00}};
+    SetHour(20);
+    dormitory->SetTenantIn(*group[0]);
+    EXPECT_EQ(dormitory->usePlayerList_, (visitors::Walkers{group[0]}));
+    EXPECT_TRUE(group[1]->group_.lock() != group[0]->group_.lock()) << "sent home on his own";
+    dormitory->SetTenantOut(group[0].get());
+    dormitory->SetTenantIn(*group[0]);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TEST_EVENT00], 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_DORMITORY_RETURN2], 1);
+}
+
+TEST_F(Visit, AResidentGreetsTheMorningFirstAndTheOthersLeaveFiveFramesApartOrBehindTheLeader) {
+    // With homework among them they go one by one from the last room, five frames apart, in practice wear,
+    // the one with homework to the school building; without, they follow the resident of the highest room.
+    const auto greeted = [](const Player& walker) {
+        for (const auto& bubble : walker.fukidashiList_) {
+            if (bubble[3] == Player::FUKIDASHI_SCHOOL_GOODMORNING && -bubble[1] >= 5 && -bubble[1] < 15)
+                return true;
+        }
+        return false;
+    };
+    const auto commands = [](const Player& walker, int kind, int argument = -1) {
+        int count = 0;
+        for (const auto& command : walker.script_)
+            count += (*command)[0] == kind && (argument < 0 || (*command)[1] == argument);
+        return count;
+    };
+    const struct {
+        int wait;
+        bool greets, toSchool, follows;
+    } expected[2][3] = {{{0, false, false, true}, {0, false, false, true}, {0, true, false, false}},
+                        {{15, false, false, false}, {10, false, true, false}, {5, true, false, false}}};
+    for (const bool homework : {false, true}) {
+        const auto dormitory = AddDormitory({2 + 3 * homework, 2});
+        const auto residents = AddGroup(3);
+        for (int i = 0; i < 3; ++i) dormitory->Regist_dormitoryPlayerData(*residents[i]->GetPlayerData(), i);
+        residents[1]->GetPlayerData()->paramI_[PlayerData::PARAMI_SEMESTER_HOMEWORKNUM] = homework ? 1 : 0;
+        dormitory->SetTenantIn(*residents[0]);
+        for (const auto& resident : residents)
+            resident->schoolParamI_[Player::SCHOOLPARAMI_DORMITORY_USECNT] = 50;
+        dormitory->SetDormitoryOut();
+        for (int i = 0; i < 3; ++i) {
+            const Player& walker = *residents[i];
+            const auto& e = expected[homework][i];
+            SCOPED_TRACE(std::to_string(homework) + " " + std::to_string(i));
+            EXPECT_EQ(visitors::QueuedWait(walker), e.wait);
+            EXPECT_EQ(greeted(walker), e.greets);
+            EXPECT_EQ(commands(walker, Player::SCR_GOPLACE_REGIST, Player::GOTYPE_TENANT_SCHOOL), e.toSchool);
+            EXPECT_EQ(commands(walker, Player::SCR_FOLLOW_LEADER), e.follows);
+            EXPECT_EQ(walker.GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_BODYIMG_TYPE] ==
+                          PlayerData::CHANGEBODYIMG_TYPE_PRACTICE,
+                      homework);
+            EXPECT_FALSE(walker.CheckFlag(Player::FLAG_NOTDISP));
+            EXPECT_EQ(walker.schoolParamI_[Player::SCHOOLPARAMI_DORMITORY_USECNT], 0);
+            EXPECT_EQ(walker.tenant_.lock(), nullptr);
+        }
+        EXPECT_TRUE(dormitory->usePlayerList_.IsEmpty());
+    }
+}
+
+TEST_F(Visit, AStayRecoversThreeTenthsOfWhatTheMealDoes) {
+    const std::pair<int, int> rates[] = {{0, 0}, {7, 2}, {35, 10}, {100, 30}};
+    const auto dormitory = AddDormitory({2, 2});
+    for (const auto& [meal, stay] : rates) {
+        apdat.dormitoryMealData_[0].recoverPhysicalRate_ = meal;
+        EXPECT_EQ(dormitory->Get_useDormitory_recoverRate(), stay) << meal;
+    }
+}
+
+TEST_F(Visit, EachPieceOfEquipmentAddsItsOwnRaiseToTheDormitorysBonusAndOnlyAPaidOneCountsWhenAsked) {
+    apdat.itemData_[0].paramUpValue_player_ = {45, 0, 0, 0, 0, 3};
+    const auto dormitory = AddDormitory({2, 2});
+    dormitory->param_.ints[Tenant::PARAMI_DORMITORY_ITEMID01] = 0;
+    dormitory->param_.ints[Tenant::PARAMI_DORMITORY_ITEMID02] = 0;
+    dormitory->param_.ints[Tenant::PARAMI_DORMITORY_PARAMUP_FLAG] = 0b010;
+    constexpr int LEVEL = ParamUpTypes::PARAMUPTYPE_LVPARAM, STAT = ParamUpTypes::PARAMUPTYPE_STATUSPARAM;
+    EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 0, false), 6);
+    EXPECT_EQ(dormitory->Get_dormitoryBonusParam(LEVEL, 0, false), 90);
+    EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 0, true), 3);
+    EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 1, false), 0);
 }
 
 TEST_F(Visit, ResidentsStayHiddenOpenTheirCurtainsAtSixAndLeaveWithTheRecoveryShown) {
