@@ -39,6 +39,12 @@ TEST_F(NewGameStart, TheClubStartsAtSixWithItsFirstStandingPointsTraineesAndForc
     BootForm::Setting();
     FormManager::GetInstance().Push(apdat.frmRodovovi_);
     SubForm::workI_newGameTop_[SubForm::WORKI_NEWGAMETOP_AREA] = AREA;
+    // The shipped tables name their first rows; later ones show that the flag, not the place, decides.
+    for (PlayerData& student : apdat.playerData_) student.flag_ &= ~PlayerData::FLAG_INIT_CAPTAINDATA;
+    apdat.playerData_[2].flag_ |= PlayerData::FLAG_INIT_CAPTAINDATA;
+    ASSERT_GT(apdat.managerData_.Size(), 1);
+    for (ManagerData& manager : apdat.managerData_) manager.flag_ &= ~ManagerData::FLAG_INIT_MANAGER;
+    apdat.managerData_[1].flag_ |= ManagerData::FLAG_INIT_MANAGER;
     apdat.NewGame(0, "Hilltop");
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_MONTHCNT], 6 * 200);
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_MONTHCNT_OLD], 6 * 200);
@@ -77,12 +83,14 @@ TEST_F(NewGameStart, TheClubStartsAtSixWithItsFirstStandingPointsTraineesAndForc
     }
     EXPECT_GT(forced, 0);
 
-    const PlayerData* captain = students.FirstWithFlag(PlayerData::FLAG_INIT_CAPTAINDATA);
-    ASSERT_NE(captain, nullptr);
-    EXPECT_EQ(udat.paramI_[UserData::PARAMI_CAPTAIN_DATAID], captain->id_);
-    const ManagerData* manager = apdat.managerData_.FirstWithFlag(ManagerData::FLAG_INIT_MANAGER);
-    ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(udat.paramI_[UserData::PARAMI_MANAGERDATAID], manager->id_);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_CAPTAIN_DATAID], students[2].id_);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_MANAGERDATAID], apdat.managerData_[1].id_);
+    // Every kind of training starts at level 1, untried.
+    ASSERT_FALSE(udat.trainingP_.IsEmpty());
+    for (const auto& training : udat.trainingP_) {
+        EXPECT_EQ(training[UserData::TRAININGP_LV], 1);
+        EXPECT_EQ(training[UserData::TRAININGP_ACTNUM], 0);
+    }
 }
 
 TEST_F(NewGameStart, AForcedTournamentFirstHeldInJanuaryFallsInTheSecondYearAndTheRestInTheFirst) {
