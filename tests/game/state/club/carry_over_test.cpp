@@ -43,7 +43,7 @@ TEST_F(CarryOver, AFreshSystemSaveChangesNothing) {
 
 TEST_F(CarryOver, BringsWhatWasBuiltUpIntoTheNextGame) {
     student.name1_ = "Mori";
-    student.skillSlot_ = {0, -1, -1, -1, -1};
+    student.skillSlot_ = {0, -1, PlayerData::SKILLSLOT_LOCK, -1, -1};
     student.throwBallAryList_ = {{0, 40}};
     for (auto& level : student.lvParam_) level[PlayerData::LVPARAMIDX2_LV] = 12;
     student.paramStatus_add_[7] = 33;
@@ -64,6 +64,9 @@ TEST_F(CarryOver, BringsWhatWasBuiltUpIntoTheNextGame) {
         << "the finished game's students keep no career records";
     EXPECT_EQ(student.allRecord_recent_[0][PlayerData::ALLRECORD_BATTER_HITNUM], 0);
     EXPECT_EQ(apdat.sysSave_.bins[AppData::SYSSAVEB_ROUNDPLAY_PARAM], Hex("0002 01 01"));
+    EXPECT_EQ(apdat.sysSave_.bins[AppData::SYSSAVEB_INT_VALUE],
+              Hex("00000001 00000000 00000000 00000000 00000000"))
+        << "the manager and four spare values";
     EXPECT_EQ(apdat.sysSave_.bins[AppData::SYSSAVEB_PLAYER_PARAM]->size(),
               8u + 4 + 2 + 10 + 16 + 2 + 8 + 10 + 32 + 56);
 
@@ -79,6 +82,8 @@ TEST_F(CarryOver, BringsWhatWasBuiltUpIntoTheNextGame) {
     udat.Reflect_continueGameData(UserData::CONTINUEGAMEDATA_ALL);
     EXPECT_EQ(student.name1_, "Mori");
     EXPECT_EQ(student.skillSlot_[1], -1);
+    EXPECT_EQ(student.skillSlot_[2], PlayerData::SKILLSLOT_NONE)
+        << "a locked slot reads back, and opens with the levels, as every slot opens at level 0";
     EXPECT_EQ(student.throwBallAryList_[0].selectRate, 40);
     EXPECT_EQ(student.Get_lv(PlayerData::LVPARAMIDX_DE_OUTFIELD), 12);
     EXPECT_EQ(student.paramStatus_add_[7], 33);
