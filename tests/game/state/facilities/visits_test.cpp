@@ -471,6 +471,22 @@ TEST_F(Visit, AGroupsMeterGainIsItsSizesBaseGiveOrTakeAFifthAtTheRateOfTheClubsF
     }
 }
 
+TEST_F(Visit, AFreeFacilityShowsNoFeeAndTheLeastFeeShows) {
+    for (const int price : {0, 1}) {
+        TenantData& type = AddType();
+        SetParam(type, TenantData::TP_PRICE, price);
+        const auto tenant = Place(type, {1 + 2 * price, 2});
+        const int64_t money = Money();
+        tenant->SetTenantIn(*AddGroup(1)[0]);
+        AppData::effect_.Clear();
+        Run(*tenant, 1);
+        int shown = 0;
+        for (const ScreenEffect& effect : AppData::effect_) shown += effect.id == AppData::EFID_GET_MONEY;
+        EXPECT_EQ(shown, price) << price;
+        EXPECT_EQ(Money() - money, price);
+    }
+}
+
 TEST_F(Visit, AFacilitysPointRaisesTheChanceOfAPointAtEachVisitFromHalfToFourInFive) {
     const struct {
         int useGetPointType, point, draw;
@@ -534,6 +550,8 @@ TEST_F(Visit, AGroupLeavesAFacilityBehindItsLeaderFiveFramesOnAndAClassInDribsAn
     for (int i = 1; i < 3; ++i) {
         EXPECT_FALSE(group[i]->CheckFlag(Player::FLAG_NOTDISP)) << i;
         EXPECT_EQ(visitors::QueuedWait(*group[i]), 0) << i << ": a follower keeps to its leader";
+        ASSERT_FALSE(group[i]->script_.IsEmpty()) << i;
+        EXPECT_EQ((*group[i]->script_.LastElement())[0], Player::SCR_FOLLOW_LEADER) << i;
     }
 
     TenantData& school = AddType(TenantData::MAPCHIPPATTERN_2_4);
