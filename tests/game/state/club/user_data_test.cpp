@@ -1,4 +1,7 @@
 #include "game/state/club/user_data.h"
+
+#include <algorithm>
+
 #include "framework/base/string_util.h"
 #include "framework/graphics/text_layout.h"
 #include "game/shell/boot_form.h"
