@@ -3,6 +3,7 @@
 #include "game/state/club/user_data.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
+#include "game/world/player.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -36,18 +37,25 @@ TEST_F(TimeOfDay, OnlyTheBrightKindStaysFullyLitByDay) {
     apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
     auto& now = udat.timeDay_[UserData::TIMEDAY_NOW];
     now[UserData::TIMEDAY2_LIGHT_ALPHA] = 150;
+    // By day the bright kind is fully lit until the gate has closed at 21:00, and in the last phase of night.
     const struct {
-        int daytime, common, bright, inSchool;
-    } cases[] = {{RodovoviForm::DAYTIME_NIGHT2 - 1, 150, 255, 150},
-                 {RodovoviForm::DAYTIME_NIGHT2, 150, 150, 150}};
+        int daytime, minute, common, bright, inSchool;
+    } cases[] = {{RodovoviForm::DAYTIME_NIGHT2 - 1, 12 * 60, 150, 255, 150},
+                 {RodovoviForm::DAYTIME_NIGHT2 - 1, 20 * 60 + 55, 150, 255, 150},
+                 {RodovoviForm::DAYTIME_NIGHT2 - 1, 21 * 60, 150, 150, 150},
+                 {RodovoviForm::DAYTIME_NIGHT2, 12 * 60, 150, 150, 150}};
     for (const auto& c : cases) {
         now[UserData::TIMEDAY2_TIMEDAY] = c.daytime;
+        now[UserData::TIMEDAY2_MINUTE] = c.minute;
         EXPECT_EQ((Array{udat.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_COMMON),
                          udat.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_BRIGHT),
                          udat.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_INSCHOOL)}),
                   (Array{c.common, c.bright, c.inSchool}))
-            << c.daytime;
+            << c.daytime << " " << c.minute;
     }
+    // Every tile and every walker takes the common light.
+    EXPECT_EQ(udat.Get_timeDay_lightAlpha_id(3, 4), UserData::TIMEDAY_LIGHTALPHA_COMMON);
+    EXPECT_EQ(udat.Get_timeDay_lightAlpha_id(Player()), UserData::TIMEDAY_LIGHTALPHA_COMMON);
 }
 
 TEST_F(TimeOfDay, TheSchoolCameraComesBackToWholeTilesOfWhereItWas) {
