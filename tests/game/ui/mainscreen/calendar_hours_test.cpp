@@ -250,9 +250,17 @@ TEST_F(CalendarHours, AtFiveTheFirstTournamentOfTheMonthThatTheClubDidNotWinName
                          "</co>はW" + names[c.told] + "が優勝!");
         }
         EXPECT_EQ(told, expected) << i;
-        for (const int event :
-             {AppData::EVENT_TOURNAMNET_ANNOUNCE_NOTJOIN, AppData::EVENT_TOURNAMNET_ANNOUNCE_JOIN})
+        for (const int event : {NOTJOIN, JOIN})
             EXPECT_EQ(apdat.eventNum_[event], event == c.event ? 1 : 0) << i << ": " << event;
+    }
+    // The first April of a game has nothing to tell; the first May has.
+    apdat.Save().ints[AppData::SAVEI_YEAR] = 0;
+    for (const int month : {calendar::APRIL, calendar::MAY}) {
+        for (int t = 0; t < 7; ++t) held(t, month + 1, T::JOININFO_LOSE);
+        held(0, month, T::JOININFO_LOSE);
+        apdat.ClearPopupMessages();
+        Reach(17, month);
+        EXPECT_EQ(apdat.popupMessages_.Size(), month == calendar::MAY ? 1 : 0) << month;
     }
 }
 
