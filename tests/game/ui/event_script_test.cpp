@@ -150,7 +150,7 @@ TEST_F(EventScript, EveryKindOfConditionReadsItsOwnFigureAndOnlyTheCalendarMoney
     RodovoviForm& screen = *apdat.frmRodovovi_;
     udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_HOUR] = 14;
     udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_MINUTE] = 30;
-    for (const int acted : {1, 0}) AddRow(apdat.extendData_).paramI_[ExtendData::PARAMI_ACT] = acted;
+    for (const int acted : {0, 1}) AddRow(apdat.extendData_).paramI_[ExtendData::PARAMI_ACT] = acted;
     udat.paramI_[UserData::PARAMI_TEAMPARAM_STUDENT] = 70;
     udat.paramI_[UserData::PARAMI_TEAMPARAM_ASSIST] = 30;
     udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = 60;
@@ -183,11 +183,11 @@ TEST_F(EventScript, EveryKindOfConditionReadsItsOwnFigureAndOnlyTheCalendarMoney
     screen.termScriptParam_areaRanking_ = 3;
     screen.termScriptParam_countryRanking_ = 10;
     screen.termScriptParam_extendNum_ = 2;
-    screen.termScriptParam_exist_buildAble_tenant_ = true;
-    screen.termScriptParam_exist_associationShop_list_ = false;
+    screen.termScriptParam_exist_buildAble_tenant_ = false;
+    screen.termScriptParam_exist_associationShop_list_ = true;
     for (int i = 0; i < 4; ++i) udat.playerDataList_.Add(&AddRow(apdat.playerData_));
     AddRow(apdat.sponsorData_).state_ = SponsorData::STATE_FINDED;
-    AddRow(apdat.sponsorData_).state_ = SponsorData::STATE_CONTRACT;
+    for (int i = 0; i < 2; ++i) AddRow(apdat.sponsorData_).state_ = SponsorData::STATE_CONTRACT;
     udat.On_menuOpenFlag(UserData::MENUOPENID_06_SCHOOL_SHOP, false);
 
     const std::pair<ScriptLine, bool> cases[] = {
@@ -221,9 +221,9 @@ TEST_F(EventScript, EveryKindOfConditionReadsItsOwnFigureAndOnlyTheCalendarMoney
         {{0, 8, 30, 30}, true},
         {{0, 8, 0, 29}, false},
         {{1, 8, 0, 29}, true},
-        {{0, 9, 0}, true},
-        {{0, 9, 1}, false},
-        {{1, 9, 1}, false},
+        {{0, 9, 1}, true},
+        {{0, 9, 0}, false},
+        {{1, 9, 0}, false},
         {{0, 10, 60}, true},
         {{0, 10, 61}, false},
         {{1, 10, 61}, false},
@@ -267,8 +267,8 @@ TEST_F(EventScript, EveryKindOfConditionReadsItsOwnFigureAndOnlyTheCalendarMoney
         {{0, 26, 3}, false},
         {{0, 27, AppData::SEASON_SPRING}, true},
         {{0, 27, AppData::SEASON_SUMMER}, false},
-        {{0, 28}, true},
-        {{0, 29}, false},
+        {{0, 28}, false},
+        {{0, 29}, true},
         {{0, 30}, true},
         {{0, 31, 4}, true},
         {{0, 31, 5}, false},
@@ -307,6 +307,12 @@ TEST_F(EventScript, EveryKindOfConditionReadsItsOwnFigureAndOnlyTheCalendarMoney
         EXPECT_EQ(apdat.CheckTermScript(term), holds)
             << testing::PrintToString(std::vector(term.begin(), term.end()));
     }
+    // In July it is summer; in a first semester the association's shop is still shut.
+    SetDate(1, 6, 2);
+    udat.paramI_[UserData::PARAMI_SEMESTER_NUM] = 1;
+    EXPECT_TRUE(apdat.CheckTermScript(ScriptLine{0, 27, AppData::SEASON_SUMMER}));
+    EXPECT_FALSE(apdat.CheckTermScript(ScriptLine{0, 27, AppData::SEASON_SPRING}));
+    EXPECT_FALSE(apdat.CheckTermScript(ScriptLine{0, 30}));
 }
 
 TEST_F(EventScript, ConditionsTestRangesAndOnlySomeCanBeNegated) {
