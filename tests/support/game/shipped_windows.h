@@ -81,7 +81,7 @@ class ShippedWindows : public GameTest {
 protected:
     /// In Japanese, or in `language`, and in a window of `width` x `height`.
     explicit ShippedWindows(std::optional<int> language = std::nullopt, int width = 1280, int height = 720)
-        : width_(width), height_(height) {
+        : language_(language.value_or(Language::JAPANESE)), width_(width), height_(height) {
         if (language) {
             // With no pack's code, the letters break as in a game started in the language.
             Language::language_ = Language::priorityLanguage_ = *language;
@@ -118,6 +118,9 @@ protected:
         OrvanePlugin::ResetResolution();
         IApplication::Init(&*app_);
         platform::Engine::Start(*app_);
+        // The texts of the screens in English, read as a game started in English reads them.
+        if (language_ == Language::ENGLISH)
+            Language::SetLanguagePack(Language::ORVANE_ENGLISH, std::nullopt, false);
         Step(2);
     }
     static void Stop() {
@@ -217,7 +220,7 @@ private:
         std::shared_ptr<FormBase> root;
     };
 
-    int width_, height_;
+    int language_, width_, height_;
     const framework::RecordKeyScope recordKey_;
     std::optional<App> app_;
 };
