@@ -50,9 +50,6 @@ const Known KNOWN_MISFITS[] = {
      "in a view of 4:3 the school points' panel, drawn at the view's corner, lies over the right of the "
      "principal's window and over its OK button; the levels on it cross the window's border"},
     {SubForm::TYPE_ASSOCIATION_ROOM_FROMEVENT, 640, "the same room, summoned at the end of a semester"},
-    {SubForm::TYPE_SCHOOLACTIVITY_AFTER, 0,
-     "the megaphones' count, a plus and a digit of our tiny figures, starts 8 pixels from the right end of "
-     "its plate and runs 2 past it"},
 };
 
 class TextsFit : public ShippedWindows, public testing::WithParamInterface<Case> {
