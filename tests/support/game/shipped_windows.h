@@ -49,6 +49,7 @@
 #include "tests/support/framework/record_key_scope.h"
 #include "tests/support/framework/test_app.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 
@@ -221,6 +222,8 @@ private:
     };
 
     int language_, width_, height_;
+    /// The pack's code that a language given here clears, and a game started in English sets.
+    const test::ValueScope<std::string> packCode_{Language::langPackCode_};
     const framework::RecordKeyScope recordKey_;
     std::optional<App> app_;
 };
