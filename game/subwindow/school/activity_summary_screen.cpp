@@ -97,9 +97,15 @@ private:
                                       Player::FLAG_FACE_GLAD);
         }
         DrawRemark(g, activity_.finishComment_, 23, 58, 16);
-        SubForm::Draw_editCategory(g, 177, 57, "", 54);
-        DrawAssistPoints(g, 223, 59, RIGHT);
-        DrawTinyGain(g, megaphones_, 223, 65, LEFT);
+        // The count of megaphones starts 8 pixels before the plate's right end, but our tiny plus and digits
+        // take 5 pixels each: the assist points and the count move left together by what the count needs
+        // beyond that room, so that both stay on the plate.
+        constexpr int PLATE_X = 177, PLATE_WIDTH = 54, RIM = 1, COUNT_X = 223;
+        const int shift =
+            std::max(0, COUNT_X + TinyGainWidth(g, megaphones_) - (PLATE_X + PLATE_WIDTH - RIM));
+        SubForm::Draw_editCategory(g, PLATE_X, 57, "", PLATE_WIDTH);
+        DrawAssistPoints(g, COUNT_X - shift, 59, RIGHT);
+        DrawTinyGain(g, megaphones_, COUNT_X - shift, 65, LEFT);
     }
 
     void DrawItem(Graphics& g, const FoundItem& item, int y) const {

@@ -185,7 +185,10 @@ private:
     }
 
     void DrawPersonality(Graphics& g) const {
-        constexpr int ICON_ROOM = 17, ROOM = 68, LEAST_SIZE = 6;
+        // The block of icon and name may be 68 pixels wide, but our arrows, 15 pixels each, leave only the 61
+        // between them: a longer English name would run under the right arrow. The name shrinks to that room.
+        constexpr int ICON_ROOM = 17, LEFT_ARROW_X = 19, RIGHT_ARROW_X = 95, ARROW_WIDTH = 15, LEAST_SIZE = 6;
+        constexpr int ROOM = RIGHT_ARROW_X - (LEFT_ARROW_X + ARROW_WIDTH);
         const PlayerPersonalityData& personality = personalities_.Current();
         const int size = SubForm::Get_strFitLen_fontSize(g, personality.name_, FONT_SMALL,
                                                          ROOM - ICON_ROOM + 1, LEAST_SIZE);
@@ -193,7 +196,7 @@ private:
         const int left = COLUMN_X - width / 2;
         SubForm::Draw_icon(g, left, 142, SubForm::ICON_PERSONALITY, personality.icon_);
         DrawText(g, personality.name_, left + width, 145, {NAVY, size, RIGHT});
-        DrawArrows(g, ROW_PERSONALITY, 19, 95, 143);
+        DrawArrows(g, ROW_PERSONALITY, LEFT_ARROW_X, RIGHT_ARROW_X, 143);
         DrawCursor(g, ROW_PERSONALITY, 10, 151);
     }
 

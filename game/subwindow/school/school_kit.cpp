@@ -46,6 +46,12 @@ void DrawTinyGain(Graphics& g, int value, int x, int y, int anchor) {
     AppData::GetInstance().Draw_plusValue(g, x, y, value, DIGITS_TINY, anchor, PLUS_FRAME, 0);
 }
 
+int TinyGainWidth(Graphics& g, int value) {
+    AppData& apdat = AppData::GetInstance();
+    // The plus sign takes a digit's cell.
+    return apdat.NumImageWidth(g, DIGITS_TINY, 0) + apdat.NumImageWidth(g, DIGITS_TINY, value);
+}
+
 void DrawLevel(Graphics& g, int level, int x, int y) {
     constexpr int LEVEL_FRAME = 13;
     DrawSprite(g, GameCommonPack(), DIGITS_TINY, RESRODOVOVICOM_IMG_NUMBER15, LEVEL_FRAME, x, y + 2);

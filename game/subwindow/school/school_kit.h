@@ -29,6 +29,8 @@ int TextWidth(Graphics& g, const std::string& text, int size);
 void DrawNumber(Graphics& g, int digits, int64_t value, int x, int y, int anchor = LEFT);
 /// A plus sign and the value, in the smallest digits.
 void DrawTinyGain(Graphics& g, int value, int x, int y, int anchor);
+/// How wide `DrawTinyGain` draws `value`: its plus sign and its digits.
+int TinyGainWidth(Graphics& g, int value);
 /// "Lv" and the number, from `x` on.
 void DrawLevel(Graphics& g, int level, int x, int y);
 /// The megaphone meter with the club's assist points.
