@@ -766,6 +766,9 @@ public:
     void Update_edit_changePosition(bool from_subForm);
     /// False, with nothing changed, when the edited line-up is incomplete.
     bool Proc_edit_changePosition();
+    /// Grows by one with every line-up change put on the field, so that a picture of the field knows
+    /// whether its figures still go by the names it shows.
+    int lineUpChanges_ = 0;
 
     // ---- Test modes: test_modes.cpp ----
 

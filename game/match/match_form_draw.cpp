@@ -284,13 +284,17 @@ void RodovoviMatchForm::GetLayoutMethod(int& width, int& height, Image::Format& 
 
 bool RodovoviMatchForm::KeepsPicture(const Offscreen& offscreen) const {
     const Point viewSize{view_->GetGameWidth(), view_->GetGameHeight()};
-    return !offscreen.IsEmpty() && !Active() && viewSize == pictureViewSize_;
+    return !offscreen.IsEmpty() && !Active() && viewSize == pictureViewSize_ &&
+           pictureLineUp_ == gameManager_->lineUpChanges_;
 }
 
 bool RodovoviMatchForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     if (KeepsPicture(offscreen)) return false;
     // The static layer, recorded on the way, goes by the old size until the picture is done.
-    const ScopeExit drawn([this] { pictureViewSize_ = {view_->GetGameWidth(), view_->GetGameHeight()}; });
+    const ScopeExit drawn([this] {
+        pictureViewSize_ = {view_->GetGameWidth(), view_->GetGameHeight()};
+        pictureLineUp_ = gameManager_->lineUpChanges_;
+    });
     // The repaint shows the part from the view's corner that the zoom takes in, so the park is drawn only
     // there.
     offscreen.SetShownArea({static_cast<float>(VIEW_X), static_cast<float>(VIEW_Y),

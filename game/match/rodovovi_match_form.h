@@ -216,6 +216,10 @@ private:
     /// The view's size when the off-screen picture was last drawn. A window on top keeps the picture, but
     /// not once the game's window has been resized under it or the screen has changed its state.
     Point pictureViewSize_{};
+    /// The match's count of line-up changes when the picture was last drawn. The coach's window applies a
+    /// change while it stands over the field, and the picture it uncovers as it slides away must not show
+    /// the figures' balloons with the names of the students who left.
+    int pictureLineUp_ = 0;
     KeptArea digestBackground_;
 
     // The current touch on the field.

@@ -112,6 +112,7 @@ bool GameManager::Proc_edit_changePosition() {
                               figure->paramI_[Player::PARAMI_PLAYERID], student.Get_order(),
                               POSITION_NAME[position], position));
     }
+    ++lineUpChanges_;
     return true;
 }
 

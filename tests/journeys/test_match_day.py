@@ -24,6 +24,7 @@ BATTERS, PITCHERS, CLOSING = 50, 51, 53
 # Logical pixels of the view and of its centred 240-pixel layout
 CENTRE_X, CENTRE_Y, LAYOUT_LEFT = 213, 120, 93
 TEAM_BUTTON, FREE_INSTRUCTION, FAST_FORWARD = (400, 25), (110, 110), (408, 169)
+PLAYER_INFO = (408, 140)
 OFFER_NAME_X, ORDER_NAME_X = 147, 153
 STADIUM_NAME_Y = 67
 
@@ -215,6 +216,9 @@ class MatchDay(unittest.TestCase):
 
     def send_in_a_pinch_hitter(self, batter):
         game = self.game
+        # The balloons over the club's players name them on the field.
+        game.do(f"tap {PLAYER_INFO[0]} {PLAYER_INFO[1]}", "wait 3")
+        game.answer()
         game.do("wait-text Give order")
         game.do("tap-text Give order", "wait 10")
         self.assertEqual(game.answer(), INSTRUCTION)
@@ -226,9 +230,15 @@ class MatchDay(unittest.TestCase):
         self.assertEqual(game.answer(), LINE_UP_IN_MATCH)
         if substitution == "Pinch Hit":
             self.assertNotEqual(game.texts_at(291)[0], batter, "the batter due up has gone to the bench")
+            newcomer = game.texts_at(291)[0]
         self.assertEqual(game.choose("Back"), INSTRUCTION)
         game.do(f"tap {FREE_INSTRUCTION[0]} {FREE_INSTRUCTION[1]}", "wait 3")
         self.assertEqual(game.answer(), INSTRUCTION, "the window slides away")
+        if substitution == "Pinch Hit":
+            # The field that the window uncovers names the batter by the one word of his name.
+            shown = set(game.texts())
+            self.assertTrue(set(newcomer.split()) & shown, "the pinch hitter's balloon")
+            self.assertFalse(set(batter.split()) & shown, "the balloon of the batter who left")
 
     def rewards(self):
         """Taps through the screens after the match, and answers with what each of them said."""
