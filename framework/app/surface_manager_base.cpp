@@ -58,6 +58,26 @@ TouchComponent* NearestWheelRegion(const std::vector<TouchComponent*>& regions, 
     return nearest;
 }
 
+/// True when the point lies within the box round the regions of `top`: inside the window, though perhaps
+/// on a part of it that holds no region of its own, such as the rule between two parts of a list.
+bool WithinWindow(const std::vector<TouchComponent*>& regions, float x, float y, const FormBase* top) {
+    int left = 0, upper = 0, right = 0, lower = 0;
+    bool any = false;
+    for (const TouchComponent* region : regions) {
+        if (!top || region->form_.expired() || region->form_.lock().get() != top) continue;
+        const Point at = Require(region->surface_).ToLocal(x, y);
+        // Each region in the point's own frame of reference, which is the surface's.
+        const int l = region->x - at.x, u = region->y - at.y;
+        const int r = l + region->width, d = u + region->height;
+        left = any ? std::min(left, l) : l;
+        upper = any ? std::min(upper, u) : u;
+        right = any ? std::max(right, r) : r;
+        lower = any ? std::max(lower, d) : d;
+        any = true;
+    }
+    return any && left <= 0 && upper <= 0 && right > 0 && lower > 0;
+}
+
 }  // namespace
 
 void SurfaceManagerBase::ClearTouchComponent() {
@@ -97,14 +117,16 @@ bool SurfaceManagerBase::OfferWheel(float x, float y, int notches) {
                !region->Check(TouchOption::FLAG_THROUGH);
     });
     const bool hit = under != regions.rend();
-    // What lies under a window is out of the wheel's reach, as it is out of a finger's.
-    if (hit && !onTop(**under)) return true;
-    TouchComponent* taker = hit && (*under)->Check(TouchOption::FLAG_WHEEL) ? *under : nullptr;
+    const bool overWindow = forms && forms->GetFormsNum() > 1 && forms->GetTopForm() != forms->GetForm(0);
+    // What lies under a window is out of the wheel's reach, as it is out of a finger's; but where the window
+    // itself lies over it, with no region of its own there, the notch is the window's.
+    const bool beneath = hit && !onTop(**under);
+    if (beneath && !(overWindow && WithinWindow(regions, x, y, forms->GetTopForm().get()))) return true;
+    TouchComponent* taker = hit && !beneath && (*under)->Check(TouchOption::FLAG_WHEEL) ? *under : nullptr;
     // Elsewhere on a window, its list or page arrows nearest the pointer take the wheel. The screen at the
     // bottom, the map or the field, is zoomed by it.
-    const bool overWindow = forms && forms->GetFormsNum() > 1 && forms->GetTopForm() != forms->GetForm(0);
     if (!taker && overWindow) taker = NearestWheelRegion(regions, x, y, onTop);
-    if (!taker) return false;
+    if (!taker) return beneath;
     Require(taker->surface_).QueueWheel(taker->GetKey(), notches);
     return true;
 }

@@ -165,6 +165,14 @@ bool TrainingRun::Step(bool decided) {
     return false;
 }
 
+bool TrainingRun::Frame(bool held, bool pressed) {
+    constexpr int HELD_STEPS = 4;
+    for (int i = 0; i < (held ? HELD_STEPS : 1); ++i) {
+        if (Step(pressed && i == 0)) return true;
+    }
+    return false;
+}
+
 void TrainingRun::Script() {
     if (script_.IsEmpty()) return;
     Command& command = script_.FirstElement();

@@ -62,6 +62,9 @@ public:
 
     /// True when the training has just been concluded.
     bool Step(bool decided);
+    /// One frame: four steps while the decide key is held, else one. A press acts once, on the first of
+    /// them, so that a press during the count-up ends the count-up and leaves its result on view.
+    bool Frame(bool held, bool pressed);
 
     bool IsFinished() const { return phase_ == END && count_ >= TRAINING_NEWVER_ANIME[END]; }
     bool HasAura(int slot) const { return (auraFlags_ >> slot & 1) != 0; }

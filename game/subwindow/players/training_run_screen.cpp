@@ -16,7 +16,6 @@ using namespace player_kit;
 using namespace training_ground;
 
 constexpr Point SIZE{WINDOW_WIDTH, 193};
-constexpr int HELD_STEPS = 4;
 
 constexpr int TRAININGANIME_DISP_ELEMENTNUM = 7;
 constexpr Area TABLE{5, 103, 230, 86};
@@ -92,13 +91,7 @@ public:
 
     void Update() override {
         if (form_.frame_ == 1 && run_.cheered_) apdat_.PlayBgm(RESSOUND_SND_BGM_MATCH_B_NORMAL);
-        const int steps = canvas_.CheckKeyState(Canvas::KEY_SELECT) ? HELD_STEPS : 1;
-        const bool decided = DecidePressed();
-        for (int i = 0; i < steps; ++i) {
-            if (!run_.Step(decided)) continue;
-            form_.Pop();
-            return;
-        }
+        if (run_.Frame(canvas_.CheckKeyState(Canvas::KEY_SELECT), DecidePressed())) form_.Pop();
     }
 
     void Draw(Graphics& g) override {

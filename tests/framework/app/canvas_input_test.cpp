@@ -345,6 +345,12 @@ TEST_F(CanvasInput, TheWheelScrollsTheTopWindowsNearestListAndNeverReachesTheScr
         add(SHORT_LIST, {380, 0, 60, 60}, TouchOption::FLAG_WHEEL);
         add(THROUGH, {230, 0, 30, 240}, TouchOption::FLAG_THROUGH);
     };
+    // A window of rows with a rule between them that no region covers, where the map shows through.
+    const auto drawRows = [&](Graphics&) {
+        add(LIST, {150, 0, 20, 240}, TouchOption::FLAG_WHEEL);
+        add(WINDOW, {180, 0, 300, 100}, 0);
+        add(WINDOW, {180, 110, 300, 130}, 0);
+    };
     const auto drawPlainWindow = [&](Graphics&) { add(PLAIN_WINDOW, {150, 0, 330, 240}, 0); };
     std::string seen;
     app.surface.onTouch = [&](const TouchEvent& evt) {
@@ -369,6 +375,8 @@ TEST_F(CanvasInput, TheWheelScrollsTheTopWindowsNearestListAndNeverReachesTheScr
         {"the map's list is out of reach of the window's wheel", drawWindow, 30, 100, 1, ""},
         {"and so is a button of the map", drawWindow, 90, 100, 1, ""},
         {"a window with no list is pinched", drawPlainWindow, 200, 150, 1, " CD CP"},
+        {"the rule between a window's rows scrolls its list", drawRows, 300, 105, 1, " LW-1"},
+        {"and the map beside the window still does not", drawRows, 100, 105, 1, ""},
         {"the map alone scrolls its list", nullptr, 30, 100, 1, " RW-1"},
         {"and is pinched elsewhere", nullptr, 300, 100, 1, " MD MP"},
     };

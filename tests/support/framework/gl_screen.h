@@ -15,6 +15,7 @@
 #include "framework/graphics/image.h"
 #include "framework/graphics/image_atlas_manager.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/native/orvane_plugin.h"
 #include "platform/engine.h"
 #include "platform/gpu/camera.h"
 #include "platform/gpu/gpu.h"
@@ -34,6 +35,8 @@ protected:
     GlScreenTest() {
         platform::Engine::Open(
             {.width = SIZE, .height = SIZE, .display = platform::Display::Offscreen, .sound = false});
+        // The application's size is read once, and a test before may have had another screen or none.
+        OrvanePlugin::ResetResolution();
         application_.emplace();
         Graphics::DepthBits = Offscreen::DepthBits = 24;
     }

@@ -16,6 +16,7 @@
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
 #include "game/world/game_util.h"
@@ -66,6 +67,13 @@ GameTest::GameTest() : apdat(AppData::CreateBare()) {
     SubForm::Setting();
     // No screen of an earlier test is left on the stack.
     FormManager::GetInstance().formStack_.Clear();
+    // The view is made once a process, with the scale of the screen of its time: it takes this test's, as
+    // a view made now would, and none of the size, place or mark that an earlier test gave it.
+    GameView& view = GameView::GetInstance();
+    view.SetScaleRatio(application_->GetScaleRatio());
+    view.SetSize(0, 0);
+    view.SetLocation(0, 0);
+    GameView::ClearMarker();
 }
 
 Vector<std::string> GameTest::ShippedLines(const char* entry) {

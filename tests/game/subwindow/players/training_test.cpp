@@ -153,6 +153,31 @@ TEST_F(Training, ARunCountsUpTheTrainingsOwnGainAndTheNextStartsFromWhatWasWritt
     EXPECT_EQ(second.rows_[CONTROL_ROW].gains[1].shown, member.Get_paramStatus(CONTROL));
 }
 
+TEST_F(Training, APressDuringTheCountUpEndsTheCountUpAndLeavesItsResultOnView) {
+    constexpr int CONTROL = PlayerData::PARAM_STATUS_05_CONTROL;
+    constexpr int CONTROL_ROW = 5;
+    training.paramUpValue_[PlayerData::LVPARAMIDX_MAX + CONTROL] = 5;
+    training.flag_ = TrainingData::FLAG_TRAINING_ONLYONE;
+    PlayerData& member = *members[1];
+    member.paramStatus_init_[CONTROL] = 101;
+    member.paramStatus_max_[CONTROL] = 391;
+    member.Update_paramStatus();
+    // Pressed as a click comes: the key is down in the frame of the press.
+    for (const TrainingRun::Phase pressedIn : {TrainingRun::FINISHANIME, TrainingRun::CNTANIME}) {
+        const int before = member.Get_paramStatus(CONTROL);
+        TrainingRun run = CheeredRun();
+        const TrainingRun::Gain& control = run.rows_[CONTROL_ROW].gains[1];
+        ASSERT_GT(control.add, 1);
+        while (run.phase_ != pressedIn || run.count_ < 1) ASSERT_FALSE(run.Frame(false, false));
+        ASSERT_FALSE(run.Frame(true, true)) << pressedIn << ": one press does not also close the run";
+        while (!run.IsFinished()) ASSERT_FALSE(run.Frame(false, false)) << pressedIn;
+        EXPECT_EQ(control.shown, before + control.add) << pressedIn;
+        EXPECT_EQ(member.Get_paramStatus(CONTROL), before) << pressedIn;
+        EXPECT_TRUE(run.Frame(true, true)) << pressedIn;
+        EXPECT_EQ(member.Get_paramStatus(CONTROL), control.shown) << pressedIn;
+    }
+}
+
 TEST_F(Training, TheBallSpeedGainIsShownInTheKmPerHourThatTheLineShows) {
     constexpr int BALL_SPEED = PlayerData::PARAM_STATUS_04_BALLSPEED;
     constexpr int BALL_SPEED_ROW = 4;
