@@ -59,5 +59,27 @@ TEST_F(PlayerSkills, PitchesAreKnownOnceAndShownInDisplayOrder) {
     EXPECT_EQ(ThrowBallData::GetSpeedEva(100), 250);
 }
 
+// Each talent alone, at 200, doubles the gains of its own parameters (stamina, meet, power, speed, ball
+// speed, control, breaking ball, cleverness) and no others.
+TEST_F(PlayerSkills, EachTalentDoublesTheGainsOfItsOwnParametersOnly) {
+    const struct {
+        int effType;
+        P::Params gains;
+    } talents[] = {
+        {SkillData::EFFTYPE_PERSONAL_DILIGENCE, {10, 10, 10, 10, 10, 10, 10, 20}},
+        {SkillData::EFFTYPE_PERSONAL_WRESTLER, {20, 10, 20, 10, 10, 10, 10, 10}},
+        {SkillData::EFFTYPE_PERSONAL_SNOW_MAN, {10, 10, 10, 10, 20, 20, 10, 10}},
+        {SkillData::EFFTYPE_PERSONAL_OCEAN_MAN, {20, 10, 10, 20, 10, 10, 10, 10}},
+        {SkillData::EFFTYPE_PERSONAL_KYUSHU_BOYS, {20, 20, 10, 10, 10, 10, 10, 10}},
+    };
+    for (const auto& talent : talents) {
+        P& student = AddStudent();
+        student.Learn_skill(AddSkill(talent.effType, 200).id_);
+        for (int id = 0; id < P::PARAM_STATUS_MAX; ++id)
+            EXPECT_EQ(student.Get_personalSkill_addValue(id, 10), talent.gains[id])
+                << talent.effType << ", " << id;
+    }
+}
+
 }  // namespace
 }  // namespace game
