@@ -1,3 +1,4 @@
+#include "game/world/game_util.h"
 #include "tests/support/game/student_fixture.h"
 
 namespace game {
@@ -12,6 +13,7 @@ TEST_F(PlayerSkills, OnlySlottedSkillsTakeEffectAndEachIsLearntOnce) {
         student.Learn_skill(AddSkill(SkillData::EFFTYPE_PARAMUP, 10, P::PARAM_STATUS_03_SPEED).id_);
     EXPECT_EQ(student.skillSlot_, (Array{1, 2, 3, 4, 5}));
     EXPECT_TRUE(student.Is_learnSkillNew(6));
+    EXPECT_TRUE(student.IsExist_learnSkillNew());
     EXPECT_EQ(student.paramStatus_[P::PARAM_STATUS_03_SPEED], 50);
 
     student.Proc_removeLearnSkillNew();
@@ -25,6 +27,7 @@ TEST_F(PlayerSkills, TheCaptainsSkillAndItsBonusPassToTheNextCaptain) {
     udat.Set_captainData(0);
     udat.Set_captainData(1);
     EXPECT_FALSE(members[0]->Is_equipSkill(SkillData::EFFTYPE_CAPTAIN));
+    EXPECT_EQ(members[0]->skillSlot_[1], P::SKILLSLOT_NONE) << "the old captain's slot is free, not locked";
     EXPECT_EQ(members[0]->paramStatus_[P::PARAM_STATUS_01_MEAT], 100);
     EXPECT_EQ(members[1]->skillSlot_[1], SkillData::data_captain->id_);
     EXPECT_TRUE(udat.IsExist_captainData());
@@ -79,6 +82,23 @@ TEST_F(PlayerSkills, EachTalentDoublesTheGainsOfItsOwnParametersOnly) {
             EXPECT_EQ(student.Get_personalSkill_addValue(id, 10), talent.gains[id])
                 << talent.effType << ", " << id;
     }
+}
+
+// Reaching a level opens only the locked slots whose level has come; a slot with a skill keeps it.
+TEST_F(PlayerSkills, ALevelOpensLockedSlotsAndLeavesSkillsInPlace) {
+    P& student = AddStudent();
+    student.Learn_skill(AddSkill(SkillData::EFFTYPE_PARAMUP, 10, P::PARAM_STATUS_03_SPEED).id_);
+    student.skillSlot_[2] = P::SKILLSLOT_LOCK;
+    student.Release_skillSlot(1);
+    EXPECT_EQ(student.skillSlot_, (Array{1, -1, -1, -1, -1}));
+}
+
+// Without a talent the gain stands and no chance is drawn for it.
+TEST_F(PlayerSkills, AGainWithoutATalentDrawsNoChance) {
+    P& student = AddStudent();
+    SetNextDraws({{100, 42}});
+    EXPECT_EQ(student.Get_personalSkill_addValue(P::PARAM_STATUS_02_POWER, 7), 7);
+    EXPECT_EQ(GameUtil::Random(100), 42);
 }
 
 }  // namespace
