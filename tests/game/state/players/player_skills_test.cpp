@@ -101,5 +101,44 @@ TEST_F(PlayerSkills, AGainWithoutATalentDrawsNoChance) {
     EXPECT_EQ(GameUtil::Random(100), 42);
 }
 
+// A skill's value belongs to the table: the first row of its effect, and for a parameter's rise the first
+// row that raises that parameter (stamina when none is named); an effect without a row is worth nothing.
+TEST_F(PlayerSkills, TheTableGivesEachEffectTheValueOfItsFirstRow) {
+    AddSkill(SkillData::EFFTYPE_PARAMUP, 30, P::PARAM_STATUS_03_SPEED);
+    AddSkill(SkillData::EFFTYPE_PARAMUP, 40, P::PARAM_STATUS_00_STAMINA);
+    AddSkill(SkillData::EFFTYPE_PERSONAL_CALM, 150);
+    AddSkill(SkillData::EFFTYPE_PARAMUP, 50, P::PARAM_STATUS_03_SPEED);
+    AddSkill(SkillData::EFFTYPE_PERSONAL_CALM, 170);
+    const struct {
+        int effType, stat, value;
+    } cases[] = {{SkillData::EFFTYPE_PARAMUP, P::PARAM_STATUS_03_SPEED, 30},
+                 {SkillData::EFFTYPE_PARAMUP, P::PARAM_STATUS_00_STAMINA, 40},
+                 {SkillData::EFFTYPE_PARAMUP, P::PARAM_STATUS_02_POWER, 0},
+                 {SkillData::EFFTYPE_PERSONAL_CALM, P::PARAM_STATUS_03_SPEED, 150},
+                 {SkillData::EFFTYPE_CAPTAIN, 0, 110},
+                 {SkillData::EFFTYPE_PERSONAL_IDOL, 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(SkillData::Get_skillValue(c.effType, c.stat), c.value) << c.effType;
+    EXPECT_EQ(SkillData::Get_skillValue(SkillData::EFFTYPE_PARAMUP), 40);
+}
+
+TEST_F(PlayerSkills, ARowReadsEveryColumnInItsPlace) {
+    const SkillData skill("7\tSprint\t2\t1\t3\t4\t1\t3\t25\t2\tRuns\t6\t3");
+    EXPECT_EQ((Array{skill.id_, skill.rank_, skill.type_, skill.drawType_, skill.drawStarNum_, skill.effType_,
+                     skill.effType2_, skill.effValue_, skill.playerPersonalityDataId_, skill.headdressChara_,
+                     skill.flag_}),
+              (Array{7, 2, 1, 3, 4, 1, 3, 25, 2, 6, 3}));
+    EXPECT_EQ(skill.name_, "Sprint");
+    EXPECT_EQ(skill.explain_, "Runs");
+}
+
+// A ball speed is rated from the slowest pitch of the table (0) to the fastest (1000).
+TEST_F(PlayerSkills, ABallSpeedIsRatedBetweenTheSlowestAndTheFastestPitch) {
+    AddRows(apdat.throwBallData_, {"1\tFork\t9\t30\t2\t1&1\t1&1&1&1\t60\t\t90&140\t\t\t\t\t\t0\t8&2\ta\t0",
+                                   "2\tCurve\t4\t50\t1\t1&1\t1&1&1&1\t60\t\t80&120\t\t\t\t\t\t0\t8&2\ta\t0"});
+    ThrowBallData::Setting();
+    for (const auto& [speed, eva] : {std::pair{70, 0}, {80, 0}, {100, 250}, {160, 1000}, {200, 1000}})
+        EXPECT_EQ(ThrowBallData::GetSpeedEva(speed), eva) << speed;
+}
+
 }  // namespace
 }  // namespace game

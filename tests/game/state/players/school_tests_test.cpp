@@ -59,9 +59,9 @@ TEST_F(SchoolTests, AScoreRisesWithClevernessFromHalfThePassLineToTwiceTheGoodLi
     PlayerData& student = AddStudent();
     const struct {
         int clever, cleverDraw, scoreDraw, luck, score;
-    } cases[] = {{40, 5, 5, 0, 0},     {75, 5, 5, 0, 20},   {135, 6, 5, 0, 62},  {255, 12, 5, 0, 92},
-                 {400, 20, 5, 0, 100}, {135, 0, 0, 3, 56},  {135, 12, 9, 3, 73}, {5, 0, 0, 0, 0},
-                 {5, 9, 9, 3, 7},      {400, 39, 9, 3, 100}};
+    } cases[] = {{40, 5, 5, 0, 0},     {75, 5, 5, 0, 20},    {135, 6, 5, 0, 62},  {255, 12, 5, 0, 92},
+                 {400, 20, 5, 0, 100}, {135, 0, 0, 3, 56},   {135, 12, 9, 3, 73}, {5, 0, 0, 0, 0},
+                 {5, 9, 9, 3, 7},      {400, 39, 9, 3, 100}, {400, 20, 0, 0, 95}};
     for (const auto& c : cases) {
         student.paramStatus_[PlayerData::PARAM_STATUS_07_CLEVER] = c.clever;
         SetNextDraws({{std::max(c.clever / 10, 10), c.cleverDraw}, {10, c.scoreDraw}, {4, c.luck}});
@@ -75,8 +75,9 @@ TEST_F(SchoolTests, TheOneStepReportDrawsAnEasedScoreAndOneOfThreeComments) {
     const struct {
         int scoreDraw, score, commentDraw;
         const char* comment;
-    } cases[] = {{0, 0, 0, "むずかしい"},     {50, 66, 29, "むずかしい"},     {99, 100, 30, "よくできた"},
-                 {99, 100, 59, "よくできた"}, {20, 29, 60, "よくわからない"}, {20, 29, 99, "よくわからない"}};
+    } cases[] = {{0, 0, 0, "むずかしい"},       {50, 66, 29, "むずかしい"},  {23, 33, 0, "むずかしい"},
+                 {99, 100, 30, "よくできた"},   {99, 100, 59, "よくできた"}, {20, 29, 60, "よくわからない"},
+                 {20, 29, 99, "よくわからない"}};
     for (const auto& c : cases) {
         SetNextDraws({{100, c.scoreDraw}, {100, c.commentDraw}});
         student.Set_testResult();

@@ -6,7 +6,9 @@
 #include "game/state/players/manager_data.h"
 #include "game/world/player.h"
 #include "game/world/school/school_manager.h"
+#include "tests/support/framework/byte_literals.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/saved_bytes.h"
 
 namespace game {
 namespace {
@@ -63,6 +65,20 @@ TEST_F(StaffLooks, AnAppointedManagerBringsAMealAndDressesTheManagerWalker) {
     EXPECT_EQ(manager[Player::SCHOOLPARAMI_PASSER_GENDER], 1);
     EXPECT_EQ(walkers[1]->schoolParamI_[Player::SCHOOLPARAMI_PASSER_BODY_IMG], 0);
     walkers.Clear();
+}
+
+TEST_F(StaffLooks, AManagersStateAndSchoolYearComeBackFromASave) {
+    ManagerData manager;
+    manager.NewGame();
+    manager.Add_schoolYear();
+    manager.Add_schoolYear();
+    manager.ChangeState(ManagerData::STATE_FINDED);
+    const Bytes saved = SavedBytes(manager);
+    EXPECT_EQ(saved, Hex("0001 00 00000003"));
+    ManagerData loaded;
+    LoadBytes(loaded, saved);
+    EXPECT_EQ(loaded.state_, ManagerData::STATE_FINDED);
+    EXPECT_EQ(loaded.paramI_[ManagerData::PARAMI_SCHOOLYEAR], 3);
 }
 
 }  // namespace
