@@ -1,4 +1,5 @@
 #include "game/world/game_util.h"
+#include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/student_fixture.h"
 
 namespace game {
@@ -138,6 +139,33 @@ TEST_F(PlayerSkills, ABallSpeedIsRatedBetweenTheSlowestAndTheFastestPitch) {
     ThrowBallData::Setting();
     for (const auto& [speed, eva] : {std::pair{70, 0}, {80, 0}, {100, 250}, {160, 1000}, {200, 1000}})
         EXPECT_EQ(ThrowBallData::GetSpeedEva(speed), eva) << speed;
+}
+
+// The speed shown for a pitch eases from its slowest, at no ball speed, towards its fastest, give or take 5;
+// the parameters 500 and 9999 are the evaluations 500 and 900.
+TEST_F(PlayerSkills, AShownPitchSpeedEasesWithBallSpeedGiveOrTakeFive) {
+    AddRows(apdat.throwBallData_, {"1\tShoot\t9\t30\t2\t1&1\t1&1&1&1\t60\t\t80&160\t\t\t\t\t\t0\t8&2\ta\t0"});
+    P& student = AddStudent();
+    student.paramStatus_[P::PARAM_STATUS_05_CONTROL] = 9999;
+    const struct {
+        int ballSpeed, draw, shown;
+    } cases[] = {{0, 5, 80}, {0, 0, 75}, {500, 5, 137}, {500, 10, 142}, {9999, 0, 152}};
+    for (const auto& c : cases) {
+        student.paramStatus_[P::PARAM_STATUS_04_BALLSPEED] = c.ballSpeed;
+        SetNextDraws({{11, c.draw}});
+        EXPECT_EQ(student.Get_dispThrowSpeed(nullptr, apdat.throwBallData_[1]), c.shown) << c.ballSpeed;
+    }
+}
+
+TEST_F(PlayerSkills, APersonalitysStateComesBackFromASave) {
+    PlayerPersonalityData& calm = apdat.playerPersonalityData_[1];
+    calm.ChangeState(PlayerPersonalityData::STATE_FINDED);
+    calm.paramI_[PlayerPersonalityData::PARAMI_ACTINFO] = 3;
+    const Bytes saved = SavedBytes(calm);
+    PlayerPersonalityData loaded;
+    LoadBytes(loaded, saved);
+    EXPECT_EQ(loaded.state_, PlayerPersonalityData::STATE_FINDED);
+    EXPECT_EQ(loaded.paramI_[PlayerPersonalityData::PARAMI_ACTINFO], 3);
 }
 
 }  // namespace

@@ -144,5 +144,146 @@ TEST_F(TeamDataTest, TheStartingNineAreSummedUpByPosition) {
     EXPECT_FLOAT_EQ(udat.Get_teamParam_battingRate(), 0.25f);
 }
 
+TEST_F(TeamDataTest, AComputerSchoolsStrengthIsSplitByItsSharesAndItsTalliesStartAtNothing) {
+    TeamData& school = AddSchool(700);
+    school.xls_warPotential_distribute_ = {4, 2, 1};
+    school.cpu_batter_[3][TeamData::CPU_BATTER_HITNUM] = 5;
+    school.cpu_pitcher_[TeamData::CPU_PITCHER_OUTNUM] = 5;
+    school.Init_cpuData();
+    for (const auto& batter : school.cpu_batter_) EXPECT_EQ(batter, (Array{400, 0, 0, 0, 0}));
+    EXPECT_EQ(school.cpu_pitcher_, (Array{200, 100, 0, 0}));
+}
+
+// What each computer match adds to the tallies, however it went: one side's runs are the other's runs
+// against, each half lasts 27 outs or 28 after a double play unless its runs pass 14, the batting order
+// runs on without a break, a tie goes to the stronger side, and the winner and the loser count it.
+TEST_F(TeamDataTest, EveryComputerMatchAddsUpInBothSidesTallies) {
+    TeamData& home = AddSchool(500);
+    TeamData& away = AddSchool(450);
+    home.xls_warPotential_distribute_ = {3, 1, 1};
+    home.Init_cpuData();
+    struct Tallies {
+        decltype(TeamData::cpu_batter_) batter;
+        decltype(TeamData::cpu_pitcher_) pitcher;
+        decltype(TeamData::cpu_result_) result;
+    };
+    const auto tallies = [](const TeamData& team) {
+        return Tallies{team.cpu_batter_, team.cpu_pitcher_, team.cpu_result_};
+    };
+    const auto total = [](const Tallies& team, int column) {
+        int sum = 0;
+        for (const auto& batter : team.batter) sum += batter[column];
+        return sum;
+    };
+    int ties = 0;
+    for (int match = 0; match < 300; ++match) {
+        const Tallies before[2] = {tallies(home), tallies(away)};
+        TeamData::Proc_cpuBattle(home, away);
+        const Tallies after[2] = {tallies(home), tallies(away)};
+        int runs[2];
+        for (int side = 0; side < 2; ++side) {
+            const Tallies& bat = after[side];
+            const Tallies& field = after[1 - side];
+            const Tallies& batBefore = before[side];
+            const Tallies& fieldBefore = before[1 - side];
+            runs[side] = field.pitcher[TeamData::CPU_PITCHER_LOST_SCORE] -
+                         fieldBefore.pitcher[TeamData::CPU_PITCHER_LOST_SCORE];
+            const int outs = field.pitcher[TeamData::CPU_PITCHER_OUTNUM] -
+                             fieldBefore.pitcher[TeamData::CPU_PITCHER_OUTNUM];
+            const int at = total(bat, TeamData::CPU_BATTER_BATTINGNUM) -
+                           total(batBefore, TeamData::CPU_BATTER_BATTINGNUM);
+            const int hits =
+                total(bat, TeamData::CPU_BATTER_HITNUM) - total(batBefore, TeamData::CPU_BATTER_HITNUM);
+            const int homers =
+                total(bat, TeamData::CPU_BATTER_HRNUM) - total(batBefore, TeamData::CPU_BATTER_HRNUM);
+            EXPECT_EQ(total(bat, TeamData::CPU_BATTER_SCORE) - total(batBefore, TeamData::CPU_BATTER_SCORE),
+                      runs[side]);
+            EXPECT_LE(runs[side], 18);
+            EXPECT_GE(runs[side], homers) << "a home run brings in one run at least";
+            EXPECT_LE(runs[side], 3 * hits + 4 * homers);
+            if (runs[side] <= 14) {
+                EXPECT_TRUE(outs == 27 || outs == 28) << outs;
+            } else {
+                EXPECT_LE(outs, 28);
+            }
+            const int outPlays = at - hits - homers;
+            EXPECT_TRUE(outs >= outPlays && outs <= 2 * outPlays)
+                << outs << " outs in " << outPlays << " plays";
+            // The order starts from the top in every half and never skips a batter.
+            for (int slot = 0; slot < 9; ++slot) {
+                const int turns = bat.batter[slot][TeamData::CPU_BATTER_BATTINGNUM] -
+                                  batBefore.batter[slot][TeamData::CPU_BATTER_BATTINGNUM];
+                EXPECT_EQ(turns, at / 9 + (slot < at % 9 ? 1 : 0)) << slot;
+            }
+        }
+        ties += runs[0] == runs[1];
+        const int homeScore = runs[0] + (runs[0] == runs[1] ? 1 : 0);
+        EXPECT_EQ(home.cpu_result_[TeamData::CPU_RESULT_MY_SCORE], homeScore);
+        EXPECT_EQ(home.cpu_result_[TeamData::CPU_RESULT_ENEMY_SCORE], runs[1]);
+        EXPECT_EQ(away.cpu_result_[TeamData::CPU_RESULT_MY_SCORE], runs[1]);
+        EXPECT_EQ(away.cpu_result_[TeamData::CPU_RESULT_ENEMY_SCORE], homeScore);
+        const bool homeWon = homeScore > runs[1];
+        EXPECT_EQ(
+            home.cpu_result_[TeamData::CPU_RESULT_WINNUM] - before[0].result[TeamData::CPU_RESULT_WINNUM],
+            homeWon ? 1 : 0);
+        EXPECT_EQ(
+            home.cpu_result_[TeamData::CPU_RESULT_LOSENUM] - before[0].result[TeamData::CPU_RESULT_LOSENUM],
+            homeWon ? 0 : 1);
+        EXPECT_EQ(
+            away.cpu_result_[TeamData::CPU_RESULT_WINNUM] - before[1].result[TeamData::CPU_RESULT_WINNUM],
+            homeWon ? 0 : 1);
+        EXPECT_EQ(
+            away.cpu_result_[TeamData::CPU_RESULT_LOSENUM] - before[1].result[TeamData::CPU_RESULT_LOSENUM],
+            homeWon ? 1 : 0);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(ties, 0) << "the tie rule has been tried";
+}
+
+// The chances of a computer plate appearance, measured over thousands of them: the percent of hits, of
+// home runs among the rest and of double plays among the outs, by batting place, for a school batting
+// 300 against pitching 150 and fielding 150, the weaker school batting 150 against 200 and 100, and for
+// the strongest and the weakest school against each other, where the chances stop at their bounds.
+TEST_F(TeamDataTest, EachBattingPlaceHitsAndHomersWithItsOwnChance) {
+    struct Side {
+        int batting, fielding;
+        Array<int, 9> hits, homeRuns;
+        int doublePlays;
+    };
+    TeamData& home = AddSchool(600);
+    home.xls_warPotential_distribute_ = {3, 2, 1};
+    home.Init_cpuData();
+    TeamData& away = AddSchool(450);
+    TeamData& strong = AddSchool(2700);
+    TeamData& weak = AddSchool(0);
+    const Side sides[] = {
+        {home.id_, away.id_, {48, 46, 57, 48, 35, 30, 35, 26, 17}, {5, 1, 11, 12, 14, 6, 11, 2, 6}, 3},
+        {away.id_, home.id_, {27, 27, 33, 27, 20, 18, 20, 15, 9}, {0, 0, 1, 1, 1, 0, 1, 0, 0}, 2},
+        {strong.id_, weak.id_, {55, 52, 65, 55, 40, 35, 40, 30, 20}, {7, 1, 15, 17, 19, 9, 15, 3, 9}, 1},
+        {weak.id_, strong.id_, {4, 4, 5, 4, 3, 2, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 11},
+    };
+    for (int match = 0; match < 3000; ++match) {
+        TeamData::Proc_cpuBattle(home, away);
+        TeamData::Proc_cpuBattle(strong, weak);
+    }
+    for (const Side& side : sides) {
+        const TeamData& bat = apdat.teamData_[side.batting];
+        const TeamData& field = apdat.teamData_[side.fielding];
+        int outPlays = 0;
+        for (int slot = 0; slot < 9; ++slot) {
+            const auto& batter = bat.cpu_batter_[slot];
+            const int at = batter[TeamData::CPU_BATTER_BATTINGNUM];
+            const int hits = batter[TeamData::CPU_BATTER_HITNUM];
+            const int homeRuns = batter[TeamData::CPU_BATTER_HRNUM];
+            EXPECT_NEAR(100.0 * hits / at, side.hits[slot], 2) << side.batting << " at " << slot;
+            EXPECT_NEAR(100.0 * homeRuns / (at - hits), side.homeRuns[slot], 1)
+                << side.batting << " at " << slot;
+            outPlays += at - hits - homeRuns;
+        }
+        const int doublePlays = field.cpu_pitcher_[TeamData::CPU_PITCHER_OUTNUM] - outPlays;
+        EXPECT_NEAR(100.0 * doublePlays / outPlays, side.doublePlays, 1) << side.fielding;
+    }
+}
+
 }  // namespace
 }  // namespace game
