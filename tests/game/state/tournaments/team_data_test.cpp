@@ -1,5 +1,12 @@
+#include <atomic>
+
+#include "framework/base/byte_array_input_stream.h"
+#include "framework/base/byte_array_output_stream.h"
+#include "framework/base/exceptions.h"
+#include "framework/text/language.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/tournament_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -262,10 +269,16 @@ TEST_F(TeamDataTest, EachBattingPlaceHitsAndHomersWithItsOwnChance) {
         {strong.id_, weak.id_, {55, 52, 65, 55, 40, 35, 40, 30, 20}, {7, 1, 15, 17, 19, 9, 15, 3, 9}, 1},
         {weak.id_, strong.id_, {4, 4, 5, 4, 3, 2, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 11},
     };
+    // The strongest school's half stops as soon as its runs pass 14, so it ends on 15 to 18.
+    int fifteens = 0;
     for (int match = 0; match < 3000; ++match) {
         TeamData::Proc_cpuBattle(home, away);
         TeamData::Proc_cpuBattle(strong, weak);
+        const int runs = strong.cpu_result_[TeamData::CPU_RESULT_MY_SCORE];
+        EXPECT_LE(runs, 18);
+        fifteens += runs == 15;
     }
+    EXPECT_GT(fifteens, 0);
     for (const Side& side : sides) {
         const TeamData& bat = apdat.teamData_[side.batting];
         const TeamData& field = apdat.teamData_[side.fielding];
@@ -283,6 +296,93 @@ TEST_F(TeamDataTest, EachBattingPlaceHitsAndHomersWithItsOwnChance) {
         const int doublePlays = field.cpu_pitcher_[TeamData::CPU_PITCHER_OUTNUM] - outPlays;
         EXPECT_NEAR(100.0 * doublePlays / outPlays, side.doublePlays, 1) << side.fielding;
     }
+}
+
+// A row must split its war potential in three shares that add up to more than nothing.
+TEST_F(TeamDataTest, ARowWithoutThreeSharesOfItsStrengthIsRefused) {
+    const auto row = [](const std::string& shares) {
+        return "0\tHinata\tHi\t0\t0\t0\t0\t0\t0\ttown\t0\t100\t" + shares + "\t\t10\t10\t3\t\t0\t3";
+    };
+    for (const char* shares : {"1&1", "1&1&1&1", "0&0&0"})
+        EXPECT_THROW(TeamData{row(shares)}, FormatException) << shares;
+    for (const char* shares : {"0&0&1", "1&0&0"}) EXPECT_NO_THROW(TeamData{row(shares)}) << shares;
+}
+
+// Before a new game or a load, a school wears its table's uniform and has nothing to show.
+TEST_F(TeamDataTest, ASchoolStartsFromItsRowWithNothingOfThePreviousGame) {
+    TeamData school("5\tKita\tKi\t11\t0\t12\t13\t14\t0\ttown\t0\t300\t1&1&1\t\t15\t10\t0\t\t0\t0");
+    school.state_ = TeamData::STATE_FINDED;
+    school.new_ = true;
+    school.paramI_.Fill(9);
+    school.paramS_[TeamData::PARAMS_NAME] = "Mine";
+    school.cpu_batter_[4][TeamData::CPU_BATTER_HITNUM] = 9;
+    school.cpu_pitcher_[TeamData::CPU_PITCHER_OUTNUM] = 9;
+    school.cpu_result_[TeamData::CPU_RESULT_LOSENUM] = 9;
+    school.cpuNames_.Add({"Ao", "Ken"});
+    school.Init();
+    EXPECT_EQ(school.paramI_, (Array{0, 0, 300, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(school.state_, TeamData::STATE_UNFINDED);
+    EXPECT_FALSE(school.new_);
+    EXPECT_FALSE(school.paramS_[TeamData::PARAMS_NAME].has_value());
+    EXPECT_EQ(school.cpu_batter_[4][TeamData::CPU_BATTER_HITNUM], 0);
+    EXPECT_EQ(school.cpu_pitcher_[TeamData::CPU_PITCHER_OUTNUM], 0);
+    EXPECT_EQ(school.cpu_result_[TeamData::CPU_RESULT_LOSENUM], 0);
+    EXPECT_TRUE(school.cpuNames_.IsEmpty());
+
+    school.flag_ = TeamData::FLAG_INIT;
+    school.paramI_[TeamData::PARAMI_BODYIMG] = 9;
+    school.cpu_result_[TeamData::CPU_RESULT_LOSENUM] = 9;
+    school.cpuNames_.Add({"Ao", "Ken"});
+    school.NewGame();
+    EXPECT_EQ(school.state_, TeamData::STATE_FINDED);
+    EXPECT_EQ(school.paramI_[TeamData::PARAMI_BODYIMG], 11);
+    EXPECT_EQ(school.cpu_result_[TeamData::CPU_RESULT_LOSENUM], 1);
+    EXPECT_TRUE(school.cpuNames_.IsEmpty());
+}
+
+TEST_F(TeamDataTest, ANewGameGivesTheClubBackBothNamesOfItsRow) {
+    TeamData& club = Club();
+    club.Load("0\tHinata\tHi\t0\t0\t0\t0\t0\t0\ttown\t0\t100\t2&1&1\t\t10\t10\t3\t\t0\t3");
+    club.Set_name("Mine");
+    club.Set_name2("Mi");
+    EXPECT_EQ(club.Get_name2(), "Mi");
+    club.NewGame();
+    EXPECT_EQ(club.Get_name(), "Hinata");
+    EXPECT_EQ(club.Get_name2(), "Hi");
+}
+
+TEST_F(TeamDataTest, AWarPotentialStaysBetweenNothingAndTheLargestNumber) {
+    TeamData& school = AddSchool(100);
+    for (const auto& [add, left] :
+         {std::pair{-30, 70}, {-500, 0}, {INT32_MAX, INT32_MAX}, {-1, INT32_MAX - 1}}) {
+        school.Add_warPotential(add);
+        EXPECT_EQ(school.Get_warPotential(), left) << add;
+    }
+}
+
+// The names that the computer's players were given come back from a save, school by school.
+TEST_F(TeamDataTest, TheComputersPlayersKeepTheirNamesThroughASave) {
+    TeamData& north = AddSchool(100);
+    TeamData& south = AddSchool(100, SOUTH);
+    north.cpuNames_ = {{"Ao", "Ken"}, {"Sato", "Jo"}};
+    south.cpuNames_ = {{"Mori", "Ai"}};
+    ByteArrayOutputStream os;
+    TeamData::Serialize_cpuNames(os);
+    north.cpuNames_.Clear();
+    south.cpuNames_.Clear();
+    ByteArrayInputStream is(os.ToByteArray());
+    TeamData::Deserialize_cpuNames(is);
+    EXPECT_EQ(north.cpuNames_, (Vector<Array<std::string, 2>>{{"Ao", "Ken"}, {"Sato", "Jo"}}));
+    EXPECT_EQ(south.cpuNames_, (Vector<Array<std::string, 2>>{{"Mori", "Ai"}}));
+}
+
+// Outside Japanese a talk names the area in English, and the school is blue to the end of the line (with no
+// language pack loaded the pattern stands untranslated).
+TEST_F(TeamDataTest, InEnglishATalkNamesTheAreaInEnglish) {
+    const test::ValueScope<std::atomic<int>> english(Language::language_, Language::ENGLISH);
+    TeamData& south = AddSchool(1, SOUTH);
+    EXPECT_EQ(south.Get_areaAndName(true, true, true), "Southｴﾘｱの<co=0064ff>S1");
+    EXPECT_EQ(south.Get_areaAndName(true, false, true), "SouthｴﾘｱのS1");
 }
 
 }  // namespace
