@@ -102,6 +102,97 @@ TEST_F(LineUp, TooSmallAClubIsOnlyRefilled) {
     EXPECT_EQ(Positions(), (Ids{0, 1, 2, -1, -1, -1, -1, -1, -1}));
 }
 
+// Positions are filled pitcher, catcher, second base, centre, short, right, first base, left, third base,
+// each with the best student left: the infielders go to second, short, first and third in order of their
+// infield levels, the outfielders to centre, right and left.
+TEST_F(LineUp, RecommendationFillsThePositionsInItsOrder) {
+    const auto members = AddMembers(9);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    const struct {
+        int member, lvParam, lv;
+    } levels[] = {{0, P::LVPARAMIDX_DE_PITCHER, 80},  {1, P::LVPARAMIDX_DE_CATCHER, 80},
+                  {2, P::LVPARAMIDX_DE_INFIELD, 80},  {3, P::LVPARAMIDX_DE_INFIELD, 70},
+                  {4, P::LVPARAMIDX_DE_INFIELD, 60},  {5, P::LVPARAMIDX_DE_INFIELD, 50},
+                  {6, P::LVPARAMIDX_DE_OUTFIELD, 80}, {7, P::LVPARAMIDX_DE_OUTFIELD, 70},
+                  {8, P::LVPARAMIDX_DE_OUTFIELD, 60}};
+    for (const auto& l : levels) members[l.member]->Set_lv(l.lvParam, l.lv);
+    udat.Proc_setRecommandEdit_newVer();
+    // By position: pitcher, catcher, first, second, third, short, left, centre, right.
+    EXPECT_EQ(Positions(), (Ids{0, 1, 4, 2, 5, 3, 8, 6, 7}));
+}
+
+// The weights are those of the formation in use: a slugger who cannot pitch takes the mound where batting
+// counts most, a pitcher who cannot bat where fielding does.
+TEST_F(LineUp, RecommendationWeighsByTheLevelsOfTheFormationInUse) {
+    const auto members = AddMembers(10);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    P& slugger = *members[0];
+    P& pitcher = *members[1];
+    slugger.paramStatus_.Fill(9999);
+    pitcher.paramStatus_.Fill(0);
+    pitcher.Set_lv(P::LVPARAMIDX_DE_PITCHER, 99);
+    const struct {
+        int formation, batting, defence;
+        const P* onTheMound;
+    } cases[] = {{0, 0, 2, &slugger}, {0, 2, 0, &pitcher}, {1, 0, 2, &slugger}, {1, 2, 0, &pitcher}};
+    for (const auto& c : cases) {
+        udat.paramI_[UserData::PARAMI_FORMATION_INDEX] = c.formation;
+        // The other formation asks the opposite.
+        udat.paramI_[UserData::PARAMI_FORMATION_W_BATTING_A + c.formation] = c.batting;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_A + c.formation] = c.defence;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_BATTING_A + 1 - c.formation] = c.defence;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_A + 1 - c.formation] = c.batting;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_GROW_A + c.formation] = 2;
+        udat.Proc_setRecommandEdit_newVer();
+        EXPECT_EQ(udat.Get_pitcherData(), c.onTheMound)
+            << c.formation << ", " << c.batting << ", " << c.defence;
+    }
+}
+
+// A good aptitude adds 100 to a position's score and a bad one takes 100 away: a pitcher of level 45 beats
+// one of level 50 when he is good at it, or when the other is bad at it.
+TEST_F(LineUp, RecommendationCountsAnAptitudeForAHundred) {
+    const auto members = AddMembers(10);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    P& lower = *members[0];
+    P& higher = *members[1];
+    lower.Set_lv(P::LVPARAMIDX_DE_PITCHER, 45);
+    higher.Set_lv(P::LVPARAMIDX_DE_PITCHER, 50);
+    constexpr int GOOD = P::DEFFENCE_SPECIALINFO_00_GOOD;
+    constexpr int NORMAL = P::DEFFENCE_SPECIALINFO_01_NORMAL;
+    constexpr int BAD = P::DEFFENCE_SPECIALINFO_02_BAD;
+    const struct {
+        int lowerAptitude, higherAptitude;
+        const P* onTheMound;
+    } cases[] = {
+        {GOOD, NORMAL, &lower}, {NORMAL, NORMAL, &higher}, {NORMAL, BAD, &lower}, {GOOD, GOOD, &higher}};
+    for (const auto& c : cases) {
+        lower.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO00 + P::LVPARAMIDX_DE_PITCHER] = c.lowerAptitude;
+        higher.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO00 + P::LVPARAMIDX_DE_PITCHER] = c.higherAptitude;
+        udat.Proc_setRecommandEdit_newVer();
+        EXPECT_EQ(udat.Get_pitcherData(), c.onTheMound) << c.lowerAptitude << " against " << c.higherAptitude;
+    }
+}
+
+// A recommendation clears the new mark of its menu entry and tells of itself with its event; a club too
+// small for one does neither of the second.
+TEST_F(LineUp, ARecommendationIsToldOfAndClearsItsNewMark) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_SET_RECOMMEND_MEMBER) AddRow(apdat.eventData_);
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    udat.On_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, false);
+    udat.On_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, true);
+    udat.On_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION, true);
+    AddMembers(8);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_FALSE(udat.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, true));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION, true));
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_SET_RECOMMEND_MEMBER], 0);
+    AddMembers(1);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_SET_RECOMMEND_MEMBER], 1);
+}
+
 class Membership : public LineUp {
 protected:
     void AddCandidates(int count, int appearYear, bool found) {

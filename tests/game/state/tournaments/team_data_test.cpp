@@ -385,5 +385,19 @@ TEST_F(TeamDataTest, InEnglishATalkNamesTheAreaInEnglish) {
     EXPECT_EQ(south.Get_areaAndName(true, false, true), "SouthｴﾘｱのS1");
 }
 
+TEST_F(TeamDataTest, TheAllAreasTheWorldAndTheHomeRowsAreFoundByTheirFlags) {
+    AddRows(apdat.areaData_,
+            {"4\t全国\t0&0&0&0\t0\t\t0\t0\t1&1&1\tAll\t2", "5\t全国2\t0&0&0&0\t0\t\t0\t0\t1&1&1\tAll\t2"});
+    AreaData::Setting();
+    EXPECT_EQ(AreaData::data_allArea, &apdat.areaData_[5]);
+    EXPECT_EQ(AreaData::data_worldArea, &apdat.areaData_[WORLD]);
+    EXPECT_EQ(AreaData::data_userArea, &apdat.areaData_[HOME]);
+}
+
+TEST_F(TeamDataTest, NoAreaNeedsMoreThanThirtyTimesTheFame) {
+    apdat.areaData_[NORTH].dis_[WORLD] = 20;
+    EXPECT_EQ(apdat.areaData_[NORTH].Get_nameValueDisRate_value(apdat.areaData_[WORLD], 10), 300);
+}
+
 }  // namespace
 }  // namespace game
