@@ -116,6 +116,10 @@ TEST_F(LineUp, RecommendationFillsThePositionsInItsOrder) {
                   {6, P::LVPARAMIDX_DE_OUTFIELD, 80}, {7, P::LVPARAMIDX_DE_OUTFIELD, 70},
                   {8, P::LVPARAMIDX_DE_OUTFIELD, 60}};
     for (const auto& l : levels) members[l.member]->Set_lv(l.lvParam, l.lv);
+    // From an empty field, so that no position is filled by who held it before.
+    udat.startMemberData_deffence_.Fill(nullptr);
+    udat.startMemberData_order_.Fill(nullptr);
+    udat.benchList_ = members;
     udat.Proc_setRecommandEdit_newVer();
     // By position: pitcher, catcher, first, second, third, short, left, centre, right.
     EXPECT_EQ(Positions(), (Ids{0, 1, 4, 2, 5, 3, 8, 6, 7}));
@@ -134,7 +138,11 @@ TEST_F(LineUp, RecommendationWeighsByTheLevelsOfTheFormationInUse) {
     const struct {
         int formation, batting, defence;
         const P* onTheMound;
-    } cases[] = {{0, 0, 2, &slugger}, {0, 2, 0, &pitcher}, {1, 0, 2, &slugger}, {1, 2, 0, &pitcher}};
+    } cases[] = {{0, 0, 2, &slugger},
+                 {0, 2, 0, &pitcher},
+                 {0, 0, 0, &pitcher},
+                 {1, 0, 2, &slugger},
+                 {1, 2, 0, &pitcher}};
     for (const auto& c : cases) {
         udat.paramI_[UserData::PARAMI_FORMATION_INDEX] = c.formation;
         // The other formation asks the opposite.
@@ -191,6 +199,44 @@ TEST_F(LineUp, ARecommendationIsToldOfAndClearsItsNewMark) {
     AddMembers(1);
     udat.Proc_setRecommandEdit_newVer();
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_SET_RECOMMEND_MEMBER], 1);
+}
+
+// Growth counts for a first-year as 70 percent of the best score in the club, pitching level included: a
+// first-year who pitches at level 50 beats a third-year at 99 with growth weighed in, not without it.
+TEST_F(LineUp, RecommendationMeasuresGrowthAgainstTheBestInTheClub) {
+    const auto members = AddMembers(10);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    P& young = *members[0];
+    P& old = *members[1];
+    young.Set_lv(P::LVPARAMIDX_DE_PITCHER, 50);
+    old.Set_lv(P::LVPARAMIDX_DE_PITCHER, 99);
+    old.paramI_[P::PARAMI_SCHOOLYEAR] = 3;
+    for (const auto& [growth, onTheMound] : {std::pair{0, &young}, {2, &old}}) {
+        udat.paramI_[UserData::PARAMI_FORMATION_W_GROW_A] = growth;
+        udat.Proc_setRecommandEdit_newVer();
+        EXPECT_EQ(udat.Get_pitcherData(), onTheMound) << growth;
+    }
+}
+
+// The 4th place weighs power most, the 3rd meet, the 5th power and speed; they are filled in that order.
+TEST_F(LineUp, RecommendationWeighsEachBattingPlaceByItsOwnStrengths) {
+    const auto members = AddMembers(9);
+    for (P* member : members) member->paramStatus_.Fill(100);
+    members[0]->paramStatus_[P::PARAM_STATUS_01_MEAT] = 500;
+    members[1]->paramStatus_[P::PARAM_STATUS_02_POWER] = 500;
+    members[2]->paramStatus_[P::PARAM_STATUS_03_SPEED] = 500;
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Batters()[3], 1);
+    EXPECT_EQ(Batters()[2], 0);
+    EXPECT_EQ(Batters()[4], 2);
+}
+
+TEST_F(LineUp, RecommendationLeavesAClubWithAStudentOutsideTheThreeYearsAsItIs) {
+    const auto members = AddMembers(10);
+    members[9]->paramI_[P::PARAMI_SCHOOLYEAR] = 4;
+    members[0]->Set_lv(P::LVPARAMIDX_DE_CATCHER, 99);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Positions(), FIRST_NINE);
 }
 
 class Membership : public LineUp {
