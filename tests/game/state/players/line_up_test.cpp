@@ -225,6 +225,7 @@ TEST_F(LineUp, RecommendationWeighsEachBattingPlaceByItsOwnStrengths) {
     members[0]->paramStatus_[P::PARAM_STATUS_01_MEAT] = 500;
     members[1]->paramStatus_[P::PARAM_STATUS_02_POWER] = 500;
     members[2]->paramStatus_[P::PARAM_STATUS_03_SPEED] = 500;
+    members[2]->paramStatus_[P::PARAM_STATUS_04_BALLSPEED] = 0;
     udat.Proc_setRecommandEdit_newVer();
     EXPECT_EQ(Batters()[3], 1);
     EXPECT_EQ(Batters()[2], 0);

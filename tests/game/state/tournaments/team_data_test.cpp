@@ -4,6 +4,7 @@
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
 #include "framework/text/language.h"
+#include "game/state/tournaments/stadium_data.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/tournament_fixture.h"
 #include "tests/support/platform/value_scope.h"
@@ -397,6 +398,31 @@ TEST_F(TeamDataTest, TheAllAreasTheWorldAndTheHomeRowsAreFoundByTheirFlags) {
 TEST_F(TeamDataTest, NoAreaNeedsMoreThanThirtyTimesTheFame) {
     apdat.areaData_[NORTH].dis_[WORLD] = 20;
     EXPECT_EQ(apdat.areaData_[NORTH].Get_nameValueDisRate_value(apdat.areaData_[WORLD], 10), 300);
+}
+
+TEST_F(TeamDataTest, TheEntryListTellsWhichTournamentIsEnteredInWhichMonth) {
+    T& practice = AddPractice(100);
+    udat.tournamentEntryList_ = {{practice.id_, 1, 7, 10, 0}};
+    EXPECT_FALSE(udat.Is_tournamentEntry_tournamentFormal());
+    udat.tournamentEntryList_.Add({SUMMER1, 1, 6, 10, 0});
+    EXPECT_TRUE(udat.Is_tournamentEntry_tournamentFormal());
+    const struct {
+        const T* tournament;
+        int month;
+        bool entered;
+    } cases[] = {{&Cup(SUMMER1), -1, true}, {&Cup(SUMMER1), 6, true},   {&Cup(SUMMER1), 7, false},
+                 {&practice, 7, true},      {&Cup(AUTUMN1), -1, false}, {&Cup(AUTUMN1), 6, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(udat.IsAlreadyEntry_tournament(*c.tournament, c.month), c.entered)
+            << c.tournament->id_ << " " << c.month;
+}
+
+TEST_F(TeamDataTest, AStadiumRowReadsEveryColumnInItsPlace) {
+    const StadiumData stadium("3\tDome\t5\t2\t1\t4");
+    EXPECT_EQ((Array{stadium.id_, stadium.fileNameId_, stadium.drawPattern_, stadium.groundPatternId_,
+                     stadium.flag_}),
+              (Array{3, 5, 2, 1, 4}));
+    EXPECT_EQ(stadium.name_, "Dome");
 }
 
 }  // namespace
