@@ -4,6 +4,7 @@
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
 #include "framework/text/language.h"
+#include "game/match/game_manager.h"
 #include "game/state/tournaments/stadium_data.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/tournament_fixture.h"
@@ -423,6 +424,68 @@ TEST_F(TeamDataTest, AStadiumRowReadsEveryColumnInItsPlace) {
                      stadium.flag_}),
               (Array{3, 5, 2, 1, 4}));
     EXPECT_EQ(stadium.name_, "Dome");
+}
+
+// The batting rank is that of the starters' mean of meet and power.
+TEST_F(TeamDataTest, TheBattingRankIsThatOfTheMeanOfMeetAndPower) {
+    for (PlayerData* player : AddMembers(9)) {
+        player->paramStatus_[PlayerData::PARAM_STATUS_01_MEAT] = 300;
+        player->paramStatus_[PlayerData::PARAM_STATUS_02_POWER] = 40;
+    }
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_BATTING_BATTINGRANK), 3);
+}
+
+// Levels by position: pitcher, catcher, the four infielders and the three outfielders. The mean level
+// (p + c + (i / 4 + o) / 3) / 4 is 19, just inside rank 5, or 18 in rank 4, and the groups' means follow.
+TEST_F(TeamDataTest, TheDefenceRankWeighsPitcherCatcherInfieldAndOutfield) {
+    const Vector<PlayerData*> nine = AddMembers(9);
+    const struct {
+        Array<int, 9> levels;
+        int rank;
+    } cases[] = {{{20, 10, 4, 4, 4, 4, 44, 45, 45}, 5},
+                 {{10, 64, 5, 5, 5, 5, 1, 1, 1}, 5},
+                 {{20, 10, 4, 4, 4, 4, 44, 44, 45}, 4}};
+    for (const auto& c : cases) {
+        for (PlayerData* player : nine) {
+            const int position = player->Get_deffenceId();
+            player->Set_lv(PlayerData::Get_lvParamId_fromDeffenceId(position), c.levels[position]);
+            player->Set_lv(PlayerData::LVPARAMIDX_BATTER, position + 1);
+        }
+        EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_DEFFENCE_RANK), c.rank)
+            << c.levels[0] << ", " << c.levels[1];
+    }
+    const auto mean = [&](int kind) {
+        return udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_LV, kind);
+    };
+    EXPECT_EQ(mean(PlayerData::LVPARAMIDX_BATTER), 5);
+    EXPECT_EQ(mean(PlayerData::LVPARAMIDX_DE_PITCHER), 20);
+    EXPECT_EQ(mean(PlayerData::LVPARAMIDX_DE_CATCHER), 10);
+    EXPECT_EQ(mean(PlayerData::LVPARAMIDX_DE_INFIELD), 4);
+    EXPECT_EQ(mean(PlayerData::LVPARAMIDX_DE_OUTFIELD), 44);
+    udat.startMemberData_deffence_[GameManager::POSITION_PITCHER] = nullptr;
+    EXPECT_EQ(mean(PlayerData::LVPARAMIDX_DE_PITCHER), 1) << "nobody pitches";
+}
+
+// The other figures of the summary: runs batted in, the batting average from a single at-bat on, and the
+// pitching rank of the mean of ball speed, control and breaking ball; an unknown figure is 0.
+TEST_F(TeamDataTest, TheSummaryCountsRunsAveragesAndRanksThePitcher) {
+    const Vector<PlayerData*> nine = AddMembers(9);
+    for (PlayerData* player : nine) {
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_GETSCORE, 2);
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_HOMERUNNUM, 1);
+    }
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_BATTING_BATTINGSCORE), 18);
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_BATTING_HR), 9);
+    nine[4]->Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 1);
+    nine[4]->Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, 1);
+    EXPECT_FLOAT_EQ(udat.Get_teamParam_battingRate(), 1);
+
+    PlayerData& pitcher = *udat.Get_pitcherData();
+    pitcher.paramStatus_[PlayerData::PARAM_STATUS_04_BALLSPEED] = 300;
+    pitcher.paramStatus_[PlayerData::PARAM_STATUS_05_CONTROL] = 200;
+    pitcher.paramStatus_[PlayerData::PARAM_STATUS_06_BREAKINGBALL] = 100;
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_PITCHER_RANK), 3);
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(99), 0);
 }
 
 }  // namespace
