@@ -102,6 +102,144 @@ TEST_F(LineUp, TooSmallAClubIsOnlyRefilled) {
     EXPECT_EQ(Positions(), (Ids{0, 1, 2, -1, -1, -1, -1, -1, -1}));
 }
 
+// Positions are filled pitcher, catcher, second base, centre, short, right, first base, left, third base,
+// each with the best student left: the infielders go to second, short, first and third in order of their
+// infield levels, the outfielders to centre, right and left.
+TEST_F(LineUp, RecommendationFillsThePositionsInItsOrder) {
+    const auto members = AddMembers(9);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    const struct {
+        int member, lvParam, lv;
+    } levels[] = {{0, P::LVPARAMIDX_DE_PITCHER, 80},  {1, P::LVPARAMIDX_DE_CATCHER, 80},
+                  {2, P::LVPARAMIDX_DE_INFIELD, 80},  {3, P::LVPARAMIDX_DE_INFIELD, 70},
+                  {4, P::LVPARAMIDX_DE_INFIELD, 60},  {5, P::LVPARAMIDX_DE_INFIELD, 50},
+                  {6, P::LVPARAMIDX_DE_OUTFIELD, 80}, {7, P::LVPARAMIDX_DE_OUTFIELD, 70},
+                  {8, P::LVPARAMIDX_DE_OUTFIELD, 60}};
+    for (const auto& l : levels) members[l.member]->Set_lv(l.lvParam, l.lv);
+    // From an empty field, so that no position is filled by who held it before.
+    udat.startMemberData_deffence_.Fill(nullptr);
+    udat.startMemberData_order_.Fill(nullptr);
+    udat.benchList_ = members;
+    udat.Proc_setRecommandEdit_newVer();
+    // By position: pitcher, catcher, first, second, third, short, left, centre, right.
+    EXPECT_EQ(Positions(), (Ids{0, 1, 4, 2, 5, 3, 8, 6, 7}));
+}
+
+// The weights are those of the formation in use: a slugger who cannot pitch takes the mound where batting
+// counts most, a pitcher who cannot bat where fielding does.
+TEST_F(LineUp, RecommendationWeighsByTheLevelsOfTheFormationInUse) {
+    const auto members = AddMembers(10);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    P& slugger = *members[0];
+    P& pitcher = *members[1];
+    slugger.paramStatus_.Fill(9999);
+    pitcher.paramStatus_.Fill(0);
+    pitcher.Set_lv(P::LVPARAMIDX_DE_PITCHER, 99);
+    const struct {
+        int formation, batting, defence;
+        const P* onTheMound;
+    } cases[] = {{0, 0, 2, &slugger},
+                 {0, 2, 0, &pitcher},
+                 {0, 0, 0, &pitcher},
+                 {1, 0, 2, &slugger},
+                 {1, 2, 0, &pitcher}};
+    for (const auto& c : cases) {
+        udat.paramI_[UserData::PARAMI_FORMATION_INDEX] = c.formation;
+        // The other formation asks the opposite.
+        udat.paramI_[UserData::PARAMI_FORMATION_W_BATTING_A + c.formation] = c.batting;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_A + c.formation] = c.defence;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_BATTING_A + 1 - c.formation] = c.defence;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_A + 1 - c.formation] = c.batting;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_GROW_A + c.formation] = 2;
+        udat.Proc_setRecommandEdit_newVer();
+        EXPECT_EQ(udat.Get_pitcherData(), c.onTheMound)
+            << c.formation << ", " << c.batting << ", " << c.defence;
+    }
+}
+
+// A good aptitude adds 100 to a position's score and a bad one takes 100 away: a pitcher of level 45 beats
+// one of level 50 when he is good at it, or when the other is bad at it.
+TEST_F(LineUp, RecommendationCountsAnAptitudeForAHundred) {
+    const auto members = AddMembers(10);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    P& lower = *members[0];
+    P& higher = *members[1];
+    lower.Set_lv(P::LVPARAMIDX_DE_PITCHER, 45);
+    higher.Set_lv(P::LVPARAMIDX_DE_PITCHER, 50);
+    constexpr int GOOD = P::DEFFENCE_SPECIALINFO_00_GOOD;
+    constexpr int NORMAL = P::DEFFENCE_SPECIALINFO_01_NORMAL;
+    constexpr int BAD = P::DEFFENCE_SPECIALINFO_02_BAD;
+    const struct {
+        int lowerAptitude, higherAptitude;
+        const P* onTheMound;
+    } cases[] = {
+        {GOOD, NORMAL, &lower}, {NORMAL, NORMAL, &higher}, {NORMAL, BAD, &lower}, {GOOD, GOOD, &higher}};
+    for (const auto& c : cases) {
+        lower.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO00 + P::LVPARAMIDX_DE_PITCHER] = c.lowerAptitude;
+        higher.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO00 + P::LVPARAMIDX_DE_PITCHER] = c.higherAptitude;
+        udat.Proc_setRecommandEdit_newVer();
+        EXPECT_EQ(udat.Get_pitcherData(), c.onTheMound) << c.lowerAptitude << " against " << c.higherAptitude;
+    }
+}
+
+// A recommendation clears the new mark of its menu entry and tells of itself with its event; a club too
+// small for one does neither of the second.
+TEST_F(LineUp, ARecommendationIsToldOfAndClearsItsNewMark) {
+    while (apdat.eventData_.Size() <= AppData::EVENT_SET_RECOMMEND_MEMBER) AddRow(apdat.eventData_);
+    apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+    udat.On_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, false);
+    udat.On_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, true);
+    udat.On_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION, true);
+    AddMembers(8);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_FALSE(udat.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, true));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION, true));
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_SET_RECOMMEND_MEMBER], 0);
+    AddMembers(1);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_SET_RECOMMEND_MEMBER], 1);
+}
+
+// Growth counts for a first-year as 70 percent of the best score in the club, pitching level included: a
+// first-year who pitches at level 50 beats a third-year at 99 with growth weighed in, not without it.
+TEST_F(LineUp, RecommendationMeasuresGrowthAgainstTheBestInTheClub) {
+    const auto members = AddMembers(10);
+    for (P* member : members) member->paramStatus_.Fill(300);
+    P& young = *members[0];
+    P& old = *members[1];
+    young.Set_lv(P::LVPARAMIDX_DE_PITCHER, 50);
+    old.Set_lv(P::LVPARAMIDX_DE_PITCHER, 99);
+    old.paramI_[P::PARAMI_SCHOOLYEAR] = 3;
+    for (const auto& [growth, onTheMound] : {std::pair{0, &young}, {2, &old}}) {
+        udat.paramI_[UserData::PARAMI_FORMATION_W_GROW_A] = growth;
+        udat.Proc_setRecommandEdit_newVer();
+        EXPECT_EQ(udat.Get_pitcherData(), onTheMound) << growth;
+    }
+}
+
+// The 4th place weighs power most, the 3rd meet, the 5th power and speed; they are filled in that order.
+TEST_F(LineUp, RecommendationWeighsEachBattingPlaceByItsOwnStrengths) {
+    const auto members = AddMembers(9);
+    for (P* member : members) member->paramStatus_.Fill(100);
+    members[0]->paramStatus_[P::PARAM_STATUS_01_MEAT] = 500;
+    members[1]->paramStatus_[P::PARAM_STATUS_02_POWER] = 500;
+    members[2]->paramStatus_[P::PARAM_STATUS_03_SPEED] = 500;
+    members[2]->paramStatus_[P::PARAM_STATUS_04_BALLSPEED] = 0;
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Batters()[3], 1);
+    EXPECT_EQ(Batters()[2], 0);
+    EXPECT_EQ(Batters()[4], 2);
+}
+
+TEST_F(LineUp, RecommendationLeavesAClubWithAStudentOutsideTheThreeYearsAsItIs) {
+    const auto members = AddMembers(10);
+    members[9]->paramI_[P::PARAMI_SCHOOLYEAR] = 4;
+    members[0]->Set_lv(P::LVPARAMIDX_DE_CATCHER, 99);
+    udat.Proc_setRecommandEdit_newVer();
+    EXPECT_EQ(Positions(), FIRST_NINE);
+}
+
 class Membership : public LineUp {
 protected:
     void AddCandidates(int count, int appearYear, bool found) {

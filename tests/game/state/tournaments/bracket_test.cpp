@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "framework/base/exceptions.h"
+#include "game/match/game_manager.h"
 #include "game/state/tournaments/school_lists.h"
 #include "tests/support/game/tournament_fixture.h"
 
@@ -228,6 +229,33 @@ TEST_F(BracketTest, ALossPlaysAllRoundsAndShowsTheClubBehind) {
         EXPECT_EQ(scores[4][0].team, scores[3][scores[3][0].score > scores[3][1].score ? 0 : 1].team);
         EXPECT_FALSE(cup.matchTeamData_.Contains(&Club()));
     }
+}
+
+// After a match the engine's score goes into the bracket: the club shown with its own runs.
+TEST_F(BracketTest, TheEnginesScoreOfTheClubsMatchGoesIntoTheBracket) {
+    AddSchools(15, 10);
+    T& cup = Cup(SUMMER3);
+    cup.Proc_startTournamentBattle();
+    GameManager::GetInstance().SetScore(0, 0, 5);
+    GameManager::GetInstance().SetScore(0, 1, 2);
+    cup.Proc_updateTournamentBattle(true);
+    EXPECT_EQ(RoundSizes(cup), (Vector<int>{16, 8}));
+    EXPECT_EQ(cup.tournamentJoinDataList_round_intAry_[0][0].score, 5);
+    EXPECT_EQ(cup.tournamentJoinDataList_round_intAry_[0][1].score, 2);
+}
+
+// Each tournament is offered at an hour from 10 to 17, drawn again each time.
+TEST_F(BracketTest, EveryTournamentsEntryHourIsDrawnFromTenToFive) {
+    Vector<int> hours;
+    for (int draw = 0; draw < 40; ++draw) {
+        T::Proc_updateEntryHour();
+        for (const T& tournament : apdat.tournamentData_) {
+            const int hour = tournament.paramI_[T::PARAMI_ENTRYHOUR];
+            EXPECT_TRUE(hour >= 10 && hour <= 17) << hour;
+            if (!hours.Contains(hour)) hours.Add(hour);
+        }
+    }
+    EXPECT_EQ(hours.Size(), 8);
 }
 
 }  // namespace
