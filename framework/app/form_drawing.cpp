@@ -9,6 +9,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
 #include "framework/base/log.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/image.h"
 #include "framework/io/config.h"
@@ -85,7 +86,9 @@ void FormManagerBase::Draw(Graphics& g) {
 }
 
 void FormManagerBase::DrawForms(Graphics& g) {
+    // Each form lies over the ones below it: their balloons go under its titles and buttons.
     for (int i = 0; i < formStack_.Size(); ++i) {
+        BalloonRoom::BeginLayer();
         const auto form = formStack_[i];
         const bool covered = i < formStack_.Size() - 1 && !drawall_ && !form->CheckMainWindow();
         if (covered || !form->IsAlive()) continue;
@@ -94,6 +97,8 @@ void FormManagerBase::DrawForms(Graphics& g) {
         if (SurfaceManagerBase::IsAutoGLRender()) batch.emplace(g);
         form->Draw(g);
     }
+    // And what is drawn over all of them lies over every form.
+    BalloonRoom::BeginLayer();
 }
 
 void FormManagerBase::DrawLoading(Graphics& g) {

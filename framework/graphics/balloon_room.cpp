@@ -11,8 +11,15 @@
 namespace framework {
 namespace {
 
-constinit std::vector<RectangleF> thisFrame;
-constinit std::vector<RectangleF> lastFrame;
+struct Kept {
+    RectangleF rect;
+    int layer = 0;
+};
+
+constinit std::vector<Kept> thisFrame;
+constinit std::vector<Kept> lastFrame;
+/// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
+constinit int layer = 0;
 
 bool Meets(const RectangleF& a, const RectangleF& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -48,7 +55,11 @@ PointF IntoView(const RectangleF& frame, const RectangleF& view) {
 
 void BalloonRoom::KeepOff(Graphics& g, float x, float y, float width, float height) {
     if (!g.IsGUI() || width <= 0 || height <= 0) return;
-    thisFrame.push_back(g.GetTransRect(x, y, width, height));
+    thisFrame.push_back({g.GetTransRect(x, y, width, height), layer});
+}
+
+void BalloonRoom::BeginLayer() {
+    ++layer;
 }
 
 PointF BalloonRoom::MoveClear(Graphics& g, float x, float y, float width, float height) {
@@ -67,9 +78,11 @@ PointF BalloonRoom::MoveClear(Graphics& g, float x, float y, float width, float 
 }
 
 std::vector<RectangleF> BalloonRoom::KeptOff() {
-    std::vector<RectangleF> all = thisFrame;
-    for (const RectangleF& r : lastFrame) {
-        if (std::ranges::find(all, r) == all.end()) all.push_back(r);
+    std::vector<RectangleF> all;
+    for (const std::vector<Kept>* frame : {&thisFrame, &lastFrame}) {
+        for (const Kept& k : *frame) {
+            if (k.layer <= layer && std::ranges::find(all, k.rect) == all.end()) all.push_back(k.rect);
+        }
     }
     return all;
 }
@@ -77,6 +90,7 @@ std::vector<RectangleF> BalloonRoom::KeptOff() {
 void BalloonRoom::BeginFrame() {
     lastFrame = std::move(thisFrame);
     thisFrame.clear();
+    layer = 0;
 }
 
 std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,

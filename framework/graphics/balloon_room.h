@@ -16,11 +16,16 @@ class BalloonRoom {
 public:
     /// Notes a title or a button, in the coordinates being drawn in, that balloons keep off in this repaint
     /// and the next: a balloon drawn before the button in a repaint goes by where it stood in the last one.
+    /// Only balloons of its own layer and of those over it keep off it.
     static void KeepOff(Graphics& g, float x, float y, float width, float height);
+    /// What is drawn from here on in this repaint lies over what was drawn before, as a window over the
+    /// screen it opened on. A balloon of a layer below goes under the titles and buttons of this one, as
+    /// under the rest of it, and keeps its place.
+    static void BeginLayer();
     /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
     /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
     static PointF MoveClear(Graphics& g, float x, float y, float width, float height);
-    /// What balloons keep off now, in target pixels.
+    /// What balloons of the layer being drawn keep off now, in target pixels.
     static std::vector<RectangleF> KeptOff();
     static void BeginFrame();
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/base/j_thread.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/io/save_recorder.h"
 #include "framework/online/orvane_base.h"
 #include "platform/fault.h"
@@ -157,6 +158,24 @@ TEST_F(FormStack, AnExceptionWhileDrawingIsAFaultButPlayGoesOn) {
     EXPECT_TRUE(app.Step(2));
     EXPECT_EQ(above->draws, 0);
     EXPECT_THAT(platform::ReportedFaults(), ElementsAre(HasSubstr("smudge")));
+}
+
+// Each form's speaker stands under a button of the other: the window's button covers the speaker below it,
+// who keeps his place, while the window's speaker moves off the button of the screen below.
+TEST_F(FormStack, ABalloonGoesUnderTheButtonsOfAFormOverItAndKeepsOffThoseBelow) {
+    PointF belowMove, aboveMove;
+    app.root->onDraw = [&](Graphics& g) {
+        BalloonRoom::KeepOff(g, 200, 100, 40, 30);
+        belowMove = BalloonRoom::MoveClear(g, 10, 10, 100, 20);
+    };
+    const auto above = Pushed(1);
+    above->onDraw = [&](Graphics& g) {
+        BalloonRoom::KeepOff(g, 0, 0, 40, 40);
+        aboveMove = BalloonRoom::MoveClear(g, 180, 100, 100, 20);
+    };
+    app.Step(3);
+    EXPECT_EQ(belowMove, PointF{});
+    EXPECT_NE(aboveMove, PointF{});
 }
 
 TEST_F(FormStack, AnAsynchronousChangeStartsTheFormOnAWorker) {
