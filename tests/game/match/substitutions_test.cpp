@@ -14,6 +14,7 @@ protected:
 };
 
 TEST_F(Substitutions, APinchHitterWaitsForTheBattersSetUp) {
+    const PlayerData* replaced = Batter().GetPlayerData();
     SendIn(0, 0);
     match.Update_edit_changePosition(false);
     EXPECT_NE(Batter().GetPlayerData(), &substitute);
@@ -22,6 +23,11 @@ TEST_F(Substitutions, APinchHitterWaitsForTheBattersSetUp) {
     match.Update_edit_changePosition(false);
     EXPECT_EQ(Batter().GetPlayerData(), &substitute);
     EXPECT_EQ(match.Get_myTeam_joinPlayerDataList().Size(), 10);
+    // The batters' results keep the one he replaced in his place and list him after the nine.
+    const auto& batters = match.Get_myTeam_joinBatterDataList();
+    ASSERT_EQ(batters.Size(), 10);
+    EXPECT_EQ(batters[0], replaced);
+    EXPECT_EQ(batters[9], &substitute);
     ASSERT_EQ(apdat.popupMessages_.Size(), 1);
     EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_EDIT_CHANGE_BATTER);
 }
