@@ -4,12 +4,13 @@ from kit import *
 from shared.motifs import icons
 from shared.trophies import cup
 
-# Colour; short Japanese and English; long Japanese and English.
+# Colour; short Japanese and English; long Japanese. A long English plate reads as the short one, so that a
+# screen showing both names a position one way.
 POSITIONS = (
-    (RED, "投", "P", "投手", "PITCHER"), (SKY, "捕", "C", "捕手", "CATCHER"),
-    (ORANGE, "一", "1B", "一塁", "FIRST"), (ORANGE, "二", "2B", "二塁", "SECOND"),
-    (ORANGE, "三", "3B", "三塁", "THIRD"), (ORANGE, "遊", "SS", "遊撃", "SHORT"),
-    (PINE, "左", "LF", "左翼", "LEFT"), (PINE, "中", "CF", "中堅", "CENTRE"), (PINE, "右", "RF", "右翼", "RIGHT"),
+    (RED, "投", "P", "投手"), (SKY, "捕", "C", "捕手"),
+    (ORANGE, "一", "1B", "一塁"), (ORANGE, "二", "2B", "二塁"),
+    (ORANGE, "三", "3B", "三塁"), (ORANGE, "遊", "SS", "遊撃"),
+    (PINE, "左", "LF", "左翼"), (PINE, "中", "CF", "中堅"), (PINE, "右", "RF", "右翼"),
 )  # fmt: skip
 SUBSTITUTES = ((PURPLE, "打", "PH"), (PURPLE, "走", "PR"), (STONE, "控", "SB"), (STONE, "-", "-"))
 
@@ -41,8 +42,10 @@ def positions(lang):
 
 @sheet("ICON_DEFFENCE_LONG")
 def position_names(lang):
-    rows = [(ramp, ja, en) for ramp, _, _, ja, en in POSITIONS] + [(STONE, "控え", "BENCH")]
-    return [labelled(31, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, SMALL))) for ramp, ja, en in rows]
+    rows = [(ramp, ja, en, REGULAR) for ramp, _, en, ja in POSITIONS] + [(STONE, "控え", "BENCH", SMALL)]
+    return [
+        labelled(31, 14, ramp, *((ja, gothic(12)) if lang == "ja" else (en, font))) for ramp, ja, en, font in rows
+    ]
 
 
 # The gothic face turns these kanji into blots at 12 pixels, so each is drawn by hand to fill the plate's
