@@ -18,12 +18,10 @@ constexpr int OFFSET_UNITS_PER_INCH = 320;
 /// Lifting nearer than this to the press point is a click; local units.
 constexpr int CLICK_DISTANCE = 15;
 /// A button that comes up where another button of its screen stood a moment before takes no press for this
-/// long: the press was aimed at the one that went.
+/// long: the press was aimed at the one that went. For as long after a click closed a window, a press within
+/// CLICK_DISTANCE of the click is the second click of a double-click, and not meant for what the window
+/// uncovered there, as a screen's button under a window's Back.
 constexpr int64_t SWAPPED_REGION_DEAF_MILLIS = 500;
-/// For this long after a click closed a window, a press within CLICK_DISTANCE of the click is the second
-/// click of a double-click, and not meant for what the window uncovered there; the two presses are less than
-/// SWAPPED_REGION_DEAF_MILLIS apart.
-constexpr int64_t DOUBLE_CLICK_MILLIS = 300;
 
 template <class List>
 auto* FindKey(List& list, int64_t key) {
@@ -505,8 +503,8 @@ bool SurfaceBase::IsSecondClick(Point press, int64_t now) const {
 
 /// The latest touch went down on the button that has just gone, and the button's window has closed since.
 bool SurfaceBase::WentWithItsWindow(const RegionSpot& gone, int64_t now) const {
-    return now - gone.lastSeen < DOUBLE_CLICK_MILLIS && gone.form != FormRef{} && gone.key == lastPressKey_ &&
-           gone.form == lastPressForm_ && !FindOpen(gone.form);
+    return now - gone.lastSeen < SWAPPED_REGION_DEAF_MILLIS && gone.form != FormRef{} &&
+           gone.key == lastPressKey_ && gone.form == lastPressForm_ && !FindOpen(gone.form);
 }
 
 /// The region's form stood under the window of the button that went with it: as a window's Back, clicked,

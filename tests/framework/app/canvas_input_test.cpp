@@ -302,8 +302,9 @@ TEST_F(CanvasInput, ASecondClickOnAClosingTalkIsNoClickThoughNothingStoodUnderIt
         std::string lifted;
     } cases[] = {
         {3, 840, 400, "t"},
-        {3, 770, 450, "ta"},  // a click apart from the first is no double-click
-        {8, 840, 400, "ta"},  // once the moment has passed
+        {8, 840, 400, "t"},    // a slow double-click, as a desktop counts one
+        {3, 770, 450, "ta"},   // a click apart from the first is no double-click
+        {11, 840, 400, "ta"},  // once the moment has passed
     };
     for (const auto& c : cases) {
         EXPECT_EQ(doubleClick(c.framesApart, c.x, c.y), c.lifted) << c.framesApart << " frames, " << c.x;
