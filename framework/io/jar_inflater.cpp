@@ -82,6 +82,12 @@ std::optional<Bytes> JarInflater::GetData(std::string_view name) const {
     return std::nullopt;
 }
 
+std::optional<Bytes> JarInflater::GetStoredEntry(std::string_view name) const {
+    const auto found = files_.find(StringEx::ToLowerCase(name));
+    if (found == files_.end()) return std::nullopt;
+    return ReadEntry(found->second);
+}
+
 int64_t JarInflater::GetSize(std::string_view name) const {
     if (const auto loose = ReadLooseFile(ConvertExtension(name))) return std::ssize(*loose);
     const FileInfo* entry = _search(name);

@@ -34,6 +34,9 @@ public:
     /// Null when there is no such entry.
     std::unique_ptr<InputStream> GetInputStream(std::string_view name) const;
     std::optional<Bytes> GetData(std::string_view name) const;
+    /// The pack's entry of exactly this name, as stored: no variant is looked for and no language pack
+    /// rewrites it. Null when there is none; loose files do not count.
+    std::optional<Bytes> GetStoredEntry(std::string_view name) const;
     /// -1 when there is no such entry.
     int64_t GetSize(std::string_view name) const;
     /// Over a directory, only loose files count.

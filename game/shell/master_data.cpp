@@ -64,6 +64,12 @@ public:
 
     Vector<std::string> Lines(const char* entry) const { return StringUtil::Split(Text(entry), "\n", false); }
 
+    /// The lines of the entry of exactly this name, as the pack holds it; none when there is no such entry.
+    Vector<std::string> StoredLines(const std::string& entry) const {
+        const auto data = archive_.GetStoredEntry(entry);
+        return data ? StringUtil::Split(JString::New(*data), "\n", false) : Vector<std::string>();
+    }
+
     /// Text tables hold records that are separated by "|" and may span lines.
     Vector<std::string> Records(const char* entry) const {
         step_();
@@ -98,10 +104,29 @@ private:
     const std::function<void()>& step_;
 };
 
+/// Every school also knows its names in the languages that the game ships, which the tables of another
+/// language hold in their own folder, and the Japanese ones at the top.
+void ReadTeamNamesOfEveryLanguage(AppData& apdat, const TableReader& reader) {
+    constexpr const char* ENTRY = "teamData.txt";
+    for (const std::string& entry :
+         {std::string(ENTRY), std::string(Language::FOLDERS[Language::ENGLISH]) + "/" + ENTRY}) {
+        const Vector<std::string> lines = reader.StoredLines(entry);
+        if (lines.Size() != apdat.teamData_.Size()) continue;
+        for (int row = 0; row < lines.Size(); ++row) {
+            try {
+                apdat.teamData_[row].Add_tableNames(lines[row]);
+            } catch (const std::exception& e) {
+                throw FormatException(fmt::format("{}, line {}: {}", entry, row + 1, e.what()));
+            }
+        }
+    }
+}
+
 void ReadRowTables(AppData& apdat, const TableReader& reader) {
     reader.Fill(apdat.mapchipRodovoviMatchData_, "mapchip_rodovoviMatch.txt", true);
     reader.Read(apdat.playerData_, "playerData.txt");
     reader.Read(apdat.teamData_, "teamData.txt");
+    ReadTeamNamesOfEveryLanguage(apdat, reader);
     reader.Read(apdat.throwBallData_, "throwBallData.txt");
     reader.Read(apdat.tenantData_, "tenantData.txt");
     reader.Read(apdat.yearScheduleData_, "yearScheduleData.txt");

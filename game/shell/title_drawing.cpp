@@ -284,15 +284,20 @@ void TitleForm::DrawSaveRow(Graphics& g, int slot, int saveType, int top) {
     }
 }
 
+// A school that kept the table's name is listed without one, or, saved before that, with the table's name in
+// the language it was saved in; either shows it in the language of the day.
+std::string TitleForm::SavedSchoolName(const std::string& stored) {
+    const TeamData* own = TeamData::data_heroTeamData;
+    const bool untouched = own && (stored.empty() || own->Is_tableName(TeamData::PARAMS_NAME, stored));
+    return untouched ? own->Get_tableName() : LT(stored);
+}
+
 void TitleForm::DrawStoredSave(Graphics& g, int slot, int saveType, int top) {
     const Property& system = apdat_->sysSave_;
     const AppData::SavePlace place = AppData::PlaceOf(slot, saveType == SAVETYPE_AUTO);
     DrawSlotIcon(g, saveType, top + 90);
 
-    // A school that kept the table's name is listed without one, and shows it in the language of the day.
-    const std::string& stored = system.strs[place.name];
-    const TeamData* own = TeamData::data_heroTeamData;
-    const std::string name = stored.empty() && own ? own->Get_tableName() : LT(stored);
+    const std::string name = SavedSchoolName(system.strs[place.name]);
     const int size = SubForm::Get_strFitLen_fontSize(g, name, 12, NAME_WIDTH, 7);
     SubForm::DrawString_colorAndFontSize(g, name, 126, top + 91, ROW_TEXT, size, Graphics::ANCHOR_CENTER);
 

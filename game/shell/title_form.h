@@ -56,6 +56,8 @@ public:
     /// The stadium backdrop, which the victory screen also uses.
     void Draw_titleBack(Graphics& g);
     static void Draw_titleBarArrow(Graphics& g, int windowW, int windowH, int page, int pageMax);
+    /// The school's name on a save's row, from the name that the list of saves holds for it.
+    static std::string SavedSchoolName(const std::string& stored);
     /// How far the logo is below its hiding place at that frame.
     static int LogoDrop(int titleFrame);
     /// The top of the menu's row on a screen of that size, under a logo that high: `button` is the picture

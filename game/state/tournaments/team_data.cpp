@@ -77,6 +77,7 @@ void TeamData::Load(const std::string& src) {
     weaknessRate_ = line.NextInt();
     flag_ = line.NextInt();
     tableNames_ = {name_, name2_};
+    otherTableNames_ = {};
 
     const Vector<int>& shares = xls_warPotential_distribute_;
     if (shares.Size() != 3 || std::accumulate(shares.begin(), shares.end(), 0) <= 0) {
@@ -129,9 +130,10 @@ void TeamData::Serialize(OutputStream& os) const {
 void TeamData::Deserialize(InputStream& is) {
     ReadRow(is, *this, paramI_);
     for (auto& name : paramS_) name = StreamUtil::ReadOptionalString(is);
-    // A save may hold the table's names as the player's: they are the table's all the same.
+    // A save may hold the table's names as the player's, even in the language it was made in: they are the
+    // table's all the same.
     for (int which = 0; which < PARAMS_MAX; ++which) {
-        if (paramS_[which] == tableNames_[which]) paramS_[which].reset();
+        if (paramS_[which] && Is_tableName(which, *paramS_[which])) paramS_[which].reset();
     }
     ReadInts(is, cpu_batter_);
     ReadInts(is, cpu_pitcher_);
@@ -162,6 +164,16 @@ void TeamData::Set_name(const std::string& name) {
 
 void TeamData::Set_name2(const std::string& name) {
     SetPlayersName(PARAMS_NAME2, name2_ = name);
+}
+
+bool TeamData::Is_tableName(int which, const std::string& name) const {
+    return name == tableNames_[which] || otherTableNames_[which].Contains(name);
+}
+
+void TeamData::Add_tableNames(const std::string& src) {
+    TableLine line(src);
+    if (line.NextInt() != id_) throw FormatException("the row belongs to another school");
+    for (auto& names : otherTableNames_) names.Add(line.NextText());
 }
 
 void TeamData::SetPlayersName(int which, const std::string& name) {

@@ -84,6 +84,11 @@ public:
     std::string Get_playersName() const { return paramS_[PARAMS_NAME].value_or(""); }
     /// The name that the table gives the school, in the language of the tables.
     const std::string& Get_tableName() const { return tableNames_[PARAMS_NAME]; }
+    /// Whether `name` is the table's name or short name (`which`) in the language of the tables or in any
+    /// other that the game ships, as a save made in another language holds it.
+    bool Is_tableName(int which, const std::string& name) const;
+    /// Takes this school's two names from its row in the same table in another language.
+    void Add_tableNames(const std::string& src);
     bool Is_myTeamData() const;
     int Get_belongArea() const;
     int Get_warPotential() const { return paramI_[PARAMI_WAR_POTENTIAL]; }
@@ -139,6 +144,8 @@ private:
 
     /// The table's two names, which the player's own replace in name_ and name2_ for one game.
     Array<std::string, PARAMS_MAX> tableNames_{};
+    /// The same names in the other languages.
+    Array<Vector<std::string>, PARAMS_MAX> otherTableNames_{};
 };
 
 }  // namespace game

@@ -5,9 +5,11 @@
 
 #include "framework/app/entered_text.h"
 #include "framework/io/record_store.h"
+#include "framework/text/language.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
 #include "game/shell/online_layer.h"
+#include "game/shell/title_form.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/facilities/tenant.h"
@@ -26,6 +28,7 @@
 #include "game/world/tile_grid.h"
 #include "platform/preferences.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -170,6 +173,32 @@ TEST_F(WholeGame, TheOnlineLayerKeepsItsPartOfEachGameInThatGamesSave) {
     ASSERT_EQ(layer.loaded.size(), 2u);
     EXPECT_TRUE(layer.loaded[1].empty());
     OnlineLayer::PlugIn(nullptr);
+}
+
+// Saves of old held the table's name as if the player had typed it, in the language they were made in.
+TEST_F(WholeGame, TheSchoolsUntouchedNameSavedInEnglishIsJapaneseInAJapaneseGame) {
+    const test::ValueScope<std::string> code{Language::langPackCode_, ""};
+    const auto playIn = [&](int language) {
+        const test::ValueScope<std::atomic<int>> chosen{Language::priorityLanguage_, language};
+        LoadShippedTables();
+    };
+    playIn(Language::ENGLISH);
+    apdat.NewGame(SLOT, "Hilltop");
+    TeamData& club = Require(TeamData::data_heroTeamData);
+    ASSERT_EQ(club.Get_name(), "Hinata High");
+    club.paramS_ = {"Hinata High", "Hinata"};
+    apdat.SaveGame(false);
+
+    const test::ValueScope<std::atomic<int>> japanese{Language::priorityLanguage_, Language::JAPANESE};
+    LoadShippedTables();
+    apdat.LoadGame(SLOT, false);
+    const TeamData& loaded = Require(TeamData::data_heroTeamData);
+    EXPECT_EQ((Array{loaded.Get_name(), loaded.Get_name2(), loaded.Get_playersName()}),
+              (Array<std::string, 3>{"ひなた高校", "ひなた", ""}));
+    const std::string& listed = apdat.sysSave_.strs[AppData::PlaceOf(SLOT, false).name];
+    ASSERT_EQ(listed, "Hinata High");
+    EXPECT_EQ(TitleForm::SavedSchoolName(listed), "ひなた高校");
+    EXPECT_EQ(TitleForm::SavedSchoolName("すこやか学園"), "すこやか学園");
 }
 
 TEST_F(WholeGame, AnOpposingSchoolsPlayersKeepTheirNamesThroughALoad) {
