@@ -38,6 +38,10 @@ public:
     void SetTouchValue(int /*type*/, int /*value*/) override {}
     /// A main window is drawn even when it is not the top form.
     virtual bool CheckMainWindow() { return true; }
+    /// Whether the wheel zooms this form at the bottom of the stack, as it does a map or a field, where no
+    /// list or arrows under the pointer take it. A form that has nothing to zoom, as a menu of pages, is
+    /// turned by the list or arrows nearest the pointer, as a window is.
+    virtual bool ZoomsByWheel() const { return true; }
     /// True keeps the event from the forms below.
     virtual bool ProcessEvent(const AppEvent&) { return false; }
     /// True consumes the back key.

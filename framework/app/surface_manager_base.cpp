@@ -117,14 +117,17 @@ bool SurfaceManagerBase::OfferWheel(float x, float y, int notches) {
                !region->Check(TouchOption::FLAG_THROUGH);
     });
     const bool hit = under != regions.rend();
-    const bool overWindow = forms && forms->GetFormsNum() > 1 && forms->GetTopForm() != forms->GetForm(0);
+    // A screen at the bottom with nothing to zoom, as the title, takes the wheel as a window does.
+    const std::shared_ptr<FormBase> top = forms ? forms->GetTopForm() : nullptr;
+    const bool overWindow =
+        top && ((forms->GetFormsNum() > 1 && top != forms->GetForm(0)) || !top->ZoomsByWheel());
     // What lies under a window is out of the wheel's reach, as it is out of a finger's; but where the window
     // itself lies over it, with no region of its own there, the notch is the window's.
     const bool beneath = hit && !onTop(**under);
     if (beneath && !(overWindow && WithinWindow(regions, x, y, forms->GetTopForm().get()))) return true;
     TouchComponent* taker = hit && !beneath && (*under)->Check(TouchOption::FLAG_WHEEL) ? *under : nullptr;
     // Elsewhere on a window, its list or page arrows nearest the pointer take the wheel. The screen at the
-    // bottom, the map or the field, is zoomed by it.
+    // bottom, the map or the field, is zoomed by it, unless it has nothing to zoom.
     if (!taker && overWindow) taker = NearestWheelRegion(regions, x, y, onTop);
     if (!taker) return beneath;
     Require(taker->surface_).QueueWheel(taker->GetKey(), notches);

@@ -43,6 +43,8 @@ public:
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
     std::string ToString() const override;
+    /// Its pages of saves turn by the wheel wherever it is.
+    bool ZoomsByWheel() const override { return false; }
     void ChangeState(int state);
     void ContinueGame();
     /// With `chContinue`, first asks whether to carry a finished game's data over.

@@ -1,6 +1,7 @@
 // Touch regions, from a screen's drawing to the values and keys that it gets.
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
+#include "game/shell/title_form.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/touch_effect_manager.h"
 #include "platform/fault.h"
@@ -400,6 +401,34 @@ TEST_F(Regions, TheWheelOverAWindowScrollsItsListOrTurnsItsNearestArrows) {
         FormManager::GetInstance().Pop(window);
         Step(3);
     }
+}
+
+// The title is the only form, and its rows of saves are plain buttons: the wheel over them turns its pages as
+// over a window, where over the map at the bottom it would zoom.
+TEST_F(Regions, TheWheelOverTheRowsOfAScreenWithNothingToZoomTurnsItsPages) {
+    constexpr int PAGE = GameView::VALUE_PAGE;
+    form->values = {{PAGE, 1}};
+    Show([this](Graphics& g) {
+        for (const int row : {0, 1}) {
+            GameView::AddTouch(g, GameView::ID_DLGSEL, 0, 79 + 55 * row, 240, 51,
+                               GameView::VALUE_SELECT | row);
+        }
+        SubForm::Draw_titleBarArrow(g, 200, 160, form->values[GameView::VALUE_PAGE], 3, 0);
+    });
+    Move(120, 100);
+    Step(10);
+    const struct {
+        bool zooms;
+        int notches, page;
+    } cases[] = {{false, -1, 2}, {false, 1, 1}, {false, 1, 0}, {true, -1, 0}};
+    for (const auto& c : cases) {
+        form->zooms = c.zooms;
+        platform::Input::InjectWheel(c.notches);
+        Step(3);
+        EXPECT_EQ(form->values[PAGE], c.page) << c.zooms << " " << c.notches;
+        EXPECT_EQ(form->decides, 0);
+    }
+    EXPECT_FALSE(TitleForm().ZoomsByWheel());
 }
 
 TEST_F(Regions, AButtonUnderTheBarTakesItsClickFromTheThumb) {

@@ -33,12 +33,14 @@ struct TestForm : FormBase {
     bool Update() override { return ++updates, onUpdate(), true; }
     void Draw(Graphics& g) override { ++draws, onDraw(g); }
     bool CheckMainWindow() override { return mainWindow; }
+    bool ZoomsByWheel() const override { return zooms; }
     bool ProcessEvent(const AppEvent& evt) override { return events.Add(evt.Type), false; }
 
     std::function<bool()> onInit = [] { return true; };
     std::function<void()> onUpdate = [] {};
     std::function<void(Graphics&)> onDraw = [](Graphics&) {};
     bool mainWindow = true;
+    bool zooms = true;
     int inits = 0, finishes = 0, updates = 0, draws = 0;
     Vector<AppEventType> events;
 };
