@@ -1,6 +1,7 @@
 // The buttons of live play, and the windows that they and the end of the match open.
 #include <algorithm>
 
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/seb.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud_kit.h"
@@ -18,6 +19,8 @@ enum CoachLook { COACH_CALM, COACH_PINCH, COACH_CHANCE, COACH_RESERVED };
 
 constexpr Array COACH_LABEL_SHADOWS = {OpaqueColor(26, 119, 241), OpaqueColor(210, 37, 63),
                                        OpaqueColor(192, 127, 0), OpaqueColor(94, 94, 94)};
+/// The word over the button, pinch then chance, in Japanese and in English, as the picture reads.
+constexpr Array<Array<const char*, 2>, 2> COACH_WORDS = {{{"ピンチ", "DANGER"}, {"チャンス", "CHANCE"}}};
 /// Fast forward is slowed by this much while the coach could be called.
 constexpr int COACH_SLOW_DOWN = 3;
 constexpr int SWITCH_SIZE = 26;
@@ -53,9 +56,11 @@ void DrawCoachButton(Graphics& g, int look) {
         const int frame = look == COACH_CHANCE ? 1 : 0;
         const Seb::Bounds word =
             Require(pack.GetSeb(RESRODOVOVIDIGEST_SEB_SUBWINDOW_DIGEST_STR)).GetBoundingRect(frame);
+        const Point at{center + 13, y - word.y - word.h};
         window_kit::DrawSprite(g, pack, RESRODOVOVIDIGEST_SEB_SUBWINDOW_DIGEST_STR,
-                               RESRODOVOVIDIGEST_IMG_SUBWINDOW_DIGEST_STR, frame, center + 13,
-                               y - word.y - word.h);
+                               RESRODOVOVIDIGEST_IMG_SUBWINDOW_DIGEST_STR, frame, at.x, at.y);
+        framework::DrawnTexts::AddFigure(g, COACH_WORDS[frame][MyFormBase::En()], at.x + word.x,
+                                         at.y + word.y, word.w, word.h);
     }
     {
         const ClipScope clip(g, x + 2, y - 3, 20, 23);
