@@ -746,8 +746,8 @@ class CarriedUpkeep(unittest.TestCase):
         shutil.copytree(self.SHORT_OF_MONEY, folder / "preferences")
         game = Game(folder)
         game.choose("スタート")
-        # The game was begun in English, under the school's English name.
-        game.choose("Hinata High")
+        # The game was begun in English and kept the school's own name, which reads in the language of the day.
+        game.choose("ひなた高校")
         game.close_windows()
         self.assertEqual(game.club()["money"], 965 + self.PARENTS_GIFT)
         february = game.do("autoplay 1")["years"][-1]["ledger"]
