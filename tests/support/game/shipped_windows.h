@@ -46,6 +46,7 @@
 #include "platform/engine.h"
 #include "platform/fault.h"
 #include "platform/input.h"
+#include "platform/overlay.h"
 #include "tests/support/framework/record_key_scope.h"
 #include "tests/support/framework/test_app.h"
 #include "tests/support/game/game_fixture.h"
@@ -142,6 +143,8 @@ protected:
 
     /// What a window did to the application, as a window that quits the game does, is undone.
     void CloseAll() {
+        // A name panel that a window opened would take the clicks meant for the next window.
+        platform::Overlay::CancelAll();
         if (app_->IsTermination() || forms.formStack_.IsEmpty() || forms.formStack_[0] != app_->root) {
             Stop();
             Start();
