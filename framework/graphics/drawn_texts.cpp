@@ -85,6 +85,11 @@ bool Meets(const DrawnFrame& frame, const DrawnText& text) {
            frame.y < text.y + text.height && text.y < frame.y + frame.height;
 }
 
+bool Inside(const DrawnFrame& inner, const DrawnFrame& outer) {
+    return outer.x <= inner.x && inner.x + inner.width <= outer.x + outer.width && outer.y <= inner.y &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 /// Where a text starts: a pixel into its first letter, half way down.
 bool HoldsStart(const DrawnFrame& frame, const DrawnText& text) {
     const float x = text.x + 1, y = text.y + text.height / 2;
@@ -104,6 +109,16 @@ std::optional<std::string> MisfitOf(const DrawnText& text) {
         if (frame.order > text.order && frame.kind == DrawnFrame::WINDOW) break;
         if (frame.kind == DrawnFrame::BUTTON && &frame != own && Meets(frame, text) && !Holds(frame, text, 0))
             return "under a button";
+    }
+    // A plate drawn later over a button's text, and not a part of the button, hides the text, though a window
+    // drawn over it takes the button away with it.
+    if (own && own->kind == DrawnFrame::BUTTON) {
+        for (const DrawnFrame& frame : frames) {
+            if (frame.order < text.order) continue;
+            if (frame.kind == DrawnFrame::WINDOW) break;
+            if (frame.kind == DrawnFrame::BOX && Meets(frame, text) && !Inside(frame, *own))
+                return "under a plate";
+        }
     }
     return std::nullopt;
 }

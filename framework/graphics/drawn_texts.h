@@ -50,8 +50,9 @@ public:
     /// The figures drawn as pictures of digits in the last repaint, as they read, with their units.
     static const std::vector<DrawnText>& LastFigures();
     /// The texts of the last repaint that a clip cuts, that run out of the innermost frame drawn before them
-    /// around their start, or that a button meets without holding them whole. A window drawn over a text
-    /// hides it with its buttons, and is no fault of the text.
+    /// around their start, that a button meets without holding them whole, or that stand in a button under a
+    /// plate drawn after them. A window drawn over a text hides it with its buttons, and is no fault of the
+    /// text.
     static std::vector<Misfit> Misfits();
 
     static void BeginFrame();

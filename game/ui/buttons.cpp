@@ -74,6 +74,7 @@ void UserData::Draw_selectButton_scale(Graphics& g, int ox, int oy, int len, con
 void UserData::Draw_selectButton_touch(Graphics& g, int ox, int oy, int w, int h, int selectStrId,
                                        bool select, int gameViewId, int gameValue, int originX, int originY,
                                        bool touch, TouchOption* opt) {
+    framework::DrawnTexts::AddFrame(g, ox, oy, w, h, framework::DrawnFrame::BUTTON);
     Draw_selectButton(g, ox, oy, w, SubForm::SELECT_STR_DATA[selectStrId], select);
     if (!touch) return;
     Vector<int> args =

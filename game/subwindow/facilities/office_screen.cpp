@@ -33,6 +33,13 @@ public:
     }
 
     void Draw(Graphics& g) override {
+        // The school's status panel stands at the view's bottom-right corner, beside the window in a wide
+        // view. A view of 4:3 has no room beside it, and the panel would lie over the window's right side
+        // and its OK button: it is drawn first, so that the window stands over it there.
+        {
+            const OriginScope wholeView(g, 0, 0, false);
+            Require(apdat_.frmRodovovi_).Draw_rightBtmInfo(g, form_.frame_);
+        }
         apdat_.DrawWindow(g, 230, 190, 0, std::nullopt);
         SubForm::Draw_icon(g, 12, 39, SubForm::ICON_SEMESTER, udat_.Get_semesterNumber() - 1);
         DrawLabel(g, "校長室", CENTER_X, 41, {NAVY, 12, CENTER});
@@ -45,9 +52,6 @@ public:
         if (SubForm::IsExistNew_shopAssociationList()) SubForm::Draw_newMark(g, 164, 175);
         DrawBudget(g, 10, 205);
         DrawButton(g, form_, 184, 203, 46, SubForm::SELECT_STRID_OK, LEAVE);
-
-        const OriginScope wholeView(g, 0, 0, false);
-        Require(apdat_.frmRodovovi_).Draw_rightBtmInfo(g, form_.frame_);
     }
 
 private:

@@ -1,4 +1,5 @@
 // The panel of the four school points at the bottom right, with their values or what a building would change.
+#include "framework/graphics/drawn_texts.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/mainscreen/screen_parts.h"
@@ -62,6 +63,7 @@ void RodovoviForm::Draw_rightBtmInfo_build(Graphics& g, int cnt, bool draw_upEff
     const int top = view.GetGameHeight() - 97;
     apdat_->Draw_extendImg_tate(g, Pictures().GetImage(RESRODOVOVI_IMG_SUBWINDOW_SCHOOLINFOBACK), x, top,
                                 WIDTH, HEIGHT, {0, 0, WIDTH, 5}, {0, 5, WIDTH, 40}, {0, 45, WIDTH, 5});
+    framework::DrawnTexts::AddFrame(g, x, top, WIDTH, HEIGHT);
     SubForm::Draw_editCategory(g, x + 21, top - 9, LT("学校ｽﾃｰﾀｽ"), 54);
     SubForm::Draw_icon(g, x + 3, top - 12, SubForm::ICON_SEMESTER, udat_->Get_semesterNumber() - 1);
 

@@ -153,6 +153,35 @@ TEST_F(TextDrawing, RecordNamesEachTextThatDoesNotStandWholeInItsFrame) {
                                                                 {"1,000", "out of its frame"}}));
 }
 
+// A plate drawn after a button's text hides it, unless it is a part of the button or a window takes the
+// button away with it.
+TEST_F(TextDrawing, RecordNamesTheTextOfAButtonThatALaterPlateCovers) {
+    DrawnTexts::SetEnabled(true);
+    InkOf([](G& g) {
+        DrawnTexts::AddFrame(g, 10, 10, 60, 20, DrawnFrame::BUTTON);
+        g.DrawString("OK", 12, 14);
+        DrawnTexts::AddFrame(g, 100, 10, 60, 20, DrawnFrame::BUTTON);
+        g.DrawString("Back", 102, 14);
+        DrawnTexts::AddFrame(g, 10, 50, 60, 20, DrawnFrame::BUTTON);
+        g.DrawString("Sort", 12, 54);
+        DrawnTexts::AddFrame(g, 150, 50, 60, 20, DrawnFrame::BUTTON);
+        DrawnTexts::AddFigure(g, "12", 152, 54, 14, 10);
+        // A plate over the right of OK and over the figure; a badge of Back's own over its text; one beside
+        // Sort.
+        DrawnTexts::AddFrame(g, 20, 5, 80, 30);
+        DrawnTexts::AddFrame(g, 150, 45, 20, 20);
+        DrawnTexts::AddFrame(g, 104, 12, 16, 16);
+        DrawnTexts::AddFrame(g, 80, 50, 20, 20);
+        // A window over all of Sort.
+        DrawnTexts::AddFrame(g, 0, 45, 80, 30, DrawnFrame::WINDOW);
+        DrawnTexts::AddFrame(g, 5, 50, 60, 20);
+    });
+    std::vector<std::pair<std::string, std::string>> misfits;
+    for (const Misfit& misfit : DrawnTexts::Misfits()) misfits.emplace_back(misfit.text.text, misfit.reason);
+    EXPECT_EQ(misfits, (std::vector<std::pair<std::string, std::string>>{{"OK", "under a plate"},
+                                                                         {"12", "under a plate"}}));
+}
+
 TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {
     // Kana that make no words, laid out by the kinds of letters alone as in a language without a dictionary.
     const test::ValueScope<std::string> chinese(Language::langPackCode_, "zh-TW");

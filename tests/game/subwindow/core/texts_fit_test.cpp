@@ -45,12 +45,7 @@ struct Known {
     const char* why;
 };
 
-const Known KNOWN_MISFITS[] = {
-    {SubForm::TYPE_ASSOCIATION_ROOM, 640,
-     "in a view of 4:3 the school points' panel, drawn at the view's corner, lies over the right of the "
-     "principal's window and over its OK button; the levels on it cross the window's border"},
-    {SubForm::TYPE_ASSOCIATION_ROOM_FROMEVENT, 640, "the same room, summoned at the end of a semester"},
-};
+const std::vector<Known> KNOWN_MISFITS = {};
 
 class TextsFit : public ShippedWindows, public testing::WithParamInterface<Case> {
 protected:
@@ -119,8 +114,8 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
                 const auto known = std::ranges::find_if(KNOWN_MISFITS, [&](const Known& k) {
                     return k.type == row.type && (k.width == 0 || k.width == GetParam().width);
                 });
-                if (known != std::end(KNOWN_MISFITS)) {
-                    knownSeen.insert(static_cast<int>(known - std::begin(KNOWN_MISFITS)));
+                if (known != KNOWN_MISFITS.end()) {
+                    knownSeen.insert(static_cast<int>(known - KNOWN_MISFITS.begin()));
                     continue;
                 }
                 misfits += fmt::format("\n  type {} {}, {}: \"{}\" {} at ({:.0f}, {:.0f}) {:.0f}x{:.0f}",
@@ -133,7 +128,7 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
     EXPECT_EQ(misfits, "") << where;
     EXPECT_EQ(unopened, "") << where << ": did not come up whole";
     std::string mended;
-    for (size_t i = 0; i < std::size(KNOWN_MISFITS); ++i) {
+    for (size_t i = 0; i < KNOWN_MISFITS.size(); ++i) {
         const Known& k = KNOWN_MISFITS[i];
         if ((k.width == 0 || k.width == GetParam().width) && !knownSeen.contains(static_cast<int>(i)))
             mended += fmt::format(" {};", k.type);
