@@ -943,6 +943,54 @@ TEST_F(Pitch, EveryBattedBallComesDownAndAFlyLandsNearItsAim) {
     }
 }
 
+TEST_F(Pitch, ABuntLandsWithinItsTurnReachAndTopAngleAndACraftsmansWithinTighterOnes) {
+    // Turn 60, reach 70 and top angle 10, or 54, 56 and 5 with the bunt skill; the lowest draw gives the
+    // least of each, the highest the most.
+    Batter().batterP_[Player::BATTERP_SWINGTYPE] = Player::BATTERPSWINGTYPE_BUNT;
+    Decided(Ball::PARAMI_THROW_BATTING_BUNT) = 1;
+    const int craftsman = AddSkill(SkillData::EFFTYPE_BATTER_BUNT_CRAFTSMAN, 100).id_;
+    const struct {
+        bool isCraftsman;
+        int draw, turn, reach, angle;
+    } cases[] = {
+        {false, 0, -60, 10, -10}, {false, 99, 60, 70, 10}, {true, 0, -54, 10, -10}, {true, 99, 54, 56, 5}};
+    for (const auto& c : cases) {
+        Batter().GetPlayerData()->skillSlot_[1] = c.isCraftsman ? craftsman : PlayerData::SKILLSLOT_NONE;
+        ball->pos_ = Base(Match::BASE_HOME);
+        SetNextDraws({{100, c.draw}, {100, c.draw}, {100, c.draw}});
+        ball->SetMoveParam_batting(Batter());
+        const Vector3D offset = GameUtil::Sub(Ball::firstAdjustGoalPos, Base(Match::BASE_HOME));
+        EXPECT_NEAR(std::hypot(offset.x_, offset.z_) / std::numbers::sqrt2, c.reach, 0.01) << &c - cases;
+        EXPECT_NEAR(std::atan2(offset.z_, offset.x_) * 180 / std::numbers::pi - 45, c.turn, 0.01)
+            << &c - cases;
+        EXPECT_EQ(Decided(Ball::PARAMI_MOVEPOS_DEGREEY), c.angle) << &c - cases;
+        // So low and slow an arc falls at the least that any batted ball falls.
+        EXPECT_EQ(ball->a_.y_, -1) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, AFlyIsDrawnInRaisedAndSlowedByItsAngleAndALevelHitKeepsItsFirstPlan) {
+    // The first plan: 10 high, 30 frames. A fly of 180 degrees comes down at minus half of each ball-park
+    // coordinate, 2.3 times as high, 20 frames later; a shallow one barely moves and takes 3 frames more.
+    const struct {
+        int angle;
+        float goalRate, height;
+        int frames;
+    } cases[] = {{180, -0.5f, 23, 50}, {90, 0.25f, 20.638f, 46}, {2, 0.983f, 10.289f, 33}, {0, 1, 10, 30}};
+    for (const auto& c : cases) {
+        Decided(Ball::PARAMI_MOVEPOS_DEGREEY) = c.angle;
+        Decided(Ball::PARAMI_THROW_BATTING_BUNT) = 0;
+        Ball::firstAdjustGoalPos = ball->goalPos_ = {400, 0, 200};
+        Ball::firstAdjustHeight = Ball::nextAdjustHeight = 10;
+        Ball::firstAdjustMoveTime = Ball::nextAdjustMoveTime = 30;
+        ball->Set_moveParam_battingNext(Batter());
+        EXPECT_NEAR(ball->goalPos_.x_, 400 * c.goalRate, 0.5) << c.angle;
+        EXPECT_NEAR(ball->goalPos_.z_, 200 * c.goalRate, 0.5) << c.angle;
+        EXPECT_NEAR(Ball::nextAdjustHeight, c.height, 0.01) << c.angle;
+        EXPECT_EQ(Ball::nextAdjustMoveTime, c.frames) << c.angle;
+    }
+}
+
 TEST_F(Pitch, TheFirstLandingIsRecordedAndKept) {
     const std::pair<Vector3D, int> cases[] = {{Base(0, 500, 500), Ball::RECORD_RESULTTYPE_FIELD},
                                               {Base(0, 500, -100), Ball::RECORD_RESULTTYPE_FOUL_CATCH},
