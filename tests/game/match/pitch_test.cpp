@@ -991,10 +991,93 @@ TEST_F(Pitch, AFlyIsDrawnInRaisedAndSlowedByItsAngleAndALevelHitKeepsItsFirstPla
     }
 }
 
+TEST_F(Pitch, APitchHitsTheBatterAtARateFromItsTwoByThePitchersControlAndIsThenNoBunt) {
+    // Per mille, the first rate at a control evaluation of 0 and the second at 1000; the best control
+    // evaluates to 900, and the breaking ball does not count.
+    Batter().OnFlag(Player::FLAG_BUNT_ATBAT);
+    SetRunners({1});
+    const struct {
+        int control;
+        Array<int, 2> rates;
+        double percent;
+    } cases[] = {{0, {1000, 0}, 100}, {0, {0, 1000}, 0}, {9999, {0, 1000}, 90}, {9999, {1000, 0}, 10}};
+    PlayerData& pitcher = *Pitcher().GetPlayerData();
+    for (const auto& c : cases) {
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_05_CONTROL] = c.control;
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_06_BREAKINGBALL] = 9999 - c.control;
+        apdat.throwBallData_[0].deadBallRate_ = {c.rates[0], c.rates[1]};
+        bool isBuntOnADeadBall = false;
+        const double percent = PercentOf([&] {
+            ball->Proc_setBattingResult(Batter(), Pitcher());
+            isBuntOnADeadBall |= ball->Is_deadBallThrow() && Decided(Ball::PARAMI_THROW_BATTING_BUNT) != 0;
+            return ball->Is_deadBallThrow();
+        });
+        EXPECT_NEAR(percent, c.percent, 2) << &c - cases;
+        EXPECT_FALSE(isBuntOnADeadBall) << &c - cases;
+    }
+}
+
+TEST_F(Pitch, EveryPartOfThePitchIsDecidedAsItLeavesTheHand) {
+    const int fields[] = {Ball::PARAMI_THROW_BATTING_THROWBALLDATA, Ball::PARAMI_THROW_BATTING_RESULT,
+                          Ball::PARAMI_THROW_BATTING_CORSE,         Ball::PARAMI_THROW_BATTING_STRIKE_SWING,
+                          Ball::PARAMI_THROW_BATTING_DEADBALL,      Ball::PARAMI_THROW_BATTING_BUNT};
+    std::set<int> outcomes;
+    for (int i = 0; i < 300; ++i) {
+        for (const int field : fields) Decided(field) = -7;
+        ball->Proc_setBattingResult(Batter(), Pitcher());
+        EXPECT_EQ(Decided(Ball::PARAMI_THROW_BATTING_THROWBALLDATA), apdat.throwBallData_[0].id_);
+        const int outcome = Decided(Ball::PARAMI_THROW_BATTING_RESULT);
+        ASSERT_TRUE(outcome >= Ball::BATTINGRESULT_SENDOFFBALL && outcome < Ball::BATTINGRESULT_MAX)
+            << outcome;
+        outcomes.insert(outcome);
+        // A course in the strike zone cannot be taken.
+        ASSERT_GE(Decided(Ball::PARAMI_THROW_BATTING_CORSE), 0);
+        if (Decided(Ball::PARAMI_THROW_BATTING_CORSE) >= 100)
+            ASSERT_NE(outcome, Ball::BATTINGRESULT_SENDOFFBALL);
+        for (const int flag : {fields[3], fields[4], fields[5]})
+            ASSERT_TRUE(Decided(flag) == 0 || Decided(flag) == 1);
+    }
+    EXPECT_EQ(outcomes.size(), 5U);
+    // What the swing and the flight read back is the pitch thrown.
+    const int curve = AddRow(apdat.throwBallData_).id_;
+    Decided(Ball::PARAMI_THROW_BATTING_THROWBALLDATA) = curve;
+    Decided(Ball::PARAMI_THROW_BATTING_RESULT) = Ball::BATTINGRESULT_SENDOFFBALL;
+    EXPECT_EQ(ball->GetThrowBallData()->id_, curve);
+}
+
+TEST_F(Pitch, AStrikeCountsAsAStrikeAWasteAsABallAndABattedBallByItsCourse) {
+    const struct {
+        int outcome, course, countType;
+    } cases[] = {{Ball::BATTINGRESULT_SENDOFFBALL, 150, Match::COUNTTYPE_BALL},
+                 {Ball::BATTINGRESULT_STRIKE, 50, Match::COUNTTYPE_STRIKE},
+                 {Ball::BATTINGRESULT_GROUNDER, 99, Match::COUNTTYPE_BALL},
+                 {Ball::BATTINGRESULT_GROUNDER, 100, Match::COUNTTYPE_STRIKE},
+                 {Ball::BATTINGRESULT_HIT, 99, Match::COUNTTYPE_BALL},
+                 {Ball::BATTINGRESULT_HIT, 100, Match::COUNTTYPE_STRIKE},
+                 {Ball::BATTINGRESULT_HOMERUN, 99, Match::COUNTTYPE_BALL},
+                 {Ball::BATTINGRESULT_HOMERUN, 100, Match::COUNTTYPE_STRIKE}};
+    for (const auto& c : cases) {
+        Decided(Ball::PARAMI_THROW_BATTING_RESULT) = c.outcome;
+        Decided(Ball::PARAMI_THROW_BATTING_CORSE) = c.course;
+        Decided(Ball::PARAMI_THROW_BATTING_STRIKE_SWING) = 0;
+        EXPECT_EQ(ball->Get_battingBattle_countType(), c.countType) << &c - cases;
+        EXPECT_EQ(ball->IsCourseStrike(), c.countType == Match::COUNTTYPE_STRIKE) << &c - cases;
+        EXPECT_EQ(ball->IsCourseBall(), c.countType == Match::COUNTTYPE_BALL) << &c - cases;
+    }
+    // A liner or a grounder leaves the bat below the horizontal.
+    for (const auto& [angle, isLiner] : {std::pair{-1, true}, {0, false}}) {
+        Decided(Ball::PARAMI_MOVEPOS_DEGREEY) = angle;
+        EXPECT_EQ(ball->IsLinerMove(), isLiner) << angle;
+    }
+}
+
 TEST_F(Pitch, TheFirstLandingIsRecordedAndKept) {
     const std::pair<Vector3D, int> cases[] = {{Base(0, 500, 500), Ball::RECORD_RESULTTYPE_FIELD},
                                               {Base(0, 500, -100), Ball::RECORD_RESULTTYPE_FOUL_CATCH},
+                                              {Base(0, 50000, -50000), Ball::RECORD_RESULTTYPE_NONE},
                                               {Base(0, -15, 500), Ball::RECORD_RESULTTYPE_NONE},
+                                              {Base(0, -12, 500), Ball::RECORD_RESULTTYPE_FIELD},
+                                              {Base(0, -13, 500), Ball::RECORD_RESULTTYPE_NONE},
                                               {Base(0, 5000, 5000), Ball::RECORD_RESULTTYPE_HOMERUN}};
     for (const auto& [pos, record] : cases) {
         ball->Reset_recordResultType();
@@ -1005,6 +1088,16 @@ TEST_F(Pitch, TheFirstLandingIsRecordedAndKept) {
     ball->pos_ = Base(1);
     ball->Set_recordResultType();
     EXPECT_EQ(Decided(Ball::PARAMI_RECORD_RESULTTYPE), Ball::RECORD_RESULTTYPE_HOMERUN);
+
+    // Over the fence on the second bounce is no home run.
+    for (const auto& [bounces, record] :
+         {std::pair{1, Ball::RECORD_RESULTTYPE_HOMERUN}, {2, Ball::RECORD_RESULTTYPE_FIELD}}) {
+        ball->Reset_recordResultType();
+        ball->pos_ = Base(0, 5000, 5000);
+        Decided(Ball::PARAMI_MOVEPOS_BOUNDNUM) = bounces;
+        ball->Set_recordResultType();
+        EXPECT_EQ(Decided(Ball::PARAMI_RECORD_RESULTTYPE), record) << bounces;
+    }
 }
 
 TEST_F(Pitch, AFoulIsCatchableByTheGroundAsLaidNotAsMownOrFenced) {
