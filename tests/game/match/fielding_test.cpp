@@ -163,12 +163,38 @@ TEST_F(Fielders, TheRelayManStandsOutFromTheBaseLineTowardTheBall) {
               Match::POSITION_SHORT);
 }
 
+TEST_F(Fielders, EachBaseAndFieldingPointIsNearestToItselfAndAnInfieldBallHasAnOutfielderBehind) {
+    for (int base = Match::BASE_HOME; base <= Match::BASE_3; ++base) {
+        EXPECT_EQ(Team::GetNearBase(Base(base, 5, 5)), base);
+    }
+    for (int position = Match::POSITION_PITCHER; position <= Match::POSITION_RIGHT; ++position) {
+        EXPECT_EQ(Fielding().GetNearPosition(Map::GetPosFromPosition(position), true), position);
+    }
+    // The left fielder has come in behind the short stop, and is sent only to back him up.
+    const Vector3D shortStop = Map::GetPosFromPosition(Match::POSITION_SHORT);
+    const Vector3D inField = {shortStop.x_ + 3, 0, shortStop.z_};
+    ASSERT_TRUE(match.IsInField(inField));
+    Fielder(Match::POSITION_SHORT).pos_ = shortStop;
+    Fielder(Match::POSITION_LEFT).pos_ = inField;
+    const auto choices = Fielding().GetNearPlayerListFromPos(inField);
+    ASSERT_EQ(choices.Size(), 2);
+    EXPECT_EQ(play::PositionOf(*choices[0]), Match::POSITION_SHORT);
+    EXPECT_EQ(play::PositionOf(*choices[1]), Match::POSITION_LEFT);
+}
+
 TEST_F(Fielders, AFlyThatNobodyReachesInTimeIsPlayedAsAGrounder) {
     const Vector3D gap = Base(2, 300, 300);
     const int run = play::FramesTo(Fielder(Fielding().GetNearPosition(gap, false)), gap);
     SetFly(gap, run + 3);
     EXPECT_FALSE(Fielding().IsCatchMode_FlyToGrounder());
     SetFly(gap, run + 2);
+    EXPECT_TRUE(Fielding().IsCatchMode_FlyToGrounder());
+    // Ten frames into its flight, it has ten frames less to come down.
+    ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = 10;
+    ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = 0;
+    SetFly(gap, run + 13);
+    EXPECT_FALSE(Fielding().IsCatchMode_FlyToGrounder());
+    SetFly(gap, run + 12);
     EXPECT_TRUE(Fielding().IsCatchMode_FlyToGrounder());
     // And so somebody goes for it, as for a grounder.
     SetPath(gap, {0, 0, 0}, 50);

@@ -3,7 +3,19 @@
 namespace game {
 namespace {
 
-using Situation = RulesTest;
+class Situation : public RulesTest {
+protected:
+    /// Five outs since the last chance notice, of which there have been `timesRaised`, and these draws
+    /// from the odds of the notice on; tells whether it is raised.
+    bool DrawChance(int timesRaised, std::initializer_list<Draw> draws) {
+        match.digestP_[Match::DIGESTP_CHANCENOTICE_CHANCE_BATTERNUM] = 5;
+        match.digestP_[Match::DIGESTP_CHANCENOTICE_CHANCE_ACTNUM] = timesRaised;
+        SetNextDraws(draws);
+        match.Update_chancePinchFlag();
+        return match.Is_chanceFlag();
+    }
+    void StartAs(bool isDigest) { match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] = isDigest ? 0 : 1; }
+};
 
 TEST_F(Situation, AChanceNeedsARunnerOnSecondOrThird) {
     for (const int base : {1, 2, 3}) {
@@ -22,6 +34,81 @@ TEST_F(Situation, NoticesAreFiveOutsApart) {
         match.Add_chancePinchOutCnt();
         match.Update_chancePinchFlag();
         EXPECT_EQ(match.Is_chanceFlag(), outs == 5) << outs;
+    }
+}
+
+TEST_F(Situation, TheOddsOfANoticeGrowWithTheOutsLeftTheRunnersAlongAndTheFirstExtraInning) {
+    // 15 a share before the first notice of the kind and 9 after it: three shares with nobody out, two with
+    // one, one with two; one more for each base that each runner stands on; 30 more in the first extra
+    // inning.
+    StartAs(false);
+    const struct {
+        int outs;
+        Vector<int> runners;
+        int timesRaised, inning, odds;
+    } cases[] = {{0, {2}, 0, 4, 75}, {1, {1, 3}, 0, 4, 90}, {2, {2}, 0, 4, 45},
+                 {2, {2}, 1, 4, 27}, {2, {3}, 2, 8, 36},    {2, {2}, 0, 9, 75}};
+    for (const auto& c : cases) {
+        SetRunners(c.runners);
+        SetCount(0, 0, c.outs);
+        SetHalf(c.inning, match.Get_inningTern());
+        for (const int draw : {c.odds - 1, c.odds}) {
+            EXPECT_EQ(DrawChance(c.timesRaised, {{100, draw}, {100, 99}}), draw < c.odds) << &c - cases;
+        }
+    }
+}
+
+TEST_F(Situation, ANoticeIsDroppedInTheFirstInningWhenTooFrequentAndInADigestByTheirOwnDraws) {
+    // Draws after that of the odds: below 75 drops a digest's chance in the first inning; below 85 drops a
+    // notice that comes sooner than five innings (four if the match started live) for each one before it,
+    // unless it is the first extra inning and the club trails by three at most or leads by one at most;
+    // below 15 drops any notice of a digest.
+    SetRunners({2});
+    using Range = std::pair<int, int>;
+    constexpr Range ANY = {0, 99};
+    const struct {
+        bool isDigest;
+        int inning, timesRaised, lead;
+        Array<Range, 3> draws;
+        bool isRaised;
+    } cases[] = {{true, 0, 0, 0, {{{74, 74}, ANY, ANY}}, false},
+                 {true, 0, 0, 0, {{{75, 75}, {14, 14}, ANY}}, false},
+                 {true, 0, 0, 0, {{{75, 75}, {15, 15}, ANY}}, true},
+                 {false, 0, 0, 0, {{ANY, ANY, ANY}}, true},
+                 {false, 3, 1, 0, {{{84, 84}, ANY, ANY}}, false},
+                 {false, 3, 1, 0, {{{85, 85}, ANY, ANY}}, true},
+                 {false, 4, 1, 0, {{{0, 0}, ANY, ANY}}, true},
+                 {true, 4, 1, 0, {{{85, 85}, {15, 15}, ANY}}, true},
+                 {true, 4, 1, 0, {{{84, 84}, ANY, ANY}}, false},
+                 {true, 5, 1, 0, {{{15, 15}, ANY, ANY}}, true},
+                 {false, 8, 3, 0, {{{84, 84}, ANY, ANY}}, false},
+                 {false, 9, 3, 0, {{{0, 0}, ANY, ANY}}, true},
+                 {false, 9, 3, 1, {{{0, 0}, ANY, ANY}}, true},
+                 {false, 9, 3, 2, {{{84, 84}, ANY, ANY}}, false},
+                 {false, 9, 3, -3, {{{50, 50}, ANY, ANY}}, true},
+                 {false, 9, 3, -4, {{{84, 84}, ANY, ANY}}, false}};
+    for (const auto& c : cases) {
+        StartAs(c.isDigest);
+        SetHalf(c.inning, match.Get_inningTern());
+        SetScore(std::max(c.lead, 0), std::max(-c.lead, 0));
+        const auto draw = [&](int i) { return Draw(100, c.draws[i].first, c.draws[i].second); };
+        EXPECT_EQ(DrawChance(c.timesRaised, {{100, 0, 44}, draw(0), draw(1), draw(2)}), c.isRaised)
+            << &c - cases;
+    }
+}
+
+TEST_F(Situation, ANoticeIsDroppedTheMoreOftenTheMoreOneSidedTheMatch) {
+    // The gap less the runners, less a run for every six scored while it is four or less, maps 1..10 onto
+    // 0..95 percent.
+    StartAs(false);
+    SetRunners({2});
+    const struct {
+        int club, opponents, odds;
+    } cases[] = {{8, 4, 0}, {3, 0, 10}, {4, 0, 21}, {11, 6, 31}, {0, 7, 52}, {10, 0, 84}, {11, 0, 95}};
+    for (const auto& c : cases) {
+        SetScore(c.club, c.opponents);
+        if (c.odds > 0) EXPECT_FALSE(DrawChance(0, {{100, 0}, {100, c.odds - 1}})) << &c - cases;
+        EXPECT_TRUE(DrawChance(0, {{100, 0}, {100, c.odds}})) << &c - cases;
     }
 }
 
