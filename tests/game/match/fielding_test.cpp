@@ -170,6 +170,11 @@ TEST_F(Fielders, EachBaseAndFieldingPointIsNearestToItselfAndAnInfieldBallHasAnO
     for (int position = Match::POSITION_PITCHER; position <= Match::POSITION_RIGHT; ++position) {
         EXPECT_EQ(Fielding().GetNearPosition(Map::GetPosFromPosition(position), true), position);
     }
+    // The pitcher is ranked with the rest by his distance to the base.
+    Fielder(Match::POSITION_PITCHER).pos_ = Base(Match::BASE_HOME, -5000, -5000);
+    const auto ranked = Fielding().GetBaseNearList(Match::BASE_1);
+    ASSERT_EQ(ranked.Size(), Team::PLAYER_NUM);
+    EXPECT_EQ(play::PositionOf(*ranked[Team::PLAYER_NUM - 1]), Match::POSITION_PITCHER);
     // The left fielder has come in behind the short stop, and is sent only to back him up.
     const Vector3D shortStop = Map::GetPosFromPosition(Match::POSITION_SHORT);
     const Vector3D inField = {shortStop.x_ + 3, 0, shortStop.z_};
