@@ -107,7 +107,9 @@ TEST_F(Situation, ANoticeIsDroppedTheMoreOftenTheMoreOneSidedTheMatch) {
     } cases[] = {{8, 4, 0}, {3, 0, 10}, {4, 0, 21}, {11, 6, 31}, {0, 7, 52}, {10, 0, 84}, {11, 0, 95}};
     for (const auto& c : cases) {
         SetScore(c.club, c.opponents);
-        if (c.odds > 0) EXPECT_FALSE(DrawChance(0, {{100, 0}, {100, c.odds - 1}})) << &c - cases;
+        if (c.odds > 0) {
+            EXPECT_FALSE(DrawChance(0, {{100, 0}, {100, c.odds - 1}})) << &c - cases;
+        }
         EXPECT_TRUE(DrawChance(0, {{100, 0}, {100, c.odds}})) << &c - cases;
     }
 }

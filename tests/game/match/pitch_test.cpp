@@ -1032,10 +1032,12 @@ TEST_F(Pitch, EveryPartOfThePitchIsDecidedAsItLeavesTheHand) {
         outcomes.insert(outcome);
         // A course in the strike zone cannot be taken.
         ASSERT_GE(Decided(Ball::PARAMI_THROW_BATTING_CORSE), 0);
-        if (Decided(Ball::PARAMI_THROW_BATTING_CORSE) >= 100)
+        if (Decided(Ball::PARAMI_THROW_BATTING_CORSE) >= 100) {
             ASSERT_NE(outcome, Ball::BATTINGRESULT_SENDOFFBALL);
-        for (const int flag : {fields[3], fields[4], fields[5]})
+        }
+        for (const int flag : {fields[3], fields[4], fields[5]}) {
             ASSERT_TRUE(Decided(flag) == 0 || Decided(flag) == 1);
+        }
     }
     EXPECT_EQ(outcomes.size(), 5U);
     // What the swing and the flight read back is the pitch thrown.
