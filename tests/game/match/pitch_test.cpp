@@ -969,25 +969,72 @@ TEST_F(Pitch, ABuntLandsWithinItsTurnReachAndTopAngleAndACraftsmansWithinTighter
     }
 }
 
+TEST_F(Pitch, ALevelBuntIsAimedFromHomePlateOverItsFlightTimeWithItsOwnArc) {
+    // Straight at the centre, 70 out on each axis and level: 99 along the ground, so an arc 4 high over the
+    // 5 frames that the batter's flight time gives.
+    SetParams(Batter(), 500);
+    Batter().GetPlayerData()->paramStatus_[PlayerData::PARAM_STATUS_03_SPEED] = 0;
+    Batter().batterP_[Player::BATTERP_SWINGTYPE] = Player::BATTERPSWINGTYPE_BUNT;
+    Decided(Ball::PARAMI_THROW_BATTING_BUNT) = 1;
+    // What the pitch left behind.
+    for (const int field : {Ball::PARAMI_MOVE_TEAM, Ball::PARAMI_MOVE_FROMCHARA, Ball::PARAMI_MOVE_GOCHARA,
+                            Ball::PARAMI_MOVE_GOPOSITION}) {
+        Decided(field) = 3;
+    }
+    ball->OnFlag(Ball::FLAG_NOTROTATE);
+    // The ball is the side's, not the batter's.
+    Batter().paramI_[Player::PARAMI_PLAYERID] = 7;
+    ball->pos_ = Base(Match::BASE_HOME);
+    ball->pos_.y_ = Ball::RELEASE_HEIGHT;
+    SetNextDraws({{100, 50}, {100, 99}, {100, 50}});
+    ball->SetMoveParam_batting(Batter());
+
+    EXPECT_EQ(Decided(Ball::PARAMI_MOVEPOS_DEGREEY), 0);
+    const Vector3D goal = GameUtil::Sub(ball->goalPos_, Base(Match::BASE_HOME));
+    EXPECT_NEAR(goal.x_, 70, 0.01);
+    EXPECT_EQ(ball->goalPos_.y_, 0);
+    EXPECT_NEAR(goal.z_, 70, 0.01);
+    EXPECT_EQ(Ball::firstAdjustHeight, 4);
+    EXPECT_EQ(Ball::firstAdjustMoveTime, 5);
+    // Over four frames out, rising 2 x 4 in the first half less the release height over the flight.
+    EXPECT_NEAR(ball->v_.x_, 17.5, 0.01);
+    EXPECT_NEAR(ball->v_.y_, 5, 0.01);
+    EXPECT_NEAR(ball->v_.z_, 17.5, 0.01);
+    EXPECT_NEAR(ball->a_.y_, -4, 0.01);
+    EXPECT_EQ(Decided(Ball::PARAMI_MOVE_TEAM), Batter().paramI_[Player::PARAMI_TEAMID]);
+    for (const int field :
+         {Ball::PARAMI_MOVE_FROMCHARA, Ball::PARAMI_MOVE_GOCHARA, Ball::PARAMI_MOVE_GOPOSITION}) {
+        EXPECT_EQ(Decided(field), -1) << field;
+    }
+    EXPECT_FALSE(ball->CheckFlag(Ball::FLAG_NOTROTATE));
+}
+
 TEST_F(Pitch, AFlyIsDrawnInRaisedAndSlowedByItsAngleAndALevelHitKeepsItsFirstPlan) {
     // The first plan: 10 high, 30 frames. A fly of 180 degrees comes down at minus half of each ball-park
     // coordinate, 2.3 times as high, 20 frames later; a shallow one barely moves and takes 3 frames more.
+    // A first plan of no height gains none and no frames, and still falls.
     const struct {
         int angle;
-        float goalRate, height;
+        float firstHeight, goalRate, height;
         int frames;
-    } cases[] = {{180, -0.5f, 23, 50}, {90, 0.25f, 20.638f, 46}, {2, 0.983f, 10.289f, 33}, {0, 1, 10, 30}};
+    } cases[] = {{180, 10, -0.5f, 23, 50}, {90, 10, 0.25f, 20.638f, 46}, {2, 10, 0.983f, 10.289f, 33},
+                 {0, 10, 1, 10, 30},       {90, 0, 0.25f, 0, 30},        {90, 1, 0.25f, 2.064f, 46}};
     for (const auto& c : cases) {
         Decided(Ball::PARAMI_MOVEPOS_DEGREEY) = c.angle;
         Decided(Ball::PARAMI_THROW_BATTING_BUNT) = 0;
         Ball::firstAdjustGoalPos = ball->goalPos_ = {400, 0, 200};
-        Ball::firstAdjustHeight = Ball::nextAdjustHeight = 10;
+        Ball::firstAdjustHeight = Ball::nextAdjustHeight = c.firstHeight;
         Ball::firstAdjustMoveTime = Ball::nextAdjustMoveTime = 30;
+        ball->a_ = {};
         ball->Set_moveParam_battingNext(Batter());
-        EXPECT_NEAR(ball->goalPos_.x_, 400 * c.goalRate, 0.5) << c.angle;
-        EXPECT_NEAR(ball->goalPos_.z_, 200 * c.goalRate, 0.5) << c.angle;
-        EXPECT_NEAR(Ball::nextAdjustHeight, c.height, 0.01) << c.angle;
-        EXPECT_EQ(Ball::nextAdjustMoveTime, c.frames) << c.angle;
+        EXPECT_NEAR(ball->goalPos_.x_, 400 * c.goalRate, 0.5) << &c - cases;
+        EXPECT_EQ(ball->goalPos_.y_, 0) << &c - cases;
+        EXPECT_NEAR(ball->goalPos_.z_, 200 * c.goalRate, 0.5) << &c - cases;
+        EXPECT_NEAR(Ball::nextAdjustHeight, c.height, 0.01) << &c - cases;
+        EXPECT_EQ(Ball::nextAdjustMoveTime, c.frames) << &c - cases;
+        if (c.firstHeight == 0) {
+            EXPECT_EQ(ball->a_.y_, -1);
+        }
     }
 }
 
