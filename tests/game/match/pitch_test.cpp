@@ -1092,6 +1092,14 @@ TEST_F(Pitch, EveryPartOfThePitchIsDecidedAsItLeavesTheHand) {
     Decided(Ball::PARAMI_THROW_BATTING_THROWBALLDATA) = curve;
     Decided(Ball::PARAMI_THROW_BATTING_RESULT) = Ball::BATTINGRESULT_SENDOFFBALL;
     EXPECT_EQ(ball->GetThrowBallData()->id_, curve);
+
+    // Drawn as thrown, where half are straights at an even ball speed and breaking ball, not a quarter as
+    // often as the coach's window draws one in advance.
+    Pitcher().GetPlayerData()->throwBallAryList_ = {{0, 100}, {curve, 1}};
+    SetParams(Pitcher(), 200);
+    SetNextDraws({{100, 30}});
+    ball->Proc_setBattingResult(Batter(), Pitcher());
+    EXPECT_EQ(Decided(Ball::PARAMI_THROW_BATTING_THROWBALLDATA), 0);
 }
 
 TEST_F(Pitch, AStrikeCountsAsAStrikeAWasteAsABallAndABattedBallByItsCourse) {
