@@ -185,6 +185,14 @@ TEST_F(Fielders, EachBaseAndFieldingPointIsNearestToItselfAndAnInfieldBallHasAnO
     ASSERT_EQ(choices.Size(), 2);
     EXPECT_EQ(play::PositionOf(*choices[0]), Match::POSITION_SHORT);
     EXPECT_EQ(play::PositionOf(*choices[1]), Match::POSITION_LEFT);
+    // By where they stand, the left fielder is now the nearest; and whoever holds the ball is the only
+    // choice.
+    EXPECT_EQ(Fielding().GetNearPosition(inField, false), Match::POSITION_LEFT);
+    Fielder(Match::POSITION_CATCHER).HaveBall(*ball);
+    const auto holder = Fielding().GetNearPlayerListFromPos(inField);
+    ASSERT_EQ(holder.Size(), 1);
+    EXPECT_EQ(play::PositionOf(*holder[0]), Match::POSITION_CATCHER);
+    EXPECT_EQ(play::PositionOf(*Fielding().GetGrounderBall_NearPlayer()), Match::POSITION_CATCHER);
 }
 
 TEST_F(Fielders, AFlyThatNobodyReachesInTimeIsPlayedAsAGrounder) {
@@ -201,6 +209,12 @@ TEST_F(Fielders, AFlyThatNobodyReachesInTimeIsPlayedAsAGrounder) {
     EXPECT_FALSE(Fielding().IsCatchMode_FlyToGrounder());
     SetFly(gap, run + 12);
     EXPECT_TRUE(Fielding().IsCatchMode_FlyToGrounder());
+    // Nor is a fly that is no longer in the air, or one that a fielder already stands under.
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P02_GROUNDER);
+    EXPECT_FALSE(Fielding().IsCatchMode_FlyToGrounder());
+    SetFly(gap, 0);
+    Fielder(Fielding().GetNearPosition(gap, false)).pos_ = gap;
+    EXPECT_FALSE(Fielding().IsCatchMode_FlyToGrounder());
     // And so somebody goes for it, as for a grounder.
     SetPath(gap, {0, 0, 0}, 50);
     EXPECT_NE(AssignRoles()[0], -1);
