@@ -34,10 +34,10 @@ std::map<int, Never> NeverSelected() {
          {"the match's road: a tap goes on"}},
         {{SubForm::TYPE_TENANT_INFO, SubForm::TYPE_TENANT_ITEM_ANIME, SubForm::TYPE_ITEM_ANIME},
          {"a facility's page, or an item used: a tap goes on"}},
-        {{SubForm::TYPE_SEMESTER_REPORT_NEWVER, SubForm::TYPE_PLAYER_INFO_JOINCLUB,
-          SubForm::TYPE_PLAYER_EXPLAIN, SubForm::TYPE_TRAINING_TOP, SubForm::TYPE_TRAINING_ANIME,
-          SubForm::TYPE_FORMULA_JOINCLUB, SubForm::TYPE_FORMULA_WITHDRAWALCLUB, SubForm::TYPE_PRACTICE_POLICY,
-          SubForm::TYPE_SPECIALCONNER_DICTIONARY_LIST, SubForm::TYPE_SPECIALCONNER_DICTIONARY},
+        {{SubForm::TYPE_SEMESTER_REPORT_NEWVER, SubForm::TYPE_PLAYER_EXPLAIN, SubForm::TYPE_TRAINING_TOP,
+          SubForm::TYPE_TRAINING_ANIME, SubForm::TYPE_FORMULA_JOINCLUB, SubForm::TYPE_FORMULA_WITHDRAWALCLUB,
+          SubForm::TYPE_PRACTICE_POLICY, SubForm::TYPE_SPECIALCONNER_DICTIONARY_LIST,
+          SubForm::TYPE_SPECIALCONNER_DICTIONARY},
          {"a page, or a board of choices, that opens with none of its buttons drawn as chosen"}},
         {{SubForm::TYPE_SCHOOLACTIVITY_ANIME, SubForm::TYPE_GETOBJ_EVENT,
           SubForm::TYPE_EVENT_SCHOOLPOINT_LVUP, SubForm::TYPE_SPONSOR_ANIME, SubForm::TYPE_SPONSOR_PARAMUP,
@@ -111,14 +111,20 @@ std::map<int, std::vector<Opening>> ShippedWindows::Openings() {
     // for next month, as the match's page books it.
     TournamentData* formal = TournamentData::data_autumn_tournamet_g1;
     const int nextMonth = (apdat.Save().ints[AppData::SAVEI_MONTH] + 1) % 12 + 1;
+    const auto book = [nextMonth](TournamentData& match) {
+        match.Proc_startTournamentBattle();
+        UserData::GetInstance().Entry_tournament(
+            match, AppData::GetInstance().Save().ints[AppData::SAVEI_YEAR], nextMonth,
+            match.paramI_[TournamentData::PARAMI_ENTRYHOUR], match.GetJoinCost());
+    };
     int known = 0;
+    TournamentData* booked = nullptr;
     for (TournamentData& match : apdat.tournamentData_) {
         if (match.IsTournamentFormal() || known == 2) continue;
         match.ChangeState(TournamentData::STATE_FINDED);
         if (known++ == 0) continue;
-        match.Proc_startTournamentBattle();
-        club.Entry_tournament(match, apdat.Save().ints[AppData::SAVEI_YEAR], nextMonth,
-                              match.paramI_[TournamentData::PARAMI_ENTRYHOUR], match.GetJoinCost());
+        book(match);
+        booked = &match;
     }
     SubForm::TOURNAMENT_LIST_AREA_ANOUNCENUM.Fill(1);
 
@@ -179,6 +185,12 @@ std::map<int, std::vector<Opening>> ShippedWindows::Openings() {
          window(SubForm::TYPE_FORMULA_WITHDRAWALCLUB, [leaver = newcomers[0]](SubForm&) {
              leaver->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = PlayerData::SCHOOLYEAR_MAX;
          })}};
+    // A click on its yes withdraws the club from the booked match, which is booked again for the next click.
+    openings[SubForm::TYPE_TOURNAMENT_ABSTENTION] = {
+        {"the booked match", [book, booked] {
+             if (UserData::GetInstance().tournamentEntryList_.IsEmpty()) book(*booked);
+             return std::make_shared<SubForm>(SubForm::TYPE_TOURNAMENT_ABSTENTION);
+         }}};
     openings[SubForm::TYPE_MENU_SCHOOL] = {
         {"its entries opened", [] {
              UserData& club = UserData::GetInstance();

@@ -145,16 +145,23 @@ protected:
     void CloseAll() {
         // A name panel that a window opened would take the clicks meant for the next window.
         platform::Overlay::CancelAll();
-        if (app_->IsTermination() || forms.formStack_.IsEmpty() || forms.formStack_[0] != app_->root) {
-            Stop();
-            Start();
-        }
+        RestartUnlessOnRoot();
         for (int i = 0; i < MOST_FRAMES_TO_OPEN && forms.GetTopForm() != app_->root; ++i) {
             forms.Pop();
             Step(2);
         }
+        // A window's click can change the whole stack some frames late, while the pops above go on.
+        RestartUnlessOnRoot();
         GameView::ClearMarker();
         Step(2);
+    }
+
+    /// The application starts again when it has quit, or its bare form no longer lies at the bottom.
+    void RestartUnlessOnRoot() {
+        if (!app_->IsTermination() && !forms.formStack_.IsEmpty() && forms.formStack_[0] == app_->root)
+            return;
+        Stop();
+        Start();
     }
 
     /// Where the window's button drawn as selected takes a click: the middle of the control, or of the

@@ -56,10 +56,14 @@ protected:
         return {opened, opened ? button : std::nullopt};
     }
 
+    /// How a click on a window's button went.
+    enum class Click { ANSWERED, UNANSWERED, NOT_ON_TOP };
+
     /// Clicks the opener's button at `at`, and the button at `at` of the window that it opens as `way` opens
-    /// it, `frames` after that button has first been drawn; true when that click stood in for the decide key,
-    /// or the window went or was covered by another at it.
-    bool AnswersClickAfter(const Opening& way, Point at, int frames) {
+    /// it, `frames` after that button has first been drawn: answered when that click stood in for the decide
+    /// key, or the window went or was covered by another at it; not on top when, just before the press, the
+    /// window was not on top and alive, so that its going would prove nothing.
+    Click ClickAfter(const Opening& way, Point at, int frames) {
         CloseAll();
         const auto window = way.open();
         forms.Push(std::make_shared<Opener>(window));
@@ -71,6 +75,7 @@ protected:
             Step();
         Steer(way, window);
         Step(frames);
+        if (forms.GetTopForm() != window || !window->IsAlive()) return Click::NOT_ON_TOP;
         Press(at, true);
         Step(2);
         Press(at, false);
@@ -80,7 +85,7 @@ protected:
             // The decide key is let go as the window that it closes, or covers, goes.
             decided = Canvas::GetInstance().CheckKeyState(Canvas::KEY_SELECT) || forms.GetTopForm() != window;
         }
-        return decided;
+        return decided ? Click::ANSWERED : Click::UNANSWERED;
     }
 };
 
@@ -114,9 +119,11 @@ TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
             reached = true;
             tested += fmt::format(" {} {};", row.type, way.name);
             for (const int frames : {2, 6, 12}) {
-                if (!AnswersClickAfter(way, *shown.button, frames)) {
-                    unanswered += fmt::format(" {} {} at {} ms;", row.type, way.name,
-                                              frames * platform::Clock::VIRTUAL_FRAME_MILLIS);
+                const Click click = ClickAfter(way, *shown.button, frames);
+                if (click != Click::ANSWERED) {
+                    unanswered += fmt::format(" {} {} at {} ms{};", row.type, way.name,
+                                              frames * platform::Clock::VIRTUAL_FRAME_MILLIS,
+                                              click == Click::NOT_ON_TOP ? " (not on top)" : "");
                 }
             }
         }
