@@ -136,10 +136,19 @@ TEST_F(FacilityType, ExtensionIsFoundOnlyWithThePermitAndNotWhileItemsAreCollect
 
 TEST_F(FacilityType, SchoolPointsAreEvaluatedTwentyToThePointUpToFiftyAndMoneyIsNot) {
     TenantData& type = AddType();
-    const int values[] = {120, 30, 4, 25, 50, 60};
-    for (int id = 0; id < 6; ++id) SetParam(type, id, values[id]);
-    const int evaluated[] = {120, 30, 80, 500, 1000, 1000};
-    for (int id = 0; id < 6; ++id) EXPECT_EQ(type.Get_evaParam(id), evaluated[id]) << id;
+    const struct {
+        int id, value, evaluated;
+    } cases[] = {{TenantData::TP_PRICE, 120, 120},
+                 {1, 30, 30},
+                 {TenantData::TP_STUDY, 0, 0},
+                 {TenantData::TP_STUDY, 4, 80},
+                 {3, 25, 500},
+                 {4, 50, 1000},
+                 {5, 60, 1000}};
+    for (const auto& c : cases) {
+        SetParam(type, c.id, c.value);
+        EXPECT_EQ(type.Get_evaParam(c.id), c.evaluated) << c.id << " " << c.value;
+    }
 }
 
 TEST_F(FacilityType, PlusMarksStepUpAtTenFortyEightyAndOneHundredThirty) {
@@ -304,10 +313,13 @@ TEST_F(FacilityType, ATabRecommendsItsFirstInOrderAmongTheFoundBuildableTypes) {
     row(1, TenantData::STATE_UNFINDED, BUILDABLE, STUDY);
     row(1, HAVE, 0, STUDY);
     const TenantData& sports = row(1, HAVE, BUILDABLE, TenantData::BUILD_CATEGORY_SPORTS);
+    const TenantData& secondOfTwo = row(0, HAVE, BUILDABLE, TenantData::BUILD_CATEGORY_SPORTS);
 
     for (const TenantData* type : {&late, &tied, &sports})
         EXPECT_FALSE(TenantData::Is_associationRecommend_buildCategory(STUDY, *type)) << type->id_;
     EXPECT_TRUE(TenantData::Is_associationRecommend_buildCategory(STUDY, lastTied));
+    EXPECT_TRUE(
+        TenantData::Is_associationRecommend_buildCategory(TenantData::BUILD_CATEGORY_SPORTS, secondOfTwo));
     EXPECT_TRUE(
         TenantData::Is_associationRecommend_buildCategory(TenantData::BUILD_CATEGORY_EQUIPMENT, late));
 }
