@@ -98,7 +98,7 @@ TEST_F(Facility, HintsAtItsFirstWaitingItemOnceNoWalkerIsNextToIt) {
     Run(*tenant, 1);
     EXPECT_EQ(hinted(), std::pair(false, false)) << "no item waits";
 
-    Waiting(*tenant) = 2;
+    Waiting(*tenant) = 1;
     tenant->orderPlayerList_.Add(std::make_shared<Player>());
     Run(*tenant, 1);
     EXPECT_EQ(hinted(), std::pair(false, false)) << "a walker queues";
@@ -451,6 +451,19 @@ TEST_F(Facility, ALevelUpMarkKeepsClearOfTheDisplayOfWhoUsesTheFacility) {
             EXPECT_EQ(touched, tenant) << c.what << ", " << count;
         }
     }
+}
+
+TEST_F(Facility, TheRingOfItsBonusAreaFadesOutSixteenFramesAfterItStarts) {
+    const auto tenant = Place(AddType(), {2, 2});
+    int& framesLeft = tenant->param_.ints[Tenant::PARAMI_BUILDBONUSAROUND_CNT];
+    tenant->Start_buildAroundBonusEff();
+    EXPECT_EQ(framesLeft, 16);
+    Run(*tenant, 15);
+    EXPECT_EQ(framesLeft, 1);
+    Run(*tenant, 2);
+    EXPECT_EQ(framesLeft, 0);
+    tenant->Start_buildAroundBonusEff();
+    EXPECT_EQ(framesLeft, 16);
 }
 
 }  // namespace
