@@ -466,5 +466,14 @@ TEST_F(Facility, TheRingOfItsBonusAreaFadesOutSixteenFramesAfterItStarts) {
     EXPECT_EQ(framesLeft, 16);
 }
 
+TEST_F(Facility, WaitingItemsHopOnTheFramesOfAnIdleFacilityAndItsPointsStayPut) {
+    const auto tenant = WithItemsWaiting(1);
+    int* counts = &tenant->param_.ints[0];
+    const int hopBefore = counts[Tenant::PARAMI_TENANTUSE_GETBONUS_CNT];
+    Run(*tenant, 5);
+    EXPECT_EQ(counts[Tenant::PARAMI_TENANTUSE_GETBONUS_CNT], hopBefore + 5);
+    EXPECT_EQ(counts[Tenant::PARAMI_TENANTUSE_GETPOINT_CNT], 0);
+}
+
 }  // namespace
 }  // namespace game
