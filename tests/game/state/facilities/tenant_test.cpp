@@ -475,5 +475,36 @@ TEST_F(Facility, WaitingItemsHopOnTheFramesOfAnIdleFacilityAndItsPointsStayPut) 
     EXPECT_EQ(counts[Tenant::PARAMI_TENANTUSE_GETPOINT_CNT], 0);
 }
 
+TEST_F(Facility, ASingleItemFliesWithASparkleAndIsHandedOverAsOneWithTheFirstCollectionsAdvice) {
+    const auto tenant = WithItemsWaiting(1);
+    apdat.ExecEvent(AppData::EVENT_INIT_TENANT_BONUSITEM);
+    AppData::effect_.Clear();
+    tenant->Proc_getTenantBonusItem();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_TENANT_BONUSITEM_GET], 1);
+    Run(*tenant, 1);
+    const Point from = tenant->GetPictureSpos() + Point{0, Tenant::TENANTUSE_BONUSITEM_OY_SPOS[0]};
+    // The icon rises, so its height is kept in hundredths of a pixel.
+    Vector<std::tuple<int, int, int, Vector<int>>> shown;
+    for (const ScreenEffect& effect : AppData::effect_) {
+        const int hundredths = effect.id == AppData::EFID_RODOVOVI_GET_ICON ? 100 : 1;
+        shown.Add({effect.id, effect.x - from.x, effect.y - from.y * hundredths, effect.values});
+    }
+    EXPECT_EQ(shown, (Vector<std::tuple<int, int, int, Vector<int>>>{
+                         {AppData::EFID_RODOVOVI_GET_ICON, 0, 0, {SubForm::ICON_ITEMDATA, 0}},
+                         {AppData::EFID_RODOVOVI_KIRAN, 0, 4, {0}}}));
+
+    Run(*tenant, 40);
+    EXPECT_EQ(Stock(), 1);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_GET_ITEM);
+    EXPECT_EQ(apdat.popupMessages_[0].intAry, Vector<int>{0});
+    EXPECT_EQ(apdat.itemData_[0].paramI_[ItemData::PARAMI_GETINFO], 1);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_TENANT_BOUNSITEM_GETNUM], 1);
+
+    Waiting(*tenant) = 1;
+    tenant->Proc_getTenantBonusItem();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_TENANT_BONUSITEM_GET], 1);
+}
+
 }  // namespace
 }  // namespace game
