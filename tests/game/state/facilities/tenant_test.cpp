@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/seb.h"
+#include "framework/graphics/text_layout.h"
 #include "framework/io/resource_manager.h"
 #include "game/state/facilities/campus.h"
 #include "game/world/player.h"
@@ -504,6 +505,28 @@ TEST_F(Facility, ASingleItemFliesWithASparkleAndIsHandedOverAsOneWithTheFirstCol
     Waiting(*tenant) = 1;
     tenant->Proc_getTenantBonusItem();
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_TENANT_BONUSITEM_GET], 1);
+}
+
+TEST_F(Facility, CollectingAllTellsHowManyItemsCameFromEveryFacilityAndNothingWhenNoneWaits) {
+    const auto first = WithItemsWaiting(2);
+    Waiting(*Place(AddType(), {6, 6})) = 1;
+    const struct {
+        int total;
+        const char* told;
+    } cases[] = {{3, "3"}, {1, "1"}, {0, nullptr}};
+    for (const auto& c : cases) {
+        Waiting(*first) = c.total == 1 ? 1 : Waiting(*first);
+        const int before = Stock();
+        apdat.ClearPopupMessages();
+        Tenant::Proc_getBonusItem_collectAll();
+        EXPECT_EQ(Stock() - before, c.total);
+        ASSERT_EQ(apdat.popupMessages_.Size(), c.told ? 1 : 0) << c.total;
+        if (!c.told) continue;
+        EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_GET_ITEM_ALL);
+        EXPECT_NE(apdat.popupMessages_[0].textLayout->GetText().find(std::string(">") + c.told + "<"),
+                  std::string::npos)
+            << c.total;
+    }
 }
 
 }  // namespace
