@@ -324,5 +324,32 @@ TEST_F(FacilityType, ATabRecommendsItsFirstInOrderAmongTheFoundBuildableTypes) {
         TenantData::Is_associationRecommend_buildCategory(TenantData::BUILD_CATEGORY_EQUIPMENT, late));
 }
 
+TEST_F(FacilityType, AnExtensionMovesTheGateAlongItsEdgeAndReopensAGateThatWasOpen) {
+    AddRows(apdat.extendData_, {"0\tEast\t0\t0\t0&0\t3\t2\t500\t\t2\t0"});
+    ExtendData& east = apdat.extendData_[0];
+    MapMain::extendBaseAddressList_ = {{6, 2}};
+    EXPECT_EQ(east.Get_extendAddressList(), (Vector<Point>{{4, 2}, {5, 2}, {6, 2}, {4, 3}, {5, 3}, {6, 3}}));
+
+    MapchipMainData::data_schoolGate_rb_left = &apdat.mapchipMainData_[CORNER];
+    MapchipMainData::data_outBaseMapchipData = &apdat.mapchipMainData_[PATH];
+    MapchipMainData::data_schoolGate_rb_right = &apdat.mapchipMainData_[RIGHT_WALL];
+    const struct {
+        int before;
+        bool reopens;
+    } gates[] = {{SchoolManager::SCHOOLGATESTATE_CLOSE, false},
+                 {SchoolManager::SCHOOLGATESTATE_CLOSE_TO_OPEN, true},
+                 {SchoolManager::SCHOOLGATESTATE_OPEN, true},
+                 {SchoolManager::SCHOOLGATESTATE_OPEN_TO_CLOSE, false}};
+    for (const auto& c : gates) {
+        school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE] = c.before;
+        east.Proc_extend_buildSchoolGate(3, 1);
+        const int after = school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE];
+        EXPECT_EQ(after == SchoolManager::SCHOOLGATESTATE_CLOSE_TO_OPEN, c.reopens) << c.before;
+    }
+    Vector<int> gate;
+    for (int y = 2; y <= 7; ++y) gate.Add(TileAt(4, y).GetMapchipMainData()->id_);
+    EXPECT_EQ(gate, (Vector<int>{LAWN, CORNER, PATH, PATH, RIGHT_WALL, LAWN}));
+}
+
 }  // namespace
 }  // namespace game

@@ -496,6 +496,7 @@ TEST_F(Facility, ASingleItemFliesWithASparkleAndIsHandedOverAsOneWithTheFirstCol
 
     Run(*tenant, 40);
     EXPECT_EQ(Stock(), 1);
+    EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_GETBONUS_EFF_STATE], Tenant::GETBONUS_EFFSTATE_NONE);
     ASSERT_EQ(apdat.popupMessages_.Size(), 1);
     EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_GET_ITEM);
     EXPECT_EQ(apdat.popupMessages_[0].intAry, Vector<int>{0});
