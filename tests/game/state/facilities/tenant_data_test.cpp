@@ -351,5 +351,22 @@ TEST_F(FacilityType, AnExtensionMovesTheGateAlongItsEdgeAndReopensAGateThatWasOp
     EXPECT_EQ(gate, (Vector<int>{LAWN, CORNER, PATH, PATH, RIGHT_WALL, LAWN}));
 }
 
+TEST_F(FacilityType, AnExtensionRunsOnItsScreenAndEndsDoneWithItsAdviceOnce) {
+    AddRows(apdat.extendData_,
+            {"0\tWest\t0\t0\t0&0\t2\t2\t500\t\t0\t0", "1\tEast\t1\t0\t0&0\t2\t2\t500\t\t0\t0"});
+    ExtendData& east = apdat.extendData_[1];
+    for (int time = 1; time <= 2; ++time) {
+        udat.Proc_extend(east);
+        EXPECT_EQ(udat.paramI_[UserData::PARAMI_EXTENDDATAID], 1);
+        EXPECT_EQ(apdat.frmRodovovi_->state_, RodovoviForm::STATE_EXTEND);
+        udat.End_extend();
+        EXPECT_EQ(east.paramI_[ExtendData::PARAMI_ACT], 1);
+        EXPECT_EQ(apdat.extendData_[0].paramI_[ExtendData::PARAMI_ACT], 0);
+        EXPECT_EQ(apdat.frmRodovovi_->state_, RodovoviForm::STATE_MAIN);
+        EXPECT_EQ(apdat.eventNum_[AppData::EVENT_EXTEND_FINISH], time);
+        EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_EXTEND_FINISH], 1);
+    }
+}
+
 }  // namespace
 }  // namespace game
