@@ -180,6 +180,7 @@ TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
     const auto second = Place(b, {3, 3});
     for (int refresh = 0; refresh < 2; ++refresh) Tenant::Update_tenantParamAll(true, second.get());
     ASSERT_EQ(Windows().Size(), 1);
+    EXPECT_EQ(Windows()[0]->type_, SubForm::TYPE_SPECIALCONNER_DICTIONARY_DISCOVER);
     EXPECT_EQ(Windows()[0]->specialConnerData_, &conner);
     EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
     for (const auto& member : {first, second}) {
@@ -204,6 +205,62 @@ TEST_F(SchoolPoints, CornersChainThroughNeighboursAndTheirBonusesAddUp) {
     const auto study = [](const auto& tenant) { return tenant->Get_param(TenantData::TP_STUDY); };
     EXPECT_EQ((Array{study(a), study(b), study(c)}), (Array{10, 10, 5}));
     EXPECT_TRUE(Windows().IsEmpty());
+}
+
+TEST_F(SchoolPoints, OneFacilityFillsBothSlotsOfItsTypeWhenTheSearchComesBackToIt) {
+    const auto a = Place(AddType(), {2, 2});
+    const auto b = Place(AddType(), {3, 2});
+    AddConner({1, 1, 2});
+    Recount();
+    EXPECT_EQ(a->Get_param(TenantData::TP_STUDY), 5);
+    EXPECT_EQ(b->Get_param(TenantData::TP_STUDY), 5);
+}
+
+TEST_F(SchoolPoints, ACornerIsBuildableWhenEveryMemberTypeIsHeldAndBuiltWhenEachStandsAnywhere) {
+    TenantData& a = AddType();
+    TenantData& b = AddType();
+    SpecialConnerData& conner = AddConner({a.id_, b.id_, -1});
+    a.state_ = b.state_ = TenantData::STATE_HAVE;
+    EXPECT_TRUE(conner.Is_buildAble());
+    b.state_ = TenantData::STATE_FINDED;
+    EXPECT_FALSE(conner.Is_buildAble());
+
+    Place(b, {8, 8});
+    EXPECT_FALSE(conner.Is_alreadyBuild());
+    Place(a, {2, 2});
+    EXPECT_TRUE(conner.Is_alreadyBuild());
+}
+
+TEST_F(SchoolPoints, ACornerListsItsPositiveRaisesInParameterOrderAndStartsFoundOnlyIfItsRowSaysSo) {
+    SpecialConnerData& conner = AddConner({1, 2, -1});
+    conner.tenantEffValue_ = {3, 0, -2, 5, 0, 1};
+    Vector<std::pair<int, int>> listed;
+    for (const auto& bonus : conner.Get_bonusList()) listed.Add({bonus.tenantParamId, bonus.value});
+    EXPECT_EQ(listed, (Vector<std::pair<int, int>>{{0, 3}, {3, 5}, {5, 1}}));
+    EXPECT_EQ(conner.Get_bonus_tenantParamId(), Tenant::TENANTPARAM_USEINCOME);
+    Graphics g;
+    EXPECT_EQ(conner.Get_drawBonusInfo(g), 46);
+
+    const struct {
+        int flags, state;
+    } starts[] = {{0, SpecialConnerData::STATE_UNFINDED},
+                  {SpecialConnerData::FLAG_INIT, SpecialConnerData::STATE_FINDED}};
+    for (const auto& c : starts) {
+        conner.flag_ = c.flags;
+        conner.NewGame();
+        EXPECT_EQ(conner.state_, c.state) << c.flags;
+        EXPECT_FALSE(conner.new_) << c.flags;
+    }
+}
+
+TEST_F(SchoolPoints, ACornersFeeRaiseGoesToEachMember) {
+    const auto a = Place(AddType(), {2, 2});
+    const auto b = Place(AddType(), {3, 2});
+    const int fee = a->Get_param(TenantData::TP_PRICE);
+    AddConner({1, 2, -1}).tenantEffValue_ = {7, 0, 0};
+    Recount();
+    EXPECT_GT(a->Get_param(TenantData::TP_PRICE), fee);
+    EXPECT_GT(b->Get_param(TenantData::TP_PRICE), fee);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/state/club/popup_table.h"
 #include "game/state/facilities/extend_data.h"
 #include "tests/support/game/facility_fixture.h"
 #include "tests/support/game/saved_bytes.h"
@@ -50,10 +51,16 @@ TEST_F(FacilityType, LevelsUpOnceForTheExperienceItNeedsAndStopsAtTen) {
     EXPECT_EQ(type.paramI_[TenantData::PARAMI_LV], 2);
     EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 15);
     EXPECT_EQ(tenant->fukidashiList_[0].type, Tenant::FUKIDASHITYPE_LVUP);
+    EXPECT_EQ(school.paramI_[SchoolManager::PARAMI_TENANT_LVUP_NOTDISPINFO_CNT], 100);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].id, PopupTable::POPUPID_TENANT_LVUP);
+    EXPECT_EQ(apdat.popupMessages_[0].intAry, Vector<int>{type.id_});
 
     type.SetLv(10);
     type.Add_exp(1000);
     EXPECT_FALSE(type.Is_lvUpAble());
+    type.LvUp();
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_LV], 10);
 }
 
 TEST_F(FacilityType, CostsMoreWithEachCopyButTheFirstGroundIsFree) {
@@ -125,6 +132,240 @@ TEST_F(FacilityType, ExtensionIsFoundOnlyWithThePermitAndNotWhileItemsAreCollect
     EXPECT_EQ(ExtendData::Get_extendData({2, 5}), nullptr);
     west.Set_actInfo();
     EXPECT_EQ(ExtendData::Get_extendData({1, 5}), nullptr);
+}
+
+TEST_F(FacilityType, SchoolPointsAreEvaluatedTwentyToThePointUpToFiftyAndMoneyIsNot) {
+    TenantData& type = AddType();
+    const struct {
+        int id, value, evaluated;
+    } cases[] = {{TenantData::TP_PRICE, 120, 120},
+                 {1, 30, 30},
+                 {TenantData::TP_STUDY, 0, 0},
+                 {TenantData::TP_STUDY, 4, 80},
+                 {3, 25, 500},
+                 {4, 50, 1000},
+                 {5, 60, 1000}};
+    for (const auto& c : cases) {
+        SetParam(type, c.id, c.value);
+        EXPECT_EQ(type.Get_evaParam(c.id), c.evaluated) << c.id << " " << c.value;
+    }
+}
+
+TEST_F(FacilityType, PlusMarksStepUpAtTenFortyEightyAndOneHundredThirty) {
+    const struct {
+        int value, pluses;
+    } cases[] = {{0, 1}, {9, 1}, {10, 2}, {39, 2}, {40, 3}, {79, 3}, {80, 4}, {129, 4}, {130, 5}, {500, 5}};
+    for (const auto& c : cases) EXPECT_EQ(TenantData::Get_paramPlusNum(c.value), c.pluses) << c.value;
+}
+
+TEST_F(FacilityType, PictureSitsAboveItsAnchorByFootprintAndMirrorsWithTheFacility) {
+    const struct {
+        int pattern, inversion;
+        bool isSpos;
+        Point offset;
+    } cases[] = {
+        {TenantData::MAPCHIPPATTERN_1_1, 0, false, {0, -46}},
+        {TenantData::MAPCHIPPATTERN_1_1, 1, true, {0, 46}},
+        {TenantData::MAPCHIPPATTERN_1_2, 0, false, {15, -60}},
+        {TenantData::MAPCHIPPATTERN_1_2, 1, false, {-15, -60}},
+        {TenantData::MAPCHIPPATTERN_2_1, 0, true, {-15, 60}},
+        {TenantData::MAPCHIPPATTERN_2_1, 1, false, {15, -60}},
+        {TenantData::MAPCHIPPATTERN_2_2, 0, false, {0, -65}},
+        {TenantData::MAPCHIPPATTERN_2_2, 1, true, {0, 65}},
+    };
+    for (const auto& c : cases) {
+        TenantData type;
+        type.mapchipPattern_ = c.pattern;
+        EXPECT_EQ(type.Get_drawOffsetPos(c.isSpos, c.inversion), c.offset) << c.pattern << " " << c.inversion;
+    }
+}
+
+TEST_F(FacilityType, AnItemUsedOnATypeSetsItsOwnBitInTheWordOfItsThirtyTwo) {
+    TenantData& type = AddType();
+    ItemData item;
+    constexpr int TOP = static_cast<int>(1u << 31);
+    const struct { int id, slot, bits; } cases[] = {{0, 0, 1}, {31, 0, TOP}, {33, 1, 2}, {159, 4, TOP}};
+    for (const auto& c : cases) {
+        type.paramI_ = {};
+        item.id_ = c.id;
+        EXPECT_FALSE(type.Is_actItem(item)) << c.id;
+        type.Regist_actItem(item);
+        EXPECT_TRUE(type.Is_actItem(item)) << c.id;
+        EXPECT_EQ(type.paramI_[TenantData::PARAMI_ACTITEM_FLAG00 + c.slot], c.bits) << c.id;
+        item.id_ = c.id == 0 ? 32 : c.id - 1;
+        EXPECT_FALSE(type.Is_actItem(item)) << c.id;
+    }
+}
+
+TEST_F(FacilityType, ATypeIsMarkedNewWhenFirstFoundOrWhenItsRowSaysSo) {
+    const struct {
+        int flags, state;
+        bool isNew;
+    } starts[] = {
+        {0, TenantData::STATE_UNFINDED, false},
+        {TenantData::FLAG_INIT_NEW, TenantData::STATE_UNFINDED, true},
+        {TenantData::FLAG_BUILDABLE, TenantData::STATE_UNFINDED, false},
+        {TenantData::FLAG_INIT, TenantData::STATE_HAVE, false},
+    };
+    for (const auto& c : starts) {
+        const TenantData& type = AddType(TenantData::MAPCHIPPATTERN_1_1, c.flags);
+        EXPECT_EQ(type.state_, c.state) << c.flags;
+        EXPECT_EQ(type.IsNew(), c.isNew) << c.flags;
+    }
+
+    TenantData& type = AddType();
+    type.stateCnt_ = 5;
+    type.ChangeState(TenantData::STATE_FINDED);
+    EXPECT_TRUE(type.IsNew());
+    EXPECT_EQ(type.stateCnt_, 0);
+    TenantData::Remove_newMark();
+    type.ChangeState(TenantData::STATE_HAVE);
+    EXPECT_FALSE(type.IsNew());
+}
+
+TEST_F(FacilityType, TheLastGroundAndTheLastDormitoryOfTheTableAreTheOnesInUse) {
+    const TenantData& ground = AddType(0, TenantData::FLAG_PRACTICE_GROUND);
+    const TenantData& dormitory = AddType(0, TenantData::FLAG_DORMITORY);
+    AddType();
+    EXPECT_EQ(TenantData::data_practiceGround, &ground);
+    EXPECT_EQ(TenantData::data_dormitoryData, &dormitory);
+}
+
+TEST_F(FacilityType, HeldPiecesNeverGoBelowNone) {
+    TenantData& type = AddType();
+    type.Add_haveNum(3);
+    const struct { int taken, left; } cases[] = {{1, 2}, {2, 0}, {4, 0}};
+    for (const auto& c : cases) {
+        type.Sub_haveNum(c.taken);
+        EXPECT_EQ(type.paramI_[TenantData::PARAMI_HAVENUM], c.left) << c.taken;
+    }
+}
+
+TEST_F(FacilityType, AnItemSuitsATypeByTheGoodListOrByItsKindsSuccess) {
+    TenantData& type = AddType();
+    type.itemCombi_ = {TenantData::TICOMBI_NORMAL, TenantData::TICOMBI_SUCCESS, TenantData::TICOMBI_FAIL};
+    type.itemCombi_data_good_ = {7};
+    ItemData item;
+    item.xls_baseParam_ = {0, 0, 0};
+    const struct {
+        int id, kind;
+        bool good;
+    } cases[] = {{1, 1, true}, {1, 0, false}, {1, 2, false}, {7, 2, true}};
+    for (const auto& c : cases) {
+        item.id_ = c.id;
+        item.xls_baseParam_[ItemData::XLS_BASEPARAMIDX_TYPE] = c.kind;
+        EXPECT_EQ(type.Is_itemUse_good(item), c.good) << c.id << " " << c.kind;
+    }
+}
+
+TEST_F(FacilityType, ALeavingMemberGivesAnUnfoundTypeWithinHisWarPotential) {
+    const auto gift = [&](int state, int spProc, int least) -> TenantData& {
+        TenantData& type = AddType();
+        type.state_ = state;
+        type.spProcTypeFlag_ = spProc;
+        type.xls_setParam_ = {least};
+        return type;
+    };
+    gift(TenantData::STATE_FINDED, TenantData::SPPROCTYPE_WITHDRAWAL, 0);
+    gift(TenantData::STATE_UNFINDED, TenantData::SPPROCTYPE_INITMAP_INVERSION, 0);
+    TenantData& given = gift(TenantData::STATE_UNFINDED, TenantData::SPPROCTYPE_WITHDRAWAL, 100);
+
+    EXPECT_EQ(TenantData::Get_tenantData_fromWarPotensial(99), nullptr);
+    EXPECT_EQ(TenantData::Get_tenantData_fromWarPotensial(100), &given);
+    EXPECT_EQ(given.state_, TenantData::STATE_HAVE);
+    EXPECT_EQ(TenantData::Get_tenantData_fromWarPotensial(1000), nullptr);
+}
+
+TEST_F(FacilityType, RoadIsNeverRecommended) {
+    TenantData::Build({0, 0}, AddType(0, TenantData::FLAG_PRACTICE_GROUND).id_, 0, false, false, true);
+    TenantData& shop = AddType();
+    EXPECT_TRUE(shop.Is_associationRecommend());
+    shop.type_ = TenantData::TYPE_ROAD;
+    EXPECT_FALSE(shop.Is_associationRecommend());
+}
+
+TEST_F(FacilityType, ADormitoryWhosePieceIsHeldIsRecommendedUntilOneStands) {
+    TenantData::Build({0, 0}, AddType(0, TenantData::FLAG_PRACTICE_GROUND).id_, 0, false, false, true);
+    TenantData& dormitory = AddType(0, TenantData::FLAG_DORMITORY);
+    dormitory.Add_haveNum(1);
+    const TenantData& shop = AddType();
+    EXPECT_TRUE(dormitory.Is_associationRecommend());
+    EXPECT_FALSE(shop.Is_associationRecommend());
+    Place(dormitory, {4, 4});
+    EXPECT_TRUE(shop.Is_associationRecommend());
+}
+
+TEST_F(FacilityType, ATabRecommendsItsFirstInOrderAmongTheFoundBuildableTypes) {
+    TenantData::Build({0, 0}, AddType(0, TenantData::FLAG_PRACTICE_GROUND).id_, 0, false, false, true);
+    const auto row = [&](int order, int state, int flags, int category) -> const TenantData& {
+        TenantData& type = AddType(0, flags);
+        type.state_ = state;
+        type.buildCategory_ = category;
+        type.buildCategoryOrder_ = order;
+        return type;
+    };
+    constexpr int HAVE = TenantData::STATE_HAVE;
+    constexpr int BUILDABLE = TenantData::FLAG_BUILDABLE;
+    constexpr int STUDY = TenantData::BUILD_CATEGORY_STUDY;
+    const TenantData& late = row(5, HAVE, BUILDABLE, STUDY);
+    const TenantData& tied = row(3, HAVE, BUILDABLE, STUDY);
+    const TenantData& lastTied = row(3, HAVE, BUILDABLE, STUDY);
+    row(1, TenantData::STATE_UNFINDED, BUILDABLE, STUDY);
+    row(1, HAVE, 0, STUDY);
+    const TenantData& sports = row(1, HAVE, BUILDABLE, TenantData::BUILD_CATEGORY_SPORTS);
+    const TenantData& secondOfTwo = row(0, HAVE, BUILDABLE, TenantData::BUILD_CATEGORY_SPORTS);
+
+    for (const TenantData* type : {&late, &tied, &sports})
+        EXPECT_FALSE(TenantData::Is_associationRecommend_buildCategory(STUDY, *type)) << type->id_;
+    EXPECT_TRUE(TenantData::Is_associationRecommend_buildCategory(STUDY, lastTied));
+    EXPECT_TRUE(
+        TenantData::Is_associationRecommend_buildCategory(TenantData::BUILD_CATEGORY_SPORTS, secondOfTwo));
+    EXPECT_TRUE(
+        TenantData::Is_associationRecommend_buildCategory(TenantData::BUILD_CATEGORY_EQUIPMENT, late));
+}
+
+TEST_F(FacilityType, AnExtensionMovesTheGateAlongItsEdgeAndReopensAGateThatWasOpen) {
+    AddRows(apdat.extendData_, {"0\tEast\t0\t0\t0&0\t3\t2\t500\t\t2\t0"});
+    ExtendData& east = apdat.extendData_[0];
+    MapMain::extendBaseAddressList_ = {{6, 2}};
+    EXPECT_EQ(east.Get_extendAddressList(), (Vector<Point>{{4, 2}, {5, 2}, {6, 2}, {4, 3}, {5, 3}, {6, 3}}));
+
+    MapchipMainData::data_schoolGate_rb_left = &apdat.mapchipMainData_[CORNER];
+    MapchipMainData::data_outBaseMapchipData = &apdat.mapchipMainData_[PATH];
+    MapchipMainData::data_schoolGate_rb_right = &apdat.mapchipMainData_[RIGHT_WALL];
+    const struct {
+        int before;
+        bool reopens;
+    } gates[] = {{SchoolManager::SCHOOLGATESTATE_CLOSE, false},
+                 {SchoolManager::SCHOOLGATESTATE_CLOSE_TO_OPEN, true},
+                 {SchoolManager::SCHOOLGATESTATE_OPEN, true},
+                 {SchoolManager::SCHOOLGATESTATE_OPEN_TO_CLOSE, false}};
+    for (const auto& c : gates) {
+        school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE] = c.before;
+        east.Proc_extend_buildSchoolGate(3, 1);
+        const int after = school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE];
+        EXPECT_EQ(after == SchoolManager::SCHOOLGATESTATE_CLOSE_TO_OPEN, c.reopens) << c.before;
+    }
+    Vector<int> gate;
+    for (int y = 2; y <= 7; ++y) gate.Add(TileAt(4, y).GetMapchipMainData()->id_);
+    EXPECT_EQ(gate, (Vector<int>{LAWN, CORNER, PATH, PATH, RIGHT_WALL, LAWN}));
+}
+
+TEST_F(FacilityType, AnExtensionRunsOnItsScreenAndEndsDoneWithItsAdviceOnce) {
+    AddRows(apdat.extendData_,
+            {"0\tWest\t0\t0\t0&0\t2\t2\t500\t\t0\t0", "1\tEast\t1\t0\t0&0\t2\t2\t500\t\t0\t0"});
+    ExtendData& east = apdat.extendData_[1];
+    for (int time = 1; time <= 2; ++time) {
+        udat.Proc_extend(east);
+        EXPECT_EQ(udat.paramI_[UserData::PARAMI_EXTENDDATAID], 1);
+        EXPECT_EQ(apdat.frmRodovovi_->state_, RodovoviForm::STATE_EXTEND);
+        udat.End_extend();
+        EXPECT_EQ(east.paramI_[ExtendData::PARAMI_ACT], 1);
+        EXPECT_EQ(apdat.extendData_[0].paramI_[ExtendData::PARAMI_ACT], 0);
+        EXPECT_EQ(apdat.frmRodovovi_->state_, RodovoviForm::STATE_MAIN);
+        EXPECT_EQ(apdat.eventNum_[AppData::EVENT_EXTEND_FINISH], time);
+        EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_EXTEND_FINISH], 1);
+    }
 }
 
 }  // namespace

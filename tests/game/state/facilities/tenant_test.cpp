@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/seb.h"
+#include "framework/graphics/text_layout.h"
 #include "framework/io/resource_manager.h"
 #include "game/state/facilities/campus.h"
 #include "game/world/player.h"
@@ -98,7 +99,7 @@ TEST_F(Facility, HintsAtItsFirstWaitingItemOnceNoWalkerIsNextToIt) {
     Run(*tenant, 1);
     EXPECT_EQ(hinted(), std::pair(false, false)) << "no item waits";
 
-    Waiting(*tenant) = 2;
+    Waiting(*tenant) = 1;
     tenant->orderPlayerList_.Add(std::make_shared<Player>());
     Run(*tenant, 1);
     EXPECT_EQ(hinted(), std::pair(false, false)) << "a walker queues";
@@ -450,6 +451,82 @@ TEST_F(Facility, ALevelUpMarkKeepsClearOfTheDisplayOfWhoUsesTheFacility) {
                                               origin.y - (sign.y + sign.height / 2 - display->y), touched);
             EXPECT_EQ(touched, tenant) << c.what << ", " << count;
         }
+    }
+}
+
+TEST_F(Facility, TheRingOfItsBonusAreaFadesOutSixteenFramesAfterItStarts) {
+    const auto tenant = Place(AddType(), {2, 2});
+    int& framesLeft = tenant->param_.ints[Tenant::PARAMI_BUILDBONUSAROUND_CNT];
+    tenant->Start_buildAroundBonusEff();
+    EXPECT_EQ(framesLeft, 16);
+    Run(*tenant, 15);
+    EXPECT_EQ(framesLeft, 1);
+    Run(*tenant, 2);
+    EXPECT_EQ(framesLeft, 0);
+    tenant->Start_buildAroundBonusEff();
+    EXPECT_EQ(framesLeft, 16);
+}
+
+TEST_F(Facility, WaitingItemsHopOnTheFramesOfAnIdleFacilityAndItsPointsStayPut) {
+    const auto tenant = WithItemsWaiting(1);
+    int* counts = &tenant->param_.ints[0];
+    const int hopBefore = counts[Tenant::PARAMI_TENANTUSE_GETBONUS_CNT];
+    Run(*tenant, 5);
+    EXPECT_EQ(counts[Tenant::PARAMI_TENANTUSE_GETBONUS_CNT], hopBefore + 5);
+    EXPECT_EQ(counts[Tenant::PARAMI_TENANTUSE_GETPOINT_CNT], 0);
+}
+
+TEST_F(Facility, ASingleItemFliesWithASparkleAndIsHandedOverAsOneWithTheFirstCollectionsAdvice) {
+    const auto tenant = WithItemsWaiting(1);
+    apdat.ExecEvent(AppData::EVENT_INIT_TENANT_BONUSITEM);
+    AppData::effect_.Clear();
+    tenant->Proc_getTenantBonusItem();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_TENANT_BONUSITEM_GET], 1);
+    Run(*tenant, 1);
+    const Point from = tenant->GetPictureSpos() + Point{0, Tenant::TENANTUSE_BONUSITEM_OY_SPOS[0]};
+    // The icon rises, so its height is kept in hundredths of a pixel.
+    Vector<std::tuple<int, int, int, Vector<int>>> shown;
+    for (const ScreenEffect& effect : AppData::effect_) {
+        const int hundredths = effect.id == AppData::EFID_RODOVOVI_GET_ICON ? 100 : 1;
+        shown.Add({effect.id, effect.x - from.x, effect.y - from.y * hundredths, effect.values});
+    }
+    EXPECT_EQ(shown, (Vector<std::tuple<int, int, int, Vector<int>>>{
+                         {AppData::EFID_RODOVOVI_GET_ICON, 0, 0, {SubForm::ICON_ITEMDATA, 0}},
+                         {AppData::EFID_RODOVOVI_KIRAN, 0, 4, {0}}}));
+
+    Run(*tenant, 40);
+    EXPECT_EQ(Stock(), 1);
+    EXPECT_EQ(tenant->param_.ints[Tenant::PARAMI_GETBONUS_EFF_STATE], Tenant::GETBONUS_EFFSTATE_NONE);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_GET_ITEM);
+    EXPECT_EQ(apdat.popupMessages_[0].intAry, Vector<int>{0});
+    EXPECT_EQ(apdat.itemData_[0].paramI_[ItemData::PARAMI_GETINFO], 1);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_TENANT_BOUNSITEM_GETNUM], 1);
+
+    Waiting(*tenant) = 1;
+    tenant->Proc_getTenantBonusItem();
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_TENANT_BONUSITEM_GET], 1);
+}
+
+TEST_F(Facility, CollectingAllTellsHowManyItemsCameFromEveryFacilityAndNothingWhenNoneWaits) {
+    const auto first = WithItemsWaiting(2);
+    Waiting(*Place(AddType(), {6, 6})) = 1;
+    const struct {
+        int total;
+        const char* told;
+    } cases[] = {{3, "3"}, {1, "1"}, {0, nullptr}};
+    for (const auto& c : cases) {
+        Waiting(*first) = c.total == 1 ? 1 : Waiting(*first);
+        const int before = Stock();
+        apdat.ClearPopupMessages();
+        Tenant::Proc_getBonusItem_collectAll();
+        EXPECT_EQ(Stock() - before, c.total);
+        ASSERT_EQ(apdat.popupMessages_.Size(), c.told ? 1 : 0) << c.total;
+        if (!c.told) continue;
+        EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_GET_ITEM_ALL);
+        EXPECT_NE(apdat.popupMessages_[0].textLayout->GetText().find(std::string(">") + c.told + "<"),
+                  std::string::npos)
+            << c.total;
     }
 }
 

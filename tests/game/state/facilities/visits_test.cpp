@@ -158,6 +158,8 @@ TEST_F(Visit, AUserStandsStillAtAStopIsShownAtAFacilityThatShowsItAndIsHiddenEls
         const auto group = AddGroup(2);
         tenant->SetTenantIn(*group[0]);
         group[0]->paramI_[Player::PARAMI_SEBCNT] = 5;
+        // A leader that comes in hidden is shown again where the facility shows its users.
+        if (c.useType == TenantData::USETYPE_TENANTIN) group[0]->OnFlag(Player::FLAG_NOTDISP);
         Run(*tenant, 1);
         EXPECT_EQ(!group[0]->CheckFlag(Player::FLAG_NOTDISP), c.leaderShown) << &c - cases;
         EXPECT_EQ(!group[1]->CheckFlag(Player::FLAG_NOTDISP), c.memberShown) << &c - cases;
@@ -738,6 +740,36 @@ TEST_F(Visit, MealAndEquipmentCountTowardUpkeepOnlyWhenPaidFor) {
     EXPECT_EQ(dormitory->Get_dormitory_upKeepCost(false), 230);
     EXPECT_EQ(dormitory->Get_dormitory_upKeepCost(true), 200);
     EXPECT_EQ(dormitory->Get_dormitoryBonusParam(ParamUpTypes::PARAMUPTYPE_STATUSPARAM, 0, true), 0);
+}
+
+TEST_F(Visit, AWalkerWithoutAGroupIsNeitherRefreshedNorCountedAndTheLeastRateStillRefreshes) {
+    TenantData& type = AddType();
+    type.recoverPhysicalRate_ = 1;
+    const auto tenant = Place(type, {2, 2});
+    const auto alone = AddGroup(1)[0];
+    alone->group_.reset();
+    tenant->SetTenantIn(*alone);
+    Run(*tenant, 82);
+    ASSERT_TRUE(tenant->usePlayerList_.IsEmpty());
+    EXPECT_EQ(Strength(*alone), 500);
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 0);
+
+    const auto group = AddGroup(1);
+    tenant->SetTenantIn(*group[0]);
+    Run(*tenant, 82);
+    EXPECT_EQ(Strength(*group[0]), 510);
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 1);
+}
+
+TEST_F(Visit, EveryoneInTheSchoolBuildingIsHiddenFromTheLastToTheFirst) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    type.useType_ = TenantData::USETYPE_SCHOOL;
+    const auto building = Place(type, {5, 5});
+    const auto pupils = Vector<std::shared_ptr<Player>>{AddGroup(1)[0], AddGroup(1)[0], AddGroup(1)[0]};
+    for (const auto& pupil : pupils) building->usePlayerList_.Add(pupil);
+    Run(*building, 1);
+    for (int i = 0; i < pupils.Size(); ++i) EXPECT_TRUE(pupils[i]->CheckFlag(Player::FLAG_NOTDISP)) << i;
 }
 
 }  // namespace
