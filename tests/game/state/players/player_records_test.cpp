@@ -23,6 +23,30 @@ TEST_F(PlayerRecords, AveragesAddTodayToTheCareerAndNeverDivideByZero) {
     EXPECT_EQ(student.digestP_, (Array{333, 0, 0, 0, 2, 1, 0, 0}));
 }
 
+TEST_F(PlayerRecords, TheHighlightSnapshotTakesEachFigureFromItsOwnRecord) {
+    P& student = AddStudent();
+    for (int id = 0; id < P::MATCHRECORD_MAX; ++id) {
+        student.totalRecord_[id] = 100 + id;
+        student.todayRecord_[id] = 200 + id;
+    }
+    student.todayRecord_[P::MATCHRECORD_BATTINGNUM] = 8;
+    student.todayRecord_[P::MATCHRECORD_HITNUM] = 3;
+    student.Update_digestParam();
+    const struct {
+        int slot, value;
+    } rows[] = {
+        {P::DIGESTP_TOTALR_BATTINGRATE, 375},
+        {P::DIGESTP_TOTALR_HOMERUNNUM, 100 + P::MATCHRECORD_HOMERUNNUM},
+        {P::DIGESTP_TOTALR_STOLENBASENUM, 100 + P::MATCHRECORD_STOLENBASENUM},
+        {P::DIGESTP_TOTALR_GETSCORE, 100 + P::MATCHRECORD_GETSCORE},
+        {P::DIGESTP_TODAYR_BATTINGNUM, 8},
+        {P::DIGESTP_TODAYR_HITNUM, 3},
+        {P::DIGESTP_TODAYR_GETSCORE, 200 + P::MATCHRECORD_GETSCORE},
+        {P::DIGESTP_TODAYR_BONTAI, 200 + P::MATCHRECORD_BONTAI},
+    };
+    for (const auto& row : rows) EXPECT_EQ(student.digestP_[row.slot], row.value) << row.slot;
+}
+
 TEST_F(PlayerRecords, RecentRowsAreSnapshotsOfTheCareer) {
     P& student = AddStudent();
     for (const int hits : {1, 2, 4}) {
