@@ -218,6 +218,15 @@ TEST_F(TrophyTest, CelebrationsFollowTheirTables) {
                   std::tuple(c.row, c.frame, c.ax, c.airborne, c.flag))
             << &c - cases;
     }
+    // The tossed figure rises 25 pixels at most over the 15 frames of its hop: 23 five frames in.
+    EXPECT_EQ(TrophyData::Get_trophyBonus_charaAnimeParam(TOSS, 10, 2, 5).ay, -23);
+    // A figure alone faces the front; of two, the right one turns.
+    const auto facing = [](int figure, int figures) {
+        return TrophyData::Get_trophyBonus_charaAnimeParam(TrophyData::GLADTYPE_CHEER_FACE_EACH_OTHER, 0,
+                                                           figure, figures)
+            .charaAnimeDataId;
+    };
+    EXPECT_EQ(std::tuple(facing(0, 1), facing(0, 2), facing(1, 2)), std::tuple(50, 50, 51));
 }
 
 TEST_F(TrophyTest, EachBattingFeatIsItsOwnTrophy) {
