@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "online/net/net_receiver.h"
 #include "online/net/packet_opcode.h"
 #include "online/publisher/game_data_manager.h"
 #include "protocol/game.pb.h"
@@ -86,6 +87,53 @@ TEST_F(Registry, BindsEachOpcodeToTheMessageItCarries) {
     EXPECT_TRUE(registry.IsSequence(C2GS_LOGIN_GAME_SERVER_REQ));
     EXPECT_FALSE(registry.IsSequence(C2GS_RECONNECT_REQ));
     EXPECT_FALSE(Packet::Parse(0x1009, Bytes{0x08, 0x01}));
+}
+
+TEST_F(Registry, EveryAnswerOpcodeCarriesItsMessageToItsHandler) {
+    using R = NetReceiver;
+    const struct {
+        int32_t opcode;
+        const char* type;
+        void (R::*handler)(const Packet&);
+        bool ordered;
+    } rows[] = {
+        {0x6001, "protocol.LS2C_Login_Challenge_Res", &R::ReceiveLoginChallenge, false},
+        {0x6002, "protocol.LS2C_Login_Proof_Res", &R::ReceiveLoginProof, false},
+        {0x6003, "protocol.LS2C_Confirm_Server_Res", &R::ReceiveLoginConfirmGameServer, false},
+        {0x6004, "protocol.LS2C_Account_Bind_Res", &R::ReceiveUserBinding, false},
+        {0x6005, "protocol.LS2C_Account_Unbind_Res", &R::ReceiveUserUnbinding, false},
+        {0x6006, "protocol.LS2C_Channel_And_Version_Res", &R::ReceiveCheckChannelAndVersion, false},
+        {0x6007, "protocol.LS2C_Verify_Session_Res", &R::ReceiveTh3PlatformVerifySession, false},
+        {0x6008, "protocol.LS2C_Login_Game_Notify_Res", &R::ReceiveLoginAnnouncement, false},
+        {0x1007, "protocol.GS2C_Heartbeat_Res", &R::ReceiveHeartBeat, false},
+        {0x1002, "protocol.GS2C_Enter_Game_Res", &R::ReceiveEnterGameServer, true},
+        {0x1006, "protocol.GS2C_Reconnection_Res", &R::ReceiveReConnectGameServer, false},
+        {0x1008, "protocol.GS2C_Check_Player_Name_Res", &R::ReceiveCheckPlayerName, false},
+        {0x1001, "protocol.GS2C_Create_Player_Res", &R::ReceiverCreatePlayer, true},
+        {0x2004, "protocol.GS2C_OSS_Get_Bucket_Key_Res", &R::ReceiveBucketKey, false},
+        {0x2002, "protocol.GS2C_OSS_Get_Bucket_Res", &R::ReceiveGetScord, false},
+        {0x2001, "protocol.GS2C_OSS_Put_Bucket_Res", &R::ReceivePutBucket, false},
+        {0x2003, "protocol.GS2C_OSS_Del_Bucket_Res", &R::ReceiveDelScordResult, false},
+        {0x2005, "protocol.GS2C_OSS_Notify_End_Res", &R::ReceiveSaveCheckResult, false},
+        {0x1004, "protocol.GS2C_Manager_Kick_Out_Res", &R::ReceiverManagerKickout, false},
+        {0x2501, "protocol.Send_Player_Role", &R::Receiveplayerrole, false},
+        {0x2502, "protocol.Send_Player_Wealth", &R::Receiveplayerwealth, false},
+        {0x1003, "protocol.GS2C_Multiple_Login_Res", &R::OnMultiplePlayerLogin, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(registry.MessageTypeOf(row.opcode), row.type) << std::hex << row.opcode;
+        EXPECT_TRUE(registry.Handlers().count(row.opcode)) << std::hex << row.opcode;
+        EXPECT_EQ(registry.IsSequence(row.opcode), row.ordered) << std::hex << row.opcode;
+        int declared = 0;
+        for (const auto& declaration : R::Declarations()) {
+            if (declaration.attribute.PacketOpcodeID != row.opcode) continue;
+            ++declared;
+            EXPECT_TRUE(declaration.method == row.handler)
+                << std::hex << row.opcode << " " << declaration.name;
+        }
+        EXPECT_EQ(declared, 1) << std::hex << row.opcode;
+    }
+    EXPECT_EQ(R::Declarations().size(), std::size(rows));
 }
 
 TEST_F(Registry, PendingOrderedRequestsAreSentAgainInTheirOrderAndStayPending) {

@@ -15,12 +15,55 @@ TEST_F(PlayerRecords, AveragesAddTodayToTheCareerAndNeverDivideByZero) {
     EXPECT_EQ(student.Get_pitcher_deffenceRate(0, 1), 99.99f);
     student.Add_allRecord(P::ALLRECORD_PITCHER_OUTNUM, 20);
     EXPECT_EQ(student.Get_pitcher_deffenceRate(7, 3), 3.f);
+    // Runs given up over the career count; strikeouts do not.
+    student.Add_allRecord(P::ALLRECORD_PITCHER_ENEMYSCORENUM, 6);
+    student.Add_allRecord(P::ALLRECORD_PITCHER_STRIKE3OUTNUM, 4);
+    EXPECT_EQ(student.Get_pitcher_deffenceRate(7, 3), 9.f);
 
     student.Add_allRecord(P::ALLRECORD_BATTER_BATTINGNUM, 1);
     student.AddMatchRecord(P::MATCHRECORD_BATTINGNUM, 2);
     student.AddMatchRecord(P::MATCHRECORD_HITNUM, 1);
     student.Update_digestParam();
     EXPECT_EQ(student.digestP_, (Array{333, 0, 0, 0, 2, 1, 0, 0}));
+}
+
+TEST_F(PlayerRecords, TheHighlightSnapshotTakesEachFigureFromItsOwnRecord) {
+    P& student = AddStudent();
+    for (int id = 0; id < P::MATCHRECORD_MAX; ++id) {
+        student.totalRecord_[id] = 100 + id;
+        student.todayRecord_[id] = 200 + id;
+    }
+    student.todayRecord_[P::MATCHRECORD_BATTINGNUM] = 3;
+    student.todayRecord_[P::MATCHRECORD_HITNUM] = 2;
+    student.Update_digestParam();
+    const struct {
+        int slot, value;
+    } rows[] = {
+        {P::DIGESTP_TOTALR_BATTINGRATE, 666},
+        {P::DIGESTP_TOTALR_HOMERUNNUM, 100 + P::MATCHRECORD_HOMERUNNUM},
+        {P::DIGESTP_TOTALR_STOLENBASENUM, 100 + P::MATCHRECORD_STOLENBASENUM},
+        {P::DIGESTP_TOTALR_GETSCORE, 100 + P::MATCHRECORD_GETSCORE},
+        {P::DIGESTP_TODAYR_BATTINGNUM, 3},
+        {P::DIGESTP_TODAYR_HITNUM, 2},
+        {P::DIGESTP_TODAYR_GETSCORE, 200 + P::MATCHRECORD_GETSCORE},
+        {P::DIGESTP_TODAYR_BONTAI, 200 + P::MATCHRECORD_BONTAI},
+    };
+    for (const auto& row : rows) EXPECT_EQ(student.digestP_[row.slot], row.value) << row.slot;
+}
+
+TEST_F(PlayerRecords, AnAuraStartsWithItsCountsAtZeroAndEndsAsNone) {
+    P& student = AddStudent();
+    student.paramI_[P::PARAMI_AURA_FUKIDASHI] = 4;
+    student.paramI_[P::PARAMI_AURA_PITCHER_MATCHNUM] = 3;
+    const int schoolYear = student.paramI_[P::PARAMI_SCHOOLYEAR];
+    student.Start_matchAura(P::AURAID_BLUE);
+    EXPECT_EQ(
+        std::tuple(student.Get_matchAuraId(), student.paramI_[P::PARAMI_AURA_FUKIDASHI],
+                   student.paramI_[P::PARAMI_AURA_PITCHER_MATCHNUM], student.paramI_[P::PARAMI_SCHOOLYEAR]),
+        std::tuple(2, 0, 0, schoolYear));
+    student.End_matchAura();
+    EXPECT_EQ(std::tuple(student.Get_matchAuraId(), student.paramI_[P::PARAMI_AURA_FUKIDASHI]),
+              std::tuple(0, 0));
 }
 
 TEST_F(PlayerRecords, RecentRowsAreSnapshotsOfTheCareer) {
@@ -79,7 +122,12 @@ TEST_F(PlayerRecords, AchievementsReadTodaysAtBats) {
                  {{0, 1, 2, 8}, 0, {}},
                  {{2, 3, 0, 1}, 5, {true, false, false, false}},
                  {{10, 7, 4}, 2, {false, true, true, false}},
-                 {{4, 5}, 3, {false, false, false, true}}};
+                 {{4, 5}, 3, {false, false, false, true}},
+                 // A cycle wants a single, a double, a triple and a home run of any kind.
+                 {{1, 2, 6}, 2, {false, false, false, false}},
+                 {{0, 2, 6}, 2, {false, false, false, false}},
+                 {{0, 1, 6}, 2, {false, false, false, false}},
+                 {{6, 2, 1, 0}, 1, {true, false, true, true}}};
     for (const auto& c : cases) {
         leadoff.todayRecord_aryList_.Clear();
         for (const int result : c.results) leadoff.AddTodayRecord(result, 0);

@@ -197,6 +197,36 @@ TEST_F(ScheduleTest, AutomaticEntryBooksTheNextHoldingOfAnOpenTournament) {
     EXPECT_EQ(udat.tournamentEntryList_, (Vector<TournamentEntry>{{SUMMER2, 2, 7, 10, 0}}));
 }
 
+TEST_F(ScheduleTest, AutomaticEntryIntoTheNationalsAndTheAutumnGradesUsesUpAPlace) {
+    // Summer G3 and autumn G1 and G2 need a place won by a script and use it up; the rest need none.
+    const struct {
+        Formal cup;
+        bool needsPlace;
+    } rows[] = {{SUMMER3, true},  {AUTUMN1, true},    {AUTUMN2, true}, {AUTUMN3, false},
+                {SPRING3, false}, {WORLD_CUP, false}, {TOP_CUP, false}};
+    SetDate(0, 10);
+    for (const auto& row : rows) {
+        T& cup = Cup(row.cup);
+        for (const int places : {0, 1}) {
+            udat.tournamentEntryList_.Clear();
+            cup.paramI_[T::PARAMI_JOINABLE_NUM] = places;
+            udat.Proc_tournamentAutoEntry(false, &cup);
+            const bool entered = Entered() == Vector<int>{row.cup};
+            EXPECT_EQ(entered, places > 0 || !row.needsPlace) << row.cup << " " << places;
+            EXPECT_EQ(cup.paramI_[T::PARAMI_JOINABLE_NUM], row.needsPlace && places > 0 ? places - 1 : places)
+                << row.cup;
+        }
+    }
+}
+
+TEST_F(ScheduleTest, AnEntryLaterInTheDayGoesBehindTheEarlierOnesOfItsMonth) {
+    T& morning = AddPractice(50);
+    T& afternoon = AddPractice(50);
+    udat.Entry_tournament(morning, 1, 6, 12, 0);
+    udat.Entry_tournament(afternoon, 1, 6, 14, 0);
+    EXPECT_EQ(Entered(), (Vector<int>{morning.id_, afternoon.id_}));
+}
+
 TEST_F(ScheduleTest, ALoadOnAnAugustMorningRestoresAPlaceInTheNationals) {
     SetDate(0, 7);
     udat.tournamentJoinInfo_[UserData::TOURNAMENTJOININFO_11_RESULT_T_SU2] =
@@ -402,12 +432,15 @@ TEST_F(ScheduleTest, TheMenuCountsTheOffersOfThisMonthAndTheNextTwoWithoutAsking
     apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
     SetDate(0, 3);
     SetHour(12);
-    // April is this month: its offer at 11 is past, and March's was last month.
-    const struct { int month, hour; } offers[] = {{3, 10}, {4, 11}, {4, 13}, {5, 10}, {6, 10}, {7, 10}};
+    // April is this month: its offer at 11 is past, and March's was last month; June, the last month shown,
+    // has two at rising hours.
+    const struct {
+        int month, hour;
+    } offers[] = {{3, 10}, {4, 11}, {4, 13}, {5, 10}, {6, 10}, {6, 12}, {7, 10}};
     for (const auto& offer : offers)
         udat.Add_tournamentSchedule(AddPractice(50), 1, offer.month, offer.hour, 0);
     const auto events = apdat.eventNum_;
-    EXPECT_EQ(udat.Get_joinAbleTournamentNum(), 3);
+    EXPECT_EQ(udat.Get_joinAbleTournamentNum(), 4);
     EXPECT_EQ(apdat.eventNum_, events);
 }
 

@@ -193,22 +193,40 @@ TEST_F(TrophyTest, CelebrationsFollowTheirTables) {
         family->id_ *= 10;
     }
     constexpr int TOSS = TrophyData::GLADTYPE_CARRY_ON_SHOULDER;
+    constexpr int GLAD = 0x2000;
     const struct {
         int kind, count, figure, row, frame, ax;
         bool airborne;
-    } cases[] = {{TrophyData::GLADTYPE_CHEER, 6, 0, 50, 1, 0, false},
-                 {TrophyData::GLADTYPE_ROTATE, 35 + 29, 0, 53, 1, 0, false},
-                 {TrophyData::GLADTYPE_BATTING, 500, 0, 130, 3, 0, false},
-                 {TrophyData::GLADTYPE_CHEER_FACE_EACH_OTHER, 0, 2, 51, 0, 0, false},
-                 {TOSS, 12, 2, 40, 1, 0, true},
-                 {TOSS, 12, 0, 50, 1, 8, false},
-                 {TOSS, 25, 3, 61, 1, -5, false}};
+        int flag;
+    } cases[] = {{TrophyData::GLADTYPE_CHEER, 6, 0, 50, 1, 0, false, GLAD},
+                 {TrophyData::GLADTYPE_ROTATE, 35 + 29, 0, 53, 1, 0, false, GLAD},
+                 {TrophyData::GLADTYPE_CRY, 6, 0, 100, 1, 0, false, 0},
+                 {TrophyData::GLADTYPE_CRY, 12, 3, 100, 0, 0, false, 0},
+                 {TrophyData::GLADTYPE_BATTING, 500, 0, 130, 3, 0, false, 0},
+                 {TrophyData::GLADTYPE_BATTING, 2, 0, 0, 0, 0, false, 0},
+                 {TrophyData::GLADTYPE_PITCHING, 500, 0, 120, 3, 0, false, 0},
+                 {TrophyData::GLADTYPE_PITCHING, 25, 1, 120, 1, 0, false, 0},
+                 {TrophyData::GLADTYPE_CHEER_FACE_EACH_OTHER, 0, 2, 51, 0, 0, false, GLAD},
+                 {TrophyData::GLADTYPE_CHEER_FACE_EACH_OTHER, 6, 1, 50, 1, 0, false, GLAD},
+                 {TOSS, 12, 2, 40, 1, 0, true, GLAD},
+                 {TOSS, 12, 0, 50, 1, 8, false, GLAD},
+                 {TOSS, 25, 3, 61, 1, -5, false, GLAD},
+                 {7, 6, 0, 0, 0, 0, false, 0}};
     for (const auto& c : cases) {
         const auto pose = TrophyData::Get_trophyBonus_charaAnimeParam(c.kind, c.count, c.figure, 5);
-        EXPECT_EQ(std::tuple(pose.charaAnimeDataId, pose.charaAnimeIndex, pose.ax, pose.ay < 0),
-                  std::tuple(c.row, c.frame, c.ax, c.airborne))
+        EXPECT_EQ(std::tuple(pose.charaAnimeDataId, pose.charaAnimeIndex, pose.ax, pose.ay < 0, pose.flag),
+                  std::tuple(c.row, c.frame, c.ax, c.airborne, c.flag))
             << &c - cases;
     }
+    // The tossed figure rises 25 pixels at most over the 15 frames of its hop: 23 five frames in.
+    EXPECT_EQ(TrophyData::Get_trophyBonus_charaAnimeParam(TOSS, 10, 2, 5).ay, -23);
+    // A figure alone faces the front; of two, the right one turns.
+    const auto facing = [](int figure, int figures) {
+        return TrophyData::Get_trophyBonus_charaAnimeParam(TrophyData::GLADTYPE_CHEER_FACE_EACH_OTHER, 0,
+                                                           figure, figures)
+            .charaAnimeDataId;
+    };
+    EXPECT_EQ(std::tuple(facing(0, 1), facing(0, 2), facing(1, 2)), std::tuple(50, 50, 51));
 }
 
 TEST_F(TrophyTest, EachBattingFeatIsItsOwnTrophy) {
