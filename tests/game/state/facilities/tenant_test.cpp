@@ -230,6 +230,98 @@ TEST_F(Facility, CheeringSpotsRingAGroundAndAvoidBuildingsAndTheMapsEdge) {
               (Vector<Point>{{0, 3}}));
 }
 
+TEST_F(Facility, EveryCheeringSpotOfBothGroundsLiesOnItsRowAndFacesTheGround) {
+    // (dx, dy) from the ground's anchor, and the way a cheering walker there faces.
+    struct Spot {
+        Point offset;
+        int facing;
+    };
+    const struct {
+        int pattern;
+        Point address;
+        Vector<Spot> spots;
+    } cases[] = {
+        {TenantData::MAPCHIPPATTERN_3_3,
+         {3, 1},
+         {{{-2, 3}, 1},
+          {{-1, 3}, 1},
+          {{0, 3}, 1},
+          {{1, 2}, 3},
+          {{1, 1}, 3},
+          {{1, 0}, 3},
+          {{0, -1}, 2},
+          {{-1, -1}, 2},
+          {{-2, -1}, 2},
+          {{-3, 0}, 0},
+          {{-3, 1}, 0},
+          {{-3, 2}, 0}}},
+        {TenantData::MAPCHIPPATTERN_4_4,
+         {8, 5},
+         {{{-3, 4}, 1},
+          {{-2, 4}, 1},
+          {{-1, 4}, 1},
+          {{0, 4}, 1},
+          {{1, 3}, 3},
+          {{1, 2}, 3},
+          {{1, 1}, 3},
+          {{1, 0}, 3},
+          {{0, -1}, 2},
+          {{-1, -1}, 2},
+          {{-2, -1}, 2},
+          {{-3, -1}, 2},
+          {{-4, 0}, 0},
+          {{-4, 1}, 0},
+          {{-4, 2}, 0},
+          {{-4, 3}, 0}}},
+    };
+    for (const auto& c : cases) {
+        const auto ground = Place(AddType(c.pattern, TenantData::FLAG_PRACTICE_GROUND), c.address);
+        Vector<Point> tiles;
+        for (const Spot& spot : c.spots) {
+            tiles.Add(c.address + spot.offset);
+            EXPECT_EQ(Tenant::Get_practiceGround_cheerDirect(*ground, c.address + spot.offset), spot.facing)
+                << c.pattern << ": " << spot.offset.x << "," << spot.offset.y;
+        }
+        EXPECT_EQ(ground->Get_tenantInAddressList_practiceGroundCheer(false, false, nullptr), tiles)
+            << c.pattern;
+        // A tile of the ground itself is no cheering spot.
+        EXPECT_EQ(Tenant::Get_practiceGround_cheerDirect(*ground, c.address), -1) << c.pattern;
+    }
+}
+
+TEST_F(Facility, WalkersEnterTheSchoolBuildingByItsTwoDoorsAndAnyOtherFacilityByEachOfItsTiles) {
+    TenantData& building = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    building.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    EXPECT_EQ(Place(building, {6, 4})->Get_tenantInAddressList(), (Vector<Point>{{4, 4}, {5, 4}}));
+    EXPECT_EQ(Place(AddType(TenantData::MAPCHIPPATTERN_2_2), {3, 8})->Get_tenantInAddressList(),
+              (Vector<Point>{{2, 9}, {2, 8}, {3, 9}, {3, 8}}));
+}
+
+TEST_F(Facility, ACheeringSpotUnderAnObjectThatBlocksTheWayIsNeverTakenButOneOnARoadIs) {
+    apdat.mapchipMainData_[CORNER].spProcType_ = MapchipMainData::SPPROCTYPE_OBJECT_NOTROUTE;
+    const auto ground =
+        Place(AddType(TenantData::MAPCHIPPATTERN_3_3, TenantData::FLAG_PRACTICE_GROUND), {2, 0});
+    const TenantData& tree = AddType();
+    for (const Point spot : {Point{1, 3}, {2, 3}, {3, 2}, {3, 1}}) Place(tree, spot);
+    MapMain::GetMapchip({0, 3}).SetDataId(CORNER);
+    MapMain::GetMapchip({3, 0}).SetDataId(ROAD);
+    for (int draw = 0; draw < 8; ++draw) {
+        EXPECT_EQ(ground->Get_tenantInAddressList_practiceGroundCheer(true, false, nullptr),
+                  (Vector<Point>{{3, 0}}));
+    }
+}
+
+TEST_F(Facility, ACheerIsForTheSchoolOfOneWhoPractisesOnTheGround) {
+    const auto ground =
+        Place(AddType(TenantData::MAPCHIPPATTERN_3_3, TenantData::FLAG_PRACTICE_GROUND), {2, 2});
+    EXPECT_EQ(ground->Get_practiceCheer_playerSchoolId(), -1);
+    const auto member = std::make_shared<Player>();
+    member->paramI_[Player::PARAMI_SCHOOLID] = 7;
+    Require(ground->GetTArea()).playerList_.Add(member);
+    EXPECT_EQ(ground->Get_practiceCheer_playerSchoolId(), 7);
+    EXPECT_EQ(Place(AddType(), {6, 6})->Get_practiceCheer_playerSchoolId(), -1);
+}
+
 TEST_F(Facility, ItemsDoLessTheMoreOftenTheyAreUsed) {
     const auto tenant = Place(AddType(), {2, 2});
     const ItemData& item = apdat.itemData_[0];

@@ -1,5 +1,7 @@
 // Walkers using facilities and living in dormitories.
+#include "game/state/facilities/campus.h"
 #include "game/state/facilities/visitors.h"
+#include "game/ui/chara_anime_seb_data.h"
 #include "game/world/game_camera.h"
 #include "game/world/player.h"
 #include "game/world/school/group.h"
@@ -247,14 +249,23 @@ TEST_F(Visit, AUserShownInsideStandsOnItsSpotLooksToAndFroAndComesBackWhereItSto
     const struct {
         int act, inversion;
         Point address, spot;
-        int facing, turned, turnFrames, seb;
+        int direct, facing, turned, turnFrames, seb;
     } cases[] = {
-        {TenantData::DISPINTENANT_P_ACT01_CHEER, 0, {2, 2}, {20, 70}, 2, 3, 24, Player::SEB_CHARA_CHEER},
-        {TenantData::DISPINTENANT_P_ACT01_CHEER, 1, {6, 6}, {30, 20}, 3, 2, 24, Player::SEB_CHARA_CHEER},
-        {TenantData::DISPINTENANT_P_ACT04_WALK, 1, {2, 6}, {30, 20}, 3, 2, 16, Player::SEB_CHARA_WALK},
-        {TenantData::DISPINTENANT_P_ACT05_HELPJUMP, 0, {6, 2}, {20, 70}, 2, 3, 32, Player::SEB_CHARA_CHEER}};
+        {TenantData::DISPINTENANT_P_ACT01_CHEER, 0, {2, 2}, {20, 70}, 2, 2, 3, 24, Player::SEB_CHARA_CHEER},
+        {TenantData::DISPINTENANT_P_ACT01_CHEER, 1, {6, 6}, {30, 20}, 2, 3, 2, 24, Player::SEB_CHARA_CHEER},
+        {TenantData::DISPINTENANT_P_ACT04_WALK, 1, {2, 6}, {30, 20}, 2, 3, 2, 16, Player::SEB_CHARA_WALK},
+        {TenantData::DISPINTENANT_P_ACT05_HELPJUMP,
+         0,
+         {6, 2},
+         {20, 70},
+         2,
+         2,
+         3,
+         32,
+         Player::SEB_CHARA_CHEER},
+        {TenantData::DISPINTENANT_P_ACT00_STOP, 1, {4, 4}, {30, 20}, 0, 1, 0, 16, Player::SEB_CHARA_WALK}};
     for (const auto& c : cases) {
-        type.dispInTenant_param_ = {c.act, 2, 1, 20, 70, 0, 0};
+        type.dispInTenant_param_ = {c.act, c.direct, 1, 20, 70, 0, 0};
         const auto tenant = Place(type, c.address, c.inversion);
         Player& member = *AddGroup(1)[0];
         const Vector3D before{5, 0, 7};
@@ -265,12 +276,14 @@ TEST_F(Visit, AUserShownInsideStandsOnItsSpotLooksToAndFroAndComesBackWhereItSto
         spot.Add(c.spot.x, 0, c.spot.y);
         const int t = c.turnFrames;
         Vector<int> facing;
-        for (int frame = 1; frame <= 2 * t; ++frame) {
+        for (int frame = 1; frame <= 3 * t; ++frame) {
             tenant->Update_dispInTenant(member);
-            if (frame == 1 || frame == t - 1 || frame == t || frame == 2 * t - 1 || frame == 2 * t)
+            if (frame == 1 || frame == t - 1 || frame == t || frame == 2 * t - 1 || frame == 2 * t ||
+                frame == 3 * t)
                 facing.Add(member.paramI_[Player::PARAMI_DIRECT4]);
         }
-        EXPECT_EQ(facing, (Vector<int>{c.facing, c.facing, c.turned, c.turned, c.facing})) << &c - cases;
+        EXPECT_EQ(facing, (Vector<int>{c.facing, c.facing, c.turned, c.turned, c.facing, c.turned}))
+            << &c - cases;
         EXPECT_EQ(member.pos_, spot) << &c - cases;
         EXPECT_EQ(member.paramI_[Player::PARAMI_SEB], c.seb) << &c - cases;
         EXPECT_TRUE(member.CheckFlag(Player::FLAG_FACE_GLAD));
@@ -305,6 +318,8 @@ TEST_F(Visit, ShownInsideAMemberInPracticeWearRunsWhileOthersWalk) {
          Player::SEB_CHARA_WALK},
         {TenantData::DISPINTENANT_P_ACT03_HIRUN, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member,
          Player::SEB_CHARA_HIGHTOUCH_RUN},
+        {TenantData::DISPINTENANT_P_ACT03_HIRUN, PlayerData::CHANGEBODYIMG_TYPE_SCHOOL, &member,
+         Player::SEB_CHARA_WALK},
         {TenantData::DISPINTENANT_P_ACT02_RUN, 0, &passer, Player::SEB_CHARA_WALK},
         {99, PlayerData::CHANGEBODYIMG_TYPE_PRACTICE, &member, Player::SEB_CHARA_RUN},
         {99, 0, &passer, Player::SEB_CHARA_WALK},
@@ -316,6 +331,99 @@ TEST_F(Visit, ShownInsideAMemberInPracticeWearRunsWhileOthersWalk) {
         tenant->Update_dispInTenant(*c.walker);
         EXPECT_EQ(c.walker->paramI_[Player::PARAMI_SEB], c.seb) << &c - cases;
     }
+}
+
+TEST_F(Visit, ShownInsideAMemberSwingsAndPitchesOnTheTimingOfItsDrillWhileOthersRun) {
+    // Throwing ends its four frames at 2, 4, 6 and 30, swinging at 3, 5, 9 and 20; a drill shows the frame
+    // before each end. A swing lasts 7, 1, 1 and 15 frames and faces down right, a pitch 7, 2, 2 and 15.
+    AddRows(apdat.charaAnimeSebData_,
+            {"0\tthrow\t0\t2&4&6&30\t0\t" + std::to_string(CharaAnimeSebData::FLAG_THROWDATA),
+             "1\tswing\t0\t3&5&9&20\t0\t" + std::to_string(CharaAnimeSebData::FLAG_SWING)});
+    CharaAnimeSebData::Setting();
+    TenantData& type = AddType();
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
+    const auto tenant = Place(type, {2, 2});
+    Player& member = *AddGroup(1)[0];
+    Player passer;
+    passer.paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_STUDENT;
+    struct Shown {
+        int frame, seb, tick, facing;
+        bool operator==(const Shown&) const = default;
+    };
+    const struct {
+        int act;
+        Player* walker;
+        Vector<Shown> shown;
+    } cases[] = {
+        {TenantData::DISPINTENANT_P_ACT06_SWING,
+         &member,
+         {{2, Player::SEB_CHARA_SWING1, 2, 0},
+          {7, Player::SEB_CHARA_SWING1, 4, 0},
+          {8, Player::SEB_CHARA_SWING1, 8, 0},
+          {9, Player::SEB_CHARA_SWING1, 19, 0},
+          {24, Player::SEB_CHARA_SWING1, 2, 0}}},
+        {TenantData::DISPINTENANT_P_ACT07_PITCHING,
+         &member,
+         {{2, Player::SEB_CHARA_THROW, 1, 2},
+          {7, Player::SEB_CHARA_THROW, 3, 2},
+          {9, Player::SEB_CHARA_THROW, 5, 2},
+          {11, Player::SEB_CHARA_THROW, 29, 2},
+          {26, Player::SEB_CHARA_THROW, 1, 2}}},
+        {TenantData::DISPINTENANT_P_ACT06_SWING, &passer, {{2, Player::SEB_CHARA_WALK, 0, 2}}},
+        {TenantData::DISPINTENANT_P_ACT07_PITCHING, &passer, {{9, Player::SEB_CHARA_WALK, 0, 2}}},
+    };
+    for (const auto& c : cases) {
+        type.dispInTenant_param_ = {c.act, 2, 0, 0, 0, 0, 0};
+        Player& walker = *c.walker;
+        tenant->Init_dispInTenant(walker);
+        walker.OffFlag(Player::FLAG_FACE_GLAD);
+        Vector<Shown> shown;
+        for (int frame = 1; frame <= c.shown.LastElement().frame; ++frame) {
+            walker.paramI_[Player::PARAMI_SEBCNT] = 99;
+            tenant->Update_dispInTenant(walker);
+            EXPECT_EQ(walker.schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DISPINTENANTCNT], frame);
+            if (std::ranges::any_of(c.shown, [&](const Shown& s) { return s.frame == frame; })) {
+                shown.Add({frame, walker.paramI_[Player::PARAMI_SEB], walker.paramI_[Player::PARAMI_SEBCNT],
+                           walker.paramI_[Player::PARAMI_DIRECT4]});
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << &c - cases;
+        EXPECT_FALSE(walker.CheckFlag(Player::FLAG_FACE_GLAD)) << &c - cases;
+    }
+}
+
+TEST_F(Visit, ShownInsideAHelperHopsEightHighInTheMiddleOfEachSixteenFramesWithItsArmsUp) {
+    TenantData& type = AddType();
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
+    type.dispInTenant_param_ = {TenantData::DISPINTENANT_P_ACT05_HELPJUMP, 0, 0, 0, 0, 0, 0};
+    const auto tenant = Place(type, {2, 2});
+    Player& member = *AddGroup(1)[0];
+    tenant->Init_dispInTenant(member);
+    const struct {
+        int frame;
+        float height;
+        int tick;
+    } cases[] = {{3, 0, 0},  {4, 0, 6},  {5, 4, 6},  {6, 20 / 3.0f, 6}, {7, 8, 6},
+                 {11, 0, 6}, {12, 0, 0}, {15, 0, 0}, {16, 0, 0},        {23, 8, 6}};
+    int frame = 0;
+    for (const auto& c : cases) {
+        while (frame < c.frame) {
+            ++frame;
+            tenant->Update_dispInTenant(member);
+        }
+        EXPECT_NEAR(member.pos_.GetY(), c.height, 1e-4) << c.frame;
+        EXPECT_EQ(member.paramI_[Player::PARAMI_SEBCNT], c.tick) << c.frame;
+        EXPECT_EQ(member.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_CHEER) << c.frame;
+    }
+}
+
+TEST_F(Visit, UsersShownInsideAreDrawnJustInFrontOfTheFacilitysBaseTile) {
+    apdat.mapchipMainData_[CROSSING].addDepth_ = 7;
+    TenantData& type = AddType();
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_DRAW_TENANTUSECHARA;
+    const auto tenant = Place(type, {3, 5});
+    EXPECT_EQ(tenant->Get_dispInTenant_depth(), campus::Depth({3, 5}) + 7 + 416);
+    EXPECT_EQ(Place(AddType(), {6, 5})->Get_dispInTenant_depth(), 0);
 }
 
 TEST_F(Visit, AStudentHasOneRoomWhichMovesWithTheDormitory) {

@@ -5,7 +5,13 @@
 #include "game/state/players/manager_data.h"
 #include "game/state/players/player_data.h"
 #include "game/state/players/training_data.h"
+#include "game/state/tournaments/area_data.h"
+#include "game/state/tournaments/tournament_data.h"
+#include "game/state/tournaments/tournament_entry.h"
 #include "game/ui/mainscreen/calendar.h"
+#include "game/world/map_main.h"
+#include "game/world/mapchip_main.h"
+#include "game/world/player.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 #include "tests/support/game/facility_fixture.h"
 
@@ -84,6 +90,70 @@ TEST_F(GameClock, WindowsOpenAndCloseOnTheirMinutes) {
             if (form.Is_timeJudge(c.window) != (changes.Size() % 2 == 1)) changes.Add(minute);
         }
         EXPECT_EQ(changes, c.changes) << c.window;
+    }
+}
+
+TEST_F(GameClock, FacilitiesLightUpAtTenPastFiveAndDormitoryRoomsFromSevenToMidnight) {
+    const struct {
+        int hour, minute;
+        bool facilities, rooms;
+    } cases[] = {{6, 0, false, false},  {17, 9, false, false}, {17, 10, true, false}, {18, 59, true, false},
+                 {19, 0, true, true},   {22, 59, true, true},  {23, 59, true, true},  {24, 0, true, false},
+                 {4, 59, false, false}, {5, 0, false, false}};
+    for (const auto& c : cases) {
+        SetClock(c.hour, c.minute);
+        form.UpdateTimeDay(108);
+        const auto& now = udat.timeDay_[UserData::TIMEDAY_NOW];
+        EXPECT_EQ(now[UserData::TIMEDAY2_DISP_HOUR], c.hour) << c.hour << ":" << c.minute;
+        EXPECT_EQ(now[UserData::TIMEDAY2_DISP_MINUTE], c.minute) << c.hour << ":" << c.minute;
+        EXPECT_EQ(form.Is_tenantLight(), c.facilities) << c.hour << ":" << c.minute;
+        EXPECT_EQ(now[UserData::TIMEDAY2_TENANT_LIGHT], c.facilities ? 1 : 0) << c.hour << ":" << c.minute;
+        EXPECT_EQ(form.IsDormitoryRoomLightTimeDay(), c.rooms) << c.hour << ":" << c.minute;
+    }
+}
+
+TEST_F(GameClock, EachTenMinutesTheColonHidesForSixFramesOverTheClocksSpeed) {
+    // Speed 1 by day, 6 before dawn and 12 at night; the colon stays as it is within ten minutes.
+    const struct {
+        int hour, minute, hidden;
+    } cases[] = {{12, 10, 6}, {12, 11, 42}, {12, 0, 6}, {5, 20, 1}, {23, 50, 0}, {2, 9, 42}};
+    for (const auto& c : cases) {
+        SetClock(c.hour, c.minute, 300);
+        form.UpdateTimeDay(108);
+        form.topBar_colon_notDispCnt_ = 42;
+        SetClock(c.hour, c.minute);
+        form.UpdateTimeDay(108);
+        EXPECT_EQ(form.topBar_colon_notDispCnt_, c.hidden) << c.hour << ":" << c.minute;
+    }
+}
+
+TEST_F(GameClock, TheBusLeavesOnTheFirstHourFromItsMatchsAndALaterRoundHasItsOwnTalk) {
+    AddRow(apdat.areaData_);
+    TournamentData& cup = AddRow(apdat.tournamentData_);
+    // The match is at 10:00 in August of the first year.
+    cup.entryInfoList_ = {{1, 8, 10, 0}};
+    udat.tournamentEntryList_ = {TournamentEntry{cup.id_}};
+    constexpr int NONE = -1, FIRST = AppData::EVENT_TOURNAMENT_HOLD,
+                  LATER = AppData::EVENT_TOURNAMENT_HOLD_TOURNAMENT_2ROUND_MORE;
+    const struct {
+        int month, hour, minute, rounds, round, talk;
+    } cases[] = {
+        {6, 11, 0, 1, 0, NONE}, {7, 9, 0, 1, 0, NONE},   {7, 10, 0, 1, 0, FIRST}, {7, 10, 1, 1, 0, NONE},
+        {8, 6, 0, 1, 0, FIRST}, {7, 10, 0, 3, 0, FIRST}, {8, 6, 0, 3, 1, LATER},  {8, 6, 0, 1, 1, FIRST},
+    };
+    for (const auto& c : cases) {
+        SetDate(0, c.month);
+        cup.tournamentRoundNum_ = c.rounds;
+        cup.paramI_[TournamentData::PARAMI_ROUND] = c.round;
+        SetClock(c.hour, c.minute, 300);
+        form.UpdateTimeDay(108);
+        apdat.eventNum_[FIRST] = apdat.eventNum_[LATER] = 0;
+        TakeWindow();
+        SetClock(c.hour, c.minute);
+        form.UpdateTimeDay(108);
+        EXPECT_EQ(apdat.eventNum_[FIRST], c.talk == FIRST ? 1 : 0) << &c - cases;
+        EXPECT_EQ(apdat.eventNum_[LATER], c.talk == LATER ? 1 : 0) << &c - cases;
+        EXPECT_EQ(TakeWindow(), c.talk == NONE ? NO_WINDOW : SubForm::TYPE_TOMATCH_00_BUS) << &c - cases;
     }
 }
 
@@ -312,6 +382,81 @@ TEST_F(MonthlyUpkeep, EveryFacilityPaysItsUpkeepAsAFacilityExpense) {
     EXPECT_EQ(Money(), 1000 - 30 - 30 - 45);
     EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_TENANT].expense - expensesBefore, 105);
     EXPECT_EQ(udat.records_[4][UserData::RECORD_ID_TENANT].income, 0);
+}
+
+/// The clock over a school of 10 x 10 tiles, all of them within the gate.
+class ClockOnTheGrounds : public FacilityTest {
+protected:
+    void SetClock(int hour, int minute) {
+        const int units = hour * 18000 + minute * 300;
+        apdat.Save().ints[AppData::SAVEI_WEEK] = units / AppData::WEEK_SECOND;
+        apdat.Save().ints[AppData::SAVEI_TIME] = units % AppData::WEEK_SECOND;
+    }
+
+    /// A club member walking on the grounds.
+    Player& AddStudent(Point address) {
+        PlayerData& student = AddRow(apdat.playerData_);
+        const auto walker = std::make_shared<Player>();
+        walker->paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_PLAYER;
+        walker->paramI_[Player::PARAMI_PLAYERDATAID] = walker->paramI_[Player::PARAMI_SCHOOLID] = student.id_;
+        walker->address_ = address;
+        school.playerList_.Add(walker);
+        return *walker;
+    }
+
+    std::shared_ptr<Tenant> AddDormitory() {
+        return Place(AddType(TenantData::MAPCHIPPATTERN_2_2, TenantData::FLAG_DORMITORY), {8, 8});
+    }
+
+    RodovoviForm& form = *apdat.frmRodovovi_;
+};
+
+TEST_F(ClockOnTheGrounds, AfterTheGateClosesTheClockRunsSixTimesAsFastOnceNoDayStudentIsLeftWithin) {
+    const auto dormitory = AddDormitory();
+    MapMain::GetMapchip({0, 9}).paramI_[MapchipMain::PARAMI_INSCHOOLINFO] = 0;
+    const struct {
+        const char* who;
+        int hour, minute;
+        Point at;
+        bool resident;
+        int speed;
+    } cases[] = {
+        {"nobody", 21, 30, {}, false, 6},
+        {"a day student", 21, 30, {2, 2}, false, 1},
+        {"a day student outside the gate", 21, 30, {0, 9}, false, 6},
+        {"a resident", 21, 30, {2, 2}, true, 6},
+        {"nobody before the gate closes", 20, 59, {}, false, 1},
+    };
+    for (const auto& c : cases) {
+        school.playerList_.Clear();
+        if (c.at != Point{}) {
+            PlayerData& student = Require(AddStudent(c.at).GetPlayerData());
+            if (c.resident) dormitory->Regist_dormitoryPlayerData(student);
+        }
+        SetClock(c.hour, c.minute);
+        udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE] = c.hour * 60 + c.minute;
+        EXPECT_EQ(form.Get_timeProgress(), c.speed) << c.who;
+    }
+}
+
+TEST_F(ClockOnTheGrounds, ResidentsLeaveTheirDormitoryWhenTheClockPassesHalfPastSix) {
+    const auto dormitory = AddDormitory();
+    Player& resident = AddStudent({2, 2});
+    school.Set_group(true, {school.playerList_[0]});
+    dormitory->Regist_dormitoryPlayerData(Require(resident.GetPlayerData()));
+    const struct {
+        int hour, minute;
+        bool leave;
+    } cases[] = {{6, 30, true}, {6, 31, false}, {6, 29, false}, {5, 30, false}, {7, 30, false}};
+    for (const auto& c : cases) {
+        SetClock(c.hour, c.minute - 1);
+        form.UpdateTimeDay(108);
+        if (dormitory->usePlayerList_.IsEmpty()) dormitory->SetTenantIn(resident);
+        ASSERT_FALSE(dormitory->usePlayerList_.IsEmpty());
+        SetClock(c.hour, c.minute);
+        form.UpdateTimeDay(108);
+        EXPECT_EQ(dormitory->usePlayerList_.IsEmpty(), c.leave) << c.hour << ":" << c.minute;
+    }
 }
 
 }  // namespace
