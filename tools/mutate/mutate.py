@@ -91,10 +91,10 @@ def fields_read(lines):
     return read
 
 
-def mutants(lines, first, last, kinds, following=None):
+def mutants(lines, numbers, kinds, following=None):
     """Yields (line number, description, new line or None to drop it)."""
     read = fields_read(lines) if "swap" in kinds else {}
-    for number in range(first, last + 1):
+    for number in numbers:
         line = lines[number - 1]
         if SKIPPED.match(line):
             continue
@@ -174,7 +174,8 @@ def main():
     parser.add_argument("source")
     parser.add_argument("target", help="the test program to rebuild and run")
     parser.add_argument("--filter", default="*", help="gtest filter of the tests to run")
-    parser.add_argument("--lines", help="FIRST-LAST, the lines to change (all by default)")
+    parser.add_argument("--lines", help="FIRST-LAST, the lines to change (all by default); several ranges or "
+                        "single lines are joined with commas: 19-49,53,62")
     parser.add_argument("--kinds", default="flip,assign,drop")
     parser.add_argument("--build", default="build/release")
     parser.add_argument("--roots", default="game,online,framework",
@@ -186,13 +187,16 @@ def main():
     with open(args.source, encoding="utf-8") as f:
         original = f.read()
     lines = original.split("\n")
-    first, last = 1, len(lines)
+    numbers = range(1, len(lines) + 1)
     if args.lines:
-        first, last = (int(n) for n in args.lines.split("-"))
+        numbers = []
+        for part in args.lines.split(","):
+            first, _, last = part.partition("-")
+            numbers += [n for n in range(int(first), int(last or first) + 1) if n not in numbers]
     kinds = set(args.kinds.split(","))
     following = constant_sets(args.roots.split(","), args.source) if "swap" in kinds else {}
     if args.list:
-        for number, what, _ in mutants(lines, first, last, kinds, following):
+        for number, what, _ in mutants(lines, numbers, kinds, following):
             print(f"{args.source}:{number}: {what}")
         return
     build = ["ninja", "-C", args.build, "-j3", args.target]
@@ -202,7 +206,7 @@ def main():
 
     survivors, caught, broken = [], 0, 0
     try:
-        for number, what, changed in mutants(lines, first, last, kinds, following):
+        for number, what, changed in mutants(lines, numbers, kinds, following):
             mutant = lines[:]
             if changed is None:
                 del mutant[number - 1]
