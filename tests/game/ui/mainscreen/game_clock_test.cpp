@@ -95,20 +95,38 @@ TEST_F(GameClock, WindowsOpenAndCloseOnTheirMinutes) {
 
 TEST_F(GameClock, FacilitiesLightUpAtTenPastFiveAndDormitoryRoomsFromSevenToMidnight) {
     const struct {
-        int hour, minute;
+        int hour, minute, phase;
         bool facilities, rooms;
-    } cases[] = {{6, 0, false, false},  {17, 9, false, false}, {17, 10, true, false}, {18, 59, true, false},
-                 {19, 0, true, true},   {22, 59, true, true},  {23, 59, true, true},  {24, 0, true, false},
-                 {4, 59, false, false}, {5, 0, false, false}};
+    } cases[] = {{6, 0, 1, false, false},  {17, 9, 3, false, false}, {17, 10, 3, true, false},
+                 {18, 59, 4, true, false}, {19, 0, 5, true, true},   {22, 59, 5, true, true},
+                 {23, 59, 6, true, true},  {24, 0, 7, true, false},  {4, 59, 7, false, false},
+                 {5, 0, 0, false, false}};
     for (const auto& c : cases) {
         SetClock(c.hour, c.minute);
         form.UpdateTimeDay(108);
         const auto& now = udat.timeDay_[UserData::TIMEDAY_NOW];
         EXPECT_EQ(now[UserData::TIMEDAY2_DISP_HOUR], c.hour) << c.hour << ":" << c.minute;
         EXPECT_EQ(now[UserData::TIMEDAY2_DISP_MINUTE], c.minute) << c.hour << ":" << c.minute;
+        EXPECT_EQ(now[UserData::TIMEDAY2_TIMEDAY], c.phase) << c.hour << ":" << c.minute;
         EXPECT_EQ(form.Is_tenantLight(), c.facilities) << c.hour << ":" << c.minute;
         EXPECT_EQ(now[UserData::TIMEDAY2_TENANT_LIGHT], c.facilities ? 1 : 0) << c.hour << ":" << c.minute;
         EXPECT_EQ(form.IsDormitoryRoomLightTimeDay(), c.rooms) << c.hour << ":" << c.minute;
+    }
+}
+
+TEST_F(GameClock, TheMapIsRedrawnWhenItsLightOrTheFacilitiesLightsChangeAndWhenTheGateCloses) {
+    const struct {
+        int hour, minute;
+        bool redrawn;
+    } cases[] = {{17, 0, true},   {17, 1, false}, {17, 10, true},
+                 {17, 11, false}, {21, 0, true},  {21, 1, false}};
+    for (const auto& c : cases) {
+        SetClock(c.hour, c.minute, 300);
+        form.UpdateTimeDay(108);
+        form.isUpdateStaticRender = false;
+        SetClock(c.hour, c.minute);
+        form.UpdateTimeDay(108);
+        EXPECT_EQ(form.isUpdateStaticRender, c.redrawn) << c.hour << ":" << c.minute;
     }
 }
 
@@ -158,7 +176,14 @@ TEST_F(GameClock, TheBusLeavesOnTheFirstHourFromItsMatchsAndALaterRoundHasItsOwn
 }
 
 TEST_F(GameClock, NewGameStartsWithTheGateOpening) {
+    Saved(AppData::SAVEI_TIME) = 5000;
+    udat.timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_DISP_MINUTE] = 40;
     form.Set_initTime(6);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_MONTHCNT], 1200);
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_MONTHCNT_OLD], 1200);
+    EXPECT_EQ(form.GetTimeDayMinute(), 360);
+    EXPECT_EQ(form.GetTimeDayOldMinute(), 359);
+    EXPECT_EQ(form.GetTimeDayDispMinute(), 0);
     EXPECT_EQ(Saved(AppData::SAVEI_WEEK), 1);
     EXPECT_EQ(Saved(AppData::SAVEI_TIME), 0);
     EXPECT_EQ(form.GetTimeDayDispHour(), 6);
