@@ -18,6 +18,8 @@ struct Kept {
 
 constinit std::vector<Kept> thisFrame;
 constinit std::vector<Kept> lastFrame;
+constinit std::vector<Kept> coversThisFrame;
+constinit std::vector<Kept> coversLastFrame;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
 
@@ -32,6 +34,24 @@ bool Holds(const RectangleF& outer, const RectangleF& inner) {
 
 RectangleF Moved(const RectangleF& r, PointF by) {
     return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+/// The parts of `pieces` that `cover` leaves uncovered: for each piece it meets, the strips above and below
+/// it and those beside it between them.
+std::vector<RectangleF> Uncovered(const std::vector<RectangleF>& pieces, const RectangleF& cover) {
+    std::vector<RectangleF> left;
+    for (const RectangleF& r : pieces) {
+        if (!Meets(r, cover)) {
+            left.push_back(r);
+            continue;
+        }
+        const float top = std::max(r.top, cover.top), bottom = std::min(r.bottom, cover.bottom);
+        if (r.top < cover.top) left.emplace_back(r.left, r.top, r.right, cover.top);
+        if (cover.bottom < r.bottom) left.emplace_back(r.left, cover.bottom, r.right, r.bottom);
+        if (r.left < cover.left) left.emplace_back(r.left, top, cover.left, bottom);
+        if (cover.right < r.right) left.emplace_back(cover.right, top, r.right, bottom);
+    }
+    return left;
 }
 
 /// The shorter of two moves along one axis; none when neither is given.
@@ -58,6 +78,11 @@ void BalloonRoom::KeepOff(Graphics& g, float x, float y, float width, float heig
     thisFrame.push_back({g.GetTransRect(x, y, width, height), layer});
 }
 
+void BalloonRoom::Cover(Graphics& g, float x, float y, float width, float height) {
+    if (!g.IsGUI() || width <= 0 || height <= 0) return;
+    coversThisFrame.push_back({g.GetTransRect(x, y, width, height), layer});
+}
+
 void BalloonRoom::BeginLayer() {
     ++layer;
 }
@@ -81,7 +106,16 @@ std::vector<RectangleF> BalloonRoom::KeptOff() {
     std::vector<RectangleF> all;
     for (const std::vector<Kept>* frame : {&thisFrame, &lastFrame}) {
         for (const Kept& k : *frame) {
-            if (k.layer <= layer && std::ranges::find(all, k.rect) == all.end()) all.push_back(k.rect);
+            if (k.layer > layer) continue;
+            std::vector<RectangleF> pieces{k.rect};
+            for (const std::vector<Kept>* covers : {&coversThisFrame, &coversLastFrame}) {
+                for (const Kept& c : *covers) {
+                    if (c.layer > k.layer) pieces = Uncovered(pieces, c.rect);
+                }
+            }
+            for (const RectangleF& piece : pieces) {
+                if (std::ranges::find(all, piece) == all.end()) all.push_back(piece);
+            }
         }
     }
     return all;
@@ -90,6 +124,8 @@ std::vector<RectangleF> BalloonRoom::KeptOff() {
 void BalloonRoom::BeginFrame() {
     lastFrame = std::move(thisFrame);
     thisFrame.clear();
+    coversLastFrame = std::move(coversThisFrame);
+    coversThisFrame.clear();
     layer = 0;
 }
 

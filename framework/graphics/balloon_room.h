@@ -18,6 +18,10 @@ public:
     /// and the next: a balloon drawn before the button in a repaint goes by where it stood in the last one.
     /// Only balloons of its own layer and of those over it keep off it.
     static void KeepOff(Graphics& g, float x, float y, float width, float height);
+    /// Notes a window, in the coordinates being drawn in, that hides what lies under it in this repaint and
+    /// the next. A title or button of a layer below counts only where no window of a layer over it covers it:
+    /// what is covered cannot be seen, and a balloon need not keep off it.
+    static void Cover(Graphics& g, float x, float y, float width, float height);
     /// What is drawn from here on in this repaint lies over what was drawn before, as a window over the
     /// screen it opened on. A balloon of a layer below goes under the titles and buttons of this one, as
     /// under the rest of it, and keeps its place.
@@ -25,7 +29,8 @@ public:
     /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
     /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
     static PointF MoveClear(Graphics& g, float x, float y, float width, float height);
-    /// What balloons of the layer being drawn keep off now, in target pixels.
+    /// What balloons of the layer being drawn keep off now, in target pixels: the uncovered parts of the
+    /// titles and buttons of this layer and those below.
     static std::vector<RectangleF> KeptOff();
     static void BeginFrame();
 };

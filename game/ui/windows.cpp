@@ -17,8 +17,6 @@ namespace {
 constexpr int LAYOUT_SIZE = 240;
 constexpr int CENTER = LAYOUT_SIZE / 2;
 constexpr int TITLE_BAR_HEIGHT = 19;
-/// Kept clear on each side of a title's words.
-constexpr int TITLE_ROOM = 1;
 
 void DrawTitleBar(AppData& apdat, Graphics& g, int left, int top, int width) {
     constexpr int WIDEST_TILED = 180;
@@ -47,9 +45,6 @@ void DrawTitle(Graphics& g, const std::string& title, int top) {
     MyFormBase::PushFontSize(g, size);
     const int y = top + (13 - size) / 2 + 3;
     g.DrawString(text, CENTER, y, Graphics::ANCHOR_CENTER);
-    // Balloons keep off the title's words, and may stand on the bar beside them.
-    const int width = g.StringWidth(text);
-    framework::BalloonRoom::KeepOff(g, CENTER - width / 2 - TITLE_ROOM, y, width + 2 * TITLE_ROOM, size);
     MyFormBase::BackFontSize(g);
 }
 
@@ -80,9 +75,13 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const std:
     }
     DrawRect(g, x, y, width - 1, height - 1, OpaqueColor(0, 77, 150));
     framework::DrawnTexts::AddFrame(g, x, y, width, height, framework::DrawnFrame::WINDOW);
+    framework::BalloonRoom::Cover(g, x, y, width, height);
     if (!title) return;
     DrawTitleBar(*this, g, x, y, width);
     DrawTitle(g, *title, y);
+    // A balloon on the bar reads as standing over the title, however clear of its words: it keeps off the
+    // whole bar, as a figure's greeting drawn at the bar's height goes below it.
+    framework::BalloonRoom::KeepOff(g, x, y, width, TITLE_BAR_HEIGHT);
 }
 
 void AppData::DrawBox(Graphics& g, int x1, int y1, int x2, int y2) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/application.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/offscreen.h"
 #include "game/shell/app_data.h"
@@ -97,6 +98,8 @@ void SubForm::Draw_subWindowBack(Graphics& g, int backType) {
     // It hides whatever was drawn before, as a veil over the view does.
     framework::DrawnTexts::AddFrame(g, -g.GetOriginX(), -g.GetOriginY(), view.GetGameWidth(),
                                     view.GetGameHeight(), framework::DrawnFrame::WINDOW);
+    framework::BalloonRoom::Cover(g, -g.GetOriginX(), -g.GetOriginY(), view.GetGameWidth(),
+                                  view.GetGameHeight());
 }
 
 void SubForm::Draw_subWindowBack_toOffscreen(Graphics& g, int backType) {

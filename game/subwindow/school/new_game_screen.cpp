@@ -216,6 +216,8 @@ private:
     void DrawClub(Graphics& g) const {
         if (!departure_) {
             DrawFigures(g);
+            // The greetings are placed at the height of the title bar, where they read as covering the
+            // title; the balloons' rule takes them below the bar, over the captain's head.
             if (form_.select_ == ROW_CAPTAIN) SubForm::DrawFukidashi(g, SubForm::LT("よろしく!"), 78, 41);
             return;
         }

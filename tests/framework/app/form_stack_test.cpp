@@ -178,6 +178,26 @@ TEST_F(FormStack, ABalloonGoesUnderTheButtonsOfAFormOverItAndKeepsOffThoseBelow)
     EXPECT_NE(aboveMove, PointF{});
 }
 
+// A bar of the screen below runs across the view under a window: the window's speech over the covered part of
+// the bar keeps its place, one over the part beside the window moves off it onto the window.
+TEST_F(FormStack, ABalloonKeepsOffOnlyWhatNoWindowOverItCovers) {
+    app.root->onDraw = [](Graphics& g) { BalloonRoom::KeepOff(g, 0, 100, 240, 20); };
+    const auto above = Pushed(1);
+    PointF onTheWindow, besideIt, underAWindowBelow;
+    above->onDraw = [&](Graphics& g) {
+        BalloonRoom::Cover(g, 40, 40, 160, 160);
+        onTheWindow = BalloonRoom::MoveClear(g, 60, 100, 100, 20);
+        besideIt = BalloonRoom::MoveClear(g, 10, 100, 60, 20);
+        // A window of the speaker's own layer or below covers nothing of what he keeps off.
+        BalloonRoom::KeepOff(g, 60, 150, 100, 10);
+        underAWindowBelow = BalloonRoom::MoveClear(g, 60, 145, 100, 10);
+    };
+    app.Step(3);
+    EXPECT_EQ(onTheWindow, PointF{});
+    EXPECT_EQ(besideIt, (PointF{30, 0}));
+    EXPECT_NE(underAWindowBelow, PointF{});
+}
+
 TEST_F(FormStack, AnAsynchronousChangeStartsTheFormOnAWorker) {
     const auto next = std::make_shared<TestForm>(1);
     next->onInit = [&] {
