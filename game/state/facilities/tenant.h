@@ -315,6 +315,10 @@ public:
     /// How far the level-up sign stands above its own place, clear of the display of who uses the facility;
     /// 0 while that display shows nothing. Where the sign is drawn is where it is touched.
     int Get_lvUpMarkRise() const;
+    /// How far the level-up sign moves, in the map's pixels (y downward), so as not to stand under the
+    /// display's bars, banners and menu column drawn over the map, with room for its hop. It is touched
+    /// there.
+    Point Get_lvUpMarkClearance() const;
     /// The depths at which the level-up sign and the waiting bonus items are drawn: the deeper lies on top.
     int Get_lvUpMarkDepth() const;
     int Get_bonusItemDepth() const;

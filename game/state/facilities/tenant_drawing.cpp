@@ -403,6 +403,20 @@ int Tenant::Get_lvUpMarkRise() const {
     return std::max(0, STAY_MARK_Y - (*top - (sign.y + sign.h)));
 }
 
+Point Tenant::Get_lvUpMarkClearance() const {
+    // Without the pictures no sign is drawn, and there is nothing to move.
+    const ResourceManager* pictures = AppData::GetInstance().resRodovovi_.get();
+    const Seb* seb = pictures ? pictures->GetSeb(RESRODOVOVI_SEB_TENANT_LVUP_MARK) : nullptr;
+    if (!seb) return {};
+    const Seb::Bounds sign = seb->GetBoundingRect(0);
+    const Point at = campus::CameraPos(address_) + campus::TILE_MIDDLE +
+                     GetType().Get_drawOffsetPos(GetInversion()) + Point{0, STAY_MARK_Y - Get_lvUpMarkRise()};
+    const platform::Rect area{static_cast<float>(at.x + sign.x),
+                              static_cast<float>(at.y + sign.y - TENANTUSE_BONUSITEM_H),
+                              static_cast<float>(sign.w), static_cast<float>(sign.h + TENANTUSE_BONUSITEM_H)};
+    return RodovoviForm::ClearOfSchoolHud(area);
+}
+
 int Tenant::Get_lvUpMarkDepth() const {
     return campus::Depth(address_) + DEPTH_STAY_MARK;
 }
@@ -420,8 +434,9 @@ void Tenant::Draw_insert_tenantEffect_stay(Graphics&) {
 
     const int y = STAY_MARK_Y - (levelUp ? Get_lvUpMarkRise() : 0) -
                   HopHeight(NOTROUTE_ANIME, param_.ints[PARAMI_STATECNT]);
-    const Point at =
-        campus::CameraPos(address_) + campus::TILE_MIDDLE + type.Get_drawOffsetPos(GetInversion());
+    // The sign is moved out from under the display over the map, where it was cut or hidden.
+    const Point at = campus::CameraPos(address_) + campus::TILE_MIDDLE +
+                     type.Get_drawOffsetPos(GetInversion()) + (levelUp ? Get_lvUpMarkClearance() : Point{});
     Insert(at + Point{0, y}, Get_lvUpMarkDepth(),
            levelUp ? Piece{.img = RESRODOVOVI_IMG_TENANT_LVUP_MARK, .seb = RESRODOVOVI_SEB_TENANT_LVUP_MARK}
                    : Piece{.type = AppData::GOBJTYPE_TENANT_FUKIDASHI,

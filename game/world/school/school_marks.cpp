@@ -30,8 +30,10 @@ int BonusItemsOf(const Tenant& tenant) {
 }
 
 MarkBox LevelUpMark(const Tenant& tenant) {
+    // The map's pixels run downward, these upward.
     const Point origin = MarkOrigin(tenant);
-    return {origin.x - 2, origin.y - 28 + tenant.Get_lvUpMarkRise(), 64, 26};
+    const Point clear = tenant.Get_lvUpMarkClearance();
+    return {origin.x - 2 + clear.x, origin.y - 28 + tenant.Get_lvUpMarkRise() - clear.y, 64, 26};
 }
 
 MarkBox BonusItemMark(const Tenant& tenant) {

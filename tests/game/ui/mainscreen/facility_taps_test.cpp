@@ -1,10 +1,14 @@
 // The decide key on a selected facility, from the school map.
 #include "framework/app/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/seb.h"
+#include "framework/io/resource_manager.h"
 #include "game/ui/game_view.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "game/world/game_camera.h"
 #include "game/world/map_main.h"
 #include "game/world/school/walkers.h"
+#include "resources/rodovovi.h"
 #include "tests/support/game/facility_fixture.h"
 
 namespace game {
@@ -173,6 +177,56 @@ TEST_F(MarkTaps, OnTheSignLevelsUp) {
 
 TEST_F(MarkTaps, OnTheSignWhereItCoversTheItemLevelsUp) {
     ExpectTap(-22, true);
+}
+
+// The display over the map covers the sign's place: the menu column sends it to its right, the bottom bar up
+// above it, each further than the sign's touch box reaches. It is drawn there, and touched there, not at its
+// own place.
+TEST_F(MarkTaps, ASignUnderTheDisplayStandsClearOfItAndIsTouchedThere) {
+    TenantData& type = AddType();
+    type.paramI_[TenantData::PARAMI_EXP] = type.Get_needLvUpExp();
+    const auto tenant = Place(type, {2, 2});
+    const Point onSign = school::MarkOrigin(*tenant) + Point{MapMain::STEP_W / 2, -15};
+    const auto signDrawnAt = [&] {
+        Graphics g;
+        apdat.ClearZSortObjects();
+        tenant->Draw_insert_tenantEffect_stay(g);
+        const auto& drawn = apdat.gameObjects_[AppData::ZLIST_TMP];
+        EXPECT_EQ(drawn.Size(), 1);
+        return drawn.IsEmpty() ? Point{} : Point{drawn[0].x, drawn[0].y};
+    };
+    const auto touchedAt = [&](Point aim) {
+        return school.Get_topTouchMark(aim.x, aim.y).kind == SchoolManager::TOUCHMARK_LVUP;
+    };
+    const struct {
+        const char* what;
+        ClearTo way;
+        platform::Rect cover;
+    } cases[] = {{"the menu column", ClearTo::RIGHT, {-100, -50, 170, 100}},
+                 {"the bottom bar", ClearTo::ABOVE, {-100, -40, 200, 100}}};
+    for (const auto& c : cases) {
+        form.UncoverMap();
+        form.SetCameraPosition(onSign.x, onSign.y);
+        const Point own = signDrawnAt();
+        ASSERT_TRUE(touchedAt(onSign)) << c.what;
+        // Over the point the sign is drawn at, in the view's pixels, which are the map's at this zoom.
+        form.CoverMap({own.x + c.cover.x, own.y + c.cover.y, c.cover.width, c.cover.height}, c.way);
+        const Point clear = tenant->Get_lvUpMarkClearance();
+        EXPECT_EQ(signDrawnAt() - own, clear) << c.what;
+        EXPECT_TRUE(c.way == ClearTo::RIGHT ? clear.x > 64 && clear.y == 0 : clear.x == 0 && clear.y < -26)
+            << c.what << " " << clear.x << "," << clear.y;
+        EXPECT_FALSE(touchedAt(onSign)) << c.what;
+        EXPECT_TRUE(touchedAt(onSign + Point{clear.x, -clear.y})) << c.what;
+    }
+
+    // The strip of the top bar reaching 3 pixels into the sign: it goes below the strip, with room for its
+    // hop.
+    form.UncoverMap();
+    const Point own = signDrawnAt();
+    const int signTop =
+        own.y + Require(apdat.resRodovovi_->GetSeb(RESRODOVOVI_SEB_TENANT_LVUP_MARK)).GetBoundingRect(0).y;
+    form.CoverMap({0, 0, 1000, signTop + 3.0f});
+    EXPECT_EQ(tenant->Get_lvUpMarkClearance(), (Point{0, 3 + Tenant::TENANTUSE_BONUSITEM_H}));
 }
 
 }  // namespace
