@@ -7,6 +7,7 @@
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
 #include "game/ui/main_pack.h"
+#include "game/ui/rodovovi_form.h"
 #include "game/world/school/walkers.h"
 #include "resources/rodovovi_com.h"
 
@@ -29,6 +30,8 @@ constexpr int STAGGER_TIME = 35;
 constexpr int TOP_LEVEL = 99;
 /// The meter's colour, by level kind.
 constexpr Array METER_ROWS = {0, 3, 4, 2, 1};
+/// The kind's label stands this far over the balloon.
+constexpr int LABEL_RISE = 5;
 /// The smallest digit sheet keeps its plus sign here.
 constexpr int SMALL_PLUS_FRAME = 10;
 
@@ -113,8 +116,17 @@ void Player::Draw_addExp(Graphics& g, int ox, int oy) {
     AppData& apdat = AppData::GetInstance();
     const int kind = schoolParamI_[SCHOOLPARAMI_GETEXP_LVPARAMINDEX];
     Image* balloon = MainImage(RESRODOVOVI_IMG_SCHOOL_BALLOON);
-    const int left = ox - Require(balloon).GetWidth() / 2;
-    const int top = oy - balloon->GetHeight() - 21;
+    // Not under the display's bars, banners and menu column drawn over the map, which would cut it; the
+    // balloon moves whole, with the kind's label over it and the level-up mark.
+    const int width = Require(balloon).GetWidth(), height = balloon->GetHeight();
+    const platform::Rect area{static_cast<float>(ox - width / 2),
+                              static_cast<float>(oy - height - 21 - LABEL_RISE), static_cast<float>(width),
+                              static_cast<float>(height + LABEL_RISE)};
+    const Point clear = RodovoviForm::ClearOfSchoolHud(area);
+    ox += clear.x;
+    oy += clear.y;
+    const int left = ox - width / 2;
+    const int top = oy - height - 21;
 
     g.DrawImage(balloon, left, top);
     UserData::Draw_meter(g, left + 2, top + 6, UserData::METERTYPE_SCHOOL_GETEXP,
@@ -123,7 +135,7 @@ void Player::Draw_addExp(Graphics& g, int ox, int oy) {
     g.DrawImage(MainImage(RESRODOVOVI_IMG_SUBWINDOW_EXP), ox - halfLabel, top + 12);
     apdat.Draw_plusValue(g, ox + halfLabel, top + 12, schoolParamI_[SCHOOLPARAMI_GETEXP_ADDEXP_REST],
                          RESRODOVOVICOM_SEB_NUMBER15, Graphics::ANCHOR_RIGHT, SMALL_PLUS_FRAME, 0);
-    PlayerData::Draw_lvParamStr(g, ox - 11, top - 5, kind);
+    PlayerData::Draw_lvParamStr(g, ox - 11, top - LABEL_RISE, kind);
 
     if (const int mark = schoolParamI_[SCHOOLPARAMI_GETEXP_LVUP_CNT]; mark > 0) {
         apdat.DrawSeb(g, ox - 11, oy - 39, MainSeb(RESRODOVOVI_SEB_PRACTICE_LVUP),

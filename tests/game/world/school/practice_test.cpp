@@ -4,7 +4,10 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/text_layout.h"
 #include "game/match/ball.h"
+#include "game/ui/hud_cover.h"
+#include "game/ui/rodovovi_form.h"
 #include "tests/game/world/school/school_fixture.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/saved_bytes.h"
 
 namespace game {
@@ -165,6 +168,50 @@ TEST_F(Practice, TheStockIsPaidAtItsRateInTurnAndTiresTheMember) {
         EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_ADDEXP_REST], c.exp) << c.stock;
         EXPECT_EQ(params[Player::SCHOOLPARAMI_GETEXP_FIRST_WAIT], c.wait) << c.stock;
         EXPECT_EQ(student.paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL], 400 - c.tired) << c.stock;
+    }
+}
+
+class ExperienceBalloon : public GlScreenTest, public SchoolLifeTest {
+protected:
+    ExperienceBalloon() {
+        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM}) {
+            LoadShippedPack(pack);
+        }
+    }
+};
+
+// The display drawn over the map sends the balloon out from under it whole, with its label: the bottom bar
+// up, the menu column to the right; elsewhere it stands over its walker.
+TEST_F(ExperienceBalloon, StandsClearOfTheDisplayOverTheMap) {
+    const auto member = AddWalker({3, 3});
+    member->Stock_exp(5 * 60);
+    member->Start_addExp(1, PlayerData::LVPARAMIDX_DE_INFIELD, 0, 1);
+    while (!member->Is_addExpShown()) member->Update_addExp();
+    RodovoviForm& form = *apdat.frmRodovovi_;
+    const auto drawn = [&] {
+        Paint([&](Graphics& g) { member->Draw_addExp(g, 100, 150); });
+        return Ink();
+    };
+    const Rectangle free = drawn();
+    ASSERT_GT(free.Height(), 0);
+    const struct {
+        const char* what;
+        platform::Rect cover;
+        ClearTo way;
+        Point move;
+    } cases[] = {
+        {"the bottom bar over its foot", {0, free.bottom - 6.0f, 426, 30}, ClearTo::ABOVE, {0, -6}},
+        {"the menu column over its left end", {0, 0, free.left + 9.0f, 240}, ClearTo::RIGHT, {9, 0}},
+        {"the top bar's strip over its label", {0, 0, 426, free.top + 3.0f}, ClearTo::BELOW, {0, 3}},
+        {"a banner beside it", {free.right + 1.0f, 0, 50, 240}, ClearTo::BELOW, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        form.UncoverMap();
+        form.CoverMap(c.cover, c.way);
+        const Rectangle ink = drawn();
+        EXPECT_EQ(ink, (Rectangle{free.left + c.move.x, free.top + c.move.y, free.right + c.move.x,
+                                  free.bottom + c.move.y}))
+            << c.what;
     }
 }
 
