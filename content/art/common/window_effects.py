@@ -39,9 +39,25 @@ add_sheet("EFFECT_RECOVER", [rising_crosses(step) for step in range(4)])
 add_sheet("SUBWINDOW_KIRAN", [twinkle(radius, SKY) for radius in (2, 5, 4, 2)], pack="rodovovi")
 
 
+# Set by hand: the gothic face sets スカ wider than the bonus that it stands over.
+SUKA = """
+    .####....#..
+    ....#..#####
+    ...#.....#.#
+    ..##....#..#
+    .#..#...#..#
+    #....#.#..#.
+"""
+
+
 @image("SUKA")
 def miss(lang):
-    return lettering({"ja": "スカ", "en": "MISS"}[lang], SKY, outline=BLUE[0])
+    """A bonus that came to nothing. It stands centred over the bonus's icon, so it is no wider than the
+    room that the bonus box keeps beside the first and the last icon, and clears the next icon of three."""
+    shape = mask(SUKA, WHITE[3]) if lang == "ja" else lettering("DUD", WHITE[3], SMALL)
+    bands = [SKY[3], SKY[3], SKY[2], SKY[2], SKY[2], SKY[1]]
+    letters = Canvas(*shape.size).bands(0, 0, *shape.size, bands, blend=0).paint(~shape.solid, CLEAR)
+    return letters.outlined(BLUE[0], corners=True).at(0, 0)
 
 
 @sheet("EF_LVUP")

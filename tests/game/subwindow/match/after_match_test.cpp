@@ -1,13 +1,45 @@
 // The chain of result screens.
+#include "framework/text/language.h"
 #include "game/state/players/name_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/trophy_data.h"
 #include "game/subwindow/match/match_screens.h"
+#include "resources/common.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
 #include "tests/support/game/counted_sound.h"
+#include "tests/support/game/game_fixture.h"
 
 namespace game {
 namespace {
+
+class BonusWord : public GameTest {
+protected:
+    ~BonusWord() override { Language::language_ = Language::priorityLanguage_ = Language::ENGLISH; }
+};
+
+// A bonus of the experience screen that comes to nothing shows a word centred over its icon, which ran out of
+// the bonus box and over the next icon.
+TEST_F(BonusWord, StandsInsideTheBonusBoxAndClearOfTheNextOfUpToThreeIcons) {
+    // From the middle of the view: the box's rounded edges are the columns 72 and 121; a row of n bonuses,
+    // at most five, has its icons from 76, 14 apart for up to three, 11 for four and 8 for five; the word
+    // stands centred 5 right of an icon's left.
+    constexpr int BOX_LEFT = 72, BOX_RIGHT = 121, FIRST_ICON = 76, MOST_BONUSES = 5;
+    const auto spacing = [](int n) { return n <= 3 ? 14 : n == 4 ? 11 : 8; };
+    for (const int language : {Language::JAPANESE, Language::ENGLISH}) {
+        Language::language_ = Language::priorityLanguage_ = language;
+        LoadShippedPack(AppData::RSRES_COM);
+        const Image& word = Require(window_kit::CommonPack().GetImage(RESCOM_IMG_SUKA));
+        for (int n = 1; n <= MOST_BONUSES; ++n) {
+            for (int i = 0; i < n; ++i) {
+                const int icon = FIRST_ICON + spacing(n) * i;
+                const int left = icon - word.GetWidth() / 2 + 5, right = left + word.GetWidth() - 1;
+                EXPECT_GT(left, BOX_LEFT) << language << ": bonus " << i << " of " << n;
+                EXPECT_LT(right, BOX_RIGHT) << language << ": bonus " << i << " of " << n;
+                if (n <= 3 && i + 1 < n) EXPECT_LT(right, icon + spacing(n)) << language << ": next to " << i;
+            }
+        }
+    }
+}
 
 class Results : public MatchWindowTest {
 protected:
