@@ -145,14 +145,14 @@ void DrawMoneyBar(Graphics& g, const TournamentData* tournament, int fee, int x,
 }
 
 void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y) {
-    // The window of the box, 24 pixels from x 40, holds three of the usual figures; a national ranking can
-    // have four, which take the tiny ones side by side as the usual ones stand, so that they keep two pixels
-    // clear of the window's rounded sides. A pixel apart, they filled the window to its edges.
-    constexpr int ROOMY_BELOW = 1000, WINDOW_MIDDLE = 52;
+    // The window of the box, 25 pixels from x 39, holds three of the usual figures side by side; a national
+    // ranking can have four, which stand closer, their outlines one column, so that they keep two pixels
+    // clear of the window's rounded sides in the same figures as the area's ranking beside them.
+    constexpr int ROOMY_BELOW = 1000, WINDOW_MIDDLE = 51;
     DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ORDERBACK, x, y);
     DrawText(g, label, x + 20, y + 5, {.color = WHITE, .size = 9, .fit = 36, .anchor = CENTER});
-    if (order < ROOMY_BELOW) return DrawNumber(g, DIGITS_SMALL, order, x + WINDOW_MIDDLE, y + 6, CENTER);
-    AppData::GetInstance().DrawNumImage(g, DIGITS_TINY, order, x + WINDOW_MIDDLE, y + 6, 0, CENTER);
+    const int padding = order < ROOMY_BELOW ? 0 : -1;
+    AppData::GetInstance().DrawNumImage(g, DIGITS_SMALL, order, x + WINDOW_MIDDLE, y + 6, padding, CENTER);
 }
 
 void DrawClubStanding(Graphics& g, int x, int y) {

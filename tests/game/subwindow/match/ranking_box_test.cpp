@@ -10,34 +10,50 @@ class RankingBox : public framework::GlScreenTest, public GameTest {
 protected:
     static constexpr Point BOX{20, 20};
     /// The window of the box, which is white: its columns, and the rows where the figures stand.
-    static constexpr int WINDOW_LEFT = 40, WINDOW_RIGHT = 63, FIGURE_TOP = 5, FIGURE_BOTTOM = 14;
+    static constexpr int WINDOW_LEFT = 39, WINDOW_RIGHT = 63, FIGURE_TOP = 5, FIGURE_BOTTOM = 14;
 
     RankingBox() {
         LoadShippedPack(AppData::RSRES_RODOVOVI);
         LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
     }
 
-    /// The columns of the window, from the box's left, where the figures put ink.
-    std::pair<int, int> FigureColumns(int order) {
+    /// The first and the last column and row of the window, from the box's corner, where figures put ink.
+    struct Inked {
+        int left, top, right, bottom;
+    };
+
+    Inked Ink(int order) {
         Paint([&](Graphics& g) { match_kit::DrawRanking(g, "Nation", order, BOX.x, BOX.y); });
         const int paper = At(BOX.x + (WINDOW_LEFT + WINDOW_RIGHT) / 2, BOX.y + 3);
-        std::pair<int, int> columns{WINDOW_RIGHT + 1, WINDOW_LEFT - 1};
+        Inked ink{WINDOW_RIGHT + 1, FIGURE_BOTTOM + 1, WINDOW_LEFT - 1, FIGURE_TOP - 1};
         for (int y = FIGURE_TOP; y <= FIGURE_BOTTOM; ++y) {
-            for (int x = WINDOW_LEFT; x <= WINDOW_RIGHT; ++x) {
+            // The window's first column is its rounded side, and a figure that reaches it inks the next.
+            for (int x = WINDOW_LEFT + 1; x <= WINDOW_RIGHT; ++x) {
                 if (At(BOX.x + x, BOX.y + y) == paper) continue;
-                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                       std::max(ink.bottom, y)};
             }
         }
-        return columns;
+        return ink;
     }
 };
 
 TEST_F(RankingBox, FiguresKeepTwoPixelsFromTheWindowsSides) {
     for (const int order : {7, 185, 999, 3337, 9999}) {
-        const auto [left, right] = FigureColumns(order);
-        EXPECT_LE(left, right) << order << " is drawn";
-        EXPECT_GE(left, WINDOW_LEFT + 2) << order;
-        EXPECT_LE(right, WINDOW_RIGHT - 2) << order;
+        const Inked ink = Ink(order);
+        EXPECT_LE(ink.left, ink.right) << order << " is drawn";
+        EXPECT_GE(ink.left, WINDOW_LEFT + 2) << order;
+        EXPECT_LE(ink.right, WINDOW_RIGHT - 2) << order;
+    }
+}
+
+// A national ranking of four figures was drawn in the tiny ones, hard to read beside the area's three.
+TEST_F(RankingBox, FourFiguresAreAsTallAsThree) {
+    const Inked three = Ink(185);
+    for (const int order : {1000, 3337, 9999}) {
+        const Inked four = Ink(order);
+        EXPECT_EQ(four.top, three.top) << order;
+        EXPECT_EQ(four.bottom, three.bottom) << order;
     }
 }
 
