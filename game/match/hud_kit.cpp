@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/app/touch_option.h"
+#include "framework/graphics/balloon_room.h"
+#include "framework/graphics/drawn_texts.h"
 #include "game/match/game_manager.h"
 #include "game/match/rodovovi_match_form.h"
 #include "game/ui/game_view.h"
@@ -64,9 +66,20 @@ TouchOption* ButtonOption(int type) {
         ->Collision(1 << GameView::ID_CAMERA);
 }
 
+namespace {
+
+/// The buttons over the match are buttons to the texts and balloons drawn near them, as a window's are.
+void NoteButton(Graphics& g, int x, int y, int w, int h) {
+    framework::BalloonRoom::KeepOff(g, x, y, w, h);
+    framework::DrawnTexts::AddFrame(g, x, y, w, h, framework::DrawnFrame::BUTTON);
+}
+
+}  // namespace
+
 void AddButton(Graphics& g, int type, int x, int y, int w, int h, int look) {
     GameView::AddTouch(g, GameView::ID_MATCH_INFO, x, y, w, h, type * BUTTON_VALUE_STEP + look,
                        ButtonOption(type));
+    NoteButton(g, x, y, w, h);
 }
 
 void DrawMenuButton(Graphics& g, int type, int touchFlags) {
@@ -75,6 +88,7 @@ void DrawMenuButton(Graphics& g, int type, int touchFlags) {
     g.DrawImage(button, x, y);
     GameView::AddTouch(g, GameView::ID_MATCH_INFO, x, y, button.GetWidth(), button.GetHeight(),
                        type * BUTTON_VALUE_STEP, ButtonOption(type)->Flag(touchFlags));
+    NoteButton(g, x, y, button.GetWidth(), button.GetHeight());
 }
 
 }  // namespace game::hud_kit

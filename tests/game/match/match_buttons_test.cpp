@@ -1,8 +1,10 @@
 // The buttons of live play as they are drawn.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "framework/app/application.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/match/hud_kit.h"
@@ -56,6 +58,45 @@ TEST_F(LiveButtons, TheCoachsChanceWordIsNotedOnTheButtonsTopEdge) {
                   (Array<long, 4>{13, -14, 43, 14}))
             << c.word;
     }
+}
+
+// The menu button, the switches and the coach's button stand over the scene; a figure or a call under them
+// was not seen as under a button, and balloons did not keep off them.
+TEST_F(LiveButtons, TheButtonsOverTheSceneAreButtonsToTheTextsAndBalloonsUnderThem) {
+    SetRunners({2});
+    ASSERT_TRUE(match.Is_matchScene_dispTouchButton());
+    const int width = hud_kit::ViewWidth(), height = hud_kit::ViewHeight();
+    // By the menu button in the top right corner, and across the left end of the coach's button, 85 wide
+    // about the middle of the view and 36 above its foot.
+    const struct {
+        const char* figure;
+        int x, y;
+    } cases[] = {{"123456", width - 45, 4}, {"654321", width / 2 - 60, height - 30}};
+    Paint([&](Graphics& g) {
+        for (const auto& c : cases) {
+            AppData::GetInstance().DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER01, std::stoi(c.figure), c.x,
+                                                c.y);
+        }
+        match.Draw_cameraInfo(g);
+        const auto misfits = framework::DrawnTexts::Misfits();
+        for (const auto& c : cases) {
+            const auto misfit =
+                std::ranges::find(misfits, c.figure, [](const framework::Misfit& m) { return m.text.text; });
+            ASSERT_NE(misfit, misfits.end()) << c.figure;
+            EXPECT_EQ(misfit->reason, "under a button") << c.figure;
+        }
+        const IApplication* app = IApplication::GetCurrentApp();
+        const float unit = app ? 100 / app->GetScaleRatio() : 1;
+        const auto kept = framework::BalloonRoom::KeptOff();
+        const auto keepsOff = [&](float left, float top) {
+            return std::ranges::any_of(kept, [&](const framework::RectangleF& r) {
+                return std::abs(r.left * unit - left) < 1 && std::abs(r.top * unit - top) < 1;
+            });
+        };
+        EXPECT_TRUE(keepsOff(static_cast<float>(width - 34), 1)) << "the menu button";
+        EXPECT_TRUE(keepsOff(static_cast<float>(width / 2 - 42), static_cast<float>(height - 36)))
+            << "the coach's button";
+    });
 }
 
 }  // namespace
