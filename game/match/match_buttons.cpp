@@ -42,10 +42,20 @@ void DrawCameraMode(Graphics& g, bool automatic, int y) {
                                 y + 3, AppData::COLOR_WHITE, OpaqueColor(0, 98, 176), CAPTION_SIZE, CENTER);
 }
 
+/// 36 pixels above the foot of the view. In a view as narrow as 4:3 the batter's record line along the foot
+/// reaches under the button's left end, which hid its runs batted in; there the button stands on the line.
+int CoachButtonTop(int left, int height) {
+    const int recordTop = GameManager::GetInstance().GetWindowInfoBaseLeftBtmY(
+        GameManager::WINDOWINFO_LEFTBTM_ELEMENTID_RECORD);
+    const int recordRight = HudImage(RESRODOVOVI_IMG_INFO_BACK02).GetWidth();
+    const int top = ViewHeight() - 36;
+    return left < recordRight ? std::min(top, recordTop - height) : top;
+}
+
 void DrawCoachButton(Graphics& g, int look) {
     constexpr int WIDTH = 85, HEIGHT = 26, LABEL_WIDTH = 63;
     const ResourceManager& pack = window_kit::DigestPack();
-    const int center = ViewWidth() / 2, x = center - WIDTH / 2, y = ViewHeight() - 36;
+    const int center = ViewWidth() / 2, x = center - WIDTH / 2, y = CoachButtonTop(x, HEIGHT);
     window_kit::DrawSprite(g, pack, RESRODOVOVIDIGEST_SEB_TOUCHBUTTON_BACK,
                            RESRODOVOVIDIGEST_IMG_TOUCHBUTTON_BACK, look, x, y);
     if (look == COACH_RESERVED) {

@@ -8,6 +8,7 @@
 #include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/match/hud_kit.h"
+#include "game/ui/game_view.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
 
@@ -23,8 +24,10 @@ protected:
         // The president on the button is drawn from the shipped figures; the match keeps its own rows.
         LoadShippedTables();
         framework::DrawnTexts::SetEnabled(true);
+        GameView::GetInstance().SetSize(426, 240);
     }
     ~LiveButtons() override {
+        GameView::GetInstance().SetSize(0, 0);
         framework::DrawnTexts::SetEnabled(false);
         Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
     }
@@ -37,26 +40,31 @@ TEST_F(LiveButtons, TheCoachsChanceWordIsNotedOnTheButtonsTopEdge) {
         int language;
         const char* word;
     } cases[] = {{Language::JAPANESE, "チャンス"}, {Language::ENGLISH, "CHANCE"}};
+    // The button, 85 wide about the middle of the view, stands 36 pixels above its foot; in a view of 4:3,
+    // where the batter's record line reaches under it, it stands on that line, 16 above the foot.
+    const struct { int width, buttonLift; } views[] = {{426, 36}, {320, 42}};
     SetRunners({2});
     ASSERT_TRUE(match.Is_matchScene_dispTouchButton());
-    for (const auto& c : cases) {
-        Language::language_ = Language::priorityLanguage_ = c.language;
-        Paint([&](Graphics& g) { match.Draw_cameraInfo(g); });
-        const auto& figures = framework::DrawnTexts::LastFigures();
-        const auto word = std::ranges::find(figures, c.word, &framework::DrawnText::text);
-        ASSERT_NE(word, figures.end()) << c.word;
-        // The button, 85 wide about the middle of the view, stands 36 pixels above its foot.
-        const float middle = static_cast<float>(hud_kit::ViewWidth() / 2);
-        const float top = static_cast<float>(hud_kit::ViewHeight() - 36);
-        // The word's picture, 43 by 14, stands on that edge from 13 right of the middle, in the drawing's
-        // pixels, which a window of an earlier test may have scaled.
-        const IApplication* app = IApplication::GetCurrentApp();
-        const float unit = app ? 100 / app->GetScaleRatio() : 1;
-        const auto drawn = [unit](float logical) { return std::lround(logical / unit); };
-        EXPECT_EQ((Array{drawn(word->x) - std::lround(middle), drawn(word->y) - std::lround(top),
-                         drawn(word->width), drawn(word->height)}),
-                  (Array<long, 4>{13, -14, 43, 14}))
-            << c.word;
+    for (const auto& view : views) {
+        GameView::GetInstance().SetSize(view.width, 240);
+        for (const auto& c : cases) {
+            Language::language_ = Language::priorityLanguage_ = c.language;
+            Paint([&](Graphics& g) { match.Draw_cameraInfo(g); });
+            const auto& figures = framework::DrawnTexts::LastFigures();
+            const auto word = std::ranges::find(figures, c.word, &framework::DrawnText::text);
+            ASSERT_NE(word, figures.end()) << c.word;
+            const float middle = static_cast<float>(hud_kit::ViewWidth() / 2);
+            const float top = static_cast<float>(hud_kit::ViewHeight() - view.buttonLift);
+            // The word's picture, 43 by 14, stands on that edge from 13 right of the middle, in the drawing's
+            // pixels, which a window of an earlier test may have scaled.
+            const IApplication* app = IApplication::GetCurrentApp();
+            const float unit = app ? 100 / app->GetScaleRatio() : 1;
+            const auto drawn = [unit](float logical) { return std::lround(logical / unit); };
+            EXPECT_EQ((Array{drawn(word->x) - std::lround(middle), drawn(word->y) - std::lround(top),
+                             drawn(word->width), drawn(word->height)}),
+                      (Array<long, 4>{13, -14, 43, 14}))
+                << c.word << " in a view " << view.width << " wide";
+        }
     }
 }
 
