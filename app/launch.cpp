@@ -40,7 +40,7 @@ void UseDataFolder(const std::string& chosen) {
             // Japanese, then English; {} is the folder.
             constexpr std::array<const char*, 2> IN_USE{
                 "同じデータフォルダで、別のゲームが起動中です。\n{}\n"
-                "そちらを終了するか、別のフォルダを --data-dir で選んでください。",
+                "そちらを終了するか、別のフォルダを --data-dirで選んでください。",
                 "another copy of the game is already playing on the data folder {}: close it first, or "
                 "choose another folder with --data-dir"};
             const std::string folder = Device::ShortenedPath(Device::GetDataFolder());
@@ -56,7 +56,7 @@ void UseDataFolder(const std::string& chosen) {
         // Japanese, then English; {} is the folder and the system's reason.
         constexpr std::array<const char*, 2> UNWRITABLE{
             "データフォルダに書き込めないため、セーブできません。\n{}\n"
-            "書き込めるようにするか、別のフォルダを --data-dir で選んでください。",
+            "書き込めるようにするか、別のフォルダを --data-dirで選んでください。",
             "cannot use the data folder {}: make it writable, or choose another with --data-dir"};
         throw StartFailure(fmt::format(fmt::runtime(UNWRITABLE[1]), error.what()),
                            fmt::format(fmt::runtime(UNWRITABLE[0]), error.what()));
