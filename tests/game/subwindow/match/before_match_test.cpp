@@ -102,6 +102,33 @@ TEST_F(WatchMode, LiveBringsFivePointsAndSevenInAFinal) {
     }
 }
 
+// Live was chosen with the first tap; a second, on Highlights while the cheer is paid, finds no button
+// there, and keys are not read until the match starts.
+TEST_F(WatchMode, NothingChosenDuringTheCheerTurnsLiveIntoHighlights) {
+    Open(SubForm::TYPE_TOMATCH_03_SELECTMODE);
+    Choose(GameView::VALUE_SELECT, WATCH_LIVE);
+    Wait(4);
+    ASSERT_GT(Assist(), 0);
+    Choose(GameView::VALUE_SELECT, WATCH_DIGEST);
+    Press({DOWN, DECIDE, BACK});
+    Wait(36);
+    EXPECT_EQ(TopType(), NO_WINDOW);
+    EXPECT_EQ(MatchFormState(), RodovoviMatchForm::STATE_RODOVOVI);
+    EXPECT_EQ(Assist(), 5);
+}
+
+// A match begun live stays live for a while: the menu says so and stays open, to be closed with its Back.
+TEST_F(WatchMode, TheMatchMenuRefusesHighlightsAtFirstAndStaysOpen) {
+    constexpr int HIGHLIGHTS = 0;
+    match.paramI_[Match::PARAMI_WATCHMODE_START_FULL] = 1;
+    Open(SubForm::TYPE_MATCH_MENU);
+    Choose(GameView::VALUE_SELECT, HIGHLIGHTS);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_SUBWINDOW_WATCHMODE_FULL], 1);
+    EXPECT_EQ(TopType(), SubForm::TYPE_MATCH_MENU);
+    Press({BACK});
+    EXPECT_EQ(TopType(), NO_WINDOW);
+}
+
 TEST(Pulse, RisesToEachPeakAndRepeats) {
     constexpr Array<Array<int, 2>, 4> PULSE = {{45, 100}, {8, 120}, {2, 100}, {8, 115}};
     const int cases[][2] = {{0, 100},  {46, 105}, {49, 120}, {52, 105},
