@@ -171,6 +171,29 @@ TEST_F(BracketTest, TooFewSchoolsLeaveTheBracketUnstarted) {
     EXPECT_THROW(T::CheckFields(), FormatException);
 }
 
+// The club and one rival are a bracket; each school of a new round, the first or a later one, starts at no
+// runs.
+TEST_F(BracketTest, TwoSchoolsAreABracketAndEveryNewRoundStartsAtNoRuns) {
+    const auto scores = [](const T& cup, int round) {
+        Vector<int> runs;
+        for (const T::RoundScore& entry : cup.tournamentJoinDataList_round_intAry_[round]) runs.Add(entry.score);
+        return runs;
+    };
+    TeamData& rival = AddSchool(10);
+    T& cup = Cup(SUMMER3);
+    cup.Proc_startTournamentBattle();
+    ASSERT_EQ(RoundSizes(cup), Vector<int>{2});
+    EXPECT_EQ(cup.tournamentJoinDataList_round_[0][1], &rival);
+    EXPECT_EQ(cup.Get_matchTeamData(), &rival);
+    EXPECT_EQ(scores(cup, 0), (Vector<int>{0, 0}));
+
+    AddSchools(14, 20);
+    cup.Proc_startTournamentBattle();
+    EXPECT_EQ(scores(cup, 0), Vector<int>::Filled(16, 0));
+    cup.Proc_updateTournamentBattle(true, {2, 1});
+    EXPECT_EQ(scores(cup, 1), Vector<int>::Filled(8, 0));
+}
+
 TEST_F(BracketTest, EachWinPlaysOneRoundAndNamesTheNextOpponent) {
     AddSchools(15, 10);
     T& cup = Cup(SUMMER3);

@@ -488,5 +488,20 @@ TEST_F(TeamDataTest, TheSummaryCountsRunsAveragesAndRanksThePitcher) {
     EXPECT_EQ(udat.Get_teamParam_matchInfo(99), 0);
 }
 
+// A club of seven leaves two places of the order empty; they add nothing and count for nobody.
+TEST_F(TeamDataTest, TheSummarySkipsTheEmptyPlacesOfTheOrder) {
+    const Vector<PlayerData*> seven = AddMembers(7);
+    ASSERT_EQ(std::count(udat.startMemberData_order_.begin(), udat.startMemberData_order_.end(), nullptr), 2);
+    for (PlayerData* player : seven) {
+        player->Set_lv(PlayerData::LVPARAMIDX_BATTER, 3);
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_HOMERUNNUM, 2);
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 4);
+        player->Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, 1);
+    }
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_BATTING_HR), 14);
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_LV, PlayerData::LVPARAMIDX_BATTER), 3);
+    EXPECT_FLOAT_EQ(udat.Get_teamParam_battingRate(), 0.25f);
+}
+
 }  // namespace
 }  // namespace game
