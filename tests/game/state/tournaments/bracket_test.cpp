@@ -171,7 +171,7 @@ TEST_F(BracketTest, TooFewSchoolsLeaveTheBracketUnstarted) {
     EXPECT_THROW(T::CheckFields(), FormatException);
 }
 
-// The club and one rival are a bracket; each school of a new round, the first or a later one, starts at no
+// The club and one rival are a bracket, the rival the club's first opponent; each school of a new round, the first or a later one, starts at no
 // runs.
 TEST_F(BracketTest, TwoSchoolsAreABracketAndEveryNewRoundStartsAtNoRuns) {
     const auto scores = [](const T& cup, int round) {
@@ -181,10 +181,13 @@ TEST_F(BracketTest, TwoSchoolsAreABracketAndEveryNewRoundStartsAtNoRuns) {
     };
     TeamData& rival = AddSchool(10);
     T& cup = Cup(SUMMER3);
+    TeamData& lastYears = AddSchool(30, WORLD);
+    cup.matchTeamData_ = Schools::Filled(4, &lastYears);
     cup.Proc_startTournamentBattle();
     ASSERT_EQ(RoundSizes(cup), Vector<int>{2});
     EXPECT_EQ(cup.tournamentJoinDataList_round_[0][1], &rival);
-    EXPECT_EQ(cup.Get_matchTeamData(), &rival);
+    EXPECT_EQ(cup.matchTeamData_, (Schools{&rival, &lastYears, &lastYears, &lastYears}))
+        << "the rival is the first opponent, and the later rounds' are not drawn yet";
     EXPECT_EQ(scores(cup, 0), (Vector<int>{0, 0}));
 
     AddSchools(14, 20);
