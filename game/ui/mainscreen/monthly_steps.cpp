@@ -21,8 +21,6 @@ namespace game::calendar {
 namespace {
 
 constexpr int IDLE_MONTHS_BEFORE_REMINDER = 3;
-/// Percent of a member's full strength that comes back each month.
-constexpr int RECOVERY_RATE = 25;
 constexpr int HEALING_SKILL_DIVISOR = 4;
 constexpr int NO_MATCH_THIS_MONTH = -1;
 
@@ -81,7 +79,7 @@ int RecoveryRate(const AppData& apdat, const PlayerData& member) {
     const int own =
         member.Is_equipSkill(SkillData::EFFTYPE_PERSONAL_HEALING)
             ? SkillData::Get_skillValue(SkillData::EFFTYPE_PERSONAL_HEALING) / HEALING_SKILL_DIVISOR
-            : RECOVERY_RATE;
+            : PlayerData::STAMINA_MONTH_RECOVER;
     const auto dormitory = member.IsBelongDormitory() ? member.Get_belongDormitry() : nullptr;
     if (!dormitory) return own;
     const auto* meal =

@@ -510,6 +510,39 @@ TEST_F(Pitch, TheCourseFallsInTheRangeThatItsDrawTheCountAndTheControlGive) {
     EXPECT_EQ(pitcher.GetPitcherCorseValue(apdat.throwBallData_[0]), 50);
 }
 
+// Each count aims at its own centre, 50 plus its aim: with the control that a pitch needs, the narrow range
+// starts 30 below it.
+TEST_F(Pitch, EveryCountAimsAtItsOwnCentre) {
+    constexpr int CENTRE[4][3] = {{80, 70, 60}, {90, 80, 70}, {100, 90, 80}, {120, 100, 90}};
+    SetParams(Pitcher(), 300);
+    PlayerData& pitcher = *Pitcher().GetPlayerData();
+    for (int balls = 0; balls < 4; ++balls) {
+        for (int strikes = 0; strikes < 3; ++strikes) {
+            SetCount(balls, strikes);
+            SetNextDraws({{100, 0}, {100, 0}});
+            EXPECT_EQ(pitcher.GetPitcherCorseValue(apdat.throwBallData_[0]), CENTRE[balls][strikes] - 30)
+                << balls << "-" << strikes;
+        }
+    }
+}
+
+// With one out and four runs between the sides only the slot and the out count: the appeal is a fifth of
+// the slot's inclination plus 200, mapped from 0..1000 onto 5..60.
+TEST_F(Pitch, EverySlotBuntsAtItsOwnRate) {
+    constexpr int RATE[9] = {20, 24, 16, 16, 16, 17, 18, 20, 20};
+    Batter().OnFlag(Player::FLAG_BUNT_ATBAT);
+    PlayerData& batter = *Batter().GetPlayerData();
+    SetRunners({1});
+    SetCount(0, 0, 1);
+    match.SetScore(0, 0, 4);
+    for (int slot = 0; slot < 9; ++slot) {
+        for (const int draw : {RATE[slot] - 1, RATE[slot]}) {
+            SetNextDraws({{100, draw}});
+            EXPECT_EQ(batter.IsBuntAtBat(slot), draw < RATE[slot]) << slot << ", draw " << draw;
+        }
+    }
+}
+
 TEST_F(Pitch, ABatterBuntsThisTimeUpBelowADrawHisSlotTheOutsAndTheScoreGive) {
     // The appeal is a fifth of the slot's, 400 with no out or 200 with one, and 1000, 750, 500, 250 for a
     // score level or one, two or three runs apart, two fifths of that counting; it maps 0..1000 onto 5..60,
@@ -907,6 +940,14 @@ TEST_F(Pitch, TheCatcherSendsTheMatchOnByCountAndSteal) {
         EXPECT_EQ(match.GetStep(), c.step);
         EXPECT_EQ(match.CheckFlag(Match::FLAG_REMATCH_BATTER), c.sameBatter) << c.step;
     }
+}
+
+// With no power a ball flies 100 in 6 frames and 230 in 9, and the line goes on beyond them.
+TEST_F(Pitch, WithNoPowerTheFlightTimeRunsThroughItsTwoPoints) {
+    SetParams(Batter(), 0);
+    const std::pair<float, int> cases[] = {{100, 6}, {230, 9}, {360, 12}};
+    for (const auto& [distance, frames] : cases)
+        EXPECT_EQ(Batter().GetPlayerData()->Get_batting_ballMoveTime(distance), frames) << distance;
 }
 
 TEST_F(Pitch, FlightTimeGrowsWithDistanceFromFourFrames) {

@@ -107,6 +107,26 @@ TEST_F(SchoolPoints, ASilentLevelUpStillPresentsItsFacility) {
     EXPECT_TRUE(Windows().IsEmpty());
 }
 
+// Study, sports, play and nature points each come from their own parameter of a facility.
+TEST_F(SchoolPoints, EachKindCountsItsOwnParameterOfAFacility) {
+    TenantData& type = AddType();
+    const int params[] = {TenantData::TP_STUDY, TenantData::TP_SPORTS, TenantData::TP_PLAY,
+                          TenantData::TP_NATURE};
+    for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind) SetParam(type, params[kind], 10 * (kind + 1));
+    const auto points = [&] {
+        Recount();
+        Array<int, UserData::RESEARCHP_MAX> values;
+        for (int kind = 0; kind < values.Size(); ++kind)
+            values[kind] = udat.Get_researchSchoolPoint_value(kind);
+        return values;
+    };
+    const auto before = points();
+    Place(type, {8, 8});
+    const auto after = points();
+    for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind)
+        EXPECT_EQ(after[kind] - before[kind], 10 * (kind + 1)) << kind;
+}
+
 TEST_F(SchoolPoints, PreviewTellsTheChangeAndLeavesNoTrace) {
     TenantData& library = AddLibrary(12);
     TenantData& bench = AddType();

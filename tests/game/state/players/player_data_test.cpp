@@ -70,6 +70,18 @@ TEST_F(PlayerDataTest, NewGameStartsFromTheTableLine) {
     }
 }
 
+// A new student lives in no dormitory and has no semester rank yet: those counters start at -1, none.
+TEST_F(PlayerDataTest, ANewStudentLivesNowhereAndHasNoRankYet) {
+    P& student = AddStudent();
+    student.NewGame();
+    EXPECT_EQ(
+        (Array{student.paramI_[P::PARAMI_DORMITORY_TENANTUID], student.paramI_[P::PARAMI_DORMITORY_ROOMINDEX],
+               student.paramI_[P::PARAMI_SEMESTER_ORDER_BATTINGRATE],
+               student.paramI_[P::PARAMI_SEMESTER_ORDER_TESTRESULT]}),
+        (Array{-1, 0, -1, -1}));
+    EXPECT_FALSE(student.IsBelongDormitory());
+}
+
 TEST_F(PlayerDataTest, AGameSavedInOneLanguageShowsItsStudentsInTheOtherAndKeepsTheirBytes) {
     // "Ken" reads two ways; the row's own table name settles which.
     apdat.nameReadings_.Load({"青木\tAoki", "剣\tKen", "健\tKen", "海斗\tKaito"});

@@ -118,6 +118,49 @@ TEST_F(PlayerLevels, PracticeFavoursAStartersOwnPosition) {
     EXPECT_NEAR(picks[P::LVPARAMIDX_DE_OUTFIELD], 500, 100);
 }
 
+// Off the line-up, practice picks a fielding kind by its aptitude's weight: 30 good, 20 normal, 10 bad. Here
+// the pitcher is good, the catcher normal, the infield bad and the outfield good, 90 in all.
+TEST_F(PlayerLevels, AptitudeWeighsWhichFieldingKindPracticeTrains) {
+    P& student = AddStudent();
+    const int aptitude[] = {P::DEFFENCE_SPECIALINFO_01_NORMAL, P::DEFFENCE_SPECIALINFO_00_GOOD,
+                            P::DEFFENCE_SPECIALINFO_01_NORMAL, P::DEFFENCE_SPECIALINFO_02_BAD,
+                            P::DEFFENCE_SPECIALINFO_00_GOOD};
+    for (int kind = 0; kind < P::LVPARAMIDX_MAX; ++kind)
+        student.paramI_[P::PARAMI_DEFFENCE_SPECIALINFO00 + kind] = aptitude[kind];
+    const struct {
+        int draw, kind;
+    } cases[] = {{0, P::LVPARAMIDX_DE_PITCHER},   {29, P::LVPARAMIDX_DE_PITCHER},
+                 {30, P::LVPARAMIDX_DE_CATCHER},  {49, P::LVPARAMIDX_DE_CATCHER},
+                 {50, P::LVPARAMIDX_DE_INFIELD},  {59, P::LVPARAMIDX_DE_INFIELD},
+                 {60, P::LVPARAMIDX_DE_OUTFIELD}, {89, P::LVPARAMIDX_DE_OUTFIELD}};
+    for (const auto& c : cases) {
+        SetNextDraws({{90, c.draw}});
+        EXPECT_EQ(student.Get_addExp_deffenceId(), c.kind) << c.draw;
+    }
+}
+
+// Against a school 200 stronger nothing weighs 0, so a bonus is research points below a draw of 60 and assist
+// from 60 to 74; research points are study below 1 of 7, sports to 4, then play and nature.
+TEST_F(PlayerLevels, EachBonusKindAndEachResearchKindHasItsOwnDraws) {
+    MeetOpponent(300, 500);
+    P& student = AddStudent();
+    student.AddMatchRecord(P::MATCHRECORD_BATTINGNUM, 1);
+    const struct {
+        int kindDraw, researchDraw, kind, research;
+    } cases[] = {{0, 0, P::FMEXPITEMID_RESEARCHP, 0},  {59, 1, P::FMEXPITEMID_RESEARCHP, 1},
+                 {30, 4, P::FMEXPITEMID_RESEARCHP, 1}, {30, 5, P::FMEXPITEMID_RESEARCHP, 2},
+                 {30, 6, P::FMEXPITEMID_RESEARCHP, 3}, {60, 0, P::FMEXPITEMID_ASSIST, 0},
+                 {74, 0, P::FMEXPITEMID_ASSIST, 0}};
+    for (const auto& c : cases) {
+        SetNextDraws({{75, c.kindDraw}, {7, c.researchDraw}});
+        student.Create_fmExpBonusList();
+        ASSERT_EQ(student.workList_.Size(), 1);
+        EXPECT_EQ(student.workList_[0][P::FMEXPARY_IDX_ITEMID], c.kind) << c.kindDraw;
+        EXPECT_EQ(student.workList_[0][P::FMEXPARY_IDX_ITEMVALUE], c.research)
+            << c.kindDraw << " " << c.researchDraw;
+    }
+}
+
 TEST_F(PlayerLevels, EachOutOfTheDayEarnsOneBonusUpToFive) {
     MeetOpponent(300, 300);
     const auto members = AddMembers(4);

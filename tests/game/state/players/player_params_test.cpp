@@ -60,6 +60,32 @@ TEST_F(PlayerParams, LevelsGiveTheirShareOfACurveThatDoublesAfterThirty) {
         EXPECT_EQ(student.Get_lvParam_add(P::LVPARAMIDX_DE_CATCHER, BALL_SPEED, c.lv), c.added) << c.lv;
 }
 
+// At level 1 a parameter's starting value is shared out among the five kinds of level by the table's
+// weights, each column of which sums to one.
+TEST_F(PlayerParams, EachKindOfLevelTakesItsShareOfEveryParameter) {
+    constexpr int SHARE[P::LVPARAMIDX_MAX][P::PARAM_STATUS_MAX] = {{600, 800, 700, 800, 400, 100, 100, 100},
+                                                                   {300, 0, 0, 0, 100, 900, 900, 900},
+                                                                   {0, 0, 100, 0, 500, 0, 0, 0},
+                                                                   {100, 200, 0, 100, 0, 0, 0, 0},
+                                                                   {0, 0, 200, 100, 0, 0, 0, 0}};
+    P& student = AddStudent();
+    student.paramStatus_init_.Fill(1000);
+    for (int kind = 0; kind < P::LVPARAMIDX_MAX; ++kind) {
+        for (int param = 0; param < P::PARAM_STATUS_MAX; ++param)
+            EXPECT_NEAR(student.Get_lvParam(kind, param, P::LV_MIN), SHARE[kind][param], 1)
+                << kind << ", " << param;
+    }
+}
+
+// A parameter, and what training has added to it, stop at 9999.
+TEST_F(PlayerParams, AParameterStopsAtItsCeiling) {
+    P& student = AddStudent();
+    student.paramStatus_[MEET] = 9990;
+    student.paramStatus_add_[MEET] = 9995;
+    student.Add_paramStatus(MEET, 50);
+    EXPECT_EQ((Array{student.paramStatus_[MEET], student.paramStatus_add_[MEET]}), (Array{9999, 9999}));
+}
+
 TEST_F(PlayerParams, CaptaincyMultipliesBeforeSkillsAddAndNothingGoesBelowZero) {
     P& student = AddStudent();
     student.Add_paramStatus(MEET, 333);
@@ -204,6 +230,32 @@ TEST_F(PlayerParams, OpponentsTakeTheirSchoolsStrengths) {
     EXPECT_NEAR(opponent.paramStatus_[P::PARAM_STATUS_03_SPEED], 800, 1);
     // Halfway: 1 + 53 * (0.5 - 60 / 314.16).
     EXPECT_EQ((Array{opponent.Get_lv(0), opponent.Get_lv(1), opponent.Get_lv(2)}), (Array{54, 17, 1}));
+}
+
+// A school of 700 split 1 : 2 : 4 has batting 300, pitching 600 and defence 1200. Each parameter is their
+// mean by its column of weights, and each kind of level follows one part: the batter's batting, the pitcher's
+// pitching and the three fielders' defence.
+TEST_F(PlayerParams, EveryParameterAndLevelOfAnOpponentWeighsItsSchoolsThreeParts) {
+    const auto school = [](int strength, Vector<int> split) {
+        TeamData team;
+        team.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = strength;
+        team.xls_warPotential_distribute_ = split;
+        return team;
+    };
+    P& opponent = AddStudent();
+    opponent.Load_paramStatus_warPotential(school(700, {1, 2, 4}));
+    constexpr int PARAMS[P::PARAM_STATUS_MAX] = {660, 300, 300, 480, 600, 600, 600, 1080};
+    for (int param = 0; param < P::PARAM_STATUS_MAX; ++param)
+        EXPECT_NEAR(opponent.paramStatus_add_[param], PARAMS[param], 1) << param;
+
+    const auto levelsAt = [&](int strength) {
+        P& even = AddStudent();
+        even.Load_paramStatus_warPotential(school(strength, {1, 1, 1}));
+        return even.Get_lv(P::LVPARAMIDX_BATTER);
+    };
+    const int part[P::LVPARAMIDX_MAX] = {300, 600, 1200, 1200, 1200};
+    for (int kind = 0; kind < P::LVPARAMIDX_MAX; ++kind)
+        EXPECT_EQ(opponent.Get_lv(kind), levelsAt(part[kind])) << kind;
 }
 
 }  // namespace

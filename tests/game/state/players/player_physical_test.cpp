@@ -25,6 +25,20 @@ protected:
     int& match = student.paramI_[P::PARAMI_MATCH_PHYSICAL];
 };
 
+// Both pools run from 1000 at a stamina evaluation of 0 to 3000 at 1000: parameters of 0, 500 and 9999 are
+// evaluations of 0, 500 and 900.
+TEST_F(PlayerPhysical, BothPoolsGrowWithStaminaFromAThousand) {
+    const struct { int stamina, most; } cases[] = {{0, 1000}, {500, 2000}, {9999, 2800}};
+    for (const auto& c : cases) {
+        student.paramStatus_[P::PARAM_STATUS_00_STAMINA] = c.stamina;
+        student.flag_ = P::FLAG_CPUDATA;
+        student.Set_matchPhysical();
+        EXPECT_EQ((Array{student.Get_cal_schoolPhysicalMax(), student.paramI_[P::PARAMI_MATCH_PHYSICAL_MAX]}),
+                  (Array{c.most, c.most}))
+            << c.stamina;
+    }
+}
+
 TEST_F(PlayerPhysical, SchoolPoolStaysInRangeAndIsTiredUpToThirtyFivePercent) {
     const struct {
         int add, left;

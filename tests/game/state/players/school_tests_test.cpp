@@ -48,6 +48,12 @@ TEST_F(SchoolTests, EachStudyLevelSetsItsPassLineAndItsGoodLine) {
             EXPECT_EQ(student.Get_testScore(), score) << row.lv << ", " << clever;
         }
     }
+    // The top good line is never reached, but it shapes the scores below it: an evaluation of 510 (a
+    // parameter of 517) is a fifth of the way from the pass line of 400 to the good line of 950, 49.
+    udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE][UserData::RESEARCHP_STUDY] = 1000;
+    student.paramStatus_[PlayerData::PARAM_STATUS_07_CLEVER] = 517;
+    SetNextDraws({{51, 25}, {10, 5}, {4, 0}});
+    EXPECT_EQ(student.Get_testScore(), 49);
 }
 
 // Scores at study level 4 (pass line 100, good line 170): half the pass line and below score 0, the pass line

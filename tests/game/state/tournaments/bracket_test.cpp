@@ -171,12 +171,13 @@ TEST_F(BracketTest, TooFewSchoolsLeaveTheBracketUnstarted) {
     EXPECT_THROW(T::CheckFields(), FormatException);
 }
 
-// The club and one rival are a bracket, the rival the club's first opponent; each school of a new round, the first or a later one, starts at no
-// runs.
+// The club and one rival are a bracket, the rival the club's first opponent; each school of a new round, the
+// first or a later one, starts at no runs.
 TEST_F(BracketTest, TwoSchoolsAreABracketAndEveryNewRoundStartsAtNoRuns) {
     const auto scores = [](const T& cup, int round) {
         Vector<int> runs;
-        for (const T::RoundScore& entry : cup.tournamentJoinDataList_round_intAry_[round]) runs.Add(entry.score);
+        for (const T::RoundScore& entry : cup.tournamentJoinDataList_round_intAry_[round])
+            runs.Add(entry.score);
         return runs;
     };
     TeamData& rival = AddSchool(10);

@@ -18,9 +18,10 @@ class SchoolIcons : public GameTest, public framework::GlScreenTest {
 protected:
     SchoolIcons() {
         StartShippedGame(0);
-        for (const int pack : {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
-                               AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_GLOVE,
-                               AppData::RSRES_RODOVOVI_BAT, AppData::RSRES_RODOVOVI_HUMAN_BODY})
+        for (const int pack :
+             {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
+              AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_GLOVE, AppData::RSRES_RODOVOVI_BAT,
+              AppData::RSRES_RODOVOVI_HUMAN_BODY})
             LoadShippedPack(pack);
     }
 
@@ -34,8 +35,8 @@ protected:
 
     /// The figure as the icon's rule gives it: feet at (9, 22) from the box's corner, cut to the box of 18 by
     /// `height`, in the school's kit when `dressed`.
-    std::vector<int> Expected(const TeamData& school, PlayerData& figure, int height, const CharaAnimeData& anime,
-                              int frame, int flag, bool dressed) {
+    std::vector<int> Expected(const TeamData& school, PlayerData& figure, int height,
+                              const CharaAnimeData& anime, int frame, int flag, bool dressed) {
         return Picture([&](Graphics& g) {
             if (dressed) figure.Push_teamDataImg(school, 0);
             {
@@ -64,7 +65,9 @@ protected:
 };
 
 TEST_F(SchoolIcons, AComputerSchoolsIconWearsItsKitInAnEighteenByFifteenBoxAndTakesItOffAfter) {
-    const auto [school, other] = TwoKits();
+    const auto kits = TwoKits();
+    const TeamData* school = kits.first;
+    const TeamData* other = kits.second;
     ASSERT_TRUE(school && other);
     PlayerData& figure = *PlayerData::data_subWindowCharaData;
     const int body = figure.GetBodyImg();

@@ -499,7 +499,8 @@ TEST_F(TeamDataTest, TheSummarySkipsTheEmptyPlacesOfTheOrder) {
         player->Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, 1);
     }
     EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_BATTING_HR), 14);
-    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_LV, PlayerData::LVPARAMIDX_BATTER), 3);
+    EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_LV, PlayerData::LVPARAMIDX_BATTER),
+              3);
     EXPECT_FLOAT_EQ(udat.Get_teamParam_battingRate(), 0.25f);
 }
 

@@ -105,6 +105,23 @@ TEST_F(Practice, TheFirstOneIsFourHoursOfSwingsAndPaysExperience) {
     EXPECT_FALSE(last.script_.IsEmpty());
 }
 
+// A practice ends after 180, 210, 240, 270 or 300 minutes, by its amount.
+TEST_F(Practice, EachAmountOfPracticeLastsItsOwnTime) {
+    const auto area = OpenGround();
+    SetTime(10);
+    constexpr int MINUTES[] = {180, 210, 240, 270, 300};
+    for (int amount = 0; amount < 5; ++amount) {
+        for (const int passed : {MINUTES[amount] - 1, MINUTES[amount]}) {
+            area->ChangeState(TArea::STATE_P22_MAIN);
+            area->Set_practicePolicy_amountLv(amount);
+            area->paramI_[TArea::PARAMI_MINUTE_PROGRESS] = passed;
+            Step();
+            EXPECT_EQ(area->IsState(TArea::STATE_P23_FINISH), passed == MINUTES[amount])
+                << amount << " " << passed;
+        }
+    }
+}
+
 TEST_F(Practice, ThePolicyCopiedAtThePreparationChoosesBattingOrFieldingExperience) {
     const auto area = OpenGround();
     const auto member = AddWalker({3, 3});
