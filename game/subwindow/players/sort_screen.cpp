@@ -1,6 +1,7 @@
 // The menu of sort keys, beside the player list.
 #include "game/subwindow/players/player_screens.h"
 #include "game/subwindow/players/screen_kit.h"
+#include "game/ui/rodovovi_form.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,9 @@ constexpr Array<const char*, SubForm::SORTID_MAX> SORTID_NAME = {
 
 constexpr int ROW_HEIGHT = 18;
 constexpr int RIM = 4;
-constexpr Area PANEL{60, 16, 78, SubForm::SORTID_MAX* ROW_HEIGHT + 2 * RIM};
+// Under the top bar's strip, which holds the clock. Eleven rows do not fit between the two bars, so the menu
+// reaches a little into the bottom bar, which is bare at its left.
+constexpr Area PANEL{60, RodovoviForm::TOPBAR_STRIP_H, 78, SubForm::SORTID_MAX* ROW_HEIGHT + 2 * RIM};
 
 class SortScreen : public SubScreen {
 public:

@@ -1,6 +1,7 @@
 // Where the player screens' lists put the marks on their rows, looked at as pixels.
 #include "game/shell/colors.h"
 #include "game/state/players/training_combi_data.h"
+#include "game/ui/rodovovi_form.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -62,6 +63,14 @@ TEST_F(ListMarks, ANewCombinationsMarkStaysOutOfTheSelectedRowAbove) {
     ASSERT_GT(highlight.Height(), 0) << "the first row is selected";
     ASSERT_GT(mark.Height(), 0) << "the mark is drawn";
     EXPECT_GE(mark.top, highlight.bottom);
+}
+
+TEST_F(ListMarks, TheSortMenuLeavesTheTopBarsClockInSight) {
+    const auto menu = Open(SubForm::TYPE_SORT);
+    Paint([&](Graphics& g) { menu->Draw(g); });
+    const framework::Rectangle drawn = Ink();
+    ASSERT_GT(drawn.Height(), 0);
+    EXPECT_GE(drawn.top, RodovoviForm::TOPBAR_STRIP_H);
 }
 
 }  // namespace
