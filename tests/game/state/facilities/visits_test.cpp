@@ -880,5 +880,44 @@ TEST_F(Visit, EveryoneInTheSchoolBuildingIsHiddenFromTheLastToTheFirst) {
     for (int i = 0; i < pupils.Size(); ++i) EXPECT_TRUE(pupils[i]->CheckFlag(Player::FLAG_NOTDISP)) << i;
 }
 
+TEST_F(Visit, ARestGivesBackItsShareOfTheMaximumAndAFifthMoreForEachNatureLevelAboveTheFirst) {
+    const struct {
+        int naturePoints, strength, percent, gained;
+    } cases[] = {
+        {0, 500, 10, 100}, {300, 500, 10, 120}, {450, 500, 10, 140}, {450, 500, 3, 42}, {0, 1000, 10, 0}};
+    for (const auto& c : cases) {
+        udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE][UserData::RESEARCHP_NATURE] =
+            c.naturePoints;
+        const auto walker = AddGroup(1)[0];
+        walker->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = c.strength;
+        EXPECT_EQ(visitors::RecoverStrength(*walker, c.percent), c.gained > 0) << c.naturePoints;
+        EXPECT_EQ(Strength(*walker), c.strength + c.gained) << c.naturePoints << " " << c.percent;
+    }
+}
+
+TEST_F(Visit, AWalkerSentOffDropsWhatItWasToDoAndShowsItselfOnceItsOwnWaitIsOver) {
+    const auto walker = AddGroup(1)[0];
+    walker->OnFlag(Player::FLAG_NOTDISP);
+    walker->AddScript_wait(30);
+    walker->AddScript_flagOn(Player::FLAG_FACE_BOW);
+    walker->AddScript_wait(7);
+    EXPECT_EQ(visitors::QueuedWait(*walker), 37) << "every wait in the queue counts";
+    visitors::ReappearAfter(*walker, 5);
+    EXPECT_EQ(visitors::QueuedWait(*walker), 5);
+    for (int frame = 1; frame <= 5; ++frame) {
+        EXPECT_TRUE(walker->CheckFlag(Player::FLAG_NOTDISP)) << frame;
+        walker->Script();
+    }
+    EXPECT_FALSE(walker->CheckFlag(Player::FLAG_NOTDISP));
+    EXPECT_FALSE(walker->CheckFlag(Player::FLAG_FACE_BOW));
+}
+
+TEST_F(Visit, TheMembersOfAGroupAreThoseInItsFilledSlots) {
+    const auto group = AddGroup(2);
+    group[0]->group_.lock()->sub_.InsertElementAt(nullptr, 1);
+    EXPECT_EQ(visitors::GroupMembers(*group[1]), (visitors::Walkers{group[0], group[1]}));
+    EXPECT_EQ(visitors::GroupMembers(*AddGroup(1)[0]).Size(), 1);
+}
+
 }  // namespace
 }  // namespace game
