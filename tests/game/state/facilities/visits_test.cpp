@@ -1,10 +1,14 @@
 // Walkers using facilities and living in dormitories.
+#include <set>
+
 #include "game/state/facilities/campus.h"
 #include "game/state/facilities/visitors.h"
 #include "game/ui/chara_anime_seb_data.h"
 #include "game/world/game_camera.h"
+#include "game/world/game_util.h"
 #include "game/world/player.h"
 #include "game/world/school/group.h"
+#include "platform/clock.h"
 #include "tests/support/game/facility_fixture.h"
 
 namespace game {
@@ -745,6 +749,24 @@ TEST_F(Visit, AResidentGreetsTheMorningFirstAndTheOthersLeaveFiveFramesApartOrBe
     }
 }
 
+TEST_F(Visit, TheMorningGreetingComesFiveToFourteenFramesAfterTheResidentsLeave) {
+    const auto dormitory = AddDormitory({2, 2});
+    std::set<int> waits;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+        const auto resident = AddGroup(1)[0];
+        dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData(), 0);
+        dormitory->SetTenantIn(*resident);
+        dormitory->SetDormitoryOut();
+        for (const auto& bubble : resident->fukidashiList_)
+            if (bubble[3] == Player::FUKIDASHI_SCHOOL_GOODMORNING) waits.insert(-bubble[1]);
+    }
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(*waits.begin(), 5);
+    EXPECT_EQ(*waits.rbegin(), 14);
+}
+
 TEST_F(Visit, AStayRecoversThreeTenthsOfWhatTheMealDoes) {
     const std::pair<int, int> rates[] = {{0, 0}, {7, 2}, {35, 10}, {100, 30}};
     const auto dormitory = AddDormitory({2, 2});
@@ -765,6 +787,30 @@ TEST_F(Visit, EachPieceOfEquipmentAddsItsOwnRaiseToTheDormitorysBonusAndOnlyAPai
     EXPECT_EQ(dormitory->Get_dormitoryBonusParam(LEVEL, 0, false), 90);
     EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 0, true), 3);
     EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 1, false), 0);
+}
+
+// Comfort is the meal's rate, plus each experience raise in twenties and each parameter raise whole,
+// over 2.3, counted 20 a point up to 50 points; 23 over 2.3 falls just short of 10 in single precision.
+TEST_F(Visit, TheMealsOwnRaisesCountTowardTheDormitorysBonusAndComfort) {
+    constexpr int LEVEL = ParamUpTypes::PARAMUPTYPE_LVPARAM, STAT = ParamUpTypes::PARAMUPTYPE_STATUSPARAM;
+    const struct {
+        int rate;
+        Vector<int> raises;
+        int batting, stamina, comfort;
+    } cases[] = {{0, {}, 0, 0, 0},
+                 {0, {420}, 420, 0, 180},
+                 {0, {39, 0, 0, 0, 0, 5}, 39, 5, 40},
+                 {10, {0, 0, 0, 0, 0, 13}, 0, 13, 180},
+                 {100, {0, 0, 0, 0, 0, 30}, 0, 30, 1000}};
+    const auto dormitory = AddDormitory({2, 2});
+    for (const auto& c : cases) {
+        DormitoryMealData& meal = apdat.dormitoryMealData_[0];
+        meal.recoverPhysicalRate_ = c.rate;
+        meal.paramUpValue_player_ = c.raises;
+        EXPECT_EQ(dormitory->Get_dormitoryBonusParam(LEVEL, 0, false), c.batting) << c.rate;
+        EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 0, false), c.stamina) << c.rate;
+        EXPECT_EQ(dormitory->Get_dormitory_comfort(), c.comfort) << c.rate << " " << c.batting;
+    }
 }
 
 TEST_F(Visit, ResidentsStayHiddenOpenTheirCurtainsAtSixAndLeaveWithTheRecoveryShown) {
