@@ -10,6 +10,7 @@
 #include "game/world/school/group.h"
 #include "platform/clock.h"
 #include "tests/support/game/facility_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -687,6 +688,8 @@ TEST_F(Visit, AGroupLeavesAFacilityBehindItsLeaderFiveFramesOnAndAClassInDribsAn
 TEST_F(Visit, AResidentGreetsOnTheFirstReturnOnlyAndAMemberWithoutARoomGoesHome) {
     const auto dormitory = AddDormitory({2, 2});
     const auto group = AddGroup(2);
+    // An empty slot between them is passed over.
+    group[0]->group_.lock()->sub_.InsertElementAt(nullptr, 1);
     dormitory->Regist_dormitoryPlayerData(*group[0]->GetPlayerData(), 0);
     apdat.eventData_[AppData::EVENT_INIT_DORMITORY_RETURN1].execsScript_ = {
         {EventData::SCR_EVENT, AppData::EVENT_TEST_EVENT00}};
@@ -694,10 +697,64 @@ TEST_F(Visit, AResidentGreetsOnTheFirstReturnOnlyAndAMemberWithoutARoomGoesHome)
     dormitory->SetTenantIn(*group[0]);
     EXPECT_EQ(dormitory->usePlayerList_, (visitors::Walkers{group[0]}));
     EXPECT_TRUE(group[1]->group_.lock() != group[0]->group_.lock()) << "sent home on his own";
+    ASSERT_FALSE(group[1]->script_.IsEmpty());
+    EXPECT_EQ(*group[1]->script_.LastElement(),
+              (QueuedCommand{Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}));
     dormitory->SetTenantOut(group[0].get());
     dormitory->SetTenantIn(*group[0]);
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TEST_EVENT00], 1);
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_DORMITORY_RETURN2], 1);
+}
+
+TEST_F(Visit, AResidentsFirstReturnIsGreetedWithItsOwnPortrait) {
+    const test::ValueScope<Vector<std::string>> talks(AppData::talks_,
+                                                      Vector<std::string>{"0\t-1\t0\t-1\tHome!"});
+    apdat.eventData_[AppData::EVENT_INIT_DORMITORY_RETURN1].execsScript_ = {{EventData::SCR_TALK, 0}};
+    const auto dormitory = AddDormitory({2, 2});
+    const auto resident = AddGroup(1)[0];
+    dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData(), 0);
+    SetHour(20);
+    dormitory->SetTenantIn(*resident);
+    const auto windows = Windows();
+    ASSERT_FALSE(windows.IsEmpty());
+    EXPECT_EQ(windows[0]->humanCharaType_, SubForm::TALK_CHARATYPE_PLAYER);
+    EXPECT_EQ(windows[0]->humanCharaIndex_, resident->GetPlayerData()->id_);
+}
+
+// Nobody goes to the school building, the dormitory, the practice ground or the cheering twice in a row.
+TEST_F(Visit, AWalkerLeavingAFacilityHeadsForItsNextPlaceButNotStraightBackToTheSchoolBuilding) {
+    SetHour(10);
+    const auto facility = Place(AddType(), {1, 1});
+    TenantData& schoolType = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    schoolType.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    const auto building = Place(schoolType, {5, 5});
+    const struct {
+        std::shared_ptr<Tenant> left;
+        int cameFor;
+        std::set<int> next;
+    } cases[] = {{facility,
+                  Player::GOTYPE_TENANT,
+                  {Player::GOTYPE_TENANT, Player::GOTYPE_TENANT_SCHOOL, Player::GOTYPE_RETURN}},
+                 {building, Player::GOTYPE_TENANT_SCHOOL, {Player::GOTYPE_TENANT, Player::GOTYPE_RETURN}}};
+    for (const auto& c : cases) {
+        std::set<int> next;
+        for (uint32_t seed = 1; seed <= 80; ++seed) {
+            platform::Clock::UseVirtual(seed);
+            GameUtil::ForgetRandom();
+            const auto walker = AddGroup(1)[0];
+            walker->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] = c.cameFor;
+            c.left->SetTenantIn(*walker);
+            c.left->SetTenantOut(walker.get());
+            int trips = 0;
+            for (const auto& command : walker->script_) {
+                if ((*command)[0] != Player::SCR_GOPLACE_REGIST) continue;
+                ++trips;
+                next.insert((*command)[1]);
+            }
+            EXPECT_EQ(trips, 1) << c.cameFor << " " << seed;
+        }
+        EXPECT_EQ(next, c.next) << c.cameFor;
+    }
 }
 
 TEST_F(Visit, AResidentGreetsTheMorningFirstAndTheOthersLeaveFiveFramesApartOrBehindTheLeader) {
