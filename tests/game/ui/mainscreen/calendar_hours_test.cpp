@@ -283,6 +283,35 @@ TEST_F(CalendarHours, AtFiveTheFirstTournamentOfTheMonthThatTheClubDidNotWinName
                   "<pic=season16_01><co=0064ff>A3</co>はWA3が優勝!");
     }
     const_cast<T*>(order[0])->tournamentJoinDataList_round_ = bracket;
+    // A tournament that the club stayed out of is played out to its end before its winner is told.
+    T& skipped = *const_cast<T*>(order[2]);
+    skipped.tournamentJoinDataList_round_.Clear();
+    skipped.tournamentJoinDataList_round_intAry_.Clear();
+    Vector<TeamData*> field;
+    Vector<T::RoundScore> scores;
+    for (int i = 0; i < 4; ++i) {
+        TeamData& school = AddRow(apdat.teamData_);
+        school.name_ = "B" + std::to_string(i);
+        school.xls_warPotential_ = 100;
+        school.xls_warPotential_distribute_ = {1, 1, 1};
+        school.Init();
+        school.Init_cpuData();
+        field.Add(&school);
+        scores.Add({school.id_, 0});
+    }
+    skipped.tournamentJoinDataList_round_.Add(field);
+    skipped.tournamentJoinDataList_round_intAry_.Add(scores);
+    skipped.paramI_[T::PARAMI_ROUND] = 0;
+    for (int t = 0; t < 7; ++t) held(t, calendar::AUGUST + 1, T::JOININFO_LOSE);
+    held(2, calendar::AUGUST, NONE);
+    apdat.ClearPopupMessages();
+    Reach(17, calendar::AUGUST);
+    ASSERT_EQ(skipped.tournamentJoinDataList_round_.Size(), 3);
+    ASSERT_EQ(skipped.tournamentJoinDataList_round_.LastElement().Size(), 1);
+    const std::string champion = skipped.tournamentJoinDataList_round_.LastElement()[0]->Get_name();
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+              "<pic=season16_01><co=0064ff>S3</co>は" + champion + "が優勝!");
     // The first April of a game has nothing to tell; the first May has.
     apdat.Save().ints[AppData::SAVEI_YEAR] = 0;
     for (const int month : {calendar::APRIL, calendar::MAY}) {
