@@ -146,8 +146,27 @@ TEST_F(Footprint, AMirroredPictureShowsTheMirroredCellsInTheSecondFrame) {
         int pattern;
         Cells cells;
     } cases[] = {
+        {T::MAPCHIPPATTERN_1_1, {{0, 0}}},
         {T::MAPCHIPPATTERN_1_2, {{-1, 0}, {0, 0}}},
+        {T::MAPCHIPPATTERN_2_2, {{-1, 1}, {0, 1}, {-1, 0}, {0, 0}}},
         {T::MAPCHIPPATTERN_2_4, {{-1, 3}, {0, 3}, {-1, 2}, {0, 2}, {-1, 1}, {0, 1}, {-1, 0}, {0, 0}}},
+        {T::MAPCHIPPATTERN_4_4,
+         {{-3, 3},
+          {-2, 3},
+          {-1, 3},
+          {0, 3},
+          {-3, 2},
+          {-2, 2},
+          {-1, 2},
+          {0, 2},
+          {-3, 1},
+          {-2, 1},
+          {-1, 1},
+          {0, 1},
+          {-3, 0},
+          {-2, 0},
+          {-1, 0},
+          {0, 0}}},
         {T::MAPCHIPPATTERN_2_1, {{0, 1}, {0, 0}}},
     };
     for (const auto& c : cases) {
