@@ -1,4 +1,5 @@
 // The runners' plans, the outs that threaten them, and their way round the bases.
+#include "game/world/bubble_lines.h"
 #include "tests/support/game/diamond_fixture.h"
 
 namespace game {
@@ -179,10 +180,91 @@ TEST_F(Runners, ARunnerWhoHasStoodOnHisBaseForTwentyFramesLeavesItOnlyAfterAnOut
 TEST_F(Runners, ARunnerChangesHisMindOnlyOnce) {
     SetRunners({BOX, 2});
     RunnerFrom(2).pos_ = Base(2, -200, 0);
-    const std::pair<int, int> ballAtThirdThenGoal[] = {{200, 3}, {0, 2}, {200, 2}};
-    for (const auto& [ballTime, goal] : ballAtThirdThenGoal) {
-        SetBallTimes({0, 0, 50, ballTime});
-        EXPECT_EQ(PlanOf(2).first, goal) << ballTime;
+    // {ball at third, goal, then his decision, frames it has held, changes of mind}
+    const struct {
+        int ballTime, goal;
+        Array<int, 3> commitment;
+    } frames[] = {{200, 3, {1, 0, 0}}, {200, 3, {1, 1, 0}}, {0, 2, {0, 0, 1}}, {200, 2, {0, 0, 1}}, {0, 2, {0, 1, 1}}};
+    for (const auto& f : frames) {
+        SetBallTimes({0, 0, 50, f.ballTime});
+        EXPECT_EQ(PlanOf(2).first, f.goal) << &f - frames;
+        const auto& run = RunnerFrom(2).runP_;
+        EXPECT_EQ((Array<int, 3>{run[Player::RUNP_GOBASE], run[Player::RUNP_GOBASE_CNT], run[Player::RUNP_GOBASE_CHANGENUM]}), f.commitment) << &f - frames;
+    }
+}
+
+TEST_F(Runners, ARunnerBetweenBasesGoesOnWhenTheManBehindIsWithinHalfABase) {
+    // He would rather go back; only the batter-runner close behind him drives him on. A gap of exactly -1
+    // reads as nobody behind.
+    const struct {
+        int behind, gap;
+        bool goes;
+    } cases[] = {{10, 40, true}, {1, 49, true}, {0, 50, false}, {51, -1, false}};
+    // The point on the way from first that counts `leg` hundredths of the way to second.
+    const auto at = [&](int leg) {
+        const Vector3D first = Base(1), second = Base(2);
+        const float toGo = Map::BASE_TO_BASE_DIS * (100 - leg) / 100 - 0.5f;
+        const float part = toGo / play::Distance(first, second);
+        return Vector3D{second.x_ + (first.x_ - second.x_) * part, 0, second.z_ + (first.z_ - second.z_) * part};
+    };
+    for (const auto& c : cases) {
+        SetRunners({1});
+        Player& runner = RunnerFrom(1);
+        runner.pos_ = at(50);
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_1;
+        Batter().pos_ = at(c.behind);
+        SetBallTimes({0, 500, 0, 0});
+        EXPECT_EQ(PlanOf(1).first, c.goes ? Match::BASE_2 : Match::BASE_1) << c.gap;
+        EXPECT_EQ(runner.runP_[Player::RUNP_BASE_PROCESS_ALL] - Batter().runP_[Player::RUNP_BASE_PROCESS_ALL],
+                  c.gap);
+    }
+}
+
+TEST_F(Runners, AStealerShoutsAsHeBreaksAndARunnerSentHomeOnABallBeyondTheInfield) {
+    SetRunners({1});
+    Player& stealer = RunnerFrom(1);
+    stealer.runP_[Player::RUNP_STEALBASE_ACT] = 1;
+    stealer.runP_[Player::RUNP_STEALBASE_WAIT] = 5;
+    match.ChangeStep(Match::STEP_MAIN_P12_BALL_RELEASE);
+    for (const int sincePitch : {4, 5, 6}) {
+        stealer.fukidashiList_.Clear();
+        match.paramI_[Match::PARAMI_STEPCNT] = sincePitch;
+        PlanOf(1);
+        ASSERT_EQ(stealer.fukidashiList_.Size(), sincePitch == 5 ? 1 : 0) << sincePitch;
+        if (sincePitch == 5) EXPECT_EQ(stealer.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_RUNNER_BASESTEAL);
+    }
+
+    // Sent home: once, in play, with the ball out of the infield and no fly in the air.
+    const Vector3D deep = Base(2, 1500, 1500);
+    const struct {
+        const char* play;
+        int start, defenceStep, shouted;
+        Vector3D ball;
+        bool shouts;
+    } cases[] = {{"deep ball", 3, Match::DEFFENCESTEP_P02_GROUNDER, 0, deep, true},
+                 {"a fielded one too", 3, Match::DEFFENCESTEP_P10_CATCH, 0, deep, true},
+                 {"already said", 3, Match::DEFFENCESTEP_P02_GROUNDER, 1, deep, false},
+                 {"in the infield", 3, Match::DEFFENCESTEP_P02_GROUNDER, 0, Base(2, -200, -200), false},
+                 {"a fly in the air", 3, Match::DEFFENCESTEP_P01_FLY, 0, deep, false},
+                 {"not for home", 2, Match::DEFFENCESTEP_P02_GROUNDER, 0, deep, false}};
+    match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+    const int lines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_RUNNER_GO_HOMEBASE).Size();
+    for (const auto& c : cases) {
+        SetRunners({c.start});
+        Player& runner = RunnerFrom(c.start);
+        match.ChangeDeffenceStep(c.defenceStep);
+        ball->pos_ = c.ball;
+        // A fly that is down at once leaves the runners to their own judgement.
+        ball->paramI_[Ball::PARAMI_MOVEPOS_FALLTIME] = 0;
+        runner.runP_[Player::RUNP_FUKIDASHI_GO_HOMEBASE] = c.shouted;
+        runner.pos_ = Base(c.start, 0, 0);
+        runner.fukidashiList_.Clear();
+        SetBallTimes({500, 500, 500, 500});
+        SetNextDraws({{lines, 0}, {BubbleKind::ALWAYS, 0}});
+        EXPECT_EQ(PlanOf(c.start).first, play::NextBase(c.start)) << c.play;
+        EXPECT_EQ(runner.runP_[Player::RUNP_FUKIDASHI_GO_HOMEBASE], c.shouts || c.shouted) << c.play;
+        ASSERT_EQ(runner.fukidashiList_.Size(), c.shouts ? 1 : 0) << c.play;
+        if (c.shouts) EXPECT_EQ(runner.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_RUNNER_GO_HOMEBASE);
     }
 }
 
@@ -417,6 +499,139 @@ TEST_F(Runners, EveryoneScoresOnAHomeRunThatNeverLands) {
     EXPECT_EQ(match.stockScoreList_.Size(), 4);
 }
 
+TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
+    const Vector3D boxR = Map::GetPosFromPosition(Match::POSITION2_BATTER_R);
+    const Vector3D boxL = Map::GetPosFromPosition(Match::POSITION2_BATTER_L);
+    const Vector3D firstPoint = Map::RUNNER_MOVEPOINT_POS[0], secondPoint = Map::RUNNER_MOVEPOINT_POS[1];
+    ASSERT_NE(firstPoint, secondPoint);
+    const struct {
+        const char* who;
+        bool isBatter, isLeft;
+        int step, start, arrive;
+        Vector3D goal;
+    } cases[] = {
+        {"batter before the pitch", true, false, Match::STEP_MAIN_P02_BATTER_SETUP, BOX, BOX, boxR},
+        {"left-handed batter", true, true, Match::STEP_MAIN_P02_BATTER_SETUP, BOX, BOX, boxL},
+        {"batter who has reached first", true, false, Match::STEP_MAIN_P02_BATTER_SETUP, BOX, 1, boxR},
+        {"batter-runner on a foul", true, false, Match::STEP_MAIN_P25_FOUL, 1, 2, Base(1)},
+        {"batter-runner as the ball goes back", true, false, Match::STEP_MAIN_P30_BALL_RETURN, 1, 2, Base(2)},
+        {"batter off at the runners' set-up", true, false, Match::STEP_MAIN_P04_RUNNER_SETUP, BOX, BOX, firstPoint},
+        {"left-handed batter off", true, true, Match::STEP_MAIN_P20_MAIN_DEFFENCE, BOX, BOX, secondPoint},
+        {"runner on a foul", false, false, Match::STEP_MAIN_P25_FOUL, 1, 2, Base(2)},
+        {"runner as the ball goes back", false, false, Match::STEP_MAIN_P30_BALL_RETURN, 1, 2, Base(2)},
+    };
+    for (const auto& c : cases) {
+        SetRunners({BOX, 1});
+        Player& player = c.isBatter ? Batter() : RunnerFrom(1);
+        PlayerData& student = *player.GetPlayerData();
+        student.flag_ = c.isLeft ? student.flag_ | PlayerData::FLAG_LEFTHAND_PLAYER
+                                 : student.flag_ & ~PlayerData::FLAG_LEFTHAND_PLAYER;
+        player.runP_[Player::RUNP_BASE_START] = c.start;
+        player.runP_[Player::RUNP_BASE_ARRIVE] = c.arrive;
+        if (c.arrive == BOX) player.SetRunningNextBase(Match::BASE_1, Match::BASE_HOME, play::WHOLE_WAY);
+        player.pos_ = Base(0, -300, -300);
+        match.ChangeStep(c.step);
+        player.Proc_instruction_runner();
+        EXPECT_EQ(player.goalPos_, c.goal) << c.who;
+    }
+}
+
+TEST_F(Runners, ProgressCountsFromHomeAndAStandingRunnerIsCountedEveryTenFrames) {
+    // {base reached, hundredths of the way to the next, all the way round}
+    const struct {
+        int arrive, leg, all;
+    } places[] = {{BOX, 40, 40}, {1, 40, 140}, {2, 40, 240}, {3, 40, 340}};
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    for (const auto& c : places) {
+        const int next = play::NextBase(c.arrive);
+        const Vector3D from = Base(std::max(c.arrive, 0)), to = Base(next);
+        const float part = (Map::BASE_TO_BASE_DIS * (100 - c.leg) / 100 - 0.5f) / play::Distance(from, to);
+        runner.runP_[Player::RUNP_BASE_ARRIVE] = c.arrive;
+        runner.pos_ = {to.x_ + (from.x_ - to.x_) * part, 0, to.z_ + (from.z_ - to.z_) * part};
+        runner.Update_baseProcess();
+        EXPECT_EQ(runner.runP_[Player::RUNP_BASE_PROCESS], c.leg) << c.arrive;
+        EXPECT_EQ(runner.runP_[Player::RUNP_BASE_PROCESS_ALL], c.all) << c.arrive;
+    }
+    // Standing counts when he has moved 3 hundredths or less since the last count, on every tenth frame only.
+    const struct {
+        int frame, moved, count;
+    } checks[] = {{10, 3, 6}, {20, 4, 0}, {10, 0, 6}, {15, 0, 5}, {9, 0, 5}};
+    for (const auto& c : checks) {
+        runner.runP_[Player::RUNP_STATECNT] = c.frame;
+        runner.runP_[Player::RUNP_UNCHANGEPOS_CNT] = 5;
+        runner.runP_[Player::RUNP_BASE_PROCESS_ALL_OLD] = 340 - c.moved;
+        runner.Update_baseProcess();
+        EXPECT_EQ(runner.runP_[Player::RUNP_UNCHANGEPOS_CNT], c.count) << c.frame << ' ' << c.moved;
+        EXPECT_EQ(runner.runP_[Player::RUNP_BASE_PROCESS_ALL_OLD], c.frame % 10 == 0 ? 340 : 340 - c.moved);
+    }
+}
+
+TEST_F(Runners, ARunnerWaitsBehindOneWhoHasSettledOnTheBaseAhead) {
+    const struct {
+        int apart, onBase;
+        bool waits;
+    } cases[] = {{50, 30, true}, {50, 29, false}, {99, 30, true}, {100, 30, false}, {-99, 30, true}};
+    SetRunners({1, 2});
+    Player& runner = RunnerFrom(1);
+    Player& ahead = RunnerFrom(2);
+    for (const auto& c : cases) {
+        runner.runP_[Player::RUNP_BASE_PROCESS_ALL] = 150;
+        ahead.runP_[Player::RUNP_BASE_PROCESS_ALL] = 150 + c.apart;
+        ahead.runP_[Player::RUNP_ONBASE_CNT] = c.onBase;
+        EXPECT_EQ(runner.IsExistFrontRunnerOnBaseWait(), c.waits) << c.apart << ' ' << c.onBase;
+        EXPECT_EQ(runner.frontRunner.lock().get(), &ahead);
+    }
+    EXPECT_FALSE(ahead.IsExistFrontRunnerOnBaseWait());
+    EXPECT_TRUE(ahead.frontRunner.expired());
+}
+
+TEST_F(Runners, TheRunnerCommandsCarryTheirGoalAndEndInTime) {
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    runner.ClearScript();
+    runner.AddScript_runnerSliding({123.7f, 0, 456.2f}, 2);
+    runner.AddScript_runnerHeadSliding({-7.5f, 0, 8.9f}, 3);
+    runner.AddScript_changeRunPState(Player::RUNPSTATE_OUT);
+    ASSERT_EQ(runner.script_.Size(), 3);
+    EXPECT_EQ(*runner.script_[0], (QueuedCommand{Player::SCR_RUNNER_SLIDING, 0, 123, 456, 2}));
+    EXPECT_EQ(*runner.script_[1], (QueuedCommand{Player::SCR_RUNNER_HEADSLIDING, 0, -7, 8, 3}));
+    EXPECT_EQ(*runner.script_[2], (QueuedCommand{Player::SCR_RUNNER_CHANGESTATE, Player::RUNPSTATE_OUT}));
+
+    // A slide toward a far goal without speed gives up after 40 frames.
+    for (const bool isHeadFirst : {false, true}) {
+        runner.ClearScript();
+        runner.pos_ = Base(2, 0, -300);
+        runner.v_ = {};
+        isHeadFirst ? runner.AddScript_runnerHeadSliding(Base(2), 2) : runner.AddScript_runnerSliding(Base(2), 2);
+        int frames = 0;
+        for (; !runner.script_.IsEmpty() && frames < 100; ++frames) runner.Script();
+        EXPECT_EQ(frames, 40) << isHeadFirst;
+    }
+
+    // Walking off goes at twice the running pace and is over in 20 frames, whether or not he got there.
+    runner.pos_ = Base(2);
+    runner.v_ = {};
+    runner.SetMoveParam(Base(2, 3000, 0));
+    const float pace = play::Distance(runner.v_, {});
+    for (const bool isOut : {true, false}) {
+        runner.ClearScript();
+        runner.OffFlag(Player::FLAG_RUNNER_DELETE);
+        runner.pos_ = Base(2);
+        runner.v_ = {};
+        isOut ? runner.AddScript_runnerOut() : runner.AddScript_runnerHomeIn();
+        runner.Script();
+        EXPECT_NEAR(play::Distance(runner.v_, {}), 2 * pace, 1e-3f) << isOut;
+        int frames = 1;
+        for (; !runner.script_.IsEmpty() && frames < 100; ++frames) {
+            runner.pos_ = Base(2);
+            runner.Script();
+        }
+        EXPECT_EQ(frames, 20) << isOut;
+        EXPECT_TRUE(runner.CheckFlag(Player::FLAG_RUNNER_DELETE));
+    }
+}
+
 TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     const struct {
         int from, to, progress, runnerFrames;
@@ -444,6 +659,17 @@ TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     runner.SetRunningNextBase(2, 1, 100);
     Batter().runP_[Player::RUNP_BASE_PROCESS_ALL] = runner.runP_[Player::RUNP_BASE_PROCESS_ALL] - 24;
     EXPECT_FALSE(runner.IsActSliding());
+
+    // Without a close play the ball must be nearer than 200; a team-mate 25 behind leaves him room.
+    runner.runP_[Player::RUNP_BASE_PROCESS] = 85;
+    runner.runP_[Player::RUNP_ARRIVETIME_BASE_2] = 200;
+    for (const auto& [away, slides] : {std::pair{199.5f, true}, std::pair{200.5f, false}}) {
+        ball->pos_ = {runner.pos_.x_ + away, 0, runner.pos_.z_};
+        EXPECT_EQ(runner.IsActSliding(), slides) << away;
+    }
+    Batter().runP_[Player::RUNP_BASE_PROCESS_ALL] = runner.runP_[Player::RUNP_BASE_PROCESS_ALL] - 25;
+    ball->pos_ = runner.pos_;
+    EXPECT_TRUE(runner.IsActSliding());
 }
 
 TEST_F(Runners, OnlyAFeetFirstSlideStopsOnTheBaseAndReachesIt) {
