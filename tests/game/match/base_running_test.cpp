@@ -661,6 +661,7 @@ TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     EXPECT_FALSE(runner.IsActSliding());
 
     // Without a close play the ball must be nearer than 200; a team-mate 25 behind leaves him room.
+    Batter().runP_[Player::RUNP_BASE_PROCESS_ALL] = 0;
     runner.runP_[Player::RUNP_BASE_PROCESS] = 85;
     runner.runP_[Player::RUNP_ARRIVETIME_BASE_2] = 200;
     for (const auto& [away, slides] : {std::pair{199.5f, true}, std::pair{200.5f, false}}) {
