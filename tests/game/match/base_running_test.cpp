@@ -632,6 +632,30 @@ TEST_F(Runners, TheRunnerCommandsCarryTheirGoalAndEndInTime) {
     }
 }
 
+TEST_F(Runners, ASlideFacesTheBaseFromTheSideHeComesAt) {
+    // {base, hundredths round the bases, facing}: past the base he faces the way back to it.
+    const struct {
+        int base, progress, facing;
+    } cases[] = {{0, 350, Player::DIRECT_DOWN_LEFT}, {0, 0, Player::DIRECT_DOWN_LEFT},
+                 {1, 99, Player::DIRECT_DOWN_RIGHT}, {1, 100, Player::DIRECT_DOWN_LEFT},
+                 {2, 199, Player::DIRECT_UP_RIGHT},  {2, 200, Player::DIRECT_DOWN_RIGHT},
+                 {3, 299, Player::DIRECT_UP_LEFT},   {3, 300, Player::DIRECT_UP_RIGHT},
+                 {BOX, 50, Player::DIRECT_DOWN_RIGHT}};
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    for (const auto& c : cases) {
+        runner.ClearScript();
+        runner.pos_ = Base(2, 0, -300);
+        runner.ChangeDirect8(Player::DIRECT_RIGHT);
+        runner.ChangeDirect4(Player::DIRECT_UP_LEFT);
+        runner.runP_[Player::RUNP_BASE_PROCESS_ALL] = c.progress;
+        runner.AddScript_runnerSliding(Base(2), c.base);
+        runner.Script();
+        EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT8], c.facing) << c.base << ' ' << c.progress;
+        EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT4], c.facing) << c.base << ' ' << c.progress;
+    }
+}
+
 TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     const struct {
         int from, to, progress, runnerFrames;
