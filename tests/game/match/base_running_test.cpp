@@ -1,4 +1,5 @@
 // The runners' plans, the outs that threaten them, and their way round the bases.
+#include "game/match/rodovovi_match_form.h"
 #include "game/world/bubble_lines.h"
 #include "tests/support/game/diamond_fixture.h"
 
@@ -519,6 +520,8 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
         {"left-handed batter off", true, true, Match::STEP_MAIN_P20_MAIN_DEFFENCE, BOX, BOX, secondPoint},
         {"runner on a foul", false, false, Match::STEP_MAIN_P25_FOUL, 1, 2, Base(2)},
         {"runner as the ball goes back", false, false, Match::STEP_MAIN_P30_BALL_RETURN, 1, 2, Base(2)},
+        {"runner leading off", false, false, Match::STEP_MAIN_P11_PITCHER_SETUP, 1, 1,
+         {Base(1).x_ + (Base(2).x_ - Base(1).x_) * 0.15f, 0, Base(1).z_ + (Base(2).z_ - Base(1).z_) * 0.15f}},
     };
     for (const auto& c : cases) {
         SetRunners({BOX, 1});
@@ -529,6 +532,7 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
         player.runP_[Player::RUNP_BASE_START] = c.start;
         player.runP_[Player::RUNP_BASE_ARRIVE] = c.arrive;
         if (c.arrive == BOX) player.SetRunningNextBase(Match::BASE_1, Match::BASE_HOME, play::WHOLE_WAY);
+        if (c.step == Match::STEP_MAIN_P11_PITCHER_SETUP) player.SetRunningNextBase(Match::BASE_2, Match::BASE_1, 15);
         player.pos_ = Base(0, -300, -300);
         match.ChangeStep(c.step);
         player.Proc_instruction_runner();
@@ -620,8 +624,12 @@ TEST_F(Runners, TheRunnerCommandsCarryTheirGoalAndEndInTime) {
         runner.pos_ = Base(2);
         runner.v_ = {};
         isOut ? runner.AddScript_runnerOut() : runner.AddScript_runnerHomeIn();
+        runner.OnFlag(Player::FLAG_MOVE_CHANGEDIRECT);
+        runner.OffFlag(Player::FLAG_MOTION_SPEEDUP);
         runner.Script();
         EXPECT_NEAR(play::Distance(runner.v_, {}), 2 * pace, 1e-3f) << isOut;
+        EXPECT_TRUE(runner.CheckFlag(Player::FLAG_MOTION_SPEEDUP));
+        EXPECT_FALSE(runner.CheckFlag(Player::FLAG_MOVE_CHANGEDIRECT));
         int frames = 1;
         for (; !runner.script_.IsEmpty() && frames < 100; ++frames) {
             runner.pos_ = Base(2);
@@ -654,6 +662,60 @@ TEST_F(Runners, ASlideFacesTheBaseFromTheSideHeComesAt) {
         EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT8], c.facing) << c.base << ' ' << c.progress;
         EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT4], c.facing) << c.base << ' ' << c.progress;
     }
+}
+
+TEST_F(Runners, ARunnerOffHisBaseIsTaggedByAHolderWithinReachButOnlyOnce) {
+    const struct {
+        const char* how;
+        bool wasOnBase, isOut;
+        float away;
+        bool tagged;
+    } cases[] = {{"within reach", false, false, 29.5f, true},
+                 {"out of reach", false, false, 30.5f, false},
+                 {"on his base as the frame began", true, false, 10, false},
+                 {"already out", false, true, 10, false}};
+    for (const auto& c : cases) {
+        match.SetCount(Match::COUNTIDX_OUT, 0);
+        SetRunners({1});
+        Player& runner = RunnerFrom(1);
+        runner.pos_ = Base(1, 200, 0);
+        runner.SetRunningNextBase(2, 1, 100);
+        runner.runP_[Player::RUNP_PRIMOVE_ONBASEID] = c.wasOnBase ? Match::BASE_1 : BOX;
+        c.isOut ? runner.OnFlag(Player::FLAG_RUNNER_OUT) : runner.OffFlag(Player::FLAG_RUNNER_OUT);
+        Player& second = Fielder(Match::POSITION_2);
+        second.pos_ = {runner.pos_.x_, 0, runner.pos_.z_ + c.away};
+        second.HaveBall(*ball);
+        runner.ClearScript();
+        runner.Proc_instruction_runner();
+        EXPECT_EQ(play::Outs(), c.tagged ? 1 : 0) << c.how;
+        EXPECT_EQ(runner.CheckFlag(Player::FLAG_RUNNER_OUT), c.tagged || c.isOut) << c.how;
+        second.ReleaseBall();
+    }
+}
+
+TEST_F(Runners, InADigestARunnerJumpsToHisPointWhereHisRunningCannotMatter) {
+    apdat.frmRodovoviMatch_ = std::make_shared<RodovoviMatchForm>();
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    const struct {
+        int step;
+        bool steals, jumps;
+    } cases[] = {{Match::STEP_MAIN_P04_RUNNER_SETUP, false, true}, {Match::STEP_MAIN_P11_PITCHER_SETUP, true, true},
+                 {Match::STEP_MAIN_P12_BALL_RELEASE, false, false},  {Match::STEP_MAIN_P13_CATCHER_CATCH, false, true},
+                 {Match::STEP_MAIN_P13_CATCHER_CATCH, true, false},  {Match::STEP_MAIN_P20_MAIN_DEFFENCE, false, false},
+                 {Match::STEP_MAIN_P26_HOMERUN, true, true},         {Match::STEP_MAIN_P27_HOMERUN_AFTER, false, false},
+                 {Match::STEP_MAIN_P40_TERNCHANGE_PRIPARE, false, false}};
+    for (const auto& c : cases) {
+        SetRunners({1});
+        Player& runner = RunnerFrom(1);
+        runner.runP_[Player::RUNP_STEALBASE_ACT] = c.steals;
+        runner.SetRunningNextBase(2, 1, 100);
+        runner.pos_ = Base(1);
+        match.ChangeStep(c.step);
+        runner.ClearScript();
+        runner.Proc_instruction_runner();
+        EXPECT_EQ(runner.pos_ == Base(2), c.jumps) << c.step << (c.steals ? " stealing" : "");
+    }
+    apdat.frmRodovoviMatch_ = nullptr;
 }
 
 TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
