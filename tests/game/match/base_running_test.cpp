@@ -1,4 +1,6 @@
 // The runners' plans, the outs that threaten them, and their way round the bases.
+#include <cmath>
+
 #include "game/match/rodovovi_match_form.h"
 #include "game/world/bubble_lines.h"
 #include "tests/support/game/diamond_fixture.h"
@@ -657,8 +659,15 @@ TEST_F(Runners, ASlideFacesTheBaseFromTheSideHeComesAt) {
         runner.ChangeDirect8(Player::DIRECT_RIGHT);
         runner.ChangeDirect4(Player::DIRECT_UP_LEFT);
         runner.runP_[Player::RUNP_BASE_PROCESS_ALL] = c.progress;
-        runner.AddScript_runnerSliding(Base(2), c.base);
+        runner.v_ = {4, 0, 10};
+        runner.OnFlag(Player::FLAG_MOVE_CHANGEDIRECT);
+        runner.AddScript_runnerSliding(Base(2, 0.7f, 0.2f), c.base);
         runner.Script();
+        // The first frame lifts his speed by 1.7 and turns him; the slide keeps its own course to the goal.
+        EXPECT_NEAR(runner.v_.x_, 6.8f, 1e-4f);
+        EXPECT_NEAR(runner.v_.z_, 17, 1e-4f);
+        EXPECT_FALSE(runner.CheckFlag(Player::FLAG_MOVE_CHANGEDIRECT));
+        EXPECT_EQ(runner.goalPos_, (Vector3D{std::trunc(Base(2).x_ + 0.7f), 0, std::trunc(Base(2).z_ + 0.2f)}));
         EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT8], c.facing) << c.base << ' ' << c.progress;
         EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT4], c.facing) << c.base << ' ' << c.progress;
     }
@@ -716,6 +725,35 @@ TEST_F(Runners, InADigestARunnerJumpsToHisPointWhereHisRunningCannotMatter) {
         EXPECT_EQ(runner.pos_ == Base(2), c.jumps) << c.step << (c.steals ? " stealing" : "");
     }
     apdat.frmRodovoviMatch_ = nullptr;
+}
+
+TEST_F(Runners, AChangeOfRunStateRestartsItsCountAndOutOrHomeEndsTheAura) {
+    const struct {
+        int state;
+        bool endsAura;
+    } cases[] = {{Player::RUNPSTATE_BATTER, false}, {Player::RUNPSTATE_RUNNER, false},
+                 {Player::RUNPSTATE_OUT, true},     {Player::RUNPSTATE_HOMEIN, true}};
+    Player& runner = RunnerFrom(1);
+    for (const auto& c : cases) {
+        runner.runP_[Player::RUNP_STATECNT] = 12;
+        runner.runP_[Player::RUNP_MOVEPOINTINDEX] = 2;
+        runner.GetPlayerData()->Start_matchAura(1);
+        runner.ChangeRunState(c.state);
+        EXPECT_EQ(runner.runP_[Player::RUNP_STATE], c.state);
+        EXPECT_EQ(runner.runP_[Player::RUNP_STATECNT], 0) << c.state;
+        EXPECT_EQ(runner.runP_[Player::RUNP_MOVEPOINTINDEX], c.state == Player::RUNPSTATE_RUNNER ? 0 : 2);
+        EXPECT_EQ(runner.GetPlayerData()->Get_matchAuraId() == PlayerData::AURAID_NONE, c.endsAura) << c.state;
+    }
+
+    // A new batter-runner takes the lowest number that nobody on the field carries, his own old one included.
+    Batting().offencePlayerList_ = {Batting().playerList_[0], Batting().playerList_[1], Batting().playerList_[2]};
+    const Array<int, 3> before = {5, 0, 2};
+    for (int i = 0; i < 3; ++i) Batting().playerList_[i]->runP_[Player::RUNP_RUNNERID] = before[i];
+    Batter().ChangeRunState(Player::RUNPSTATE_RUNNER);
+    EXPECT_EQ(Batter().runP_[Player::RUNP_RUNNERID], 1);
+    Batting().playerList_[1]->runP_[Player::RUNP_RUNNERID] = 1;
+    Batter().ChangeRunState(Player::RUNPSTATE_RUNNER);
+    EXPECT_EQ(Batter().runP_[Player::RUNP_RUNNERID], 0);
 }
 
 TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
