@@ -742,6 +742,14 @@ TEST_F(Runners, AChangeOfRunStateRestartsItsCountAndOutOrHomeEndsTheAura) {
         EXPECT_EQ(runner.runP_[Player::RUNP_STATE], c.state);
         EXPECT_EQ(runner.runP_[Player::RUNP_STATECNT], 0) << c.state;
         EXPECT_EQ(runner.runP_[Player::RUNP_MOVEPOINTINDEX], c.state == Player::RUNPSTATE_RUNNER ? 0 : 2);
+        if (c.state == Player::RUNPSTATE_RUNNER) {
+            // Off from the box, all the way to first.
+            const auto& run = runner.runP_;
+            EXPECT_EQ((Array<int, 5>{run[Player::RUNP_BASE_START], run[Player::RUNP_BASE_ARRIVE],
+                                     run[Player::RUNP_BASE_NEXT], run[Player::RUNP_BASE_NEXT_BASE_START],
+                                     run[Player::RUNP_BASE_NEXT_BASE_PROCESS]}),
+                      (Array<int, 5>{BOX, BOX, Match::BASE_1, Match::BASE_HOME, 100}));
+        }
         EXPECT_EQ(runner.GetPlayerData()->Get_matchAuraId() == PlayerData::AURAID_NONE, c.endsAura) << c.state;
     }
 
