@@ -416,6 +416,54 @@ TEST_F(Fielders, TheBallCanBeAtEachBaseAsSoonAsItsHolderThrowsItThere) {
     }
 }
 
+TEST_F(Fielders, ALooseBallCanBeAtEachBaseOnceItIsPickedUpOrItsThrowHasLanded) {
+    // The ball rolls to a stop at the shortstop's feet, so he is the one who will throw it.
+    Player& shortstop = Fielder(Match::POSITION_SHORT);
+    const Vector3D spot = shortstop.pos_;
+    const int release = shortstop.GetThrowBallReleaseTime();
+    const float speed = shortstop.GetThrowSpeed();
+    // {first fall, end of the record, frame he has it}: he has it when he gets there, not before it lands.
+    const struct {
+        int fallTime, ableTime, pickUp;
+    } loose[] = {{0, 60, 1}, {5, 60, 5}, {0, 0, 0}};
+    for (const auto& c : loose) {
+        SetPath(spot, {0, 0, 0}, 60);
+        ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = c.ableTime;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_FALLTIME] = c.fallTime;
+        ball->movePosData_[c.pickUp] = Base(0, 400, 400);
+        Fielding().Update_baseArriveTime();
+        for (int base = 0; base < Match::BASE_MAX; ++base) {
+            const float throwTime = play::Distance(Base(0, 400, 400), Base(base)) / speed;
+            EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base],
+                      c.pickUp + shortstop.GetCatchBallTime() + release + static_cast<int>(throwTime))
+                << c.fallTime << ' ' << c.ableTime << ' ' << base;
+        }
+    }
+
+    // A throw on its way: what is left of its flight, then the relay from where it is going.
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    SetPath(spot, {0, 0, 0}, 60);
+    ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = 4;
+    ball->paramI_[Ball::PARAMI_MOVEPOS_MOVETIME] = 30;
+    ball->SetGoalPos(Base(2, 0, 10));
+    Fielding().Update_baseArriveTime();
+    for (int base = 0; base < Match::BASE_MAX; ++base) {
+        const float throwTime = play::Distance(Base(2, 0, 10), Base(base)) / speed;
+        EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base],
+                  static_cast<int>(26 + release + throwTime))
+            << base;
+    }
+
+    // Once a home run has flown for sixty frames the times stay as they were.
+    for (const int sinceHit : {59, 60}) {
+        match.ChangeStep(Match::STEP_MAIN_P26_HOMERUN);
+        match.paramI_[Match::PARAMI_STEPCNT] = sinceHit;
+        Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_2] = -7;
+        Fielding().Update_baseArriveTime();
+        EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_2] == -7, sinceHit >= 60) << sinceHit;
+    }
+}
+
 TEST_F(Fielders, OnceAHomeRunHasFlownForSixtyFramesTheFieldersKeepTheirRoles) {
     constexpr int MARK = 1 << 12;  ///< No role of its own: it shows that the roles were left alone.
     const struct {
