@@ -234,6 +234,66 @@ TEST_F(Fielders, AGrounderGoesToWhoeverCanMeetItFirst) {
     EXPECT_TRUE(Fielding().CheckDeffenceRoleFlag(Match::POSITION_2, Team::DEFFENCEROLEFLAG_SUPORT));
 }
 
+TEST_F(Fielders, AGrounderGoesToWhoeverHasMostTimeToSpareAtItsFirstLowPoint) {
+    // Each fielder named runs 10 a frame from 10 x (frame + late) - 5 away, so he is `late` frames late there;
+    // the others can hardly move. The ball is now on the mound, or deep in centre field.
+    const Vector3D point = Base(2, -150, -150);
+    const Vector3D mound = Fielder(Match::POSITION_PITCHER).pos_, deep = Fielder(Match::POSITION_CENTER).pos_;
+    const auto choose = [&](bool inField, int frame, float height, const std::vector<std::pair<int, int>>& late) {
+        for (int position = 0; position < Team::PLAYER_NUM; ++position) {
+            Fielder(position).pos_ = Map::GetPosFromPosition(position);
+            Fielder(position).moveSpeedAry_ = {0.001f};
+        }
+        for (const auto& [position, frames] : late) {
+            Player& fielder = Fielder(position);
+            fielder.moveSpeedAry_ = {10};
+            const float away = 10.0f * static_cast<float>(frame + frames) - 5;
+            const float angle = 0.6f * static_cast<float>(position);
+            fielder.pos_ = {point.x_ + away * std::cos(angle), 0, point.z_ + away * std::sin(angle)};
+        }
+        SetPath({point.x_, 30, point.z_}, {0, 0, 0}, 80);
+        ball->movePosData_[frame].y_ = height;
+        ball->pos_ = inField ? mound : deep;
+    };
+    const auto positions = [](const Vector<std::shared_ptr<Player>>& fielders) {
+        std::vector<int> ids;
+        for (const auto& fielder : fielders) ids.push_back(play::PositionOf(*fielder));
+        return ids;
+    };
+    const std::vector<int> nearMound = {0, 8}, nearDeep = {7};
+    const struct {
+        const char* play;
+        bool inField;
+        int frame;
+        float height;
+        std::vector<std::pair<int, int>> late;
+        std::vector<int> field, justInTime;
+    } cases[] = {
+        {"ten frames late is in time", true, 20, 0, {{5, 10}}, {5}, {0}},
+        {"eleven is not", true, 20, 0, {{5, 11}}, nearMound, {0}},
+        {"the one most early", true, 20, 0, {{3, -3}, {5, 0}}, {3}, {5}},
+        {"or least late", true, 20, 0, {{3, 2}, {5, 1}}, {5}, {0}},
+        {"a tie to the lower", true, 20, 0, {{5, 1}, {3, 1}}, {3}, {0}},
+        {"just in time, a tie to the lower", true, 20, 0, {{5, 0}, {3, 0}}, {3}, {3}},
+        {"at a height of 25 it counts", true, 20, 25, {{5, 0}}, {5}, {5}},
+        {"above it, not", true, 20, 25.5f, {{5, 0}}, nearMound, {0}},
+        {"the fiftieth frame ahead is looked at", true, 49, 0, {{5, 0}}, {5}, {5}},
+        {"the fifty-first is not", true, 50, 0, {{5, 0}}, nearMound, {0}},
+        {"an outfielder backs up an infielder", true, 20, 0, {{5, 0}, {6, 3}}, {5, 6}, {5}},
+        {"beyond the infield an infielder has no back-up", false, 20, 0, {{5, 0}, {6, 3}}, {5}, {5}},
+        {"beyond it nobody in time: the nearest", false, 20, 0, {}, nearDeep, {7}},
+    };
+    for (const auto& c : cases) {
+        choose(c.inField, c.frame, c.height, c.late);
+        const auto field = Fielding().GetGrounderBall_NearPlayer_ver2_field();
+        EXPECT_EQ(positions(field), c.field) << c.play;
+        if (c.field != nearMound && c.field != nearDeep) {
+            EXPECT_EQ(field[0]->grounderCatchPos_, ball->movePosData_[c.frame]) << c.play;
+        }
+        EXPECT_EQ(positions({Fielding().GetGrounderBall_NearPlayer()}), c.justInTime) << c.play;
+    }
+}
+
 TEST_F(Fielders, ASlowRollerIsChasedThoughItNeverLiesStill) {
     Player& catcher = Fielder(Match::POSITION_CATCHER);
     catcher.goalPos_ = catcher.pos_;
