@@ -764,6 +764,20 @@ TEST_F(Runners, AChangeOfRunStateRestartsItsCountAndOutOrHomeEndsTheAura) {
     EXPECT_EQ(Batter().runP_[Player::RUNP_RUNNERID], 0);
 }
 
+TEST_F(Runners, AFigureStandsOnABaseWithinFifteenOfIt) {
+    const struct {
+        int base;
+        float away;
+        int on;
+    } cases[] = {{0, 14.9f, 0}, {0, 15.1f, BOX}, {1, 0, 1}, {2, 10, 2}, {3, 14.9f, 3}, {3, 15.1f, BOX}};
+    for (const auto& c : cases) {
+        Batter().pos_ = Base(c.base, 0, c.away);
+        EXPECT_EQ(Batter().GetOnBaseId(), c.on) << c.base << ' ' << c.away;
+        EXPECT_EQ(Batter().IsOnBase(), c.on != BOX);
+        EXPECT_EQ(Batter().IsOnBase(c.base), c.on != BOX);
+    }
+}
+
 TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     const struct {
         int from, to, progress, runnerFrames;
