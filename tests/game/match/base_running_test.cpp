@@ -187,12 +187,16 @@ TEST_F(Runners, ARunnerChangesHisMindOnlyOnce) {
     const struct {
         int ballTime, goal;
         Array<int, 3> commitment;
-    } frames[] = {{200, 3, {1, 0, 0}}, {200, 3, {1, 1, 0}}, {0, 2, {0, 0, 1}}, {200, 2, {0, 0, 1}}, {0, 2, {0, 1, 1}}};
+    } frames[] = {
+        {200, 3, {1, 0, 0}}, {200, 3, {1, 1, 0}}, {0, 2, {0, 0, 1}}, {200, 2, {0, 0, 1}}, {0, 2, {0, 1, 1}}};
     for (const auto& f : frames) {
         SetBallTimes({0, 0, 50, f.ballTime});
         EXPECT_EQ(PlanOf(2).first, f.goal) << &f - frames;
         const auto& run = RunnerFrom(2).runP_;
-        EXPECT_EQ((Array<int, 3>{run[Player::RUNP_GOBASE], run[Player::RUNP_GOBASE_CNT], run[Player::RUNP_GOBASE_CHANGENUM]}), f.commitment) << &f - frames;
+        EXPECT_EQ((Array<int, 3>{run[Player::RUNP_GOBASE], run[Player::RUNP_GOBASE_CNT],
+                                 run[Player::RUNP_GOBASE_CHANGENUM]}),
+                  f.commitment)
+            << &f - frames;
     }
 }
 
@@ -208,7 +212,8 @@ TEST_F(Runners, ARunnerBetweenBasesGoesOnWhenTheManBehindIsWithinHalfABase) {
         const Vector3D first = Base(1), second = Base(2);
         const float toGo = Map::BASE_TO_BASE_DIS * (100 - leg) / 100 - 0.5f;
         const float part = toGo / play::Distance(first, second);
-        return Vector3D{second.x_ + (first.x_ - second.x_) * part, 0, second.z_ + (first.z_ - second.z_) * part};
+        return Vector3D{second.x_ + (first.x_ - second.x_) * part, 0,
+                        second.z_ + (first.z_ - second.z_) * part};
     };
     for (const auto& c : cases) {
         SetRunners({1});
@@ -234,7 +239,8 @@ TEST_F(Runners, AStealerShoutsAsHeBreaksAndARunnerSentHomeOnABallBeyondTheInfiel
         match.paramI_[Match::PARAMI_STEPCNT] = sincePitch;
         PlanOf(1);
         ASSERT_EQ(stealer.fukidashiList_.Size(), sincePitch == 5 ? 1 : 0) << sincePitch;
-        if (sincePitch == 5) EXPECT_EQ(stealer.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_RUNNER_BASESTEAL);
+        if (sincePitch == 5)
+            EXPECT_EQ(stealer.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_RUNNER_BASESTEAL);
     }
 
     // Sent home: once, in play, with the ball out of the infield and no fly in the air.
@@ -518,11 +524,17 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
         {"batter who has reached first", true, false, Match::STEP_MAIN_P02_BATTER_SETUP, BOX, 1, boxR},
         {"batter-runner on a foul", true, false, Match::STEP_MAIN_P25_FOUL, 1, 2, Base(1)},
         {"batter-runner as the ball goes back", true, false, Match::STEP_MAIN_P30_BALL_RETURN, 1, 2, Base(2)},
-        {"batter off at the runners' set-up", true, false, Match::STEP_MAIN_P04_RUNNER_SETUP, BOX, BOX, firstPoint},
+        {"batter off at the runners' set-up", true, false, Match::STEP_MAIN_P04_RUNNER_SETUP, BOX, BOX,
+         firstPoint},
         {"left-handed batter off", true, true, Match::STEP_MAIN_P20_MAIN_DEFFENCE, BOX, BOX, secondPoint},
         {"runner on a foul", false, false, Match::STEP_MAIN_P25_FOUL, 1, 2, Base(2)},
         {"runner as the ball goes back", false, false, Match::STEP_MAIN_P30_BALL_RETURN, 1, 2, Base(2)},
-        {"runner leading off", false, false, Match::STEP_MAIN_P11_PITCHER_SETUP, 1, 1,
+        {"runner leading off",
+         false,
+         false,
+         Match::STEP_MAIN_P11_PITCHER_SETUP,
+         1,
+         1,
          {Base(1).x_ + (Base(2).x_ - Base(1).x_) * 0.15f, 0, Base(1).z_ + (Base(2).z_ - Base(1).z_) * 0.15f}},
     };
     for (const auto& c : cases) {
@@ -534,7 +546,8 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
         player.runP_[Player::RUNP_BASE_START] = c.start;
         player.runP_[Player::RUNP_BASE_ARRIVE] = c.arrive;
         if (c.arrive == BOX) player.SetRunningNextBase(Match::BASE_1, Match::BASE_HOME, play::WHOLE_WAY);
-        if (c.step == Match::STEP_MAIN_P11_PITCHER_SETUP) player.SetRunningNextBase(Match::BASE_2, Match::BASE_1, 15);
+        if (c.step == Match::STEP_MAIN_P11_PITCHER_SETUP)
+            player.SetRunningNextBase(Match::BASE_2, Match::BASE_1, 15);
         player.pos_ = Base(0, -300, -300);
         match.ChangeStep(c.step);
         player.Proc_instruction_runner();
@@ -609,7 +622,8 @@ TEST_F(Runners, TheRunnerCommandsCarryTheirGoalAndEndInTime) {
         runner.ClearScript();
         runner.pos_ = Base(2, 0, -300);
         runner.v_ = {};
-        isHeadFirst ? runner.AddScript_runnerHeadSliding(Base(2), 2) : runner.AddScript_runnerSliding(Base(2), 2);
+        isHeadFirst ? runner.AddScript_runnerHeadSliding(Base(2), 2)
+                    : runner.AddScript_runnerSliding(Base(2), 2);
         int frames = 0;
         for (; !runner.script_.IsEmpty() && frames < 100; ++frames) runner.Script();
         EXPECT_EQ(frames, 40) << isHeadFirst;
@@ -646,10 +660,10 @@ TEST_F(Runners, ASlideFacesTheBaseFromTheSideHeComesAt) {
     // {base, hundredths round the bases, facing}: past the base he faces the way back to it.
     const struct {
         int base, progress, facing;
-    } cases[] = {{0, 350, Player::DIRECT_DOWN_LEFT}, {0, 0, Player::DIRECT_DOWN_LEFT},
-                 {1, 99, Player::DIRECT_DOWN_RIGHT}, {1, 100, Player::DIRECT_DOWN_LEFT},
-                 {2, 199, Player::DIRECT_UP_RIGHT},  {2, 200, Player::DIRECT_DOWN_RIGHT},
-                 {3, 299, Player::DIRECT_UP_LEFT},   {3, 300, Player::DIRECT_UP_RIGHT},
+    } cases[] = {{0, 350, Player::DIRECT_DOWN_LEFT},  {0, 0, Player::DIRECT_DOWN_LEFT},
+                 {1, 99, Player::DIRECT_DOWN_RIGHT},  {1, 100, Player::DIRECT_DOWN_LEFT},
+                 {2, 199, Player::DIRECT_UP_RIGHT},   {2, 200, Player::DIRECT_DOWN_RIGHT},
+                 {3, 299, Player::DIRECT_UP_LEFT},    {3, 300, Player::DIRECT_UP_RIGHT},
                  {BOX, 50, Player::DIRECT_DOWN_RIGHT}};
     SetRunners({1});
     Player& runner = RunnerFrom(1);
@@ -667,7 +681,8 @@ TEST_F(Runners, ASlideFacesTheBaseFromTheSideHeComesAt) {
         EXPECT_NEAR(runner.v_.x_, 6.8f, 1e-4f);
         EXPECT_NEAR(runner.v_.z_, 17, 1e-4f);
         EXPECT_FALSE(runner.CheckFlag(Player::FLAG_MOVE_CHANGEDIRECT));
-        EXPECT_EQ(runner.goalPos_, (Vector3D{std::trunc(Base(2).x_ + 0.7f), 0, std::trunc(Base(2).z_ + 0.2f)}));
+        EXPECT_EQ(runner.goalPos_,
+                  (Vector3D{std::trunc(Base(2).x_ + 0.7f), 0, std::trunc(Base(2).z_ + 0.2f)}));
         EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT8], c.facing) << c.base << ' ' << c.progress;
         EXPECT_EQ(runner.paramI_[Player::PARAMI_DIRECT4], c.facing) << c.base << ' ' << c.progress;
     }
@@ -708,10 +723,14 @@ TEST_F(Runners, InADigestARunnerJumpsToHisPointWhereHisRunningCannotMatter) {
     const struct {
         int step;
         bool steals, jumps;
-    } cases[] = {{Match::STEP_MAIN_P04_RUNNER_SETUP, false, true}, {Match::STEP_MAIN_P11_PITCHER_SETUP, true, true},
-                 {Match::STEP_MAIN_P12_BALL_RELEASE, false, false},  {Match::STEP_MAIN_P13_CATCHER_CATCH, false, true},
-                 {Match::STEP_MAIN_P13_CATCHER_CATCH, true, false},  {Match::STEP_MAIN_P20_MAIN_DEFFENCE, false, false},
-                 {Match::STEP_MAIN_P26_HOMERUN, true, true},         {Match::STEP_MAIN_P27_HOMERUN_AFTER, false, false},
+    } cases[] = {{Match::STEP_MAIN_P04_RUNNER_SETUP, false, true},
+                 {Match::STEP_MAIN_P11_PITCHER_SETUP, true, true},
+                 {Match::STEP_MAIN_P12_BALL_RELEASE, false, false},
+                 {Match::STEP_MAIN_P13_CATCHER_CATCH, false, true},
+                 {Match::STEP_MAIN_P13_CATCHER_CATCH, true, false},
+                 {Match::STEP_MAIN_P20_MAIN_DEFFENCE, false, false},
+                 {Match::STEP_MAIN_P26_HOMERUN, true, true},
+                 {Match::STEP_MAIN_P27_HOMERUN_AFTER, false, false},
                  {Match::STEP_MAIN_P40_TERNCHANGE_PRIPARE, false, false}};
     for (const auto& c : cases) {
         SetRunners({1});
@@ -731,8 +750,10 @@ TEST_F(Runners, AChangeOfRunStateRestartsItsCountAndOutOrHomeEndsTheAura) {
     const struct {
         int state;
         bool endsAura;
-    } cases[] = {{Player::RUNPSTATE_BATTER, false}, {Player::RUNPSTATE_RUNNER, false},
-                 {Player::RUNPSTATE_OUT, true},     {Player::RUNPSTATE_HOMEIN, true}};
+    } cases[] = {{Player::RUNPSTATE_BATTER, false},
+                 {Player::RUNPSTATE_RUNNER, false},
+                 {Player::RUNPSTATE_OUT, true},
+                 {Player::RUNPSTATE_HOMEIN, true}};
     Player& runner = RunnerFrom(1);
     for (const auto& c : cases) {
         runner.runP_[Player::RUNP_STATECNT] = 12;
@@ -750,11 +771,13 @@ TEST_F(Runners, AChangeOfRunStateRestartsItsCountAndOutOrHomeEndsTheAura) {
                                      run[Player::RUNP_BASE_NEXT_BASE_PROCESS]}),
                       (Array<int, 5>{BOX, BOX, Match::BASE_1, Match::BASE_HOME, 100}));
         }
-        EXPECT_EQ(runner.GetPlayerData()->Get_matchAuraId() == PlayerData::AURAID_NONE, c.endsAura) << c.state;
+        EXPECT_EQ(runner.GetPlayerData()->Get_matchAuraId() == PlayerData::AURAID_NONE, c.endsAura)
+            << c.state;
     }
 
     // A new batter-runner takes the lowest number that nobody on the field carries, his own old one included.
-    Batting().offencePlayerList_ = {Batting().playerList_[0], Batting().playerList_[1], Batting().playerList_[2]};
+    Batting().offencePlayerList_ = {Batting().playerList_[0], Batting().playerList_[1],
+                                    Batting().playerList_[2]};
     const Array<int, 3> before = {5, 0, 2};
     for (int i = 0; i < 3; ++i) Batting().playerList_[i]->runP_[Player::RUNP_RUNNERID] = before[i];
     Batter().ChangeRunState(Player::RUNPSTATE_RUNNER);

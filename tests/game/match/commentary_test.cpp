@@ -243,7 +243,8 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
         Announced announced;
         for (const auto& entry : match.digestResultMsgList_) {
             if (entry[Match::DIGESTRESULTMSGIDX_TYPE] == Match::DIGESTRESULTMSGTYPE_FUKIDASHI) continue;
-            announced.push_back({entry[Match::DIGESTRESULTMSGIDX_TYPE], entry[Match::DIGESTRESULTMSGIDX_POSITION],
+            announced.push_back({entry[Match::DIGESTRESULTMSGIDX_TYPE],
+                                 entry[Match::DIGESTRESULTMSGIDX_POSITION],
                                  entry[Match::DIGESTRESULTMSGIDX_BASE]});
         }
         const bool placed = c.type != Match::DIGESTRESULTMSGTYPE_OUT_DOUBLEPLAY &&

@@ -235,11 +235,12 @@ TEST_F(Fielders, AGrounderGoesToWhoeverCanMeetItFirst) {
 }
 
 TEST_F(Fielders, AGrounderGoesToWhoeverHasMostTimeToSpareAtItsFirstLowPoint) {
-    // Each fielder named runs 10 a frame from 10 x (frame + late) - 5 away, so he is `late` frames late there;
-    // the others can hardly move. The ball is now on the mound, or deep in centre field.
+    // Each fielder named runs 10 a frame from 10 x (frame + late) - 5 away, so he is `late` frames late
+    // there; the others can hardly move. The ball is now on the mound, or deep in centre field.
     const Vector3D point = Base(2, -150, -150);
     const Vector3D mound = Fielder(Match::POSITION_PITCHER).pos_, deep = Fielder(Match::POSITION_CENTER).pos_;
-    const auto choose = [&](bool inField, int frame, float height, const std::vector<std::pair<int, int>>& late) {
+    const auto choose = [&](bool inField, int frame, float height,
+                            const std::vector<std::pair<int, int>>& late) {
         for (int position = 0; position < Team::PLAYER_NUM; ++position) {
             Fielder(position).pos_ = Map::GetPosFromPosition(position);
             Fielder(position).moveSpeedAry_ = {0.001f};
@@ -483,9 +484,7 @@ TEST_F(Fielders, ALooseBallCanBeAtEachBaseOnceItIsPickedUpOrItsThrowHasLanded) {
     const int release = shortstop.GetThrowBallReleaseTime();
     const float speed = shortstop.GetThrowSpeed();
     // {first fall, end of the record, frame he has it}: he has it when he gets there, not before it lands.
-    const struct {
-        int fallTime, ableTime, pickUp;
-    } loose[] = {{0, 60, 1}, {5, 60, 5}, {0, 0, 0}};
+    const struct { int fallTime, ableTime, pickUp; } loose[] = {{0, 60, 1}, {5, 60, 5}, {0, 0, 0}};
     for (const auto& c : loose) {
         SetPath(spot, {0, 0, 0}, 60);
         ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = c.ableTime;
@@ -774,16 +773,42 @@ TEST_F(Fielders, AFielderWithoutTheBallGoesWhereHisRoleSendsHim) {
         {"covers second", 3, T::DEFFENCEROLEFLAG_BASECOVER_2, {}, Base(2), 0},
         {"covers third", 3, T::DEFFENCEROLEFLAG_BASECOVER_3, {}, Base(3), 0},
         {"covers home", 3, T::DEFFENCEROLEFLAG_BASECOVER_H, {}, Base(0), 0},
-        {"first before third", 3, T::DEFFENCEROLEFLAG_BASECOVER_1 | T::DEFFENCEROLEFLAG_BASECOVER_3, {}, Base(1), 0},
-        {"third before home", 3, T::DEFFENCEROLEFLAG_BASECOVER_3 | T::DEFFENCEROLEFLAG_BASECOVER_H, {}, Base(3), 0},
-        {"an outfielder backs up the fielder", 7, T::DEFFENCEROLEFLAG_SUPORT,
-         {{6, T::DEFFENCEROLEFLAG_MAIN}, {8, T::DEFFENCEROLEFLAG_MAINSUB}}, {}, 100},
-        {"an infielder backs up the fielder", 3, T::DEFFENCEROLEFLAG_SUPORT,
-         {{2, T::DEFFENCEROLEFLAG_MAIN}, {5, T::DEFFENCEROLEFLAG_MAINSUB}}, {}, 50},
-        {"backs up the second choice", 8, T::DEFFENCEROLEFLAG_MAINSUB_SUPORT,
-         {{6, T::DEFFENCEROLEFLAG_MAINSUB}, {5, T::DEFFENCEROLEFLAG_MAIN}}, {}, 100},
-        {"with no second choice, the back-up", 8, T::DEFFENCEROLEFLAG_MAINSUB_SUPORT,
-         {{7, T::DEFFENCEROLEFLAG_SUPORT}, {5, T::DEFFENCEROLEFLAG_MAIN}}, {}, 100},
+        {"first before third",
+         3,
+         T::DEFFENCEROLEFLAG_BASECOVER_1 | T::DEFFENCEROLEFLAG_BASECOVER_3,
+         {},
+         Base(1),
+         0},
+        {"third before home",
+         3,
+         T::DEFFENCEROLEFLAG_BASECOVER_3 | T::DEFFENCEROLEFLAG_BASECOVER_H,
+         {},
+         Base(3),
+         0},
+        {"an outfielder backs up the fielder",
+         7,
+         T::DEFFENCEROLEFLAG_SUPORT,
+         {{6, T::DEFFENCEROLEFLAG_MAIN}, {8, T::DEFFENCEROLEFLAG_MAINSUB}},
+         {},
+         100},
+        {"an infielder backs up the fielder",
+         3,
+         T::DEFFENCEROLEFLAG_SUPORT,
+         {{2, T::DEFFENCEROLEFLAG_MAIN}, {5, T::DEFFENCEROLEFLAG_MAINSUB}},
+         {},
+         50},
+        {"backs up the second choice",
+         8,
+         T::DEFFENCEROLEFLAG_MAINSUB_SUPORT,
+         {{6, T::DEFFENCEROLEFLAG_MAINSUB}, {5, T::DEFFENCEROLEFLAG_MAIN}},
+         {},
+         100},
+        {"with no second choice, the back-up",
+         8,
+         T::DEFFENCEROLEFLAG_MAINSUB_SUPORT,
+         {{7, T::DEFFENCEROLEFLAG_SUPORT}, {5, T::DEFFENCEROLEFLAG_MAIN}},
+         {},
+         100},
         {"waits", 3, T::DEFFENCEROLEFLAG_WAITING, {}, untouched, 0},
         {"cheers", 3, T::DEFFENCEROLEFLAG_CHEER, {}, untouched, 0},
         {"nothing to do", 3, 0, {}, untouched, 0},
@@ -817,7 +842,8 @@ TEST_F(Fielders, AFielderWithoutTheBallGoesWhereHisRoleSendsHim) {
         EXPECT_EQ(second.paramI_[Player::PARAMI_SEBCNT], 0) << roles;
     }
 
-    // With nothing to do, an outfielder walks back to his place once an infielder has the ball in the infield.
+    // With nothing to do, an outfielder walks back to his place once an infielder has the ball in the
+    // infield.
     const struct {
         int position, defenceStep;
         Vector3D ball;
@@ -847,7 +873,9 @@ TEST_F(Fielders, TheRelayManMakesForTheLandingThenForTheBallAndRunsOnAFewFrames)
     for (const int frame : {29, 30}) {
         ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = frame;
         relay.Proc_instruction_deffence();
-        EXPECT_EQ(relay.goalPos_, Fielding().GetRelayPos(Match::POSITION_2, frame < 30 ? ball->fallPos_ : ball->posShadow_)) << frame;
+        EXPECT_EQ(relay.goalPos_,
+                  Fielding().GetRelayPos(Match::POSITION_2, frame < 30 ? ball->fallPos_ : ball->posShadow_))
+            << frame;
     }
     // Once there, his legs keep their stride for four frames; then he runs on the spot afresh.
     relay.pos_ = relay.goalPos_;
@@ -868,19 +896,17 @@ TEST_F(Fielders, OutsideThePlayTheFieldersGoBackOrStandReadyAndOnlyTheFielderCha
     const struct {
         int step;
         bool toPlaces, chases;
-    } cases[] = {{Match::STEP_MAIN_P04_RUNNER_SETUP, true, false},
-                 {Match::STEP_MAIN_P25_FOUL, true, false},
-                 {Match::STEP_MAIN_P26_HOMERUN, true, false},
-                 {Match::STEP_MAIN_P27_HOMERUN_AFTER, true, false},
-                 {Match::STEP_MAIN_P11_PITCHER_SETUP, false, true},
-                 {Match::STEP_MAIN_P30_BALL_RETURN, false, true}};
+    } cases[] = {
+        {Match::STEP_MAIN_P04_RUNNER_SETUP, true, false},  {Match::STEP_MAIN_P25_FOUL, true, false},
+        {Match::STEP_MAIN_P26_HOMERUN, true, false},       {Match::STEP_MAIN_P27_HOMERUN_AFTER, true, false},
+        {Match::STEP_MAIN_P11_PITCHER_SETUP, false, true}, {Match::STEP_MAIN_P30_BALL_RETURN, false, true}};
     for (const auto& c : cases) {
         match.ChangeStep(c.step);
         SetPath(loose, {0, 0, 0}, 100);
         Fielding().deffenceRoleFlag_ = {};
         Fielding().OnDeffenceRoleFlag(Match::POSITION_SHORT, Team::DEFFENCEROLEFLAG_MAIN);
-        for (const int position : {Match::POSITION_PITCHER, Match::POSITION_CATCHER, Match::POSITION_2,
-                                   Match::POSITION_SHORT}) {
+        for (const int position :
+             {Match::POSITION_PITCHER, Match::POSITION_CATCHER, Match::POSITION_2, Match::POSITION_SHORT}) {
             Player& fielder = Fielder(position);
             fielder.pos_ = Base(0, 300, 300);
             fielder.goalPos_ = untouched;
@@ -888,7 +914,7 @@ TEST_F(Fielders, OutsideThePlayTheFieldersGoBackOrStandReadyAndOnlyTheFielderCha
             fielder.ChangeSeb(Player::SEB_CHARA_WALK);
             fielder.paramI_[Player::PARAMI_SEBCNT] = 7;
             fielder.Proc_instruction_deffence();
-            const Vector3D goal = c.toPlaces                                       ? Team::GetDeffencePositionPos(position)
+            const Vector3D goal = c.toPlaces ? Team::GetDeffencePositionPos(position)
                                   : c.chases && position == Match::POSITION_SHORT ? loose
                                                                                   : untouched;
             EXPECT_EQ(fielder.goalPos_, goal) << position << " in step " << c.step;
@@ -897,7 +923,8 @@ TEST_F(Fielders, OutsideThePlayTheFieldersGoBackOrStandReadyAndOnlyTheFielderCha
         EXPECT_EQ(Fielder(Match::POSITION_PITCHER).paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
         EXPECT_EQ(Fielder(Match::POSITION_CATCHER).paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_CATCHER);
         EXPECT_EQ(Fielder(Match::POSITION_2).paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_WALK);
-        EXPECT_EQ(Fielder(Match::POSITION_2).paramI_[Player::PARAMI_SEBCNT], 0) << "standing, in step " << c.step;
+        EXPECT_EQ(Fielder(Match::POSITION_2).paramI_[Player::PARAMI_SEBCNT], 0)
+            << "standing, in step " << c.step;
     }
 }
 
@@ -913,12 +940,14 @@ TEST_F(Fielders, TheCatchTypeFollowsThePhaseOfThePlay) {
          Player::DEFFENCE_CATCHTYPE_GROUNDER},
         {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P02_GROUNDER, Match::POSITION_CATCHER, 0,
          Player::DEFFENCE_CATCHTYPE_GROUNDER},
-        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P01_FLY, -1, run + 3, Player::DEFFENCE_CATCHTYPE_FLY},
+        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P01_FLY, -1, run + 3,
+         Player::DEFFENCE_CATCHTYPE_FLY},
         {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P01_FLY, -1, run + 2,
          Player::DEFFENCE_CATCHTYPE_GROUNDER},
         {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P03_GROUNDER_OUTFIELD, -1, 0,
          Player::DEFFENCE_CATCHTYPE_GROUNDER},
-        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P00_NONE, -1, 0, Player::DEFFENCE_CATCHTYPE_GROUNDER},
+        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P00_NONE, -1, 0,
+         Player::DEFFENCE_CATCHTYPE_GROUNDER},
     };
     for (const auto& c : cases) {
         SetFly(gap, c.fallTime);
@@ -943,7 +972,8 @@ TEST_F(Fielders, UnderAFlyHeCallsForItOnlyWithTwentyFramesToSpare) {
         const int lines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_DEFFENCE_FLYOK).Size();
         SetNextDraws({{lines, 0}, {BubbleKind::ALWAYS, 0}});
         centre.Proc_instruction_ballCatch();
-        EXPECT_EQ(centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK], timeLeft >= 20) << timeLeft;
+        EXPECT_EQ(centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK], timeLeft >= 20)
+            << timeLeft;
         ASSERT_EQ(centre.fukidashiList_.Size(), timeLeft >= 20 ? 1 : 0) << timeLeft;
         if (timeLeft >= 20) EXPECT_EQ(centre.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_DEFFENCE_FLYOK);
         EXPECT_EQ(centre.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
@@ -984,7 +1014,8 @@ TEST_F(Fielders, AThrownBallIsAwaitedAtTheBaseOnTheSpotOrWhereItPassesNearest) {
         const int nearIndex = first.paramI_[Player::PARAMI_DEFFENCE_CATCH_NEARINDEX];
         first.goalPos_ = still;
         first.Proc_instruction_ballCatch();
-        // On the bag's throw he runs to the bag; to his own he stays; else to where it passes, or to the ball.
+        // On the bag's throw he runs to the bag; to his own he stays; else to where it passes, or to the
+        // ball.
         const Vector3D goal = c.type == Player::DEFFENCE_CATCHTYPE_BASE    ? Base(1)
                               : c.type == Player::DEFFENCE_CATCHTYPE_CHARA ? still
                               : nearIndex == -1                            ? still
@@ -1031,7 +1062,10 @@ TEST_F(Fielders, AGrounderPassingWithinReachIsChasedElseMetWhereHeBeatsItBest) {
         int frame;
         float wide, height;
         bool chases;
-    } passes[] = {{49, 14.9f, 12.4f, true}, {50, 14.9f, 12.4f, false}, {10, 15.1f, 0, false}, {10, 14.9f, 12.5f, false}};
+    } passes[] = {{49, 14.9f, 12.4f, true},
+                  {50, 14.9f, 12.4f, false},
+                  {10, 15.1f, 0, false},
+                  {10, 14.9f, 12.5f, false}};
     for (const auto& c : passes) {
         const Vector3D by = {at.x_, c.height, at.z_ + c.wide};
         const Vector3D goal = goalFor(0, 60, [&](int frame) { return frame == c.frame ? by : far; });
