@@ -801,6 +801,56 @@ TEST_F(Runners, AFigureStandsOnABaseWithinFifteenOfIt) {
     }
 }
 
+TEST_F(Runners, OnlyTheBaseHeStartedFromCountsAsGoneBackToAfterACatch) {
+    const struct {
+        bool caught;
+        int reached, back;
+    } cases[] = {{true, 1, 1}, {true, 2, 0}, {false, 1, 0}};
+    for (const auto& c : cases) {
+        SetRunners({1});
+        Player& runner = RunnerFrom(1);
+        Fielding().paramI_[Team::PARAMI_FLYOUTGET] = c.caught;
+        runner.SetRunnningOnBase(c.reached, false);
+        EXPECT_EQ(runner.runP_[Player::RUNP_BASE_ARRIVE], c.reached);
+        EXPECT_EQ(runner.runP_[Player::RUNP_RETURN_FLYOUT], c.back) << c.caught << ' ' << c.reached;
+    }
+    Fielding().paramI_[Team::PARAMI_FLYOUTGET] = 0;
+
+    // A batted ball starts his decisions afresh.
+    Player& runner = RunnerFrom(1);
+    runner.runP_[Player::RUNP_GOBASE] = 1;
+    runner.runP_[Player::RUNP_GOBASE_CNT] = 9;
+    runner.runP_[Player::RUNP_GOBASE_CHANGENUM] = 1;
+    runner.runP_[Player::RUNP_STEALBASE_ACT] = 1;
+    runner.Reset_goBaseInfo();
+    EXPECT_EQ((Array<int, 4>{runner.runP_[Player::RUNP_GOBASE], runner.runP_[Player::RUNP_GOBASE_CNT],
+                             runner.runP_[Player::RUNP_GOBASE_CHANGENUM],
+                             runner.runP_[Player::RUNP_STEALBASE_ACT]}),
+              (Array<int, 4>{-1, 0, 0, 1}));
+}
+
+TEST_F(Runners, AStepClosesOnTheRunnerAheadOnlyWhenItNarrowsTheGapBelowTheLimit) {
+    // He has come from 40 hundredths past first to 50; the runner ahead stands at 65.
+    SetRunners({1, 2});
+    Player& runner = RunnerFrom(1);
+    Player& ahead = RunnerFrom(2);
+    const Vector3D first = Base(1), second = Base(2);
+    const float toGo = Map::BASE_TO_BASE_DIS * 0.6f - 0.5f;
+    const float part = toGo / play::Distance(first, second);
+    const Vector3D from = {second.x_ + (first.x_ - second.x_) * part, 0,
+                           second.z_ + (first.z_ - second.z_) * part};
+    runner.runP_[Player::RUNP_BASE_ARRIVE] = 1;
+    runner.runP_[Player::RUNP_BASE_PROCESS_ALL] = 150;
+    ahead.runP_[Player::RUNP_BASE_PROCESS_ALL] = 165;
+    // What the one ahead stood at ten frames ago does not matter.
+    ahead.runP_[Player::RUNP_BASE_PROCESS_ALL_OLD] = 150;
+    Batter().runP_[Player::RUNP_BASE_PROCESS_ALL] = 0;
+    EXPECT_TRUE(runner.IsClosingOnRunner(from, 20));
+    EXPECT_FALSE(runner.IsClosingOnRunner(from, 15));
+    ahead.runP_[Player::RUNP_BASE_PROCESS_ALL] = 135;
+    EXPECT_FALSE(runner.IsClosingOnRunner(from, 20)) << "moving away from him";
+}
+
 TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     const struct {
         int from, to, progress, runnerFrames;
