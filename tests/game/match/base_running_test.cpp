@@ -654,6 +654,51 @@ TEST_F(Runners, TheRunnerCommandsCarryTheirGoalAndEndInTime) {
         EXPECT_EQ(frames, 20) << isOut;
         EXPECT_TRUE(runner.CheckFlag(Player::FLAG_RUNNER_DELETE));
     }
+
+    // Out, he walks to the bench on his side of the field; home, to his own bench, and then turns to it.
+    const struct {
+        int side;
+        bool isOut;
+        Vector3D from;
+        int bench, facing;
+    } walks[] = {{0, true, Base(1, 0, 50), 0, -1},
+                 {0, true, Base(3, 50, 0), 1, -1},
+                 {1, true, Base(1, 0, 50), 0, -1},
+                 {0, false, Base(3, 50, 0), 0, Player::DIRECT_DOWN_RIGHT},
+                 {1, false, Base(1, 0, 50), 1, Player::DIRECT_UP_RIGHT}};
+    for (const auto& w : walks) {
+        Player& walker = *match.teams_[w.side]->playerList_[4];
+        walker.ClearScript();
+        walker.pos_ = w.from;
+        w.isOut ? walker.AddScript_runnerOut() : walker.AddScript_runnerHomeIn();
+        EXPECT_EQ((*walker.script_[0])[0], w.isOut ? Player::SCR_RUNNER_OUT : Player::SCR_RUNNER_HOMEIN);
+        EXPECT_EQ((*walker.script_[0])[1], 0);
+        walker.Script();
+        EXPECT_EQ(walker.goalPos_, Map::GetBenchPosCenter(w.bench)) << w.side << w.isOut;
+        if (w.isOut) continue;
+        for (int frame = 1; frame < 20; ++frame) {
+            walker.pos_ = w.from;
+            walker.Script();
+        }
+        EXPECT_TRUE(walker.script_.IsEmpty());
+        EXPECT_EQ(walker.paramI_[Player::PARAMI_DIRECT8], w.facing) << w.side;
+        EXPECT_EQ(walker.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_RUN);
+    }
+
+    // Each slide shows its own figure; one about to pass its goal is set down on it.
+    for (const bool isHeadFirst : {false, true}) {
+        runner.ClearScript();
+        runner.pos_ = Base(2, -8, 0);
+        runner.v_ = {6, 0, 0};
+        isHeadFirst ? runner.AddScript_runnerHeadSliding(Base(2), 2)
+                    : runner.AddScript_runnerSliding(Base(2), 2);
+        runner.Script();
+        EXPECT_EQ(runner.paramI_[Player::PARAMI_SEB],
+                  isHeadFirst ? Player::SEB_CHARA_HEADSLIDING : Player::SEB_CHARA_SLIDING);
+        const Vector3D onto = {std::trunc(Base(2).x_) - runner.pos_.x_, 0,
+                               std::trunc(Base(2).z_) - runner.pos_.z_};
+        EXPECT_EQ(runner.v_, (isHeadFirst ? Vector3D{6 * 1.7f, 0, 0} : onto)) << isHeadFirst;
+    }
 }
 
 TEST_F(Runners, ASlideFacesTheBaseFromTheSideHeComesAt) {
