@@ -1079,6 +1079,12 @@ TEST_F(Fielders, AGrounderPassingWithinReachIsChasedElseMetWhereHeBeatsItBest) {
     // Rolling away from him faster than he runs: he is least late where it is now.
     const auto away = [&](int frame) { return Vector3D{at.x_ + 20 + 40 * frame, 0, at.z_}; };
     EXPECT_EQ(goalFor(10, 60, away), away(10));
+    // Creeping along 195 away from a fielder who runs 10 a frame, it is beaten from frame 21 on, by one frame
+    // there: he meets it at the first such point.
+    pitcher.moveSpeedAry_ = {10};
+    const auto creeping = [&](int frame) { return Vector3D{at.x_ + 195 + 0.01f * frame, 0, at.z_}; };
+    EXPECT_EQ(goalFor(0, 60, creeping), creeping(21));
+    pitcher.Set_moveSpeedAry();
     // One point left is still a point to meet it.
     const auto last = [&](int frame) { return Vector3D{at.x_ + 20, 0, at.z_ + frame}; };
     EXPECT_EQ(goalFor(59, 60, last), last(59));
