@@ -896,6 +896,31 @@ TEST_F(Runners, AStepClosesOnTheRunnerAheadOnlyWhenItNarrowsTheGapBelowTheLimit)
     EXPECT_FALSE(runner.IsClosingOnRunner(from, 20)) << "moving away from him";
 }
 
+TEST_F(Runners, TheBatterRunsThroughThePointsOfHisPathAndTurnsToTheBallOnlyAtFirst) {
+    // He is all but at the point he makes for, standing, facing right; the ball lies toward third.
+    const struct {
+        int pointIndex;
+        Vector3D at;
+        bool turns;
+        int arrived;
+    } cases[] = {{0, Map::RUNNER_MOVEPOINT_POS[0], false, BOX},
+                 {1, Map::RUNNER_MOVEPOINT_POS[1], false, BOX},
+                 {3, Base(1), true, Match::BASE_1}};
+    for (const auto& c : cases) {
+        SetRunners({BOX});
+        Player& batter = Batter();
+        batter.runP_[Player::RUNP_MOVEPOINTINDEX] = c.pointIndex;
+        batter.pos_ = {c.at.x_ - 3, 0, c.at.z_};
+        batter.v_ = {};
+        batter.ChangeDirect8(Player::DIRECT_RIGHT);
+        ball->posShadow_ = Base(3);
+        match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+        batter.Proc_instruction_runner();
+        EXPECT_EQ(batter.paramI_[Player::PARAMI_DIRECT8] != Player::DIRECT_RIGHT, c.turns) << c.pointIndex;
+        EXPECT_EQ(batter.runP_[Player::RUNP_BASE_ARRIVE], c.arrived) << c.pointIndex;
+    }
+}
+
 TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     const struct {
         int from, to, progress, runnerFrames;
