@@ -539,6 +539,8 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
     };
     for (const auto& c : cases) {
         SetRunners({BOX, 1});
+        // Unlike his place in the order, the batter's school number is no way to tell him.
+        Batter().paramI_[Player::PARAMI_SCHOOLID] = 3;
         Player& player = c.isBatter ? Batter() : RunnerFrom(1);
         PlayerData& student = *player.GetPlayerData();
         student.flag_ = c.isLeft ? student.flag_ | PlayerData::FLAG_LEFTHAND_PLAYER
