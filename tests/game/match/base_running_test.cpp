@@ -665,6 +665,7 @@ TEST_F(Runners, TheRunnerCommandsCarryTheirGoalAndEndInTime) {
         int bench, facing;
     } walks[] = {{0, true, Base(1, 0, 50), 0, -1},
                  {0, true, Base(3, 50, 0), 1, -1},
+                 {0, true, Base(0, 0, 30), 1, -1},
                  {1, true, Base(1, 0, 50), 0, -1},
                  {0, false, Base(3, 50, 0), 0, Player::DIRECT_DOWN_RIGHT},
                  {1, false, Base(1, 0, 50), 1, Player::DIRECT_UP_RIGHT}};
