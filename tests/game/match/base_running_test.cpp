@@ -277,6 +277,125 @@ TEST_F(Runners, AStealerShoutsAsHeBreaksAndARunnerSentHomeOnABallBeyondTheInfiel
     }
 }
 
+TEST_F(Runners, WhetherAFlyHoldsHimAndHowFarHeLeadsTurnOnWhereHeStartedAndTheFly) {
+    // A fly three base distances out from first; the one under it is not the one whose place is nearest.
+    const float D = Map::BASE_TO_BASE_DIS;
+    const Vector3D landing = Base(1, 0, 3 * D);
+    const Vector3D second = Base(2), third = Base(3);
+    const float across = play::Distance(second, third);
+    // Beyond second, away from third: 0.9 base distances from second, 1.9 from third.
+    const Vector3D pastSecond = {second.x_ + (second.x_ - third.x_) * 0.9f * D / across, 0,
+                                 second.z_ + (second.z_ - third.z_) * 0.9f * D / across};
+    const Vector3D foulAndDeep = Base(0, -100, 1500);
+    const struct {
+        const char* play;
+        int defenceStep, start, arrive, fallTime;
+        Vector3D fall, ballNow;
+        Plan plan;
+    } cases[] = {
+        {"a catchable fly", Match::DEFFENCESTEP_P01_FLY, 1, 1, 20, landing, landing, {2, 50}},
+        {"down in ten frames is still a fly",
+         Match::DEFFENCESTEP_P01_FLY,
+         1,
+         1,
+         10,
+         landing,
+         landing,
+         {2, 50}},
+        {"down in nine is not", Match::DEFFENCESTEP_P01_FLY, 1, 1, 9, landing, landing, {1, 100}},
+        {"a grounder", Match::DEFFENCESTEP_P02_GROUNDER, 1, 1, 20, landing, landing, {1, 100}},
+        {"the batter, on first", Match::DEFFENCESTEP_P01_FLY, BOX, 1, 20, landing, landing, {1, 100}},
+        {"from second, now on third", Match::DEFFENCESTEP_P01_FLY, 2, 3, 20, pastSecond, pastSecond, {0, 20}},
+        {"a foul fly", Match::DEFFENCESTEP_P01_FLY, 1, 1, 20, landing, foulAndDeep, {2, 5}},
+        // The fielder 300 away gets there 2 frames before it falls.
+        {"a fly he runs under", Match::DEFFENCESTEP_P01_FLY, 1, 1, -2, landing, landing, {2, 50}},
+    };
+    for (const auto& c : cases) {
+        SetRunners({c.start});
+        Player& runner = c.start == BOX ? Batter() : RunnerFrom(c.start);
+        runner.runP_[Player::RUNP_BASE_ARRIVE] = c.arrive;
+        runner.pos_ = Base(c.arrive);
+        SetBallTimes({0, 0, 0, 0});
+        for (int position = 0; position < Team::PLAYER_NUM; ++position)
+            Fielder(position).pos_ = Map::GetPosFromPosition(position);
+        Fielder(Fielding().GetNearPosition(c.fall, true)).pos_ = Base(0, -3000, -3000);
+        Player& under = Fielder(Match::POSITION_PITCHER);
+        under.pos_ = c.fallTime < 0 ? Vector3D{c.fall.x_ + 300, 0, c.fall.z_} : c.fall;
+        SetFly(c.fall, c.fallTime < 0 ? play::FramesTo(under, c.fall) - c.fallTime : c.fallTime);
+        match.ChangeDeffenceStep(c.defenceStep);
+        // Only the first fall counts, and the time still to come.
+        ball->paramI_[Ball::PARAMI_MOVEPOS_FALLTIME_CATCH] = 5;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = 200;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM] = 0;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_HITMAPCHIPNUM] = 2;
+        ball->pos_ = c.ballNow;
+        EXPECT_EQ(PlanOf(c.start), c.plan) << c.play;
+    }
+}
+
+TEST_F(Runners, AStealerRunsOnWhenThePlayStartedFromHisSteal) {
+    const struct {
+        const char* play;
+        bool fromSteal, steals, hasMovedOn;
+        int goal;
+    } cases[] = {{"his steal", true, true, false, 2},
+                 {"a team-mate's steal", true, false, false, 1},
+                 {"a ball in play", false, true, false, 1},
+                 {"past the base he stole", true, true, true, 2}};
+    for (const auto& c : cases) {
+        SetRunners({1});
+        Player& runner = RunnerFrom(1);
+        match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = c.fromSteal;
+        runner.runP_[Player::RUNP_STEALBASE_ACT] = c.steals;
+        if (c.hasMovedOn) {
+            runner.runP_[Player::RUNP_BASE_ARRIVE] = 2;
+            runner.pos_ = Base(2);
+        }
+        // The ball will beat him to the next base.
+        SetBallTimes({0, 0, 0, 0});
+        EXPECT_EQ(PlanOf(1).first, c.goal) << c.play;
+    }
+    match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 0;
+}
+
+TEST_F(Runners, TheDefencesTimeCountsFromTheFielderWhoseSpotIsNearestAndHisOwnIsTimedAfresh) {
+    // The ball lies at the left fielder's spot, where the shortstop stands: the throw is the left
+    // fielder's, with his slower release.
+    const Vector3D leftSpot = Map::GetPosFromPosition(Match::POSITION_LEFT);
+    const int release = Fielder(Match::POSITION_LEFT).GetThrowBallReleaseTime();
+    ASSERT_GT(release, Fielder(Match::POSITION_SHORT).GetThrowBallReleaseTime());
+    const auto goesWithBallTime = [&](int frames, bool hasEstimate) {
+        SetRunners({1});
+        Fielder(Match::POSITION_LEFT).pos_ = Base(0, -3000, 0);
+        Fielder(Match::POSITION_SHORT).pos_ = leftSpot;
+        ball->pos_ = leftSpot;
+        SetBallTimes({0, 0, frames, 0});
+        if (!hasEstimate) RunnerFrom(1).runP_[Player::RUNP_ARRIVETIME_BASE_2] = -1;
+        return PlanOf(1).first == Match::BASE_2;
+    };
+    goesWithBallTime(0, true);
+    const int own = RunnerFrom(1).runP_[Player::RUNP_ARRIVETIME_BASE_2];
+    int least = 0;
+    while (static_cast<int>(static_cast<float>(release + least) * 1.1f) < own) ++least;
+    for (const bool hasEstimate : {true, false}) {
+        EXPECT_TRUE(goesWithBallTime(least, hasEstimate)) << hasEstimate;
+        EXPECT_FALSE(goesWithBallTime(least - 1, hasEstimate)) << hasEstimate;
+    }
+
+    // Once the play has made an out, the batter takes no chances for third either.
+    SetRunners({BOX});
+    Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_2;
+    Batter().pos_ = Base(2);
+    ball->pos_ = Base(2, 3000, 0);
+    match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = 1;
+    SetBallTimes({0, 0, 0, 0});
+    const int toThird = Batter().runP_[Player::RUNP_ARRIVETIME_BASE_3];
+    const int thrower = Fielder(Fielding().GetNearPosition(ball->pos_, true)).GetThrowBallReleaseTime();
+    SetBallTimes({0, 0, 0, toThird - thrower - 1});
+    EXPECT_EQ(PlanOf(BOX).first, Match::BASE_2);
+    match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = 0;
+}
+
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
     SetRunners({1, 2});
     for (const int base : {1, 2})
@@ -349,6 +468,7 @@ TEST_F(Runners, ARunnerKeepsHisBaseWhileAnInfielderHasTheBallOrItIsFieldedNearHi
                  {"an infielder has it", Match::DEFFENCESTEP_P02_GROUNDER,
                   Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH, 2000, false},
                  {"fielded near him", Match::DEFFENCESTEP_P10_CATCH, 0, 499, false},
+                 {"fielded just beyond 500", Match::DEFFENCESTEP_P10_CATCH, 0, 500.5f, true},
                  {"fielded away", Match::DEFFENCESTEP_P10_CATCH, 0, 501, true}};
     for (const auto& c : cases) {
         SetRunners({2});
