@@ -221,6 +221,12 @@ TEST_F(Runners, ARunnerBetweenBasesGoesOnWhenTheManBehindIsWithinHalfABase) {
         runner.pos_ = at(50);
         Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_1;
         Batter().pos_ = at(c.behind);
+        // Where each stood at the last ten-frame count is not the gap.
+        for (Player* member : {&runner, &Batter()}) {
+            member->runP_[Player::RUNP_STATECNT] = 5;
+            member->runP_[Player::RUNP_BASE_PROCESS_ALL_OLD] = 0;
+        }
+        runner.runP_[Player::RUNP_BASE_PROCESS_ALL_OLD] = 300;
         SetBallTimes({0, 500, 0, 0});
         EXPECT_EQ(PlanOf(1).first, c.goes ? Match::BASE_2 : Match::BASE_1) << c.gap;
         EXPECT_EQ(runner.runP_[Player::RUNP_BASE_PROCESS_ALL] - Batter().runP_[Player::RUNP_BASE_PROCESS_ALL],
@@ -394,6 +400,44 @@ TEST_F(Runners, TheDefencesTimeCountsFromTheFielderWhoseSpotIsNearestAndHisOwnIs
     SetBallTimes({0, 0, 0, toThird - thrower - 1});
     EXPECT_EQ(PlanOf(BOX).first, Match::BASE_2);
     match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = 0;
+}
+
+TEST_F(Runners, BetweenBasesHeGoesOnWhenHeBeatsTheBallThereOrGoingBackIsWorse) {
+    // Half-way from first to second, with the batter on first half a base behind him.
+    const Vector3D first = Base(1), second = Base(2);
+    const auto at = [&](int leg) {
+        const float part = (Map::BASE_TO_BASE_DIS * (100 - leg) / 100 - 0.5f) / play::Distance(first, second);
+        return Vector3D{second.x_ + (first.x_ - second.x_) * part, 0,
+                        second.z_ + (first.z_ - second.z_) * part};
+    };
+    const Vector3D halfWay = at(50);
+    const int release = Fielder(Match::POSITION_CATCHER).GetThrowBallReleaseTime();
+    const auto plan = [&](int toSecond, int toFirst) {
+        SetRunners({1});
+        RunnerFrom(1).pos_ = halfWay;
+        Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_1;
+        Batter().pos_ = at(0);
+        SetBallTimes({0, toFirst, toSecond, 0});
+        return PlanOf(1).first;
+    };
+    plan(0, 0);
+    const int own = RunnerFrom(1).runP_[Player::RUNP_ARRIVETIME_BASE_2];
+    int least = 0;
+    while (static_cast<int>(static_cast<float>(release + least) * 1.1f) < own) ++least;
+    EXPECT_EQ(plan(least, 500), Match::BASE_2) << "just in time";
+    EXPECT_EQ(plan(least - 1, 500), Match::BASE_1) << "just too late, and safe going back";
+    EXPECT_EQ(plan(least - 1, 0), Match::BASE_2) << "just too late, but later still going back";
+
+    // The batter on his way to first has nothing to go back to.
+    SetRunners({BOX});
+    Batter().pos_ = {(Base(0).x_ + first.x_) / 2, 0, (Base(0).z_ + first.z_) / 2};
+    SetBallTimes({0, 0, 0, 0});
+    EXPECT_EQ(PlanOf(BOX), (Plan{Match::BASE_1, 100}));
+    // Nor does anyone press the batter from behind once he is past first.
+    Batter().runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_1;
+    Batter().pos_ = halfWay;
+    SetBallTimes({0, 500, 0, 0});
+    EXPECT_EQ(PlanOf(BOX).first, Match::BASE_1);
 }
 
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
