@@ -440,6 +440,38 @@ TEST_F(Runners, BetweenBasesHeGoesOnWhenHeBeatsTheBallThereOrGoingBackIsWorse) {
     EXPECT_EQ(PlanOf(BOX).first, Match::BASE_1);
 }
 
+TEST_F(Runners, BetweenPitchAndPlayOnlyAStealerMovesOn) {
+    const struct {
+        int step;
+        bool steals;
+        Plan plan;
+    } cases[] = {{Match::STEP_MAIN_P13_CATCHER_CATCH, true, {2, 100}},
+                 {Match::STEP_MAIN_P13_CATCHER_CATCH, false, {1, 100}},
+                 {Match::STEP_MAIN_P30_BALL_RETURN, true, {2, 100}},
+                 {Match::STEP_MAIN_P30_BALL_RETURN, false, {1, 100}}};
+    for (const auto& c : cases) {
+        SetRunners({1});
+        Player& runner = RunnerFrom(1);
+        runner.runP_[Player::RUNP_STEALBASE_ACT] = c.steals;
+        // Left at his lead, and with all the time in the world were the ball in play.
+        runner.SetRunningNextBase(2, 1, 15);
+        SetBallTimes({500, 500, 500, 500});
+        match.ChangeStep(c.step);
+        EXPECT_EQ(PlanOf(1), c.plan) << c.step << (c.steals ? " stealing" : "");
+    }
+}
+
+TEST_F(Runners, TheBatterMakesForFirstEvenWhenTheRunnerThereKeepsIt) {
+    SetRunners({BOX, 1});
+    Player& ahead = RunnerFrom(1);
+    ahead.runP_[Player::RUNP_ONBASE_CNT] = 30;
+    Batter().pos_ = Base(1, -300, 0);
+    SetBallTimes({0, 0, 0, 0});
+    EXPECT_EQ(PlanOf(1).first, Match::BASE_1);
+    EXPECT_EQ(PlanOf(BOX), (Plan{Match::BASE_1, 100}));
+    EXPECT_EQ(Batter().runP_[Player::RUNP_BASE_NEXT_BASE_START], BOX);
+}
+
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
     SetRunners({1, 2});
     for (const int base : {1, 2})
