@@ -472,6 +472,16 @@ TEST_F(Runners, TheBatterMakesForFirstEvenWhenTheRunnerThereKeepsIt) {
     EXPECT_EQ(Batter().runP_[Player::RUNP_BASE_NEXT_BASE_START], BOX);
 }
 
+TEST_F(Runners, ARunnerAlreadyPutOutForcesNobodyBehindHim) {
+    for (const bool isOut : {false, true}) {
+        SetRunners({BOX, 1, 2});
+        isOut ? RunnerFrom(1).OnFlag(Player::FLAG_RUNNER_OUT)
+              : RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
+        EXPECT_EQ(ForceBases(), (isOut ? Vector<int>{1} : Vector<int>{1, 2, 3})) << isOut;
+    }
+    RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
+}
+
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
     SetRunners({1, 2});
     for (const int base : {1, 2})
