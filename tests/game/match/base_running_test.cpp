@@ -472,14 +472,36 @@ TEST_F(Runners, TheBatterMakesForFirstEvenWhenTheRunnerThereKeepsIt) {
     EXPECT_EQ(Batter().runP_[Player::RUNP_BASE_NEXT_BASE_START], BOX);
 }
 
-TEST_F(Runners, ARunnerAlreadyPutOutForcesNobodyBehindHim) {
-    for (const bool isOut : {false, true}) {
+TEST_F(Runners, TheForceChainSkipsWhoIsThereAlreadyAndEndsAtWhoIsOut) {
+    enum Who { BATTER_OUT, FIRST_OUT, FIRST_ON_SECOND, NOBODY };
+    const struct {
+        const char* play;
+        Who who;
+        Vector<int> forced;
+    } cases[] = {{"all running", NOBODY, {1, 2, 3}},
+                 {"the batter out: the others still forced", BATTER_OUT, {2, 3}},
+                 {"the runner from first out: nobody ahead of him", FIRST_OUT, {1}},
+                 {"the runner from first already on second", FIRST_ON_SECOND, {1, 3}}};
+    for (const auto& c : cases) {
         SetRunners({BOX, 1, 2});
+        for (Player* member : {&Batter(), &RunnerFrom(1)}) member->OffFlag(Player::FLAG_RUNNER_OUT);
+        if (c.who == BATTER_OUT) Batter().OnFlag(Player::FLAG_RUNNER_OUT);
+        if (c.who == FIRST_OUT) RunnerFrom(1).OnFlag(Player::FLAG_RUNNER_OUT);
+        if (c.who == FIRST_ON_SECOND) RunnerFrom(1).runP_[Player::RUNP_BASE_ARRIVE] = 2;
+        EXPECT_EQ(ForceBases(), c.forced) << c.play;
+    }
+
+    // After a caught fly, a runner off his base is doubled off only until he is out.
+    Fielding().paramI_[Team::PARAMI_FLYOUTGET] = 1;
+    for (const bool isOut : {false, true}) {
+        SetRunners({1});
+        RunnerFrom(1).pos_ = Base(1, 200, 0);
         isOut ? RunnerFrom(1).OnFlag(Player::FLAG_RUNNER_OUT)
               : RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
-        EXPECT_EQ(ForceBases(), (isOut ? Vector<int>{1} : Vector<int>{1, 2, 3})) << isOut;
+        EXPECT_EQ(ForceBases(), (isOut ? Vector<int>{} : Vector<int>{1})) << isOut;
     }
-    RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
+    Fielding().paramI_[Team::PARAMI_FLYOUTGET] = 0;
+    for (Player* member : {&Batter(), &RunnerFrom(1)}) member->OffFlag(Player::FLAG_RUNNER_OUT);
 }
 
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
