@@ -502,6 +502,15 @@ TEST_F(Runners, TheForceChainSkipsWhoIsThereAlreadyAndEndsAtWhoIsOut) {
     }
     Fielding().paramI_[Team::PARAMI_FLYOUTGET] = 0;
     for (Player* member : {&Batter(), &RunnerFrom(1)}) member->OffFlag(Player::FLAG_RUNNER_OUT);
+
+    // An out made takes its record with it; the others stay for the rest of the frame.
+    SetRunners({BOX, 1});
+    ASSERT_EQ(ForceBases(), (Vector<int>{1, 2}));
+    Fielder(Match::POSITION_2).HaveBall(*ball);
+    Fielding().Proc_out(Team::OUTYPE_FORCEOUT_BASE_GROUNDER, Match::BASE_2, RunnerFrom(1));
+    EXPECT_EQ(Fielding().GetForceOutPlayer(Match::BASE_2), nullptr);
+    EXPECT_EQ(Fielding().GetForceOutPlayer(Match::BASE_1).get(), &Batter());
+    RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
 }
 
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
