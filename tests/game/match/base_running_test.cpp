@@ -511,6 +511,15 @@ TEST_F(Runners, TheForceChainSkipsWhoIsThereAlreadyAndEndsAtWhoIsOut) {
     EXPECT_EQ(Fielding().GetForceOutPlayer(Match::BASE_2), nullptr);
     EXPECT_EQ(Fielding().GetForceOutPlayer(Match::BASE_1).get(), &Batter());
     RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
+
+    // A fly caught lifts the forces at once.
+    SetRunners({BOX, 1});
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P01_FLY);
+    ASSERT_EQ(ForceBases(), (Vector<int>{BOX, 1, 2}));
+    Fielding().Proc_out(Team::OUTYPE_FLYOUT, BOX, Fielder(Match::POSITION_CENTER));
+    EXPECT_TRUE(Fielding().outInfoList_.IsEmpty());
+    EXPECT_FALSE(Fielding().GetThrowOutTarget_outInfo());
+    Batter().OffFlag(Player::FLAG_RUNNER_OUT);
 }
 
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
