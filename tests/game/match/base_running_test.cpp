@@ -522,6 +522,60 @@ TEST_F(Runners, TheForceChainSkipsWhoIsThereAlreadyAndEndsAtWhoIsOut) {
     Batter().OffFlag(Player::FLAG_RUNNER_OUT);
 }
 
+TEST_F(Runners, OutsCountFromThePitchToTheEndOfTheHalfAndAStealPlayForcesNobody) {
+    const struct {
+        int step, outs;
+    } cases[] = {{Match::STEP_MAIN_P11_PITCHER_SETUP, 0},
+                 {Match::STEP_MAIN_P12_BALL_RELEASE, 1},
+                 {Match::STEP_MAIN_P30_BALL_RETURN, 1},
+                 {Match::STEP_MAIN_P40_TERNCHANGE_PRIPARE, 0}};
+    for (const auto& c : cases) {
+        SetRunners({1});
+        RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
+        match.SetCount(Match::COUNTIDX_OUT, 0);
+        match.ChangeStep(c.step);
+        Fielding().Proc_out(Team::OUTYPE_TOUCHOUT, BOX, RunnerFrom(1));
+        EXPECT_EQ(play::Outs(), c.outs) << c.step;
+    }
+    RunnerFrom(1).OffFlag(Player::FLAG_RUNNER_OUT);
+    match.SetCount(Match::COUNTIDX_OUT, 0);
+
+    SetRunners({BOX, 1});
+    match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+    match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 1;
+    EXPECT_TRUE(ForceBases().IsEmpty());
+    match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 0;
+    match.ChangeStep(Match::STEP_MAIN_P13_CATCHER_CATCH);
+    EXPECT_TRUE(ForceBases().IsEmpty());
+}
+
+TEST_F(Runners, AStrikeoutInADigestIsOutWithoutTheUmpireAndThePitcherSaysSo) {
+    apdat.frmRodovoviMatch_ = std::make_shared<RodovoviMatchForm>();
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    SetRunners({});
+    Player& pitcher = Fielder(Match::POSITION_PITCHER);
+    pitcher.fukidashiList_.Clear();
+    Batter().fukidashiList_.Clear();
+    match.ChangeStep(Match::STEP_MAIN_P13_CATCHER_CATCH);
+    // He says it one time in two: this time he does.
+    const int batterLines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_3STRIKE).Size();
+    const int pitcherLines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_PITCHER_3STRIKE).Size();
+    SetNextDraws({{batterLines, 0, batterLines - 1},
+                  {BubbleKind::ALWAYS, 0, BubbleKind::ALWAYS - 1},
+                  {pitcherLines, 0, pitcherLines - 1},
+                  {BubbleKind::ALWAYS, 0, BubbleKind::ALWAYS / 2 - 1}});
+    Fielding().Proc_out(Team::OUTYPE_STRIKEOUT, BOX, Batter());
+    EXPECT_EQ(play::Outs(), 1);
+    EXPECT_TRUE(Batter().CheckFlag(Player::FLAG_RUNNER_OUT));
+    EXPECT_FALSE(std::ranges::any_of(match.refereeList_, [](const auto& umpire) {
+        return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL;
+    }));
+    ASSERT_EQ(pitcher.fukidashiList_.Size(), 1);
+    EXPECT_EQ(pitcher.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_PITCHER_3STRIKE);
+    Batter().OffFlag(Player::FLAG_RUNNER_OUT);
+    apdat.frmRodovoviMatch_ = nullptr;
+}
+
 TEST_F(Runners, NobodyStealsATakenBaseButBothMayGoTogether) {
     SetRunners({1, 2});
     for (const int base : {1, 2})

@@ -231,8 +231,21 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
         Player& out = c.who == BATTER ? Batter() : c.who == FROM_FIRST ? RunnerFrom(1) : Fielder(CENTER);
         out.runP_[Player::RUNP_STEALBASE_ACT] = c.stealing;
         fielding.Update_outInfo();
+        match.batterResultP_[Match::BATTERRESULTP_UPATERESULT] = 0;
+        ball->OnFlag(Ball::FLAG_FOUL_SKIP);
+        Player& saying = c.who == FROM_FIRST ? RunnerFrom(1) : Batter();
+        saying.ClearScript();
 
         fielding.Proc_out(c.outType, c.base, out);
+        // The at-bat ends as a strikeout or as an out, the ball is no longer a foul to skip, and he is on
+        // his way off.
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_RESULT], c.outType == Team::OUTYPE_STRIKEOUT
+                                                                         ? Match::BATTERRESULT_3STRIKE
+                                                                         : Match::BATTERRESULT_OUT);
+        EXPECT_FALSE(ball->CheckFlag(Ball::FLAG_FOUL_SKIP));
+        ASSERT_FALSE(saying.script_.IsEmpty());
+        EXPECT_EQ(*saying.script_[saying.script_.Size() - 1],
+                  (QueuedCommand{Player::SCR_RUNNER_CHANGESTATE, Player::RUNPSTATE_OUT}));
         EXPECT_TRUE(std::ranges::any_of(match.refereeList_, [](const auto& umpire) {
             return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL &&
                    umpire->refereeP_[Player::REFEREEP_STATEVALUE1] == Player::REFEREECALL_OUT;
@@ -254,7 +267,6 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
         const Announced expected = c.type == NONE ? Announced{} : Announced{{c.type, c.position, base}};
         EXPECT_EQ(announced, expected);
         // And the one who is out says so.
-        Player& saying = c.who == FROM_FIRST ? RunnerFrom(1) : Batter();
         ASSERT_FALSE(saying.fukidashiList_.IsEmpty());
         EXPECT_EQ(saying.fukidashiList_[0][3], c.bubble);
     }
