@@ -281,8 +281,12 @@ TEST_F(Commentary, AClubRunnerHomeSetsTheSquadCheeringForTheRun) {
         runner.OffFlag(Player::FLAG_RUNNER_OUT);
         match.gameManager_effect_.Clear();
         match.Change_assistCheerState(Match::ASSISTCHEER_STATE_STAND);
+        runner.fukidashiList_.Clear();
         batting.Proc_homeIn(runner);
         EXPECT_EQ(runner.runP_[Player::RUNP_STATE], Player::RUNPSTATE_HOMEIN);
+        // Whichever side scores, the runner tells it.
+        ASSERT_EQ(runner.fukidashiList_.Size(), 1);
+        EXPECT_EQ(runner.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_RUNNER_ARRIVE_HOMEBASE);
         if (half == 1) {
             EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATE], Match::ASSISTCHEER_STATE_STAND);
             continue;
@@ -291,6 +295,16 @@ TEST_F(Commentary, AClubRunnerHomeSetsTheSquadCheeringForTheRun) {
         ASSERT_FALSE(match.gameManager_effect_.IsEmpty());
         EXPECT_EQ(match.gameManager_effect_[0][5], Match::ASSIST_CHEER_FUKIDASHIID_SCORE);
     }
+    // A runner already put out scores nothing.
+    SetHalf(0, 0);
+    Player& out = *match.teams_[0]->playerList_[4];
+    out.ChangeRunState(Player::RUNPSTATE_RUNNER);
+    out.OnFlag(Player::FLAG_RUNNER_OUT);
+    out.fukidashiList_.Clear();
+    match.teams_[0]->Proc_homeIn(out);
+    EXPECT_EQ(out.runP_[Player::RUNP_STATE], Player::RUNPSTATE_RUNNER);
+    EXPECT_TRUE(out.fukidashiList_.IsEmpty());
+    out.OffFlag(Player::FLAG_RUNNER_OUT);
 }
 
 TEST_F(Commentary, RunsGoToTheNextResultOnly) {
