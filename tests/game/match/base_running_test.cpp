@@ -552,26 +552,33 @@ TEST_F(Runners, OutsCountFromThePitchToTheEndOfTheHalfAndAStealPlayForcesNobody)
 TEST_F(Runners, AStrikeoutInADigestIsOutWithoutTheUmpireAndThePitcherSaysSo) {
     apdat.frmRodovoviMatch_ = std::make_shared<RodovoviMatchForm>();
     apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
-    SetRunners({});
-    Player& pitcher = Fielder(Match::POSITION_PITCHER);
-    pitcher.fukidashiList_.Clear();
-    Batter().fukidashiList_.Clear();
-    match.ChangeStep(Match::STEP_MAIN_P13_CATCHER_CATCH);
-    // He says it one time in two: this time he does.
-    const int batterLines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_3STRIKE).Size();
-    const int pitcherLines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_PITCHER_3STRIKE).Size();
-    SetNextDraws({{batterLines, 0, batterLines - 1},
-                  {BubbleKind::ALWAYS, 0, BubbleKind::ALWAYS - 1},
-                  {pitcherLines, 0, pitcherLines - 1},
-                  {BubbleKind::ALWAYS, 0, BubbleKind::ALWAYS / 2 - 1}});
-    Fielding().Proc_out(Team::OUTYPE_STRIKEOUT, BOX, Batter());
-    EXPECT_EQ(play::Outs(), 1);
-    EXPECT_TRUE(Batter().CheckFlag(Player::FLAG_RUNNER_OUT));
-    EXPECT_FALSE(std::ranges::any_of(match.refereeList_, [](const auto& umpire) {
-        return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL;
-    }));
-    ASSERT_EQ(pitcher.fukidashiList_.Size(), 1);
-    EXPECT_EQ(pitcher.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_PITCHER_3STRIKE);
+    // With a runner in scoring position the pitcher was in a pinch.
+    const std::pair<Vector<int>, int> cases[] = {{{}, Player::FUKIDASHI_PLAYER_PITCHER_3STRIKE},
+                                                 {{2}, Player::FUKIDASHI_PLAYER_PITCHER_PINCH_3STRIKE}};
+    for (const auto& [runners, bubble] : cases) {
+        SetRunners(runners);
+        Player& pitcher = Fielder(Match::POSITION_PITCHER);
+        pitcher.fukidashiList_.Clear();
+        Batter().fukidashiList_.Clear();
+        Batter().OffFlag(Player::FLAG_RUNNER_OUT);
+        match.SetCount(Match::COUNTIDX_OUT, 0);
+        match.ChangeStep(Match::STEP_MAIN_P13_CATCHER_CATCH);
+        // Out of the pinch he says it one time in two: this time he does.
+        const int batterLines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_3STRIKE).Size();
+        const int pitcherLines = Player::GetFukidashiLines(bubble).Size();
+        SetNextDraws({{batterLines, 0, batterLines - 1},
+                      {BubbleKind::ALWAYS, 0, BubbleKind::ALWAYS - 1},
+                      {pitcherLines, 0, pitcherLines - 1},
+                      {BubbleKind::ALWAYS, 0, BubbleKind::ALWAYS / 2 - 1}});
+        Fielding().Proc_out(Team::OUTYPE_STRIKEOUT, BOX, Batter());
+        EXPECT_EQ(play::Outs(), 1);
+        EXPECT_TRUE(Batter().CheckFlag(Player::FLAG_RUNNER_OUT));
+        EXPECT_FALSE(std::ranges::any_of(match.refereeList_, [](const auto& umpire) {
+            return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL;
+        }));
+        ASSERT_EQ(pitcher.fukidashiList_.Size(), 1);
+        EXPECT_EQ(pitcher.fukidashiList_[0][3], bubble);
+    }
     Batter().OffFlag(Player::FLAG_RUNNER_OUT);
     apdat.frmRodovoviMatch_ = nullptr;
 }
