@@ -835,11 +835,18 @@ TEST_F(Fielders, AFielderWithoutTheBallGoesWhereHisRoleSendsHim) {
         second.pos_ = Base(2);
         second.ChangeSeb(Player::SEB_CHARA_DEFENCE);
         second.paramI_[Player::PARAMI_SEBCNT] = 7;
+        // Facing the ball's shadow, wherever he faced before.
+        ball->posShadow_ = Base(2, 0, 500);
+        Player& probe = Fielder(Match::POSITION_RIGHT);
+        probe.SetDirectFrom2Pos(Base(2), ball->posShadow_);
+        const int towardTheBall = probe.paramI_[Player::PARAMI_DIRECT8];
+        second.ChangeDirect8((towardTheBall + 4) % 8);
         Fielding().OnDeffenceRoleFlag(Match::POSITION_2, roles);
         second.Proc_instruction_deffence();
         EXPECT_EQ(second.paramI_[Player::PARAMI_SEB],
                   roles == T::DEFFENCEROLEFLAG_WAITING ? Player::SEB_CHARA_DEFENCE : Player::SEB_CHARA_RUN);
         EXPECT_EQ(second.paramI_[Player::PARAMI_SEBCNT], 0) << roles;
+        EXPECT_EQ(second.paramI_[Player::PARAMI_DIRECT8], towardTheBall) << roles;
     }
 
     // With nothing to do, an outfielder walks back to his place once an infielder has the ball in the
