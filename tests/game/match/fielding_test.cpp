@@ -865,9 +865,16 @@ TEST_F(Fielders, AFielderWithoutTheBallGoesWhereHisRoleSendsHim) {
         ball->pos_ = c.ball;
         Player& fielder = Fielder(c.position);
         fielder.pos_.Add(0, 0, -200);
+        // Otherwise he watches the ball's shadow.
+        ball->posShadow_ = {fielder.pos_.x_ + 300, 0, fielder.pos_.z_ + 300};
+        Player& probe = Fielder(Match::POSITION_PITCHER);
+        probe.SetDirectFrom2Pos(fielder.pos_, ball->posShadow_);
+        const int towardTheBall = probe.paramI_[Player::PARAMI_DIRECT8];
+        fielder.ChangeDirect8((towardTheBall + 4) % 8);
         fielder.Proc_instruction_deffence();
         EXPECT_EQ(fielder.goalPos_, c.walksBack ? Team::GetDeffencePositionPos(c.position) : untouched)
             << c.position << " at " << c.defenceStep;
+        if (!c.walksBack) EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT8], towardTheBall) << c.position;
     }
 }
 
