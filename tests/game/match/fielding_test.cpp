@@ -993,6 +993,27 @@ TEST_F(Fielders, UnderAFlyHeCallsForItOnlyWithTwentyFramesToSpare) {
         EXPECT_EQ(centre.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
         EXPECT_EQ(centre.paramI_[Player::PARAMI_SEBCNT], 4) << "the high catching cell";
     }
+    // Under it he faces the way it comes from; not yet there, he only runs.
+    ball->paramI_[Ball::PARAMI_MOVE_DIRECT8] = 0;
+    ball->paramI_[Ball::PARAMI_MOVE_DIRECT4] = 1;
+    centre.Proc_instruction_ballCatch();
+    EXPECT_EQ(centre.paramI_[Player::PARAMI_DIRECT8], 3);
+    EXPECT_EQ(centre.paramI_[Player::PARAMI_DIRECT4], 2);
+    ball->catchPos_ = Base(2, 900, 900);
+    centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK] = 0;
+    centre.ChangeSeb(Player::SEB_CHARA_WALK);
+    centre.Proc_instruction_ballCatch();
+    EXPECT_EQ(centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK], 0);
+    EXPECT_NE(centre.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
+    // Nobody runs for a ball that somebody holds.
+    const Vector3D goal = centre.goalPos_;
+    Fielder(Match::POSITION_LEFT).HaveBall(*ball);
+    ball->catchPos_ = Base(2, 950, 950);
+    centre.Proc_instruction_ballCatch();
+    EXPECT_EQ(centre.goalPos_, goal);
+    Fielder(Match::POSITION_LEFT).ReleaseBall();
+    ball->catchPos_ = centre.pos_;
+    centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK] = 1;
     // He calls once for each ball.
     centre.fukidashiList_.Clear();
     SetNextDraws({{Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_DEFFENCE_FLYOK).Size(), 0},
