@@ -1042,6 +1042,8 @@ TEST_F(Fielders, AThrownBallIsAwaitedAtTheBaseOnTheSpotOrWhereItPassesNearest) {
         first.paramI_[Player::PARAMI_SEBCNT] = 7;
         ball->paramI_[Ball::PARAMI_MOVE_SETTYPE] = c.setType;
         ball->paramI_[Ball::PARAMI_MOVE_GOPOSITION] = Match::POSITION_1;
+        ball->paramI_[Ball::PARAMI_MOVE_DIRECT8] = 4;
+        first.ChangeDirect8(Player::DIRECT_RIGHT);
         const Vector3D target = c.setType == Ball::SETTYPE_BASE ? Base(1) : first.pos_;
         SetPath({target.x_ - 200, c.height, target.z_ + c.wide}, {50, 0, 0}, 10);
         ball->pos_ = still;
@@ -1056,7 +1058,10 @@ TEST_F(Fielders, AThrownBallIsAwaitedAtTheBaseOnTheSpotOrWhereItPassesNearest) {
                               : nearIndex == -1                            ? still
                                                                            : ball->movePosData_[nearIndex];
         EXPECT_EQ(first.goalPos_, goal) << &c - cases;
-        if (c.type == Player::DEFFENCE_CATCHTYPE_CHARA) EXPECT_EQ(first.paramI_[Player::PARAMI_SEBCNT], 0);
+        if (c.type == Player::DEFFENCE_CATCHTYPE_CHARA) {
+            EXPECT_EQ(first.paramI_[Player::PARAMI_SEBCNT], 0);
+            EXPECT_EQ(first.paramI_[Player::PARAMI_DIRECT8], 5);
+        }
         if (c.height > 0) EXPECT_EQ(nearIndex, -1);
     }
 }
@@ -1067,7 +1072,7 @@ TEST_F(Fielders, TheCatcherAwaitsThePitchOnHisSpotFacingThePitcher) {
         catcher.pos_ = Map::POSITION_POS[Match::POSITION_CATCHER];
         if (!isThere) catcher.pos_.Add(-100, 0, 0);
         catcher.ChangeDirect8(Player::DIRECT_UP_LEFT);
-        catcher.ChangeSeb(Player::SEB_CHARA_WALK);
+        catcher.ChangeSeb(isThere ? Player::SEB_CHARA_CATCHER : Player::SEB_CHARA_WALK);
         catcher.paramI_[Player::PARAMI_SEBCNT] = 7;
         catcher.Proc_instruction_ballCatch_pitcherThrow();
         EXPECT_EQ(catcher.goalPos_, Map::POSITION_POS[Match::POSITION_CATCHER]);
@@ -1120,6 +1125,16 @@ TEST_F(Fielders, AGrounderPassingWithinReachIsChasedElseMetWhereHeBeatsItBest) {
     const auto creeping = [&](int frame) { return Vector3D{at.x_ + 195 + 0.01f * frame, 0, at.z_}; };
     EXPECT_EQ(goalFor(0, 60, creeping), creeping(21));
     pitcher.Set_moveSpeedAry();
+    // A goal that the last ten goals do not agree on waits until three of them do.
+    const auto still_ = [&](int) { return Vector3D{at.x_ + 20, 0, at.z_ + 40}; };
+    ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = 0;
+    ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = 60;
+    for (int frame = 0; frame < 60; ++frame) ball->movePosData_[frame] = still_(frame);
+    pitcher.pos_ = at;
+    pitcher.deffencePosList.Clear();
+    for (int i = 0; i < Player::DEFFENCEPOSLIST_SIZE; ++i) pitcher.deffencePosList.Add(far);
+    pitcher.Proc_catchBall_grounder_ver2();
+    EXPECT_EQ(pitcher.goalPos_, far);
     // One point left is still a point to meet it.
     const auto last = [&](int frame) { return Vector3D{at.x_ + 20, 0, at.z_ + frame}; };
     EXPECT_EQ(goalFor(59, 60, last), last(59));
