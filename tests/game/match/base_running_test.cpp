@@ -862,6 +862,18 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
         player.Proc_instruction_runner();
         EXPECT_EQ(player.goalPos_, c.goal) << c.who;
     }
+
+    // A few steps short of his lead point he stops on it.
+    SetRunners({1});
+    Player& leader = RunnerFrom(1);
+    match.ChangeStep(Match::STEP_MAIN_P11_PITCHER_SETUP);
+    leader.SetRunningNextBase(Match::BASE_2, Match::BASE_1, 15);
+    const Vector3D lead = cases[std::size(cases) - 1].goal;
+    leader.pos_ = {lead.x_ - 3, 0, lead.z_};
+    leader.v_ = {2, 0, 0};
+    leader.Proc_instruction_runner();
+    EXPECT_EQ(leader.pos_, lead);
+    EXPECT_EQ(leader.v_, Vector3D{});
 }
 
 TEST_F(Runners, ProgressCountsFromHomeAndAStandingRunnerIsCountedEveryTenFrames) {
