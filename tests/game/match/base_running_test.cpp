@@ -1282,6 +1282,16 @@ TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     Batter().runP_[Player::RUNP_BASE_PROCESS_ALL] = runner.runP_[Player::RUNP_BASE_PROCESS_ALL] - 25;
     ball->pos_ = runner.pos_;
     EXPECT_TRUE(runner.IsActSliding());
+
+    // A close play needs the ball on its way to that base, and a base to slide into.
+    ball->pos_ = Base(Match::BASE_HOME);
+    runner.runP_[Player::RUNP_ARRIVETIME_BASE_2] = 40;
+    EXPECT_TRUE(runner.IsActSliding());
+    ball->paramI_[Ball::PARAMI_MOVE_GOPOSITION] = Match::POSITION_3;
+    EXPECT_FALSE(runner.IsActSliding());
+    runner.SetRunningNextBase(BOX, 1, 100);
+    runner.runP_[Player::RUNP_BASE_PROCESS] = 15;
+    EXPECT_FALSE(runner.IsActSliding());
 }
 
 TEST_F(Runners, OnlyAFeetFirstSlideStopsOnTheBaseAndReachesIt) {
