@@ -995,8 +995,13 @@ TEST_F(Runners, TheRunnerCommandsCarryTheirGoalAndEndInTime) {
         w.isOut ? walker.AddScript_runnerOut() : walker.AddScript_runnerHomeIn();
         EXPECT_EQ((*walker.script_[0])[0], w.isOut ? Player::SCR_RUNNER_OUT : Player::SCR_RUNNER_HOMEIN);
         EXPECT_EQ((*walker.script_[0])[1], 0);
+        walker.ChangeDirect8(Player::DIRECT_UP_LEFT);
         walker.Script();
         EXPECT_EQ(walker.goalPos_, Map::GetBenchPosCenter(w.bench)) << w.side << w.isOut;
+        Player& probe = Fielder(Match::POSITION_PITCHER);
+        probe.SetDirectFrom2Pos(w.from, Map::GetBenchPosCenter(w.bench));
+        EXPECT_EQ(walker.paramI_[Player::PARAMI_DIRECT8], probe.paramI_[Player::PARAMI_DIRECT8])
+            << "facing his way";
         if (w.isOut) continue;
         for (int frame = 1; frame < 20; ++frame) {
             walker.pos_ = w.from;
