@@ -1,4 +1,6 @@
 // The announcer's feed, the manager's account of the situation, and the cheer squad.
+#include <array>
+
 #include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/shell/my_config.h"
@@ -160,42 +162,60 @@ TEST_F(Commentary, ATagAtFirstNamesTheBaseAndAFlyToThePitcherNamesHim) {
 
 TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
     constexpr int SHORT = Match::POSITION_SHORT, SECOND = Match::POSITION_2, THIRD = Match::POSITION_3;
-    constexpr int CENTER = Match::POSITION_CENTER;
+    constexpr int CENTER = Match::POSITION_CENTER, FIRST = Match::POSITION_1;
     constexpr int NONE = -1;  ///< No announcement.
+    constexpr int GROUNDEROUT = Player::FUKIDASHI_PLAYER_GROUNDEROUT;
     enum Runner { BATTER, FROM_FIRST, CENTER_FIELDER };
+    enum Play { PLAIN, BUNT, LINER };
     const struct {
         const char* play;
         int outType, base;
         Runner who;
         int holder, thrower, outsBefore;
         bool stealing, flyCaught;
-        int type, position;
+        Play kind;
+        int type, position, bubble;
     } cases[] = {
         {"force at second", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 2, FROM_FIRST, SECOND, SHORT, 0, false,
-         false, Match::DIGESTRESULTMSGTYPE_OUT_GROUNDER, SHORT},
+         false, PLAIN, Match::DIGESTRESULTMSGTYPE_OUT_GROUNDER, SHORT, GROUNDEROUT},
         {"second out of the play", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 2, FROM_FIRST, SECOND, SHORT, 1,
-         false, false, Match::DIGESTRESULTMSGTYPE_OUT_DOUBLEPLAY, 0},
+         false, false, PLAIN, Match::DIGESTRESULTMSGTYPE_OUT_DOUBLEPLAY, 0, GROUNDEROUT},
         {"force nobody saw", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 2, FROM_FIRST, NONE, NONE, 0, false, false,
-         NONE, 0},
-        {"doubled off first", Team::OUTYPE_FORCEOUT_BASE_FLY, 1, FROM_FIRST, Match::POSITION_1, NONE, 0,
-         false, true, Match::DIGESTRESULTMSGTYPE_OUT_BASE, Match::POSITION_1},
-        {"tagged", Team::OUTYPE_TOUCHOUT, 2, FROM_FIRST, THIRD, NONE, 0, false, false,
-         Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, THIRD},
-        {"caught stealing", Team::OUTYPE_TOUCHOUT, 2, FROM_FIRST, SECOND, NONE, 0, true, false,
-         Match::DIGESTRESULTMSGTYPE_STEALBASE_OUT, SECOND},
-        {"fly to centre", Team::OUTYPE_FLYOUT, -1, CENTER_FIELDER, CENTER, NONE, 0, false, false,
-         Match::DIGESTRESULTMSGTYPE_OUT_FLY, CENTER},
-        {"third bunt foul", Team::OUTYPE_BUNT_FAILE, -1, BATTER, NONE, NONE, 0, false, false,
-         Match::DIGESTRESULTMSGTYPE_OUT_3BUNT, 0},
-        {"struck out", Team::OUTYPE_STRIKEOUT, -1, BATTER, NONE, NONE, 0, false, false,
-         Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, 0},
+         PLAIN, NONE, 0, GROUNDEROUT},
+        {"force held, not thrown", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 2, FROM_FIRST, SECOND, NONE, 0, false,
+         false, PLAIN, Match::DIGESTRESULTMSGTYPE_OUT_GROUNDER, SECOND, GROUNDEROUT},
+        {"bunted into a force at first", Team::OUTYPE_FORCEOUT_BASE_GROUNDER, 1, BATTER, FIRST,
+         Match::POSITION_PITCHER, 0, false, false, BUNT, Match::DIGESTRESULTMSGTYPE_OUT_BUNT,
+         Match::POSITION_PITCHER, GROUNDEROUT},
+        {"doubled off first", Team::OUTYPE_FORCEOUT_BASE_FLY, 1, FROM_FIRST, FIRST, NONE, 0, false, true,
+         PLAIN, Match::DIGESTRESULTMSGTYPE_OUT_BASE, FIRST, GROUNDEROUT},
+        {"tagged", Team::OUTYPE_TOUCHOUT, 2, FROM_FIRST, THIRD, NONE, 0, false, false, PLAIN,
+         Match::DIGESTRESULTMSGTYPE_OUT_TOUCH, THIRD, GROUNDEROUT},
+        {"caught stealing", Team::OUTYPE_TOUCHOUT, 2, FROM_FIRST, SECOND, NONE, 0, true, false, PLAIN,
+         Match::DIGESTRESULTMSGTYPE_STEALBASE_OUT, SECOND, GROUNDEROUT},
+        {"a bunter tagged", Team::OUTYPE_TOUCHOUT, 1, BATTER, FIRST, NONE, 0, false, false, BUNT,
+         Match::DIGESTRESULTMSGTYPE_OUT_BUNT, FIRST, GROUNDEROUT},
+        {"fly to centre", Team::OUTYPE_FLYOUT, -1, CENTER_FIELDER, CENTER, NONE, 0, false, false, PLAIN,
+         Match::DIGESTRESULTMSGTYPE_OUT_FLY, CENTER, GROUNDEROUT},
+        {"liner to centre", Team::OUTYPE_FLYOUT, -1, CENTER_FIELDER, CENTER, NONE, 0, false, false, LINER,
+         Match::DIGESTRESULTMSGTYPE_OUT_FLY_LINER, CENTER, GROUNDEROUT},
+        {"third bunt foul", Team::OUTYPE_BUNT_FAILE, -1, BATTER, NONE, NONE, 0, false, false, PLAIN,
+         Match::DIGESTRESULTMSGTYPE_OUT_3BUNT, 0, GROUNDEROUT},
+        {"struck out", Team::OUTYPE_STRIKEOUT, -1, BATTER, NONE, NONE, 0, false, false, PLAIN,
+         Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE, 0, Player::FUKIDASHI_PLAYER_3STRIKE},
     };
     Team& fielding = *match.teams_[1];
     for (const auto& c : cases) {
         SCOPED_TRACE(c.play);
         SetCount(0, 2, 0);
         SetRunners({BOX, 1});
-        for (Player* runner : {&Batter(), &RunnerFrom(1)}) runner->OffFlag(Player::FLAG_RUNNER_OUT);
+        for (Player* runner : {&Batter(), &RunnerFrom(1)}) {
+            runner->OffFlag(Player::FLAG_RUNNER_OUT);
+            runner->fukidashiList_.Clear();
+        }
+        Batter().batterP_[Player::BATTERP_SWINGTYPE] = c.kind == BUNT ? Player::BATTERPSWINGTYPE_BUNT : 0;
+        Batting().offencePlayerList_save_ = Batting().offencePlayerList_;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_DEGREEY] = c.kind == LINER ? -5 : 5;
         match.ChangeDeffenceStep(c.who == CENTER_FIELDER ? Match::DEFFENCESTEP_P01_FLY
                                                          : Match::DEFFENCESTEP_P02_GROUNDER);
         match.batterResultP_[Match::BATTERRESULTP_GET_OUT] = c.outsBefore;
@@ -211,23 +231,44 @@ TEST_F(Commentary, EachKindOfOutIsCalledByTheUmpireAndAnnouncedWithItsFielder) {
         Player& out = c.who == BATTER ? Batter() : c.who == FROM_FIRST ? RunnerFrom(1) : Fielder(CENTER);
         out.runP_[Player::RUNP_STEALBASE_ACT] = c.stealing;
         fielding.Update_outInfo();
+        match.batterResultP_[Match::BATTERRESULTP_UPATERESULT] = 0;
+        ball->OnFlag(Ball::FLAG_FOUL_SKIP);
+        Player& saying = c.who == FROM_FIRST ? RunnerFrom(1) : Batter();
+        saying.ClearScript();
 
         fielding.Proc_out(c.outType, c.base, out);
+        // The at-bat ends as a strikeout or as an out, the ball is no longer a foul to skip, and he is on
+        // his way off.
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_RESULT], c.outType == Team::OUTYPE_STRIKEOUT
+                                                                         ? Match::BATTERRESULT_3STRIKE
+                                                                         : Match::BATTERRESULT_OUT);
+        EXPECT_FALSE(ball->CheckFlag(Ball::FLAG_FOUL_SKIP));
+        ASSERT_FALSE(saying.script_.IsEmpty());
+        EXPECT_EQ(*saying.script_[saying.script_.Size() - 1],
+                  (QueuedCommand{Player::SCR_RUNNER_CHANGESTATE, Player::RUNPSTATE_OUT}));
         EXPECT_TRUE(std::ranges::any_of(match.refereeList_, [](const auto& umpire) {
             return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL &&
                    umpire->refereeP_[Player::REFEREEP_STATEVALUE1] == Player::REFEREECALL_OUT;
         }));
         EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_RESULT_OUTFIELD_FLYOUT], c.who == CENTER_FIELDER);
-        // Beside the umpire's balloon.
-        using Announced = std::vector<std::pair<int, int>>;
+        // Beside the umpire's balloon, with the fielder and the base nearest him.
+        using Announced = std::vector<std::array<int, 3>>;
         Announced announced;
         for (const auto& entry : match.digestResultMsgList_) {
             if (entry[Match::DIGESTRESULTMSGIDX_TYPE] == Match::DIGESTRESULTMSGTYPE_FUKIDASHI) continue;
-            announced.emplace_back(entry[Match::DIGESTRESULTMSGIDX_TYPE],
-                                   entry[Match::DIGESTRESULTMSGIDX_POSITION]);
+            announced.push_back({entry[Match::DIGESTRESULTMSGIDX_TYPE],
+                                 entry[Match::DIGESTRESULTMSGIDX_POSITION],
+                                 entry[Match::DIGESTRESULTMSGIDX_BASE]});
         }
-        const Announced expected = c.type == NONE ? Announced{} : Announced{{c.type, c.position}};
+        const bool placed = c.type != Match::DIGESTRESULTMSGTYPE_OUT_DOUBLEPLAY &&
+                            c.type != Match::DIGESTRESULTMSGTYPE_OUT_3BUNT &&
+                            c.type != Match::DIGESTRESULTMSGTYPE_OUT_3STRIKE;
+        const int base = placed ? Team::GetNearBase(Fielder(c.position).pos_) : 0;
+        const Announced expected = c.type == NONE ? Announced{} : Announced{{c.type, c.position, base}};
         EXPECT_EQ(announced, expected);
+        // And the one who is out says so.
+        ASSERT_FALSE(saying.fukidashiList_.IsEmpty());
+        EXPECT_EQ(saying.fukidashiList_[0][3], c.bubble);
     }
 }
 
@@ -240,8 +281,12 @@ TEST_F(Commentary, AClubRunnerHomeSetsTheSquadCheeringForTheRun) {
         runner.OffFlag(Player::FLAG_RUNNER_OUT);
         match.gameManager_effect_.Clear();
         match.Change_assistCheerState(Match::ASSISTCHEER_STATE_STAND);
+        runner.fukidashiList_.Clear();
         batting.Proc_homeIn(runner);
         EXPECT_EQ(runner.runP_[Player::RUNP_STATE], Player::RUNPSTATE_HOMEIN);
+        // Whichever side scores, the runner tells it.
+        ASSERT_EQ(runner.fukidashiList_.Size(), 1);
+        EXPECT_EQ(runner.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_RUNNER_ARRIVE_HOMEBASE);
         if (half == 1) {
             EXPECT_EQ(match.paramI_[Match::PARAMI_ASSISTCHEER_STATE], Match::ASSISTCHEER_STATE_STAND);
             continue;
@@ -250,6 +295,16 @@ TEST_F(Commentary, AClubRunnerHomeSetsTheSquadCheeringForTheRun) {
         ASSERT_FALSE(match.gameManager_effect_.IsEmpty());
         EXPECT_EQ(match.gameManager_effect_[0][5], Match::ASSIST_CHEER_FUKIDASHIID_SCORE);
     }
+    // A runner already put out scores nothing.
+    SetHalf(0, 0);
+    Player& out = *match.teams_[0]->playerList_[4];
+    out.ChangeRunState(Player::RUNPSTATE_RUNNER);
+    out.OnFlag(Player::FLAG_RUNNER_OUT);
+    out.fukidashiList_.Clear();
+    match.teams_[0]->Proc_homeIn(out);
+    EXPECT_EQ(out.runP_[Player::RUNP_STATE], Player::RUNPSTATE_RUNNER);
+    EXPECT_TRUE(out.fukidashiList_.IsEmpty());
+    out.OffFlag(Player::FLAG_RUNNER_OUT);
 }
 
 TEST_F(Commentary, RunsGoToTheNextResultOnly) {

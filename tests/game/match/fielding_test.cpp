@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "game/world/bubble_lines.h"
 #include "tests/support/game/diamond_fixture.h"
 
 namespace game {
@@ -233,6 +234,67 @@ TEST_F(Fielders, AGrounderGoesToWhoeverCanMeetItFirst) {
     EXPECT_TRUE(Fielding().CheckDeffenceRoleFlag(Match::POSITION_2, Team::DEFFENCEROLEFLAG_SUPORT));
 }
 
+TEST_F(Fielders, AGrounderGoesToWhoeverHasMostTimeToSpareAtItsFirstLowPoint) {
+    // Each fielder named runs 10 a frame from 10 x (frame + late) - 5 away, so he is `late` frames late
+    // there; the others can hardly move. The ball is now on the mound, or deep in centre field.
+    const Vector3D point = Base(2, -150, -150);
+    const Vector3D mound = Fielder(Match::POSITION_PITCHER).pos_, deep = Fielder(Match::POSITION_CENTER).pos_;
+    const auto choose = [&](bool inField, int frame, float height,
+                            const std::vector<std::pair<int, int>>& late) {
+        for (int position = 0; position < Team::PLAYER_NUM; ++position) {
+            Fielder(position).pos_ = Map::GetPosFromPosition(position);
+            Fielder(position).moveSpeedAry_ = {0.001f};
+        }
+        for (const auto& [position, frames] : late) {
+            Player& fielder = Fielder(position);
+            fielder.moveSpeedAry_ = {10};
+            const float away = 10.0f * static_cast<float>(frame + frames) - 5;
+            const float angle = 0.6f * static_cast<float>(position);
+            fielder.pos_ = {point.x_ + away * std::cos(angle), 0, point.z_ + away * std::sin(angle)};
+        }
+        SetPath({point.x_, 30, point.z_}, {0, 0, 0}, 80);
+        ball->movePosData_[frame].y_ = height;
+        ball->pos_ = inField ? mound : deep;
+    };
+    const auto positions = [](const Vector<std::shared_ptr<Player>>& fielders) {
+        std::vector<int> ids;
+        for (const auto& fielder : fielders) ids.push_back(play::PositionOf(*fielder));
+        return ids;
+    };
+    const std::vector<int> nearMound = {0, 8}, nearDeep = {7};
+    const struct {
+        const char* play;
+        bool inField;
+        int frame;
+        float height;
+        std::vector<std::pair<int, int>> late;
+        std::vector<int> field, justInTime;
+    } cases[] = {
+        {"ten frames late is in time", true, 20, 0, {{5, 10}}, {5}, {0}},
+        {"eleven is not", true, 20, 0, {{5, 11}}, nearMound, {0}},
+        {"the one most early", true, 20, 0, {{3, -3}, {5, 0}}, {3}, {5}},
+        {"or least late", true, 20, 0, {{3, 2}, {5, 1}}, {5}, {0}},
+        {"a tie to the lower", true, 20, 0, {{5, 1}, {3, 1}}, {3}, {0}},
+        {"just in time, a tie to the lower", true, 20, 0, {{5, 0}, {3, 0}}, {3}, {3}},
+        {"at a height of 25 it counts", true, 20, 25, {{5, 0}}, {5}, {5}},
+        {"above it, not", true, 20, 25.5f, {{5, 0}}, nearMound, {0}},
+        {"the fiftieth frame ahead is looked at", true, 49, 0, {{5, 0}}, {5}, {5}},
+        {"the fifty-first is not", true, 50, 0, {{5, 0}}, nearMound, {0}},
+        {"an outfielder backs up an infielder", true, 20, 0, {{5, 0}, {6, 3}}, {5, 6}, {5}},
+        {"beyond the infield an infielder has no back-up", false, 20, 0, {{5, 0}, {6, 3}}, {5}, {5}},
+        {"beyond it nobody in time: the nearest", false, 20, 0, {}, nearDeep, {7}},
+    };
+    for (const auto& c : cases) {
+        choose(c.inField, c.frame, c.height, c.late);
+        const auto field = Fielding().GetGrounderBall_NearPlayer_ver2_field();
+        EXPECT_EQ(positions(field), c.field) << c.play;
+        if (c.field != nearMound && c.field != nearDeep) {
+            EXPECT_EQ(field[0]->grounderCatchPos_, ball->movePosData_[c.frame]) << c.play;
+        }
+        EXPECT_EQ(positions({Fielding().GetGrounderBall_NearPlayer()}), c.justInTime) << c.play;
+    }
+}
+
 TEST_F(Fielders, ASlowRollerIsChasedThoughItNeverLiesStill) {
     Player& catcher = Fielder(Match::POSITION_CATCHER);
     catcher.goalPos_ = catcher.pos_;
@@ -412,6 +474,52 @@ TEST_F(Fielders, TheBallCanBeAtEachBaseAsSoonAsItsHolderThrowsItThere) {
         EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base],
                   static_cast<int>(distance / holder.GetThrowSpeed()))
             << base;
+    }
+}
+
+TEST_F(Fielders, ALooseBallCanBeAtEachBaseOnceItIsPickedUpOrItsThrowHasLanded) {
+    // The ball rolls to a stop at the shortstop's feet, so he is the one who will throw it.
+    Player& shortstop = Fielder(Match::POSITION_SHORT);
+    const Vector3D spot = shortstop.pos_;
+    const int release = shortstop.GetThrowBallReleaseTime();
+    const float speed = shortstop.GetThrowSpeed();
+    // {first fall, end of the record, frame he has it}: he has it when he gets there, not before it lands.
+    const struct { int fallTime, ableTime, pickUp; } loose[] = {{0, 60, 1}, {5, 60, 5}, {0, 0, 0}};
+    for (const auto& c : loose) {
+        SetPath(spot, {0, 0, 0}, 60);
+        ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = c.ableTime;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_FALLTIME] = c.fallTime;
+        ball->movePosData_[c.pickUp] = Base(0, 400, 400);
+        Fielding().Update_baseArriveTime();
+        for (int base = 0; base < Match::BASE_MAX; ++base) {
+            const float throwTime = play::Distance(Base(0, 400, 400), Base(base)) / speed;
+            EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base],
+                      c.pickUp + shortstop.GetCatchBallTime() + release + static_cast<int>(throwTime))
+                << c.fallTime << ' ' << c.ableTime << ' ' << base;
+        }
+    }
+
+    // A throw on its way: what is left of its flight, then the relay from where it is going.
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    SetPath(spot, {0, 0, 0}, 60);
+    ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = 4;
+    ball->paramI_[Ball::PARAMI_MOVEPOS_MOVETIME] = 30;
+    ball->SetGoalPos(Base(2, 0, 10));
+    Fielding().Update_baseArriveTime();
+    for (int base = 0; base < Match::BASE_MAX; ++base) {
+        const float throwTime = play::Distance(Base(2, 0, 10), Base(base)) / speed;
+        EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base],
+                  static_cast<int>(26 + release + throwTime))
+            << base;
+    }
+
+    // Once a home run has flown for sixty frames the times stay as they were.
+    for (const int sinceHit : {59, 60}) {
+        match.ChangeStep(Match::STEP_MAIN_P26_HOMERUN);
+        match.paramI_[Match::PARAMI_STEPCNT] = sinceHit;
+        Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_2] = -7;
+        Fielding().Update_baseArriveTime();
+        EXPECT_EQ(Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_2] == -7, sinceHit >= 60) << sinceHit;
     }
 }
 
@@ -635,6 +743,401 @@ TEST_F(Fielders, AHolderWithNothingBetterThrowsTowardTheMiddleOrThePitcher) {
     const Vector3D home = Base(0);
     EXPECT_LT(deep.v_.z_, 0);
     EXPECT_NEAR(deep.v_.x_ / deep.v_.z_, (home.x_ - deep.pos_.x_) / (home.z_ - deep.pos_.z_), 1e-3f);
+}
+
+TEST_F(Fielders, AFielderWithoutTheBallGoesWhereHisRoleSendsHim) {
+    using T = Team;
+    // The ball lies still in left field, so whoever fields it runs straight to it.
+    const Vector3D loose = Base(3, 400, 400);
+    const Vector3D untouched = Base(0, -900, -900);
+    const auto reset = [&] {
+        Fielding().deffenceRoleFlag_ = {};
+        for (int position = 0; position < Team::PLAYER_NUM; ++position) {
+            Fielder(position).pos_ = Map::GetPosFromPosition(position);
+            Fielder(position).goalPos_ = untouched;
+            Fielder(position).deffencePosList.Clear();
+        }
+        SetPath(loose, {0, 0, 0}, 100);
+    };
+    const struct {
+        const char* role;
+        int position, roles;
+        /// A back-up's team-mate stands 400 along x from him, and he stops `gap` short of him.
+        std::vector<std::pair<int, int>> others;
+        Vector3D goal;
+        float gap;
+    } cases[] = {
+        {"fields it", 5, T::DEFFENCEROLEFLAG_MAIN, {}, loose, 0},
+        {"second choice", 5, T::DEFFENCEROLEFLAG_MAINSUB, {}, loose, 0},
+        {"covers first", 3, T::DEFFENCEROLEFLAG_BASECOVER_1, {}, Base(1), 0},
+        {"covers second", 3, T::DEFFENCEROLEFLAG_BASECOVER_2, {}, Base(2), 0},
+        {"covers third", 3, T::DEFFENCEROLEFLAG_BASECOVER_3, {}, Base(3), 0},
+        {"covers home", 3, T::DEFFENCEROLEFLAG_BASECOVER_H, {}, Base(0), 0},
+        {"first before third",
+         3,
+         T::DEFFENCEROLEFLAG_BASECOVER_1 | T::DEFFENCEROLEFLAG_BASECOVER_3,
+         {},
+         Base(1),
+         0},
+        {"third before home",
+         3,
+         T::DEFFENCEROLEFLAG_BASECOVER_3 | T::DEFFENCEROLEFLAG_BASECOVER_H,
+         {},
+         Base(3),
+         0},
+        {"an outfielder backs up the fielder",
+         7,
+         T::DEFFENCEROLEFLAG_SUPORT,
+         {{6, T::DEFFENCEROLEFLAG_MAIN}, {8, T::DEFFENCEROLEFLAG_MAINSUB}},
+         {},
+         100},
+        {"an infielder backs up the fielder",
+         3,
+         T::DEFFENCEROLEFLAG_SUPORT,
+         {{2, T::DEFFENCEROLEFLAG_MAIN}, {5, T::DEFFENCEROLEFLAG_MAINSUB}},
+         {},
+         50},
+        {"backs up the second choice",
+         8,
+         T::DEFFENCEROLEFLAG_MAINSUB_SUPORT,
+         {{6, T::DEFFENCEROLEFLAG_MAINSUB}, {5, T::DEFFENCEROLEFLAG_MAIN}},
+         {},
+         100},
+        {"with no second choice, the back-up",
+         8,
+         T::DEFFENCEROLEFLAG_MAINSUB_SUPORT,
+         {{7, T::DEFFENCEROLEFLAG_SUPORT}, {5, T::DEFFENCEROLEFLAG_MAIN}},
+         {},
+         100},
+        {"waits", 3, T::DEFFENCEROLEFLAG_WAITING, {}, untouched, 0},
+        {"cheers", 3, T::DEFFENCEROLEFLAG_CHEER, {}, untouched, 0},
+        {"nothing to do", 3, 0, {}, untouched, 0},
+    };
+    for (const auto& c : cases) {
+        reset();
+        Player& fielder = Fielder(c.position);
+        Fielding().OnDeffenceRoleFlag(c.position, c.roles);
+        for (const auto& [position, roles] : c.others) Fielding().OnDeffenceRoleFlag(position, roles);
+        Vector3D goal = c.goal;
+        if (c.gap > 0) {
+            Fielder(c.others[0].first).pos_ = {fielder.pos_.x_ + 400, 0, fielder.pos_.z_};
+            goal = {fielder.pos_.x_ + 400 - c.gap, 0, fielder.pos_.z_};
+        }
+        fielder.Proc_instruction_deffence();
+        EXPECT_NEAR(fielder.goalPos_.x_, goal.x_, 1e-3f) << c.role;
+        EXPECT_NEAR(fielder.goalPos_.z_, goal.z_, 1e-3f) << c.role;
+    }
+
+    // There he runs on the spot, watching; a waiting man stands still.
+    for (const int roles : {T::DEFFENCEROLEFLAG_BASECOVER_2, T::DEFFENCEROLEFLAG_WAITING}) {
+        reset();
+        Player& second = Fielder(Match::POSITION_2);
+        second.pos_ = Base(2);
+        second.ChangeSeb(Player::SEB_CHARA_DEFENCE);
+        second.paramI_[Player::PARAMI_SEBCNT] = 7;
+        // Facing the ball's shadow, wherever he faced before.
+        ball->posShadow_ = Base(2, 0, 500);
+        Player& probe = Fielder(Match::POSITION_RIGHT);
+        probe.SetDirectFrom2Pos(Base(2), ball->posShadow_);
+        const int towardTheBall = probe.paramI_[Player::PARAMI_DIRECT8];
+        second.ChangeDirect8((towardTheBall + 4) % 8);
+        Fielding().OnDeffenceRoleFlag(Match::POSITION_2, roles);
+        second.Proc_instruction_deffence();
+        EXPECT_EQ(second.paramI_[Player::PARAMI_SEB],
+                  roles == T::DEFFENCEROLEFLAG_WAITING ? Player::SEB_CHARA_DEFENCE : Player::SEB_CHARA_RUN);
+        EXPECT_EQ(second.paramI_[Player::PARAMI_SEBCNT], 0) << roles;
+        EXPECT_EQ(second.paramI_[Player::PARAMI_DIRECT8], towardTheBall) << roles;
+    }
+
+    // With nothing to do, an outfielder walks back to his place once an infielder has the ball in the
+    // infield.
+    const struct {
+        int position, defenceStep;
+        Vector3D ball;
+        bool walksBack;
+    } idle[] = {{6, Match::DEFFENCESTEP_P10_CATCH, Base(1, -50, 0), true},
+                {6, Match::DEFFENCESTEP_P10_CATCH, loose, false},
+                {6, Match::DEFFENCESTEP_P02_GROUNDER, Base(1, -50, 0), false},
+                {3, Match::DEFFENCESTEP_P10_CATCH, Base(1, -50, 0), false}};
+    for (const auto& c : idle) {
+        reset();
+        match.ChangeDeffenceStep(c.defenceStep);
+        ball->pos_ = c.ball;
+        Player& fielder = Fielder(c.position);
+        fielder.pos_.Add(0, 0, -200);
+        // Otherwise he watches the ball's shadow.
+        ball->posShadow_ = {fielder.pos_.x_ + 300, 0, fielder.pos_.z_ + 300};
+        Player& probe = Fielder(Match::POSITION_PITCHER);
+        probe.SetDirectFrom2Pos(fielder.pos_, ball->posShadow_);
+        const int towardTheBall = probe.paramI_[Player::PARAMI_DIRECT8];
+        fielder.ChangeDirect8((towardTheBall + 4) % 8);
+        fielder.Proc_instruction_deffence();
+        EXPECT_EQ(fielder.goalPos_, c.walksBack ? Team::GetDeffencePositionPos(c.position) : untouched)
+            << c.position << " at " << c.defenceStep;
+        if (!c.walksBack) EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT8], towardTheBall) << c.position;
+    }
+}
+
+TEST_F(Fielders, TheRelayManMakesForTheLandingThenForTheBallAndRunsOnAFewFrames) {
+    Player& relay = Fielder(Match::POSITION_2);
+    Fielding().OnDeffenceRoleFlag(Match::POSITION_2, Team::DEFFENCEROLEFLAG_RELAY);
+    ball->fallPos_ = Base(2, 600, 300);
+    ball->posShadow_ = Base(2, 300, 700);
+    ball->paramI_[Ball::PARAMI_MOVEPOS_FALLTIME] = 30;
+    for (const int frame : {29, 30}) {
+        ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = frame;
+        relay.Proc_instruction_deffence();
+        EXPECT_EQ(relay.goalPos_,
+                  Fielding().GetRelayPos(Match::POSITION_2, frame < 30 ? ball->fallPos_ : ball->posShadow_))
+            << frame;
+    }
+    // Once there, his legs keep their stride for four frames; then he runs on the spot afresh.
+    relay.pos_ = relay.goalPos_;
+    for (int frame = 1; frame <= 5; ++frame) {
+        relay.paramI_[Player::PARAMI_SEBCNT] = 7;
+        relay.Proc_instruction_deffence();
+        EXPECT_EQ(relay.paramI_[Player::PARAMI_CONTINUE_MOVEFINISHCNT], frame);
+        EXPECT_EQ(relay.paramI_[Player::PARAMI_SEBCNT], frame <= 4 ? 7 : 0) << frame;
+    }
+    relay.pos_.Add(100, 0, 0);
+    relay.Proc_instruction_deffence();
+    EXPECT_EQ(relay.paramI_[Player::PARAMI_CONTINUE_MOVEFINISHCNT], 0);
+}
+
+TEST_F(Fielders, OutsideThePlayTheFieldersGoBackOrStandReadyAndOnlyTheFielderChasesTheBall) {
+    const Vector3D loose = Base(3, 400, 400);
+    const Vector3D untouched = Base(0, -900, -900);
+    const struct {
+        int step;
+        bool toPlaces, chases;
+    } cases[] = {
+        {Match::STEP_MAIN_P04_RUNNER_SETUP, true, false},  {Match::STEP_MAIN_P25_FOUL, true, false},
+        {Match::STEP_MAIN_P26_HOMERUN, true, false},       {Match::STEP_MAIN_P27_HOMERUN_AFTER, true, false},
+        {Match::STEP_MAIN_P11_PITCHER_SETUP, false, true}, {Match::STEP_MAIN_P30_BALL_RETURN, false, true}};
+    for (const auto& c : cases) {
+        match.ChangeStep(c.step);
+        SetPath(loose, {0, 0, 0}, 100);
+        Fielding().deffenceRoleFlag_ = {};
+        Fielding().OnDeffenceRoleFlag(Match::POSITION_SHORT, Team::DEFFENCEROLEFLAG_MAIN);
+        for (const int position :
+             {Match::POSITION_PITCHER, Match::POSITION_CATCHER, Match::POSITION_2, Match::POSITION_SHORT}) {
+            Player& fielder = Fielder(position);
+            fielder.pos_ = Base(0, 300, 300);
+            fielder.goalPos_ = untouched;
+            fielder.deffencePosList.Clear();
+            fielder.ChangeSeb(Player::SEB_CHARA_WALK);
+            fielder.paramI_[Player::PARAMI_SEBCNT] = 7;
+            fielder.Proc_instruction_deffence();
+            const Vector3D goal = c.toPlaces ? Team::GetDeffencePositionPos(position)
+                                  : c.chases && position == Match::POSITION_SHORT ? loose
+                                                                                  : untouched;
+            EXPECT_EQ(fielder.goalPos_, goal) << position << " in step " << c.step;
+        }
+        if (c.toPlaces) continue;
+        EXPECT_EQ(Fielder(Match::POSITION_PITCHER).paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
+        EXPECT_EQ(Fielder(Match::POSITION_CATCHER).paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_CATCHER);
+        EXPECT_EQ(Fielder(Match::POSITION_2).paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_WALK);
+        EXPECT_EQ(Fielder(Match::POSITION_2).paramI_[Player::PARAMI_SEBCNT], 0)
+            << "standing, in step " << c.step;
+    }
+}
+
+TEST_F(Fielders, TheCatchTypeFollowsThePhaseOfThePlay) {
+    const Vector3D gap = Base(2, 300, 300);
+    const int run = play::FramesTo(Fielder(Fielding().GetNearPosition(gap, false)), gap);
+    const struct {
+        int step, defenceStep, thrower, fallTime, type;
+    } cases[] = {
+        {Match::STEP_MAIN_P30_BALL_RETURN, Match::DEFFENCESTEP_P02_GROUNDER, Match::POSITION_CATCHER, 0,
+         Player::DEFFENCE_CATCHTYPE_CHARA},
+        {Match::STEP_MAIN_P30_BALL_RETURN, Match::DEFFENCESTEP_P02_GROUNDER, Match::POSITION_1, 0,
+         Player::DEFFENCE_CATCHTYPE_GROUNDER},
+        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P02_GROUNDER, Match::POSITION_CATCHER, 0,
+         Player::DEFFENCE_CATCHTYPE_GROUNDER},
+        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P01_FLY, -1, run + 3,
+         Player::DEFFENCE_CATCHTYPE_FLY},
+        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P01_FLY, -1, run + 2,
+         Player::DEFFENCE_CATCHTYPE_GROUNDER},
+        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P03_GROUNDER_OUTFIELD, -1, 0,
+         Player::DEFFENCE_CATCHTYPE_GROUNDER},
+        {Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P00_NONE, -1, 0,
+         Player::DEFFENCE_CATCHTYPE_GROUNDER},
+    };
+    for (const auto& c : cases) {
+        SetFly(gap, c.fallTime);
+        SetPhase(c.step, c.defenceStep);
+        ball->paramI_[Ball::PARAMI_MOVE_FROMCHARA] = c.thrower;
+        ball->paramI_[Ball::PARAMI_MOVE_GOCHARA] = Match::POSITION_PITCHER;
+        EXPECT_EQ(Fielder(Match::POSITION_PITCHER).GetDeffenceCatchType(*ball), c.type) << &c - cases;
+    }
+}
+
+TEST_F(Fielders, UnderAFlyHeCallsForItOnlyWithTwentyFramesToSpare) {
+    Player& centre = Fielder(Match::POSITION_CENTER);
+    for (const int timeLeft : {19, 20, 21}) {
+        SetFly(centre.pos_, 10 + timeLeft);
+        // Only the first fall counts, not the catching point, and only the frames still to come.
+        ball->paramI_[Ball::PARAMI_MOVEPOS_FALLTIME_CATCH] = 100;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = 10;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = 0;
+        centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK] = 0;
+        centre.fukidashiList_.Clear();
+        // He says it one time in two: this time he does.
+        const int lines = Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_DEFFENCE_FLYOK).Size();
+        SetNextDraws({{lines, 0}, {BubbleKind::ALWAYS, 0}});
+        centre.Proc_instruction_ballCatch();
+        EXPECT_EQ(centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK], timeLeft >= 20)
+            << timeLeft;
+        ASSERT_EQ(centre.fukidashiList_.Size(), timeLeft >= 20 ? 1 : 0) << timeLeft;
+        if (timeLeft >= 20) EXPECT_EQ(centre.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_DEFFENCE_FLYOK);
+        EXPECT_EQ(centre.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
+        EXPECT_EQ(centre.paramI_[Player::PARAMI_SEBCNT], 4) << "the high catching cell";
+    }
+    // Under it he faces the way it comes from; not yet there, he only runs.
+    ball->paramI_[Ball::PARAMI_MOVE_DIRECT8] = 0;
+    ball->paramI_[Ball::PARAMI_MOVE_DIRECT4] = 1;
+    centre.Proc_instruction_ballCatch();
+    EXPECT_EQ(centre.paramI_[Player::PARAMI_DIRECT8], 3);
+    EXPECT_EQ(centre.paramI_[Player::PARAMI_DIRECT4], 2);
+    ball->catchPos_ = Base(2, 900, 900);
+    centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK] = 0;
+    centre.ChangeSeb(Player::SEB_CHARA_WALK);
+    centre.Proc_instruction_ballCatch();
+    EXPECT_EQ(centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK], 0);
+    EXPECT_NE(centre.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
+    // Nobody runs for a ball that somebody holds.
+    const Vector3D goal = centre.goalPos_;
+    Fielder(Match::POSITION_LEFT).HaveBall(*ball);
+    ball->catchPos_ = Base(2, 950, 950);
+    centre.Proc_instruction_ballCatch();
+    EXPECT_EQ(centre.goalPos_, goal);
+    Fielder(Match::POSITION_LEFT).ReleaseBall();
+    ball->catchPos_ = centre.pos_;
+    centre.ballHolderP_[Player::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK] = 1;
+    // He calls once for each ball.
+    centre.fukidashiList_.Clear();
+    SetNextDraws({{Player::GetFukidashiLines(Player::FUKIDASHI_PLAYER_DEFFENCE_FLYOK).Size(), 0},
+                  {BubbleKind::ALWAYS, 0}});
+    centre.Proc_instruction_ballCatch();
+    EXPECT_TRUE(centre.fukidashiList_.IsEmpty());
+}
+
+TEST_F(Fielders, AThrownBallIsAwaitedAtTheBaseOnTheSpotOrWhereItPassesNearest) {
+    match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
+    Player& first = Fielder(Match::POSITION_1);
+    const Vector3D still = Base(0, -300, 0);
+    const struct {
+        int setType;
+        float wide, height;
+        int type;
+    } cases[] = {{Ball::SETTYPE_BASE, 10, 0, Player::DEFFENCE_CATCHTYPE_BASE},
+                 {Ball::SETTYPE_BASE, 60, 0, Player::DEFFENCE_CATCHTYPE_BASE_AROUND},
+                 {Ball::SETTYPE_BASE, 0, 30, Player::DEFFENCE_CATCHTYPE_BASE_AROUND},
+                 {Ball::SETTYPE_CHARA, 10, 0, Player::DEFFENCE_CATCHTYPE_CHARA},
+                 {Ball::SETTYPE_CHARA, 60, 0, Player::DEFFENCE_CATCHTYPE_CHARA_AROUND},
+                 {Ball::SETTYPE_CHARA, 0, 30, Player::DEFFENCE_CATCHTYPE_CHARA_AROUND}};
+    for (const auto& c : cases) {
+        // He stands off his bag; the throw comes along x to the bag or to him.
+        first.pos_ = Base(1, 0, 200);
+        first.paramI_[Player::PARAMI_SEBCNT] = 7;
+        ball->paramI_[Ball::PARAMI_MOVE_SETTYPE] = c.setType;
+        ball->paramI_[Ball::PARAMI_MOVE_GOPOSITION] = Match::POSITION_1;
+        ball->paramI_[Ball::PARAMI_MOVE_DIRECT8] = 4;
+        first.ChangeDirect8(Player::DIRECT_RIGHT);
+        const Vector3D target = c.setType == Ball::SETTYPE_BASE ? Base(1) : first.pos_;
+        SetPath({target.x_ - 200, c.height, target.z_ + c.wide}, {50, 0, 0}, 10);
+        ball->pos_ = still;
+        EXPECT_EQ(first.GetDeffenceCatchType(*ball), c.type) << &c - cases;
+        const int nearIndex = first.paramI_[Player::PARAMI_DEFFENCE_CATCH_NEARINDEX];
+        first.goalPos_ = still;
+        first.Proc_instruction_ballCatch();
+        // On the bag's throw he runs to the bag; to his own he stays; else to where it passes, or to the
+        // ball.
+        const Vector3D goal = c.type == Player::DEFFENCE_CATCHTYPE_BASE    ? Base(1)
+                              : c.type == Player::DEFFENCE_CATCHTYPE_CHARA ? still
+                              : nearIndex == -1                            ? still
+                                                                           : ball->movePosData_[nearIndex];
+        EXPECT_EQ(first.goalPos_, goal) << &c - cases;
+        if (c.type == Player::DEFFENCE_CATCHTYPE_CHARA) {
+            EXPECT_EQ(first.paramI_[Player::PARAMI_SEBCNT], 0);
+            EXPECT_EQ(first.paramI_[Player::PARAMI_DIRECT8], 5);
+        }
+        if (c.height > 0) EXPECT_EQ(nearIndex, -1);
+    }
+}
+
+TEST_F(Fielders, TheCatcherAwaitsThePitchOnHisSpotFacingThePitcher) {
+    Player& catcher = Fielder(Match::POSITION_CATCHER);
+    for (const bool isThere : {false, true}) {
+        catcher.pos_ = Map::POSITION_POS[Match::POSITION_CATCHER];
+        if (!isThere) catcher.pos_.Add(-100, 0, 0);
+        catcher.ChangeDirect8(Player::DIRECT_UP_LEFT);
+        catcher.ChangeSeb(isThere ? Player::SEB_CHARA_CATCHER : Player::SEB_CHARA_WALK);
+        catcher.paramI_[Player::PARAMI_SEBCNT] = 7;
+        catcher.Proc_instruction_ballCatch_pitcherThrow();
+        EXPECT_EQ(catcher.goalPos_, Map::POSITION_POS[Match::POSITION_CATCHER]);
+        EXPECT_EQ(catcher.paramI_[Player::PARAMI_DIRECT8] == Player::DIRECT_RIGHT, isThere);
+        EXPECT_EQ(catcher.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_CATCHER);
+        EXPECT_EQ(catcher.paramI_[Player::PARAMI_SEBCNT], 0);
+    }
+}
+
+TEST_F(Fielders, AGrounderPassingWithinReachIsChasedElseMetWhereHeBeatsItBest) {
+    Player& pitcher = Fielder(Match::POSITION_PITCHER);
+    const Vector3D at = pitcher.pos_;
+    const Vector3D still = Base(0);
+    const auto goalFor = [&](int now, int frames, const std::function<Vector3D(int)>& point) {
+        ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = now;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = frames;
+        for (int frame = 0; frame < frames; ++frame) ball->movePosData_[frame] = point(frame);
+        ball->pos_ = still;
+        pitcher.pos_ = at;
+        pitcher.deffencePosList.Clear();
+        pitcher.Proc_catchBall_grounder_ver2();
+        return pitcher.goalPos_;
+    };
+    // Far off and low, but for one point that comes by him.
+    const Vector3D far = {at.x_ + 150, 0, at.z_};
+    const struct {
+        int frame;
+        float wide, height;
+        bool chases;
+    } passes[] = {{49, 14.9f, 12.4f, true},
+                  {50, 14.9f, 12.4f, false},
+                  {10, 15.1f, 0, false},
+                  {10, 14.9f, 12.5f, false}};
+    for (const auto& c : passes) {
+        const Vector3D by = {at.x_, c.height, at.z_ + c.wide};
+        const Vector3D goal = goalFor(0, 60, [&](int frame) { return frame == c.frame ? by : far; });
+        EXPECT_EQ(goal == still, c.chases) << c.frame << " " << c.wide << " " << c.height;
+    }
+
+    // Too high all the way: he makes for where it will be fifty frames on, or stays on it if it ends sooner.
+    const auto high = [&](int frame) { return Vector3D{far.x_ + frame, 13, far.z_}; };
+    EXPECT_EQ(goalFor(0, 60, high), (Vector3D{far.x_ + 50, 0, far.z_}));
+    EXPECT_EQ(goalFor(0, 50, high), still);
+    // Rolling away from him faster than he runs: he is least late where it is now.
+    const auto away = [&](int frame) { return Vector3D{at.x_ + 20 + 40 * frame, 0, at.z_}; };
+    EXPECT_EQ(goalFor(10, 60, away), away(10));
+    // Creeping along 195 away from a fielder who runs 10 a frame, it is beaten from frame 21 on, by one frame
+    // there: he meets it at the first such point.
+    pitcher.moveSpeedAry_ = {10};
+    const auto creeping = [&](int frame) { return Vector3D{at.x_ + 195 + 0.01f * frame, 0, at.z_}; };
+    EXPECT_EQ(goalFor(0, 60, creeping), creeping(21));
+    pitcher.Set_moveSpeedAry();
+    // A goal that the last ten goals do not agree on waits until three of them do.
+    const auto still_ = [&](int) { return Vector3D{at.x_ + 20, 0, at.z_ + 40}; };
+    ball->paramI_[Ball::PARAMI_MOVEPOS_CNT] = 0;
+    ball->paramI_[Ball::PARAMI_MOVEPOS_ABLETIME] = 60;
+    for (int frame = 0; frame < 60; ++frame) ball->movePosData_[frame] = still_(frame);
+    pitcher.pos_ = at;
+    pitcher.deffencePosList.Clear();
+    for (int i = 0; i < Player::DEFFENCEPOSLIST_SIZE; ++i) pitcher.deffencePosList.Add(far);
+    pitcher.Proc_catchBall_grounder_ver2();
+    EXPECT_EQ(pitcher.goalPos_, far);
+    // One point left is still a point to meet it.
+    const auto last = [&](int frame) { return Vector3D{at.x_ + 20, 0, at.z_ + frame}; };
+    EXPECT_EQ(goalFor(59, 60, last), last(59));
 }
 
 class ChangeOfSides : public Fielders {

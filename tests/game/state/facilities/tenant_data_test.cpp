@@ -180,6 +180,27 @@ TEST_F(FacilityType, PictureSitsAboveItsAnchorByFootprintAndMirrorsWithTheFacili
     }
 }
 
+TEST_F(FacilityType, AFacilityThatShowsItsGroundKeepsTheGroundOfEachTileItCovers) {
+    constexpr int NONE = -1;
+    const struct {
+        int spProc, under, ground;
+    } cases[] = {{TenantData::SPPROCTYPE_DRAW_GROUND, LAWN, LAWN},
+                 {TenantData::SPPROCTYPE_DRAW_GROUND, CORNER, NONE},
+                 {0, LAWN, NONE}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        const Point address{1 + 3 * i, 2};
+        for (const Point cell : TenantData::SETMAPCHIP_ADDRESS[TenantData::MAPCHIPPATTERN_2_2][0])
+            TileAt(address.x + cell.x, address.y + cell.y).SetDataId(c.under);
+        TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_2);
+        type.spProcTypeFlag_ = c.spProc;
+        const auto tenant = Place(type, address);
+        ASSERT_EQ(tenant->mapchips_.Size(), 4) << i;
+        for (const MapchipMain* tile : tenant->mapchips_)
+            EXPECT_EQ(tile->mapchipDataId_, (Array{CROSSING, c.ground})) << i;
+    }
+}
+
 TEST_F(FacilityType, AnItemUsedOnATypeSetsItsOwnBitInTheWordOfItsThirtyTwo) {
     TenantData& type = AddType();
     ItemData item;

@@ -1,11 +1,16 @@
 // Walkers using facilities and living in dormitories.
+#include <set>
+
 #include "game/state/facilities/campus.h"
 #include "game/state/facilities/visitors.h"
 #include "game/ui/chara_anime_seb_data.h"
 #include "game/world/game_camera.h"
+#include "game/world/game_util.h"
 #include "game/world/player.h"
 #include "game/world/school/group.h"
+#include "platform/clock.h"
 #include "tests/support/game/facility_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -683,6 +688,8 @@ TEST_F(Visit, AGroupLeavesAFacilityBehindItsLeaderFiveFramesOnAndAClassInDribsAn
 TEST_F(Visit, AResidentGreetsOnTheFirstReturnOnlyAndAMemberWithoutARoomGoesHome) {
     const auto dormitory = AddDormitory({2, 2});
     const auto group = AddGroup(2);
+    // An empty slot between them is passed over.
+    group[0]->group_.lock()->sub_.InsertElementAt(nullptr, 1);
     dormitory->Regist_dormitoryPlayerData(*group[0]->GetPlayerData(), 0);
     apdat.eventData_[AppData::EVENT_INIT_DORMITORY_RETURN1].execsScript_ = {
         {EventData::SCR_EVENT, AppData::EVENT_TEST_EVENT00}};
@@ -690,10 +697,64 @@ TEST_F(Visit, AResidentGreetsOnTheFirstReturnOnlyAndAMemberWithoutARoomGoesHome)
     dormitory->SetTenantIn(*group[0]);
     EXPECT_EQ(dormitory->usePlayerList_, (visitors::Walkers{group[0]}));
     EXPECT_TRUE(group[1]->group_.lock() != group[0]->group_.lock()) << "sent home on his own";
+    ASSERT_FALSE(group[1]->script_.IsEmpty());
+    EXPECT_EQ(*group[1]->script_.LastElement(),
+              (QueuedCommand{Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}));
     dormitory->SetTenantOut(group[0].get());
     dormitory->SetTenantIn(*group[0]);
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_TEST_EVENT00], 1);
     EXPECT_EQ(apdat.eventNum_[AppData::EVENT_INIT_DORMITORY_RETURN2], 1);
+}
+
+TEST_F(Visit, AResidentsFirstReturnIsGreetedWithItsOwnPortrait) {
+    const test::ValueScope<Vector<std::string>> talks(AppData::talks_,
+                                                      Vector<std::string>{"0\t-1\t0\t-1\tHome!"});
+    apdat.eventData_[AppData::EVENT_INIT_DORMITORY_RETURN1].execsScript_ = {{EventData::SCR_TALK, 0}};
+    const auto dormitory = AddDormitory({2, 2});
+    const auto resident = AddGroup(1)[0];
+    dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData(), 0);
+    SetHour(20);
+    dormitory->SetTenantIn(*resident);
+    const auto windows = Windows();
+    ASSERT_FALSE(windows.IsEmpty());
+    EXPECT_EQ(windows[0]->humanCharaType_, SubForm::TALK_CHARATYPE_PLAYER);
+    EXPECT_EQ(windows[0]->humanCharaIndex_, resident->GetPlayerData()->id_);
+}
+
+// Nobody goes to the school building, the dormitory, the practice ground or the cheering twice in a row.
+TEST_F(Visit, AWalkerLeavingAFacilityHeadsForItsNextPlaceButNotStraightBackToTheSchoolBuilding) {
+    SetHour(10);
+    const auto facility = Place(AddType(), {1, 1});
+    TenantData& schoolType = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    schoolType.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    const auto building = Place(schoolType, {5, 5});
+    const struct {
+        std::shared_ptr<Tenant> left;
+        int cameFor;
+        std::set<int> next;
+    } cases[] = {{facility,
+                  Player::GOTYPE_TENANT,
+                  {Player::GOTYPE_TENANT, Player::GOTYPE_TENANT_SCHOOL, Player::GOTYPE_RETURN}},
+                 {building, Player::GOTYPE_TENANT_SCHOOL, {Player::GOTYPE_TENANT, Player::GOTYPE_RETURN}}};
+    for (const auto& c : cases) {
+        std::set<int> next;
+        for (uint32_t seed = 1; seed <= 80; ++seed) {
+            platform::Clock::UseVirtual(seed);
+            GameUtil::ForgetRandom();
+            const auto walker = AddGroup(1)[0];
+            walker->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] = c.cameFor;
+            c.left->SetTenantIn(*walker);
+            c.left->SetTenantOut(walker.get());
+            int trips = 0;
+            for (const auto& command : walker->script_) {
+                if ((*command)[0] != Player::SCR_GOPLACE_REGIST) continue;
+                ++trips;
+                next.insert((*command)[1]);
+            }
+            EXPECT_EQ(trips, 1) << c.cameFor << " " << seed;
+        }
+        EXPECT_EQ(next, c.next) << c.cameFor;
+    }
 }
 
 TEST_F(Visit, AResidentGreetsTheMorningFirstAndTheOthersLeaveFiveFramesApartOrBehindTheLeader) {
@@ -745,6 +806,24 @@ TEST_F(Visit, AResidentGreetsTheMorningFirstAndTheOthersLeaveFiveFramesApartOrBe
     }
 }
 
+TEST_F(Visit, TheMorningGreetingComesFiveToFourteenFramesAfterTheResidentsLeave) {
+    const auto dormitory = AddDormitory({2, 2});
+    std::set<int> waits;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+        const auto resident = AddGroup(1)[0];
+        dormitory->Regist_dormitoryPlayerData(*resident->GetPlayerData(), 0);
+        dormitory->SetTenantIn(*resident);
+        dormitory->SetDormitoryOut();
+        for (const auto& bubble : resident->fukidashiList_)
+            if (bubble[3] == Player::FUKIDASHI_SCHOOL_GOODMORNING) waits.insert(-bubble[1]);
+    }
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(*waits.begin(), 5);
+    EXPECT_EQ(*waits.rbegin(), 14);
+}
+
 TEST_F(Visit, AStayRecoversThreeTenthsOfWhatTheMealDoes) {
     const std::pair<int, int> rates[] = {{0, 0}, {7, 2}, {35, 10}, {100, 30}};
     const auto dormitory = AddDormitory({2, 2});
@@ -765,6 +844,30 @@ TEST_F(Visit, EachPieceOfEquipmentAddsItsOwnRaiseToTheDormitorysBonusAndOnlyAPai
     EXPECT_EQ(dormitory->Get_dormitoryBonusParam(LEVEL, 0, false), 90);
     EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 0, true), 3);
     EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 1, false), 0);
+}
+
+// Comfort is the meal's rate, plus each experience raise in twenties and each parameter raise whole,
+// over 2.3, counted 20 a point up to 50 points; 23 over 2.3 falls just short of 10 in single precision.
+TEST_F(Visit, TheMealsOwnRaisesCountTowardTheDormitorysBonusAndComfort) {
+    constexpr int LEVEL = ParamUpTypes::PARAMUPTYPE_LVPARAM, STAT = ParamUpTypes::PARAMUPTYPE_STATUSPARAM;
+    const struct {
+        int rate;
+        Vector<int> raises;
+        int batting, stamina, comfort;
+    } cases[] = {{0, {}, 0, 0, 0},
+                 {0, {420}, 420, 0, 180},
+                 {0, {39, 0, 0, 0, 0, 5}, 39, 5, 40},
+                 {10, {0, 0, 0, 0, 0, 13}, 0, 13, 180},
+                 {100, {0, 0, 0, 0, 0, 30}, 0, 30, 1000}};
+    const auto dormitory = AddDormitory({2, 2});
+    for (const auto& c : cases) {
+        DormitoryMealData& meal = apdat.dormitoryMealData_[0];
+        meal.recoverPhysicalRate_ = c.rate;
+        meal.paramUpValue_player_ = c.raises;
+        EXPECT_EQ(dormitory->Get_dormitoryBonusParam(LEVEL, 0, false), c.batting) << c.rate;
+        EXPECT_EQ(dormitory->Get_dormitoryBonusParam(STAT, 0, false), c.stamina) << c.rate;
+        EXPECT_EQ(dormitory->Get_dormitory_comfort(), c.comfort) << c.rate << " " << c.batting;
+    }
 }
 
 TEST_F(Visit, ResidentsStayHiddenOpenTheirCurtainsAtSixAndLeaveWithTheRecoveryShown) {
@@ -878,6 +981,45 @@ TEST_F(Visit, EveryoneInTheSchoolBuildingIsHiddenFromTheLastToTheFirst) {
     for (const auto& pupil : pupils) building->usePlayerList_.Add(pupil);
     Run(*building, 1);
     for (int i = 0; i < pupils.Size(); ++i) EXPECT_TRUE(pupils[i]->CheckFlag(Player::FLAG_NOTDISP)) << i;
+}
+
+TEST_F(Visit, ARestGivesBackItsShareOfTheMaximumAndAFifthMoreForEachNatureLevelAboveTheFirst) {
+    const struct {
+        int naturePoints, strength, percent, gained;
+    } cases[] = {
+        {0, 500, 10, 100}, {300, 500, 10, 120}, {450, 500, 10, 140}, {450, 500, 3, 42}, {0, 1000, 10, 0}};
+    for (const auto& c : cases) {
+        udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE][UserData::RESEARCHP_NATURE] =
+            c.naturePoints;
+        const auto walker = AddGroup(1)[0];
+        walker->GetPlayerData()->paramI_[PlayerData::PARAMI_SCHOOL_PHYSICAL] = c.strength;
+        EXPECT_EQ(visitors::RecoverStrength(*walker, c.percent), c.gained > 0) << c.naturePoints;
+        EXPECT_EQ(Strength(*walker), c.strength + c.gained) << c.naturePoints << " " << c.percent;
+    }
+}
+
+TEST_F(Visit, AWalkerSentOffDropsWhatItWasToDoAndShowsItselfOnceItsOwnWaitIsOver) {
+    const auto walker = AddGroup(1)[0];
+    walker->OnFlag(Player::FLAG_NOTDISP);
+    walker->AddScript_wait(30);
+    walker->AddScript_flagOn(Player::FLAG_FACE_BOW);
+    walker->AddScript_wait(7);
+    EXPECT_EQ(visitors::QueuedWait(*walker), 37) << "every wait in the queue counts";
+    visitors::ReappearAfter(*walker, 5);
+    EXPECT_EQ(visitors::QueuedWait(*walker), 5);
+    for (int frame = 1; frame <= 5; ++frame) {
+        EXPECT_TRUE(walker->CheckFlag(Player::FLAG_NOTDISP)) << frame;
+        walker->Script();
+    }
+    EXPECT_FALSE(walker->CheckFlag(Player::FLAG_NOTDISP));
+    EXPECT_FALSE(walker->CheckFlag(Player::FLAG_FACE_BOW));
+}
+
+TEST_F(Visit, TheMembersOfAGroupAreThoseInItsFilledSlots) {
+    const auto group = AddGroup(2);
+    group[0]->group_.lock()->sub_.InsertElementAt(nullptr, 1);
+    EXPECT_EQ(visitors::GroupMembers(*group[1]), (visitors::Walkers{group[0], group[1]}));
+    EXPECT_EQ(visitors::GroupMembers(*AddGroup(1)[0]).Size(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/state/tournaments/tournament_data.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "tests/game/world/school/school_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -198,6 +199,8 @@ TEST_F(CalendarHours, AtFiveTheFirstTournamentOfTheMonthThatTheClubDidNotWinName
         TeamData& winner = AddRow(apdat.teamData_);
         winner.name_ = std::string("W") + names[i];
         cup.tournamentJoinDataList_round_ = {{&AddRow(apdat.teamData_), &winner}, {&winner}};
+        // Played out: its two rounds are behind it.
+        cup.tournamentRoundNum_ = 2;
         cup.paramI_[T::PARAMI_ROUND] = cup.tournamentRoundNum_;
     }
     const auto held = [&](int i, int month, int joinInfo) {
@@ -231,8 +234,13 @@ TEST_F(CalendarHours, AtFiveTheFirstTournamentOfTheMonthThatTheClubDidNotWinName
         {calendar::JULY, {{1, LOSE}, {2, LOSE}}, false, 1, SUMMER, JOIN},
         {calendar::MARCH, {{6, LOSE}}, true, -1, SPRING, -1},
     };
+    // The talk names the tournament without its round and the winner, blue, without the club's own area.
+    const test::ValueScope<Vector<std::string>> talks(AppData::talks_,
+                                                      Vector<std::string>{"0\t-1\t0\t-1\t<0>|<1>"});
+    for (const int event : {JOIN, NOTJOIN}) apdat.eventData_[event].execsScript_ = {{EventData::SCR_TALK, 0}};
     for (const auto& c : cases) {
         const int i = static_cast<int>(&c - cases);
+        const int windowsBefore = Windows().Size();
         for (int t = 0; t < 7; ++t) held(t, c.month + 1, T::JOININFO_LOSE);
         for (const auto& [t, joinInfo] : c.held) held(t, c.month, joinInfo);
         udat.tournamentEntryList_.Clear();
@@ -252,7 +260,58 @@ TEST_F(CalendarHours, AtFiveTheFirstTournamentOfTheMonthThatTheClubDidNotWinName
         EXPECT_EQ(told, expected) << i;
         for (const int event : {NOTJOIN, JOIN})
             EXPECT_EQ(apdat.eventNum_[event], event == c.event ? 1 : 0) << i << ": " << event;
+        if (c.event < 0) continue;
+        const auto windows = Windows();
+        ASSERT_EQ(windows.Size(), windowsBefore + 1) << i;
+        EXPECT_EQ(
+            windows.LastElement()->textAry_,
+            (Vector<std::string>{std::string(names[c.told]) + "|<co=0064ff>W" + names[c.told] + "</co>"}))
+            << i;
     }
+    // A tournament without rounds, or whose last round is empty, has no winner: the next one is told of.
+    const auto bracket = order[0]->tournamentJoinDataList_round_;
+    for (const auto& rounds :
+         {Vector<Vector<TeamData*>>{}, Vector<Vector<TeamData*>>{{&apdat.teamData_[0]}, {}}}) {
+        for (int t = 0; t < 7; ++t) held(t, calendar::JUNE + 1, T::JOININFO_LOSE);
+        held(0, calendar::JUNE, T::JOININFO_LOSE);
+        held(5, calendar::JUNE, T::JOININFO_LOSE);
+        const_cast<T*>(order[0])->tournamentJoinDataList_round_ = rounds;
+        apdat.ClearPopupMessages();
+        Reach(17, calendar::JUNE);
+        ASSERT_EQ(apdat.popupMessages_.Size(), 1) << rounds.Size();
+        EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+                  "<pic=season16_01><co=0064ff>A3</co>はWA3が優勝!");
+    }
+    const_cast<T*>(order[0])->tournamentJoinDataList_round_ = bracket;
+    // A tournament that the club stayed out of is played out to its end before its winner is told.
+    T& skipped = *const_cast<T*>(order[2]);
+    skipped.tournamentJoinDataList_round_.Clear();
+    skipped.tournamentJoinDataList_round_intAry_.Clear();
+    Vector<TeamData*> field;
+    Vector<T::RoundScore> scores;
+    for (int i = 0; i < 4; ++i) {
+        TeamData& school = AddRow(apdat.teamData_);
+        school.name_ = "B" + std::to_string(i);
+        school.xls_warPotential_ = 100;
+        school.xls_warPotential_distribute_ = {1, 1, 1};
+        school.Init();
+        school.Init_cpuData();
+        field.Add(&school);
+        scores.Add({school.id_, 0});
+    }
+    skipped.tournamentJoinDataList_round_.Add(field);
+    skipped.tournamentJoinDataList_round_intAry_.Add(scores);
+    skipped.paramI_[T::PARAMI_ROUND] = 0;
+    for (int t = 0; t < 7; ++t) held(t, calendar::AUGUST + 1, T::JOININFO_LOSE);
+    held(2, calendar::AUGUST, NONE);
+    apdat.ClearPopupMessages();
+    Reach(17, calendar::AUGUST);
+    ASSERT_EQ(skipped.tournamentJoinDataList_round_.Size(), 3);
+    ASSERT_EQ(skipped.tournamentJoinDataList_round_.LastElement().Size(), 1);
+    const std::string champion = skipped.tournamentJoinDataList_round_.LastElement()[0]->Get_name();
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+              "<pic=season16_01><co=0064ff>S3</co>は" + champion + "が優勝!");
     // The first April of a game has nothing to tell; the first May has.
     apdat.Save().ints[AppData::SAVEI_YEAR] = 0;
     for (const int month : {calendar::APRIL, calendar::MAY}) {

@@ -1,0 +1,99 @@
+// The hint's banner, judged by the pixels that the shipped frame, text, manager and reward leave.
+#include <vector>
+
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/io/resource_manager.h"
+#include "game/state/club/tutorial_data.h"
+#include "game/state/club/user_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/world/player.h"
+#include "resources/common.h"
+#include "resources/rodovovi.h"
+#include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/game_fixture.h"
+
+namespace game {
+namespace {
+
+using T = TutorialData;
+
+class HintDrawing : public GameTest, public framework::GlScreenTest {
+protected:
+    HintDrawing() {
+        StartShippedGame(0);
+        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM,
+                               AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
+                               AppData::RSRES_RODOVOVI_HUMAN_BODY}) {
+            LoadShippedPack(pack);
+        }
+    }
+
+    std::vector<int> Picture(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+};
+
+// With w the text's width at size 10 and 4 more for the gap before the manager: the frame of w + 39 by 19 at
+// (x - w + 210, y + 3), the text at (x - w + 230, y + 7), the manager clipped to (x + 220, y - 1, 40, 19) at
+// (x + 238, y + 22), cheering one lower once the goal is met, when the megaphone stands at (x + 233, y - 3)
+// and sparkles at (x + 237, y + 11) for three frames of three counts each.
+TEST_F(HintDrawing, TheBannerShowsItsTextTheManagerAndOnceDoneTheRewardAndItsSparkle) {
+    constexpr int X = -20, Y = 60;
+    T& hint = apdat.tutorialData_[0];
+    hint.explain_ = "Build a road";
+    const struct {
+        int state, count;
+        bool done;
+        int sparkle;
+    } cases[] = {{T::STATE_DISP, 5, false, -1},
+                 {T::STATE_DISAPPEAR, 0, true, 0},
+                 {T::STATE_DISAPPEAR, 5, true, 1},
+                 {T::STATE_DISAPPEAR, 8, true, 2},
+                 {T::STATE_DISAPPEAR, 9, true, -1}};
+    // The manager is drawn from the shipped pictures.
+    Paint([&](Graphics& g) {
+        UserData::GetInstance().Draw_manager(g, 100, 100, Player::DIRECT_DOWN_LEFT, Player::SEB_CHARA_WALK, 0,
+                                             0);
+    });
+    ASSERT_NE(Ink().Width(), 0);
+    for (const auto& c : cases) {
+        hint.paramI_ = {c.state, c.count, X, Y};
+        const auto drawn = Picture([&](Graphics& g) { hint.Draw_tutorial(g); });
+        const auto expected = Picture([&](Graphics& g) {
+            {
+                const FontScope font(g, 10);
+                const int w = g.StringWidth(hint.explain_) + 4;
+                apdat.Draw_extendImg_yoko(g, apdat.resRodovovi_->GetImage(RESRODOVOVI_IMG_TUTORIAL_FRAME),
+                                          X - w + 210, Y + 3, w + 39, 19, {0, 0, 16, 17}, {16, 0, 138, 17},
+                                          {154, 0, 6, 17});
+                g.SetColor(OpaqueColor(0, 15, 115));
+                g.DrawString(hint.explain_, X - w + 230, Y + 7, Graphics::ANCHOR_LEFT);
+            }
+            {
+                const ClipScope clip(g, X + 220, Y - 1, 40, 19);
+                UserData& udat = UserData::GetInstance();
+                if (c.done) {
+                    udat.Draw_manager(g, X + 238, Y + 23, Player::DIRECT_DOWN_LEFT, Player::SEB_CHARA_CHEER,
+                                      1, Player::FLAG_FACE_GLAD);
+                } else {
+                    udat.Draw_manager(g, X + 238, Y + 22, Player::DIRECT_DOWN_LEFT, Player::SEB_CHARA_WALK, 0,
+                                      0);
+                }
+            }
+            if (c.done) SubForm::Draw_icon(g, X + 233, Y - 3, SubForm::ICON_ASSIST_MEGAPHONE, 0);
+            if (c.sparkle >= 0) {
+                const ResourceManager& common = *apdat.resCom_;
+                apdat.DrawSeb(g, X + 237, Y + 11, common.GetSeb(RESCOM_SEB_EFFECT01),
+                              common.GetImage(RESCOM_IMG_EFFECT01), c.sparkle);
+            }
+        });
+        EXPECT_TRUE(drawn == expected) << c.state << " " << c.count;
+    }
+}
+
+}  // namespace
+}  // namespace game
