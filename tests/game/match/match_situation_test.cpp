@@ -97,6 +97,32 @@ TEST_F(Situation, ANoticeIsDroppedInTheFirstInningWhenTooFrequentAndInADigestByT
     }
 }
 
+TEST_F(Situation, AFrequentPinchNoticeIsKeptInTheFirstExtraInningWhileTheClubLeadsByThreeAtMost) {
+    // The opponents bat in the first extra inning with a runner on second, after three notices of a pinch:
+    // a close game skips the draw that drops a frequent notice, so the next draw is that of a one-sided
+    // match.
+    StartAs(false);
+    SetHalf(Match::GAME_INNING_NUM, 1);
+    Team& opponents = match.GetOffenceTeam();
+    Player& runner = *opponents.playerList_[5];
+    runner.ChangeRunState(Player::RUNPSTATE_RUNNER);
+    runner.runP_[Player::RUNP_BASE_START] = runner.runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_2;
+    opponents.offencePlayerList_ = {opponents.GetBatter(), runner.shared_from_this()};
+    ASSERT_TRUE(match.IsUserPinch());
+    const struct {
+        int lead, secondDraw;
+        bool isRaised;
+    } cases[] = {{3, 99, true}, {-6, 99, true}, {4, 84, false}, {4, 85, true}};
+    for (const auto& c : cases) {
+        SetScore(std::max(c.lead, 0), std::max(-c.lead, 0));
+        match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_BATTERNUM] = 5;
+        match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_ACTNUM] = 3;
+        SetNextDraws({{100, 0}, {100, c.secondDraw}, {100, 99}});
+        match.Update_chancePinchFlag();
+        EXPECT_EQ(match.Is_pinchFlag(), c.isRaised) << c.lead;
+    }
+}
+
 TEST_F(Situation, ANoticeIsDroppedTheMoreOftenTheMoreOneSidedTheMatch) {
     // The gap less the runners, less a run for every six scored while it is four or less, maps 1..10 onto
     // 0..95 percent.
