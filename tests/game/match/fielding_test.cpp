@@ -295,6 +295,85 @@ TEST_F(Fielders, CatchingAFlyIsOneOutUnlessTheBallIsDead) {
     }
 }
 
+TEST_F(Fielders, ACatchIsShownHighOrLowByTheBallsHeightAndThePitchMovesTheCycleOn) {
+    // The low glove below 7, or below 12.6 for the catcher taking the pitch; the catcher then settles in
+    // his crouch and everybody else walks on.
+    const int NO_CELL = -1;
+    const struct {
+        int position, step;
+        float height;
+        int cell, seb, nextStep;
+    } cases[] = {
+        {Match::POSITION_CATCHER, Match::STEP_MAIN_P12_BALL_RELEASE, 12.7f, 1, Player::SEB_CHARA_CATCHER,
+         Match::STEP_MAIN_P13_CATCHER_CATCH},
+        {Match::POSITION_CATCHER, Match::STEP_MAIN_P12_BALL_RELEASE, 12.5f, 0, Player::SEB_CHARA_CATCHER,
+         Match::STEP_MAIN_P13_CATCHER_CATCH},
+        {Match::POSITION_SHORT, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 7.0f, 1, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+        {Match::POSITION_SHORT, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 6.9f, 0, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+        {Match::POSITION_PITCHER, Match::STEP_MAIN_P30_BALL_RETURN, 10.0f, NO_CELL, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P01_INIT_ONEBALL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetPhase(c.step, Match::DEFFENCESTEP_P10_CATCH);
+        match.OnFlag(Match::FLAG_REMATCH_BATTER);
+        Player& fielder = Fielder(c.position);
+        SetDefenceLevel(fielder, PlayerConstants::LV_MAX2);
+        fielder.ClearScript();
+        fielder.paramI_[Player::PARAMI_DIRECT8] = fielder.paramI_[Player::PARAMI_DIRECT4] = Player::DIRECT_UP;
+        ball->pos_ = {fielder.pos_.x_, c.height, fielder.pos_.z_};
+        ball->paramI_[Ball::PARAMI_MOVE_DIRECT8] = ball->paramI_[Ball::PARAMI_MOVE_DIRECT4] =
+            Player::DIRECT_UP;
+        fielder.AddScript_catchBall(0);
+        fielder.Script();
+        EXPECT_EQ(match.GetStep(), c.nextStep);
+        EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
+        if (c.cell != NO_CELL) EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEBCNT], c.cell == 0 ? 0 : 4);
+        if (c.position == Match::POSITION_CATCHER) {
+            EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT8], Player::DIRECT_RIGHT);
+            EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT4], Player::DIRECT_DOWN_RIGHT);
+        } else {
+            EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT8], Match::GetReverseDirect(Player::DIRECT_UP));
+        }
+        for (int frame = 0; frame < 30 && !fielder.script_.IsEmpty(); ++frame) fielder.Script();
+        EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEB], c.seb);
+    }
+}
+
+TEST_F(Fielders, TheFirstToFieldAHitNotesWhereAndCallsAShortHopTakenRightAfterItsOnlyBounce) {
+    // Within two frames of the play's step and 80 of where the ball first fell.
+    const struct {
+        int bounces, framesIn;
+        float fromFall;
+        bool calls;
+    } cases[] = {{1, 2, 80, true}, {1, 3, 0, false}, {1, 0, 81, false}, {2, 0, 0, false}, {0, 0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetPhase(Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P02_GROUNDER);
+        match.paramI_[Match::PARAMI_DEFFENCESTEPCNT] = c.framesIn;
+        match.batterResultP_.Fill(-1);
+        Player& third = Fielder(Match::POSITION_3);
+        third.ClearScript();
+        third.fukidashiList_.Clear();
+        ball->pos_ = third.pos_;
+        ball->fallPos_ = {third.pos_.x_ + c.fromFall, 0, third.pos_.z_};
+        ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM] = c.bounces;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_HITMAPCHIPNUM] = 0;
+        third.AddScript_catchBall(0);
+        third.Script();
+        EXPECT_TRUE(match.IsDeffenceStep(Match::DEFFENCESTEP_P10_CATCH));
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSITION], Match::POSITION_3);
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSX],
+                  static_cast<int>(third.pos_.x_));
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSZ],
+                  static_cast<int>(third.pos_.z_));
+        ASSERT_EQ(third.fukidashiList_.Size(), c.calls ? 1 : 0);
+        if (c.calls) EXPECT_EQ(third.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_DEFFENCE_FLY_BOUND_CATCH);
+    }
+}
+
 TEST_F(Fielders, ARunnerTaggedOutIsNotForcedOutToo) {
     SetRunners({BOX, 1});
     Fielding().Update_outInfo();
