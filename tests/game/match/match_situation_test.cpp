@@ -107,7 +107,7 @@ TEST_F(Situation, AFrequentPinchNoticeIsKeptInTheFirstExtraInningWhileTheClubLea
     Player& runner = *opponents.playerList_[5];
     runner.ChangeRunState(Player::RUNPSTATE_RUNNER);
     runner.runP_[Player::RUNP_BASE_START] = runner.runP_[Player::RUNP_BASE_ARRIVE] = Match::BASE_2;
-    opponents.offencePlayerList_ = {opponents.GetBatter(), runner.shared_from_this()};
+    opponents.offencePlayerList_ = {opponents.Get_batterCallPlayer(), runner.shared_from_this()};
     ASSERT_TRUE(match.IsUserPinch());
     const struct {
         int lead, secondDraw;
