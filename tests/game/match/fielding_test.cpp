@@ -314,6 +314,8 @@ TEST_F(Fielders, ACatchIsShownHighOrLowByTheBallsHeightAndThePitchMovesTheCycleO
          Match::STEP_MAIN_P20_MAIN_DEFFENCE},
         {Match::POSITION_PITCHER, Match::STEP_MAIN_P30_BALL_RETURN, 10.0f, NO_CELL, Player::SEB_CHARA_WALK,
          Match::STEP_MAIN_P01_INIT_ONEBALL},
+        {Match::POSITION_CENTER, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 7.0f, 1, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -326,9 +328,16 @@ TEST_F(Fielders, ACatchIsShownHighOrLowByTheBallsHeightAndThePitchMovesTheCycleO
         ball->pos_ = {fielder.pos_.x_, c.height, fielder.pos_.z_};
         ball->paramI_[Ball::PARAMI_MOVE_DIRECT8] = ball->paramI_[Ball::PARAMI_MOVE_DIRECT4] =
             Player::DIRECT_UP;
+        ball->OffFlag(Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH);
+        match.batterResultP_.Fill(-1);
+        fielder.OnFlag(Player::FLAG_MOVE_CHANGEDIRECT);
         fielder.AddScript_catchBall(0);
         fielder.Script();
         EXPECT_EQ(match.GetStep(), c.nextStep);
+        EXPECT_FALSE(fielder.CheckFlag(Player::FLAG_MOVE_CHANGEDIRECT));
+        // The ball was not batted, so no first catch of the at-bat is noted.
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSITION], -1);
+        EXPECT_EQ(ball->CheckFlag(Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH), fielder.IsInFieldPlayer());
         EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
         if (c.cell != NO_CELL) EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEBCNT], c.cell == 0 ? 0 : 4);
         if (c.position == Match::POSITION_CATCHER) {
