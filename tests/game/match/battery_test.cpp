@@ -63,10 +63,17 @@ TEST_F(Battery, ThePitcherWalksToThePlateThenWaitsTwentyFramesForTheSetUp) {
         const test::ValueScope digestOnMainForm(MyConfig::DEBUG_GAMEMODE_DIGEST_CH_MAINFORM, digest);
         match.ChangeStep(digest ? Match::STEP_MAIN_P11_PITCHER_SETUP : Match::STEP_MAIN_P04_RUNNER_SETUP);
         Pitcher().script_.Clear();
-        Pitcher().pos_ = Base(Match::BASE_HOME);
+        Pitcher().pos_ = digest ? Base(Match::BASE_HOME) : plate;
         Pitcher().AddScript_pitcherWait();
         EXPECT_EQ(RunFor(Pitcher(), 100), digest ? 1 : 100) << digest;
-        if (digest) EXPECT_EQ(play::Distance(Pitcher().pos_, plate), 0);
+        if (digest) {
+            EXPECT_EQ(play::Distance(Pitcher().pos_, plate), 0);
+            continue;
+        }
+        // On the plate he stands in the first cell of his throw, facing home.
+        EXPECT_EQ(Pitcher().paramI_[P::PARAMI_SEB], P::SEB_CHARA_THROW);
+        EXPECT_EQ(CellOf(Pitcher()), 0);
+        EXPECT_EQ(Pitcher().paramI_[P::PARAMI_DIRECT8], P::DIRECT_LEFT);
     }
 }
 

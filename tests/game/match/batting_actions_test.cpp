@@ -278,5 +278,23 @@ TEST_F(BattingActions, EachPitchSetsOffFromTheBaseReachedAndAStealKeepsTheRunner
     EXPECT_EQ(runner.runP_[P::RUNP_BASE_START], Match::BASE_2);
 }
 
+TEST_F(BattingActions, EachPitchSaysAfreshWhetherTheBatterBuntsAndEverySwingsAnimationCountsAsASwing) {
+    for (const int bunt : {1, 0}) {
+        Decided(Ball::PARAMI_THROW_BATTING_RESULT) = Ball::BATTINGRESULT_SENDOFFBALL;
+        Decided(Ball::PARAMI_THROW_BATTING_BUNT) = bunt;
+        Batter().Set_batterPParam();
+        EXPECT_EQ(Batter().batterP_[P::BATTERP_ISBUNT], bunt);
+    }
+    for (const int seb : {P::SEB_CHARA_SWING1, P::SEB_CHARA_SWING2, P::SEB_CHARA_BUNT, P::SEB_CHARA_WHIFF1,
+                          P::SEB_CHARA_WHIFF2, P::SEB_CHARA_WHIFF3, P::SEB_CHARA_DEADBALL}) {
+        Batter().ChangeSeb(seb);
+        EXPECT_TRUE(Batter().IsSwingSeb()) << seb;
+    }
+    for (const int seb : {P::SEB_CHARA_WALK, P::SEB_CHARA_THROW, P::SEB_CHARA_CATCHER}) {
+        Batter().ChangeSeb(seb);
+        EXPECT_FALSE(Batter().IsSwingSeb()) << seb;
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 // The announcer's feed, the manager's account of the situation, and the cheer squad.
 #include "framework/graphics/drawn_texts.h"
+#include "framework/io/resource_manager.h"
 #include "framework/text/language.h"
+#include "game/match/hud_kit.h"
 #include "game/shell/my_config.h"
 #include "game/shell/my_form_base.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
@@ -645,6 +647,125 @@ TEST_F(CheerDrawing, TheSquadsBalloonStaysWholeOnTheScreen) {
     }
 }
 
+class StandDrawing : public CheerDrawing {
+protected:
+    StandDrawing() {
+        LoadShippedPack(AppData::RSRES_RODOVOVI);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+        framework::DrawnTexts::SetEnabled(true);
+        match.Init_assistCheer();
+        // The gauge's scale.
+        for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    }
+    ~StandDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+
+    void SetStand(int state, int cnt) {
+        match.Change_assistSeatState(state);
+        match.paramI_[Match::PARAMI_ASSISTSEAT_STATECNT] = cnt;
+    }
+    void SetSquad(int state, int cnt) {
+        match.Change_assistCheerState(state);
+        match.paramI_[Match::PARAMI_ASSISTCHEER_STATECNT] = cnt;
+    }
+    std::vector<uint32_t> Pixels(const Painter& paint) {
+        Paint(paint);
+        std::vector<uint32_t> pixels;
+        for (const auto& pixel : picture_.pixels) pixels.push_back(pixel.ToArgb());
+        return pixels;
+    }
+    /// Where the gauge's figure is drawn.
+    std::pair<float, float> Gauge(const Painter& paint) {
+        Paint(paint);
+        const auto& figures = framework::DrawnTexts::LastFigures();
+        EXPECT_EQ(figures.size(), 1u);
+        return figures.empty() ? std::pair{-1.0f, -1.0f} : std::pair{figures[0].x, figures[0].y};
+    }
+
+    /// It stands on the stand's picture, so that it moves with the picture's height.
+    int Top() const { return match.GetWindowInfoBaseLeftBtmY(Match::WINDOWINFO_LEFTBTM_ELEMENTID_CHEERTEAM); }
+};
+
+TEST_F(StandDrawing, TheStandSlidesInAndOutOverSixFramesAndTheGaugeRidesOnIt) {
+    // 77 * c / 6 - 77 while it comes in, -77 * c / 6 while it goes; the gauge at (68, 54) from its corner,
+    // or at the left edge with no stand.
+    const struct {
+        int state, cnt, ox;
+    } cases[] = {{Match::ASSISTSEAT_STATE_MAIN, 0, 0},       {Match::ASSISTSEAT_STATE_APPEAR, 0, -77},
+                 {Match::ASSISTSEAT_STATE_APPEAR, 3, -39},   {Match::ASSISTSEAT_STATE_APPEAR, 6, 0},
+                 {Match::ASSISTSEAT_STATE_APPEAR, 9, 0},     {Match::ASSISTSEAT_STATE_DISAPPEAR, 2, -25},
+                 {Match::ASSISTSEAT_STATE_DISAPPEAR, 6, -77}};
+    const int points = udat.Get_teamParam(UserData::TEAMPARAMID_ASSIST), top = Top();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetStand(c.state, c.cnt);
+        EXPECT_EQ(Gauge([&](Graphics& g) { match.Draw_assistCheerGauge(g); }), Gauge([&](Graphics& g) {
+                      UserData::Draw_teamParam(g, c.ox + 68, top + 54, points, hud_kit::LEFT,
+                                               UserData::TEAMPARAMID_ASSIST,
+                                               UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
+                  }));
+        // The balloon's anchor is 4 left of and 31 above the first cheerleader's feet, at (33, 37).
+        Paint([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+        EXPECT_EQ(match.workI_assistCheer, (Array<int, Match::WORKI_ASSISTCHEER_MAX>{c.ox + 29, top + 6}));
+    }
+    SetStand(Match::ASSISTSEAT_STATE_NONE, 0);
+    EXPECT_EQ(Gauge([&](Graphics& g) { match.Draw_assistCheerGauge(g); }), Gauge([&](Graphics& g) {
+                  UserData::Draw_teamParam(g, 0, top + 54, points, hud_kit::LEFT,
+                                           UserData::TEAMPARAMID_ASSIST,
+                                           UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
+              }));
+    Paint([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+    EXPECT_EQ(Ink().Width(), 0);
+}
+
+TEST_F(StandDrawing, SixCheerleadersInTwoRowsHopTwiceWhenGladAndWaveOtherwise) {
+    // Only the squad: the stand and the band are taken away.
+    for (const int picture : {RESRODOVOVI_IMG_MATCH_CHEER_SEAT_L, RESRODOVOVI_IMG_BRASSBAND_L})
+        apdat.resRodovovi_->img[picture] = Picture({"."});
+    enum Pose { WAVE, HOP };
+    const struct {
+        int stand, standCnt, squad, cnt;
+        Pose pose;
+        int hopStep, ox;
+    } cases[] = {
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_STAND, 9, WAVE, 0, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_CHANCE, 9, WAVE, 0, 0},
+        {Match::ASSISTSEAT_STATE_APPEAR, 3, Match::ASSISTCHEER_STATE_GLAD_HOMERUN, 6, WAVE, 0, -39},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, -5, HOP, -5, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 1, HOP, 1, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 2, HOP, 2, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 5, HOP, 5, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 8, HOP, 2, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 20, HOP, 14, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD_MINI, 7, HOP, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetStand(c.stand, c.standCnt);
+        SetSquad(c.squad, c.cnt);
+        const int top = Top();
+        const auto drawn = Pixels([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+        ASSERT_GT(Ink().Width(), 10);
+        const auto expected = Pixels([&](Graphics& g) {
+            for (int j = 0; j < 6; ++j) {
+                const int x = c.ox + 33 + 11 * (j / 3) - 10 * (j % 3),
+                          y = top + 37 + 5 * (j % 3) + 12 * (j / 3);
+                const int kind = j < 3 ? UserData::CHEER_CHARAID_MAN : UserData::CHEER_CHARAID_WOMAN;
+                Player::Draw_shadow(g, x, y);
+                if (c.pose == WAVE) {
+                    UserData::Draw_cheerAnime(g, x, y, kind, Player::DIRECT_DOWN_RIGHT,
+                                              c.squad == Match::ASSISTCHEER_STATE_STAND ? 0 : c.cnt);
+                    continue;
+                }
+                const int lift = static_cast<int>(GameUtil::GetParabolaValue(3, 4, c.hopStep));
+                const int handsUp = kind == UserData::CHEER_CHARAID_MAN ? 1 : 4;
+                UserData::Draw_cheerAnimeSebF(g, x, y - lift, kind, Player::DIRECT_DOWN_RIGHT,
+                                              c.cnt < 0 ? 0 : handsUp);
+            }
+        });
+        EXPECT_TRUE(drawn == expected);
+    }
+}
+
 }  // namespace
 }  // namespace game
 
@@ -676,6 +797,81 @@ TEST_F(BalloonDrawing, ASmallEnglishLineStartsWhereALargeOneDoes) {
     const float large = startOf("Out");
     for (const char* small : {"Grounder to the shortstop", "Fly out to the centre fielder"})
         EXPECT_EQ(startOf(small), large) << small;
+}
+
+TEST_F(BalloonDrawing, TheLineTheRunsAndTheOrderStandWhereTheirPortraitAndFiguresLeaveRoom) {
+    // The text starts 24 in from the balloon's left, 18 less with the portrait on the right, at the largest
+    // size from 10 that fits 86 (Japanese) or 73 pixels, less 7 a mark less one for the outs and 16 for the
+    // runs; outside Japanese a line with both is one size smaller. The runs end 22 past the text and its
+    // marks, or 34 short of the balloon's right, 4 further right outside Japanese.
+    const struct {
+        int language;
+        bool right;
+        const char* text;
+        int outs, runs;
+    } cases[] = {{Language::ENGLISH, false, "Out", 0, 0},
+                 {Language::ENGLISH, true, "Out", 0, 0},
+                 {Language::JAPANESE, false, "アウト", 0, 0},
+                 {Language::JAPANESE, true, "アウト", 0, 1},
+                 {Language::ENGLISH, false, "Single to left field", 0, 1},
+                 {Language::ENGLISH, false, "Double to the wall", 2, 2},
+                 {Language::ENGLISH, true, "Grounder to short", 1, 0},
+                 {Language::JAPANESE, false, "レフトへのツーベースヒット", 2, 3},
+                 {Language::JAPANESE, false, "センター前ヒット", 1, 0}};
+    constexpr int OX = 120, OY = 40, SHIFT_X = 6, SHIFT_Y = 5;
+    // The out marks.
+    LoadShippedPack(AppData::RSRES_RODOVOVI);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Language::language_ = Language::priorityLanguage_ = c.language;
+        const bool japanese = c.language == Language::JAPANESE;
+        DigestMsg msg;
+        msg.msg_ = c.text;
+        msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = DigestMsg::DIGEST_FUKIDASHI_H;
+        msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = c.right;
+        msg.paramI_[DigestMsg::PARAMI_MSG_OX] = SHIFT_X;
+        msg.paramI_[DigestMsg::PARAMI_MSG_OY] = SHIFT_Y;
+        msg.paramI_[DigestMsg::PARAMI_DISPOUTNUM] = c.outs;
+        msg.paramI_[DigestMsg::PARAMI_GETSCORE] = c.runs;
+        Paint([&](Graphics& g) { msg.Draw(g, OX, OY); });
+        ASSERT_EQ(framework::DrawnTexts::LastFrame().size(), 1u);
+        const framework::DrawnText drawn = framework::DrawnTexts::LastFrame()[0];
+        const auto drawnFigures = framework::DrawnTexts::LastFigures();
+
+        const int width = japanese ? 116 : 122;
+        const int x = OX + SHIFT_X - width / 2, y = OY + SHIFT_Y;
+        const int textX = x + 24 - (c.right ? 18 : 0);
+        Paint([&](Graphics& g) {
+            int room = (japanese ? 86 : 73) - (c.outs > 0 ? 7 * c.outs - 1 : 0) - (c.runs > 0 ? 16 : 0);
+            const int smallest = japanese ? 7 : 6;
+            int size = std::max(SubForm::Get_strFitLen_fontSize(g, c.text, 10, room, smallest), smallest);
+            if (!japanese && c.outs > 0 && c.runs > 0) size = std::max(size - 1, 6);
+            SubForm::DrawString_colorAndFontSize(g, c.text, textX, y + (13 - size) / 2 + 1,
+                                                 AppData::COLOR_BLACK, size, hud_kit::LEFT);
+            if (c.runs > 0) {
+                const int textWidth = SubForm::Get_strLen(g, c.text, size);
+                const int marks = c.outs > 0 ? 7 * c.outs - 1 : 0;
+                const int right = std::max(textX + textWidth + 22 + marks, textX + width - 34);
+                apdat.Draw_scoreValue(g, right + (japanese ? 0 : 4), y + 2, c.runs,
+                                      RESRODOVOVICOM_SEB_NUMBER06, hud_kit::RIGHT);
+            }
+        });
+        ASSERT_EQ(framework::DrawnTexts::LastFrame().size(), 1u);
+        const framework::DrawnText& expected = framework::DrawnTexts::LastFrame()[0];
+        EXPECT_EQ(drawn.x, expected.x);
+        EXPECT_EQ(drawn.y, expected.y);
+        // A line too long even at the smallest size is cut at the balloon's end.
+        EXPECT_NEAR(drawn.width + drawn.cutWidth, expected.width, 0.01);
+        EXPECT_EQ(drawn.height, expected.height);
+        const auto& figures = framework::DrawnTexts::LastFigures();
+        ASSERT_EQ(drawnFigures.size(), figures.size());
+        for (size_t i = 0; i < figures.size(); ++i) {
+            EXPECT_EQ(drawnFigures[i].text, figures[i].text);
+            EXPECT_EQ(drawnFigures[i].x, figures[i].x);
+            EXPECT_EQ(drawnFigures[i].y, figures[i].y);
+        }
+    }
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
 }
 
 }  // namespace

@@ -383,6 +383,23 @@ TEST_F(Fielders, TheFirstToFieldAHitNotesWhereAndCallsAShortHopTakenRightAfterIt
     }
 }
 
+TEST_F(Fielders, TakingOrLettingGoOfTheBallLeavesNothingDecided) {
+    Player& short_ = Fielder(Match::POSITION_SHORT);
+    for (const bool takes : {true, false}) {
+        short_.ballHolderP_[Player::BALLHOLDERP_STATE] = Player::BALLHOLDERSTATE_FIXACT;
+        short_.ballHolderP_[Player::BALLHOLDERP_STATECNT] = 9;
+        short_.ballHolderP_[Player::BALLHOLDERP_GOCHARAID] = 3;
+        if (takes) {
+            short_.HaveBall(*ball);
+        } else {
+            short_.ReleaseBall();
+        }
+        EXPECT_EQ(short_.ballHolderP_[Player::BALLHOLDERP_STATE], Player::BALLHOLDERSTATE_NONE) << takes;
+        EXPECT_EQ(short_.ballHolderP_[Player::BALLHOLDERP_STATECNT], 0) << takes;
+        EXPECT_EQ(short_.ballHolderP_[Player::BALLHOLDERP_GOCHARAID], 3) << takes;
+    }
+}
+
 TEST_F(Fielders, ARunnerTaggedOutIsNotForcedOutToo) {
     SetRunners({BOX, 1});
     Fielding().Update_outInfo();

@@ -148,5 +148,43 @@ TEST_F(Situation, AHomeRunTurnsTheMatchOnlyWithEnoughRunners) {
     }
 }
 
+TEST_F(Situation, TheDigestTellsAChanceByTheRunnersItShowsOnSecondAndThird) {
+    // In the digest only the shown frame counts, whatever stands on the field.
+    SetRunners({});
+    const struct {
+        int chara, field;
+        bool isChance;
+    } cases[] = {{Match::BATTINGRECORD_CHARA_RUNNER1, Match::BATTINGRECORD_ARY_PLAYERID, false},
+                 {Match::BATTINGRECORD_CHARA_RUNNER2, Match::BATTINGRECORD_ARY_PLAYERID, true},
+                 {Match::BATTINGRECORD_CHARA_RUNNER3, Match::BATTINGRECORD_ARY_PLAYERID, true},
+                 {Match::BATTINGRECORD_CHARA_RUNNER3, Match::BATTINGRECORD_ARY_SEBID, false},
+                 {Match::BATTINGRECORD_CHARA_MAX - 1, Match::BATTINGRECORD_ARY_PLAYERID, false}};
+    for (const auto& c : cases) {
+        for (auto& record : match.battingDispRecord_)
+            for (auto& figure : record) figure.Fill(-1);
+        match.battingDispRecord_[0][c.chara][c.field] = 4;
+        EXPECT_EQ(match.IsUserChance(true), c.isChance) << c.chara << ", " << c.field;
+        EXPECT_FALSE(match.IsUserChance(false));
+    }
+    // An older frame does not count.
+    for (auto& record : match.battingDispRecord_)
+        for (auto& figure : record) figure.Fill(-1);
+    match.battingDispRecord_[1][Match::BATTINGRECORD_CHARA_RUNNER2][Match::BATTINGRECORD_ARY_PLAYERID] = 4;
+    EXPECT_FALSE(match.IsUserChance(true));
+}
+
+TEST_F(Situation, ARaisedNoticeStartsItsOwnCountOfOutsAgainAndCountsAsAChangeOfScene) {
+    StartAs(false);
+    SetRunners({2});
+    const int scenes = match.digestP_[Match::DIGESTP_CHANCENOTICE_MOVESCENENUM];
+    match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_BATTERNUM] = 7;
+    ASSERT_TRUE(DrawChance(0, {{100, 0}, {100, 99}}));
+    EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_CHANCE_BATTERNUM], 0);
+    EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_CHANCE_ACTNUM], 1);
+    EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_BATTERNUM], 7);
+    EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_MOVESCENENUM], scenes + 1);
+    EXPECT_FALSE(match.Is_pinchFlag());
+}
+
 }  // namespace
 }  // namespace game
