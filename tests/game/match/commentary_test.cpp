@@ -799,11 +799,14 @@ TEST_F(BalloonDrawing, ASmallEnglishLineStartsWhereALargeOneDoes) {
         EXPECT_EQ(startOf(small), large) << small;
 }
 
-TEST_F(BalloonDrawing, TheLineTheRunsAndTheOrderStandWhereTheirPortraitAndFiguresLeaveRoom) {
-    // The text starts 24 in from the balloon's left, 18 less with the portrait on the right, at the largest
-    // size from 10 that fits 86 (Japanese) or 73 pixels, less 7 a mark less one for the outs and 16 for the
-    // runs; outside Japanese a line with both is one size smaller. The runs end 22 past the text and its
-    // marks, or 34 short of the balloon's right, 4 further right outside Japanese.
+TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAndFiguresLeaveRoom) {
+    // The body starts 17 in from the balloon's left, 18 less with the portrait on the right, 18 short of its
+    // width or, outside Japanese, 10 past a line wider than the width less 27. The text starts 7 further in,
+    // at the largest size from 10 that fits 86 (Japanese) or 73 pixels, less 7 a mark less one for the outs
+    // and 16 for the runs; outside Japanese a line with both is one size smaller, and is cut at the width
+    // less 28 (10 more past a long line), reaching 8 less its size further left below size 8. The runs end
+    // 22 past the text and its marks, or 34 short of the balloon's right, 4 further right outside Japanese;
+    // the outs follow the text 2 to its right and 4 down.
     const struct {
         int language;
         bool right;
@@ -816,18 +819,25 @@ TEST_F(BalloonDrawing, TheLineTheRunsAndTheOrderStandWhereTheirPortraitAndFigure
                  {Language::ENGLISH, false, "Single to left field", 0, 1},
                  {Language::ENGLISH, false, "Double to the wall", 2, 2},
                  {Language::ENGLISH, true, "Grounder to short", 1, 0},
+                 {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 0},
+                 {Language::ENGLISH, true, "Fly out to the centre fielder", 1, 1},
                  {Language::JAPANESE, false, "レフトへのツーベースヒット", 2, 3},
                  {Language::JAPANESE, false, "センター前ヒット", 1, 0}};
-    constexpr int OX = 120, OY = 40, SHIFT_X = 6, SHIFT_Y = 5;
+    constexpr int OX = 120, OY = 40, SHIFT_X = 6, SHIFT_Y = 5, HEIGHT = DigestMsg::DIGEST_FUKIDASHI_H;
     // The out marks.
     LoadShippedPack(AppData::RSRES_RODOVOVI);
+    const auto pixels = [&] {
+        std::vector<uint32_t> all;
+        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
+        return all;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         Language::language_ = Language::priorityLanguage_ = c.language;
         const bool japanese = c.language == Language::JAPANESE;
         DigestMsg msg;
         msg.msg_ = c.text;
-        msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = DigestMsg::DIGEST_FUKIDASHI_H;
+        msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = HEIGHT;
         msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = c.right;
         msg.paramI_[DigestMsg::PARAMI_MSG_OX] = SHIFT_X;
         msg.paramI_[DigestMsg::PARAMI_MSG_OY] = SHIFT_Y;
@@ -837,31 +847,44 @@ TEST_F(BalloonDrawing, TheLineTheRunsAndTheOrderStandWhereTheirPortraitAndFigure
         ASSERT_EQ(framework::DrawnTexts::LastFrame().size(), 1u);
         const framework::DrawnText drawn = framework::DrawnTexts::LastFrame()[0];
         const auto drawnFigures = framework::DrawnTexts::LastFigures();
+        const auto drawnPixels = pixels();
 
         const int width = japanese ? 116 : 122;
         const int x = OX + SHIFT_X - width / 2, y = OY + SHIFT_Y;
-        const int textX = x + 24 - (c.right ? 18 : 0);
+        const int bodyX = x + 17 - (c.right ? 18 : 0), textX = bodyX + 7;
         Paint([&](Graphics& g) {
-            int room = (japanese ? 86 : 73) - (c.outs > 0 ? 7 * c.outs - 1 : 0) - (c.runs > 0 ? 16 : 0);
+            const int marks = c.outs > 0 ? 7 * c.outs - 1 : 0;
+            const int room = (japanese ? 86 : 73) - marks - (c.runs > 0 ? 16 : 0);
             const int smallest = japanese ? 7 : 6;
             int size = std::max(SubForm::Get_strFitLen_fontSize(g, c.text, 10, room, smallest), smallest);
+            const bool overflows = !japanese && SubForm::Get_strLen(g, c.text, size) > width - 27;
             if (!japanese && c.outs > 0 && c.runs > 0) size = std::max(size - 1, 6);
-            SubForm::DrawString_colorAndFontSize(g, c.text, textX, y + (13 - size) / 2 + 1,
-                                                 AppData::COLOR_BLACK, size, hud_kit::LEFT);
+            const int textWidth = SubForm::Get_strLen(g, c.text, size);
+
+            apdat.Draw_extendImg_yoko(g,
+                                      hud_kit::DigestImage(c.right ? RESRODOVOVIDIGEST_IMG_FUKIDASHI_R
+                                                                   : RESRODOVOVIDIGEST_IMG_FUKIDASHI_L),
+                                      bodyX, y, overflows ? textWidth + 10 : width - 18, HEIGHT,
+                                      {0, 0, 10, HEIGHT}, {10, 0, 96, HEIGHT}, {106, 0, 10, HEIGHT});
+            {
+                const int outdent = japanese ? 0 : std::max(8 - size, 0);
+                const framework::ClipScope clip(g, textX - outdent, y,
+                                                width - 28 + (overflows ? 10 : 0) + outdent, HEIGHT);
+                SubForm::DrawString_colorAndFontSize(g, c.text, textX, y + (13 - size) / 2 + 1,
+                                                     AppData::COLOR_BLACK, size, hud_kit::LEFT);
+            }
             if (c.runs > 0) {
-                const int textWidth = SubForm::Get_strLen(g, c.text, size);
-                const int marks = c.outs > 0 ? 7 * c.outs - 1 : 0;
                 const int right = std::max(textX + textWidth + 22 + marks, textX + width - 34);
                 apdat.Draw_scoreValue(g, right + (japanese ? 0 : 4), y + 2, c.runs,
                                       RESRODOVOVICOM_SEB_NUMBER06, hud_kit::RIGHT);
             }
+            if (c.outs > 0) match.Draw_countOut(g, textX + textWidth + 2, y + 4, c.outs, hud_kit::LEFT);
         });
         ASSERT_EQ(framework::DrawnTexts::LastFrame().size(), 1u);
         const framework::DrawnText& expected = framework::DrawnTexts::LastFrame()[0];
         EXPECT_EQ(drawn.x, expected.x);
         EXPECT_EQ(drawn.y, expected.y);
-        // A line too long even at the smallest size is cut at the balloon's end.
-        EXPECT_NEAR(drawn.width + drawn.cutWidth, expected.width, 0.01);
+        EXPECT_NEAR(drawn.width, expected.width, 0.01);
         EXPECT_EQ(drawn.height, expected.height);
         const auto& figures = framework::DrawnTexts::LastFigures();
         ASSERT_EQ(drawnFigures.size(), figures.size());
@@ -870,6 +893,7 @@ TEST_F(BalloonDrawing, TheLineTheRunsAndTheOrderStandWhereTheirPortraitAndFigure
             EXPECT_EQ(drawnFigures[i].x, figures[i].x);
             EXPECT_EQ(drawnFigures[i].y, figures[i].y);
         }
+        EXPECT_TRUE(drawnPixels == pixels());
     }
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
 }
