@@ -81,11 +81,29 @@ TEST_F(BattingActions, EachSwingShowsItsCellsSoThatItsContactFrameFallsOnTheBall
 }
 
 TEST_F(BattingActions, OnlyABatThatMeetsTheBallStartsThePlayAndOnlyOnceOnItsArrival) {
+    // The pitch's card shows at the contact, or when a swing that misses is over (frame 25 here).
+    const auto pitchShown = [&] { return Decided(Ball::PARAMI_THROW_DISPCNT) == Ball::THROWINFO_DISPTIME; };
     for (const bool meets : {true, false}) {
-        Vector<int> contacts;
-        RunSwing(P::BATTERPSWINGTYPE_NORMAL, meets, 12, 200, &contacts);
-        EXPECT_EQ(contacts, meets ? Vector<int>{12} : Vector<int>{}) << meets;
+        for (const int frames : {11, 12, 22, 200}) {
+            Decided(Ball::PARAMI_MOVE_SETTYPE) = Ball::SETTYPE_PITCHER_THROW;
+            Decided(Ball::PARAMI_THROW_DISPCNT) = 0;
+            Vector<int> contacts;
+            RunSwing(P::BATTERPSWINGTYPE_NORMAL, meets, 12, frames, &contacts);
+            EXPECT_EQ(contacts, meets && frames >= 12 ? Vector<int>{12} : Vector<int>{}) << meets;
+            EXPECT_EQ(pitchShown(), meets ? frames >= 12 : frames > 22) << meets << " after " << frames;
+        }
     }
+}
+
+TEST_F(BattingActions, AtTheReleaseTheBatterChoosesHisSwingAndStartsIt) {
+    Decided(Ball::PARAMI_THROW_BATTING_RESULT) = Ball::BATTINGRESULT_SENDOFFBALL;
+    Batter().batterP_[P::BATTERP_SWINGTYPE] = -1;
+    Batter().script_.Clear();
+    match.ChangeStep(Match::STEP_MAIN_P12_BALL_RELEASE);
+    Batter().Proc_instruction_batter();
+    EXPECT_EQ(Batter().batterP_[P::BATTERP_SWINGTYPE], P::BATTERPSWINGTYPE_NOTSWING);
+    ASSERT_EQ(Batter().script_.Size(), 1);
+    EXPECT_EQ((*Batter().script_[0])[0], P::SCR_BATTER_SWING);
 }
 
 TEST_F(BattingActions, AMissedSwingWhooshesAndAHitBatterCriesOutAsTheBallArrives) {
@@ -235,9 +253,12 @@ TEST_F(BattingActions, ContactStartsThePlayFromTheOutsAndRunnersAsTheyStandAndCl
     for (const auto& fielder : Fielding().deffencePlayerAry_)
         fielder->ballHolderP_[P::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK] = 1;
     Decided(Ball::PARAMI_THROW_BATTING_RESULT) = Ball::BATTINGRESULT_GROUNDER;
+    Decided(Ball::PARAMI_MOVEPOS_ABLETIME) = 0;
     Batter().batterP_[P::BATTERP_SWINGTYPE] = P::BATTERPSWINGTYPE_NORMAL;
     match.ChangeStep(Match::STEP_MAIN_P12_BALL_RELEASE);
     Batter().script_.Clear();
+    for (const auto& figure : Batting().offencePlayerList_) figure->runP_[P::RUNP_GOBASE] = Match::BASE_3;
+    for (const auto& fielder : Fielding().deffencePlayerAry_) fielder->ClearScript();
 
     Batter().Batting();
     EXPECT_TRUE(match.IsStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE));
@@ -246,6 +267,13 @@ TEST_F(BattingActions, ContactStartsThePlayFromTheOutsAndRunnersAsTheyStandAndCl
     EXPECT_EQ(Batter().runP_[P::RUNP_FUKIDASHI_GO_HOMEBASE], 0);
     for (const auto& figure : Batting().offencePlayerList_)
         EXPECT_EQ(figure->runP_[P::RUNP_RETURN_FLYOUT], 0);
+    // The ball is on its way, the runners plan afresh and the fielders start after their delays.
+    EXPECT_GT(Decided(Ball::PARAMI_MOVEPOS_ABLETIME), 0);
+    for (const auto& figure : Batting().offencePlayerList_) EXPECT_EQ(figure->runP_[P::RUNP_GOBASE], -1);
+    for (const auto& fielder : Fielding().deffencePlayerAry_) {
+        ASSERT_FALSE(fielder->script_.IsEmpty());
+        EXPECT_EQ((*fielder->script_[0])[0], P::SCR_WAITSTOP);
+    }
     EXPECT_FALSE(Fielding().IsFlyOutGet());
     for (const auto& fielder : Fielding().deffencePlayerAry_)
         EXPECT_EQ(fielder->ballHolderP_[P::BALLHOLDERP_FUKIDASHI_DEFFENCE_FLYOK], 0);
@@ -272,6 +300,12 @@ TEST_F(BattingActions, EachPitchSetsOffFromTheBaseReachedAndAStealKeepsTheRunner
         runner.Start_batting_reMatch();
         EXPECT_EQ(runner.runP_[P::RUNP_ONBASE_SAFEFLAG], 0);
         EXPECT_EQ(runner.runP_[P::RUNP_BASE_START], fromSteal ? Match::BASE_2 : Match::BASE_1) << fromSteal;
+        // One who is not running keeps his start.
+        Batter().ChangeRunState(P::RUNPSTATE_BATTER);
+        Batter().runP_[P::RUNP_BASE_START] = Match::BASE_1;
+        Batter().runP_[P::RUNP_BASE_ARRIVE] = Match::BASE_2;
+        Batter().Start_batting_reMatch();
+        EXPECT_EQ(Batter().runP_[P::RUNP_BASE_START], Match::BASE_1) << fromSteal;
     }
     runner.runP_[P::RUNP_BASE_START] = Match::BASE_1;
     runner.Start_batting();
