@@ -123,6 +123,8 @@ TEST_F(Battery, TheCatcherHasThePitchCalledAndCountedThenWaitsFiveFramesUnlessAR
             Catcher().paramI_[P::PARAMI_SEB] = P::SEB_CHARA_WALK;
             Catcher().paramI_[P::PARAMI_SEBCNT] = 8;
             Catcher().script_.Clear();
+            Decided(Ball::PARAMI_MOVE_SETTYPE) = Ball::SETTYPE_PITCHER_THROW;
+            Decided(Ball::PARAMI_THROW_DISPCNT) = 0;
             Catcher().AddScript_catcherWait();
             EXPECT_EQ(
                 (Vector<int>{Opcode(Catcher()), (*Catcher().script_[0])[1], (*Catcher().script_[0])[2]}),
@@ -133,6 +135,8 @@ TEST_F(Battery, TheCatcherHasThePitchCalledAndCountedThenWaitsFiveFramesUnlessAR
             EXPECT_EQ(Count(), (strike ? Array<int, 3>{1, 2, 0} : Array<int, 3>{2, 1, 0}));
             EXPECT_EQ(Catcher().paramI_[P::PARAMI_SEB], P::SEB_CHARA_CATCHER);
             EXPECT_EQ(CellOf(Catcher()), 0);
+            // The pitch's card shows with the call.
+            EXPECT_EQ(Decided(Ball::PARAMI_THROW_DISPCNT), Ball::THROWINFO_DISPTIME);
         }
     }
 }
