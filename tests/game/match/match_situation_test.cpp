@@ -1,3 +1,4 @@
+#include "game/state/players/skill_data.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -184,6 +185,47 @@ TEST_F(Situation, ARaisedNoticeStartsItsOwnCountOfOutsAgainAndCountsAsAChangeOfS
     EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_BATTERNUM], 7);
     EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_MOVESCENENUM], scenes + 1);
     EXPECT_FALSE(match.Is_pinchFlag());
+}
+
+TEST_F(Situation, TheHandTheCrowdAndTheFirstChallengeAnswerForEitherSide) {
+    // A pitcher's skill against batters of one hand, by the batter's hand.
+    Player& pitcher = Fielder(Match::POSITION_PITCHER);
+    for (const bool lefty : {false, true}) {
+        PlayerData& batter = *Batter().GetPlayerData();
+        batter.flag_ = lefty ? batter.flag_ | PlayerData::FLAG_LEFTHAND_PLAYER
+                             : batter.flag_ & ~PlayerData::FLAG_LEFTHAND_PLAYER;
+        for (const int skill : {SkillData::EFFTYPE_PITCHER_VS_LEFT_BATTER_GOOD,
+                                SkillData::EFFTYPE_PITCHER_VS_RIGHT_BATTER_GOOD}) {
+            Equip(pitcher, skill);
+            EXPECT_EQ(match.Is_skillOk_vsBatterLRArm(pitcher),
+                      lefty == (skill == SkillData::EFFTYPE_PITCHER_VS_LEFT_BATTER_GOOD))
+                << lefty << ", " << skill;
+        }
+    }
+    // The side with the bigger crowd, each way round.
+    const struct {
+        int club, opponents;
+        bool clubWins, opponentsWin;
+    } crowds[] = {{101, 100, true, false}, {100, 101, false, true}, {100, 100, false, false}};
+    for (const auto& c : crowds) {
+        match.paramI_[Match::PARAMI_CUSTOMERNUM1] = c.club;
+        match.paramI_[Match::PARAMI_CUSTOMERNUM1 + 1] = c.opponents;
+        EXPECT_EQ(match.Is_customerNum_win(Batter()), c.clubWins) << c.club << "-" << c.opponents;
+        EXPECT_EQ(match.Is_customerNum_win(pitcher), c.opponentsWin) << c.club << "-" << c.opponents;
+    }
+    // The club is helped in the first match of a challenge only, while it leads by less than two.
+    tournament.spProcType_ = TournamentData::SPPROCTYPE_CHALLENGER_FIRST;
+    const struct {
+        int won, lost, lead;
+        bool helped;
+    } matches[] = {{0, 1, 0, true}, {0, 0, 1, true}, {0, 0, 2, false}, {1, 0, 0, false}};
+    for (const auto& c : matches) {
+        tournament.paramI_[TournamentData::PARAMI_MATCH_WINNUM] = c.won;
+        tournament.paramI_[TournamentData::PARAMI_MATCH_LOSENUM] = c.lost;
+        SetScore(std::max(c.lead, 0), 0);
+        EXPECT_EQ(match.Is_firstOneMatch_userAdvantage(Batter()), c.helped) << c.won << ", " << c.lead;
+        EXPECT_FALSE(match.Is_firstOneMatch_userAdvantage(pitcher));
+    }
 }
 
 }  // namespace
