@@ -64,6 +64,7 @@ TEST_F(Battery, ThePitcherWalksToThePlateThenWaitsTwentyFramesForTheSetUp) {
         match.ChangeStep(digest ? Match::STEP_MAIN_P11_PITCHER_SETUP : Match::STEP_MAIN_P04_RUNNER_SETUP);
         Pitcher().script_.Clear();
         Pitcher().pos_ = digest ? Base(Match::BASE_HOME) : plate;
+        Pitcher().paramI_[P::PARAMI_DIRECT8] = P::DIRECT_RIGHT;
         Pitcher().AddScript_pitcherWait();
         EXPECT_EQ(RunFor(Pitcher(), 100), digest ? 1 : 100) << digest;
         if (digest) {
@@ -129,7 +130,14 @@ TEST_F(Battery, TheCatcherHasThePitchCalledAndCountedThenWaitsFiveFramesUnlessAR
             EXPECT_EQ(
                 (Vector<int>{Opcode(Catcher()), (*Catcher().script_[0])[1], (*Catcher().script_[0])[2]}),
                 (Vector<int>{P::SCR_CATCHER_WAIT, 0, 5}));
-            EXPECT_EQ(RunFor(Catcher(), 100), steal ? 1 : 5) << steal;
+            Catcher().Script();
+            if (steal) {
+                EXPECT_TRUE(Catcher().script_.IsEmpty());
+            } else {
+                // He holds the first cell of his crouch while he waits.
+                Catcher().paramI_[P::PARAMI_SEBCNT] = 8;
+                EXPECT_EQ(RunFor(Catcher(), 100), 4);
+            }
             EXPECT_EQ(umpire.refereeP_[P::REFEREEP_STATEVALUE1],
                       strike ? P::REFEREECALL_STRIKE : P::REFEREECALL_BALL);
             EXPECT_EQ(Count(), (strike ? Array<int, 3>{1, 2, 0} : Array<int, 3>{2, 1, 0}));

@@ -91,6 +91,11 @@ TEST_F(BattingActions, OnlyABatThatMeetsTheBallStartsThePlayAndOnlyOnceOnItsArri
             RunSwing(P::BATTERPSWINGTYPE_NORMAL, meets, 12, frames, &contacts);
             EXPECT_EQ(contacts, meets && frames >= 12 ? Vector<int>{12} : Vector<int>{}) << meets;
             EXPECT_EQ(pitchShown(), meets ? frames >= 12 : frames > 22) << meets << " after " << frames;
+            // The swing plays on to its end after the contact.
+            if (frames == 22) {
+                ASSERT_FALSE(Batter().script_.IsEmpty());
+                EXPECT_EQ((*Batter().script_[0])[0], P::SCR_BATTER_SWING) << meets;
+            }
         }
     }
 }
@@ -181,6 +186,7 @@ TEST_F(BattingActions, ASwingTiresTheBatterByThePitchersEvaluationAndATakenPitch
 
 TEST_F(BattingActions, TheBatterTakesHisStanceAndHoldsItUntilTheRelease) {
     Batter().paramI_[P::PARAMI_SEB] = P::SEB_CHARA_WALK;
+    Batter().paramI_[P::PARAMI_DIRECT8] = Batter().paramI_[P::PARAMI_DIRECT4] = P::DIRECT_UP;
     Batter().AddScript_setUpBatting();
     ASSERT_EQ(Batter().script_.Size(), 1);
     EXPECT_EQ((*Batter().script_[0])[0], P::SCR_BATTER_SETUP_BATTING);

@@ -694,7 +694,10 @@ TEST_F(StandDrawing, TheStandSlidesInAndOutOverSixFramesAndTheGaugeRidesOnIt) {
                  {Match::ASSISTSEAT_STATE_APPEAR, 3, -39},   {Match::ASSISTSEAT_STATE_APPEAR, 6, 0},
                  {Match::ASSISTSEAT_STATE_APPEAR, 9, 0},     {Match::ASSISTSEAT_STATE_DISAPPEAR, 2, -25},
                  {Match::ASSISTSEAT_STATE_DISAPPEAR, 6, -77}};
+    // Not the club's name value, which is 0.
+    udat.Add_teamParam(UserData::TEAMPARAMID_ASSIST, 7);
     const int points = udat.Get_teamParam(UserData::TEAMPARAMID_ASSIST), top = Top();
+    ASSERT_EQ(points, 7);
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         SetStand(c.state, c.cnt);
@@ -703,6 +706,12 @@ TEST_F(StandDrawing, TheStandSlidesInAndOutOverSixFramesAndTheGaugeRidesOnIt) {
                                                UserData::TEAMPARAMID_ASSIST,
                                                UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
                   }));
+        EXPECT_EQ(framework::DrawnTexts::LastFigures()[0].text, "7");
+        // The whole squad draws the gauge only when asked to.
+        for (const bool withGauge : {true, false}) {
+            Paint([&](Graphics& g) { match.Draw_assistCheer(g, withGauge); });
+            EXPECT_EQ(framework::DrawnTexts::LastFigures().size(), withGauge ? 1u : 0u);
+        }
         // The balloon's anchor is 4 left of and 31 above the first cheerleader's feet, at (33, 37).
         Paint([&](Graphics& g) { match.Draw_assistCheer(g, false); });
         EXPECT_EQ(match.workI_assistCheer, (Array<int, Match::WORKI_ASSISTCHEER_MAX>{c.ox + 29, top + 6}));
@@ -715,6 +724,29 @@ TEST_F(StandDrawing, TheStandSlidesInAndOutOverSixFramesAndTheGaugeRidesOnIt) {
               }));
     Paint([&](Graphics& g) { match.Draw_assistCheer(g, false); });
     EXPECT_EQ(Ink().Width(), 0);
+}
+
+TEST_F(StandDrawing, TheSquadSitsOnItsStandBehindTheBand) {
+    // The stand 20 below the corner, the band 28 right of it and 42 below.
+    for (const int ox : {0, -39}) {
+        SetStand(ox == 0 ? Match::ASSISTSEAT_STATE_MAIN : Match::ASSISTSEAT_STATE_APPEAR, ox == 0 ? 0 : 3);
+        SetSquad(Match::ASSISTCHEER_STATE_STAND, 0);
+        const int top = Top();
+        const auto drawn = Pixels([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+        const auto expected = Pixels([&](Graphics& g) {
+            g.DrawImage(hud_kit::HudImage(RESRODOVOVI_IMG_MATCH_CHEER_SEAT_L), ox, top + 20);
+            for (int j = 0; j < 6; ++j) {
+                const int x = ox + 33 + 11 * (j / 3) - 10 * (j % 3),
+                          y = top + 37 + 5 * (j % 3) + 12 * (j / 3);
+                Player::Draw_shadow(g, x, y);
+                UserData::Draw_cheerAnime(g, x, y,
+                                          j < 3 ? UserData::CHEER_CHARAID_MAN : UserData::CHEER_CHARAID_WOMAN,
+                                          Player::DIRECT_DOWN_RIGHT, 0);
+            }
+            g.DrawImage(hud_kit::HudImage(RESRODOVOVI_IMG_BRASSBAND_L), ox + 28, top + 42);
+        });
+        EXPECT_TRUE(drawn == expected) << ox;
+    }
 }
 
 TEST_F(StandDrawing, SixCheerleadersInTwoRowsHopTwiceWhenGladAndWaveOtherwise) {

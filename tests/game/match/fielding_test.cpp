@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/diamond_fixture.h"
 
 namespace game {
@@ -331,8 +332,10 @@ TEST_F(Fielders, ACatchIsShownHighOrLowByTheBallsHeightAndThePitchMovesTheCycleO
         ball->OffFlag(Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH);
         match.batterResultP_.Fill(-1);
         fielder.OnFlag(Player::FLAG_MOVE_CHANGEDIRECT);
+        apdat.resSound_ = CountedSounds();
         fielder.AddScript_catchBall(0);
         fielder.Script();
+        EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_CATCHING).starts, 1);
         EXPECT_EQ(match.GetStep(), c.nextStep);
         EXPECT_FALSE(fielder.CheckFlag(Player::FLAG_MOVE_CHANGEDIRECT));
         // The ball was not batted, so no first catch of the at-bat is noted.
@@ -381,6 +384,15 @@ TEST_F(Fielders, TheFirstToFieldAHitNotesWhereAndCallsAShortHopTakenRightAfterIt
         ASSERT_EQ(third.fukidashiList_.Size(), c.calls ? 1 : 0);
         if (c.calls) EXPECT_EQ(third.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_DEFFENCE_FLY_BOUND_CATCH);
     }
+}
+
+TEST_F(Fielders, AFielderQueuesOneCatchForEachBall) {
+    Player& centre = Fielder(Match::POSITION_CENTER);
+    centre.ClearScript();
+    for (const int uid : {0, 1, 1, 0}) centre.AddScript_catchBall(uid);
+    ASSERT_EQ(centre.script_.Size(), 2);
+    EXPECT_EQ((*centre.script_[0])[2], 0);
+    EXPECT_EQ((*centre.script_[1])[2], 1);
 }
 
 TEST_F(Fielders, TakingOrLettingGoOfTheBallLeavesNothingDecided) {
