@@ -810,6 +810,7 @@ protected:
         LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
         LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
         framework::DrawnTexts::SetEnabled(true);
+        DigestMsg::Setting();
     }
     ~BalloonDrawing() override { framework::DrawnTexts::SetEnabled(false); }
 };
@@ -853,6 +854,8 @@ TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAnd
                  {Language::ENGLISH, true, "Grounder to short", 1, 0},
                  {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 0},
                  {Language::ENGLISH, true, "Fly out to the centre fielder", 1, 1},
+                 {Language::ENGLISH, false, "Out", 1, 1},
+                 {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 1},
                  {Language::JAPANESE, false, "レフトへのツーベースヒット", 2, 3},
                  {Language::JAPANESE, false, "センター前ヒット", 1, 0}};
     constexpr int OX = 120, OY = 40, SHIFT_X = 6, SHIFT_Y = 5, HEIGHT = DigestMsg::DIGEST_FUKIDASHI_H;
@@ -926,6 +929,43 @@ TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAnd
             EXPECT_EQ(drawnFigures[i].y, figures[i].y);
         }
         EXPECT_TRUE(drawnPixels == pixels());
+    }
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+}
+
+TEST_F(BalloonDrawing, APlayersPlaceInTheOrderStandsBesideHisHead) {
+    // 11 left of the portrait's feet and 14 above them; the feet are 8 in from the balloon's left or 10 short
+    // of its right, 21 below its top. A player out of the order shows no number.
+    Language::language_ = Language::priorityLanguage_ = Language::JAPANESE;
+    Player& batter = Batter();
+    for (const int order : {4, -1}) {
+        batter.paramI_[Player::PARAMI_BATTINGORDER] = order;
+        for (const bool right : {false, true}) {
+            DigestMsg msg;
+            msg.msg_ = "ヒット";
+            msg.player_ = batter.shared_from_this();
+            // A pose with no figure staged, so that only the number is drawn.
+            msg.paramI_[DigestMsg::PARAMI_PLAYER_SEB] = Player::SEB_CHARA_SWING1;
+            msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = DigestMsg::DIGEST_FUKIDASHI_H;
+            msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = right;
+            Paint([&](Graphics& g) { msg.Draw(g, 120, 40); });
+            const auto drawn = framework::DrawnTexts::LastFigures();
+            if (order == -1) {
+                EXPECT_TRUE(drawn.empty()) << right;
+                continue;
+            }
+            ASSERT_EQ(drawn.size(), 1u) << right;
+            const int x = 120 - 116 / 2, feetX = right ? x + 116 - 10 : x + 8;
+            Paint([&](Graphics& g) {
+                hud_kit::DrawDigits(g, RESRODOVOVICOM_SEB_NUMBER17, 5, feetX - 11, 40 + 21 - 14,
+                                    hud_kit::LEFT);
+            });
+            const auto& expected = framework::DrawnTexts::LastFigures();
+            ASSERT_EQ(expected.size(), 1u);
+            EXPECT_EQ(drawn[0].text, "5");
+            EXPECT_EQ(drawn[0].x, expected[0].x) << right;
+            EXPECT_EQ(drawn[0].y, expected[0].y) << right;
+        }
     }
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
 }
