@@ -1,4 +1,9 @@
 // The announcer's feed, the manager's account of the situation, and the cheer squad.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "framework/graphics/drawn_texts.h"
 #include "framework/io/resource_manager.h"
 #include "framework/text/language.h"
@@ -840,24 +845,52 @@ TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAnd
     // less 28 (10 more past a long line), reaching 8 less its size further left below size 8. The runs end
     // 22 past the text and its marks, or 34 short of the balloon's right, 4 further right outside Japanese;
     // the outs follow the text 2 to its right and 4 down.
-    const struct {
+    struct Case {
         int language;
         bool right;
-        const char* text;
+        std::string text;
         int outs, runs;
-    } cases[] = {{Language::ENGLISH, false, "Out", 0, 0},
-                 {Language::ENGLISH, true, "Out", 0, 0},
-                 {Language::JAPANESE, false, "アウト", 0, 0},
-                 {Language::JAPANESE, true, "アウト", 0, 1},
-                 {Language::ENGLISH, false, "Single to left field", 0, 1},
-                 {Language::ENGLISH, false, "Double to the wall", 2, 2},
-                 {Language::ENGLISH, true, "Grounder to short", 1, 0},
-                 {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 0},
-                 {Language::ENGLISH, true, "Fly out to the centre fielder", 1, 1},
-                 {Language::ENGLISH, false, "Out", 1, 1},
-                 {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 1},
-                 {Language::JAPANESE, false, "レフトへのツーベースヒット", 2, 3},
-                 {Language::JAPANESE, false, "センター前ヒット", 1, 0}};
+    };
+    std::vector<Case> cases = {
+        {Language::ENGLISH, false, "Out", 0, 0},
+        {Language::ENGLISH, true, "Out", 0, 0},
+        {Language::JAPANESE, false, "アウト", 0, 0},
+        {Language::JAPANESE, true, "アウト", 0, 1},
+        {Language::ENGLISH, false, "Single to left field", 0, 1},
+        {Language::ENGLISH, false, "Double to the wall", 2, 2},
+        {Language::ENGLISH, true, "Grounder to short", 1, 0},
+        {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 0},
+        {Language::ENGLISH, true, "Fly out to the centre fielder", 1, 1},
+        {Language::ENGLISH, false, "Out", 1, 1},
+        {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 1},
+        {Language::JAPANESE, false, "レフトへのツーベースヒット", 2, 3},
+        {Language::JAPANESE, false, "センター前ヒット", 1, 0}};
+    // English lines that stand on the edges: one that fits a size smaller in one pixel less room, with and
+    // without the runs, and one exactly as wide as the balloon allows before it grows.
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Paint([&](Graphics& g) {
+        const auto fit = [&](const std::string& text, int room) {
+            return std::max(SubForm::Get_strFitLen_fontSize(g, text, 10, room, 6), 6);
+        };
+        const std::function<bool(const std::string&)> edges[] = {
+            [&](const std::string& text) { return fit(text, 73) != fit(text, 74); },
+            [&](const std::string& text) { return fit(text, 57) != fit(text, 56); },
+            [&](const std::string& text) { return SubForm::Get_strLen(g, text, fit(text, 73)) == 95; }};
+        const char* sentences[] = {
+            "Sacrifice fly to deep right field brings one home and the crowd roars",
+            "Grounder through the gap between short and third for a base hit today",
+            "Walk on four pitches loads the bases with nobody out in the ninth inning"};
+        for (const auto& edge : edges) {
+            std::optional<std::string> found;
+            for (const std::string sentence : sentences) {
+                for (size_t length = 1; length <= sentence.size() && !found; ++length) {
+                    if (edge(sentence.substr(0, length))) found = sentence.substr(0, length);
+                }
+            }
+            ASSERT_TRUE(found) << &edge - edges;
+            cases.push_back({Language::ENGLISH, false, *found, 0, &edge - edges == 1 ? 1 : 0});
+        }
+    });
     constexpr int OX = 120, OY = 40, SHIFT_X = 6, SHIFT_Y = 5, HEIGHT = DigestMsg::DIGEST_FUKIDASHI_H;
     // The out marks.
     LoadShippedPack(AppData::RSRES_RODOVOVI);
@@ -867,7 +900,7 @@ TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAnd
         return all;
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(&c - cases);
+        SCOPED_TRACE(c.text);
         Language::language_ = Language::priorityLanguage_ = c.language;
         const bool japanese = c.language == Language::JAPANESE;
         DigestMsg msg;
