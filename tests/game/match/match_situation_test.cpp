@@ -228,5 +228,21 @@ TEST_F(Situation, TheHandTheCrowdAndTheFirstChallengeAnswerForEitherSide) {
     }
 }
 
+TEST_F(Situation, OutsCountTowardTheNoticeOfTheSideAtBatAndNoNoticeComesWithoutAChanceOrAPinch) {
+    for (const int half : {0, 1}) {
+        match.Set_inningTern(true, half);
+        match.digestP_[Match::DIGESTP_CHANCENOTICE_CHANCE_BATTERNUM] =
+            match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_BATTERNUM] = 0;
+        match.Add_chancePinchOutCnt();
+        EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_CHANCE_BATTERNUM], half == 0 ? 1 : 0);
+        EXPECT_EQ(match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_BATTERNUM], half == 1 ? 1 : 0);
+    }
+    StartAs(false);
+    SetRunners({1});
+    match.digestP_[Match::DIGESTP_CHANCENOTICE_PINCH_BATTERNUM] = 5;
+    EXPECT_FALSE(DrawChance(0, {{100, 0}, {100, 99}}));
+    EXPECT_FALSE(match.Is_pinchFlag());
+}
+
 }  // namespace
 }  // namespace game
