@@ -317,6 +317,9 @@ TEST_F(Fielders, ACatchIsShownHighOrLowByTheBallsHeightAndThePitchMovesTheCycleO
          Match::STEP_MAIN_P01_INIT_ONEBALL},
         {Match::POSITION_CENTER, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 7.0f, 1, Player::SEB_CHARA_WALK,
          Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+        // A throw home is no pitch.
+        {Match::POSITION_CATCHER, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 7.0f, 1, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -343,7 +346,7 @@ TEST_F(Fielders, ACatchIsShownHighOrLowByTheBallsHeightAndThePitchMovesTheCycleO
         EXPECT_EQ(ball->CheckFlag(Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH), fielder.IsInFieldPlayer());
         EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
         if (c.cell != NO_CELL) EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEBCNT], c.cell == 0 ? 0 : 4);
-        if (c.position == Match::POSITION_CATCHER) {
+        if (c.step == Match::STEP_MAIN_P12_BALL_RELEASE) {
             EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT8], Player::DIRECT_RIGHT);
             EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT4], Player::DIRECT_DOWN_RIGHT);
         } else {
@@ -393,6 +396,27 @@ TEST_F(Fielders, AFielderQueuesOneCatchForEachBall) {
     ASSERT_EQ(centre.script_.Size(), 2);
     EXPECT_EQ((*centre.script_[0])[2], 0);
     EXPECT_EQ((*centre.script_[1])[2], 1);
+}
+
+TEST_F(Fielders, TheBallStopsInTheHandsOfItsOneHolder) {
+    Player& pitcher = Fielder(Match::POSITION_PITCHER);
+    Player& short_ = Fielder(Match::POSITION_SHORT);
+    SetPhase(Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P10_CATCH);
+    pitcher.HaveBall(*ball);
+    ball->v_ = {3, 2, 1};
+    ball->a_ = {0, -1, 0};
+    ball->OnFlag(Ball::FLAG_FOUL_SKIP);
+    short_.HaveBall(*ball);
+    EXPECT_FALSE(pitcher.haveBall_.lock());
+    EXPECT_EQ(short_.haveBall_.lock(), ball);
+    EXPECT_EQ(ball->pos_, short_.pos_);
+    EXPECT_EQ(ball->v_, Vector3D{});
+    EXPECT_EQ(ball->a_, Vector3D{});
+    EXPECT_FALSE(ball->CheckFlag(Ball::FLAG_FOUL_SKIP));
+    // Letting go twice is letting go once.
+    short_.ReleaseBall();
+    short_.ReleaseBall();
+    EXPECT_FALSE(short_.haveBall_.lock());
 }
 
 TEST_F(Fielders, TakingOrLettingGoOfTheBallLeavesNothingDecided) {
