@@ -815,6 +815,9 @@ protected:
         LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
         LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
         framework::DrawnTexts::SetEnabled(true);
+        // As at boot, from nothing.
+        DigestMsg::apdat_ = nullptr;
+        DigestMsg::gameManager_ = nullptr;
         DigestMsg::Setting();
     }
     ~BalloonDrawing() override { framework::DrawnTexts::SetEnabled(false); }
@@ -999,6 +1002,53 @@ TEST_F(BalloonDrawing, APlayersPlaceInTheOrderStandsBesideHisHead) {
             EXPECT_EQ(drawn[0].x, expected[0].x) << right;
             EXPECT_EQ(drawn[0].y, expected[0].y) << right;
         }
+    }
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+}
+
+TEST_F(BalloonDrawing, TheUmpiresHeadShowsBesideTheBalloonInHisPoseAndFacing) {
+    // Only what lies from 4 left of the balloon to 1 short of its right end, and no lower than the shown
+    // height; his feet 8 in from the left or 10 short of the right, 21 below the top.
+    LoadShippedPack(AppData::RSRES_RODOVOVI);
+    LoadShippedPack(AppData::RSRES_RODOVOVI_REFEREE);
+    Language::language_ = Language::priorityLanguage_ = Language::JAPANESE;
+    const auto pixels = [&] {
+        std::vector<uint32_t> all;
+        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
+        return all;
+    };
+    const struct {
+        bool right;
+        int pose, frame, facing, shownHeight;
+    } cases[] = {{false, Player::SEB_REFEREE_WALK, 5, 2, 14},
+                 {true, Player::SEB_REFEREE_WALK, 9, 1, 14},
+                 {false, Player::SEB_REFEREE_OUT, 0, 3, 10},
+                 {true, Player::SEB_REFEREE_SAFE, 0, 0, 24}};
+    constexpr int OX = 120, OY = 40, WIDTH = 116;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        DigestMsg msg;
+        msg.msg_ = "セーフ";
+        msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = c.right;
+        msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = c.shownHeight;
+        msg.paramI_[DigestMsg::PARAMI_PLAYER_SEB] = c.pose;
+        msg.paramI_[DigestMsg::PARAMI_PLAYER_SEBF] = c.frame;
+        msg.paramI_[DigestMsg::PARAMI_PLAYER_DIRECT] = c.facing;
+        DigestMsg nobody = msg;
+        msg.paramI_[DigestMsg::PARAMI_CHARATYPE] = Match::DIGESTRESULTMSGFUKIDASHI_CHARA_REFEREE;
+        Paint([&](Graphics& g) { nobody.Draw(g, OX, OY); });
+        const auto alone = pixels();
+        Paint([&](Graphics& g) { msg.Draw(g, OX, OY); });
+        const auto drawn = pixels();
+        ASSERT_FALSE(drawn == alone);
+        const int x = OX - WIDTH / 2;
+        Paint([&](Graphics& g) {
+            nobody.Draw(g, OX, OY);
+            const framework::ClipScope clip(g, x - 4, OY, WIDTH + 3, c.shownHeight);
+            Player::Draw_subWindow_referee(g, c.right ? x + WIDTH - 10 : x + 8, OY + 21, c.pose, c.frame,
+                                           c.facing);
+        });
+        EXPECT_TRUE(drawn == pixels());
     }
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
 }
