@@ -41,9 +41,15 @@ TEST_F(Battery, ThePitcherWalksToThePlateThenWaitsTwentyFramesForTheSetUp) {
 
     // Away from the plate he heads for it, and his wait only starts on it.
     Pitcher().pos_ = Base(Match::BASE_HOME);
+    Player& probe = Fielder(Match::POSITION_SHORT);
+    probe.SetDirectFrom2Pos(Pitcher().pos_, plate);
     for (int frame = 0; frame < 30; ++frame) {
         Pitcher().OnFlag(P::FLAG_MOVE_CHANGEDIRECT);
+        Pitcher().paramI_[P::PARAMI_DIRECT8] =
+            probe.paramI_[P::PARAMI_DIRECT8] == P::DIRECT_UP ? P::DIRECT_DOWN : P::DIRECT_UP;
         Pitcher().Script();
+        // He faces the plate on his way.
+        EXPECT_EQ(Pitcher().paramI_[P::PARAMI_DIRECT8], probe.paramI_[P::PARAMI_DIRECT8]);
         EXPECT_EQ((*Pitcher().script_[0])[1], 0);
         EXPECT_FALSE(Pitcher().CheckFlag(P::FLAG_MOVE_CHANGEDIRECT));
     }

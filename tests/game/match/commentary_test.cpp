@@ -732,13 +732,20 @@ TEST_F(StandDrawing, TheStandSlidesInAndOutOverSixFramesAndTheGaugeRidesOnIt) {
 }
 
 TEST_F(StandDrawing, TheSquadSitsOnItsStandBehindTheBand) {
-    // The stand 20 below the corner, the band 28 right of it and 42 below.
+    // The stand 20 below the corner, the band 28 right of it and 42 below. Both pictures are drawn lower,
+    // for the small screen's view puts the stand above it.
+    const int down = 60 - Top();
     for (const int ox : {0, -39}) {
         SetStand(ox == 0 ? Match::ASSISTSEAT_STATE_MAIN : Match::ASSISTSEAT_STATE_APPEAR, ox == 0 ? 0 : 3);
         SetSquad(Match::ASSISTCHEER_STATE_STAND, 0);
         const int top = Top();
-        const auto drawn = Pixels([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+        const auto drawn = Pixels([&](Graphics& g) {
+            const framework::OriginScope lower(g, 0, down);
+            match.Draw_assistCheer(g, false);
+        });
+        ASSERT_GT(Ink().Width(), 10);
         const auto expected = Pixels([&](Graphics& g) {
+            const framework::OriginScope lower(g, 0, down);
             g.DrawImage(hud_kit::HudImage(RESRODOVOVI_IMG_MATCH_CHEER_SEAT_L), ox, top + 20);
             for (int j = 0; j < 6; ++j) {
                 const int x = ox + 33 + 11 * (j / 3) - 10 * (j % 3),
