@@ -1,8 +1,14 @@
 // The announcer's feed, the manager's account of the situation, and the cheer squad.
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/graphics/drawn_texts.h"
+#include "framework/io/resource_manager.h"
 #include "framework/text/language.h"
+#include "game/match/hud_kit.h"
 #include "game/shell/my_config.h"
 #include "game/shell/my_form_base.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
@@ -700,6 +706,164 @@ TEST_F(CheerDrawing, TheSquadsBalloonStaysWholeOnTheScreen) {
     }
 }
 
+class StandDrawing : public CheerDrawing {
+protected:
+    StandDrawing() {
+        LoadShippedPack(AppData::RSRES_RODOVOVI);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+        framework::DrawnTexts::SetEnabled(true);
+        match.Init_assistCheer();
+        // The gauge's scale.
+        for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    }
+    ~StandDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+
+    void SetStand(int state, int cnt) {
+        match.Change_assistSeatState(state);
+        match.paramI_[Match::PARAMI_ASSISTSEAT_STATECNT] = cnt;
+    }
+    void SetSquad(int state, int cnt) {
+        match.Change_assistCheerState(state);
+        match.paramI_[Match::PARAMI_ASSISTCHEER_STATECNT] = cnt;
+    }
+    std::vector<uint32_t> Pixels(const Painter& paint) {
+        Paint(paint);
+        std::vector<uint32_t> pixels;
+        for (const auto& pixel : picture_.pixels) pixels.push_back(pixel.ToArgb());
+        return pixels;
+    }
+    /// Where the gauge's figure is drawn.
+    std::pair<float, float> Gauge(const Painter& paint) {
+        Paint(paint);
+        const auto& figures = framework::DrawnTexts::LastFigures();
+        EXPECT_EQ(figures.size(), 1u);
+        return figures.empty() ? std::pair{-1.0f, -1.0f} : std::pair{figures[0].x, figures[0].y};
+    }
+
+    /// It stands on the stand's picture, so that it moves with the picture's height.
+    int Top() const { return match.GetWindowInfoBaseLeftBtmY(Match::WINDOWINFO_LEFTBTM_ELEMENTID_CHEERTEAM); }
+};
+
+TEST_F(StandDrawing, TheStandSlidesInAndOutOverSixFramesAndTheGaugeRidesOnIt) {
+    // 77 * c / 6 - 77 while it comes in, -77 * c / 6 while it goes; the gauge at (68, 54) from its corner,
+    // or at the left edge with no stand.
+    const struct {
+        int state, cnt, ox;
+    } cases[] = {{Match::ASSISTSEAT_STATE_MAIN, 0, 0},       {Match::ASSISTSEAT_STATE_APPEAR, 0, -77},
+                 {Match::ASSISTSEAT_STATE_APPEAR, 3, -39},   {Match::ASSISTSEAT_STATE_APPEAR, 6, 0},
+                 {Match::ASSISTSEAT_STATE_APPEAR, 9, 0},     {Match::ASSISTSEAT_STATE_DISAPPEAR, 2, -25},
+                 {Match::ASSISTSEAT_STATE_DISAPPEAR, 6, -77}};
+    // Not the club's name value, which is 0.
+    udat.Add_teamParam(UserData::TEAMPARAMID_ASSIST, 7);
+    const int points = udat.Get_teamParam(UserData::TEAMPARAMID_ASSIST), top = Top();
+    ASSERT_EQ(points, 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetStand(c.state, c.cnt);
+        EXPECT_EQ(Gauge([&](Graphics& g) { match.Draw_assistCheerGauge(g); }), Gauge([&](Graphics& g) {
+                      UserData::Draw_teamParam(g, c.ox + 68, top + 54, points, hud_kit::LEFT,
+                                               UserData::TEAMPARAMID_ASSIST,
+                                               UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
+                  }));
+        EXPECT_EQ(framework::DrawnTexts::LastFigures()[0].text, "7");
+        // The whole squad draws the gauge only when asked to.
+        for (const bool withGauge : {true, false}) {
+            Paint([&](Graphics& g) { match.Draw_assistCheer(g, withGauge); });
+            EXPECT_EQ(framework::DrawnTexts::LastFigures().size(), withGauge ? 1u : 0u);
+        }
+        // The balloon's anchor is 4 left of and 31 above the first cheerleader's feet, at (33, 37).
+        Paint([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+        EXPECT_EQ(match.workI_assistCheer, (Array<int, Match::WORKI_ASSISTCHEER_MAX>{c.ox + 29, top + 6}));
+    }
+    SetStand(Match::ASSISTSEAT_STATE_NONE, 0);
+    EXPECT_EQ(Gauge([&](Graphics& g) { match.Draw_assistCheerGauge(g); }), Gauge([&](Graphics& g) {
+                  UserData::Draw_teamParam(g, 0, top + 54, points, hud_kit::LEFT,
+                                           UserData::TEAMPARAMID_ASSIST,
+                                           UserData::TEAMPARAM_DRAWTYPE_NOWVALUE);
+              }));
+    Paint([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+    EXPECT_EQ(Ink().Width(), 0);
+}
+
+TEST_F(StandDrawing, TheSquadSitsOnItsStandBehindTheBand) {
+    // The stand 20 below the corner, the band 28 right of it and 42 below. Both pictures are drawn lower,
+    // for the small screen's view puts the stand above it.
+    const int down = 60 - Top();
+    for (const int ox : {0, -39}) {
+        SetStand(ox == 0 ? Match::ASSISTSEAT_STATE_MAIN : Match::ASSISTSEAT_STATE_APPEAR, ox == 0 ? 0 : 3);
+        SetSquad(Match::ASSISTCHEER_STATE_STAND, 0);
+        const int top = Top();
+        const auto drawn = Pixels([&](Graphics& g) {
+            const framework::OriginScope lower(g, 0, down);
+            match.Draw_assistCheer(g, false);
+        });
+        ASSERT_GT(Ink().Width(), 10);
+        const auto expected = Pixels([&](Graphics& g) {
+            const framework::OriginScope lower(g, 0, down);
+            g.DrawImage(hud_kit::HudImage(RESRODOVOVI_IMG_MATCH_CHEER_SEAT_L), ox, top + 20);
+            for (int j = 0; j < 6; ++j) {
+                const int x = ox + 33 + 11 * (j / 3) - 10 * (j % 3),
+                          y = top + 37 + 5 * (j % 3) + 12 * (j / 3);
+                Player::Draw_shadow(g, x, y);
+                UserData::Draw_cheerAnime(g, x, y,
+                                          j < 3 ? UserData::CHEER_CHARAID_MAN : UserData::CHEER_CHARAID_WOMAN,
+                                          Player::DIRECT_DOWN_RIGHT, 0);
+            }
+            g.DrawImage(hud_kit::HudImage(RESRODOVOVI_IMG_BRASSBAND_L), ox + 28, top + 42);
+        });
+        EXPECT_TRUE(drawn == expected) << ox;
+    }
+}
+
+TEST_F(StandDrawing, SixCheerleadersInTwoRowsHopTwiceWhenGladAndWaveOtherwise) {
+    // Only the squad: the stand and the band are taken away.
+    for (const int picture : {RESRODOVOVI_IMG_MATCH_CHEER_SEAT_L, RESRODOVOVI_IMG_BRASSBAND_L})
+        apdat.resRodovovi_->img[picture] = Picture({"."});
+    enum Pose { WAVE, HOP };
+    const struct {
+        int stand, standCnt, squad, cnt;
+        Pose pose;
+        int hopStep, ox;
+    } cases[] = {
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_STAND, 9, WAVE, 0, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_CHANCE, 9, WAVE, 0, 0},
+        {Match::ASSISTSEAT_STATE_APPEAR, 3, Match::ASSISTCHEER_STATE_GLAD_HOMERUN, 6, WAVE, 0, -39},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, -5, HOP, -5, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 1, HOP, 1, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 2, HOP, 2, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 5, HOP, 5, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 8, HOP, 2, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 20, HOP, 14, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD_MINI, 7, HOP, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetStand(c.stand, c.standCnt);
+        SetSquad(c.squad, c.cnt);
+        const int top = Top();
+        const auto drawn = Pixels([&](Graphics& g) { match.Draw_assistCheer(g, false); });
+        ASSERT_GT(Ink().Width(), 10);
+        const auto expected = Pixels([&](Graphics& g) {
+            for (int j = 0; j < 6; ++j) {
+                const int x = c.ox + 33 + 11 * (j / 3) - 10 * (j % 3),
+                          y = top + 37 + 5 * (j % 3) + 12 * (j / 3);
+                const int kind = j < 3 ? UserData::CHEER_CHARAID_MAN : UserData::CHEER_CHARAID_WOMAN;
+                Player::Draw_shadow(g, x, y);
+                if (c.pose == WAVE) {
+                    UserData::Draw_cheerAnime(g, x, y, kind, Player::DIRECT_DOWN_RIGHT,
+                                              c.squad == Match::ASSISTCHEER_STATE_STAND ? 0 : c.cnt);
+                    continue;
+                }
+                const int lift = static_cast<int>(GameUtil::GetParabolaValue(3, 4, c.hopStep));
+                const int handsUp = kind == UserData::CHEER_CHARAID_MAN ? 1 : 4;
+                UserData::Draw_cheerAnimeSebF(g, x, y - lift, kind, Player::DIRECT_DOWN_RIGHT,
+                                              c.cnt < 0 ? 0 : handsUp);
+            }
+        });
+        EXPECT_TRUE(drawn == expected);
+    }
+}
+
 }  // namespace
 }  // namespace game
 
@@ -712,6 +876,10 @@ protected:
         LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
         LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
         framework::DrawnTexts::SetEnabled(true);
+        // As at boot, from nothing.
+        DigestMsg::apdat_ = nullptr;
+        DigestMsg::gameManager_ = nullptr;
+        DigestMsg::Setting();
     }
     ~BalloonDrawing() override { framework::DrawnTexts::SetEnabled(false); }
 };
@@ -731,6 +899,219 @@ TEST_F(BalloonDrawing, ASmallEnglishLineStartsWhereALargeOneDoes) {
     const float large = startOf("Out");
     for (const char* small : {"Grounder to the shortstop", "Fly out to the centre fielder"})
         EXPECT_EQ(startOf(small), large) << small;
+}
+
+TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAndFiguresLeaveRoom) {
+    // The body starts 17 in from the balloon's left, 18 less with the portrait on the right, 18 short of its
+    // width or, outside Japanese, 10 past a line wider than the width less 27. The text starts 7 further in,
+    // at the largest size from 10 that fits 86 (Japanese) or 73 pixels, less 7 a mark less one for the outs
+    // and 16 for the runs; outside Japanese a line with both is one size smaller, and is cut at the width
+    // less 28 (10 more past a long line), reaching 8 less its size further left below size 8. The runs end
+    // 22 past the text and its marks, or 34 short of the balloon's right, 4 further right outside Japanese;
+    // the outs follow the text 2 to its right and 4 down.
+    struct Case {
+        int language;
+        bool right;
+        std::string text;
+        int outs, runs;
+    };
+    std::vector<Case> cases = {
+        {Language::ENGLISH, false, "Out", 0, 0},
+        {Language::ENGLISH, true, "Out", 0, 0},
+        {Language::JAPANESE, false, "アウト", 0, 0},
+        {Language::JAPANESE, true, "アウト", 0, 1},
+        {Language::ENGLISH, false, "Single to left field", 0, 1},
+        {Language::ENGLISH, false, "Double to the wall", 2, 2},
+        {Language::ENGLISH, true, "Grounder to short", 1, 0},
+        {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 0},
+        {Language::ENGLISH, true, "Fly out to the centre fielder", 1, 1},
+        {Language::ENGLISH, false, "Out", 1, 1},
+        {Language::ENGLISH, false, "Sacrifice fly to deep right field brings one home", 0, 1},
+        {Language::JAPANESE, false, "レフトへのツーベースヒット", 2, 3},
+        {Language::JAPANESE, false, "センター前ヒット", 1, 0}};
+    // English lines that stand on the edges: one that fits a size smaller in one pixel less room, with and
+    // without the runs, and one exactly as wide as the balloon allows before it grows.
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+    Paint([&](Graphics& g) {
+        const auto fit = [&](const std::string& text, int room) {
+            return std::max(SubForm::Get_strFitLen_fontSize(g, text, 10, room, 6), 6);
+        };
+        const std::function<bool(const std::string&)> edges[] = {
+            [&](const std::string& text) { return fit(text, 73) != fit(text, 74); },
+            [&](const std::string& text) { return fit(text, 57) != fit(text, 56); },
+            [&](const std::string& text) { return SubForm::Get_strLen(g, text, fit(text, 73)) == 95; }};
+        const char* sentences[] = {
+            "Sacrifice fly to deep right field brings one home and the crowd roars",
+            "Grounder through the gap between short and third for a base hit today",
+            "Walk on four pitches loads the bases with nobody out in the ninth inning"};
+        for (const auto& edge : edges) {
+            std::optional<std::string> found;
+            for (const std::string sentence : sentences) {
+                for (size_t length = 1; length <= sentence.size() && !found; ++length) {
+                    if (edge(sentence.substr(0, length))) found = sentence.substr(0, length);
+                }
+            }
+            ASSERT_TRUE(found) << &edge - edges;
+            cases.push_back({Language::ENGLISH, false, *found, 0, &edge - edges == 1 ? 1 : 0});
+        }
+    });
+    constexpr int OX = 120, OY = 40, SHIFT_X = 6, SHIFT_Y = 5, HEIGHT = DigestMsg::DIGEST_FUKIDASHI_H;
+    // The out marks.
+    LoadShippedPack(AppData::RSRES_RODOVOVI);
+    const auto pixels = [&] {
+        std::vector<uint32_t> all;
+        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
+        return all;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Language::language_ = Language::priorityLanguage_ = c.language;
+        const bool japanese = c.language == Language::JAPANESE;
+        DigestMsg msg;
+        msg.msg_ = c.text;
+        msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = HEIGHT;
+        msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = c.right;
+        msg.paramI_[DigestMsg::PARAMI_MSG_OX] = SHIFT_X;
+        msg.paramI_[DigestMsg::PARAMI_MSG_OY] = SHIFT_Y;
+        msg.paramI_[DigestMsg::PARAMI_DISPOUTNUM] = c.outs;
+        msg.paramI_[DigestMsg::PARAMI_GETSCORE] = c.runs;
+        Paint([&](Graphics& g) { msg.Draw(g, OX, OY); });
+        ASSERT_EQ(framework::DrawnTexts::LastFrame().size(), 1u);
+        const framework::DrawnText drawn = framework::DrawnTexts::LastFrame()[0];
+        const auto drawnFigures = framework::DrawnTexts::LastFigures();
+        const auto drawnPixels = pixels();
+
+        const int width = japanese ? 116 : 122;
+        const int x = OX + SHIFT_X - width / 2, y = OY + SHIFT_Y;
+        const int bodyX = x + 17 - (c.right ? 18 : 0), textX = bodyX + 7;
+        Paint([&](Graphics& g) {
+            const int marks = c.outs > 0 ? 7 * c.outs - 1 : 0;
+            const int room = (japanese ? 86 : 73) - marks - (c.runs > 0 ? 16 : 0);
+            const int smallest = japanese ? 7 : 6;
+            int size = std::max(SubForm::Get_strFitLen_fontSize(g, c.text, 10, room, smallest), smallest);
+            const bool overflows = !japanese && SubForm::Get_strLen(g, c.text, size) > width - 27;
+            if (!japanese && c.outs > 0 && c.runs > 0) size = std::max(size - 1, 6);
+            const int textWidth = SubForm::Get_strLen(g, c.text, size);
+
+            apdat.Draw_extendImg_yoko(g,
+                                      hud_kit::DigestImage(c.right ? RESRODOVOVIDIGEST_IMG_FUKIDASHI_R
+                                                                   : RESRODOVOVIDIGEST_IMG_FUKIDASHI_L),
+                                      bodyX, y, overflows ? textWidth + 10 : width - 18, HEIGHT,
+                                      {0, 0, 10, HEIGHT}, {10, 0, 96, HEIGHT}, {106, 0, 10, HEIGHT});
+            {
+                const int outdent = japanese ? 0 : std::max(8 - size, 0);
+                const framework::ClipScope clip(g, textX - outdent, y,
+                                                width - 28 + (overflows ? 10 : 0) + outdent, HEIGHT);
+                SubForm::DrawString_colorAndFontSize(g, c.text, textX, y + (13 - size) / 2 + 1,
+                                                     AppData::COLOR_BLACK, size, hud_kit::LEFT);
+            }
+            if (c.runs > 0) {
+                const int right = std::max(textX + textWidth + 22 + marks, textX + width - 34);
+                apdat.Draw_scoreValue(g, right + (japanese ? 0 : 4), y + 2, c.runs,
+                                      RESRODOVOVICOM_SEB_NUMBER06, hud_kit::RIGHT);
+            }
+            if (c.outs > 0) match.Draw_countOut(g, textX + textWidth + 2, y + 4, c.outs, hud_kit::LEFT);
+        });
+        ASSERT_EQ(framework::DrawnTexts::LastFrame().size(), 1u);
+        const framework::DrawnText& expected = framework::DrawnTexts::LastFrame()[0];
+        EXPECT_EQ(drawn.x, expected.x);
+        EXPECT_EQ(drawn.y, expected.y);
+        EXPECT_NEAR(drawn.width, expected.width, 0.01);
+        EXPECT_EQ(drawn.height, expected.height);
+        const auto& figures = framework::DrawnTexts::LastFigures();
+        ASSERT_EQ(drawnFigures.size(), figures.size());
+        for (size_t i = 0; i < figures.size(); ++i) {
+            EXPECT_EQ(drawnFigures[i].text, figures[i].text);
+            EXPECT_EQ(drawnFigures[i].x, figures[i].x);
+            EXPECT_EQ(drawnFigures[i].y, figures[i].y);
+        }
+        EXPECT_TRUE(drawnPixels == pixels());
+    }
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+}
+
+TEST_F(BalloonDrawing, APlayersPlaceInTheOrderStandsBesideHisHead) {
+    // 11 left of the portrait's feet and 14 above them; the feet are 8 in from the balloon's left or 10 short
+    // of its right, 21 below its top. A player out of the order shows no number.
+    Language::language_ = Language::priorityLanguage_ = Language::JAPANESE;
+    Player& batter = Batter();
+    for (const int order : {4, -1}) {
+        batter.paramI_[Player::PARAMI_BATTINGORDER] = order;
+        for (const bool right : {false, true}) {
+            DigestMsg msg;
+            msg.msg_ = "ヒット";
+            msg.player_ = batter.shared_from_this();
+            // A pose with no figure staged, so that only the number is drawn.
+            msg.paramI_[DigestMsg::PARAMI_PLAYER_SEB] = Player::SEB_CHARA_SWING1;
+            msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = DigestMsg::DIGEST_FUKIDASHI_H;
+            msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = right;
+            Paint([&](Graphics& g) { msg.Draw(g, 120, 40); });
+            const auto drawn = framework::DrawnTexts::LastFigures();
+            if (order == -1) {
+                EXPECT_TRUE(drawn.empty()) << right;
+                continue;
+            }
+            ASSERT_EQ(drawn.size(), 1u) << right;
+            const int x = 120 - 116 / 2, feetX = right ? x + 116 - 10 : x + 8;
+            Paint([&](Graphics& g) {
+                hud_kit::DrawDigits(g, RESRODOVOVICOM_SEB_NUMBER17, 5, feetX - 11, 40 + 21 - 14,
+                                    hud_kit::LEFT);
+            });
+            const auto& expected = framework::DrawnTexts::LastFigures();
+            ASSERT_EQ(expected.size(), 1u);
+            EXPECT_EQ(drawn[0].text, "5");
+            EXPECT_EQ(drawn[0].x, expected[0].x) << right;
+            EXPECT_EQ(drawn[0].y, expected[0].y) << right;
+        }
+    }
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
+}
+
+TEST_F(BalloonDrawing, TheUmpiresHeadShowsBesideTheBalloonInHisPoseAndFacing) {
+    // Only what lies from 4 left of the balloon to 1 short of its right end, and no lower than the shown
+    // height; his feet 8 in from the left or 10 short of the right, 21 below the top.
+    LoadShippedPack(AppData::RSRES_RODOVOVI);
+    LoadShippedPack(AppData::RSRES_RODOVOVI_REFEREE);
+    Language::language_ = Language::priorityLanguage_ = Language::JAPANESE;
+    const auto pixels = [&] {
+        std::vector<uint32_t> all;
+        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
+        return all;
+    };
+    const struct {
+        bool right;
+        int pose, frame, facing, shownHeight;
+    } cases[] = {{false, Player::SEB_REFEREE_WALK, 5, 2, 14},
+                 {true, Player::SEB_REFEREE_WALK, 9, 1, 14},
+                 {false, Player::SEB_REFEREE_OUT, 0, 3, 10},
+                 {true, Player::SEB_REFEREE_SAFE, 0, 0, 24}};
+    constexpr int OX = 120, OY = 40, WIDTH = 116;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        DigestMsg msg;
+        msg.msg_ = "セーフ";
+        msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = c.right;
+        msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = c.shownHeight;
+        msg.paramI_[DigestMsg::PARAMI_PLAYER_SEB] = c.pose;
+        msg.paramI_[DigestMsg::PARAMI_PLAYER_SEBF] = c.frame;
+        msg.paramI_[DigestMsg::PARAMI_PLAYER_DIRECT] = c.facing;
+        DigestMsg nobody = msg;
+        msg.paramI_[DigestMsg::PARAMI_CHARATYPE] = Match::DIGESTRESULTMSGFUKIDASHI_CHARA_REFEREE;
+        Paint([&](Graphics& g) { nobody.Draw(g, OX, OY); });
+        const auto alone = pixels();
+        Paint([&](Graphics& g) { msg.Draw(g, OX, OY); });
+        const auto drawn = pixels();
+        ASSERT_FALSE(drawn == alone);
+        const int x = OX - WIDTH / 2;
+        Paint([&](Graphics& g) {
+            nobody.Draw(g, OX, OY);
+            const framework::ClipScope clip(g, x - 4, OY, WIDTH + 3, c.shownHeight);
+            Player::Draw_subWindow_referee(g, c.right ? x + WIDTH - 10 : x + 8, OY + 21, c.pose, c.frame,
+                                           c.facing);
+        });
+        EXPECT_TRUE(drawn == pixels());
+    }
+    Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world/bubble_lines.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/diamond_fixture.h"
 
 namespace game {
@@ -354,6 +355,146 @@ TEST_F(Fielders, CatchingAFlyIsOneOutUnlessTheBallIsDead) {
         EXPECT_EQ(play::Outs(), outs);
         EXPECT_EQ(Batter().CheckFlag(Player::FLAG_RUNNER_OUT), outs == 1);
         EXPECT_EQ(ball->havePlayer_.lock().get(), &centre);
+    }
+}
+
+TEST_F(Fielders, ACatchIsShownHighOrLowByTheBallsHeightAndThePitchMovesTheCycleOn) {
+    // The low glove below 7, or below 12.6 for the catcher taking the pitch; the catcher then settles in
+    // his crouch and everybody else walks on.
+    const int NO_CELL = -1;
+    const struct {
+        int position, step;
+        float height;
+        int cell, seb, nextStep;
+    } cases[] = {
+        {Match::POSITION_CATCHER, Match::STEP_MAIN_P12_BALL_RELEASE, 12.7f, 1, Player::SEB_CHARA_CATCHER,
+         Match::STEP_MAIN_P13_CATCHER_CATCH},
+        {Match::POSITION_CATCHER, Match::STEP_MAIN_P12_BALL_RELEASE, 12.5f, 0, Player::SEB_CHARA_CATCHER,
+         Match::STEP_MAIN_P13_CATCHER_CATCH},
+        {Match::POSITION_SHORT, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 7.0f, 1, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+        {Match::POSITION_SHORT, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 6.9f, 0, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+        {Match::POSITION_PITCHER, Match::STEP_MAIN_P30_BALL_RETURN, 10.0f, NO_CELL, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P01_INIT_ONEBALL},
+        {Match::POSITION_CENTER, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 7.0f, 1, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+        // A throw home is no pitch.
+        {Match::POSITION_CATCHER, Match::STEP_MAIN_P20_MAIN_DEFFENCE, 7.0f, 1, Player::SEB_CHARA_WALK,
+         Match::STEP_MAIN_P20_MAIN_DEFFENCE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetPhase(c.step, Match::DEFFENCESTEP_P10_CATCH);
+        match.OnFlag(Match::FLAG_REMATCH_BATTER);
+        Player& fielder = Fielder(c.position);
+        SetDefenceLevel(fielder, PlayerConstants::LV_MAX2);
+        fielder.ClearScript();
+        fielder.paramI_[Player::PARAMI_DIRECT8] = fielder.paramI_[Player::PARAMI_DIRECT4] = Player::DIRECT_UP;
+        ball->pos_ = {fielder.pos_.x_, c.height, fielder.pos_.z_};
+        ball->paramI_[Ball::PARAMI_MOVE_DIRECT8] = ball->paramI_[Ball::PARAMI_MOVE_DIRECT4] =
+            Player::DIRECT_UP;
+        ball->OffFlag(Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH);
+        match.batterResultP_.Fill(-1);
+        fielder.OnFlag(Player::FLAG_MOVE_CHANGEDIRECT);
+        apdat.resSound_ = CountedSounds();
+        fielder.AddScript_catchBall(0);
+        fielder.Script();
+        EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_CATCHING).starts, 1);
+        EXPECT_EQ(match.GetStep(), c.nextStep);
+        EXPECT_FALSE(fielder.CheckFlag(Player::FLAG_MOVE_CHANGEDIRECT));
+        // The ball was not batted, so no first catch of the at-bat is noted.
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSITION], -1);
+        EXPECT_EQ(ball->CheckFlag(Ball::FLAG_DEFFENCE_INFIELDPLAYER_CATCH), fielder.IsInFieldPlayer());
+        EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_DEFENCE);
+        if (c.cell != NO_CELL) EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEBCNT], c.cell == 0 ? 0 : 4);
+        if (c.step == Match::STEP_MAIN_P12_BALL_RELEASE) {
+            EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT8], Player::DIRECT_RIGHT);
+            EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT4], Player::DIRECT_DOWN_RIGHT);
+        } else {
+            EXPECT_EQ(fielder.paramI_[Player::PARAMI_DIRECT8], Match::GetReverseDirect(Player::DIRECT_UP));
+        }
+        for (int frame = 0; frame < 30 && !fielder.script_.IsEmpty(); ++frame) fielder.Script();
+        EXPECT_EQ(fielder.paramI_[Player::PARAMI_SEB], c.seb);
+    }
+}
+
+TEST_F(Fielders, TheFirstToFieldAHitNotesWhereAndCallsAShortHopTakenRightAfterItsOnlyBounce) {
+    // Within two frames of the play's step and 80 of where the ball first fell.
+    const struct {
+        int bounces, framesIn;
+        float fromFall;
+        bool calls;
+    } cases[] = {{1, 2, 80, true}, {1, 3, 0, false}, {1, 0, 81, false}, {2, 0, 0, false}, {0, 0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        SetPhase(Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P02_GROUNDER);
+        match.paramI_[Match::PARAMI_DEFFENCESTEPCNT] = c.framesIn;
+        match.batterResultP_.Fill(-1);
+        Player& third = Fielder(Match::POSITION_3);
+        third.ClearScript();
+        third.fukidashiList_.Clear();
+        ball->pos_ = third.pos_;
+        ball->fallPos_ = {third.pos_.x_ + c.fromFall, 0, third.pos_.z_};
+        ball->paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM] = c.bounces;
+        ball->paramI_[Ball::PARAMI_MOVEPOS_HITMAPCHIPNUM] = 0;
+        third.AddScript_catchBall(0);
+        third.Script();
+        EXPECT_TRUE(match.IsDeffenceStep(Match::DEFFENCESTEP_P10_CATCH));
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSITION], Match::POSITION_3);
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSX],
+                  static_cast<int>(third.pos_.x_));
+        EXPECT_EQ(match.batterResultP_[Match::BATTERRESULTP_FIRSTCATCH_POSZ],
+                  static_cast<int>(third.pos_.z_));
+        ASSERT_EQ(third.fukidashiList_.Size(), c.calls ? 1 : 0);
+        if (c.calls) EXPECT_EQ(third.fukidashiList_[0][3], Player::FUKIDASHI_PLAYER_DEFFENCE_FLY_BOUND_CATCH);
+    }
+}
+
+TEST_F(Fielders, AFielderQueuesOneCatchForEachBall) {
+    Player& centre = Fielder(Match::POSITION_CENTER);
+    centre.ClearScript();
+    for (const int uid : {0, 1, 1, 0}) centre.AddScript_catchBall(uid);
+    ASSERT_EQ(centre.script_.Size(), 2);
+    EXPECT_EQ((*centre.script_[0])[2], 0);
+    EXPECT_EQ((*centre.script_[1])[2], 1);
+}
+
+TEST_F(Fielders, TheBallStopsInTheHandsOfItsOneHolder) {
+    Player& pitcher = Fielder(Match::POSITION_PITCHER);
+    Player& short_ = Fielder(Match::POSITION_SHORT);
+    SetPhase(Match::STEP_MAIN_P20_MAIN_DEFFENCE, Match::DEFFENCESTEP_P10_CATCH);
+    pitcher.HaveBall(*ball);
+    ball->v_ = {3, 2, 1};
+    ball->a_ = {0, -1, 0};
+    ball->OnFlag(Ball::FLAG_FOUL_SKIP);
+    short_.HaveBall(*ball);
+    EXPECT_FALSE(pitcher.haveBall_.lock());
+    EXPECT_EQ(short_.haveBall_.lock(), ball);
+    EXPECT_EQ(ball->pos_, short_.pos_);
+    EXPECT_EQ(ball->v_, Vector3D{});
+    EXPECT_EQ(ball->a_, Vector3D{});
+    EXPECT_FALSE(ball->CheckFlag(Ball::FLAG_FOUL_SKIP));
+    // Letting go twice is letting go once.
+    short_.ReleaseBall();
+    short_.ReleaseBall();
+    EXPECT_FALSE(short_.haveBall_.lock());
+}
+
+TEST_F(Fielders, TakingOrLettingGoOfTheBallLeavesNothingDecided) {
+    Player& short_ = Fielder(Match::POSITION_SHORT);
+    for (const bool takes : {true, false}) {
+        short_.ballHolderP_[Player::BALLHOLDERP_STATE] = Player::BALLHOLDERSTATE_FIXACT;
+        short_.ballHolderP_[Player::BALLHOLDERP_STATECNT] = 9;
+        short_.ballHolderP_[Player::BALLHOLDERP_GOCHARAID] = 3;
+        if (takes) {
+            short_.HaveBall(*ball);
+        } else {
+            short_.ReleaseBall();
+        }
+        EXPECT_EQ(short_.ballHolderP_[Player::BALLHOLDERP_STATE], Player::BALLHOLDERSTATE_NONE) << takes;
+        EXPECT_EQ(short_.ballHolderP_[Player::BALLHOLDERP_STATECNT], 0) << takes;
+        EXPECT_EQ(short_.ballHolderP_[Player::BALLHOLDERP_GOCHARAID], 3) << takes;
     }
 }
 

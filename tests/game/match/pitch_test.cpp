@@ -935,10 +935,16 @@ TEST_F(Pitch, TheCatcherSendsTheMatchOnByCountAndSteal) {
         SetCount(c.balls, c.strikes);
         RunnerFrom(1).runP_[Player::RUNP_STEALBASE_ACT] = c.steals;
         match.OffFlag(Match::FLAG_REMATCH_BATTER);
+        match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = 0;
+        match.ChangeDeffenceStep(Match::DEFFENCESTEP_P00_NONE);
         Fielder(Match::POSITION_CATCHER).AddScript_catcherNextDecide();
         Fielder(Match::POSITION_CATCHER).Script();
         EXPECT_EQ(match.GetStep(), c.step);
         EXPECT_EQ(match.CheckFlag(Match::FLAG_REMATCH_BATTER), c.sameBatter) << c.step;
+        // The catcher holds the ball as the play on the steal begins.
+        const bool onSteal = c.step == Match::STEP_MAIN_P20_MAIN_DEFFENCE;
+        EXPECT_EQ(match.Is_deffence_from_stealBase(), onSteal) << c.step;
+        EXPECT_EQ(match.IsDeffenceStep(Match::DEFFENCESTEP_P10_CATCH), onSteal) << c.step;
     }
 }
 
