@@ -216,6 +216,16 @@ TEST_F(Login, UnansweredHeartbeatsBringANewConnectionThatTakesUpTheSession) {
     EXPECT_EQ(Count(0x1007), 3);
 }
 
+TEST_F(Login, AWaitMarkHeldForMoreThanSixtySecondsAsksForARestart) {
+    // Raised at the first fixed step's clock of 0; every test second is one fixed step.
+    connection.hbIsWaitTime = true;
+    LogIn();
+    Seconds(60 - 14);
+    EXPECT_FALSE(publisher::Globals::Instance().Is_NextFlagRestart()) << "sixty seconds are not more than sixty";
+    Second();
+    EXPECT_TRUE(publisher::Globals::Instance().Is_NextFlagRestart());
+}
+
 TEST_F(Login, AConnectionLostBeforeTheGameAsksForNoSession) {
     StartLogin();
     Seconds(3);
