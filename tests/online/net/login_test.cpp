@@ -221,7 +221,8 @@ TEST_F(Login, AWaitMarkHeldForMoreThanSixtySecondsAsksForARestart) {
     connection.hbIsWaitTime = true;
     LogIn();
     Seconds(60 - 14);
-    EXPECT_FALSE(publisher::Globals::Instance().Is_NextFlagRestart()) << "sixty seconds are not more than sixty";
+    EXPECT_FALSE(publisher::Globals::Instance().Is_NextFlagRestart())
+        << "sixty seconds are not more than sixty";
     Second();
     EXPECT_TRUE(publisher::Globals::Instance().Is_NextFlagRestart());
 }

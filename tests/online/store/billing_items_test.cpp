@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
@@ -8,7 +11,10 @@
 #include "online/store/my_billing.h"
 #include "online/store/purchase_record.h"
 #include "online/store/store_records.h"
+#include "online/store/test_store.h"
+#include "tests/support/framework/config_scope.h"
 #include "tests/support/framework/language_scope.h"
+#include "tests/support/framework/test_service.h"
 
 namespace online::store {
 namespace {
@@ -221,6 +227,160 @@ TEST_F(ProductTableTest, CancelsAnAppliedProductThatIsNoLongerOwned) {
     ad->SetProvision(false);
     EXPECT_TRUE(manager.CheckRegistApply(ad, ApplyTask::TYPE_PROVISION));
     EXPECT_FALSE(manager.CheckRegistApply(manager.GetItem(10), ApplyTask::TYPE_PROVISION));
+}
+
+TEST(ProductTable, EachItemTakesItsNamePriceTypeAndFlagsFromItsRow) {
+    class Manager : public BillingManager {
+    } manager;
+    for (const auto& [language, name, price] : {std::tuple{Language::JAPANESE, "ｺｲﾝ|枚|枚ｾｯﾄ", "\\4,800"},
+                                                std::tuple{Language::ENGLISH, "Coins||Coins", "buy"}}) {
+        const framework::LanguageScope scope(language);
+        manager.Init(MyBilling::GetBillingTable());
+        const ItemPtr pack = manager.GetItem(134);
+        EXPECT_EQ(pack->GetName(), name);
+        EXPECT_EQ(pack->GetPrice(), price);
+        EXPECT_EQ(pack->GetItemType(), BillingItem::TYPE_INAPP);
+        EXPECT_EQ(pack->GetExplain(), "");
+    }
+    // Character i of the flags text sets bit i; only a "1" counts.
+    const struct {
+        const char* flags;
+        int bits;
+    } cases[] = {{"0100", BillingItem::FLAG_GAMEONLY},
+                 {"1001", BillingItem::FLAG_CONSUME | BillingItem::FLAG_NEW},
+                 {"x1x1", BillingItem::FLAG_GAMEONLY | BillingItem::FLAG_NEW},
+                 {"0010", BillingItem::FLAG_NOTSALE}};
+    for (const auto& c : cases) {
+        manager.Init(Vector<Vector<std::string>>::From(std::vector{Vector<std::string>::From(
+            std::vector<std::string>{"7", c.flags, "coin_5_case0_00", "Five", "\\50", "1", "A few"})}));
+        const ItemPtr item = manager.GetItem(7);
+        ASSERT_NE(item, nullptr);
+        for (const int bit : {1, 2, 4, 8})
+            EXPECT_EQ(item->Check(bit), (c.bits & bit) != 0) << c.flags << " " << bit;
+        EXPECT_EQ(item->GetName(), "Five");
+        EXPECT_EQ(item->GetPrice(), "\\50");
+        EXPECT_EQ(item->GetItemType(), BillingItem::TYPE_SUBSCRIPTION);
+        EXPECT_EQ(item->GetExplain(), "A few");
+    }
+}
+
+/// Knows the details of the products it prices, fails every query of details of more than two at once and
+/// remembers the size of each query.
+class NarrowStore final : public Store {
+public:
+    Inventory QueryInventory(bool details, const Vector<std::string>& skus,
+                             const Vector<std::string>&) override {
+        asked.push_back(skus.Size());
+        if (details && skus.Size() > 2) throw IOException("too many at once");
+        Inventory inventory;
+        for (const std::string& sku : skus) {
+            if (details && !sku.starts_with(unknown))
+                inventory.mSkuMap[sku] = std::make_shared<SkuDetails>(
+                    R"({"productId":")" + sku + R"(","type":"inapp","price":"P)" +
+                    std::to_string(TestStore::PriceOf(sku)) + R"(","description":"one\ntwo"})");
+            if (owned.contains(sku)) inventory.mPurchaseMap[sku] = Purchase::WithOrderId("O-" + sku);
+        }
+        return inventory;
+    }
+    std::shared_ptr<Purchase> LaunchPurchaseFlow(const std::string&) override { return nullptr; }
+
+    std::vector<int> asked;
+    std::string unknown = "none";
+    std::set<std::string> owned;
+};
+
+TEST_F(ProductTableTest, TheStoresDetailsPriceEveryCopyOfAPackAndHalveTheBatchesOnAFailure) {
+    const auto store = std::make_shared<NarrowStore>();
+    manager.UseStore(store);
+    manager.UpdateBillingItems(true, false);
+    // The inventory of all, then the seven groups' first items: 7 fails, 10 and 5 fail, then by 2.
+    EXPECT_EQ(store->asked, (std::vector<int>{81, 7, 7, 5, 2, 2, 2, 1}));
+    // Every copy of a pack has the price of its first.
+    for (const ItemPtr& item : manager.GetItemListAll()) {
+        EXPECT_EQ(item->GetPrice(), "P" + std::to_string(TestStore::PriceOf(item->GetProductId())))
+            << item->GetId();
+        EXPECT_EQ(item->GetItemType(), BillingItem::TYPE_INAPP) << item->GetId();
+        EXPECT_EQ(item->GetExplain(), "one\ntwo") << item->GetId();
+    }
+    EXPECT_EQ(manager.GetItem(11)->GetPrice(), "P105");
+}
+
+TEST_F(ProductTableTest, AProductTheStoreDoesNotKnowIsNamedAfterTheOthersArePriced) {
+    const auto store = std::make_shared<NarrowStore>();
+    store->unknown = "coin_800";
+    manager.UseStore(store);
+    const framework::ConfigScope config;
+    Config::EDITOR = false;  // the editor's own runs skip the check
+    try {
+        manager.UpdateBillingItems(true, false);
+        ADD_FAILURE() << "no error";
+    } catch (const StoreLacksProducts& e) {
+        EXPECT_NE(std::string(e.what()).find("coin_800_case0_00"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(store->asked.back(), 1) << "asked for alone";
+    EXPECT_EQ(manager.GetItem(114)->GetPrice(), "P3200");
+    EXPECT_EQ(manager.GetItem(134)->GetPrice(), "\\4,800") << "keeps the table's price";
+}
+
+TEST_F(ProductTableTest, ARefreshOwnsWhatTheStoreHoldsAndPutsTheRestBackOnSale) {
+    const framework::TestService service;
+    const auto store = std::make_shared<NarrowStore>();
+    store->owned = {"ad_off_case0"};
+    manager.UseStore(store);
+    const ItemPtr ad = manager.GetItem(0);
+    manager.AddApplyTask(std::make_shared<ApplyTask>(ad, ApplyTask::TYPE_CANCEL, false), false);
+    const ItemPtr pack = manager.GetItem(10);
+    pack->ChangeState(BillingItem::STATE_PURCHASED);
+    manager.AddApplyTask(std::make_shared<ApplyTask>(pack, ApplyTask::TYPE_PROVISION, false), false);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        manager.UpdateBillingItems(false, false);
+        EXPECT_EQ(ad->GetState(), BillingItem::STATE_PURCHASED);
+        ASSERT_NE(ad->GetPurchase(), nullptr);
+        EXPECT_EQ(ad->GetPurchase()->GetOrderId(), "O-ad_off_case0");
+        EXPECT_EQ(pack->GetState(), BillingItem::STATE_SALE);
+        EXPECT_TRUE(manager.GetApplyTaskListAll().IsEmpty()) << "the ad's cancel and the pack's provisioning";
+        // Only the first refresh finds the ad newly owned.
+        ASSERT_EQ(manager.GetPurchaseLog().Size(), 1);
+        EXPECT_EQ(manager.GetPurchaseLog()[0]->GetProductId(), "ad_off_case0");
+        EXPECT_EQ(manager.GetPurchaseLog()[0]->GetState(), PurchaseRecord::PURCHASE);
+    }
+}
+
+TEST_F(ProductTableTest, ProvisionsAndCancelsOnlyWhatIsDue) {
+    manager.AddApplyTask(std::make_shared<ApplyTask>(manager.GetItem(30), ApplyTask::TYPE_PROVISION, false),
+                         false);
+    // The ad is for every save; the coin packs 10 and 35 only for the game being played.
+    const struct {
+        int id;
+        bool owned, applied, playing;
+        int type;
+        bool due;
+    } cases[] = {
+        {0, true, false, false, ApplyTask::TYPE_PROVISION, true},
+        {0, true, true, false, ApplyTask::TYPE_PROVISION, false},
+        {0, false, true, false, ApplyTask::TYPE_CANCEL, true},
+        {0, true, true, false, ApplyTask::TYPE_CANCEL, false},
+        {10, true, false, false, ApplyTask::TYPE_PROVISION, false},
+        {10, true, false, true, ApplyTask::TYPE_PROVISION, true},
+        {10, true, true, true, ApplyTask::TYPE_PROVISION, false},
+        {30, true, false, true, ApplyTask::TYPE_PROVISION, false},
+    };
+    for (const auto& c : cases) {
+        const ItemPtr item = manager.GetItem(c.id);
+        item->ChangeState(c.owned ? BillingItem::STATE_PURCHASED : BillingItem::STATE_SALE);
+        item->SetProvision(c.applied);
+        manager.SetPlaying(c.playing);
+        EXPECT_EQ(manager.CheckRegistApply(item, c.type), c.due)
+            << c.id << " " << c.owned << c.applied << c.playing;
+    }
+    // Taking a product applies it only when it is owned.
+    for (const bool owned : {false, true}) {
+        const ItemPtr ad = manager.GetItem(0);
+        ad->ChangeState(owned ? BillingItem::STATE_PURCHASED : BillingItem::STATE_SALE);
+        ad->SetProvision(false);
+        manager.TakePurchaseItem(*ad, true);
+        EXPECT_EQ(ad->GetProvisionFlag(), owned);
+    }
 }
 
 TEST_F(ProductTableTest, LogsAStepOnlyWithAnOrder) {
