@@ -103,6 +103,50 @@ TEST_F(SaveRestoreTest, WritesAWholeStoreAndTheSystemSaveOnlyWhenAsked) {
     EXPECT_EQ(apdat.sysSave_.strs[AppData::SYSSAVES_ERROR], "downloaded");
 }
 
+TEST_F(SaveRestoreTest, PutsEachRecordOfAWholeStoreInItsOwnSlot) {
+    const auto game = [this](const char* school) {
+        Property save = AppData::ParseGameSave(game_);
+        save.strs[AppData::SAVES_NAME] = school;
+        return save.ToByteArray();
+    };
+    const Bytes system = Record(AppData::RSSYS_SYSSAVE);
+    const SaveRestore restore =
+        SaveRestore::Check(SavePackage{Config::APPLI_TYPE_ANDROID,
+                                       SaveKind::ALL,
+                                       {system, std::nullopt, game("Minami"), Bytes(), game("Higashi")}}
+                               .ToBytes(),
+                           Config::APPLI_TYPE_ANDROID);
+    restore.Apply(apdat, false);
+    const struct {
+        int record, name, date;
+        const char* school;  // none: the slot is empty, whether its block is none or empty
+    } slots[] = {
+        {AppData::RSSYS_SAVE1, AppData::SYSSAVES_SAVE1_NAME, AppData::SYSSAVEI_SAVE1_DATE, nullptr},
+        {AppData::RSSYS_SAVE2, AppData::SYSSAVES_SAVE2_NAME, AppData::SYSSAVEI_SAVE2_DATE, "Minami"},
+        {AppData::RSSYS_AUTO1, AppData::SYSSAVES_AUTO1_NAME, AppData::SYSSAVEI_AUTO1_DATE, nullptr},
+        {AppData::RSSYS_AUTO2, AppData::SYSSAVES_AUTO2_NAME, AppData::SYSSAVEI_AUTO2_DATE, "Higashi"}};
+    for (const auto& slot : slots) {
+        if (slot.school) {
+            EXPECT_EQ(Record(slot.record), game(slot.school)) << slot.record;
+            EXPECT_EQ(apdat.sysSave_.strs[slot.name], slot.school) << slot.record;
+            EXPECT_NE(apdat.sysSave_.ints[slot.date], AppData::NO_SAVE_DATE) << slot.record;
+        } else {
+            EXPECT_TRUE(Record(slot.record).empty()) << slot.record;
+            EXPECT_EQ(apdat.sysSave_.ints[slot.date], AppData::NO_SAVE_DATE) << slot.record;
+        }
+    }
+    // A store of more records than the device keeps, or without its system save, is refused.
+    for (const Vector<std::optional<Bytes>>& blocks :
+         {Vector<std::optional<Bytes>>{system, game("A"), game("B"), game("C"), game("D"), game("E")},
+          Vector<std::optional<Bytes>>{std::nullopt, game("A")}}) {
+        EXPECT_THROW(
+            SaveRestore::Check(SavePackage{Config::APPLI_TYPE_ANDROID, SaveKind::ALL, blocks}.ToBytes(),
+                               Config::APPLI_TYPE_ANDROID),
+            std::exception)
+            << blocks.Size();
+    }
+}
+
 TEST_F(SaveRestoreTest, SortsOutWhatItCannotOrNeedNotWrite) {
     EXPECT_EQ(SaveRestore::Check({}, Config::APPLI_TYPE_ANDROID).GetContent(),
               SaveRestore::Content::NOT_FOUND);
