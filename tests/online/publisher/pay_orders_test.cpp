@@ -266,6 +266,51 @@ TEST_F(PayOrders, AFieldWithALineBreakIsRefusedAndTheStoreStaysWhole) {
     EXPECT_TRUE(Logged("[Error]"));
 }
 
+TEST_F(PayOrders, AStoredOrderComesBackFieldByField) {
+    platform::Preferences::SetString(PZReceiver::PAY_STORE_KEY,
+                                     "o1\tpersio.coins.100\t1\tch\tpkg\ttok\tsig\trcpt\t2\t99\t7");
+    Restart();
+    Frame();
+    const PayStruct* order = Order("o1");
+    ASSERT_NE(order, nullptr);
+    const std::pair<std::string, const char*> fields[] = {{order->productID, "persio.coins.100"},
+                                                          {std::to_string(order->status), "1"},
+                                                          {order->channelId, "ch"},
+                                                          {order->gPackageName, "pkg"},
+                                                          {order->gPurchaseToken, "tok"},
+                                                          {order->gSignature, "sig"},
+                                                          {order->appReceipt, "rcpt"},
+                                                          {std::to_string(order->appflag), "2"},
+                                                          {order->roleID, "99"},
+                                                          {order->serverID, "7"}};
+    for (const auto& [read, stored] : fields) EXPECT_EQ(read, stored);
+}
+
+TEST_F(PayOrders, ALineBreakInAnyFieldOfAnOrderIsRefused) {
+    ThirdPartyPlatform::PayChannelID = "1\n2";
+    Receiver().GetPayOrderIDSucess("o1", COINS);
+    EXPECT_EQ(Order("o1"), nullptr) << "in the channel";
+    ThirdPartyPlatform::PayChannelID = "12";
+    for (const std::string& payload : {std::string("12\t") + COINS + "\tjp\npersio\ttoken\tsig",
+                                       std::string("12\t") + COINS + "\tjp.persio\ttok\ren\tsig",
+                                       std::string("12\t") + COINS + "\tjp.persio\ttoken\ts\nig"}) {
+        Receiver().GetPayOrderIDSucess("o2", COINS);
+        Receiver().AndroidPaySucess(payload);
+        ASSERT_NE(Order("o2"), nullptr);
+        EXPECT_EQ(Order("o2")->status, PayStruct::STATUS_ORDERED) << payload;
+        Receiver().FinishPayOrder("o2");
+    }
+    // A clean payment fills the order with what the store reported.
+    Receiver().GetPayOrderIDSucess("o3", COINS);
+    Receiver().AndroidPaySucess(Paid(COINS, "tok"));
+    const PayStruct* paid = Order("o3");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->channelId, "12");
+    EXPECT_EQ(paid->gPackageName, "jp.persio");
+    EXPECT_EQ(paid->gPurchaseToken, "tok");
+    EXPECT_EQ(paid->gSignature, "SIGNATURE-SECRET");
+}
+
 TEST_F(PayOrders, LoadingDropsFinishedAndShortLinesAndKeepsTheFirstOfAnId) {
     const std::string stored = std::string("a\tp\t1\t12\t\t\t\t\t0\t1234\t1\n") +  // ordered
                                "b\tp\t3\t12\t\t\t\t\t0\t1234\t1\n" +               // finished

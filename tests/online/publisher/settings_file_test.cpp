@@ -219,6 +219,12 @@ TEST_F(SettingsFile, OnlyTheOwnerCanReadItAndTheKeyIsASetting) {
     EXPECT_EQ(GameDefines::Setting_LoginPass, "secret");
 }
 
+TEST_F(SettingsFile, BundlesComeFromTheResourceServerUnlessLocalOnesAreChosen) {
+    GameDefines::Reset();
+    EXPECT_NE(GameDefines::GetUrlBase(), GameDefines::LOCAL_URL_BASE);
+    EXPECT_TRUE(GameDefines::GetUrlBase().starts_with(GameDefines::RESOURCE_URL_BASE));
+}
+
 TEST_F(SettingsFile, LocalBundlesComeFromTheDeveloperFolderEverywhere) {
     GameDefines::m_bundleType = GameDefines::BUNDLE_LOCAL;
     EXPECT_EQ(GameDefines::GetUrlBase(), GameDefines::LOCAL_URL_BASE);
