@@ -15,6 +15,16 @@ TEST(ARC4, MatchesTheCipherKnownValues) {
     EXPECT_EQ(PacketCrypt::ArrayToString(data), "bbf316e8d940af0ad3");
 }
 
+TEST(HexBytes, ReadsAKeySettingInEitherCase) {
+    const struct {
+        const char* hex;
+        Bytes bytes;
+    } cases[] = {{"09af", {0x09, 0xAF}}, {"09AF", {0x09, 0xAF}}, {"Ff10", {0xFF, 0x10}}, {"", {}}};
+    for (const auto& c : cases) EXPECT_EQ(HexBytes(c.hex, "KEY"), c.bytes) << c.hex;
+    for (const char* bad : {"0", "0g", "G0"})
+        EXPECT_THROW(HexBytes(bad, "KEY"), std::invalid_argument) << bad;
+}
+
 TEST(PacketCrypt, KeysTheStreamsFromTheKeyTextWithoutLeadingZeros) {
     EXPECT_EQ(PacketCrypt::KeyText(Bytes{0x00, 0x0A, 0x3F}), "a3f");
     EXPECT_EQ(PacketCrypt::KeyText(Bytes{0x00, 0x0F, 0x12}), "f12");
