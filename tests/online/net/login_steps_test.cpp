@@ -53,6 +53,28 @@ protected:
     std::unique_ptr<GSNetManager> fresh;
 };
 
+TEST(ServerId, IsReadAsADecimalNumberAndAnythingElseAsZero) {
+    const struct {
+        const char* text;
+        int32_t value;
+    } cases[] = {{"1", 1},
+                 {"12", 12},
+                 {" 7\n", 7},
+                 {"+5", 5},
+                 {"-30", -30},
+                 {"0090", 90},
+                 {"", 0},
+                 {"  ", 0},
+                 {"-", 0},
+                 {"1x", 0},
+                 {"x1", 0},
+                 {"2147483647", INT32_MAX},
+                 {"-2147483648", INT32_MIN},
+                 {"2147483648", 0},
+                 {"99999999999", 0}};
+    for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST_F(LoginSteps, TheDeviceAccountIsNamedByTheFirstNineDigitsOfTheDeviceId) {
     const struct {
         const char* id;
