@@ -6,6 +6,7 @@
 #include "game/shell/lib.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
+#include "game/state/players/recommended_line_up.h"
 #include "game/subwindow/core/sub_form.h"
 
 namespace game {
@@ -130,6 +131,14 @@ UserData::StartMembers ChooseBattingOrder(const Students& nine) {
 }
 
 }  // namespace
+
+int RecommendedBattingScore(const PlayerData& student, int order) {
+    return BattingScore(student, order);
+}
+
+int RecommendedPositionScore(const UserData& club, const PlayerData& student, int position, int topScore) {
+    return PositionScore(student, position, PreferencesOf(club), topScore);
+}
 
 void UserData::Proc_setRecommandEdit() {
     AppData::GetInstance().Push(std::make_shared<SubForm>(SubForm::TYPE_RECOMMAND_EDIT));

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "game/match/game_manager.h"
 #include "game/state/club/event_data.h"
+#include "game/state/players/recommended_line_up.h"
 #include "tests/support/game/student_fixture.h"
 
 namespace game {
@@ -342,6 +344,53 @@ TEST_F(Membership, AMemberWhoLeavesLeavesHisTrainingSlotEmptyAndNoOther) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(udat.paramI_[slots[i]], i == leaver ? -1 : members[i]->id_) << leaver << i;
         udat.Proc_joinClub(false, *members[leaver]);
+    }
+}
+
+// Each batting place weighs meet, power and speed by its own row: 1st 0.4, 0.2, 0.4; 2nd 0.5, 0.2, 0.3; 3rd
+// 0.5, 0.3, 0.2; 4th 0.4, 0.5, 0.1; 5th 0.3, 0.6, 0.1; 6th 0.4, 0.4, 0.2; 7th to 9th 0.4, 0.3, 0.3.
+TEST_F(LineUp, EachBattingPlaceScoresMeetPowerAndSpeedByItsOwnWeights) {
+    P& student = *AddMembers(1)[0];
+    student.paramStatus_[P::PARAM_STATUS_01_MEAT] = 500;
+    student.paramStatus_[P::PARAM_STATUS_02_POWER] = 250;
+    student.paramStatus_[P::PARAM_STATUS_03_SPEED] = 50;
+    const int expected[] = {270, 315, 335, 330, 305, 310, 290, 290, 290};
+    for (int order = 0; order < 9; ++order) {
+        EXPECT_EQ(RecommendedBattingScore(student, order), expected[order]) << "place " << order + 1;
+    }
+}
+
+// Among equals each position and then each batting place takes the first student left, so the order shows
+// the turn of each place: the 4th first, then the 3rd, 5th, 1st, 7th, 2nd, 6th, 8th and 9th.
+TEST_F(LineUp, TheBattingPlacesAreFilledInTheirTurn) {
+    for (P* member : AddMembers(9)) member->paramStatus_.Fill(300);
+    udat.Proc_setRecommandEdit_newVer();
+    // Filled pitcher, catcher, second, centre, short, right, first, left, third.
+    EXPECT_EQ(Positions(), (Ids{0, 1, 6, 2, 8, 4, 7, 3, 5}));
+    EXPECT_EQ(Batters(), (Ids{3, 5, 1, 0, 2, 6, 4, 7, 8}));
+}
+
+// A position's score is (wD x defence + wB x batting + wG x growth) / (wB + wD + wG), with the weights by
+// level batting 0.3, 0.2, 0.1, defence 0.55, 0.375, 0.2 and growth 0.3, 0.2, 0.1; growth is 70 percent of the
+// club's best score times, per mille, year 1: 1000, 1000, 1000; year 2: 300, 700, 1000; year 3: 0, 300, 1000.
+TEST_F(LineUp, APositionScoreWeighsBattingDefenceAndGrowthByTheFormationsLevels) {
+    P& student = *AddMembers(1)[0];
+    student.paramStatus_.Fill(480);
+    student.Set_lv(P::LVPARAMIDX_DE_PITCHER, 10);
+    ASSERT_EQ(student.Get_evaParamStatus_batter(), 480);
+    ASSERT_EQ(P::Convert_lvToEva(student.Get_lv(P::LVPARAMIDX_DE_PITCHER)), 200);
+    const struct {
+        int year, batting, defence, growth, score;
+    } cases[] = {{1, 0, 1, 0, 440}, {1, 1, 2, 1, 459}, {1, 2, 0, 2, 303},
+                 {2, 0, 2, 0, 308}, {2, 1, 0, 1, 320}, {2, 2, 1, 2, 335},
+                 {3, 0, 0, 0, 220}, {3, 1, 1, 1, 274}, {3, 2, 2, 2, 395}};
+    for (const auto& c : cases) {
+        student.paramI_[P::PARAMI_SCHOOLYEAR] = c.year;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_BATTING_A] = c.batting;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_DEFFENCE_A] = c.defence;
+        udat.paramI_[UserData::PARAMI_FORMATION_W_GROW_A] = c.growth;
+        EXPECT_EQ(RecommendedPositionScore(udat, student, GameManager::POSITION_PITCHER, 1000), c.score)
+            << "year " << c.year << ", levels " << c.batting << c.defence << c.growth;
     }
 }
 
