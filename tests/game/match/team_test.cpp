@@ -143,9 +143,11 @@ TEST_F(Side, AnOpposingSchoolFlaggedLeftyPutsALeftHanderOnTheMound) {
     for (const auto& figure : Fielding().playerList_) PlayerData::cpuDataList.Add(figure->GetPlayerData());
     opponent.xls_warPotential_distribute_ = {1, 1, 1};
     Equip(Batter(), SkillData::EFFTYPE_BATTER_VS_LEFT_PITCHER_GOOD);
-    // The pool is shared: a right-handed school after a left-handed one must not keep his hand.
+    // The pool is shared: a right-handed school after a left-handed one must not keep his hand. The school's
+    // other flags say nothing of it.
+    constexpr int OTHER_FLAGS = TeamData::FLAG_INIT | TeamData::FLAG_TEAMDATA_ORVANE;
     for (const bool lefty : {true, false, true}) {
-        opponent.flag_ = lefty ? TeamData::FLAG_TEAMDATA_LEFTY_ACE : 0;
+        opponent.flag_ = OTHER_FLAGS | (lefty ? TeamData::FLAG_TEAMDATA_LEFTY_ACE : 0);
         Fielding().Init(1, opponent.id_);
         Fielding().StartMatch();
         EXPECT_EQ(Fielding().GetPitcher()->IsLeftHandPlayer(), lefty);

@@ -473,7 +473,8 @@ TEST_F(ScheduleTest, TheJoinInformationStartsBlank) {
 }
 
 TEST_F(ScheduleTest, TheSchoolInformationShowsAWorldEntryOnceTheClubHasMetOneOfItsSchools) {
-    TeamData& world = AddSchool(500, WORLD);
+    // Known from the start, and with a left-handed ace, but not of the top tournament.
+    TeamData& world = AddSchool(500, WORLD, TeamData::FLAG_INIT | TeamData::FLAG_TEAMDATA_LEFTY_ACE);
     TeamData& top = AddSchool(900, WORLD, TeamData::FLAG_TEAMDATA_ORVANE);
     TeamData& home = AddSchool(100, NORTH);
     const struct {

@@ -1,4 +1,5 @@
 // The practice ground: its stations, the course of a practice, and its record in the save.
+#include <numeric>
 #include <set>
 
 #include "framework/base/exceptions.h"
@@ -361,6 +362,41 @@ TEST_F(Practice, TheManagerComesToCheerAndMovesOn) {
     EXPECT_TRUE(StepUntil([&] {
         return manager->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] != Player::GOTYPE_PRACTICEGROUND_CHEER;
     }));
+}
+
+// The stat that a cheer's boost shows over a member is drawn by the weights of the ground's practice policy
+// over the eight stats, from stamina to cleverness: the draws at both ends of each stat's share.
+TEST_F(Practice, ACheersBoostShowsAStatDrawnByTheGroundsPolicy) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_00_SWING, 2);
+    const auto fan = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_STUDENT);
+    fan->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_TENANTUID] = area->tenant_.lock()->GetUId();
+    const Array<Array<int, 8>, 4> weights = {{{10, 30, 30, 10, 0, 0, 0, 5},
+                                              {10, 0, 0, 10, 20, 20, 20, 5},
+                                              {20, 0, 20, 20, 0, 0, 0, 5},
+                                              {10, 15, 15, 10, 10, 10, 10, 10}}};
+    const auto boosted = [&](int sum, int draw) {
+        fan->script_.Clear();
+        // A cheer, for either member, with one boost, for the member rather than the club's assist.
+        SetNextDraws({{100, 0, 34}, {2, 0, 1}, {100, 0, 84}, {100, 23, 99}, {sum, draw}});
+        QueuedCommand decision = {Player::SCR_GROUNDCHEER_WAIT, 9};
+        EXPECT_TRUE(fan->ProcScript_practiceGroundCheer_wait(decision));
+        for (const auto& command : fan->script_) {
+            if ((*command)[0] == Player::SCR_GROUNDCHEER_PARAMUP) return (*command)[3];
+        }
+        return -1;
+    };
+    for (int policy = 0; policy < 4; ++policy) {
+        area->Set_practicePolicy_policy(policy);
+        const auto& row = weights[policy];
+        const int sum = std::accumulate(row.begin(), row.end(), 0);
+        for (int stat = 0, from = 0; stat < 8; from += row[stat++]) {
+            if (row[stat] == 0) continue;
+            for (const int draw : {from, from + row[stat] - 1}) {
+                EXPECT_EQ(boosted(sum, draw), stat) << "policy " << policy << ", draw " << draw;
+            }
+        }
+    }
 }
 
 TEST_F(Practice, LowBallsBounceOffThreeFences) {

@@ -1,5 +1,6 @@
 // Arrivals, outings, queues, lessons, the gate and closing time.
 #include <set>
+#include <tuple>
 
 #include "tests/game/world/school/school_fixture.h"
 #include "tests/support/game/counted_sound.h"
@@ -148,6 +149,48 @@ TEST_F(SchoolDay, DestinationsDependOnWhoAsksAndWhen) {
     for (const int goType : {Player::GOTYPE_TENANT, Player::GOTYPE_RETURN}) {
         member->Set_nextGoPlace(Player::GOTYPE_PRACTICEGROUND, false);
         EXPECT_TRUE(Does(*member, {Player::SCR_GOPLACE_REGIST, goType}));
+    }
+}
+
+// A member weighs the practice ground at 100 times the percentage of the amount of practice, 40, 70, 100, 130
+// and 160, against 100 for a facility, 10 for class and 20 for home: the draws on either side of each edge.
+TEST_F(SchoolDay, TheAmountOfPracticeWeighsAMembersWayToTheGround) {
+    OpenGround();
+    const auto member = AddWalker({3, 3});
+    constexpr int FACILITY = 0, HOME = 2, PRACTICE = 4;
+    const int weights[] = {40, 70, 100, 130, 160};
+    for (int amountLv = 0; amountLv < 5; ++amountLv) {
+        udat.Set_practice_amountLv(amountLv);
+        const int sum = 130 + weights[amountLv];
+        for (const auto& [least, most, goType] :
+             {std::tuple{0, 99, FACILITY}, {110, 129, HOME}, {130, sum - 1, PRACTICE}}) {
+            SetNextDraws({{sum, least, most}});
+            member->Set_nextGoPlace(Player::GOTYPE_TENANT, true);
+            EXPECT_EQ(member->paramI_[Player::PARAMI_RESERVE_GOTYPEINDEX], goType)
+                << amountLv << " " << least;
+        }
+    }
+}
+
+// After the draw for class, an arriving member heads straight for the practice ground at 20, 35, 50, 65 and
+// 80 percent by the amount of practice, and a guest for its cheering place; the others go to a facility.
+TEST_F(SchoolDay, TheAmountOfPracticeSendsArrivalsToTheGround) {
+    OpenGround();
+    SetDate(0, 4);
+    const int percents[] = {20, 35, 50, 65, 80};
+    constexpr int NO_CLASS = 99;
+    for (int amountLv = 0; amountLv < 5; ++amountLv) {
+        udat.Set_practice_amountLv(amountLv);
+        const int percent = percents[amountLv];
+        const struct {
+            int kind, draw, goType;
+        } cases[] = {{Player::CHARATYPE_SCHOOL_PLAYER, percent - 1, Player::GOTYPE_PRACTICEGROUND},
+                     {Player::CHARATYPE_SCHOOL_PLAYER, percent, Player::GOTYPE_TENANT},
+                     {Player::CHARATYPE_SCHOOL_STUDENT, percent - 1, Player::GOTYPE_PRACTICEGROUND_CHEER}};
+        for (const auto& c : cases) {
+            SetNextDraws({{100, NO_CLASS}, {100, c.draw}});
+            EXPECT_EQ(Player::Get_appear_goType(c.kind), c.goType) << amountLv << " " << c.draw;
+        }
     }
 }
 
