@@ -1,4 +1,5 @@
 // TeamData: a match between two computer teams, decided one plate appearance at a time and without innings.
+#include "game/state/tournaments/cpu_match.h"
 #include "framework/base/graph.h"
 #include "game/shell/app_constants.h"
 #include "game/state/tournaments/team_data.h"
@@ -27,17 +28,14 @@ constexpr PercentRange HOME_RUN_CHANCE = {1, 15};
 constexpr PercentRange DOUBLE_PLAY_CHANCE = {1, 12};
 constexpr int DOUBLE_PLAY_EDGING = 80;
 
-struct Chances {
-    int hit = 0;
-    int homeRun = 0;
-};
-
 struct Play {
     int runs = 0;
     int outs = 0;
 };
 
-Chances ChancesOf(const TeamData& batting, int slot, const TeamData& fielding) {
+}  // namespace
+
+CpuChances CpuPlateChances(const TeamData& batting, int slot, const TeamData& fielding) {
     const int bat = batting.cpu_batter_[slot][TeamData::CPU_BATTER_EVA];
     const int pitch = fielding.cpu_pitcher_[TeamData::CPU_PITCHER_EVA];
     const int defence = fielding.cpu_pitcher_[TeamData::CPU_PITCHER_DEFFENCE_EVA];
@@ -55,6 +53,16 @@ Chances ChancesOf(const TeamData& batting, int slot, const TeamData& fielding) {
             chance(bat + power - pitch, HOME_RUN_CHANCE, factors[1])};
 }
 
+int DrawCpuHitRuns() {
+    return GameUtil::GetAryRateIndex2(TeamData::CPUBATTLE_HIT_SCORE_RATE);
+}
+
+int DrawCpuHomeRunRuns() {
+    return GameUtil::GetAryRateIndex2(TeamData::CPUBATTLE_HOMERUN_SCORE_RATE);
+}
+
+namespace {
+
 int DrawOuts(const TeamData& fielding) {
     const int doublePlay =
         Graph::Easing(DOUBLE_PLAY_CHANCE.low, DOUBLE_PLAY_CHANCE.high, EVA_MAX,
@@ -63,17 +71,17 @@ int DrawOuts(const TeamData& fielding) {
 }
 
 Play PlayPlateAppearance(TeamData& batting, int slot, TeamData& fielding) {
-    const Chances chances = ChancesOf(batting, slot, fielding);
+    const CpuChances chances = CpuPlateChances(batting, slot, fielding);
     const int hitDraw = GameUtil::Random(100);
     const int homeRunDraw = GameUtil::Random(100);
 
     auto& batter = batting.cpu_batter_[slot];
     Play play;
     if (hitDraw < chances.hit) {
-        play.runs = GameUtil::GetAryRateIndex2(TeamData::CPUBATTLE_HIT_SCORE_RATE);
+        play.runs = DrawCpuHitRuns();
         ++batter[TeamData::CPU_BATTER_HITNUM];
     } else if (homeRunDraw < chances.homeRun) {
-        play.runs = GameUtil::GetAryRateIndex2(TeamData::CPUBATTLE_HOMERUN_SCORE_RATE);
+        play.runs = DrawCpuHomeRunRuns();
         ++batter[TeamData::CPU_BATTER_HRNUM];
     } else {
         play.outs = DrawOuts(fielding);

@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/text/language.h"
 #include "game/match/game_manager.h"
+#include "game/state/tournaments/cpu_match.h"
 #include "game/state/tournaments/stadium_data.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/tournament_fixture.h"
@@ -92,6 +93,42 @@ TEST_F(TeamDataTest, ComputerMatchesEndWithAWinnerAndFavourTheStronger) {
     EXPECT_NEAR(weak.cpu_pitcher_[TeamData::CPU_PITCHER_LOST_SCORE], runs, 20)
         << "but for the runs that break ties";
     EXPECT_EQ(weak.cpu_batter_[8][TeamData::CPU_BATTER_HRNUM], 0);
+}
+
+// Each batting place multiplies the chances by its own factors, hit 1.1, 1.05, 1.3, 1.1, 0.8, 0.7, 0.8, 0.6,
+// 0.4 and home run 0.5, 0.1, 1.0, 1.15, 1.3, 0.6, 1.0, 0.2, 0.6: of 50 and 15 percent at the top of their
+// ranges, and of 5 and 1 at the bottom, where the weaker side then keeps 90 percent.
+TEST_F(TeamDataTest, EachBattingPlaceHasItsOwnFactorsOfTheChances) {
+    const TeamData& strong = AddSchool(2700);
+    const TeamData& weak = AddSchool(0);
+    const struct {
+        const TeamData& batting;
+        const TeamData& fielding;
+        Array<int, 9> hits, homeRuns;
+    } cases[] = {{strong, weak, {55, 52, 65, 55, 40, 35, 40, 30, 20}, {7, 1, 15, 17, 19, 9, 15, 3, 9}},
+                 {weak, strong, {4, 4, 5, 4, 3, 2, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        for (int slot = 0; slot < 9; ++slot) {
+            const CpuChances chances = CpuPlateChances(c.batting, slot, c.fielding);
+            EXPECT_EQ(chances.hit, c.hits[slot]) << c.batting.id_ << " at " << slot;
+            EXPECT_EQ(chances.homeRun, c.homeRuns[slot]) << c.batting.id_ << " at " << slot;
+        }
+    }
+}
+
+// A hit brings home 0, 1, 2 or 3 runs by the weights 80, 14, 5, 1; a home run 1 to 4 by 55, 25, 15, 3 and
+// never none: the draws at both ends of each share.
+TEST_F(TeamDataTest, AComputerHitOrHomeRunBringsRunsHomeByTheirWeights) {
+    const struct {
+        bool homeRun;
+        int draw, runs;
+    } cases[] = {{false, 0, 0},  {false, 79, 0}, {false, 80, 1}, {false, 93, 1}, {false, 94, 2},
+                 {false, 98, 2}, {false, 99, 3}, {true, 0, 1},   {true, 54, 1},  {true, 55, 2},
+                 {true, 79, 2},  {true, 80, 3},  {true, 94, 3},  {true, 95, 4},  {true, 97, 4}};
+    for (const auto& c : cases) {
+        SetNextDraws({{c.homeRun ? 98 : 100, c.draw}});
+        EXPECT_EQ(c.homeRun ? DrawCpuHomeRunRuns() : DrawCpuHitRuns(), c.runs) << c.homeRun << " " << c.draw;
+    }
 }
 
 TEST_F(TeamDataTest, ASchoolIsNamedWithItsAreaUnlessItIsANeighbour) {
