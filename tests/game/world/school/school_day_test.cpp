@@ -194,6 +194,19 @@ TEST_F(SchoolDay, TheAmountOfPracticeSendsArrivalsToTheGround) {
     }
 }
 
+// Seven passers in ten are boys: a draw below 70 gives a boy's face, the rest a girl's, as the face table
+// writes them, 0 for a man and 1 for a woman.
+TEST_F(SchoolDay, APasserHasABoysOrAGirlsFaceByTheirChance) {
+    // The passers' faces, the last two rows.
+    const int rows = apdat.faceImgData_.Size();
+    const Array<FaceImgData*, 2> faces = {&apdat.faceImgData_[rows - 2], &apdat.faceImgData_[rows - 1]};
+    for (int gender = 0; gender < 2; ++gender) faces[gender]->gender_ = gender;
+    for (const auto& [draw, gender] : {std::pair{0, 0}, {69, 0}, {70, 1}, {99, 1}}) {
+        SetNextDraws({{100, draw}});
+        EXPECT_EQ(school.Get_passerFaceImgData(), faces[gender]) << draw;
+    }
+}
+
 TEST_F(SchoolDay, NobodyQueuesBehindSomeoneWhoHasLeft) {
     const auto shop = OpenShop({5, 5});
     const Walkers w = AddWalkers(4, {5, 4});
