@@ -189,6 +189,38 @@ TEST_F(Widgets, ADebtIsDrawnWithItsMinusSign) {
               59);
 }
 
+// A cheering figure holds each pose for four counts, in the order of the short cheer: the girl 0, 4, 5, 4, 5,
+// 4, 5, 4 and the boy 0, 1, 2, 1, 2, 1, 2, 1, over again; the girl and the boy are figures of their own.
+TEST_F(Widgets, ACheeringFigureTakesThePosesOfTheShortCheerInTurn) {
+    const auto picture = [&](const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int i = 0; i < SIZE * SIZE; ++i) pixels.push_back(At(i % SIZE, i / SIZE));
+        return pixels;
+    };
+    const auto pose = [&](int charaId, int sebF) {
+        return picture([&](Graphics& g) { UserData::Draw_cheerAnimeSebF(g, 120, 120, charaId, 0, sebF); });
+    };
+    const struct {
+        int charaId;
+        Array<int, 8> poses;
+    } cases[] = {{UserData::CHEER_CHARAID_WOMAN, {0, 4, 5, 4, 5, 4, 5, 4}},
+                 {UserData::CHEER_CHARAID_MAN, {0, 1, 2, 1, 2, 1, 2, 1}}};
+    for (const auto& c : cases) {
+        for (const int count : {0, 3, 4, 8, 12, 16, 20, 24, 28, 31, 32, 36}) {
+            const int expected = c.poses[count / 4 % 8];
+            EXPECT_EQ(picture([&](Graphics& g) {
+                          UserData::Draw_cheerAnime(g, 120, 120, c.charaId, 0, count,
+                                                    UserData::CHEER_ANIME_SEBF2);
+                      }),
+                      pose(c.charaId, expected))
+                << c.charaId << " at " << count;
+        }
+    }
+    EXPECT_NE(pose(0, 0), pose(1, 0)) << "the girl is 0 and the boy 1";
+    EXPECT_NE(pose(UserData::CHEER_CHARAID_WOMAN, 0), pose(UserData::CHEER_CHARAID_MAN, 0));
+}
+
 TEST_F(Widgets, TheMarkOfWhatCostsNothingIsAWordNotTheMinusSign) {
     const auto frame = [&](int number) {
         return Columns(
