@@ -221,6 +221,32 @@ TEST_F(Widgets, ACheeringFigureTakesThePosesOfTheShortCheerInTurn) {
     EXPECT_NE(pose(UserData::CHEER_CHARAID_WOMAN, 0), pose(UserData::CHEER_CHARAID_MAN, 0));
 }
 
+// The light border swings between orange (255, 187, 0) and yellow (255, 255, 0), reaching both; the dashes
+// run in (255, 239, 2), (255, 246, 119) and (255, 251, 191).
+TEST_F(Widgets, MovingBordersShowTheirOwnColours) {
+    UserData club;
+    const auto colours = [&](const Painter& paint) {
+        Paint(paint);
+        std::set<int> seen;
+        for (int y = 0; y < 13; ++y) {
+            for (int x = 0; x < 21; ++x) {
+                if (At(x, y) != 0) seen.insert(At(x, y));
+            }
+        }
+        return seen;
+    };
+    const std::set<int> light = colours([&](Graphics& g) { club.Draw_lightRect(g, 0, 0, 21, 13, 7, 3); });
+    std::set<int> greens;
+    for (const int rgb : light) {
+        EXPECT_EQ(rgb & 0xFF00FF, 0xFF0000) << std::hex << rgb;
+        greens.insert(rgb >> 8 & 0xFF);
+    }
+    EXPECT_EQ(*greens.begin(), 187);
+    EXPECT_EQ(*greens.rbegin(), 255);
+    EXPECT_EQ(colours([&](Graphics& g) { club.Draw_colorRect(g, 0, 0, 7, 20, 12); }),
+              (std::set<int>{0xFFEF02, 0xFFF677, 0xFFFBBF}));
+}
+
 TEST_F(Widgets, TheMarkOfWhatCostsNothingIsAWordNotTheMinusSign) {
     const auto frame = [&](int number) {
         return Columns(
