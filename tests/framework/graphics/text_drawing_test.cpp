@@ -182,6 +182,31 @@ TEST_F(TextDrawing, RecordNamesTheTextOfAButtonThatALaterPlateCovers) {
                                                                          {"12", "under a plate"}}));
 }
 
+// The lines of a mark around what is chosen cross the texts they run over, drawn before the mark or after it,
+// and none under a window over the mark or over a window drawn after it.
+TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkCross) {
+    DrawnTexts::SetEnabled(true);
+    InkOf([](G& g) {
+        DrawnTexts::AddFrame(g, 0, 0, 200, 120);
+        g.DrawString("hidden", 150, 9);
+        DrawnTexts::AddFrame(g, 140, 0, 60, 120, DrawnFrame::WINDOW);
+        g.DrawString("first", 12, 9);
+        g.DrawString("inside", 12, 30);
+        g.DrawString("beside", 60, 60);
+        DrawnTexts::AddFrame(g, 10, 10, 40, 60, DrawnFrame::MARK);
+        DrawnTexts::AddFrame(g, 145, 10, 40, 40, DrawnFrame::MARK);
+        g.DrawString("last", 12, 64);
+        g.DrawString("across", 45, 40);
+        DrawnTexts::AddFrame(g, 0, 0, 200, 120, DrawnFrame::WINDOW);
+        g.DrawString("over", 45, 20);
+    });
+    std::vector<std::pair<std::string, std::string>> misfits;
+    for (const Misfit& misfit : DrawnTexts::Misfits()) misfits.emplace_back(misfit.text.text, misfit.reason);
+    EXPECT_EQ(misfits, (std::vector<std::pair<std::string, std::string>>{{"first", "crossed by a mark"},
+                                                                         {"last", "crossed by a mark"},
+                                                                         {"across", "crossed by a mark"}}));
+}
+
 TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {
     // Kana that make no words, laid out by the kinds of letters alone as in a language without a dictionary.
     const test::ValueScope<std::string> chinese(Language::langPackCode_, "zh-TW");

@@ -88,7 +88,12 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
     for (const auto& family : {CoreScreens, MatchScreens, PlayerScreens, FacilityScreens, SchoolScreens}) {
         for (const ScreenRow& row : family()) rows.Add(row);
     }
-    const std::map<int, std::vector<Opening>> openings = Openings();
+    std::map<int, std::vector<Opening>> openings = Openings();
+    // The arrow keys stop on the top panel's batting order before they open it, and mark it.
+    openings[SubForm::TYPE_PLAYER_EDIT].push_back(
+        {"batting order marked",
+         [] { return std::make_shared<SubForm>(SubForm::TYPE_PLAYER_EDIT); },
+         {Canvas::KEY_RIGHT}});
     // Every menu, facility and corner open, the club full and every member at level 99, as a long game has
     // it.
     UserData::GetInstance().Proc_openGameElement(OPEN_MODE_LEVEL_99);
