@@ -134,6 +134,7 @@ std::optional<std::string> MisfitOf(const DrawnText& text) {
         if (frame.order < layer) continue;
         if (frame.order > text.order && frame.kind == DrawnFrame::WINDOW) break;
         if (frame.kind == DrawnFrame::MARK && Crosses(frame, text)) return "crossed by a mark";
+        if (frame.kind == DrawnFrame::POINTER && Meets(frame, text)) return "under a pointing hand";
     }
     // A plate drawn later over a button's text, and not a part of the button, hides the text, though a window
     // drawn over it takes the button away with it.

@@ -22,10 +22,11 @@ struct DrawnText {
     size_t order = 0;
 };
 
-/// A plate, box, window or button that texts are drawn in, in logical pixels from the window's corner; or a
-/// mark drawn around what is chosen, whose lines lie inside its edges.
+/// A plate, box, window or button that texts are drawn in, in logical pixels from the window's corner; a
+/// mark drawn around what is chosen, whose lines lie inside its edges; or the hand that points at it, with
+/// all the room it takes as it bobs.
 struct DrawnFrame {
-    enum Kind { BOX, BUTTON, WINDOW, MARK };
+    enum Kind { BOX, BUTTON, WINDOW, MARK, POINTER };
     float x = 0, y = 0, width = 0, height = 0;
     Kind kind = BOX;
     /// Its place among the texts, figures and frames of the repaint, in drawing order.

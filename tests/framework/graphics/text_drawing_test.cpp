@@ -182,9 +182,9 @@ TEST_F(TextDrawing, RecordNamesTheTextOfAButtonThatALaterPlateCovers) {
                                                                          {"12", "under a plate"}}));
 }
 
-// The lines of a mark around what is chosen cross the texts they run over, drawn before the mark or after it,
-// and none under a window over the mark or over a window drawn after it.
-TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkCross) {
+// The lines of a mark around what is chosen, and the hand that points at it, cross the texts they run over,
+// drawn before them or after them, and none under a window over them or over a window drawn after them.
+TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkOrAPointingHandCross) {
     DrawnTexts::SetEnabled(true);
     InkOf([](G& g) {
         DrawnTexts::AddFrame(g, 0, 0, 200, 120);
@@ -197,14 +197,19 @@ TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkCross) {
         DrawnTexts::AddFrame(g, 145, 10, 40, 40, DrawnFrame::MARK);
         g.DrawString("last", 12, 64);
         g.DrawString("across", 45, 40);
+        g.DrawString("pointed at", 60, 90);
+        DrawnTexts::AddFrame(g, 50, 88, 15, 9, DrawnFrame::POINTER);
+        g.DrawString("clear of the hand", 12, 100);
         DrawnTexts::AddFrame(g, 0, 0, 200, 120, DrawnFrame::WINDOW);
         g.DrawString("over", 45, 20);
     });
     std::vector<std::pair<std::string, std::string>> misfits;
     for (const Misfit& misfit : DrawnTexts::Misfits()) misfits.emplace_back(misfit.text.text, misfit.reason);
-    EXPECT_EQ(misfits, (std::vector<std::pair<std::string, std::string>>{{"first", "crossed by a mark"},
-                                                                         {"last", "crossed by a mark"},
-                                                                         {"across", "crossed by a mark"}}));
+    EXPECT_EQ(misfits,
+              (std::vector<std::pair<std::string, std::string>>{{"first", "crossed by a mark"},
+                                                                {"last", "crossed by a mark"},
+                                                                {"across", "crossed by a mark"},
+                                                                {"pointed at", "under a pointing hand"}}));
 }
 
 TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {

@@ -94,6 +94,17 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
         {"batting order marked",
          [] { return std::make_shared<SubForm>(SubForm::TYPE_PLAYER_EDIT); },
          {Canvas::KEY_RIGHT}});
+    // The captain's rows, each with the hand that points at it: face, names, personality, position, the
+    // eight values and the create button.
+    constexpr int CAPTAIN_ROWS = 14;
+    for (int row = 0; row < CAPTAIN_ROWS; ++row) {
+        openings[SubForm::TYPE_NEWGAME_CREATE].push_back({fmt::format("on row {}", row), [row] {
+                                                              auto form = std::make_shared<SubForm>(
+                                                                  SubForm::TYPE_NEWGAME_CREATE);
+                                                              form->select_ = row;
+                                                              return form;
+                                                          }});
+    }
     // Every menu, facility and corner open, the club full and every member at level 99, as a long game has
     // it.
     UserData::GetInstance().Proc_openGameElement(OPEN_MODE_LEVEL_99);
