@@ -197,6 +197,7 @@ TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkOrAPointingHandCross) {
         DrawnTexts::AddFrame(g, 145, 10, 40, 40, DrawnFrame::MARK);
         g.DrawString("last", 12, 64);
         g.DrawString("across", 45, 40);
+        g.DrawString("hugs", 11, 45);
         g.DrawString("pointed at", 60, 90);
         DrawnTexts::AddFrame(g, 50, 88, 15, 9, DrawnFrame::POINTER);
         g.DrawString("clear of the hand", 12, 100);
@@ -209,6 +210,7 @@ TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkOrAPointingHandCross) {
               (std::vector<std::pair<std::string, std::string>>{{"first", "crossed by a mark"},
                                                                 {"last", "crossed by a mark"},
                                                                 {"across", "crossed by a mark"},
+                                                                {"hugs", "crossed by a mark"},
                                                                 {"pointed at", "under a pointing hand"}}));
 }
 
