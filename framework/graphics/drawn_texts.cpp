@@ -19,6 +19,8 @@ constexpr float ECHO_DISTANCE = 3;
 constexpr float CUT_ALLOWED = 1;
 /// How far a text may reach over the edge of its frame, which is the frame's outline.
 constexpr float EDGE_ALLOWED = 1;
+/// How thick the lines of a mark are, inside its edges.
+constexpr float MARK_LINE = 2;
 
 constinit bool enabled = false;
 constinit std::vector<DrawnText> texts;
@@ -90,6 +92,17 @@ bool Inside(const DrawnFrame& inner, const DrawnFrame& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+/// Whether one of the four lines of a mark runs across the text.
+bool Crosses(const DrawnFrame& mark, const DrawnText& text) {
+    const auto band = [&](float x, float y, float width, float height) {
+        return Meets({x, y, width, height}, text);
+    };
+    return band(mark.x, mark.y, mark.width, MARK_LINE) ||
+           band(mark.x, mark.y + mark.height - MARK_LINE, mark.width, MARK_LINE) ||
+           band(mark.x, mark.y, MARK_LINE, mark.height) ||
+           band(mark.x + mark.width - MARK_LINE, mark.y, MARK_LINE, mark.height);
+}
+
 /// Where a text starts: a pixel into its first letter, half way down.
 bool HoldsStart(const DrawnFrame& frame, const DrawnText& text) {
     const float x = text.x + 1, y = text.y + text.height / 2;
@@ -101,7 +114,7 @@ std::optional<std::string> MisfitOf(const DrawnText& text) {
     const DrawnFrame* own = nullptr;
     for (const DrawnFrame& frame : frames) {
         if (frame.order > text.order) break;
-        if (HoldsStart(frame, text)) own = &frame;
+        if (frame.kind != DrawnFrame::MARK && HoldsStart(frame, text)) own = &frame;
     }
     if (own && !Holds(*own, text, EDGE_ALLOWED))
         return own->kind == DrawnFrame::BUTTON ? "out of its button" : "out of its frame";
@@ -109,6 +122,19 @@ std::optional<std::string> MisfitOf(const DrawnText& text) {
         if (frame.order > text.order && frame.kind == DrawnFrame::WINDOW) break;
         if (frame.kind == DrawnFrame::BUTTON && &frame != own && Meets(frame, text) && !Holds(frame, text, 0))
             return "under a button";
+    }
+    // A mark's lines cross a text drawn before it, unless a window came between them, or after it, unless a
+    // window over the mark came first.
+    size_t layer = 0;
+    for (const DrawnFrame& frame : frames) {
+        if (frame.order > text.order) break;
+        if (frame.kind == DrawnFrame::WINDOW) layer = frame.order;
+    }
+    for (const DrawnFrame& frame : frames) {
+        if (frame.order < layer) continue;
+        if (frame.order > text.order && frame.kind == DrawnFrame::WINDOW) break;
+        if (frame.kind == DrawnFrame::MARK && Crosses(frame, text)) return "crossed by a mark";
+        if (frame.kind == DrawnFrame::POINTER && Meets(frame, text)) return "under a pointing hand";
     }
     // A plate drawn later over a button's text, and not a part of the button, hides the text, though a window
     // drawn over it takes the button away with it.

@@ -99,6 +99,7 @@ void UserData::Draw_lightRect(Graphics& g, int ox, int oy, int w, int h, int upd
         g.SetColor(LightColor(i, total));
         FillBorderPlace(g, ox, oy, w, h, (updateCnt * speedRate + i) % total);
     }
+    framework::DrawnTexts::AddFrame(g, ox, oy, w, h, framework::DrawnFrame::MARK);
 }
 
 Point UserData::GetPoint(int ox, int oy, int cnt, int w, int h) {

@@ -1,5 +1,7 @@
 // Pointing fingers, the mark that invites a tap, and page arrows.
 
+#include "framework/graphics/drawn_texts.h"
+#include "framework/graphics/seb.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/game_view.h"
@@ -24,11 +26,14 @@ struct ArrowReach {
 /// By touch range type.
 constexpr Array<ArrowReach, 2> ARROW_REACH = {{80, 60, 45, 45}, {80, 40, 45, 20}};
 
+/// How far a finger moves toward its target and back.
+constexpr int BOB_REACH = 2;
+
 /// Pixels that a finger has moved toward its target: out for the second half of each period.
 int Bob(int cnt) {
-    constexpr int PERIOD = 6, REACH = 2;
+    constexpr int PERIOD = 6;
     const int phase = cnt % PERIOD;
-    return phase >= PERIOD / 2 || phase <= -PERIOD / 2 ? REACH : 0;
+    return phase >= PERIOD / 2 || phase <= -PERIOD / 2 ? BOB_REACH : 0;
 }
 
 int ArrowFrameOf(bool isLeft, bool lit) {
@@ -52,7 +57,14 @@ void DrawTouchableArrow(Graphics& g, int x, int y, bool isLeft, int kind, int va
 
 void SubForm::Draw_cursor(Graphics& g, int ox, int oy, int cnt, bool isRight) {
     const int x = isRight ? ox - 8 + Bob(cnt) : ox - 3 - Bob(cnt);
-    GameCommonPack().DrawSeb(g, x, oy - 5, RESRODOVOVICOM_SEB_FINGER_R, isRight ? 0 : 1);
+    const int frame = isRight ? 0 : 1;
+    GameCommonPack().DrawSeb(g, x, oy - 5, RESRODOVOVICOM_SEB_FINGER_R, frame);
+    // The hand takes its room at either end of its bob.
+    const Seb::Bounds hand =
+        Require(GameCommonPack().GetSeb(RESRODOVOVICOM_SEB_FINGER_R)).GetBoundingRect(frame);
+    const int rest = isRight ? ox - 8 : ox - 3 - BOB_REACH;
+    framework::DrawnTexts::AddFrame(g, rest + hand.x, oy - 5 + hand.y, hand.w + BOB_REACH, hand.h,
+                                    framework::DrawnFrame::POINTER);
 }
 
 void SubForm::Draw_cursorDown(Graphics& g, int ox, int oy, int cnt) {

@@ -104,7 +104,9 @@ void LineUpScreen::DrawOrderList(Graphics& g, int baseX) const {
     if (!InMatch()) {
         AddRegion(g, GameView::ID_RECT, baseX + 207, 29, 81, 132,
                   top_.touchKind | EDITTOP_SELECT_01_TO_ORDER);
-        DrawTopChoiceFrame(g, EDITTOP_SELECT_01_TO_ORDER, baseX + 207, 29, 81, 132);
+        // The mark runs on the box's own edge: on the region's, its lines crossed the names of the first and
+        // the last batter.
+        DrawTopChoiceFrame(g, EDITTOP_SELECT_01_TO_ORDER, baseX + 204, 25, PANEL_WIDTH - 204, 164 - 25);
     }
 }
 

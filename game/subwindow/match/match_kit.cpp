@@ -1,5 +1,6 @@
 #include "game/subwindow/match/match_kit.h"
 
+#include "framework/graphics/drawn_texts.h"
 #include "game/state/tournaments/team_data.h"
 #include "resources/rodovovi_digest.h"
 
@@ -48,7 +49,10 @@ void DrawSpeechBar(Graphics& g, int x, int y, int width, bool mirrored) {
     constexpr int CAP = 10;
     if (width < 2 * CAP) return;
     const int img = mirrored ? RESRODOVOVIDIGEST_IMG_FUKIDASHI_R : RESRODOVOVIDIGEST_IMG_FUKIDASHI_L;
-    DrawWide(g, DigestPack().GetImage(img), x, y, width, CAP);
+    Image* picture = DigestPack().GetImage(img);
+    DrawWide(g, picture, x, y, width, CAP);
+    // The words said stand in the bubble.
+    if (picture) framework::DrawnTexts::AddFrame(g, x, y, width, picture->GetHeight());
 }
 
 Point SizeOf(int img) {

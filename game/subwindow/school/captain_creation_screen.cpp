@@ -181,7 +181,8 @@ private:
         GameView::AddTouch(g, GameView::ID_LIST, 58, y, 53, 15, GameView::VALUE_SELECT | row,
                            TouchOption::Create(TouchOption::FLAG_MARKER | TouchOption::FLAG_TOUCH_LIGHT)
                                ->Margin(0, 0, 0, 0));
-        DrawCursor(g, row, 55, y + 7);
+        // Left of the plate: at its right end the hand covered the end of the label.
+        DrawCursor(g, row, 14, y + 7);
     }
 
     void DrawPersonality(Graphics& g) const {
@@ -197,7 +198,8 @@ private:
         SubForm::Draw_icon(g, left, 142, SubForm::ICON_PERSONALITY, personality.icon_);
         DrawText(g, personality.name_, left + width, 145, {NAVY, size, RIGHT});
         DrawArrows(g, ROW_PERSONALITY, LEFT_ARROW_X, RIGHT_ARROW_X, 143);
-        DrawCursor(g, ROW_PERSONALITY, 10, 151);
+        // Against the left arrow: further left our hand reached out of the window, as wide as it is.
+        DrawCursor(g, ROW_PERSONALITY, 14, 151);
     }
 
     void DrawPosition(Graphics& g) const {
@@ -208,7 +210,7 @@ private:
         DrawText(g, NEWGAME_CREATE_DEFFENCE_STR[CaptainChoice(SubForm::WORKI_NEWGAME_CREATE_DEFFENCE_INDEX)],
                  COLUMN_X, 180, {NAVY, FONT_NORMAL, CENTER});
         DrawArrows(g, ROW_POSITION, 19, 95, 179);
-        DrawCursor(g, ROW_POSITION, 10, 187);
+        DrawCursor(g, ROW_POSITION, 14, 187);
     }
 
     void DrawParam(Graphics& g, int param) const {
@@ -239,7 +241,9 @@ private:
         }
         if (added > 0) DrawTinyGain(g, added, 216, y + 6 - GainLift(param), RIGHT);
         DrawArrows(g, ROW_FIRST_PARAM + param, LEFT_ARROW_X, 214, y + 1, GameView::ID_TOUCH_BUTTON_KEY_ON);
-        DrawCursor(g, ROW_FIRST_PARAM + param, 154, y + 8);
+        // Over the icon, pointing at the name: before the arrow it covered the name, which runs up to the
+        // arrow.
+        DrawCursor(g, ROW_FIRST_PARAM + param, NAME_X - 6, y + 8);
     }
 
     /// A ball speed and its unit take most of the meter, so the points added to it stand higher, over

@@ -182,6 +182,38 @@ TEST_F(TextDrawing, RecordNamesTheTextOfAButtonThatALaterPlateCovers) {
                                                                          {"12", "under a plate"}}));
 }
 
+// The lines of a mark around what is chosen, and the hand that points at it, cross the texts they run over,
+// drawn before them or after them, and none under a window over them or over a window drawn after them.
+TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkOrAPointingHandCross) {
+    DrawnTexts::SetEnabled(true);
+    InkOf([](G& g) {
+        DrawnTexts::AddFrame(g, 0, 0, 200, 120);
+        g.DrawString("hidden", 150, 9);
+        DrawnTexts::AddFrame(g, 140, 0, 60, 120, DrawnFrame::WINDOW);
+        g.DrawString("first", 12, 9);
+        g.DrawString("inside", 12, 30);
+        g.DrawString("beside", 60, 60);
+        DrawnTexts::AddFrame(g, 10, 10, 40, 60, DrawnFrame::MARK);
+        DrawnTexts::AddFrame(g, 145, 10, 40, 40, DrawnFrame::MARK);
+        g.DrawString("last", 12, 64);
+        g.DrawString("across", 45, 40);
+        g.DrawString("hugs", 11, 45);
+        g.DrawString("pointed at", 60, 90);
+        DrawnTexts::AddFrame(g, 50, 88, 15, 9, DrawnFrame::POINTER);
+        g.DrawString("clear of the hand", 12, 100);
+        DrawnTexts::AddFrame(g, 0, 0, 200, 120, DrawnFrame::WINDOW);
+        g.DrawString("over", 45, 20);
+    });
+    std::vector<std::pair<std::string, std::string>> misfits;
+    for (const Misfit& misfit : DrawnTexts::Misfits()) misfits.emplace_back(misfit.text.text, misfit.reason);
+    EXPECT_EQ(misfits,
+              (std::vector<std::pair<std::string, std::string>>{{"first", "crossed by a mark"},
+                                                                {"last", "crossed by a mark"},
+                                                                {"across", "crossed by a mark"},
+                                                                {"hugs", "crossed by a mark"},
+                                                                {"pointed at", "under a pointing hand"}}));
+}
+
 TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {
     // Kana that make no words, laid out by the kinds of letters alone as in a language without a dictionary.
     const test::ValueScope<std::string> chinese(Language::langPackCode_, "zh-TW");

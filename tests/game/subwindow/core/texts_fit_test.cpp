@@ -16,8 +16,11 @@
 #include "framework/graphics/drawn_texts.h"
 #include "game/debug/open_everything.h"
 #include "game/debug/widest_values.h"
+#include "game/match/rodovovi_match_form.h"
+#include "game/match/team.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
+#include "game/world/player.h"
 #include "platform/fault.h"
 #include "tests/support/game/shipped_windows.h"
 #include "tests/support/platform/value_scope.h"
@@ -85,7 +88,23 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
     for (const auto& family : {CoreScreens, MatchScreens, PlayerScreens, FacilityScreens, SchoolScreens}) {
         for (const ScreenRow& row : family()) rows.Add(row);
     }
-    const std::map<int, std::vector<Opening>> openings = Openings();
+    std::map<int, std::vector<Opening>> openings = Openings();
+    // The arrow keys stop on the top panel's batting order before they open it, and mark it.
+    openings[SubForm::TYPE_PLAYER_EDIT].push_back(
+        {"batting order marked",
+         [] { return std::make_shared<SubForm>(SubForm::TYPE_PLAYER_EDIT); },
+         {Canvas::KEY_RIGHT}});
+    // The captain's rows, each with the hand that points at it: face, names, personality, position, the
+    // eight values and the create button.
+    constexpr int CAPTAIN_ROWS = 14;
+    for (int row = 0; row < CAPTAIN_ROWS; ++row) {
+        openings[SubForm::TYPE_NEWGAME_CREATE].push_back({fmt::format("on row {}", row), [row] {
+                                                              auto form = std::make_shared<SubForm>(
+                                                                  SubForm::TYPE_NEWGAME_CREATE);
+                                                              form->select_ = row;
+                                                              return form;
+                                                          }});
+    }
     // Every menu, facility and corner open, the club full and every member at level 99, as a long game has
     // it.
     UserData::GetInstance().Proc_openGameElement(OPEN_MODE_LEVEL_99);
@@ -134,6 +153,55 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
             mended += fmt::format(" {};", k.type);
     }
     EXPECT_EQ(mended, "") << where << ": listed as known misfits, but fit";
+}
+
+// The coach's order window says the outs and the runners, a text that only some moments of a match give: it
+// is opened at each of them, on the club's side at bat and in the field.
+TEST_P(TextsFit, TheOrderWindowFitsItsSituationLineAtEveryCountOfOutsAndRunners) {
+    const auto booked = Openings();
+    SetWidestValues();
+    GameManager& match = GameManager::GetInstance();
+    match.Update_p00_start();
+    // In play, where a runner in scoring position makes a chance or a pinch, whose line ends in "!".
+    match.paramI_[GameManager::PARAMI_STATE] = GameManager::STATE_P11_MATCH_MAIN;
+    std::string misfits;
+    for (const int half : {0, 1}) {
+        match.Set_inningTern(false, half);
+        for (int outs = 0; outs < 3; ++outs) {
+            for (int bases = 0; bases < 8; ++bases) {
+                match.count_[GameManager::ARYIDX_GAME] = {0, 0, outs};
+                Team& side = match.GetOffenceTeam();
+                side.offencePlayerList_.SetSize(0);
+                for (int base = GameManager::BASE_1; base <= GameManager::BASE_3; ++base) {
+                    if ((bases & 1 << (base - 1)) == 0) continue;
+                    Player& runner = *side.playerList_[base];
+                    runner.runP_ = {};
+                    runner.runP_[Player::RUNP_STATE] = Player::RUNPSTATE_RUNNER;
+                    runner.runP_[Player::RUNP_BASE_START] = base;
+                    side.offencePlayerList_.Add(runner.shared_from_this());
+                }
+                const auto window = std::make_shared<SubForm>(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN,
+                                                              RodovoviMatchForm::STATE_RODOVOVI);
+                forms.Push(window);
+                Step(FRAMES_TO_SETTLE);
+                // The manager's talk of the situation goes first.
+                for (int taps = 0; taps < 6 && forms.GetTopForm() != window; ++taps) {
+                    Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+                    Step(10);
+                }
+                Step(FRAMES_TO_SETTLE);
+                EXPECT_EQ(forms.GetTopForm(), window);
+                for (const framework::Misfit& misfit : framework::DrawnTexts::Misfits()) {
+                    misfits += fmt::format(
+                        "\n  half {}, {} outs, bases {}: \"{}\" {} at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", half,
+                        outs, bases, misfit.text.text, misfit.reason, misfit.text.x, misfit.text.y,
+                        misfit.text.width, misfit.text.height);
+                }
+                CloseAll();
+            }
+        }
+    }
+    EXPECT_EQ(misfits, "") << NameOf(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguagesAndShapes, TextsFit,
