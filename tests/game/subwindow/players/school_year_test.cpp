@@ -1,6 +1,7 @@
 // The reviews that end a semester, and the ceremonies that begin and end a student's time in the club.
 #include <algorithm>
 
+#include "framework/graphics/text_layout.h"
 #include "game/state/facilities/item_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
@@ -9,6 +10,7 @@
 #include "game/world/game_util.h"
 #include "platform/clock.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
+#include "tests/support/game/counted_sound.h"
 
 namespace game {
 namespace {
@@ -76,6 +78,64 @@ TEST_F(SchoolYear, TheBudgetIsPaidOnlyAfterItsAnimation) {
     EXPECT_EQ(Money(), before + total);
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_SEMESTERREPORT_ADD_CLUBINCOME));
     EXPECT_EQ(TopType(), SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER);
+}
+
+TEST_F(SchoolYear, TheBudgetIsBookedAndAnnouncedAndARiseIsToldOnlyWhenThereIsOne) {
+    udat.paramI_[UserData::PARAMI_CLUBINCOME_BASE] = 1200;
+    int& lastBudget =
+        udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE][UserData::SEMESTERREPORTPIDX2_TOTAL];
+    const auto booked = [&] {
+        int income = 0;
+        for (const auto& month : udat.records_) income += month[UserData::RECORD_ID_CLUBINCOME].income;
+        return income;
+    };
+    // The last budget, against the one now: one more, the same, more.
+    for (const auto& [below, rise] : {std::pair{1, true}, {0, false}, {-100, false}}) {
+        udat.Update_clubIncome();
+        const int total = udat.Get_clubIncome();
+        ASSERT_GE(total, 1200);
+        lastBudget = total - below;
+        udat.paramI_[UserData::PARAMI_SEMESTERREPORT_DISP_SPONSOR] = 0;
+        apdat.eventNum_ = Vector<int>::Filled(apdat.eventData_.Size());
+        apdat.ClearPopupMessages();
+        const int64_t money = Money();
+        const int before = booked();
+
+        Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+        Wait(93);
+        Press({DECIDE});
+        EXPECT_EQ(apdat.CheckAlreadyEvent(AppData::EVENT_SEMESTERREPORT_ADD_CLUBINCOME), rise) << below;
+        EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_SEMESTERREPORT_BATTINGRATE_ORDER)) << below;
+        EXPECT_EQ(Money(), money + total) << below;
+        EXPECT_EQ(booked(), before + total) << below;
+        ASSERT_GE(apdat.popupMessages_.Size(), 1) << below;
+        EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+                  "部費 <co=0064ff>" + SubForm::YEN(UserData::STR_UNITS_OF_MONEY, total) + "</co>GET!")
+            << below;
+        EXPECT_EQ(lastBudget, total) << "the budget paid is the next review's reference";
+        EXPECT_EQ(udat.Get_semesterReport_sponsorDataId(), -1);
+        EXPECT_EQ(TopType(), SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER);
+        forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+    }
+}
+
+TEST_F(SchoolYear, TheBudgetsAnimationCuesItsTuneItsSlideAndItsLabelOnTheirFrames) {
+    apdat.resSound_ = CountedSounds();
+    const auto window = Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+    int tune = 0, slide = 0, labelled = 0;
+    for (int update = 1; update <= 100; ++update) {
+        Wait(1);
+        if (!tune && Counted(*apdat.resSound_, RESSOUND_SND_BGM_FANFARE_USHIRO).starts) tune = update;
+        if (!slide && Counted(*apdat.resSound_, RESSOUND_SND_SE_PURIN_A).starts) slide = update;
+        if (!labelled && window->GetLeftSoftLabel() == AppData::softLabels_[AppData::SOFT_CHANGE]) {
+            labelled = update;
+            EXPECT_EQ(window->GetRightSoftLabel(), AppData::softLabels_[AppData::SOFT_NONE]);
+        }
+    }
+    EXPECT_EQ(tune, 1);
+    // Three flashes of the changes with a pause after each, then the amounts slide in and stand.
+    EXPECT_EQ(slide, 12 + 8 + 10 + 8 + 20 + 4);
+    EXPECT_EQ(labelled, 12 + 8 + 10 + 8 + 20 + 4 + 16 + 15);
 }
 
 TEST_F(SchoolYear, ThePrincipalSpeaksOfTheBestNews) {
