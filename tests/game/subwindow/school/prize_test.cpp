@@ -231,7 +231,6 @@ TEST_F(Prizes, EachKindIsToldInItsOwnWordsByHowItCame) {
          "<co=0064ff>敷地拡張許可書</co>を|入手しました！",
          "獲得_拡張_1|獲得_拡張_2",
          "獲得_拡張_1|獲得_拡張_2"},
-        // The permit of the row before stays granted.
         {{SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANTMOVE},
          "<co=0064ff>配置替え</co>を|いただきました！",
          "<co=0064ff>配置替え</co>を|入手しました！",
@@ -273,6 +272,9 @@ TEST_F(Prizes, EachKindIsToldInItsOwnWordsByHowItCame) {
                 << row.prize.prizeType << " " << row.prize.value1;
         }
     }
+    // A leaver's farewell present is a facility, received; anything else comes as it would otherwise.
+    EXPECT_EQ(joined(PrizeLines(PARTING_GIFT, rows[2].prize)), "<co=0064ff>Pool</co>を|いただきました！");
+    EXPECT_EQ(joined(PrizeLines(PARTING_GIFT, rows[0].prize)), rows[0].acquired);
 }
 
 TEST_F(Prizes, AFacilityIsNamedWithItsMarkIfItHasOne) {
