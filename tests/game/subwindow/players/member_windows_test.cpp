@@ -1,4 +1,8 @@
 // The player list, the cards and the settings that they lead to.
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "framework/app/fep_panel.h"
 #include "framework/text/language.h"
 #include "game/state/facilities/dormitory_meal_data.h"
@@ -24,6 +28,50 @@ TEST_F(MemberWindows, SortingExchangesEqualValuesInItsOwnWay) {
         }
         SubForm::Sort_playerList(list, SubForm::SORTID_BATTER_HR);
         for (int i = 0; i < list.Size(); ++i) EXPECT_EQ(list[i]->id_, c.order[i]);
+    }
+}
+
+TEST_F(MemberWindows, EachKeySortsByItsOwnValueHighestFirst) {
+    using P = PlayerData;
+    const auto level = [](int index) {
+        return [index](P& student, int v) { student.lvParam_[index][P::LVPARAMIDX2_LV] = v; };
+    };
+    const struct {
+        int key;
+        std::function<void(P&, int)> give;
+    } keys[] = {
+        {SubForm::SORTID_SCHOOLYEAR, [](P& student, int v) { student.paramI_[P::PARAMI_SCHOOLYEAR] = v; }},
+        {SubForm::SORTID_LV_BATTER, level(P::LVPARAMIDX_BATTER)},
+        {SubForm::SORTID_BATTER_BATTINGRATE,
+         [](P& student, int v) {
+             student.Set_allRecord(P::ALLRECORD_BATTER_BATTINGNUM, 100);
+             student.Set_allRecord(P::ALLRECORD_BATTER_HITNUM, v);
+         }},
+        {SubForm::SORTID_BATTER_HR,
+         [](P& student, int v) { student.Set_allRecord(P::ALLRECORD_BATTER_HOMERUNNUM, v); }},
+        {SubForm::SORTID_LV_DE_PITCHER, level(P::LVPARAMIDX_DE_PITCHER)},
+        {SubForm::SORTID_LV_DE_CATCHER, level(P::LVPARAMIDX_DE_CATCHER)},
+        {SubForm::SORTID_LV_DE_INFIELD, level(P::LVPARAMIDX_DE_INFIELD)},
+        {SubForm::SORTID_LV_DE_OUTFIELD, level(P::LVPARAMIDX_DE_OUTFIELD)},
+        {SubForm::SORTID_PHYSICAL,
+         [](P& student, int v) { student.Add_paramStatus(P::PARAM_STATUS_00_STAMINA, 10 * v); }},
+        {SubForm::SORTID_CLEVER,
+         [](P& student, int v) { student.Add_paramStatus(P::PARAM_STATUS_07_CLEVER, 10 * v); }},
+    };
+    // Each key orders the same five members differently, so that a key read as another shows.
+    std::array<int, 5> values = {1, 2, 3, 4, 5};
+    for (const auto& k : keys) {
+        for (int i = 0; i < 11; ++i) std::ranges::next_permutation(values);
+        Vector<PlayerData*> list;
+        for (int i = 0; i < 5; ++i) {
+            list.Add(members[i]);
+            k.give(*members[i], values[i]);
+        }
+        Vector<PlayerData*> expected;
+        for (int v = 5; v >= 1; --v)
+            expected.Add(list[static_cast<int>(std::ranges::find(values, v) - values.begin())]);
+        SubForm::Sort_playerList(list, k.key);
+        EXPECT_EQ(list, expected) << k.key;
     }
 }
 
