@@ -2,6 +2,8 @@
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
+#include "framework/graphics/text_layout.h"
+#include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
@@ -51,6 +53,130 @@ TEST_F(EventScript, ARunAnswersWithTheWindowOfItsLastCommand) {
 
     EXPECT_FALSE(apdat.ExecuteScript(Script{{EventData::SCR_FADEIN}, {EventData::SCR_MONEY, -300}}));
     EXPECT_EQ(Money(), 6700);
+}
+
+TEST_F(EventScript, EachWindowCommandPushesItsOwnWindowAndAnswersWithItOrNot) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.paramI_[T::PARAMI_ROUND_EVENT] = 2;
+    const int c = cup.id_;
+    const struct {
+        ScriptLine line;
+        int type;  // of the window pushed, -1 for none
+        bool answered;
+        int value1 = 0;
+    } rows[] = {
+        {{EventData::SCR_WAIT, 7}, 10, true},
+        {{EventData::SCR_SUBWINDOW_JOINCLUB_FORMULA}, 90, false},
+        {{EventData::SCR_FADEIN}, 18, true},
+        {{EventData::SCR_FADEOUT, 5}, 17, true, 5},
+        {{EventData::SCR_SUBWINDOW_SEMESTERREPORT_TESTRESULT}, 70, true},
+        {{EventData::SCR_SUBWINDOW_SEMESTERREPORT}, 66, true},
+        {{EventData::SCR_SUBWINDOW_ASSOCIATIONROOM}, 65, true},
+        {{EventData::SCR_SUBWINDOW_TESTRESULT}, -1, false},
+        {{EventData::SCR_SUBWINDOW_SHOP}, 96, true},
+        {{EventData::SCR_SUBWINDOW_SHOP_BUY}, 97, true, 0},
+        {{EventData::SCR_SUBWINDOW_WITHDRAWALCLUB}, 91, true},
+        {{EventData::SCR_SUBWINDOW_CHANGE_MANAGER}, 85, true},
+        {{EventData::SCR_SUBWINDOW_CHANGE_CAPTAIN}, 81, true},
+        {{EventData::SCR_TOURNAMENT_WIN, c}, 5, false},
+        {{EventData::SCR_TOURNAMENT_LOSE, c}, 5, false},
+        {{EventData::SCR_TOURNAMENT_DRAW, c}, 5, false},
+        {{EventData::SCR_SUBWINDOW_REVIEW}, 128, true},
+        {{EventData::SCR_GET_RESEARCHPOINT, 2, 30}, 107, false},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 1, 3, 40}, 107, false},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 0, 3, 40}, 107, false},
+        {{EventData::SCR_GETEVENT_PLAYER, 6, 500, 7}, 107, false},
+        {{EventData::SCR_GETEVENT_ASSOCIATION, 1, 1, 5}, 107, false},
+    };
+    for (const auto& row : rows) {
+        const int before = forms.GetFormsNum();
+        const auto answer = apdat.ExecuteScript(Script{row.line});
+        const auto top = std::dynamic_pointer_cast<SubForm>(forms.GetTopForm());
+        const bool pushed = forms.GetFormsNum() == before + 1;
+        EXPECT_EQ(pushed ? top->type_ : -1, row.type) << row.line[0];
+        EXPECT_EQ(answer != nullptr, row.answered) << row.line[0];
+        if (row.answered) EXPECT_EQ(answer, top) << row.line[0];
+        if (pushed) EXPECT_EQ(top->value1_, row.value1) << row.line[0];
+        if (row.line[0] == EventData::SCR_WAIT) EXPECT_EQ(top->wait_, 7);
+        forms.formStack_.SetSize(before);
+    }
+}
+
+TEST_F(EventScript, TheScenesOfAMatchResultAndOfAPrizeCarryWhatTheCommandGives) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.paramI_[T::PARAMI_ROUND_EVENT] = 2;
+    const auto top = [&] { return std::dynamic_pointer_cast<SubForm>(forms.GetTopForm()); };
+    for (const auto& [code, result] : {std::pair{EventData::SCR_TOURNAMENT_WIN, 0},
+                                       {EventData::SCR_TOURNAMENT_LOSE, 1},
+                                       {EventData::SCR_TOURNAMENT_DRAW, 2}}) {
+        apdat.ExecuteScript(Script{ScriptLine{code, cup.id_}});
+        const SubForm::MatchResult shown = top()->matchResult_;
+        EXPECT_EQ(std::tie(shown.tournamentId, shown.result, shown.round),
+                  std::make_tuple(cup.id_, result, 2))
+            << code;
+    }
+    // Event kinds: 0 handed over, 2 come by; givers: 0 the members, 2 the principal.
+    const struct {
+        ScriptLine line;
+        int eventType, prizeType, value1, value2, charaType;
+    } prizes[] = {
+        {{EventData::SCR_GET_RESEARCHPOINT, 2, 30}, 2, 1, 2, 30, 0},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 1, 3, 40}, 0, 1, 3, 40, 2},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 0, 3, 40}, 0, 0, 3, 0, 2},
+        {{EventData::SCR_GETEVENT_PLAYER, 6, 500, 7}, 2, 6, 500, 0, 0},
+        {{EventData::SCR_GETEVENT_ASSOCIATION, 1, 1, 5}, 2, 1, 1, 5, 2},
+    };
+    for (const auto& p : prizes) {
+        apdat.ExecuteScript(Script{p.line});
+        const SubForm& scene = *top();
+        EXPECT_EQ(std::tie(scene.getObjEventType_, scene.prize_.prizeType, scene.prize_.value1,
+                           scene.prize_.value2, scene.prize_.charaType),
+                  std::tie(p.eventType, p.prizeType, p.value1, p.value2, p.charaType))
+            << p.line[0] << " " << p.line[1];
+    }
+}
+
+TEST_F(EventScript, TheClubsCommandsResetCountsOpenMenusAndQualifyForTournaments) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.name_ = "Cup";
+    cup.hold_month_ = {7, 8};
+    UserData& udat = UserData::GetInstance();
+    // A tournament's name may carry the club's area.
+    AddRow(apdat.areaData_);
+    udat.paramI_[UserData::PARAMI_TRAINING_NUM] = 4;
+    udat.paramI_[UserData::PARAMI_ITEMUSE_NUM] = 3;
+
+    apdat.ExecuteScript(Script{{EventData::SCR_RESET_TRAINING_NUM}});
+    EXPECT_EQ(
+        std::pair(udat.paramI_[UserData::PARAMI_TRAINING_NUM], udat.paramI_[UserData::PARAMI_ITEMUSE_NUM]),
+        std::pair(0, 3));
+    apdat.ExecuteScript(Script{{EventData::SCR_RESET_ITEMUSE_NUM}});
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_ITEMUSE_NUM], 0);
+
+    apdat.ExecuteScript(Script{{EventData::SCR_MENU_OPEN, UserData::MENUOPENID_04_SCHOOL_SPONSOR}});
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_04_SCHOOL_SPONSOR));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_04_SCHOOL_SPONSOR, true)) << "with its new mark";
+
+    apdat.ClearPopupMessages();
+    apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_JOINABLE1, cup.id_}});
+    EXPECT_EQ(cup.paramI_[T::PARAMI_JOINABLE_NUM], 1);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), "今年度の<co=0064ff>Cup</co>に出場可能です!");
+
+    const auto confirmation = apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_ENTRYCONFIRM, cup.id_}});
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(std::tie(confirmation->type_, confirmation->value1_, confirmation->value2_),
+              std::make_tuple(62, 7, 10));
+    EXPECT_EQ(confirmation->tournamentData_, &cup);
+
+    const auto captaincy = apdat.ExecuteScript(Script{{EventData::SCR_SUBWINDOW_CHANGE_CAPTAIN}});
+    EXPECT_EQ(Require(captaincy).btmStr_, "ｷｬﾌﾟﾃﾝを指名しましょう!");
 }
 
 TEST_F(EventScript, AMissingArgumentEndsTheRunButKeepsWhatWasDone) {
