@@ -251,5 +251,58 @@ TEST_F(SchoolYear, LeaversWaitForAKeyAndDeliverTheirPresentsAtTheEnd) {
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_NEW_CAPTAIN_NOMINATE1));
 }
 
+TEST_F(SchoolYear, ALeaverSpeaksPresentsAndLeavesOnTheFramesOfHisSteps) {
+    MakeSeniors(1);
+    // A tap holds the key for its update, which then runs three frames of the ceremony; only a tap whose
+    // frames reach the end of a step that waits for it is taken.
+    const auto tap = [&] {
+        canvas.KeyClick(DECIDE);
+        Wait(1);
+        canvas.DecideKeyState();
+    };
+    // The ceremony opens in 10 + 30 + 10 frames; the leaver then waits, comes in, stands, walks up, stands
+    // and says his farewell in 5 + 10 + 5 + 10 + 10 + 30 frames. After the tap he stands 10 frames, and his
+    // present shows in the first frame of the next step.
+    constexpr int FAREWELL_SAID = 10 + 30 + 10 + 5 + 10 + 5 + 10 + 10 + 30;
+    // The present is held out for 30 frames; after the tap that takes it he stands 10, walks out in 30 and
+    // is gone in 5, and the ceremony closes in 10.
+    constexpr int PRESENT_HELD = 30;
+    constexpr int CLOSED = 10 + 30 + 5 + 10;
+    const struct {
+        int tapAfter, present;  // updates before the tap; after it, until the present shows (0: never)
+    } farewells[] = {{FAREWELL_SAID - 4, 0}, {FAREWELL_SAID - 3, 10 + 1}};
+    for (const auto& c : farewells) {
+        const auto ceremony = Open(SubForm::TYPE_FORMULA_WITHDRAWALCLUB);
+        Wait(c.tapAfter);
+        tap();
+        int present = 0;
+        for (int updates = 1; updates <= 100 && !present; ++updates) {
+            Wait(1);
+            if (!ceremony->effect_.IsEmpty()) present = updates;
+        }
+        EXPECT_EQ(present, c.present) << c.tapAfter;
+        forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+    }
+    for (const auto& [tapAfter, left] : {std::pair{CLOSED - 4, false}, {CLOSED - 3, true}}) {
+        const auto ceremony = Open(SubForm::TYPE_FORMULA_WITHDRAWALCLUB);
+        Wait(FAREWELL_SAID - 3);
+        tap();
+        Wait(10 + 1 + PRESENT_HELD - 1 - 3);
+        tap();
+        Wait(tapAfter);
+        tap();
+        EXPECT_EQ(udat.playerDataList_.Size(), left ? 8 : 9) << tapAfter;
+        EXPECT_EQ(TopType() != SubForm::TYPE_FORMULA_WITHDRAWALCLUB, left) << tapAfter;
+        if (left) {
+            // The count of leavers at once, then the photo of the year after a wait.
+            ASSERT_GE(apdat.popupMessages_.Size(), 2);
+            EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+                      "3年生の<co=ff032d>1</co>人が引退しました");
+            EXPECT_EQ(apdat.popupMessages_.LastElement().cnt, -35);
+        }
+        forms.formStack_.SetSize(forms.GetFormsNum() - (left ? 0 : 1));
+    }
+}
+
 }  // namespace
 }  // namespace game
