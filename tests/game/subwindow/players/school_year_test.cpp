@@ -100,6 +100,7 @@ TEST_F(SchoolYear, TheBudgetIsBookedAndAnnouncedAndARiseIsToldOnlyWhenThereIsOne
         apdat.ClearPopupMessages();
         const int64_t money = Money();
         const int before = booked();
+        const int windows = forms.GetFormsNum();
 
         Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
         Wait(93);
@@ -115,7 +116,8 @@ TEST_F(SchoolYear, TheBudgetIsBookedAndAnnouncedAndARiseIsToldOnlyWhenThereIsOne
         EXPECT_EQ(lastBudget, total) << "the budget paid is the next review's reference";
         EXPECT_EQ(udat.Get_semesterReport_sponsorDataId(), -1);
         EXPECT_EQ(TopType(), SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER);
-        forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+        EXPECT_EQ(forms.GetFormsNum(), windows + 1) << "the review has closed under the ranking";
+        forms.formStack_.SetSize(windows);
     }
 }
 
