@@ -10,6 +10,7 @@
 #include "game/state/players/player_comment_data.h"
 #include "game/subwindow/school/prizes.h"
 #include "tests/game/subwindow/school/school_window_fixture.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/platform/value_scope.h"
 
 namespace game {
@@ -146,6 +147,46 @@ TEST_F(Prizes, EachKindGrantsItsThingAndAnnouncesIt) {
         std::string popup =
             apdat.popupMessages_.Size() > 0 ? apdat.popupMessages_[0].textLayout->GetText() : "";
         EXPECT_EQ(popup, row.popup) << row.prize.prizeType;
+    }
+}
+
+TEST_F(Prizes, TheSparkleTheJingleAndTheLastWaitComeOnTheFramesOfTheScene) {
+    apdat.resSound_ = CountedSounds();
+    const struct {
+        int eventType, sparkle, jingle, closable;
+    } scenes[] = {
+        // Handed over: 8, 12, 8, 15 and 5 frames before the prize shows, 9 and 8 before the lines scroll,
+        // which take 29, and 10 to wait.
+        {PRESENTED, 8 + 12 + 8 + 15 + 5 + 1, 8 + 12 + 8 + 15 + 5 + 9 + 8 + 2,
+         8 + 12 + 8 + 15 + 5 + 9 + 8 + 29 + 10},
+        // Come by: 8 before the prize shows, 9 and 4 before the lines scroll, which take 47, and 8 to wait.
+        {ACQUIRED, 8 + 1, 8 + 9 + 4 + 2, 8 + 9 + 4 + 47 + 8},
+        {NOMINATION, 8 + 1, 8 + 9 + 4 + 2, 8 + 9 + 4 + 47 + 8},
+    };
+    for (const auto& c : scenes) {
+        SubForm::effect_.Clear();
+        CountedSound& jingle = Counted(*apdat.resSound_, RESSOUND_SND_JINGLE_HAPPY_SHORT);
+        jingle.starts = 0;
+        Open(SubForm::Make_getObj_event(c.eventType, {SubForm::ANIME_GETOBJEVENT_PRIZETYPE_MONEY, 100}));
+        const auto scene = forms.GetTopForm();
+        int sparkle = 0, sounded = 0, updates = 0;
+        while (updates < c.closable - 2) {
+            Wait(1);
+            ++updates;
+            if (!sparkle && !SubForm::effect_.IsEmpty()) sparkle = updates;
+            if (!sounded && jingle.starts) sounded = updates;
+        }
+        EXPECT_EQ(sparkle, c.sparkle) << c.eventType;
+        EXPECT_EQ(sounded, c.jingle) << c.eventType;
+        // A tap in the last wait's next to last frame is not taken; one in its last frame is.
+        canvas.KeyClick(DECIDE);
+        Wait(1);
+        canvas.DecideKeyState();
+        EXPECT_EQ(forms.GetTopForm(), scene) << c.eventType;
+        canvas.KeyClick(DECIDE);
+        Wait(1);
+        canvas.DecideKeyState();
+        EXPECT_NE(forms.GetTopForm(), scene) << c.eventType;
     }
 }
 
