@@ -306,5 +306,42 @@ TEST_F(SchoolYear, ALeaverSpeaksPresentsAndLeavesOnTheFramesOfHisSteps) {
     }
 }
 
+TEST_F(SchoolYear, LeaversDressForTheirFarewellShowTheirPresentAndTheFirstMakeTheNews) {
+    MakeSeniors(1);
+    PlayerData& senior = *members[0];
+    senior.paramI_[PlayerData::PARAMI_SCHOOL_BODYIMG_TYPE] = PlayerData::CHANGEBODYIMG_TYPE_PRACTICE;
+    // The first students of the game's first two years, by the table's order.
+    members[4]->init_param_[PlayerData::INITPARAM_SCHOOL_YEAR] = 2;
+    members[4]->name1_ = "Sato";
+    members[6]->init_param_[PlayerData::INITPARAM_SCHOOL_YEAR] = 2;
+    members[0]->name1_ = "Abe";
+    apdat.Save().strs[AppData::SAVES_NAME] = "Kita";
+    apdat.newsTitles_ = {"News"};
+    apdat.newsTexts_ = {"<0>,<1>,<2>"};
+    apdat.eventData_[AppData::EVENT_NEWS_FIRST_WITHDRAWAL].execsScript_ = {{EventData::SCR_NEWS, 0}};
+
+    const auto ceremony = Open(SubForm::TYPE_FORMULA_WITHDRAWALCLUB);
+    EXPECT_EQ(senior.paramI_[PlayerData::PARAMI_SCHOOL_BODYIMG_TYPE], PlayerData::CHANGEBODYIMG_TYPE_SCHOOL);
+    Vector<Vector<int>> shown;
+    for (int updates = 0; updates < 1000 && TopType() == SubForm::TYPE_FORMULA_WITHDRAWALCLUB; ++updates) {
+        canvas.KeyClick(DECIDE);
+        Wait(1);
+        canvas.DecideKeyState();
+        if (shown.IsEmpty()) shown = SubForm::effect_;
+    }
+    // The present, an item, held up still, and the sparkle over it.
+    ASSERT_EQ(shown.Size(), 2);
+    EXPECT_EQ((Vector<int>{shown[0][0], shown[0][6], shown[0][7]}),
+              (Vector<int>{AppData::EFID_SUBWINDOW_WITHDRAWALCLUB_BONUS, 1, apdat.itemData_[0].id_}));
+    EXPECT_EQ(shown[1][0], AppData::EFID_SUBWINDOW_KIRAN_SE);
+
+    bool news = false;
+    for (int i = 0; i < forms.GetFormsNum(); ++i) {
+        const auto window = std::dynamic_pointer_cast<SubForm>(forms.GetForm(i));
+        if (window && window->type_ == SubForm::TYPE_NEWS) news = window->text_ == "Kita,Sato,Abe";
+    }
+    EXPECT_TRUE(news);
+}
+
 }  // namespace
 }  // namespace game
