@@ -75,6 +75,17 @@ TEST_F(MemberWindows, EachKeySortsByItsOwnValueHighestFirst) {
     }
 }
 
+TEST_F(MemberWindows, AveragesThatShareTheirThousandthsAreEqual) {
+    // .2995 and .2999 are both 299 thousandths, so the list keeps them as they came.
+    Vector<PlayerData*> list{members[0], members[1]};
+    for (const auto& [member, hits] : {std::pair{members[0], 2995}, {members[1], 2999}}) {
+        member->Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 10000);
+        member->Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, hits);
+    }
+    SubForm::Sort_playerList(list, SubForm::SORTID_BATTER_BATTINGRATE);
+    EXPECT_EQ(list, (Vector<PlayerData*>{members[0], members[1]}));
+}
+
 TEST_F(MemberWindows, TheBattingOrderComesBeforeTheBenchBySeniority) {
     const Vector<PlayerData*> bench = AddMembers(2);
     bench[1]->paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 3;
