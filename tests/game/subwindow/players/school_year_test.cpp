@@ -343,5 +343,43 @@ TEST_F(SchoolYear, LeaversDressForTheirFarewellShowTheirPresentAndTheFirstMakeTh
     EXPECT_TRUE(news);
 }
 
+TEST_F(SchoolYear, ACaptainsDormitoryIsIntroducedAndTheCeremonyEndsWithItsEventsAndNineMembers) {
+    MakeSeniors(1);
+    SetDate(1, 3);
+    // Once new students have joined in a spring, a club left with fewer than nine takes one of this year's.
+    PlayerData& recruit = AddStudent();
+    recruit.init_param_[PlayerData::INITPARAM_APPEAR_YEAR] = 2;
+    apdat.eventNum_[AppData::EVENT_INIT_JOINCLUB] = 1;
+    TenantData& dormitory = *TenantData::data_dormitoryData;
+    dormitory.name_ = "Dorm";
+    dormitory.ChangeState(TenantData::STATE_UNFINDED);
+    Open(SubForm::TYPE_FORMULA_WITHDRAWALCLUB);
+    std::shared_ptr<SubForm> introduction;
+    for (int updates = 0; updates < 1000 && TopType() == SubForm::TYPE_FORMULA_WITHDRAWALCLUB; ++updates) {
+        canvas.KeyClick(DECIDE);
+        Wait(1);
+        canvas.DecideKeyState();
+        if (!introduction && TopType() == SubForm::TYPE_GETOBJ_EVENT) {
+            introduction = std::dynamic_pointer_cast<SubForm>(forms.GetTopForm());
+            EXPECT_EQ(dormitory.state_, TenantData::STATE_HAVE);
+            EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DORMITORY_GET));
+            forms.formStack_.SetSize(forms.GetFormsNum() - 1);
+        }
+    }
+    // The leaving captain hands the dormitory over himself, as a facility.
+    ASSERT_TRUE(introduction);
+    EXPECT_EQ(introduction->getObjEventType_, SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA_GET);
+    EXPECT_EQ(std::tie(introduction->prize_.prizeType, introduction->prize_.value1,
+                       introduction->prize_.charaValue),
+              std::make_tuple(SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANT, dormitory.id_, members[0]->id_));
+
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH));
+    EXPECT_FALSE(apdat.CheckAlreadyEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH_MANAGER));
+    EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH_BGMSCHOOL));
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_WITHDRAW_NUM], 1);
+    EXPECT_EQ(udat.playerDataList_.Size(), 9);
+    EXPECT_TRUE(udat.playerDataList_.Contains(&recruit));
+}
+
 }  // namespace
 }  // namespace game
