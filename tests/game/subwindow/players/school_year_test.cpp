@@ -255,6 +255,7 @@ TEST_F(SchoolYear, LeaversWaitForAKeyAndDeliverTheirPresentsAtTheEnd) {
 
 TEST_F(SchoolYear, ALeaverSpeaksPresentsAndLeavesOnTheFramesOfHisSteps) {
     MakeSeniors(1);
+    ItemData::data_memoryPhoto->name_ = "Photo";
     // A tap holds the key for its update, which then runs three frames of the ceremony; only a tap whose
     // frames reach the end of a step that waits for it is taken.
     const auto tap = [&] {
@@ -300,6 +301,8 @@ TEST_F(SchoolYear, ALeaverSpeaksPresentsAndLeavesOnTheFramesOfHisSteps) {
             ASSERT_GE(apdat.popupMessages_.Size(), 2);
             EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
                       "3年生の<co=ff032d>1</co>人が引退しました");
+            EXPECT_EQ(apdat.popupMessages_.LastElement().textLayout->GetText(),
+                      "<co=0064ff>Photo</co>を入手しました!");
             EXPECT_EQ(apdat.popupMessages_.LastElement().cnt, -35);
         }
         forms.formStack_.SetSize(forms.GetFormsNum() - (left ? 0 : 1));
@@ -344,8 +347,15 @@ TEST_F(SchoolYear, LeaversDressForTheirFarewellShowTheirPresentAndTheFirstMakeTh
 }
 
 TEST_F(SchoolYear, ACaptainsDormitoryIsIntroducedAndTheCeremonyEndsWithItsEventsAndNineMembers) {
-    MakeSeniors(1);
+    // The leaving captain is not the first row of the table, as the dormitory is.
+    PlayerData& senior = *members[2];
+    senior.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 3;
+    udat.Set_captainData(senior.id_);
+    ASSERT_NE(senior.id_, TenantData::data_dormitoryData->id_);
     SetDate(1, 3);
+    ClubActivityData& choir = AddRow(apdat.clubActivityData_);
+    choir.state_ = ClubActivityData::STATE_FINDED;
+    choir.procType_ = ClubActivityData::PROCTYPE_ONETIMEONLY;
     // Once new students have joined in a spring, a club left with fewer than nine takes one of this year's.
     PlayerData& recruit = AddStudent();
     recruit.init_param_[PlayerData::INITPARAM_APPEAR_YEAR] = 2;
@@ -355,11 +365,18 @@ TEST_F(SchoolYear, ACaptainsDormitoryIsIntroducedAndTheCeremonyEndsWithItsEvents
     dormitory.ChangeState(TenantData::STATE_UNFINDED);
     Open(SubForm::TYPE_FORMULA_WITHDRAWALCLUB);
     std::shared_ptr<SubForm> introduction;
+    Vector<Vector<int>> shown;
     for (int updates = 0; updates < 1000 && TopType() == SubForm::TYPE_FORMULA_WITHDRAWALCLUB; ++updates) {
         canvas.KeyClick(DECIDE);
         Wait(1);
         canvas.DecideKeyState();
+        if (shown.IsEmpty()) shown = SubForm::effect_;
         if (!introduction && TopType() == SubForm::TYPE_GETOBJ_EVENT) {
+            // The present, held up as a facility, gives way to the scene that introduces it.
+            ASSERT_EQ(shown.Size(), 2);
+            EXPECT_EQ((Vector<int>{shown[0][6], shown[0][7]}),
+                      (Vector<int>{0, TenantData::data_dormitoryData->id_}));
+            EXPECT_TRUE(SubForm::effect_.IsEmpty());
             introduction = std::dynamic_pointer_cast<SubForm>(forms.GetTopForm());
             EXPECT_EQ(dormitory.state_, TenantData::STATE_HAVE);
             EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DORMITORY_GET));
@@ -371,7 +388,10 @@ TEST_F(SchoolYear, ACaptainsDormitoryIsIntroducedAndTheCeremonyEndsWithItsEvents
     EXPECT_EQ(introduction->getObjEventType_, SubForm::ANIME_GETOBJEVENT_TYPE_PRESENT_FROMCHARA_GET);
     EXPECT_EQ(std::tie(introduction->prize_.prizeType, introduction->prize_.value1,
                        introduction->prize_.charaValue),
-              std::make_tuple(SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANT, dormitory.id_, members[0]->id_));
+              std::make_tuple(SubForm::ANIME_GETOBJEVENT_PRIZETYPE_TENANT, dormitory.id_, senior.id_));
+    // The activities draw their applicants from the members who stay.
+    EXPECT_EQ(choir.applicantList_.Size(), 3);
+    EXPECT_FALSE(choir.applicantList_.Contains(&senior));
 
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH));
     EXPECT_FALSE(apdat.CheckAlreadyEvent(AppData::EVENT_WITHDRAWALCLUB_FINISH_MANAGER));
