@@ -9,11 +9,13 @@
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/extend_data.h"
 #include "game/state/facilities/tenant_data.h"
+#include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/delay_event.h"
 #include "game/ui/rodovovi_form.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -177,6 +179,56 @@ TEST_F(EventScript, TheClubsCommandsResetCountsOpenMenusAndQualifyForTournaments
 
     const auto captaincy = apdat.ExecuteScript(Script{{EventData::SCR_SUBWINDOW_CHANGE_CAPTAIN}});
     EXPECT_EQ(Require(captaincy).btmStr_, "ｷｬﾌﾟﾃﾝを指名しましょう!");
+}
+
+TEST_F(EventScript, TalksNewsAndANewOpponentShowWhatTheirCommandNames) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    // A talk record: speaker kind, speaker, acting, next record, pages.
+    const test::ValueScope<Vector<std::string>> talks(AppData::talks_,
+                                                      Vector<std::string>{"", "1\t2\t0\t-1\tHello <0>"});
+    const test::ValueScope<Vector<std::string>> strings(EventData::stringTable_,
+                                                        Vector<std::string>{"A<0>", "B"});
+    apdat.newsTitles_ = {"Gazette"};
+    apdat.newsTexts_ = {"<0> wins"};
+    const test::ValueScope<TeamData*> club(TeamData::data_heroTeamData, &AddRow(apdat.teamData_));
+    TeamData& rival = AddRow(apdat.teamData_);
+    rival.name_ = "Minami";
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.matchTeamData_ = {&rival};
+    const auto run = [&](ScriptLine line) {
+        auto window = apdat.ExecuteScript(Script{std::move(line)}, false, std::string("Kita"));
+        Require(window.get());
+        return window;
+    };
+
+    const auto talk = run({EventData::SCR_TALK, 1});
+    EXPECT_EQ(std::tie(talk->type_, talk->humanCharaType_, talk->humanCharaIndex_),
+              std::make_tuple(SubForm::TYPE_TALK, 1, 2));
+    EXPECT_EQ(talk->talkArg_, std::optional<std::string>("Kita"));
+    // Listed entries of the string table stand for the run's own text.
+    EXPECT_EQ(run({EventData::SCR_TALK, 1, 0, 1})->talkArg_, std::optional<std::string>("AKita\tB"));
+    // A school's member speaks, whoever the record names.
+    const auto team = run({EventData::SCR_TALK_TEAM, 1, 4});
+    EXPECT_EQ(std::tie(team->humanCharaType_, team->humanCharaIndex_, team->spProcType_),
+              std::make_tuple(SubForm::TALK_CHARATYPE_TEAM, 4, 0));
+    const auto opponent = run({EventData::SCR_TALK_TOURNAMENT, 1, cup.id_});
+    EXPECT_EQ(std::tie(opponent->humanCharaType_, opponent->humanCharaIndex_),
+              std::make_tuple(SubForm::TALK_CHARATYPE_TEAM, rival.id_));
+
+    const int before = forms.GetFormsNum();
+    const auto news = run({EventData::SCR_NEWS, 0});
+    EXPECT_EQ(std::tie(news->type_, news->text_),
+              std::make_tuple(SubForm::TYPE_NEWS, std::string("Kita wins")));
+    EXPECT_EQ(forms.GetFormsNum(), before + 2) << "the news comes after the word that it is out";
+
+    apdat.ClearPopupMessages();
+    const auto report = run({EventData::SCR_TOURNAMENT_SCHEDULE_ADD, cup.id_, 9});
+    EXPECT_EQ(std::tie(report->type_, report->reportId_, report->value1_),
+              std::make_tuple(SubForm::TYPE_REPORT, SubForm::REPORT_TOURNAMENT_DISCOVER, 9));
+    EXPECT_EQ(report->tournamentData_, &cup);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1) << "a single match is announced by its opponent";
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), "<co=0064ff>Minami</co>と対戦可能になりました!");
 }
 
 TEST_F(EventScript, AMissingArgumentEndsTheRunButKeepsWhatWasDone) {
