@@ -1,4 +1,6 @@
 // Running scripts, their conditions, and the pauses that outlast a save.
+#include <algorithm>
+
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
@@ -14,6 +16,7 @@
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/delay_event.h"
 #include "game/ui/rodovovi_form.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/platform/value_scope.h"
 
@@ -76,6 +79,7 @@ TEST_F(EventScript, EachWindowCommandPushesItsOwnWindowAndAnswersWithItOrNot) {
         {{EventData::SCR_SUBWINDOW_SEMESTERREPORT_TESTRESULT}, 70, true},
         {{EventData::SCR_SUBWINDOW_SEMESTERREPORT}, 66, true},
         {{EventData::SCR_SUBWINDOW_ASSOCIATIONROOM}, 65, true},
+        {{EventData::SCR_SUBWINDOW_SCHEDULE}, 114, true},
         {{EventData::SCR_SUBWINDOW_TESTRESULT}, -1, false},
         {{EventData::SCR_SUBWINDOW_SHOP}, 96, true},
         {{EventData::SCR_SUBWINDOW_SHOP_BUY}, 97, true, 0},
@@ -145,6 +149,8 @@ TEST_F(EventScript, TheScenesOfAMatchResultAndOfAPrizeCarryWhatTheCommandGives) 
 TEST_F(EventScript, TheClubsCommandsResetCountsOpenMenusAndQualifyForTournaments) {
     FormManager& forms = FormManager::GetInstance();
     forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    // The news names the club.
+    const test::ValueScope<TeamData*> club(TeamData::data_heroTeamData, &AddRow(apdat.teamData_));
     T& cup = AddRow(apdat.tournamentData_);
     cup.name_ = "Cup";
     cup.hold_month_ = {7, 8};
@@ -161,9 +167,19 @@ TEST_F(EventScript, TheClubsCommandsResetCountsOpenMenusAndQualifyForTournaments
     apdat.ExecuteScript(Script{{EventData::SCR_RESET_ITEMUSE_NUM}});
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_ITEMUSE_NUM], 0);
 
+    apdat.ClearPopupMessages();
     apdat.ExecuteScript(Script{{EventData::SCR_MENU_OPEN, UserData::MENUOPENID_04_SCHOOL_SPONSOR}});
     EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_04_SCHOOL_SPONSOR));
     EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_04_SCHOOL_SPONSOR, true)) << "with its new mark";
+    EXPECT_EQ(apdat.popupMessages_.Size(), 1) << "and its popup";
+
+    apdat.resSound_ = CountedSounds();
+    apdat.ExecuteScript(Script{{EventData::SCR_BGM_SCHOOL}});
+    EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_BGM_SCHOOL).starts, 1);
+    apdat.newsTitles_ = {"Gazette"};
+    apdat.newsTexts_ = {""};
+    apdat.ExecuteScript(Script{{EventData::SCR_NEWS, 0}});
+    EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_PINGPONG).starts, 1);
 
     apdat.ClearPopupMessages();
     apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_JOINABLE1, cup.id_}});
