@@ -58,6 +58,15 @@ TEST_F(EventScript, ARunAnswersWithTheWindowOfItsLastCommand) {
 
     EXPECT_FALSE(apdat.ExecuteScript(Script{{EventData::SCR_FADEIN}, {EventData::SCR_MONEY, -300}}));
     EXPECT_EQ(Money(), 6700);
+    // Money a script gives or takes is booked as other income and spending.
+    apdat.ExecuteScript(Script{{EventData::SCR_MONEY, 500}});
+    EXPECT_EQ(Money(), 7200);
+    int income = 0, spent = 0;
+    for (const auto& month : UserData::GetInstance().records_) {
+        income += month[UserData::RECORD_ID_ELSE].income;
+        spent += month[UserData::RECORD_ID_ELSE].expense;
+    }
+    EXPECT_EQ(std::pair(income, spent), std::pair(500, 300));
 }
 
 TEST_F(EventScript, EachWindowCommandPushesItsOwnWindowAndAnswersWithItOrNot) {
