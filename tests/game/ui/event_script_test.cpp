@@ -18,6 +18,7 @@
 #include "game/ui/rodovovi_form.h"
 #include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/tournament_fixture.h"
 #include "tests/support/platform/value_scope.h"
 
 namespace game {
@@ -262,6 +263,23 @@ TEST_F(EventScript, AMissingArgumentEndsTheRunButKeepsWhatWasDone) {
                            {EventData::SCR_FLAG_ON, 64}};
     EXPECT_THROW(apdat.ExecuteScript(script, true, {}, {7}), ArgumentException);
     EXPECT_EQ(Flags(), 7);
+}
+
+using ScriptEntries = TournamentTest;
+
+TEST_F(ScriptEntries, AnEntryIsForThisYearWhileItsMonthIsToComeAndIsMadeOnce) {
+    // The save counts years from 0 and an entry from 1; a month gone is next year's.
+    const struct { int now, year; } cases[] = {{4, 1}, {9, 2}};
+    for (const auto& c : cases) {
+        T& cup = AddPractice(10);
+        cup.ChangeState(T::STATE_UNFINDED);
+        SetDate(0, c.now);
+        for (int twice = 0; twice < 2; ++twice)
+            apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_ENTRY, cup.id_, 7, 9}});
+        EXPECT_EQ(std::ranges::count(udat.tournamentEntryList_, TournamentEntry{cup.id_, c.year, 7, 9, 0}), 1)
+            << c.now;
+        EXPECT_EQ(cup.state_, T::STATE_FINDED) << c.now;
+    }
 }
 
 TEST(DelayedEvent, EveryFieldComesBackFromTheSaveInItsOwnPlace) {
