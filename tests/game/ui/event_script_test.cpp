@@ -274,11 +274,15 @@ TEST_F(ScriptEntries, AnEntryIsForThisYearWhileItsMonthIsToComeAndIsMadeOnce) {
         T& cup = AddPractice(10);
         cup.ChangeState(T::STATE_UNFINDED);
         SetDate(0, c.now);
+        apdat.ClearPopupMessages();
         for (int twice = 0; twice < 2; ++twice)
             apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_ENTRY, cup.id_, 7, 9}});
         EXPECT_EQ(std::ranges::count(udat.tournamentEntryList_, TournamentEntry{cup.id_, c.year, 7, 9, 0}), 1)
             << c.now;
         EXPECT_EQ(cup.state_, T::STATE_FINDED) << c.now;
+        ASSERT_EQ(apdat.popupMessages_.Size(), 1) << c.now;
+        EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+                  "<co=0064ff>" + cup.name_ + "</co>にｴﾝﾄﾘｰしました!");
     }
 }
 
