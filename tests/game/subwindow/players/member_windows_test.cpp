@@ -6,6 +6,7 @@
 #include "framework/app/fep_panel.h"
 #include "framework/text/language.h"
 #include "game/state/facilities/dormitory_meal_data.h"
+#include "game/subwindow/players/student_marks.h"
 #include "platform/overlay.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 #include "tests/support/platform/value_scope.h"
@@ -84,6 +85,30 @@ TEST_F(MemberWindows, AveragesThatShareTheirThousandthsAreEqual) {
     }
     SubForm::Sort_playerList(list, SubForm::SORTID_BATTER_BATTINGRATE);
     EXPECT_EQ(list, (Vector<PlayerData*>{members[0], members[1]}));
+}
+
+TEST_F(MemberWindows, EachCareerFigureReadsItsOwnRecord) {
+    using player_kit::Record;
+    PlayerData& student = *members[0];
+    const struct {
+        int record, value;
+    } records[] = {
+        {PlayerData::ALLRECORD_BATTER_BATTINGNUM, 40},     {PlayerData::ALLRECORD_BATTER_HITNUM, 10},
+        {PlayerData::ALLRECORD_BATTER_HOMERUNNUM, 3},      {PlayerData::ALLRECORD_BATTER_GETSCORE, 5},
+        {PlayerData::ALLRECORD_PITCHER_OUTNUM, 29},        {PlayerData::ALLRECORD_PITCHER_ENEMYSCORENUM, 6},
+        {PlayerData::ALLRECORD_PITCHER_WINNUM, 7},         {PlayerData::ALLRECORD_PITCHER_LOSENUM, 2},
+        {PlayerData::ALLRECORD_PITCHER_STRIKE3OUTNUM, 11}, {PlayerData::ALLRECORD_PITCHER_FOURBALLNUM, 4}};
+    for (const auto& r : records) student.Set_allRecord(r.record, r.value);
+    // Innings are whole ones: 29 outs make 9; the earned runs are per nine innings of 27 outs.
+    const struct {
+        Record::Kind kind;
+        float value;
+    } figures[] = {{Record::AVERAGE, 0.25f}, {Record::HOME_RUNS, 3},
+                   {Record::RUNS, 5},        {Record::EARNED_RUNS, 6 * 27 / 29.f},
+                   {Record::WINS, 7},        {Record::LOSSES, 2},
+                   {Record::INNINGS, 9},     {Record::STRIKEOUTS, 11},
+                   {Record::WALKS, 4}};
+    for (const auto& f : figures) EXPECT_FLOAT_EQ(Record::Of(student, f.kind), f.value) << f.kind;
 }
 
 TEST_F(MemberWindows, TheBattingOrderComesBeforeTheBenchBySeniority) {
