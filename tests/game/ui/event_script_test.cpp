@@ -1,17 +1,25 @@
 // Running scripts, their conditions, and the pauses that outlast a save.
+#include <algorithm>
+
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
+#include "framework/graphics/text_layout.h"
+#include "game/shell/form_manager.h"
 #include "game/shell/master_rows.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/extend_data.h"
 #include "game/state/facilities/tenant_data.h"
+#include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/delay_event.h"
 #include "game/ui/rodovovi_form.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/tournament_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -51,6 +59,202 @@ TEST_F(EventScript, ARunAnswersWithTheWindowOfItsLastCommand) {
 
     EXPECT_FALSE(apdat.ExecuteScript(Script{{EventData::SCR_FADEIN}, {EventData::SCR_MONEY, -300}}));
     EXPECT_EQ(Money(), 6700);
+    // Money a script gives or takes is booked as other income and spending.
+    apdat.ExecuteScript(Script{{EventData::SCR_MONEY, 500}});
+    EXPECT_EQ(Money(), 7200);
+    int income = 0, spent = 0;
+    for (const auto& month : UserData::GetInstance().records_) {
+        income += month[UserData::RECORD_ID_ELSE].income;
+        spent += month[UserData::RECORD_ID_ELSE].expense;
+    }
+    EXPECT_EQ(std::pair(income, spent), std::pair(500, 300));
+}
+
+TEST_F(EventScript, EachWindowCommandPushesItsOwnWindowAndAnswersWithItOrNot) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.paramI_[T::PARAMI_ROUND_EVENT] = 2;
+    const int c = cup.id_;
+    const struct {
+        ScriptLine line;
+        int type;  // of the window pushed, -1 for none
+        bool answered;
+        int value1 = 0;
+    } rows[] = {
+        {{EventData::SCR_WAIT, 7}, 10, true},
+        {{EventData::SCR_SUBWINDOW_JOINCLUB_FORMULA}, 90, false},
+        {{EventData::SCR_FADEIN}, 18, true},
+        {{EventData::SCR_FADEOUT, 5}, 17, true, 5},
+        {{EventData::SCR_SUBWINDOW_SEMESTERREPORT_TESTRESULT}, 70, true},
+        {{EventData::SCR_SUBWINDOW_SEMESTERREPORT}, 66, true},
+        {{EventData::SCR_SUBWINDOW_ASSOCIATIONROOM}, 65, true},
+        {{EventData::SCR_SUBWINDOW_SCHEDULE}, 114, true},
+        {{EventData::SCR_SUBWINDOW_TESTRESULT}, -1, false},
+        {{EventData::SCR_SUBWINDOW_SHOP}, 96, true},
+        {{EventData::SCR_SUBWINDOW_SHOP_BUY}, 97, true, 0},
+        {{EventData::SCR_SUBWINDOW_WITHDRAWALCLUB}, 91, true},
+        {{EventData::SCR_SUBWINDOW_CHANGE_MANAGER}, 85, true},
+        {{EventData::SCR_SUBWINDOW_CHANGE_CAPTAIN}, 81, true},
+        {{EventData::SCR_TOURNAMENT_WIN, c}, 5, false},
+        {{EventData::SCR_TOURNAMENT_LOSE, c}, 5, false},
+        {{EventData::SCR_TOURNAMENT_DRAW, c}, 5, false},
+        {{EventData::SCR_SUBWINDOW_REVIEW}, 128, true},
+        {{EventData::SCR_GET_RESEARCHPOINT, 2, 30}, 107, false},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 1, 3, 40}, 107, false},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 0, 3, 40}, 107, false},
+        {{EventData::SCR_GETEVENT_PLAYER, 6, 500, 7}, 107, false},
+        {{EventData::SCR_GETEVENT_ASSOCIATION, 1, 1, 5}, 107, false},
+    };
+    for (const auto& row : rows) {
+        const int before = forms.GetFormsNum();
+        const auto answer = apdat.ExecuteScript(Script{row.line});
+        const auto top = std::dynamic_pointer_cast<SubForm>(forms.GetTopForm());
+        const bool pushed = forms.GetFormsNum() == before + 1;
+        EXPECT_EQ(pushed ? top->type_ : -1, row.type) << row.line[0];
+        EXPECT_EQ(answer != nullptr, row.answered) << row.line[0];
+        if (row.answered) EXPECT_EQ(answer, top) << row.line[0];
+        if (pushed) EXPECT_EQ(top->value1_, row.value1) << row.line[0];
+        if (row.line[0] == EventData::SCR_WAIT) EXPECT_EQ(top->wait_, 7);
+        forms.formStack_.SetSize(before);
+    }
+}
+
+TEST_F(EventScript, TheScenesOfAMatchResultAndOfAPrizeCarryWhatTheCommandGives) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.paramI_[T::PARAMI_ROUND_EVENT] = 2;
+    const auto top = [&] { return std::dynamic_pointer_cast<SubForm>(forms.GetTopForm()); };
+    for (const auto& [code, result] : {std::pair{EventData::SCR_TOURNAMENT_WIN, 0},
+                                       {EventData::SCR_TOURNAMENT_LOSE, 1},
+                                       {EventData::SCR_TOURNAMENT_DRAW, 2}}) {
+        apdat.ExecuteScript(Script{ScriptLine{code, cup.id_}});
+        const SubForm::MatchResult shown = top()->matchResult_;
+        EXPECT_EQ(std::tie(shown.tournamentId, shown.result, shown.round),
+                  std::make_tuple(cup.id_, result, 2))
+            << code;
+    }
+    // Event kinds: 0 handed over, 2 come by; givers: 0 the members, 2 the principal.
+    const struct {
+        ScriptLine line;
+        int eventType, prizeType, value1, value2, charaType;
+    } prizes[] = {
+        {{EventData::SCR_GET_RESEARCHPOINT, 2, 30}, 2, 1, 2, 30, 0},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 1, 3, 40}, 0, 1, 3, 40, 2},
+        {{EventData::SCR_ASSOCIATION_PRESENT, 0, 3, 40}, 0, 0, 3, 0, 2},
+        {{EventData::SCR_GETEVENT_PLAYER, 6, 500, 7}, 2, 6, 500, 0, 0},
+        {{EventData::SCR_GETEVENT_ASSOCIATION, 1, 1, 5}, 2, 1, 1, 5, 2},
+    };
+    for (const auto& p : prizes) {
+        apdat.ExecuteScript(Script{p.line});
+        const SubForm& scene = *top();
+        EXPECT_EQ(std::tie(scene.getObjEventType_, scene.prize_.prizeType, scene.prize_.value1,
+                           scene.prize_.value2, scene.prize_.charaType),
+                  std::tie(p.eventType, p.prizeType, p.value1, p.value2, p.charaType))
+            << p.line[0] << " " << p.line[1];
+    }
+}
+
+TEST_F(EventScript, TheClubsCommandsResetCountsOpenMenusAndQualifyForTournaments) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    // The news names the club.
+    const test::ValueScope<TeamData*> club(TeamData::data_heroTeamData, &AddRow(apdat.teamData_));
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.name_ = "Cup";
+    cup.hold_month_ = {7, 8};
+    UserData& udat = UserData::GetInstance();
+    // A tournament's name may carry the club's area.
+    AddRow(apdat.areaData_);
+    udat.paramI_[UserData::PARAMI_TRAINING_NUM] = 4;
+    udat.paramI_[UserData::PARAMI_ITEMUSE_NUM] = 3;
+
+    apdat.ExecuteScript(Script{{EventData::SCR_RESET_TRAINING_NUM}});
+    EXPECT_EQ(
+        std::pair(udat.paramI_[UserData::PARAMI_TRAINING_NUM], udat.paramI_[UserData::PARAMI_ITEMUSE_NUM]),
+        std::pair(0, 3));
+    apdat.ExecuteScript(Script{{EventData::SCR_RESET_ITEMUSE_NUM}});
+    EXPECT_EQ(udat.paramI_[UserData::PARAMI_ITEMUSE_NUM], 0);
+
+    apdat.ClearPopupMessages();
+    apdat.ExecuteScript(Script{{EventData::SCR_MENU_OPEN, UserData::MENUOPENID_04_SCHOOL_SPONSOR}});
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_04_SCHOOL_SPONSOR));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_04_SCHOOL_SPONSOR, true)) << "with its new mark";
+    EXPECT_EQ(apdat.popupMessages_.Size(), 1) << "and its popup";
+
+    apdat.resSound_ = CountedSounds();
+    apdat.ExecuteScript(Script{{EventData::SCR_BGM_SCHOOL}});
+    EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_BGM_SCHOOL).starts, 1);
+    apdat.newsTitles_ = {"Gazette"};
+    apdat.newsTexts_ = {""};
+    apdat.ExecuteScript(Script{{EventData::SCR_NEWS, 0}});
+    EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_PINGPONG).starts, 1);
+
+    apdat.ClearPopupMessages();
+    apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_JOINABLE1, cup.id_}});
+    EXPECT_EQ(cup.paramI_[T::PARAMI_JOINABLE_NUM], 1);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), "今年度の<co=0064ff>Cup</co>に出場可能です!");
+
+    const auto confirmation = apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_ENTRYCONFIRM, cup.id_}});
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(std::tie(confirmation->type_, confirmation->value1_, confirmation->value2_),
+              std::make_tuple(62, 7, 10));
+    EXPECT_EQ(confirmation->tournamentData_, &cup);
+
+    const auto captaincy = apdat.ExecuteScript(Script{{EventData::SCR_SUBWINDOW_CHANGE_CAPTAIN}});
+    EXPECT_EQ(Require(captaincy).btmStr_, "ｷｬﾌﾟﾃﾝを指名しましょう!");
+}
+
+TEST_F(EventScript, TalksNewsAndANewOpponentShowWhatTheirCommandNames) {
+    FormManager& forms = FormManager::GetInstance();
+    forms.Push(std::make_shared<FormBase>(AppData::FORMID_TITLE));
+    // A talk record: speaker kind, speaker, acting, next record, pages.
+    const test::ValueScope<Vector<std::string>> talks(AppData::talks_,
+                                                      Vector<std::string>{"", "1\t2\t0\t-1\tHello <0>"});
+    const test::ValueScope<Vector<std::string>> strings(EventData::stringTable_,
+                                                        Vector<std::string>{"A<0>", "B"});
+    apdat.newsTitles_ = {"Gazette"};
+    apdat.newsTexts_ = {"<0> wins"};
+    const test::ValueScope<TeamData*> club(TeamData::data_heroTeamData, &AddRow(apdat.teamData_));
+    TeamData& rival = AddRow(apdat.teamData_);
+    rival.name_ = "Minami";
+    T& cup = AddRow(apdat.tournamentData_);
+    cup.matchTeamData_ = {&rival};
+    const auto run = [&](ScriptLine line) {
+        auto window = apdat.ExecuteScript(Script{std::move(line)}, false, std::string("Kita"));
+        Require(window.get());
+        return window;
+    };
+
+    const auto talk = run({EventData::SCR_TALK, 1});
+    EXPECT_EQ(std::tie(talk->type_, talk->humanCharaType_, talk->humanCharaIndex_),
+              std::make_tuple(SubForm::TYPE_TALK, 1, 2));
+    EXPECT_EQ(talk->talkArg_, std::optional<std::string>("Kita"));
+    // Listed entries of the string table stand for the run's own text.
+    EXPECT_EQ(run({EventData::SCR_TALK, 1, 0, 1})->talkArg_, std::optional<std::string>("AKita\tB"));
+    // A school's member speaks, whoever the record names.
+    const auto team = run({EventData::SCR_TALK_TEAM, 1, 4});
+    EXPECT_EQ(std::tie(team->humanCharaType_, team->humanCharaIndex_, team->spProcType_),
+              std::make_tuple(SubForm::TALK_CHARATYPE_TEAM, 4, 0));
+    const auto opponent = run({EventData::SCR_TALK_TOURNAMENT, 1, cup.id_});
+    EXPECT_EQ(std::tie(opponent->humanCharaType_, opponent->humanCharaIndex_),
+              std::make_tuple(SubForm::TALK_CHARATYPE_TEAM, rival.id_));
+
+    const int before = forms.GetFormsNum();
+    const auto news = run({EventData::SCR_NEWS, 0});
+    EXPECT_EQ(std::tie(news->type_, news->text_),
+              std::make_tuple(SubForm::TYPE_NEWS, std::string("Kita wins")));
+    EXPECT_EQ(forms.GetFormsNum(), before + 2) << "the news comes after the word that it is out";
+
+    apdat.ClearPopupMessages();
+    const auto report = run({EventData::SCR_TOURNAMENT_SCHEDULE_ADD, cup.id_, 9});
+    EXPECT_EQ(std::tie(report->type_, report->reportId_, report->value1_),
+              std::make_tuple(SubForm::TYPE_REPORT, SubForm::REPORT_TOURNAMENT_DISCOVER, 9));
+    EXPECT_EQ(report->tournamentData_, &cup);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1) << "a single match is announced by its opponent";
+    EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), "<co=0064ff>Minami</co>と対戦可能になりました!");
 }
 
 TEST_F(EventScript, AMissingArgumentEndsTheRunButKeepsWhatWasDone) {
@@ -59,6 +263,27 @@ TEST_F(EventScript, AMissingArgumentEndsTheRunButKeepsWhatWasDone) {
                            {EventData::SCR_FLAG_ON, 64}};
     EXPECT_THROW(apdat.ExecuteScript(script, true, {}, {7}), ArgumentException);
     EXPECT_EQ(Flags(), 7);
+}
+
+using ScriptEntries = TournamentTest;
+
+TEST_F(ScriptEntries, AnEntryIsForThisYearWhileItsMonthIsToComeAndIsMadeOnce) {
+    // The save counts years from 0 and an entry from 1; a month gone is next year's.
+    const struct { int now, year; } cases[] = {{4, 1}, {9, 2}};
+    for (const auto& c : cases) {
+        T& cup = AddPractice(10);
+        cup.ChangeState(T::STATE_UNFINDED);
+        SetDate(0, c.now);
+        apdat.ClearPopupMessages();
+        for (int twice = 0; twice < 2; ++twice)
+            apdat.ExecuteScript(Script{{EventData::SCR_TOURNAMENT_ENTRY, cup.id_, 7, 9}});
+        EXPECT_EQ(std::ranges::count(udat.tournamentEntryList_, TournamentEntry{cup.id_, c.year, 7, 9, 0}), 1)
+            << c.now;
+        EXPECT_EQ(cup.state_, T::STATE_FINDED) << c.now;
+        ASSERT_EQ(apdat.popupMessages_.Size(), 1) << c.now;
+        EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(),
+                  "<co=0064ff>" + cup.name_ + "</co>にｴﾝﾄﾘｰしました!");
+    }
 }
 
 TEST(DelayedEvent, EveryFieldComesBackFromTheSaveInItsOwnPlace) {

@@ -1,7 +1,12 @@
 // The player list, the cards and the settings that they lead to.
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "framework/app/fep_panel.h"
 #include "framework/text/language.h"
 #include "game/state/facilities/dormitory_meal_data.h"
+#include "game/subwindow/players/student_marks.h"
 #include "platform/overlay.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 #include "tests/support/platform/value_scope.h"
@@ -25,6 +30,85 @@ TEST_F(MemberWindows, SortingExchangesEqualValuesInItsOwnWay) {
         SubForm::Sort_playerList(list, SubForm::SORTID_BATTER_HR);
         for (int i = 0; i < list.Size(); ++i) EXPECT_EQ(list[i]->id_, c.order[i]);
     }
+}
+
+TEST_F(MemberWindows, EachKeySortsByItsOwnValueHighestFirst) {
+    using P = PlayerData;
+    const auto level = [](int index) {
+        return [index](P& student, int v) { student.lvParam_[index][P::LVPARAMIDX2_LV] = v; };
+    };
+    const struct {
+        int key;
+        std::function<void(P&, int)> give;
+    } keys[] = {
+        {SubForm::SORTID_SCHOOLYEAR, [](P& student, int v) { student.paramI_[P::PARAMI_SCHOOLYEAR] = v; }},
+        {SubForm::SORTID_LV_BATTER, level(P::LVPARAMIDX_BATTER)},
+        {SubForm::SORTID_BATTER_BATTINGRATE,
+         [](P& student, int v) {
+             student.Set_allRecord(P::ALLRECORD_BATTER_BATTINGNUM, 100);
+             student.Set_allRecord(P::ALLRECORD_BATTER_HITNUM, v);
+         }},
+        {SubForm::SORTID_BATTER_HR,
+         [](P& student, int v) { student.Set_allRecord(P::ALLRECORD_BATTER_HOMERUNNUM, v); }},
+        {SubForm::SORTID_LV_DE_PITCHER, level(P::LVPARAMIDX_DE_PITCHER)},
+        {SubForm::SORTID_LV_DE_CATCHER, level(P::LVPARAMIDX_DE_CATCHER)},
+        {SubForm::SORTID_LV_DE_INFIELD, level(P::LVPARAMIDX_DE_INFIELD)},
+        {SubForm::SORTID_LV_DE_OUTFIELD, level(P::LVPARAMIDX_DE_OUTFIELD)},
+        {SubForm::SORTID_PHYSICAL,
+         [](P& student, int v) { student.Add_paramStatus(P::PARAM_STATUS_00_STAMINA, 10 * v); }},
+        {SubForm::SORTID_CLEVER,
+         [](P& student, int v) { student.Add_paramStatus(P::PARAM_STATUS_07_CLEVER, 10 * v); }},
+    };
+    // Each key orders the same five members differently, so that a key read as another shows.
+    std::array<int, 5> values = {1, 2, 3, 4, 5};
+    for (const auto& k : keys) {
+        for (int i = 0; i < 11; ++i) std::ranges::next_permutation(values);
+        Vector<PlayerData*> list;
+        for (int i = 0; i < 5; ++i) {
+            list.Add(members[i]);
+            k.give(*members[i], values[i]);
+        }
+        Vector<PlayerData*> expected;
+        for (int v = 5; v >= 1; --v)
+            expected.Add(list[static_cast<int>(std::ranges::find(values, v) - values.begin())]);
+        SubForm::Sort_playerList(list, k.key);
+        EXPECT_EQ(list, expected) << k.key;
+    }
+}
+
+TEST_F(MemberWindows, AveragesThatShareTheirThousandthsAreEqual) {
+    // .2995 and .2999 are both 299 thousandths, so the list keeps them as they came.
+    Vector<PlayerData*> list{members[0], members[1]};
+    for (const auto& [member, hits] : {std::pair{members[0], 2995}, {members[1], 2999}}) {
+        member->Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 10000);
+        member->Set_allRecord(PlayerData::ALLRECORD_BATTER_HITNUM, hits);
+    }
+    SubForm::Sort_playerList(list, SubForm::SORTID_BATTER_BATTINGRATE);
+    EXPECT_EQ(list, (Vector<PlayerData*>{members[0], members[1]}));
+}
+
+TEST_F(MemberWindows, EachCareerFigureReadsItsOwnRecord) {
+    using player_kit::Record;
+    PlayerData& student = *members[0];
+    const struct {
+        int record, value;
+    } records[] = {
+        {PlayerData::ALLRECORD_BATTER_BATTINGNUM, 40},     {PlayerData::ALLRECORD_BATTER_HITNUM, 10},
+        {PlayerData::ALLRECORD_BATTER_HOMERUNNUM, 3},      {PlayerData::ALLRECORD_BATTER_GETSCORE, 5},
+        {PlayerData::ALLRECORD_PITCHER_OUTNUM, 29},        {PlayerData::ALLRECORD_PITCHER_ENEMYSCORENUM, 6},
+        {PlayerData::ALLRECORD_PITCHER_WINNUM, 7},         {PlayerData::ALLRECORD_PITCHER_LOSENUM, 2},
+        {PlayerData::ALLRECORD_PITCHER_STRIKE3OUTNUM, 11}, {PlayerData::ALLRECORD_PITCHER_FOURBALLNUM, 4}};
+    for (const auto& r : records) student.Set_allRecord(r.record, r.value);
+    // Innings are whole ones: 29 outs make 9; the earned runs are per nine innings of 27 outs.
+    const struct {
+        Record::Kind kind;
+        float value;
+    } figures[] = {{Record::AVERAGE, 0.25f}, {Record::HOME_RUNS, 3},
+                   {Record::RUNS, 5},        {Record::EARNED_RUNS, 6 * 27 / 29.f},
+                   {Record::WINS, 7},        {Record::LOSSES, 2},
+                   {Record::INNINGS, 9},     {Record::STRIKEOUTS, 11},
+                   {Record::WALKS, 4}};
+    for (const auto& f : figures) EXPECT_FLOAT_EQ(Record::Of(student, f.kind), f.value) << f.kind;
 }
 
 TEST_F(MemberWindows, TheBattingOrderComesBeforeTheBenchBySeniority) {
