@@ -1167,16 +1167,18 @@ TEST_F(Fielders, AThrownBallIsAwaitedAtTheBaseOnTheSpotOrWhereItPassesNearest) {
     match.ChangeDeffenceStep(Match::DEFFENCESTEP_P10_CATCH);
     Player& first = Fielder(Match::POSITION_1);
     const Vector3D still = Base(0, -300, 0);
+    // The throw passes `wide` beside the target, or over it at `height`, in steps of 50 from 200 short of
+    // it: step 4 goes by the target itself, and step 5 is the first that moves away again.
     const struct {
         int setType;
         float wide, height;
-        int type;
-    } cases[] = {{Ball::SETTYPE_BASE, 10, 0, Player::DEFFENCE_CATCHTYPE_BASE},
-                 {Ball::SETTYPE_BASE, 60, 0, Player::DEFFENCE_CATCHTYPE_BASE_AROUND},
-                 {Ball::SETTYPE_BASE, 0, 30, Player::DEFFENCE_CATCHTYPE_BASE_AROUND},
-                 {Ball::SETTYPE_CHARA, 10, 0, Player::DEFFENCE_CATCHTYPE_CHARA},
-                 {Ball::SETTYPE_CHARA, 60, 0, Player::DEFFENCE_CATCHTYPE_CHARA_AROUND},
-                 {Ball::SETTYPE_CHARA, 0, 30, Player::DEFFENCE_CATCHTYPE_CHARA_AROUND}};
+        int type, nearIndex;
+    } cases[] = {{Ball::SETTYPE_BASE, 10, 0, Player::DEFFENCE_CATCHTYPE_BASE, 4},
+                 {Ball::SETTYPE_BASE, 60, 0, Player::DEFFENCE_CATCHTYPE_BASE_AROUND, 4},
+                 {Ball::SETTYPE_BASE, 0, 30, Player::DEFFENCE_CATCHTYPE_BASE_AROUND, -1},
+                 {Ball::SETTYPE_CHARA, 10, 0, Player::DEFFENCE_CATCHTYPE_CHARA, 4},
+                 {Ball::SETTYPE_CHARA, 60, 0, Player::DEFFENCE_CATCHTYPE_CHARA_AROUND, 4},
+                 {Ball::SETTYPE_CHARA, 0, 30, Player::DEFFENCE_CATCHTYPE_CHARA_AROUND, -1}};
     for (const auto& c : cases) {
         // He stands off his bag; the throw comes along x to the bag or to him.
         first.pos_ = Base(1, 0, 200);
@@ -1189,21 +1191,21 @@ TEST_F(Fielders, AThrownBallIsAwaitedAtTheBaseOnTheSpotOrWhereItPassesNearest) {
         SetPath({target.x_ - 200, c.height, target.z_ + c.wide}, {50, 0, 0}, 10);
         ball->pos_ = still;
         EXPECT_EQ(first.GetDeffenceCatchType(*ball), c.type) << &c - cases;
-        const int nearIndex = first.paramI_[Player::PARAMI_DEFFENCE_CATCH_NEARINDEX];
+        EXPECT_EQ(first.paramI_[Player::PARAMI_DEFFENCE_CATCH_NEARINDEX], c.nearIndex) << &c - cases;
         first.goalPos_ = still;
         first.Proc_instruction_ballCatch();
-        // On the bag's throw he runs to the bag; to his own he stays; else to where it passes, or to the
-        // ball.
+        // On the bag's throw he runs to the bag; to his own he stays; else to where it passes beside the
+        // target, or to the ball when it never comes low.
         const Vector3D goal = c.type == Player::DEFFENCE_CATCHTYPE_BASE    ? Base(1)
                               : c.type == Player::DEFFENCE_CATCHTYPE_CHARA ? still
-                              : nearIndex == -1                            ? still
-                                                                           : ball->movePosData_[nearIndex];
-        EXPECT_EQ(first.goalPos_, goal) << &c - cases;
+                              : c.height > 0                               ? still
+                                             : Vector3D{target.x_, 0, target.z_ + c.wide};
+        EXPECT_NEAR(first.goalPos_.x_, goal.x_, 0.01f) << &c - cases;
+        EXPECT_NEAR(first.goalPos_.z_, goal.z_, 0.01f) << &c - cases;
         if (c.type == Player::DEFFENCE_CATCHTYPE_CHARA) {
             EXPECT_EQ(first.paramI_[Player::PARAMI_SEBCNT], 0);
             EXPECT_EQ(first.paramI_[Player::PARAMI_DIRECT8], 5);
         }
-        if (c.height > 0) EXPECT_EQ(nearIndex, -1);
     }
 }
 
