@@ -671,15 +671,17 @@ TEST_F(Runners, ARunnerCountsHisTimeOnlyToTheBasesAheadOfWhereHeStarted) {
     SetRunners({2});
     Player& runner = RunnerFrom(2);
     runner.runP_[Player::RUNP_BASE_ARRIVE] = 3;
+    // 50 off his bag, running 10 a frame from a standstill: a frame for every 10 to go, the last one part.
+    runner.pos_ = Base(2, 30, 40);
+    runner.moveSpeedAry_ = {10};
     Batting().Update_allRunnerGoTime();
     for (const int base : {Match::BASE_1, Match::BASE_2, Match::BASE_3, Match::BASE_HOME}) {
         const int time = runner.runP_[Player::RUNP_ARRIVETIME_BASE_H + base];
-        if (base == Match::BASE_1) {
-            EXPECT_EQ(time, -1);
-        } else {
-            EXPECT_EQ(time, play::FramesTo(runner, Base(base))) << base;
-        }
+        const Vector3D to = Base(base);
+        const float length = std::hypot(to.x_ - runner.pos_.x_, to.z_ - runner.pos_.z_);
+        EXPECT_EQ(time, base == Match::BASE_1 ? -1 : static_cast<int>(std::ceil(length / 10))) << base;
     }
+    EXPECT_EQ(runner.runP_[Player::RUNP_ARRIVETIME_BASE_H + Match::BASE_2], 5);
 }
 
 TEST_F(Runners, ARunnerDoesNotRunOntoABaseThatTheOneAheadKeeps) {
