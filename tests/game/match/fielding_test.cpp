@@ -976,11 +976,9 @@ TEST_F(Fielders, AFielderWithoutTheBallGoesWhereHisRoleSendsHim) {
         second.pos_ = Base(2);
         second.ChangeSeb(Player::SEB_CHARA_DEFENCE);
         second.paramI_[Player::PARAMI_SEBCNT] = 7;
-        // Facing the ball's shadow, wherever he faced before.
+        // Facing the ball's shadow, wherever he faced before: straight along z shows up and to the right.
         ball->posShadow_ = Base(2, 0, 500);
-        Player& probe = Fielder(Match::POSITION_RIGHT);
-        probe.SetDirectFrom2Pos(Base(2), ball->posShadow_);
-        const int towardTheBall = probe.paramI_[Player::PARAMI_DIRECT8];
+        const int towardTheBall = Player::DIRECT_UP_RIGHT;
         second.ChangeDirect8((towardTheBall + 4) % 8);
         Fielding().OnDeffenceRoleFlag(Match::POSITION_2, roles);
         second.Proc_instruction_deffence();
@@ -1006,11 +1004,9 @@ TEST_F(Fielders, AFielderWithoutTheBallGoesWhereHisRoleSendsHim) {
         ball->pos_ = c.ball;
         Player& fielder = Fielder(c.position);
         fielder.pos_.Add(0, 0, -200);
-        // Otherwise he watches the ball's shadow.
+        // Otherwise he watches the ball's shadow, up x and z alike, which shows to the right.
         ball->posShadow_ = {fielder.pos_.x_ + 300, 0, fielder.pos_.z_ + 300};
-        Player& probe = Fielder(Match::POSITION_PITCHER);
-        probe.SetDirectFrom2Pos(fielder.pos_, ball->posShadow_);
-        const int towardTheBall = probe.paramI_[Player::PARAMI_DIRECT8];
+        const int towardTheBall = Player::DIRECT_RIGHT;
         fielder.ChangeDirect8((towardTheBall + 4) % 8);
         fielder.Proc_instruction_deffence();
         EXPECT_EQ(fielder.goalPos_, c.walksBack ? Team::GetDeffencePositionPos(c.position) : untouched)
@@ -1382,13 +1378,14 @@ TEST_F(ChangeOfSides, EachSideTurnsTowardTheFieldOnItsBenchAndTheManagerWaitsFor
     Map::POSITION_POS[Match::POSITION_RIGHT] = {300, 0, 1775};
     Map::POSITION_POS[Match::POSITION_CATCHER] = {1300, 0, 1775};
     Player& right = *Batting().deffencePlayerAry_[Match::POSITION_RIGHT];
-    right.pos_ = {200, 0, 1775};
-    right.Proc_instruction_ternChange();
-    const int ahead = right.paramI_[Player::PARAMI_DIRECT8];
-    right.pos_ = {297, 0, 1775};
-    right.Proc_instruction_ternChange();
+    // Straight along x shows down and to the right.
+    for (const float x : {200.0f, 297.0f}) {
+        right.ChangeDirect8(Player::DIRECT_UP_LEFT);
+        right.pos_ = {x, 0, 1775};
+        right.Proc_instruction_ternChange();
+        EXPECT_EQ(right.paramI_[Player::PARAMI_DIRECT8], Player::DIRECT_DOWN_RIGHT) << x;
+    }
     EXPECT_EQ(right.pos_, (Vector3D{300, 0, 1775}));
-    EXPECT_EQ(right.paramI_[Player::PARAMI_DIRECT8], ahead);
 
     // The first phase waits only for the batting side's figures on the field, each closer than 5 to his seat.
     const struct {
