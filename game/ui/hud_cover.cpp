@@ -19,6 +19,7 @@ PointF ClearOf(const platform::Rect& panel, std::span<const HudCover> covers) {
             case ClearTo::BELOW: moved.y = c.y + c.height; break;
             case ClearTo::RIGHT: moved.x = c.x + c.width; break;
             case ClearTo::ABOVE: moved.y = c.y - moved.height; break;
+            case ClearTo::LEFT: moved.x = c.x - moved.width; break;
         }
     }
     return {moved.x - panel.x, moved.y - panel.y};

@@ -11,8 +11,9 @@
 namespace game {
 
 /// The way a panel leaves a part of the display that it would run under: below the bars and banners that hang
-/// from the top, right of the menu column at the left edge, above the bar at the foot.
-enum class ClearTo { BELOW, RIGHT, ABOVE };
+/// from the top, right of the menu column at the left edge, above the bar at the foot, left of the view's
+/// right edge.
+enum class ClearTo { BELOW, RIGHT, ABOVE, LEFT };
 
 struct HudCover {
     platform::Rect area;

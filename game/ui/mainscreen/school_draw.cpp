@@ -230,6 +230,17 @@ PointF RodovoviForm::ClearOfHud(const platform::Rect& panel) const {
     std::vector<HudCover> covers;
     for (const auto& [c, way] : hudCovers_)
         covers.push_back({{c.x * toMap, c.y * toMap, c.width * toMap, c.height * toMap}, way});
+    // The view's four edges, as lines without thickness: a panel that runs across one is cut there, so it
+    // moves inside, while one wholly outside the view meets none and stays where it is, unseen. A view not
+    // yet laid out has no edges.
+    const float w = static_cast<float>(GameView::GetInstance().GetGameWidth()) * toMap;
+    const float h = static_cast<float>(GameView::GetInstance().GetGameHeight()) * toMap;
+    if (w > 0 && h > 0) {
+        covers.push_back({{0, 0, 0, h}, ClearTo::RIGHT});
+        covers.push_back({{w, 0, 0, h}, ClearTo::LEFT});
+        covers.push_back({{0, 0, w, 0}, ClearTo::BELOW});
+        covers.push_back({{0, h, w, 0}, ClearTo::ABOVE});
+    }
     return ClearOf(panel, covers);
 }
 

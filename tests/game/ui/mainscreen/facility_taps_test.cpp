@@ -180,8 +180,9 @@ TEST_F(MarkTaps, OnTheSignWhereItCoversTheItemLevelsUp) {
 }
 
 // The display over the map covers the sign's place: the menu column sends it to its right, the bottom bar up
-// above it, each further than the sign's touch box reaches. It is drawn there, and touched there, not at its
-// own place.
+// above it, each by as much as the cover reaches over the sign and the item's room above it, further than the
+// sign's touch box reaches. It is drawn there, and touched there, not at its own place. A view's edge that
+// cuts the sign sends it inside.
 TEST_F(MarkTaps, ASignUnderTheDisplayStandsClearOfItAndIsTouchedThere) {
     TenantData& type = AddType();
     type.paramI_[TenantData::PARAMI_EXP] = type.Get_needLvUpExp();
@@ -198,6 +199,11 @@ TEST_F(MarkTaps, ASignUnderTheDisplayStandsClearOfItAndIsTouchedThere) {
     const auto touchedAt = [&](Point aim) {
         return school.Get_topTouchMark(aim.x, aim.y).kind == SchoolManager::TOUCHMARK_LVUP;
     };
+    const Seb::Bounds sign =
+        Require(apdat.resRodovovi_->GetSeb(RESRODOVOVI_SEB_TENANT_LVUP_MARK)).GetBoundingRect(0);
+    // The sign's box with the item's room above it: the menu column's right edge is 70 right of the sign's
+    // point, the bottom bar's top 40 above it.
+    const Point byColumn{70 - sign.x, 0}, byBar{0, -40 - (sign.y + sign.h)};
     const struct {
         const char* what;
         ClearTo way;
@@ -213,8 +219,7 @@ TEST_F(MarkTaps, ASignUnderTheDisplayStandsClearOfItAndIsTouchedThere) {
         form.CoverMap({own.x + c.cover.x, own.y + c.cover.y, c.cover.width, c.cover.height}, c.way);
         const Point clear = tenant->Get_lvUpMarkClearance();
         EXPECT_EQ(signDrawnAt() - own, clear) << c.what;
-        EXPECT_TRUE(c.way == ClearTo::RIGHT ? clear.x > 64 && clear.y == 0 : clear.x == 0 && clear.y < -26)
-            << c.what << " " << clear.x << "," << clear.y;
+        EXPECT_EQ(clear, c.way == ClearTo::RIGHT ? byColumn : byBar) << c.what;
         EXPECT_FALSE(touchedAt(onSign)) << c.what;
         EXPECT_TRUE(touchedAt(onSign + Point{clear.x, -clear.y})) << c.what;
     }
@@ -223,10 +228,33 @@ TEST_F(MarkTaps, ASignUnderTheDisplayStandsClearOfItAndIsTouchedThere) {
     // hop.
     form.UncoverMap();
     const Point own = signDrawnAt();
-    const int signTop =
-        own.y + Require(apdat.resRodovovi_->GetSeb(RESRODOVOVI_SEB_TENANT_LVUP_MARK)).GetBoundingRect(0).y;
+    const int signTop = own.y + sign.y;
     form.CoverMap({0, 0, 1000, signTop + 3.0f});
     EXPECT_EQ(tenant->Get_lvUpMarkClearance(), (Point{0, 3 + Tenant::TENANTUSE_BONUSITEM_H}));
+
+    // Nothing drawn over the map, the sign's point in the middle of the view's height: the view's right edge
+    // 5 short of the sign's right end, or the view's left edge 5 past the sign's left end.
+    form.UncoverMap();
+    GameView& view = GameView::GetInstance();
+    const float ratio = view.GetScaleRatio();
+    // Device pixels are the view's.
+    view.SetScaleRatio(100);
+    const struct {
+        const char* what;
+        int centerX, viewW;
+        Point clear;
+    } edges[] = {{"the right edge", 120, 120 + sign.x + sign.w - 5, {-5, 0}},
+                 {"the left edge", -5 - sign.x, 240, {5, 0}}};
+    for (const auto& e : edges) {
+        GameCamera::SetDrawCenter(0, 0, 2 * e.centerX, 240);
+        view.SetSize(e.viewW, 240);
+        const Point at = signDrawnAt();
+        EXPECT_EQ(tenant->Get_lvUpMarkClearance(), e.clear) << e.what;
+        view.SetSize(0, 0);
+        EXPECT_EQ(at - signDrawnAt(), e.clear) << e.what;
+    }
+    view.SetScaleRatio(ratio);
+    GameCamera::SetDrawCenter(0, 0, 0, 0);
 }
 
 }  // namespace

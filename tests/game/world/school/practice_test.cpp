@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/text_layout.h"
 #include "game/match/ball.h"
+#include "game/ui/game_view.h"
 #include "game/ui/hud_cover.h"
 #include "game/ui/rodovovi_form.h"
 #include "tests/game/world/school/school_fixture.h"
@@ -199,36 +200,44 @@ protected:
 };
 
 // The display drawn over the map sends the balloon out from under it whole, with its label: the bottom bar
-// up, the menu column to the right; elsewhere it stands over its walker.
+// up, the menu column to the right; the view's edges send it inside; elsewhere it stands over its walker.
 TEST_F(ExperienceBalloon, StandsClearOfTheDisplayOverTheMap) {
     const auto member = AddWalker({3, 3});
     member->Stock_exp(5 * 60);
     member->Start_addExp(1, PlayerData::LVPARAMIDX_DE_INFIELD, 0, 1);
     while (!member->Is_addExpShown()) member->Update_addExp();
     RodovoviForm& form = *apdat.frmRodovovi_;
-    const auto drawn = [&] {
-        Paint([&](Graphics& g) { member->Draw_addExp(g, 100, 150); });
+    const auto drawn = [&](int x) {
+        Paint([&](Graphics& g) { member->Draw_addExp(g, x, 150); });
         return Ink();
     };
-    const Rectangle free = drawn();
+    // The view fills the screen.
+    GameView::GetInstance().SetSize(SIZE, SIZE);
+    const int viewW = GameView::GetInstance().GetGameWidth();
+    ASSERT_EQ(viewW, SIZE);
+    const Rectangle free = drawn(100);
     ASSERT_GT(free.Height(), 0);
     const struct {
         const char* what;
         platform::Rect cover;
         ClearTo way;
+        int shift;
         Point move;
     } cases[] = {
-        {"the bottom bar over its foot", {0, free.bottom - 6.0f, 426, 30}, ClearTo::ABOVE, {0, -6}},
-        {"the menu column over its left end", {0, 0, free.left + 9.0f, 240}, ClearTo::RIGHT, {9, 0}},
-        {"the top bar's strip over its label", {0, 0, 426, free.top + 3.0f}, ClearTo::BELOW, {0, 3}},
-        {"a banner beside it", {free.right + 1.0f, 0, 50, 240}, ClearTo::BELOW, {0, 0}},
+        {"the bottom bar over its foot", {0, free.bottom - 6.0f, 426, 30}, ClearTo::ABOVE, 0, {0, -6}},
+        {"the menu column over its left end", {0, 0, free.left + 9.0f, 240}, ClearTo::RIGHT, 0, {9, 0}},
+        {"the top bar's strip over its label", {0, 0, 426, free.top + 3.0f}, ClearTo::BELOW, 0, {0, 3}},
+        {"a banner beside it", {free.right + 1.0f, 0, 50, 240}, ClearTo::BELOW, 0, {0, 0}},
+        // Nothing registered at either side: the view's own edge cuts it.
+        {"its right end past the view's right edge", {}, ClearTo::BELOW, viewW - free.right + 7, {-7, 0}},
+        {"its left end past the view's left edge", {}, ClearTo::BELOW, -free.left - 5, {5, 0}},
     };
     for (const auto& c : cases) {
         form.UncoverMap();
-        form.CoverMap(c.cover, c.way);
-        const Rectangle ink = drawn();
-        EXPECT_EQ(ink, (Rectangle{free.left + c.move.x, free.top + c.move.y, free.right + c.move.x,
-                                  free.bottom + c.move.y}))
+        if (c.cover.width > 0) form.CoverMap(c.cover, c.way);
+        const Rectangle ink = drawn(100 + c.shift);
+        const Point by = Point{c.shift, 0} + c.move;
+        EXPECT_EQ(ink, (Rectangle{free.left + by.x, free.top + by.y, free.right + by.x, free.bottom + by.y}))
             << c.what;
     }
 }
