@@ -335,8 +335,8 @@ public:
     void CoverMap(Graphics& g, const platform::Rect& area, ClearTo way = ClearTo::BELOW);
     void UncoverMap() { hudCovers_.clear(); }
     /// How far a panel that floats on the map, given in map pixels, moves to keep clear of the display drawn
-    /// over the map in the last repaint, and inside the view if it runs across an edge; in map pixels. The map is drawn before the display, so the panel
-    /// goes by the display as it was one repaint ago.
+    /// over the map in the last repaint, and inside the view if it runs across an edge; in map pixels. The
+    /// map is drawn before the display, so the panel goes by the display as it was one repaint ago.
     PointF ClearOfHud(const platform::Rect& panel) const;
     /// ClearOfHud of the school screen in whole pixels, rounded away from the covers; none without one.
     static Point ClearOfSchoolHud(const platform::Rect& panel);
