@@ -2,9 +2,12 @@
 // buttons may stand over them.
 
 #include <functional>
+
+#include <gmock/gmock.h>
 #include <string>
 #include <vector>
 
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/window_kit.h"
@@ -19,6 +22,7 @@ class Backdrops : public GameTest, public framework::GlScreenTest {
 protected:
     Backdrops() {
         LoadShippedPack(AppData::RSRES_RODOVOVI);
+        LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
         GameView::GetInstance().SetSize(SIZE, SIZE);
         framework::DrawnTexts::SetEnabled(true);
     }
@@ -56,6 +60,38 @@ TEST_F(Backdrops, AVeilOrAPatternOverTheViewPutsWhatWasDrawnBeforeUnderTheWindow
             misfits.push_back(misfit.text.text);
         EXPECT_EQ(misfits, c.misfits) << c.name;
     }
+}
+
+// A bar of the screen below runs across the view under a window: a balloon over the window keeps off the
+// window's whole title bar and the parts of the bar beside the window, not the part that the window hides. A
+// backdrop over the whole view hides all of it.
+TEST_F(Backdrops, AWindowHidesFromBalloonsThePartOfAButtonBelowItAndKeepsThemOffItsTitleBar) {
+    using framework::BalloonRoom;
+    using framework::RectangleF;
+    Paint([&](Graphics& g) { apdat.DrawWindow(g, 160, 100, 0, "Title", 0, true); });
+    const Rectangle window = Ink();
+    ASSERT_GT(window.left, 0);
+    const float barTop = window.top + 30.0f;
+    std::vector<RectangleF> kept;
+    const auto keptOver = [&](const std::function<void(Graphics&)>& over) {
+        Paint([&](Graphics& g) {
+            // Nothing of an earlier repaint is left.
+            BalloonRoom::BeginFrame();
+            BalloonRoom::BeginFrame();
+            BalloonRoom::KeepOff(g, 0, barTop, SIZE, 20);
+            BalloonRoom::BeginLayer();
+            over(g);
+            kept = BalloonRoom::KeptOff();
+        });
+        return kept;
+    };
+    const float left = window.left, right = window.right, top = window.top;
+    EXPECT_THAT(keptOver([&](Graphics& g) { apdat.DrawWindow(g, 160, 100, 0, "Title", 0, true); }),
+                testing::UnorderedElementsAre(RectangleF(left, top, right, top + 19),
+                                              RectangleF(0, barTop, left, barTop + 20),
+                                              RectangleF(right, barTop, SIZE, barTop + 20)));
+    EXPECT_THAT(keptOver([&](Graphics& g) { SubForm::Draw_subWindowBack(g, SubForm::SUBWINDOWBACK_RESULT); }),
+                testing::IsEmpty());
 }
 
 }  // namespace
