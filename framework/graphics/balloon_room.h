@@ -21,6 +21,7 @@ public:
     /// Notes a window, in the coordinates being drawn in, that hides what lies under it in this repaint and
     /// the next. A title or button of a layer below counts only where no window of a layer over it covers it:
     /// what is covered cannot be seen, and a balloon need not keep off it.
+    /// A translucent veil over the view is no window: what lies under it still shows, and is still kept off.
     static void Cover(Graphics& g, float x, float y, float width, float height);
     /// What is drawn from here on in this repaint lies over what was drawn before, as a window over the
     /// screen it opened on. A balloon of a layer below goes under the titles and buttons of this one, as

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/canvas.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/window_kit.h"
@@ -75,6 +76,7 @@ void VerticalMenu::Draw(Graphics& g) {
     // The plates stand over what is drawn below them as a window does.
     framework::DrawnTexts::AddFrame(g, 0, top + 2, PLATE_WIDTH, menus_.Size() * Pitch(),
                                     framework::DrawnFrame::WINDOW);
+    framework::BalloonRoom::Cover(g, 0, top + 2, PLATE_WIDTH, menus_.Size() * Pitch());
     for (int i = 0; i < menus_.Size(); ++i) {
         const int y = top + 15 + i * Pitch();
         DrawEntry(g, i, y);

@@ -10,6 +10,7 @@
 #include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/vertical_menu.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/game_view.h"
 #include "tests/support/framework/gl_screen.h"
@@ -92,6 +93,31 @@ TEST_F(Backdrops, AWindowHidesFromBalloonsThePartOfAButtonBelowItAndKeepsThemOff
                                               RectangleF(right, barTop, SIZE, barTop + 20)));
     EXPECT_THAT(keptOver([&](Graphics& g) { SubForm::Draw_subWindowBack(g, SubForm::SUBWINDOWBACK_RESULT); }),
                 testing::IsEmpty());
+}
+
+// The plates of a menu column stand over the screen below as a window does: the bar of the screen below is
+// kept off only right of them.
+TEST_F(Backdrops, AMenuColumnHidesFromBalloonsThePartOfAButtonBelowIt) {
+    using framework::BalloonRoom;
+    struct TwoPlates : VerticalMenu {
+        explicit TwoPlates(SubForm& form) : VerticalMenu(form) {
+            AddMenu(0);
+            AddMenu(1);
+        }
+    };
+    SubForm window;
+    TwoPlates menu(window);
+    // The column stands at the top of the view, from 2 down to 60, 85 wide.
+    std::vector<framework::RectangleF> kept;
+    Paint([&](Graphics& g) {
+        BalloonRoom::BeginFrame();
+        BalloonRoom::BeginFrame();
+        BalloonRoom::KeepOff(g, 0, 20, SIZE, 20);
+        BalloonRoom::BeginLayer();
+        menu.Draw(g);
+        kept = BalloonRoom::KeptOff();
+    });
+    EXPECT_THAT(kept, testing::ElementsAre(framework::RectangleF(85, 20, SIZE, 40)));
 }
 
 }  // namespace
