@@ -24,6 +24,8 @@ protected:
     Backdrops() {
         LoadShippedPack(AppData::RSRES_RODOVOVI);
         LoadShippedPack(AppData::RSRES_RODOVOVI_COM);
+        // The view is the screen at one game pixel a pixel, whatever an earlier test left.
+        GameView::GetInstance().SetScaleRatio(100);
         GameView::GetInstance().SetSize(SIZE, SIZE);
         framework::DrawnTexts::SetEnabled(true);
     }
