@@ -1,4 +1,5 @@
 // Numbers, meters, frames and the scene, judged by the pixels that the shipped pictures leave.
+#include <array>
 #include <set>
 
 #include "framework/base/j_system.h"
@@ -312,6 +313,92 @@ TEST_F(Widgets, AMeterFillsInProportionAndNeverBeyondItsEnds) {
         }
         EXPECT_EQ(std::ssize(columns), c.size.x) << "style " << c.type << " at " << c.value;
         EXPECT_EQ(std::ssize(rows), c.size.y) << "style " << c.type << " at " << c.value;
+    }
+}
+
+// Each style, by where its fill lies over its empty frame (from the origin) and, for the plain ones, its
+// colour.
+TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {
+    constexpr int X = 5, Y = 5, PICTURE = -1, NOT_ORANGE = -2, ORANGE = 0xFFA000;
+    using Box = std::array<int, 4>;  // left, top, width, height
+    // The cheer gauge is full at the club's most points: 100 at the first sports level.
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    const struct {
+        int type, value;
+        Box fill;
+        int rgb;
+    } cases[] = {{UserData::METERTYPE_PLAYERSTATUS, 50, {2, 2, 15, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYERSTATUS2, 100, {3, 3, 37, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYERSTATUS2_SHORT, 100, {3, 3, 29, 6}, PICTURE},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 50, {2, 15, 10, 10}, PICTURE},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 35, {2, 18, 10, 7}, ORANGE},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 36, {2, 18, 10, 7}, NOT_ORANGE},
+                 {UserData::METERTYPE_PHYSICAL_MINI, 50, {2, 8, 6, 5}, PICTURE},
+                 {UserData::METERTYPE_PHYSICAL_MINI, 35, {2, 10, 6, 3}, ORANGE},
+                 {UserData::METERTYPE_PHYSICAL_MINI, 36, {2, 10, 6, 3}, NOT_ORANGE},
+                 {UserData::METERTYPE_PLAYERPARAM_RED, 50, {1, 1, 10, 4}, PICTURE},
+                 {UserData::METERTYPE_PLAYERPARAM_BLUE, 50, {1, 1, 10, 4}, PICTURE},
+                 {UserData::METERTYPE_PLAYER_TRAINING, 50, {1, 1, 24, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 50, {1, 1, 20, 6}, PICTURE},
+                 {UserData::METERTYPE_DORMITORY_BLUE, 3, {1, 1, 17, 5}, PICTURE},
+                 {UserData::METERTYPE_DORMITORY_YELLOW, 3, {1, 1, 17, 5}, PICTURE},
+                 {UserData::METERTYPE_ENERGY, 50, {1, 1, 17, 4}, PICTURE},
+                 {UserData::METERTYPE_ASSISTBAR, 500, {1, 1, 82, 11}, PICTURE},
+                 {UserData::METERTYPE_STATUSPOSITION_LV, 50, {1, 1, 21, 2}, 0x5CFF07},
+                 {UserData::METERTYPE_ASSIST, 50, {12, 3, 10, 5}, PICTURE},
+                 {UserData::METERTYPE_ASSIST, 100, {12, 3, 22, 5}, PICTURE},
+                 {UserData::METERTYPE_ASSIST_NONMEGAPHONE, 50, {7, 3, 10, 5}, PICTURE},
+                 {UserData::METERTYPE_ASSIST_NONMEGAPHONE, 100, {7, 3, 22, 10}, PICTURE},
+                 {UserData::METERTYPE_TRAINING_LV, 50, {1, 1, 8, 1}, 0x00FFFF},
+                 {UserData::METERTYPE_TRAINING_UP, 5, {0, 0, 19, 11}, PICTURE},
+                 {UserData::METERTYPE_SCHOOLACTIVITY, 50, {2, 2, 58, 5}, PICTURE},
+                 {UserData::METERTYPE_SPONSOR_LV, 50, {0, 0, 14, 1}, 0x0278FF},
+                 {UserData::METERTYPE_STUDY, 50, {2, 2, 12, 3}, PICTURE},
+                 {UserData::METERTYPE_STUDY_RED, 50, {2, 2, 12, 3}, 0xFF9102},
+                 {UserData::METERTYPE_STUDY_LONG, 50, {2, 2, 25, 3}, PICTURE},
+                 {UserData::METERTYPE_SCHOOL_GETEXP, 50, {2, 2, 12, 3}, PICTURE},
+                 {UserData::METERTYPE_SCHOOL_POINT, 50, {2, 2, 9, 2}, PICTURE}};
+    for (const auto& c : cases) {
+        const auto empty = Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, 0); });
+        const auto filled = Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, c.value); });
+        int left = SIZE, top = SIZE, right = 0, bottom = 0;
+        for (int i = 0; i < std::ssize(empty); ++i) {
+            if (empty[i] == filled[i]) continue;
+            left = std::min(left, i % SIZE), right = std::max(right, i % SIZE + 1);
+            top = std::min(top, i / SIZE), bottom = std::max(bottom, i / SIZE + 1);
+        }
+        EXPECT_EQ((Box{left - X, top - Y, right - left, bottom - top}), c.fill)
+            << "style " << c.type << " at " << c.value;
+        if (c.rgb >= 0) {
+            EXPECT_TRUE(Shows(X + c.fill[0], Y + c.fill[1], c.rgb)) << "style " << c.type;
+        }
+        if (c.rgb == NOT_ORANGE) {
+            EXPECT_FALSE(Shows(X + c.fill[0], Y + c.fill[1], ORANGE)) << "style " << c.type;
+        }
+        // The red study meter's lowest row is darker.
+        if (c.type == UserData::METERTYPE_STUDY_RED) {
+            EXPECT_TRUE(Shows(X + 2, Y + 4, 0xC16F02));
+        }
+    }
+}
+
+// The two colours of a pair of styles, and the rows of the styles that take one, are each their own picture.
+TEST_F(Widgets, MeterRowsAndPairedStylesDrawApart) {
+    const struct {
+        int type, row, otherType, otherRow;
+    } cases[] = {{UserData::METERTYPE_PLAYERPARAM_RED, 0, UserData::METERTYPE_PLAYERPARAM_BLUE, 0},
+                 {UserData::METERTYPE_DORMITORY_BLUE, 0, UserData::METERTYPE_DORMITORY_YELLOW, 0},
+                 {UserData::METERTYPE_PLAYERSTATUS2, 0, UserData::METERTYPE_PLAYERSTATUS2, 1},
+                 {UserData::METERTYPE_PLAYERSTATUS2_SHORT, 0, UserData::METERTYPE_PLAYERSTATUS2_SHORT, 1},
+                 {UserData::METERTYPE_PLAYER_TRAINING, 0, UserData::METERTYPE_PLAYER_TRAINING, 1},
+                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 0, UserData::METERTYPE_PLAYER_TRAINING_SHORT, 1},
+                 {UserData::METERTYPE_SCHOOL_GETEXP, 0, UserData::METERTYPE_SCHOOL_GETEXP, 1},
+                 {UserData::METERTYPE_SCHOOL_POINT, 0, UserData::METERTYPE_SCHOOL_POINT, 1}};
+    for (const auto& c : cases) {
+        const auto one = Pixels([&](Graphics& g) { UserData::Draw_meter(g, 5, 5, c.type, 50, c.row); });
+        const auto other =
+            Pixels([&](Graphics& g) { UserData::Draw_meter(g, 5, 5, c.otherType, 50, c.otherRow); });
+        EXPECT_NE(one, other) << "style " << c.type << " row " << c.row;
     }
 }
 
