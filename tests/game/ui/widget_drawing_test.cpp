@@ -323,11 +323,12 @@ TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {
     using Box = std::array<int, 4>;  // left, top, width, height
     // The cheer gauge is full at the club's most points: 100 at the first sports level.
     for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    // Most are drawn at 99, where a fill one pixel longer or shorter than its own would show.
     const struct {
         int type, value;
         Box frame, fill;
         int rgb;
-    } cases[] = {{UserData::METERTYPE_PLAYERSTATUS, 50, {0, 0, 34, 10}, {2, 2, 15, 6}, PICTURE},
+    } cases[] = {{UserData::METERTYPE_PLAYERSTATUS, 99, {0, 0, 34, 10}, {2, 2, 29, 6}, PICTURE},
                  {UserData::METERTYPE_PLAYERSTATUS2, 100, {0, 0, 44, 12}, {3, 3, 37, 6}, PICTURE},
                  {UserData::METERTYPE_PLAYERSTATUS2_SHORT, 100, {0, 0, 35, 12}, {3, 3, 29, 6}, PICTURE},
                  {UserData::METERTYPE_PITCHERPHYSICAL, 50, {0, 0, 14, 27}, {2, 15, 10, 10}, PICTURE},
@@ -336,28 +337,28 @@ TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {
                  {UserData::METERTYPE_PHYSICAL_MINI, 50, {0, 0, 10, 15}, {2, 8, 6, 5}, PICTURE},
                  {UserData::METERTYPE_PHYSICAL_MINI, 35, {0, 0, 10, 15}, {2, 10, 6, 3}, ORANGE},
                  {UserData::METERTYPE_PHYSICAL_MINI, 36, {0, 0, 10, 15}, {2, 10, 6, 3}, NOT_ORANGE},
-                 {UserData::METERTYPE_PLAYERPARAM_RED, 50, {0, 0, 23, 6}, {1, 1, 10, 4}, PICTURE},
-                 {UserData::METERTYPE_PLAYERPARAM_BLUE, 50, {0, 0, 23, 6}, {1, 1, 10, 4}, PICTURE},
-                 {UserData::METERTYPE_PLAYER_TRAINING, 50, {0, 0, 50, 8}, {1, 1, 24, 6}, PICTURE},
-                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 50, {0, 0, 41, 8}, {1, 1, 20, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYERPARAM_RED, 99, {0, 0, 23, 6}, {1, 1, 20, 4}, PICTURE},
+                 {UserData::METERTYPE_PLAYERPARAM_BLUE, 99, {0, 0, 23, 6}, {1, 1, 20, 4}, PICTURE},
+                 {UserData::METERTYPE_PLAYER_TRAINING, 99, {0, 0, 50, 8}, {1, 1, 47, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 99, {0, 0, 41, 8}, {1, 1, 38, 6}, PICTURE},
                  {UserData::METERTYPE_DORMITORY_BLUE, 3, {0, 0, 31, 7}, {1, 1, 17, 5}, PICTURE},
                  {UserData::METERTYPE_DORMITORY_YELLOW, 3, {0, 0, 31, 7}, {1, 1, 17, 5}, PICTURE},
-                 {UserData::METERTYPE_ENERGY, 50, {0, 0, 38, 7}, {1, 1, 17, 4}, PICTURE},
-                 {UserData::METERTYPE_ASSISTBAR, 500, {0, 0, 166, 13}, {1, 1, 82, 11}, PICTURE},
-                 {UserData::METERTYPE_STATUSPOSITION_LV, 50, {0, 0, 44, 4}, {1, 1, 21, 2}, 0x5CFF07},
+                 {UserData::METERTYPE_ENERGY, 99, {0, 0, 38, 7}, {1, 1, 34, 4}, PICTURE},
+                 {UserData::METERTYPE_ASSISTBAR, 999, {0, 0, 166, 13}, {1, 1, 163, 11}, PICTURE},
+                 {UserData::METERTYPE_STATUSPOSITION_LV, 99, {0, 0, 44, 4}, {1, 1, 41, 2}, 0x5CFF07},
                  {UserData::METERTYPE_ASSIST, 50, {0, 0, 36, 10}, {12, 3, 10, 5}, PICTURE},
                  {UserData::METERTYPE_ASSIST, 100, {0, 0, 36, 10}, {12, 3, 22, 5}, PICTURE},
-                 {UserData::METERTYPE_ASSIST_NONMEGAPHONE, 50, {5, 1, 26, 9}, {7, 3, 10, 5}, PICTURE},
+                 {UserData::METERTYPE_ASSIST_NONMEGAPHONE, 98, {5, 1, 26, 9}, {7, 3, 20, 5}, PICTURE},
                  {UserData::METERTYPE_ASSIST_NONMEGAPHONE, 100, {5, 1, 26, 9}, {7, 3, 22, 10}, PICTURE},
-                 {UserData::METERTYPE_TRAINING_LV, 50, {1, 1, 17, 1}, {1, 1, 8, 1}, 0x00FFFF},
+                 {UserData::METERTYPE_TRAINING_LV, 99, {1, 1, 17, 1}, {1, 1, 16, 1}, 0x00FFFF},
                  {UserData::METERTYPE_TRAINING_UP, 5, {0, 0, 19, 11}, {0, 0, 19, 11}, PICTURE},
-                 {UserData::METERTYPE_SCHOOLACTIVITY, 50, {0, 0, 120, 9}, {2, 2, 58, 5}, PICTURE},
-                 {UserData::METERTYPE_SPONSOR_LV, 50, {0, 0, 0, 0}, {0, 0, 14, 1}, 0x0278FF},
-                 {UserData::METERTYPE_STUDY, 50, {0, 0, 29, 7}, {2, 2, 12, 3}, PICTURE},
-                 {UserData::METERTYPE_STUDY_RED, 50, {0, 0, 29, 7}, {2, 2, 12, 3}, 0xFF9102},
-                 {UserData::METERTYPE_STUDY_LONG, 50, {0, 0, 54, 7}, {2, 2, 25, 3}, PICTURE},
-                 {UserData::METERTYPE_SCHOOL_GETEXP, 50, {0, 0, 29, 7}, {2, 2, 12, 3}, PICTURE},
-                 {UserData::METERTYPE_SCHOOL_POINT, 50, {0, 0, 21, 6}, {2, 2, 9, 2}, PICTURE}};
+                 {UserData::METERTYPE_SCHOOLACTIVITY, 99, {0, 0, 120, 9}, {2, 2, 114, 5}, PICTURE},
+                 {UserData::METERTYPE_SPONSOR_LV, 99, {0, 0, 0, 0}, {0, 0, 27, 1}, 0x0278FF},
+                 {UserData::METERTYPE_STUDY, 99, {0, 0, 29, 7}, {2, 2, 24, 3}, PICTURE},
+                 {UserData::METERTYPE_STUDY_RED, 99, {0, 0, 29, 7}, {2, 2, 24, 3}, 0xFF9102},
+                 {UserData::METERTYPE_STUDY_LONG, 99, {0, 0, 54, 7}, {2, 2, 49, 3}, PICTURE},
+                 {UserData::METERTYPE_SCHOOL_GETEXP, 99, {0, 0, 29, 7}, {2, 2, 24, 3}, PICTURE},
+                 {UserData::METERTYPE_SCHOOL_POINT, 99, {0, 0, 21, 6}, {2, 2, 17, 2}, PICTURE}};
     for (const auto& c : cases) {
         const auto empty = Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, 0); });
         const Rectangle frame = Ink();
