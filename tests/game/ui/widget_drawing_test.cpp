@@ -9,6 +9,7 @@
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
+#include "game/ui/main_pack.h"
 #include "game/ui/touch_effect_manager.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
@@ -385,6 +386,45 @@ TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {
         if (c.type == UserData::METERTYPE_STUDY_RED) {
             EXPECT_TRUE(Shows(X + 2, Y + 4, 0xC16F02));
         }
+    }
+}
+
+// The styles that cut their frame and fill from one picture show exactly the parts that are theirs: the frame
+// from the picture's corner and, set in by the rim, the fill's share of its strip.
+TEST_F(Widgets, AFramedMeterShowsItsOwnPartsOfItsPicture) {
+    constexpr int X = 5, Y = 5;
+    const struct {
+        int type, value, image;
+        Point frame;
+        AppData::Slice fill;
+        int rim;
+    } cases[] = {
+        {UserData::METERTYPE_PLAYERSTATUS, 99, RESRODOVOVI_IMG_METER_STATUS, {34, 10}, {2, 10, 29, 6}, 2},
+        {UserData::METERTYPE_PLAYERPARAM_RED,
+         99,
+         RESRODOVOVI_IMG_METER_PARAM_MINI,
+         {23, 6},
+         {1, 6, 20, 4},
+         1},
+        {UserData::METERTYPE_PLAYERPARAM_BLUE,
+         99,
+         RESRODOVOVI_IMG_METER_PARAM_MINI,
+         {23, 6},
+         {1, 10, 20, 4},
+         1},
+        {UserData::METERTYPE_ENERGY, 99, RESRODOVOVI_IMG_METER_ENERGY, {38, 7}, {1, 7, 34, 4}, 1},
+        {UserData::METERTYPE_ASSISTBAR, 999, RESRODOVOVI_IMG_METER_ASSISTBAR, {166, 13}, {1, 13, 163, 11}, 1},
+        {UserData::METERTYPE_SCHOOLACTIVITY, 99, RESRODOVOVI_IMG_METER_ACTIVITY, {120, 9}, {0, 9, 114, 5}, 2},
+        {UserData::METERTYPE_STUDY, 99, RESRODOVOVI_IMG_METER_STUDY, {29, 7}, {0, 7, 24, 3}, 2},
+        {UserData::METERTYPE_SCHOOL_POINT, 99, RESRODOVOVI_IMG_METER_SCHOOL_POINT, {21, 6}, {1, 6, 17, 2}, 2},
+    };
+    for (const auto& c : cases) {
+        const auto drawn = Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, c.value); });
+        const auto expected = Pixels([&](Graphics& g) {
+            g.DrawImage(MainImage(c.image), X, Y, 0, 0, c.frame.x, c.frame.y);
+            g.DrawImage(MainImage(c.image), X + c.rim, Y + c.rim, c.fill.sx, c.fill.sy, c.fill.sw, c.fill.sh);
+        });
+        EXPECT_EQ(drawn, expected) << "style " << c.type;
     }
 }
 
