@@ -878,6 +878,28 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
     EXPECT_EQ(leader.v_, Vector3D{});
 }
 
+// Out of the box the batter runs on through each turn of his path and stops only at its end, on first.
+TEST_F(Runners, TheBatterRunsThroughTheTurnsOfHisPathAndStopsOnlyAtItsEnd) {
+    constexpr int LAST = decltype(Map::RUNNER_MOVEPOINT_POS)::Size() - 1;
+    for (int point = 0; point <= LAST; ++point) {
+        SetRunners({BOX});
+        Player& batter = Batter();
+        PlayerData& student = *batter.GetPlayerData();
+        student.flag_ &= ~PlayerData::FLAG_LEFTHAND_PLAYER;
+        batter.SetRunningNextBase(Match::BASE_1, Match::BASE_HOME, play::WHOLE_WAY);
+        batter.runP_[Player::RUNP_MOVEPOINTINDEX] = point;
+        // Within reach of the turn, standing, and not yet past it.
+        const Vector3D turn = Map::RUNNER_MOVEPOINT_POS[point];
+        const Vector3D near = {turn.x_ + 1, 0, turn.z_ + 1};
+        batter.pos_ = near;
+        batter.v_ = {};
+        match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+        batter.Proc_instruction_runner();
+        EXPECT_EQ(batter.goalPos_, turn) << point;
+        EXPECT_EQ(batter.pos_, point == LAST ? turn : near) << point;
+    }
+}
+
 TEST_F(Runners, ProgressCountsFromHomeAndAStandingRunnerIsCountedEveryTenFrames) {
     // {base reached, hundredths of the way to the next, all the way round}
     const struct {

@@ -1,4 +1,5 @@
 // Numbers, meters, frames and the scene, judged by the pixels that the shipped pictures leave.
+#include <array>
 #include <set>
 
 #include "framework/base/j_system.h"
@@ -8,6 +9,7 @@
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
+#include "game/ui/main_pack.h"
 #include "game/ui/touch_effect_manager.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
@@ -312,6 +314,137 @@ TEST_F(Widgets, AMeterFillsInProportionAndNeverBeyondItsEnds) {
         }
         EXPECT_EQ(std::ssize(columns), c.size.x) << "style " << c.type << " at " << c.value;
         EXPECT_EQ(std::ssize(rows), c.size.y) << "style " << c.type << " at " << c.value;
+    }
+}
+
+// Each style, by where its empty frame and its fill lie (from the origin) and, for the plain fills, their
+// colour.
+TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {
+    constexpr int X = 5, Y = 5, PICTURE = -1, NOT_ORANGE = -2, ORANGE = 0xFFA000;
+    using Box = std::array<int, 4>;  // left, top, width, height
+    // The cheer gauge is full at the club's most points: 100 at the first sports level.
+    for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+    // Most are drawn at 99, where a fill one pixel longer or shorter than its own would show.
+    const struct {
+        int type, value;
+        Box frame, fill;
+        int rgb;
+    } cases[] = {{UserData::METERTYPE_PLAYERSTATUS, 99, {0, 0, 34, 10}, {2, 2, 29, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYERSTATUS2, 100, {0, 0, 44, 12}, {3, 3, 37, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYERSTATUS2_SHORT, 100, {0, 0, 35, 12}, {3, 3, 29, 6}, PICTURE},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 50, {0, 0, 14, 27}, {2, 15, 10, 10}, PICTURE},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 35, {0, 0, 14, 27}, {2, 18, 10, 7}, ORANGE},
+                 {UserData::METERTYPE_PITCHERPHYSICAL, 36, {0, 0, 14, 27}, {2, 18, 10, 7}, NOT_ORANGE},
+                 {UserData::METERTYPE_PHYSICAL_MINI, 50, {0, 0, 10, 15}, {2, 8, 6, 5}, PICTURE},
+                 {UserData::METERTYPE_PHYSICAL_MINI, 35, {0, 0, 10, 15}, {2, 10, 6, 3}, ORANGE},
+                 {UserData::METERTYPE_PHYSICAL_MINI, 36, {0, 0, 10, 15}, {2, 10, 6, 3}, NOT_ORANGE},
+                 {UserData::METERTYPE_PLAYERPARAM_RED, 99, {0, 0, 23, 6}, {1, 1, 20, 4}, PICTURE},
+                 {UserData::METERTYPE_PLAYERPARAM_BLUE, 99, {0, 0, 23, 6}, {1, 1, 20, 4}, PICTURE},
+                 {UserData::METERTYPE_PLAYER_TRAINING, 99, {0, 0, 50, 8}, {1, 1, 47, 6}, PICTURE},
+                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 99, {0, 0, 41, 8}, {1, 1, 38, 6}, PICTURE},
+                 {UserData::METERTYPE_DORMITORY_BLUE, 3, {0, 0, 31, 7}, {1, 1, 17, 5}, PICTURE},
+                 {UserData::METERTYPE_DORMITORY_YELLOW, 3, {0, 0, 31, 7}, {1, 1, 17, 5}, PICTURE},
+                 {UserData::METERTYPE_ENERGY, 99, {0, 0, 38, 7}, {1, 1, 34, 4}, PICTURE},
+                 {UserData::METERTYPE_ASSISTBAR, 999, {0, 0, 166, 13}, {1, 1, 163, 11}, PICTURE},
+                 {UserData::METERTYPE_STATUSPOSITION_LV, 99, {0, 0, 44, 4}, {1, 1, 41, 2}, 0x5CFF07},
+                 {UserData::METERTYPE_ASSIST, 50, {0, 0, 36, 10}, {12, 3, 10, 5}, PICTURE},
+                 {UserData::METERTYPE_ASSIST, 100, {0, 0, 36, 10}, {12, 3, 22, 5}, PICTURE},
+                 {UserData::METERTYPE_ASSIST_NONMEGAPHONE, 98, {5, 1, 26, 9}, {7, 3, 20, 5}, PICTURE},
+                 {UserData::METERTYPE_ASSIST_NONMEGAPHONE, 100, {5, 1, 26, 9}, {7, 3, 22, 10}, PICTURE},
+                 {UserData::METERTYPE_TRAINING_LV, 99, {1, 1, 17, 1}, {1, 1, 16, 1}, 0x00FFFF},
+                 {UserData::METERTYPE_TRAINING_UP, 5, {0, 0, 19, 11}, {0, 0, 19, 11}, PICTURE},
+                 {UserData::METERTYPE_SCHOOLACTIVITY, 99, {0, 0, 120, 9}, {2, 2, 114, 5}, PICTURE},
+                 {UserData::METERTYPE_SPONSOR_LV, 99, {0, 0, 0, 0}, {0, 0, 27, 1}, 0x0278FF},
+                 {UserData::METERTYPE_STUDY, 99, {0, 0, 29, 7}, {2, 2, 24, 3}, PICTURE},
+                 {UserData::METERTYPE_STUDY_RED, 99, {0, 0, 29, 7}, {2, 2, 24, 3}, 0xFF9102},
+                 {UserData::METERTYPE_STUDY_LONG, 99, {0, 0, 54, 7}, {2, 2, 49, 3}, PICTURE},
+                 {UserData::METERTYPE_SCHOOL_GETEXP, 99, {0, 0, 29, 7}, {2, 2, 24, 3}, PICTURE},
+                 {UserData::METERTYPE_SCHOOL_POINT, 99, {0, 0, 21, 6}, {2, 2, 17, 2}, PICTURE}};
+    for (const auto& c : cases) {
+        const auto empty = Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, 0); });
+        const Rectangle frame = Ink();
+        // A black outline does not show on the black screen.
+        const Box frameBox =
+            frame.Width() > 0 ? Box{frame.left - X, frame.top - Y, frame.Width(), frame.Height()} : Box{};
+        EXPECT_EQ(frameBox, c.frame) << "style " << c.type;
+        const auto filled = Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, c.value); });
+        int left = SIZE, top = SIZE, right = 0, bottom = 0;
+        for (int i = 0; i < std::ssize(empty); ++i) {
+            if (empty[i] == filled[i]) continue;
+            left = std::min(left, i % SIZE), right = std::max(right, i % SIZE + 1);
+            top = std::min(top, i / SIZE), bottom = std::max(bottom, i / SIZE + 1);
+        }
+        EXPECT_EQ((Box{left - X, top - Y, right - left, bottom - top}), c.fill)
+            << "style " << c.type << " at " << c.value;
+        if (c.rgb >= 0) {
+            EXPECT_TRUE(Shows(X + c.fill[0], Y + c.fill[1], c.rgb)) << "style " << c.type;
+        }
+        if (c.rgb == NOT_ORANGE) {
+            EXPECT_FALSE(Shows(X + c.fill[0], Y + c.fill[1], ORANGE)) << "style " << c.type;
+        }
+        // The red study meter's lowest row is darker.
+        if (c.type == UserData::METERTYPE_STUDY_RED) {
+            EXPECT_TRUE(Shows(X + 2, Y + 4, 0xC16F02));
+        }
+    }
+}
+
+// The styles that cut their frame and fill from one picture show exactly the parts that are theirs: the frame
+// from the picture's corner and, set in by the rim, the fill's share of its strip.
+TEST_F(Widgets, AFramedMeterShowsItsOwnPartsOfItsPicture) {
+    constexpr int X = 5, Y = 5;
+    const struct {
+        int type, value, image;
+        Point frame;
+        AppData::Slice fill;
+        int rim;
+    } cases[] = {
+        {UserData::METERTYPE_PLAYERSTATUS, 99, RESRODOVOVI_IMG_METER_STATUS, {34, 10}, {2, 10, 29, 6}, 2},
+        {UserData::METERTYPE_PLAYERPARAM_RED,
+         99,
+         RESRODOVOVI_IMG_METER_PARAM_MINI,
+         {23, 6},
+         {1, 6, 20, 4},
+         1},
+        {UserData::METERTYPE_PLAYERPARAM_BLUE,
+         99,
+         RESRODOVOVI_IMG_METER_PARAM_MINI,
+         {23, 6},
+         {1, 10, 20, 4},
+         1},
+        {UserData::METERTYPE_ENERGY, 99, RESRODOVOVI_IMG_METER_ENERGY, {38, 7}, {1, 7, 34, 4}, 1},
+        {UserData::METERTYPE_ASSISTBAR, 999, RESRODOVOVI_IMG_METER_ASSISTBAR, {166, 13}, {1, 13, 163, 11}, 1},
+        {UserData::METERTYPE_SCHOOLACTIVITY, 99, RESRODOVOVI_IMG_METER_ACTIVITY, {120, 9}, {0, 9, 114, 5}, 2},
+        {UserData::METERTYPE_STUDY, 99, RESRODOVOVI_IMG_METER_STUDY, {29, 7}, {0, 7, 24, 3}, 2},
+        {UserData::METERTYPE_SCHOOL_POINT, 99, RESRODOVOVI_IMG_METER_SCHOOL_POINT, {21, 6}, {1, 6, 17, 2}, 2},
+    };
+    for (const auto& c : cases) {
+        const auto drawn = Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, c.value); });
+        const auto expected = Pixels([&](Graphics& g) {
+            g.DrawImage(MainImage(c.image), X, Y, 0, 0, c.frame.x, c.frame.y);
+            g.DrawImage(MainImage(c.image), X + c.rim, Y + c.rim, c.fill.sx, c.fill.sy, c.fill.sw, c.fill.sh);
+        });
+        EXPECT_EQ(drawn, expected) << "style " << c.type;
+    }
+}
+
+// The two colours of a pair of styles, and the rows of the styles that take one, are each their own picture.
+TEST_F(Widgets, MeterRowsAndPairedStylesDrawApart) {
+    const struct {
+        int type, row, otherType, otherRow;
+    } cases[] = {{UserData::METERTYPE_PLAYERPARAM_RED, 0, UserData::METERTYPE_PLAYERPARAM_BLUE, 0},
+                 {UserData::METERTYPE_DORMITORY_BLUE, 0, UserData::METERTYPE_DORMITORY_YELLOW, 0},
+                 {UserData::METERTYPE_PLAYERSTATUS2, 0, UserData::METERTYPE_PLAYERSTATUS2, 1},
+                 {UserData::METERTYPE_PLAYERSTATUS2_SHORT, 0, UserData::METERTYPE_PLAYERSTATUS2_SHORT, 1},
+                 {UserData::METERTYPE_PLAYER_TRAINING, 0, UserData::METERTYPE_PLAYER_TRAINING, 1},
+                 {UserData::METERTYPE_PLAYER_TRAINING_SHORT, 0, UserData::METERTYPE_PLAYER_TRAINING_SHORT, 1},
+                 {UserData::METERTYPE_SCHOOL_GETEXP, 0, UserData::METERTYPE_SCHOOL_GETEXP, 1},
+                 {UserData::METERTYPE_SCHOOL_POINT, 0, UserData::METERTYPE_SCHOOL_POINT, 1}};
+    for (const auto& c : cases) {
+        const auto one = Pixels([&](Graphics& g) { UserData::Draw_meter(g, 5, 5, c.type, 50, c.row); });
+        const auto other =
+            Pixels([&](Graphics& g) { UserData::Draw_meter(g, 5, 5, c.otherType, 50, c.otherRow); });
+        EXPECT_NE(one, other) << "style " << c.type << " row " << c.row;
     }
 }
 
