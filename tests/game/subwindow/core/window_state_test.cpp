@@ -1,5 +1,9 @@
 // Scrolling, touch values, effects and the final score: the parts of a window that need no screen.
 
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "game/subwindow/core/clear_points.h"
 #include "game/subwindow/core/event_scene.h"
 #include "game/subwindow/core/sub_form.h"
@@ -69,6 +73,54 @@ TEST(ClearPoints, EachFurtherClearAddsAFifth) {
         EXPECT_EQ(points.Size(), c.rows);
         EXPECT_EQ(points[ClearPoints::CPOINT_P08_ROUND_PLAY].points, c.bonus);
     }
+}
+
+TEST(SoftKeyTable, EveryTypeOfWindowShowsItsOwnPairOfLabels) {
+    // By type number, the soft-key labels {left, right} and whether the window lays itself out over the
+    // whole view; a type in no row shows no soft keys and is centred.
+    using A = AppConstants;
+    const struct {
+        int left, right;
+        bool fullView;
+        const char* types;  // type numbers and runs of them
+    } rows[] = {
+        {A::SOFT_NONE, A::SOFT_NONE, false,
+         "0-1 4-5 11-12 15-25 41-42 53 63 66-71 85 89 91 95 100 105 107-108 111-113 131-132"},
+        {A::SOFT_NONE, A::SOFT_MODORU, false,
+         "2-3 6-10 13-14 30-34 37 39-40 55-57 59-61 74-78 84 92-94 96 99 102-104 106 109-110 114-130"},
+        {A::SOFT_NONE, A::SOFT_MODORU, true, "26-28 54"},
+        {A::SOFT_NONE, A::SOFT_NONE, true, "43-49 51"},
+        {A::SOFT_CHANGE, A::SOFT_MODORU, true, "35-36"},
+        {A::SOFT_CHANGE, A::SOFT_NONE, true, "50"},
+        {A::SOFT_CHANGE, A::SOFT_NONE, false, "52 81"},
+        {A::SOFT_CHANGE, A::SOFT_MODORU, false, "79-80 82-83 87 97-98"},
+        {A::SOFT_INFO, A::SOFT_MODORU, false, "29"},
+        {A::SOFT_REMOVE, A::SOFT_MODORU, false, "38 101"},
+        {A::SOFT_EXPLAIN, A::SOFT_MODORU, false, "72 88"},
+        {A::SOFT_EDIT, A::SOFT_MODORU, false, "73"},
+        {A::SOFT_COMBI, A::SOFT_MODORU, false, "86"},
+        {A::SOFT_ABSTENTION, A::SOFT_MODORU, false, "58"},
+        {A::SOFT_TROPHY, A::SOFT_MODORU, false, "64-65"},
+        {A::SOFT_NONE, A::SOFT_SEEOFF, false, "62"},
+        {A::SOFT_NONE, A::SOFT_SKIP, false, "90"},
+    };
+    std::set<int> seen;
+    for (const auto& row : rows) {
+        std::istringstream runs(row.types);
+        for (std::string run; runs >> run;) {
+            const size_t dash = run.find('-');
+            const int first = std::stoi(run.substr(0, dash));
+            const int last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
+            for (int type = first; type <= last; ++type) {
+                const WindowTraits traits = WindowTraits::Of(type);
+                EXPECT_EQ(traits.leftSoftLabel, row.left) << "type " << type;
+                EXPECT_EQ(traits.rightSoftLabel, row.right) << "type " << type;
+                EXPECT_EQ(traits.fullView, row.fullView) << "type " << type;
+                EXPECT_TRUE(seen.insert(type).second) << "type " << type << " is in two rows";
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 133u);
 }
 
 TEST(EventFrames, StandBetweenThePointCountersAndTheBottomBar) {
