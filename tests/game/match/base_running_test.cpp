@@ -1401,8 +1401,12 @@ TEST_F(Runners, OnlyAFeetFirstSlideIsHeardOnceAndEndsAtRestOnItsGoal) {
         runner.v_ = {0, 0, 3};
         isHeadFirst ? runner.AddScript_runnerHeadSliding(Base(2), 2)
                     : runner.AddScript_runnerSliding(Base(2), 2);
-        for (int frame = 0; frame < 3; ++frame) runner.Script();
-        EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_SLIDING_B).starts, isHeadFirst ? 0 : 1);
+        // On his first frame, and only then.
+        for (int frame = 1; frame <= 3; ++frame) {
+            runner.Script();
+            EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_SLIDING_B).starts, isHeadFirst ? 0 : 1)
+                << frame;
+        }
     }
     // A feet-first slide that reaches its goal leaves him still there.
     runner.ClearScript();
