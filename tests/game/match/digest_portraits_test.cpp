@@ -93,7 +93,8 @@ TEST_F(DigestPortraits, APlayerShowsInHisPoseFrameAndFacingAndTheBattingSideWith
 }
 
 TEST_F(DigestPortraits, TheBenchSpeaksAsTheClubManagerInHerPose) {
-    constexpr int POSE = 1, FRAME = 3, FACING = 2, FLAG = 0;
+    // Only her head shows, as the flag asks.
+    constexpr int POSE = 1, FRAME = 3, FACING = 2, FLAG = Player::FLAG_FACEONLY;
     DigestMsg msg;
     msg.msg_ = "チャンス";
     msg.paramI_[DigestMsg::PARAMI_MSG_DISPH] = 24;
