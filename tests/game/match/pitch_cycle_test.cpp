@@ -168,6 +168,10 @@ TEST_F(PitchCycle, ABatterOrAFielderCountsAsInPlaceWithinFiveOfHisSpot) {
         short_.pos_ = {spot.x_, 0, spot.z_ + c.off};
         EXPECT_EQ(match.IsDeffenceMainSetUpFinish(), c.set);
     }
+    // The pitcher counts as well.
+    PutEveryoneInPlace();
+    Fielder(Match::POSITION_PITCHER).pos_.Add({5.1f, 0, 0});
+    EXPECT_FALSE(match.IsDeffenceMainSetUpFinish());
     // Without a batter only the foul step is set.
     Batting().offencePlayerList_.Clear();
     match.batterResultP_[Match::BATTERRESULTP_TEAMID] = 1;
@@ -667,7 +671,11 @@ TEST_F(PitchCycle, TheBallReturnLeadsToTheNextPitchTheNextBatterOrTheNextHalf) {
         Batting().paramI_[Team::PARAMI_BATTERCALL_INDEX] = 0;
         match.paramI_[Match::PARAMI_DEFFENCE_FROM_STEALBASE] = c.stealPlay;
         match.OnFlag(c.flags | Match::FLAG_DISP_SCOREBOARD);
+        match.ChangeDigestState(Match::DIGESTSTATE_P09_UPDATE_TORESULT_NEWVER);
         match.Proc_GoBatterStep_fromBallReturn();
+        // A digest skipping to the result stops once the at-bat is over.
+        EXPECT_EQ(match.IsDigestState(Match::DIGESTSTATE_P10_CALL_PLAYER),
+                  (c.flags & Match::FLAG_REMATCH_BATTER) == 0);
         EXPECT_EQ(match.GetStep(), c.next);
         EXPECT_EQ(Batting().paramI_[Team::PARAMI_BATTERCALL_INDEX], c.batterIndex);
         EXPECT_FALSE(match.CheckFlag(Match::FLAG_REMATCH_BATTER | Match::FLAG_NEXT_INNING |
