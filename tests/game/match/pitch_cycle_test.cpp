@@ -406,6 +406,18 @@ TEST_F(PitchCycle, AWalkThatPutsTheSideBattingLastAheadInTheLastInningEndsTheGam
     }
 }
 
+TEST_F(PitchCycle, AHomeRunInTheLastHalfThatLeavesTheClubAheadLetsTheGameGoOn) {
+    SetHalf(Match::GAME_INNING_NUM - 1, 1);
+    SetScore(5, 2);
+    Team& last = Fielding();
+    last.offencePlayerList_ = {last.playerList_[0]};
+    match.Set_batterResult_start();
+    last.offencePlayerList_.Clear();
+    match.ChangeStep(Match::STEP_MAIN_P26_HOMERUN);
+    RunStep();
+    EXPECT_EQ(match.GetStep(), Match::STEP_MAIN_P27_HOMERUN_AFTER);
+}
+
 TEST_F(PitchCycle, AWalkedBatterCheersHisBenchAndThePitcherRuesItTheMoreInAPinch) {
     // The club bats: its bench cheers. The pitcher's words are the more certain the worse the pinch.
     const struct {
