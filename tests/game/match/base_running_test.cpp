@@ -3,6 +3,7 @@
 
 #include "game/match/rodovovi_match_form.h"
 #include "game/world/bubble_lines.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/diamond_fixture.h"
 
 namespace game {
@@ -863,6 +864,7 @@ TEST_F(Runners, WhileTheBallIsDeadEachWaitsOnHisBaseAndTheBatterInHisBox) {
         match.ChangeStep(c.step);
         player.Proc_instruction_runner();
         EXPECT_EQ(player.goalPos_, c.goal) << c.who;
+        EXPECT_NE(player.v_, Vector3D{}) << c.who << " sets off for it";
     }
 
     // A few steps short of his lead point he stops on it.
@@ -1321,6 +1323,99 @@ TEST_F(Runners, ARunnerSlidesJustShortOfTheBaseIntoACloseOrNearbyPlay) {
     runner.SetRunningNextBase(BOX, 1, 100);
     runner.runP_[Player::RUNP_BASE_PROCESS] = 15;
     EXPECT_FALSE(runner.IsActSliding());
+}
+
+TEST_F(Runners, ARunnerInTheWindowSlidesIntoTheBaseOnHisWay) {
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    runner.SetRunningNextBase(2, 1, 100);
+    runner.runP_[Player::RUNP_BASE_PROCESS] = 85;
+    runner.runP_[Player::RUNP_BASE_PROCESS_ALL] = 185;
+    runner.pos_ = GameUtil::GetPosFrom2Pos_Len(Base(1), Base(2), Map::BASE_TO_BASE_DIS * 0.85f);
+    ball->pos_ = runner.pos_;
+    runner.ClearScript();
+    runner.Proc_instruction_runner();
+    ASSERT_EQ(runner.script_.Size(), 1);
+    EXPECT_EQ((*runner.script_[0])[0], Player::SCR_RUNNER_SLIDING);
+    EXPECT_EQ((*runner.script_[0])[4], Match::BASE_2);
+}
+
+TEST_F(Runners, AChangeOfRunStateIsDoneAtOnceAndAnOutOrARunWalksOffTheField) {
+    SetRunners({2});
+    Player& runner = RunnerFrom(2);
+    // The change lets the next command run in the same frame.
+    runner.ClearScript();
+    runner.AddScript_changeRunPState(Player::RUNPSTATE_OUT);
+    runner.AddScript_runnerOut();
+    runner.Script();
+    EXPECT_EQ(runner.runP_[Player::RUNP_STATE], Player::RUNPSTATE_OUT);
+    ASSERT_EQ(runner.script_.Size(), 1);
+    EXPECT_EQ(*runner.script_[0], (QueuedCommand{Player::SCR_RUNNER_OUT, 1}));
+
+    // Left to their instructions, a runner put out and one who has scored walk off within 20 frames.
+    for (const int state : {Player::RUNPSTATE_OUT, Player::RUNPSTATE_HOMEIN}) {
+        SetRunners({2});
+        runner.ClearScript();
+        runner.ChangeRunState(state);
+        RunFrames(25);
+        EXPECT_FALSE(Batting().offencePlayerList_.Contains(runner.shared_from_this())) << state;
+    }
+}
+
+TEST_F(Runners, ARunnerStopsOnTheBaseHeReachesUnlessHeSlidesOntoIt) {
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    for (const bool stops : {true, false}) {
+        runner.pos_ = Base(2);
+        runner.v_ = {4, 0, 0};
+        runner.SetRunnningOnBase(2, stops);
+        EXPECT_EQ(runner.runP_[Player::RUNP_BASE_ARRIVE], 2);
+        EXPECT_EQ(runner.v_, (stops ? Vector3D{} : Vector3D{4, 0, 0}));
+    }
+}
+
+TEST_F(Runners, AScorerEndsHisWalkOffRunningWithoutTheHighFive) {
+    // Already at his bench, he is done on the first frame.
+    SetRunners({3});
+    Player& scorer = RunnerFrom(3);
+    scorer.ClearScript();
+    scorer.pos_ = Map::GetBenchPosCenter(0);
+    scorer.OnFlag(Player::FLAG_HIGHTOUCHRUN);
+    scorer.ChangeSeb(Player::SEB_CHARA_HIGHTOUCH);
+    scorer.AddScript_runnerHomeIn();
+    scorer.Script();
+    EXPECT_TRUE(scorer.script_.IsEmpty());
+    EXPECT_FALSE(scorer.CheckFlag(Player::FLAG_HIGHTOUCHRUN));
+    EXPECT_EQ(scorer.paramI_[Player::PARAMI_SEB], Player::SEB_CHARA_RUN);
+}
+
+TEST_F(Runners, OnlyAFeetFirstSlideIsHeardOnceAndEndsAtRestOnItsGoal) {
+    apdat.resSound_ = CountedSounds();
+    SetRunners({1});
+    Player& runner = RunnerFrom(1);
+    for (const bool isHeadFirst : {false, true}) {
+        SCOPED_TRACE(isHeadFirst);
+        apdat.resSound_ = CountedSounds();
+        runner.ClearScript();
+        runner.pos_ = Base(2, 0, -60);
+        runner.v_ = {0, 0, 3};
+        isHeadFirst ? runner.AddScript_runnerHeadSliding(Base(2), 2)
+                    : runner.AddScript_runnerSliding(Base(2), 2);
+        // On his first frame, and only then.
+        for (int frame = 1; frame <= 3; ++frame) {
+            runner.Script();
+            EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_SLIDING_B).starts, isHeadFirst ? 0 : 1)
+                << frame;
+        }
+    }
+    // A feet-first slide that reaches its goal leaves him still there.
+    runner.ClearScript();
+    runner.pos_ = Base(2, 0, -2);
+    runner.v_ = {0, 0, 3};
+    runner.AddScript_runnerSliding(Base(2), 2);
+    runner.Script();
+    EXPECT_TRUE(runner.script_.IsEmpty());
+    EXPECT_EQ(runner.v_, Vector3D{});
 }
 
 TEST_F(Runners, OnlyAFeetFirstSlideStopsOnTheBaseAndReachesIt) {

@@ -293,6 +293,23 @@ TEST_F(Practice, SwingsFillOneCycleAndALateComerWaitsForTheNext) {
     EXPECT_TRUE(Does(*late, {Player::SCR_PRACTICE_00_SWING}));
 }
 
+TEST_F(Practice, LateComersLineUpTwentyApartOffTheGroundsCornerAndThenFaceIt) {
+    const auto area = OpenGround();
+    StartDrill(*area, TArea::PRACTICE_02_BATTING, 2);
+    const Walkers late = Join(*area, 2);
+    const Vector3D corner = area->connerPos_[TArea::CONNERPOS_RB];
+    for (int place = 0; place < 2; ++place) {
+        SCOPED_TRACE(place);
+        const auto& queue = late[place]->script_;
+        ASSERT_EQ(queue.Size(), 4);
+        const int x = static_cast<int>(corner.x_ - 20.0f * place - 140), z = static_cast<int>(corner.z_ + 10);
+        EXPECT_EQ(*queue[0], (QueuedCommand{Player::SCR_MOVE_GOALPOS, x, z, true, 100}));
+        EXPECT_EQ(*queue[1], (QueuedCommand{Player::SCR_WAITSTOP, 5}));
+        EXPECT_EQ(*queue[2], (QueuedCommand{Player::SCR_CHANGE_DIRECT8, Player::DIRECT_UP_RIGHT}));
+        EXPECT_EQ(*queue[3], (QueuedCommand{Player::SCR_CHANGE_DIRECT4, Player::DIRECT_UP_RIGHT}));
+    }
+}
+
 TEST_F(Practice, AFullGroundTurnsAGroupAwayButTakesOneMore) {
     const auto area = OpenGround(TenantData::MAPCHIPPATTERN_3_3);
     StartDrill(*area, TArea::PRACTICE_02_BATTING, 2);
