@@ -75,6 +75,20 @@ TEST_F(PlayerDataTest, NewGameStartsFromTheTableLine) {
 }
 
 // A new student lives in no dormitory and has no semester rank yet: those counters start at -1, none.
+// The flags column of a student's line: bit 1 marks a row known from the start, which a new game sets found,
+// and bit 2 one who bats left-handed.
+TEST_F(PlayerDataTest, TheFlagsOfTheLineSayWhoIsKnownFromTheStartAndWhoBatsLeftHanded) {
+    const struct {
+        int flags;
+        bool known, leftHanded;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}, {4, false, false}};
+    for (const auto& c : cases) {
+        const P& row = AddAce(c.flags);
+        EXPECT_EQ(row.state_ == P::STATE_FINDED, c.known) << c.flags;
+        EXPECT_EQ(row.IsLeftHandPlayer(), c.leftHanded) << c.flags;
+    }
+}
+
 TEST_F(PlayerDataTest, ANewStudentLivesNowhereAndHasNoRankYet) {
     P& student = AddStudent();
     student.NewGame();
