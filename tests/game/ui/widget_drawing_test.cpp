@@ -191,9 +191,11 @@ TEST_F(Widgets, ADebtIsDrawnWithItsMinusSign) {
               59);
 }
 
-// A cheering figure holds each pose for four counts, in the order of the short cheer: the girl 0, 4, 5, 4, 5,
-// 4, 5, 4 and the boy 0, 1, 2, 1, 2, 1, 2, 1, over again; the girl and the boy are figures of their own.
-TEST_F(Widgets, ACheeringFigureTakesThePosesOfTheShortCheerInTurn) {
+// A cheering figure holds each pose for four counts, in the order of its cheer, over again. The short cheer:
+// the girl 0, 4, 5, 4, 5, 4, 5, 4 and the boy 0, 1, 2, 1, 2, 1, 2, 1; the long one, drawn unless another is
+// given: the girl 0, 1, 0, 1, 0, 2, 3, 4, 3, 4, 3, 4, 5, 4, 5, 4, 5, 2 and the boy as in the short one. The
+// girl and the boy are figures of their own.
+TEST_F(Widgets, ACheeringFigureTakesThePosesOfItsCheerInTurn) {
     const auto picture = [&](const Painter& paint) {
         Paint(paint);
         std::vector<int> pixels;
@@ -203,20 +205,28 @@ TEST_F(Widgets, ACheeringFigureTakesThePosesOfTheShortCheerInTurn) {
     const auto pose = [&](int charaId, int sebF) {
         return picture([&](Graphics& g) { UserData::Draw_cheerAnimeSebF(g, 120, 120, charaId, 0, sebF); });
     };
+    const auto shortCheer = [](Graphics& g, int charaId, int count) {
+        UserData::Draw_cheerAnime(g, 120, 120, charaId, 0, count, UserData::CHEER_ANIME_SEBF2);
+    };
+    const auto longCheer = [](Graphics& g, int charaId, int count) {
+        UserData::Draw_cheerAnime(g, 120, 120, charaId, 0, count);
+    };
     const struct {
+        void (*draw)(Graphics&, int, int);
         int charaId;
-        Array<int, 8> poses;
-    } cases[] = {{UserData::CHEER_CHARAID_WOMAN, {0, 4, 5, 4, 5, 4, 5, 4}},
-                 {UserData::CHEER_CHARAID_MAN, {0, 1, 2, 1, 2, 1, 2, 1}}};
+        std::vector<int> poses;
+    } cases[] = {
+        {shortCheer, UserData::CHEER_CHARAID_WOMAN, {0, 4, 5, 4, 5, 4, 5, 4}},
+        {shortCheer, UserData::CHEER_CHARAID_MAN, {0, 1, 2, 1, 2, 1, 2, 1}},
+        {longCheer, UserData::CHEER_CHARAID_WOMAN, {0, 1, 0, 1, 0, 2, 3, 4, 3, 4, 3, 4, 5, 4, 5, 4, 5, 2}},
+        {longCheer, UserData::CHEER_CHARAID_MAN, {0, 1, 2, 1, 2, 1, 2, 1}}};
     for (const auto& c : cases) {
-        for (const int count : {0, 3, 4, 8, 12, 16, 20, 24, 28, 31, 32, 36}) {
-            const int expected = c.poses[count / 4 % 8];
-            EXPECT_EQ(picture([&](Graphics& g) {
-                          UserData::Draw_cheerAnime(g, 120, 120, c.charaId, 0, count,
-                                                    UserData::CHEER_ANIME_SEBF2);
-                      }),
-                      pose(c.charaId, expected))
-                << c.charaId << " at " << count;
+        const int length = static_cast<int>(c.poses.size());
+        // The first and the last count of every pose, and the first of the next round.
+        for (int count = 0; count <= 4 * length; count += count % 4 == 0 ? 3 : 1) {
+            EXPECT_EQ(picture([&](Graphics& g) { c.draw(g, c.charaId, count); }),
+                      pose(c.charaId, c.poses[count / 4 % length]))
+                << c.charaId << " at " << count << " of " << length;
         }
     }
     EXPECT_NE(pose(0, 0), pose(1, 0)) << "the girl is 0 and the boy 1";

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 
 #include "framework/base/exceptions.h"
 #include "game/state/club/user_data.h"
@@ -11,6 +12,12 @@
 
 namespace game {
 namespace {
+
+/// Writes a stored int in place, most significant byte first.
+void PutInt(Bytes& bytes, size_t offset, int value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<uint8_t>(static_cast<unsigned>(value) >> (24 - 8 * i));
+}
 
 class ClubSave : public GameTest {
 protected:
@@ -137,6 +144,131 @@ TEST_F(ClubSave, EveryFieldComesBackInItsOwnPlace) {
     EXPECT_EQ(SavedBytes(udat), bytes);
     EXPECT_EQ(udat.startMemberData_order_[3], student(6));
     EXPECT_EQ(udat.tournamentScheduleAry_[9][1].dataId, 1);
+}
+
+TEST_F(ClubSave, EveryNamedSlotIsReadFromItsOwnPlaceInTheSave) {
+    using U = UserData;
+    // Places of the counters in the stored block: a save written by an earlier release keeps them there.
+    const struct {
+        int slot, place;
+    } counters[] = {
+        {U::PARAMI_MONTHCNT, 0},
+        {U::PARAMI_MONTHCNT_OLD, 1},
+        {U::PARAMI_MATCHINFO_TOURNAMENTDATAID, 2},
+        {U::PARAMI_ENTRY_DISPCNT, 3},
+        {U::PARAMI_TRAINING_CHARA1, 4},
+        {U::PARAMI_TRAINING_CHARA2, 5},
+        {U::PARAMI_TRAINING_CHARA3, 6},
+        {U::PARAMI_TRAINING_DATA, 7},
+        {U::PARAMI_TRAINING_NUM, 8},
+        {U::PARAMI_TEAM_WINNUM, 9},
+        {U::PARAMI_TEAM_WINNUM_MANAGER, 10},
+        {U::PARAMI_TEAM_LOSENUM, 11},
+        {U::PARAMI_TEAM_LOSENUM_MANAGER, 12},
+        {U::PARAMI_TEAM_CONTINUE_WINNUM, 13},
+        {U::PARAMI_TEAM_CONTINUE_LOSENUM, 14},
+        {U::PARAMI_TEAM_CONTINUE_LOSESTOP, 15},
+        {U::PARAMI_MENUOPENFLAG, 16},
+        {U::PARAMI_CAPTAIN_DATAID, 17},
+        {U::PARAMI_TEAMPARAM_STUDENT, 18},
+        {U::PARAMI_TEAMPARAM_ASSIST, 19},
+        {U::PARAMI_TEAMPARAM_NAMEVALUE, 20},
+        {U::PARAMI_TEAMPARAM_FAN, 21},
+        {U::PARAMI_CLUBINCOME_TOTAL, 22},
+        {U::PARAMI_CLUBINCOME_BASE, 23},
+        {U::PARAMI_WINDOWEFFECT_FADE, 24},
+        {U::PARAMI_MANAGERDATAID, 25},
+        {U::PARAMI_EXTENDDATAID, 26},
+        {U::PARAMI_TOURNAMENT_AREA, 27},
+        {U::PARAMI_TOURNAMENT_LASTVICTORY, 28},
+        {U::PARAMI_YEAROFFINFO1, 29},
+        {U::PARAMI_YEAROFFINFO2, 30},
+        {U::PARAMI_YEAROFFINFO3, 31},
+        {U::PARAMI_SEMESTER_NUM, 32},
+        {U::PARAMI_FINISHMATCH_BATTERRESULT, 33},
+        {U::PARAMI_PLAYERINFOALL_INFOCHANGEID, 34},
+        {U::PARAMI_SAVE_SCHOOL_CAMERA_PX, 35},
+        {U::PARAMI_SAVE_SCHOOL_CAMERA_PY, 36},
+        {U::PARAMI_COACH_GENDER, 37},
+        {U::PARAMI_TRAINING_ASSISTAURA, 38},
+        {U::PARAMI_NOTJOINMATCH_CONTINUEMONTH, 39},
+        {U::PARAMI_PRACTICE_AMOUNTLV, 40},
+        {U::PARAMI_PRACTICE_POLICY, 41},
+        {U::PARAMI_PRACTICEGROUND_NUM_RECORED, 42},
+        {U::PARAMI_PRACTICE_DECIDENUM, 43},
+        {U::PARAMI_PRACTICE_RANK_BATTING, 44},
+        {U::PARAMI_PRACTICE_RANK_PITCHER, 45},
+        {U::PARAMI_PRACTICE_RANK_DEFFENCE, 46},
+        {U::PARAMI_TENANT_BOUNSITEM_GETNUM, 47},
+        {U::PARAMI_WITHDRAW_NUM, 48},
+        {U::PARAMI_ITEMUSE_NUM, 49},
+        {U::PARAMI_SELECTTENANTPOPULAR_RP00, 50},
+        {U::PARAMI_SELECTTENANTPOPULAR_RP01, 51},
+        {U::PARAMI_SELECTTENANTPOPULAR_RP02, 52},
+        {U::PARAMI_SELECTTENANTPOPULAR_RP03, 53},
+        {U::PARAMI_SPONSOR_NEGOTIATE_NUM, 54},
+        {U::PARAMI_SCHOOLP_LVUPEVENT_00, 55},
+        {U::PARAMI_SCHOOLP_LVUPEVENT_01, 56},
+        {U::PARAMI_SCHOOLP_LVUPEVENT_02, 57},
+        {U::PARAMI_SCHOOLP_LVUPEVENT_03, 58},
+        {U::PARAMI_FORMATION_INDEX, 59},
+        {U::PARAMI_SEMESTERREPORT_DISP_SPONSOR, 60},
+        {U::PARAMI_NOTENOUGH_COST_MONEY, 61},
+        {U::PARAMI_NOTENOUGH_COST_RP00, 62},
+        {U::PARAMI_NOTENOUGH_COST_RP01, 63},
+        {U::PARAMI_NOTENOUGH_COST_RP02, 64},
+        {U::PARAMI_NOTENOUGH_COST_RP03, 65},
+        {U::PARAMI_FLAG, 66},
+        {U::PARAMI_PLAYERINFOALL_SORTID, 67},
+        {U::PARAMI_FORMATION_W_BATTING_A, 68},
+        {U::PARAMI_FORMATION_W_BATTING_B, 69},
+        {U::PARAMI_FORMATION_W_BATTING_C, 70},
+        {U::PARAMI_FORMATION_W_DEFFENCE_A, 71},
+        {U::PARAMI_FORMATION_W_DEFFENCE_B, 72},
+        {U::PARAMI_FORMATION_W_DEFFENCE_C, 73},
+        {U::PARAMI_FORMATION_W_GROW_A, 74},
+        {U::PARAMI_FORMATION_W_GROW_B, 75},
+        {U::PARAMI_FORMATION_W_GROW_C, 76},
+    };
+    // Each place holds its own value; one that names a row holds a row the tables have, or none.
+    std::map<int, int> held = {{2, 0},  {4, 0},   {5, 1},  {6, 2},  {7, -1}, {17, 1}, {25, -1},
+                               {26, 0}, {27, -1}, {28, 0}, {40, 4}, {41, 3}, {59, 2}, {60, -1}};
+    for (int place = 0; place < 77; ++place) held.try_emplace(place, 1000 + place);
+    Bytes bytes = SavedBytes(udat);
+    for (const auto& [place, value] : held) PutInt(bytes, 4 + 4 * place, value);
+
+    LoadBytes(udat, bytes);
+    for (const auto& c : counters) EXPECT_EQ(udat.paramI_[c.slot], held[c.place]) << "place " << c.place;
+
+    // The semester report is stored row by row, thirteen columns to a row, after the 358 ints and 48
+    // shorts that come before it in an empty club.
+    const int rows[] = {U::SEMESTERREPORTPIDX_PRI_VALUE,   U::SEMESTERREPORTPIDX_PRI_INCOME,
+                        U::SEMESTERREPORTPIDX_TOTAL_VALUE, U::SEMESTERREPORTPIDX_TOTAL_INCOME,
+                        U::SEMESTERREPORTPIDX_ADD_VALUE,   U::SEMESTERREPORTPIDX_ADD_INCOME};
+    const int columns[] = {U::SEMESTERREPORTPIDX2_TOTAL,
+                           U::SEMESTERREPORTPIDX2_BASE,
+                           U::SEMESTERREPORTPIDX2_FAN,
+                           U::SEMESTERREPORTPIDX2_NAMEVALUE,
+                           U::SEMESTERREPORTPIDX2_CLEVER,
+                           U::SEMESTERREPORTPIDX2_PLAYERNUM,
+                           U::SEMESTERREPORTPIDX2_TENANTNUM,
+                           U::SEMESTERREPORTPIDX2_SCHOOLPOINT00,
+                           U::SEMESTERREPORTPIDX2_SCHOOLPOINT01,
+                           U::SEMESTERREPORTPIDX2_SCHOOLPOINT02,
+                           U::SEMESTERREPORTPIDX2_SCHOOLPOINT03,
+                           U::SEMESTERREPORTPIDX2_SPONSOR,
+                           U::SEMESTERREPORTPIDX2_TOURNAMENTWINTOTAL};
+    udat.Init();
+    bytes = SavedBytes(udat);
+    constexpr int REPORT = 4 * 358 + 2 * 48;
+    for (int cell = 0; cell < 6 * 13; ++cell) PutInt(bytes, REPORT + 4 * cell, 2000 + cell);
+    LoadBytes(udat, bytes);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 13; ++column) {
+            EXPECT_EQ(udat.semesterReportP_[rows[row]][columns[column]], 2000 + 13 * row + column)
+                << "row " << row << ", column " << column;
+        }
+    }
 }
 
 TEST_F(ClubSave, CountersThatAnOlderSaveLacksKeepTheirValues) {

@@ -356,30 +356,32 @@ TEST_F(Club, AMenuOpensOnceWithItsOwnPopup) {
 TEST_F(Club, EachMenuOpenedNamesItselfInItsPopup) {
     const struct {
         int menu;
+        int id;             ///< The number that event scripts name the menu by.
         const char* shown;  ///< Null for a menu that opens without a popup.
     } cases[] = {
-        {UserData::MENUOPENID_00_TOURNAMENT, "ﾒﾆｭｰ <co=0064ff>大会</co>が追加されました!"},
-        {UserData::MENUOPENID_01_PLAYER_DORMITORY, "ﾒﾆｭｰ <co=0064ff>部員寮</co>が追加されました!"},
-        {UserData::MENUOPENID_02_SCHOOL_BUILD, "ﾒﾆｭｰ <co=0064ff>建設</co>が追加されました!"},
-        {UserData::MENUOPENID_03_SCHOOL_ACTIVITY, "ﾒﾆｭｰ <co=0064ff>校内活動</co>が追加されました!"},
-        {UserData::MENUOPENID_04_SCHOOL_SPONSOR, "ﾒﾆｭｰ <co=0064ff>地元協力</co>が追加されました!"},
-        {UserData::MENUOPENID_05_SCHOOL_OFFICE, "ﾒﾆｭｰ <co=0064ff>校長室</co>が追加されました!"},
-        {UserData::MENUOPENID_06_SCHOOL_SHOP, "ﾒﾆｭｰ <co=0064ff>ショップ</co>が追加されました!"},
-        {UserData::MENUOPENID_07_PLAYER_TRAINING, "ﾒﾆｭｰ <co=0064ff>特別練習</co>が追加されました!"},
-        {UserData::MENUOPENID_08_PLAYER_EDIT, "ﾒﾆｭｰ <co=0064ff>編成</co>が追加されました!"},
-        {UserData::MENUOPENID_09_TENANT_USEITEM, nullptr},
-        {UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY,
+        {UserData::MENUOPENID_00_TOURNAMENT, 0, "ﾒﾆｭｰ <co=0064ff>大会</co>が追加されました!"},
+        {UserData::MENUOPENID_01_PLAYER_DORMITORY, 1, "ﾒﾆｭｰ <co=0064ff>部員寮</co>が追加されました!"},
+        {UserData::MENUOPENID_02_SCHOOL_BUILD, 2, "ﾒﾆｭｰ <co=0064ff>建設</co>が追加されました!"},
+        {UserData::MENUOPENID_03_SCHOOL_ACTIVITY, 3, "ﾒﾆｭｰ <co=0064ff>校内活動</co>が追加されました!"},
+        {UserData::MENUOPENID_04_SCHOOL_SPONSOR, 4, "ﾒﾆｭｰ <co=0064ff>地元協力</co>が追加されました!"},
+        {UserData::MENUOPENID_05_SCHOOL_OFFICE, 5, "ﾒﾆｭｰ <co=0064ff>校長室</co>が追加されました!"},
+        {UserData::MENUOPENID_06_SCHOOL_SHOP, 6, "ﾒﾆｭｰ <co=0064ff>ショップ</co>が追加されました!"},
+        {UserData::MENUOPENID_07_PLAYER_TRAINING, 7, "ﾒﾆｭｰ <co=0064ff>特別練習</co>が追加されました!"},
+        {UserData::MENUOPENID_08_PLAYER_EDIT, 8, "ﾒﾆｭｰ <co=0064ff>編成</co>が追加されました!"},
+        {UserData::MENUOPENID_09_TENANT_USEITEM, 9, nullptr},
+        {UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY, 10,
          "ﾒﾆｭｰ <co=0064ff>専門ｺｰﾅｰ辞典</co>が追加されました!"},
-        {UserData::MENUOPENID_11_PLAYER_ITEM, "ﾒﾆｭｰ <co=0064ff>ｱｲﾃﾑを使う</co>が追加されました!"},
-        {UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND,
+        {UserData::MENUOPENID_11_PLAYER_ITEM, 11, "ﾒﾆｭｰ <co=0064ff>ｱｲﾃﾑを使う</co>が追加されました!"},
+        {UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, 12,
          "編成の<co=0064ff>おすすめ編成ﾎﾞﾀﾝ</co>が使用可能になりました!"},
-        {UserData::MENUOPENID_13_PLAYEREDIT_FORMATION,
+        {UserData::MENUOPENID_13_PLAYEREDIT_FORMATION, 13,
          "編成の<co=0064ff>ﾁｰﾑ編成ﾎﾞﾀﾝ</co>が使用可能になりました!"},
     };
     for (const auto& c : cases) {
         udat.Init();
         apdat.ClearPopupMessages();
-        udat.Open_menu(c.menu, true, true);
+        udat.Open_menu(c.id, true, true);
+        EXPECT_TRUE(udat.Is_menuOpenFlag(c.menu)) << c.id;
         ASSERT_EQ(apdat.popupMessages_.Size(), c.shown ? 1 : 0) << c.menu;
         if (c.shown) EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), c.shown) << c.menu;
     }

@@ -1,3 +1,7 @@
+#include <functional>
+#include <map>
+#include <vector>
+
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
@@ -71,6 +75,20 @@ TEST_F(PlayerDataTest, NewGameStartsFromTheTableLine) {
 }
 
 // A new student lives in no dormitory and has no semester rank yet: those counters start at -1, none.
+// The flags column of a student's line: bit 1 marks a row known from the start, which a new game sets found,
+// and bit 2 one who bats left-handed.
+TEST_F(PlayerDataTest, TheFlagsOfTheLineSayWhoIsKnownFromTheStartAndWhoBatsLeftHanded) {
+    const struct {
+        int flags;
+        bool known, leftHanded;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}, {4, false, false}};
+    for (const auto& c : cases) {
+        const P& row = AddAce(c.flags);
+        EXPECT_EQ(row.state_ == P::STATE_FINDED, c.known) << c.flags;
+        EXPECT_EQ(row.IsLeftHandPlayer(), c.leftHanded) << c.flags;
+    }
+}
+
 TEST_F(PlayerDataTest, ANewStudentLivesNowhereAndHasNoRankYet) {
     P& student = AddStudent();
     student.NewGame();
@@ -181,6 +199,129 @@ TEST_F(PlayerDataTest, EveryFieldComesBackFromTheSaveInItsOwnPlace) {
     EXPECT_EQ(ace.GetFullName(), "Ao Kenta");
     EXPECT_EQ(ace.throwBallAryList_[1].dataId, 0);
     EXPECT_EQ(ace.Get_lv(P::LVPARAMIDX_DE_OUTFIELD), 15);
+}
+
+TEST_F(PlayerDataTest, EveryNamedSlotIsReadFromItsOwnPlaceInTheRecord) {
+    // Each family lists its names in the order of their places in the stored record, where a save written
+    // by an earlier release keeps them, and the offset of its first place in the record of this fixture.
+    const std::vector<int> paramI = {P::PARAMI_TEAMID,
+                                     P::PARAMI_DORMITORY_TENANTUID,
+                                     P::PARAMI_DORMITORY_ROOMINDEX,
+                                     P::PARAMI_APPEAR_STATE,
+                                     P::PARAMI_GENDER,
+                                     P::PARAMI_IMG_BODY,
+                                     P::PARAMI_IMG_FACEIMG_DATAID,
+                                     P::PARAMI_IMG_HAT,
+                                     P::PARAMI_IMG_GLOVE,
+                                     P::PARAMI_IMG_BAT,
+                                     P::PARAMI_SCHOOL_PHYSICAL,
+                                     P::PARAMI_SCHOOL_PHYSICAL_MAX,
+                                     P::PARAMI_MATCH_PHYSICAL,
+                                     P::PARAMI_MATCH_PHYSICAL_MAX,
+                                     P::PARAMI_MATCH_JOIN,
+                                     P::PARAMI_AURA_ID,
+                                     P::PARAMI_AURA_FUKIDASHI,
+                                     P::PARAMI_AURA_PITCHER_MATCHNUM,
+                                     P::PARAMI_SCHOOLYEAR,
+                                     P::PARAMI_POPULAR,
+                                     P::PARAMI_POPULAR_3YEAR,
+                                     P::PARAMI_GOODFRIEND,
+                                     P::PARAMI_ARCHIVETROPHY_FLAG00,
+                                     P::PARAMI_ARCHIVETROPHY_FLAG01,
+                                     P::PARAMI_ARCHIVETROPHY_FLAG02,
+                                     P::PARAMI_ARCHIVETROPHY_FLAG03,
+                                     P::PARAMI_SCHOOL_BODYIMG_TYPE,
+                                     P::PARAMI_SKILLLEARN_FLAG00,
+                                     P::PARAMI_SKILLLEARN_FLAG01,
+                                     P::PARAMI_SKILLLEARN_FLAG02,
+                                     P::PARAMI_SKILLLEARN_FLAG03,
+                                     P::PARAMI_SKILLLEARN_NEW_FLAG00,
+                                     P::PARAMI_SKILLLEARN_NEW_FLAG01,
+                                     P::PARAMI_SKILLLEARN_NEW_FLAG02,
+                                     P::PARAMI_SKILLLEARN_NEW_FLAG03,
+                                     P::PARAMI_DEFFENCE_SPECIALINFO00,
+                                     P::PARAMI_DEFFENCE_SPECIALINFO01,
+                                     P::PARAMI_DEFFENCE_SPECIALINFO02,
+                                     P::PARAMI_DEFFENCE_SPECIALINFO03,
+                                     P::PARAMI_DEFFENCE_SPECIALINFO04,
+                                     P::PARAMI_SUBWINDOW_COMMENTID,
+                                     P::PARAMI_RECENT_ITEMUSENUM_MONTH1,
+                                     P::PARAMI_RECENT_ITEMUSENUM_MONTH2,
+                                     P::PARAMI_RECENT_TRAININGNUM_MONTH1,
+                                     P::PARAMI_RECENT_TRAININGNUM_MONTH2,
+                                     P::PARAMI_PERSONALITYDATAID,
+                                     P::PARAMI_SEMESTER_ORDER_BATTINGRATE,
+                                     P::PARAMI_SEMESTER_ORDER_TESTRESULT,
+                                     P::PARAMI_SEMESTER_HOMEWORKNUM,
+                                     P::PARAMI_SEMESTER_HOMEWORKNUM_MAX,
+                                     P::PARAMI_SEMESTER_TEMP_TESTSCORE,
+                                     P::PARAMI_SEMESTER_TEMP_HOMEWORKNUM,
+                                     P::PARAMI_SEMESTER_TEMP_GETSTUDYPOINT,
+                                     P::PARAMI_JOINCLUB_NUM};
+    const std::vector<int> matchRecord = {P::MATCHRECORD_BATTINGNUM,
+                                          P::MATCHRECORD_BATTINGNUM_ALL,
+                                          P::MATCHRECORD_HITNUM,
+                                          P::MATCHRECORD_HOMERUNNUM,
+                                          P::MATCHRECORD_STOLENBASENUM,
+                                          P::MATCHRECORD_GETSCORE,
+                                          P::MATCHRECORD_BONTAI,
+                                          P::MATCHRECORD_PITCHER_THROWNUM,
+                                          P::MATCHRECORD_PITCHER_OUTNUM,
+                                          P::MATCHRECORD_PITCHER_ENEMY_GETSCORE,
+                                          P::MATCHRECORD_PITCHER_ENEMY_HITNUM,
+                                          P::MATCHRECORD_PITCHER_STRIKE3OUTNUM,
+                                          P::MATCHRECORD_PITCHER_FOURBALLNUM,
+                                          P::MATCHRECORD_PITCHER_WININFO};
+    const std::vector<int> allRecord = {
+        P::ALLRECORD_PITCHER_OUTNUM,        P::ALLRECORD_PITCHER_ENEMYSCORENUM,
+        P::ALLRECORD_PITCHER_STRIKE3OUTNUM, P::ALLRECORD_PITCHER_MATCHNUM,
+        P::ALLRECORD_PITCHER_WINNUM,        P::ALLRECORD_PITCHER_LOSENUM,
+        P::ALLRECORD_PITCHER_FOURBALLNUM,   P::ALLRECORD_BATTER_BATTINGNUM,
+        P::ALLRECORD_BATTER_HITNUM,         P::ALLRECORD_BATTER_GETSCORE,
+        P::ALLRECORD_BATTER_HOMERUNNUM,     P::ALLRECORD_BATTER_STOLENBASE,
+        P::ALLRECORD_BATTER_ERRORNUM,       P::ALLRECORD_PLAYER_JOINNUM};
+    const std::vector<int> digest = {P::DIGESTP_TOTALR_BATTINGRATE,   P::DIGESTP_TOTALR_HOMERUNNUM,
+                                     P::DIGESTP_TOTALR_STOLENBASENUM, P::DIGESTP_TOTALR_GETSCORE,
+                                     P::DIGESTP_TODAYR_BATTINGNUM,    P::DIGESTP_TODAYR_HITNUM,
+                                     P::DIGESTP_TODAYR_GETSCORE,      P::DIGESTP_TODAYR_BONTAI};
+    const struct {
+        const char* family;
+        const std::vector<int>& names;
+        int offset;
+        std::function<int(const P&, int)> read;
+        std::map<int, int>
+            checked;  ///< Places that index a table, or that the load checks, and a value they allow.
+    } families[] = {
+        {"paramI",
+         paramI,
+         50,
+         [](const P& p, int slot) { return p.paramI_[slot]; },
+         {{4, 1}, {6, -1}, {18, 3}, {35, 0}, {36, 1}, {37, 2}, {38, 0}, {39, 1}, {45, 1}}},
+        {"totalRecord", matchRecord, 348, [](const P& p, int slot) { return p.totalRecord_[slot]; }, {}},
+        {"todayRecord", matchRecord, 404, [](const P& p, int slot) { return p.todayRecord_[slot]; }, {}},
+        {"allRecord", allRecord, 522, [](const P& p, int slot) { return p.allRecord_[slot]; }, {}},
+        {"digestP", digest, 858, [](const P& p, int slot) { return p.digestP_[slot]; }, {}},
+    };
+    P& ace = AddAce();
+    ace.name2_ = "Kenta";
+    const Bytes blank = Saved(ace);
+    for (const auto& f : families) {
+        // Every other place holds a value of its own.
+        const auto held = [&](int place) {
+            return f.checked.contains(place) ? f.checked.at(place) : 1000 + place;
+        };
+        Bytes record = blank;
+        for (int place = 0; place < static_cast<int>(f.names.size()); ++place) {
+            for (int i = 0; i < 4; ++i) {
+                record[f.offset + 4 * place + i] =
+                    static_cast<uint8_t>(static_cast<unsigned>(held(place)) >> (24 - 8 * i));
+            }
+        }
+        Restore(ace, record);
+        for (int place = 0; place < static_cast<int>(f.names.size()); ++place) {
+            EXPECT_EQ(f.read(ace, f.names[place]), held(place)) << f.family << " place " << place;
+        }
+    }
 }
 
 TEST_F(PlayerDataTest, RecordWithAnImpossibleValueFailsTheLoad) {

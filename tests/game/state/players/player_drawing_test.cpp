@@ -120,5 +120,57 @@ TEST_F(PlayerDrawing, ATrainingShowsItsPitchItsRecoveryOrItsOwnIconByItsNumber) 
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_FALSE(shown[i] == shown[i - 1]) << i;
 }
 
+// Each caption that the screens name draws the plate and the words of its number in the caption tables: the
+// batter's 0 to 13, the pitcher's 0 to 9 and the profile's 0 to 6; and each text style of a parameter's name
+// is the style of its number, gray 0, white 1, white shadowed 2 and black 3.
+TEST_F(PlayerDrawing, EachNamedCaptionDrawsTheCaptionOfItsNumber) {
+    const auto picture = [&](const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int i = 0; i < 80 * 30; ++i) pixels.push_back(At(i % 80, i / 80));
+        return pixels;
+    };
+    const struct {
+        const char* family;
+        void (*draw)(Graphics&, int, int, int);
+        std::vector<int> names;
+    } families[] = {
+        {"batter",
+         P::Draw_batterInfo_str,
+         {P::BATTERINFO_STR_BATTINGRATE_BLUE, P::BATTERINFO_STR_HOMERUN_BLUE,
+          P::BATTERINFO_STR_STEALBASE_BLUE, P::BATTERINFO_STR_BATTINGNUM, P::BATTERINFO_STR_HITNUM,
+          P::BATTERINFO_STR_SCORE, P::BATTERINFO_STR_BONTAI, P::BATTERINFO_STR_BATTINGRATE,
+          P::BATTERINFO_STR_HOMERUN, P::BATTERINFO_STR_STEALBASE, P::BATTERINFO_STR_BATTINGSCORE_BLUE,
+          P::BATTERINFO_STR_ERROR_BLUE, P::BATTERINFO_STR_BATTINGSCORE, P::BATTERINFO_STR_ERROR}},
+        {"pitcher",
+         P::Draw_pitcherInfo_str,
+         {P::PITCHERINFO_STR_THROWNUM_BLUE, P::PITCHERINFO_STR_THROWNUM, P::PITCHERINFO_STR_3STRIKEOUTNUM,
+          P::PITCHERINFO_STR_4BALLNUM, P::PITCHERINFO_STR_INNINGNUM, P::PITCHERINFO_STR_DEFFENCE_RATE_BLUE,
+          P::PITCHERINFO_STR_3STRIKEOUTNUM_LONG, P::PITCHERINFO_STR_4BALLNUM_LONG,
+          P::PITCHERINFO_STR_WINNUM_BLUE, P::PITCHERINFO_STR_LOSENUM_BLUE}},
+        {"profile",
+         P::Draw_else_str,
+         {P::ELSE_STR_GROW_BLUE, P::ELSE_STR_DEFFENCE_BLUE, P::ELSE_STR_DOMINANTARM_BLUE,
+          P::ELSE_STR_TESTSCORE, P::ELSE_STR_HOMEWORK, P::ELSE_STR_PERSONALITY_BLUE,
+          P::ELSE_STR_DORMITORY_BLUE}},
+        {"style",
+         [](Graphics& g, int ox, int oy, int style) {
+             P::Draw_paramStatusStr(g, ox, oy, P::PARAM_STATUS_01_MEAT, style, 40);
+         },
+         {P::COLOR_PARAMSTATUS_STR_GRAY, P::COLOR_PARAMSTATUS_STR_WHITE,
+          P::COLOR_PARAMSTATUS_STR_WHITE_SHADOW, P::COLOR_PARAMSTATUS_STR_BLACK}},
+    };
+    for (const auto& f : families) {
+        std::vector<int> before;
+        for (int number = 0; number < static_cast<int>(f.names.size()); ++number) {
+            const auto expected = picture([&](Graphics& g) { f.draw(g, 10, 10, number); });
+            EXPECT_FALSE(expected == before) << f.family << " " << number << " looks like the one before";
+            EXPECT_TRUE(picture([&](Graphics& g) { f.draw(g, 10, 10, f.names[number]); }) == expected)
+                << f.family << " " << number;
+            before = expected;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -198,6 +198,24 @@ TEST_F(Results, ExperienceIsPaidAPageAtATimeHoweverFastOneTaps) {
     for (const int slot : {0, 8}) EXPECT_EQ(batting(Member(slot)), batting(expected)) << slot;
 }
 
+// The meter of the experience screen ends on the level and experience that the student is paid, and counts
+// the levels gained on the way.
+TEST_F(Results, TheExperienceMeterEndsOnWhatThePageIsPaidAndCountsItsLevels) {
+    using P = PlayerData;
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 100;
+    PlayerData& student = Member(5);
+    const int level = student.Get_lv(P::LVPARAMIDX_BATTER);
+    student.lvParam_[P::LVPARAMIDX_BATTER][P::LVPARAMIDX2_EXP] = P::Get_nextLvUpExp(level) - 1;
+    const auto window = Open(SubForm::TYPE_FINISHMATCH_04_EXP);
+    ASSERT_GT(student.workI_[P::WORKI_FMEXP_IDX_00_ADD_EXP], 0);
+    for (int taps = 0; taps < 100 && window->page_ == 0; ++taps) Press({DECIDE});
+
+    ASSERT_GT(student.Get_lv(P::LVPARAMIDX_BATTER), level);
+    EXPECT_EQ(student.workI_[P::WORKI_FMEXP_IDX_02_EXP], student.Get_exp(P::LVPARAMIDX_BATTER));
+    EXPECT_EQ(student.workI_[P::WORKI_FMEXP_IDX_03_LV], student.Get_lv(P::LVPARAMIDX_BATTER));
+    EXPECT_EQ(student.workI_[P::WORKI_FMEXP_IDX_04_LVUPNUM], student.Get_lv(P::LVPARAMIDX_BATTER) - level);
+}
+
 TEST_F(Results, EachOutsLuckyDipIsPaidWithItsPageAndSupportStopsAtItsMost) {
     using P = PlayerData;
     for (int i = 0; i < 2; ++i) AddRow(apdat.itemData_);
