@@ -20,6 +20,7 @@ constinit std::vector<Kept> thisFrame;
 constinit std::vector<Kept> lastFrame;
 constinit std::vector<Kept> coversThisFrame;
 constinit std::vector<Kept> coversLastFrame;
+constinit std::vector<Kept> balloonsThisFrame;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
 
@@ -121,30 +122,51 @@ std::vector<RectangleF> BalloonRoom::KeptOff() {
     return all;
 }
 
+void BalloonRoom::NoteBalloon(const RectangleF& placed) {
+    balloonsThisFrame.push_back({placed, layer});
+}
+
+std::vector<RectangleF> BalloonRoom::BalloonsPlaced() {
+    std::vector<RectangleF> placed;
+    for (const Kept& b : balloonsThisFrame) {
+        if (b.layer == layer) placed.push_back(b.rect);
+    }
+    return placed;
+}
+
 void BalloonRoom::BeginFrame() {
     lastFrame = std::move(thisFrame);
     thisFrame.clear();
     coversLastFrame = std::move(coversThisFrame);
     coversThisFrame.clear();
+    balloonsThisFrame.clear();
     layer = 0;
 }
 
 std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
-                                   const RectangleF& view, std::span<const RectangleF> keepOff) {
+                                   const RectangleF& view, std::span<const RectangleF> keepOff,
+                                   std::span<const RectangleF> balloons) {
+    std::vector<RectangleF> avoid(keepOff.begin(), keepOff.end());
+    avoid.insert(avoid.end(), balloons.begin(), balloons.end());
+    const auto isBalloon = [&](size_t i) { return i >= keepOff.size(); };
+    const auto isContents = [&](size_t i) { return !isBalloon(i) && Holds(frame, avoid[i]); };
     const PointF start = IntoView(frame, view);
     PointF move = start;
     const auto inView = [&](PointF by) { return Holds(view, Moved(frame, by)); };
     const auto firstMet = [&](PointF by) {
         const RectangleF at = Moved(frame, by);
-        return std::ranges::find_if(keepOff,
-                                    [&](const RectangleF& k) { return Meets(at, k) && !Holds(frame, k); });
+        size_t i = 0;
+        while (i < avoid.size() && (!Meets(at, avoid[i]) || isContents(i))) ++i;
+        return avoid.begin() + static_cast<std::ptrdiff_t>(i);
     };
     // Each pass moves off the first rectangle still met, the shortest way that keeps the tail under it.
-    for (size_t pass = 0; pass < keepOff.size(); ++pass) {
+    for (size_t pass = 0; pass < avoid.size(); ++pass) {
         const RectangleF at = Moved(frame, move);
         const auto met = firstMet(move);
-        if (met == keepOff.end()) return move;
+        if (met == avoid.end()) return move;
         const RectangleF& k = *met;
+        // Below another balloon, this one would stand over the other's speaker and its own.
+        const bool onlyAbove = isBalloon(static_cast<size_t>(met - avoid.begin()));
 
         std::optional<float> sideways;
         if (const float dx = k.left - at.right; at.right + dx >= tailRight && inView({move.x + dx, move.y}))
@@ -156,29 +178,30 @@ std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, floa
             continue;
         }
         std::optional<float> upOrDown;
-        if (const float dy = k.bottom - at.top; inView({move.x, move.y + dy})) upOrDown = dy;
+        if (const float dy = k.bottom - at.top; !onlyAbove && inView({move.x, move.y + dy})) upOrDown = dy;
         if (const float dy = k.top - at.bottom; inView({move.x, move.y + dy}))
             upOrDown = Shorter(upOrDown, dy);
         if (!upOrDown) break;
         move.y += *upOrDown;
     }
-    if (firstMet(move) == keepOff.end()) return move;
+    if (firstMet(move) == avoid.end()) return move;
     // A move off one rectangle can lead onto another already passed. Then the frame goes to the nearest place
     // beside any one of them that lies in the view and is clear of all: sideways if there is one, else above
-    // or below; else nowhere.
+    // or below (above only, beside a balloon); else nowhere.
     std::optional<PointF> sideways, upOrDown;
     const auto consider = [&](std::optional<PointF>& nearest, PointF by) {
-        if (!inView(by) || firstMet(by) != keepOff.end()) return;
+        if (!inView(by) || firstMet(by) != avoid.end()) return;
         const auto distance = [&](PointF p) { return std::hypot(p.x - start.x, p.y - start.y); };
         if (!nearest || distance(by) < distance(*nearest)) nearest = by;
     };
     const RectangleF at = Moved(frame, start);
-    for (const RectangleF& k : keepOff) {
+    for (size_t i = 0; i < avoid.size(); ++i) {
+        const RectangleF& k = avoid[i];
         if (const float dx = k.left - at.right; at.right + dx >= tailRight)
             consider(sideways, {start.x + dx, start.y});
         if (const float dx = k.right - at.left; at.left + dx <= tailLeft)
             consider(sideways, {start.x + dx, start.y});
-        consider(upOrDown, {start.x, start.y + k.bottom - at.top});
+        if (!isBalloon(i)) consider(upOrDown, {start.x, start.y + k.bottom - at.top});
         consider(upOrDown, {start.x, start.y + k.top - at.bottom});
     }
     return sideways ? sideways : upOrDown;

@@ -33,15 +33,23 @@ public:
     /// What balloons of the layer being drawn keep off now, in target pixels: the uncovered parts of the
     /// titles and buttons of this layer and those below.
     static std::vector<RectangleF> KeptOff();
+    /// Notes where a balloon stands in this repaint, its frame and tail in target pixels: a balloon drawn
+    /// after it in the same layer keeps off it, so that two speakers side by side are both read.
+    static void NoteBalloon(const RectangleF& placed);
+    /// The balloons of the layer being drawn that were placed before in this repaint, in target pixels.
+    /// Those of a layer below lie under this one, as its titles and buttons do.
+    static std::vector<RectangleF> BalloonsPlaced();
     static void BeginFrame();
 };
 
 /// How far a balloon's frame, in target pixels, moves to lie inside `view` and meet none of `keepOff`.
 /// Sideways moves come first, as far as the part of the tail from `tailLeft` to `tailRight` stays under the
 /// frame; a frame that no sideways move clears goes below or above what it meets. None when no place clears
-/// it, and the balloon is hidden, as a mask hides it. A rectangle inside the frame is the balloon's own
-/// contents and stays under it.
+/// it, and the balloon is hidden, as a mask hides it. A rectangle of `keepOff` inside the frame is the
+/// balloon's own contents and stays under it. `balloons`, other balloons, are kept off wherever they lie, and
+/// a frame goes above one, never below, where it would stand over the speakers.
 std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
-                                   const RectangleF& view, std::span<const RectangleF> keepOff);
+                                   const RectangleF& view, std::span<const RectangleF> keepOff,
+                                   std::span<const RectangleF> balloons = {});
 
 }  // namespace framework
