@@ -20,7 +20,12 @@ constinit std::vector<Kept> thisFrame;
 constinit std::vector<Kept> lastFrame;
 constinit std::vector<Kept> coversThisFrame;
 constinit std::vector<Kept> coversLastFrame;
-constinit std::vector<Kept> balloonsThisFrame;
+/// The speeches shown in this repaint, with the layer of each.
+struct Shown {
+    BalloonRoom::Speech speech;
+    int layer = 0;
+};
+constinit std::vector<Shown> speechesThisFrame;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
 
@@ -103,6 +108,41 @@ PointF BalloonRoom::MoveClear(Graphics& g, float x, float y, float width, float 
     return {move->x * width / box.Width(), move->y * height / box.Height()};
 }
 
+std::optional<BalloonRoom::Speech> BalloonRoom::PlaceSpeech(Graphics& g, const RectangleF& frame,
+                                                            PointF speaker, float tailLeft, float tailRight) {
+    // As the drawing calls place them, through the local coordinates.
+    const auto toTarget = [&g](const RectangleF& r) {
+        float x = r.left, y = r.top;
+        const RenderMatrixScope placed(g, x, y);
+        return g.GetTransRect(x, y, r.Width(), r.Height());
+    };
+    const RectangleF onTarget = toTarget(frame);
+    const RectangleF tailOnTarget = toTarget({tailLeft, speaker.y, tailRight, speaker.y});
+    const RectangleF anchor = toTarget({speaker.x, speaker.y, speaker.x, speaker.y});
+    const Rectangle& area = g.GetRenderArea();
+    const RectangleF view(area.left, area.top, area.right, area.bottom);
+    // A speech wholly out of the view with its speaker out of sight is not pulled in: there it would float
+    // with no one under it. One that reaches into the view, or whose speaker stands in it, moves inside.
+    const bool speakerInView = view.left <= anchor.left && anchor.left <= view.right &&
+                               view.top <= anchor.top && anchor.top <= view.bottom;
+    if (!speakerInView && !Meets(onTarget, view)) return std::nullopt;
+    // The same speech drawn again in a repaint, as a picture drawn in parts draws its balloons once for each
+    // part, stands where it stood.
+    for (const Shown& s : speechesThisFrame) {
+        if (s.layer == layer && s.speech.asked == onTarget) return s.speech;
+    }
+    const std::optional<PointF> move =
+        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, KeptOff(), BalloonsPlaced());
+    if (!move) return std::nullopt;
+    const bool tail = move->y == 0;
+    const float unit = frame.Width() > 0 ? onTarget.Width() / frame.Width() : 1;
+    return Speech{.move = {move->x / unit, move->y / unit},
+                  .tail = tail,
+                  .placed = Moved(onTarget, *move),
+                  .tailPlaced = {tailOnTarget.left, onTarget.bottom, tailOnTarget.right, anchor.top},
+                  .asked = onTarget};
+}
+
 std::vector<RectangleF> BalloonRoom::KeptOff() {
     std::vector<RectangleF> all;
     for (const std::vector<Kept>* frame : {&thisFrame, &lastFrame}) {
@@ -122,14 +162,19 @@ std::vector<RectangleF> BalloonRoom::KeptOff() {
     return all;
 }
 
-void BalloonRoom::NoteBalloon(const RectangleF& placed) {
-    balloonsThisFrame.push_back({placed, layer});
+void BalloonRoom::NoteBalloon(const Speech& speech) {
+    const auto same = [&](const Shown& s) { return s.speech.asked == speech.asked && s.layer == layer; };
+    if (std::ranges::none_of(speechesThisFrame, same)) {
+        speechesThisFrame.push_back({speech, layer});
+    }
 }
 
 std::vector<RectangleF> BalloonRoom::BalloonsPlaced() {
     std::vector<RectangleF> placed;
-    for (const Kept& b : balloonsThisFrame) {
-        if (b.layer == layer) placed.push_back(b.rect);
+    for (const Shown& s : speechesThisFrame) {
+        if (s.layer != layer) continue;
+        placed.push_back(s.speech.placed);
+        if (s.speech.tail) placed.push_back(s.speech.tailPlaced);
     }
     return placed;
 }
@@ -139,7 +184,7 @@ void BalloonRoom::BeginFrame() {
     thisFrame.clear();
     coversLastFrame = std::move(coversThisFrame);
     coversThisFrame.clear();
-    balloonsThisFrame.clear();
+    speechesThisFrame.clear();
     layer = 0;
 }
 

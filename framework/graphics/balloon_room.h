@@ -30,12 +30,28 @@ public:
     /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
     /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
     static PointF MoveClear(Graphics& g, float x, float y, float width, float height);
+    /// Where a speech stands by the balloons' rule: its frame (x, y, w, h) in the coordinates being drawn in,
+    /// above its speaker at `speaker`, whose tail from `tailLeft` to `tailRight` stays under a frame moved
+    /// sideways. `move` is in those coordinates; `placed` is the frame and `tailPlaced` the middle of the
+    /// tail down to the speaker, kept while `tail` is, in target pixels, which `NoteBalloon` takes once the
+    /// speech is shown.
+    /// None where it is hidden: no place clears it, or it lies wholly out of the view with its speaker.
+    struct Speech {
+        PointF move;
+        bool tail = true;
+        RectangleF placed;
+        RectangleF tailPlaced;
+        /// The frame where it was asked to stand, in target pixels.
+        RectangleF asked;
+    };
+    static std::optional<Speech> PlaceSpeech(Graphics& g, const RectangleF& frame, PointF speaker,
+                                             float tailLeft, float tailRight);
     /// What balloons of the layer being drawn keep off now, in target pixels: the uncovered parts of the
     /// titles and buttons of this layer and those below.
     static std::vector<RectangleF> KeptOff();
-    /// Notes where a balloon stands in this repaint, its frame and tail in target pixels: a balloon drawn
-    /// after it in the same layer keeps off it, so that two speakers side by side are both read.
-    static void NoteBalloon(const RectangleF& placed);
+    /// Notes a speech shown in this repaint: a balloon drawn after it in the same layer keeps off it, so that
+    /// two speakers side by side are both read, and the same speech drawn again stands where it stood.
+    static void NoteBalloon(const Speech& speech);
     /// The balloons of the layer being drawn that were placed before in this repaint, in target pixels.
     /// Those of a layer below lie under this one, as its titles and buttons do.
     static std::vector<RectangleF> BalloonsPlaced();

@@ -377,6 +377,8 @@ TEST_F(SpriteDrawing, ABalloonKeepsOffTheBalloonsDrawnBeforeItInTheRepaint) {
             first.Draw(g, 100, 100);
             if (c.nextLayer) BalloonRoom::BeginLayer();
             second.Draw(g, c.second.x, c.second.y);
+            // Drawn again, as a picture drawn in parts draws its balloons once for each part.
+            second.Draw(g, c.second.x, c.second.y);
         });
         EXPECT_EQ(Ink(), c.shown) << c.what;
         const Rectangle tails = InkWhere(IsRed);
