@@ -1,4 +1,5 @@
-// Where a speech balloon may stand: inside the view, and off the titles and buttons drawn around it.
+// Where a speech balloon may stand: inside the view, off the titles and buttons drawn around it and off the
+// balloons drawn before it.
 #pragma once
 
 #include <optional>
@@ -30,8 +31,8 @@ public:
     /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
     /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
     static PointF MoveClear(Graphics& g, float x, float y, float width, float height);
-    /// Where a speech stands by the balloons' rule: its frame (x, y, w, h) in the coordinates being drawn in,
-    /// above its speaker at `speaker`, whose tail from `tailLeft` to `tailRight` stays under a frame moved
+    /// Where a speech stands by the balloons' rule: its `frame`, in the coordinates being drawn in, stands
+    /// above its speaker at `speaker`, and its tail from `tailLeft` to `tailRight` stays under a frame moved
     /// sideways. `move` is in those coordinates; `placed` is the frame and `tailPlaced` the middle of the
     /// tail down to the speaker, kept while `tail` is, in target pixels, which `NoteBalloon` takes once the
     /// speech is shown.
