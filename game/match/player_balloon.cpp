@@ -67,7 +67,7 @@ int BadgeWidth(const Tag& tag) {
     return tag.isBatting ? 26 : 35;
 }
 
-/// The name row's box, (left, oy − 58, w + 10, 31), for a tag over (ox, oy).
+/// The name row's box, (left, oy - 58, w + 10, 31), for a tag over (ox, oy).
 RectangleF BoxOf(Graphics& g, const Tag& tag, int ox, int oy) {
     const int w = BadgeWidth(tag) + NameWidth(g, tag);
     const int left = ox - (w + 2 * CAP) / 2;
@@ -117,13 +117,14 @@ void DrawLevelRow(Graphics& g, int ox, int oy, const Tag& tag) {
 
 /// The tag over its speaker at (ox, oy), where the balloons' rule lets it stand: clear of the buttons over
 /// the match, of the other tags and speeches and inside the view. Moved sideways it keeps its tail at the
-/// speaker; moved up it has none.
+/// speaker; moved up or down it has none.
 void DrawTag(Graphics& g, int ox, int oy, const Tag& tag) {
     Image& tail =
         Require(Require(AppData::GetInstance().resRodovovi_).GetImage(RESRODOVOVI_IMG_CURSORINFO_FUKIDASHI));
     const float tailLeft = ox + TAIL.x + tail.GetWidth() / 4.0f;
-    const auto placed = framework::BalloonRoom::PlaceSpeech(g, BoxOf(g, tag, ox, oy), PointF(ox, oy),
-                                                            tailLeft, tailLeft + tail.GetWidth() / 2.0f);
+    const PointF speaker{static_cast<float>(ox), static_cast<float>(oy)};
+    const auto placed = framework::BalloonRoom::PlaceSpeech(g, BoxOf(g, tag, ox, oy), speaker, tailLeft,
+                                                            tailLeft + tail.GetWidth() / 2.0f);
     if (!placed) return;
     framework::BalloonRoom::NoteBalloon(*placed);
     const int x = ox + static_cast<int>(std::lround(placed->move.x));
