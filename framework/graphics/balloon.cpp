@@ -99,6 +99,8 @@ struct Balloon::Layout {
     bool tail = true;
     /// Where no place clears the titles and buttons.
     bool hidden = false;
+    /// Where the balloons' rule placed it; none for a balloon that is not placed.
+    std::optional<BalloonRoom::Speech> speech;
 };
 
 Balloon::Balloon(const std::string& text, int color) {
@@ -166,6 +168,7 @@ void Balloon::Draw(Graphics& g, float x, float y, const PointMapper& matrix) {
     const std::optional<RectangleF> area = FindVisibleArea(layout, {x, y}, matrix);
     if (!area) return;
 
+    if (layout.speech) BalloonRoom::NoteBalloon(*layout.speech);
     const ClipScope clip(g, area->left * Scale, area->top * Scale, area->Width() * Scale,
                          area->Height() * Scale);
     if (Seb) DrawFrame(g, layout);
@@ -219,36 +222,22 @@ Balloon::Layout Balloon::Place(Graphics& g, Layout layout) const {
     // The middle half of the tail stays under a frame moved sideways; its ends may stand beside a corner.
     const Seb::Bounds tail = Seb && isTail_ ? Seb->GetBoundingRect(TAIL) : Seb::Bounds{};
     const float tailLeft = layout.anchor.x + TAIL_OFFSET.x + tail.x + tail.w / 4.0f;
-    // As the drawing calls place them, through the local coordinates.
-    const auto toTarget = [&g](const RectangleF& r) {
-        float x = r.left, y = r.top;
-        const RenderMatrixScope placed(g, x, y);
-        return g.GetTransRect(x, y, r.Width(), r.Height());
-    };
-    const RectangleF onTarget = toTarget(layout.frame);
-    const RectangleF tailOnTarget =
-        toTarget({tailLeft, layout.anchor.y, tailLeft + tail.w / 2.0f, layout.anchor.y});
-    const Rectangle& view = g.GetRenderArea();
-    const std::vector<RectangleF> keepOff = BalloonRoom::KeptOff();
-    const std::optional<PointF> placed =
-        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right,
-                     RectangleF(view.left, view.top, view.right, view.bottom), keepOff);
+    const std::optional<BalloonRoom::Speech> placed =
+        BalloonRoom::PlaceSpeech(g, layout.frame, layout.anchor, tailLeft, tailLeft + tail.w / 2.0f);
     if (!placed) {
         layout.hidden = true;
         return layout;
     }
-    const PointF move = *placed;
-    if (move.x == 0 && move.y == 0) return layout;
-
-    const float unit = layout.frame.Width() > 0 ? onTarget.Width() / layout.frame.Width() : 1;
-    const PointF by{move.x / unit, move.y / unit};
+    layout.tail = isTail_ && placed->tail;
+    layout.speech = placed;
+    const PointF by = placed->move;
+    if (by.x == 0 && by.y == 0) return layout;
     const auto shift = [&](RectangleF& r) {
         r = {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
     };
     shift(layout.frame);
     shift(layout.inner);
     layout.lineTop += by.y;
-    layout.tail = isTail_ && by.y == 0;
     return layout;
 }
 

@@ -20,6 +20,12 @@ constinit std::vector<Kept> thisFrame;
 constinit std::vector<Kept> lastFrame;
 constinit std::vector<Kept> coversThisFrame;
 constinit std::vector<Kept> coversLastFrame;
+/// The speeches shown in this repaint, with the layer of each.
+struct Shown {
+    BalloonRoom::Speech speech;
+    int layer = 0;
+};
+constinit std::vector<Shown> speechesThisFrame;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
 
@@ -102,6 +108,41 @@ PointF BalloonRoom::MoveClear(Graphics& g, float x, float y, float width, float 
     return {move->x * width / box.Width(), move->y * height / box.Height()};
 }
 
+std::optional<BalloonRoom::Speech> BalloonRoom::PlaceSpeech(Graphics& g, const RectangleF& frame,
+                                                            PointF speaker, float tailLeft, float tailRight) {
+    // As the drawing calls place them, through the local coordinates.
+    const auto toTarget = [&g](const RectangleF& r) {
+        float x = r.left, y = r.top;
+        const RenderMatrixScope placed(g, x, y);
+        return g.GetTransRect(x, y, r.Width(), r.Height());
+    };
+    const RectangleF onTarget = toTarget(frame);
+    const RectangleF tailOnTarget = toTarget({tailLeft, speaker.y, tailRight, speaker.y});
+    const RectangleF anchor = toTarget({speaker.x, speaker.y, speaker.x, speaker.y});
+    const Rectangle& area = g.GetRenderArea();
+    const RectangleF view(area.left, area.top, area.right, area.bottom);
+    // A speech wholly out of the view with its speaker out of sight is not pulled in: there it would float
+    // with no one under it. One that reaches into the view, or whose speaker stands in it, moves inside.
+    const bool speakerInView = view.left <= anchor.left && anchor.left <= view.right &&
+                               view.top <= anchor.top && anchor.top <= view.bottom;
+    if (!speakerInView && !Meets(onTarget, view)) return std::nullopt;
+    // The same speech drawn again in a repaint, as a picture drawn in parts draws its balloons once for each
+    // part, stands where it stood.
+    for (const Shown& s : speechesThisFrame) {
+        if (s.layer == layer && s.speech.asked == onTarget) return s.speech;
+    }
+    const std::optional<PointF> move =
+        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, KeptOff(), BalloonsPlaced());
+    if (!move) return std::nullopt;
+    const bool tail = move->y == 0;
+    const float unit = frame.Width() > 0 ? onTarget.Width() / frame.Width() : 1;
+    return Speech{.move = {move->x / unit, move->y / unit},
+                  .tail = tail,
+                  .placed = Moved(onTarget, *move),
+                  .tailPlaced = {tailOnTarget.left, onTarget.bottom, tailOnTarget.right, anchor.top},
+                  .asked = onTarget};
+}
+
 std::vector<RectangleF> BalloonRoom::KeptOff() {
     std::vector<RectangleF> all;
     for (const std::vector<Kept>* frame : {&thisFrame, &lastFrame}) {
@@ -121,30 +162,56 @@ std::vector<RectangleF> BalloonRoom::KeptOff() {
     return all;
 }
 
+void BalloonRoom::NoteBalloon(const Speech& speech) {
+    const auto same = [&](const Shown& s) { return s.speech.asked == speech.asked && s.layer == layer; };
+    if (std::ranges::none_of(speechesThisFrame, same)) {
+        speechesThisFrame.push_back({speech, layer});
+    }
+}
+
+std::vector<RectangleF> BalloonRoom::BalloonsPlaced() {
+    std::vector<RectangleF> placed;
+    for (const Shown& s : speechesThisFrame) {
+        if (s.layer != layer) continue;
+        placed.push_back(s.speech.placed);
+        if (s.speech.tail) placed.push_back(s.speech.tailPlaced);
+    }
+    return placed;
+}
+
 void BalloonRoom::BeginFrame() {
     lastFrame = std::move(thisFrame);
     thisFrame.clear();
     coversLastFrame = std::move(coversThisFrame);
     coversThisFrame.clear();
+    speechesThisFrame.clear();
     layer = 0;
 }
 
 std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
-                                   const RectangleF& view, std::span<const RectangleF> keepOff) {
+                                   const RectangleF& view, std::span<const RectangleF> keepOff,
+                                   std::span<const RectangleF> balloons) {
+    std::vector<RectangleF> avoid(keepOff.begin(), keepOff.end());
+    avoid.insert(avoid.end(), balloons.begin(), balloons.end());
+    const auto isBalloon = [&](size_t i) { return i >= keepOff.size(); };
+    const auto isContents = [&](size_t i) { return !isBalloon(i) && Holds(frame, avoid[i]); };
     const PointF start = IntoView(frame, view);
     PointF move = start;
     const auto inView = [&](PointF by) { return Holds(view, Moved(frame, by)); };
     const auto firstMet = [&](PointF by) {
         const RectangleF at = Moved(frame, by);
-        return std::ranges::find_if(keepOff,
-                                    [&](const RectangleF& k) { return Meets(at, k) && !Holds(frame, k); });
+        size_t i = 0;
+        while (i < avoid.size() && (!Meets(at, avoid[i]) || isContents(i))) ++i;
+        return avoid.begin() + static_cast<std::ptrdiff_t>(i);
     };
     // Each pass moves off the first rectangle still met, the shortest way that keeps the tail under it.
-    for (size_t pass = 0; pass < keepOff.size(); ++pass) {
+    for (size_t pass = 0; pass < avoid.size(); ++pass) {
         const RectangleF at = Moved(frame, move);
         const auto met = firstMet(move);
-        if (met == keepOff.end()) return move;
+        if (met == avoid.end()) return move;
         const RectangleF& k = *met;
+        // Below another balloon, this one would stand over the other's speaker and its own.
+        const bool onlyAbove = isBalloon(static_cast<size_t>(met - avoid.begin()));
 
         std::optional<float> sideways;
         if (const float dx = k.left - at.right; at.right + dx >= tailRight && inView({move.x + dx, move.y}))
@@ -156,29 +223,30 @@ std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, floa
             continue;
         }
         std::optional<float> upOrDown;
-        if (const float dy = k.bottom - at.top; inView({move.x, move.y + dy})) upOrDown = dy;
+        if (const float dy = k.bottom - at.top; !onlyAbove && inView({move.x, move.y + dy})) upOrDown = dy;
         if (const float dy = k.top - at.bottom; inView({move.x, move.y + dy}))
             upOrDown = Shorter(upOrDown, dy);
         if (!upOrDown) break;
         move.y += *upOrDown;
     }
-    if (firstMet(move) == keepOff.end()) return move;
+    if (firstMet(move) == avoid.end()) return move;
     // A move off one rectangle can lead onto another already passed. Then the frame goes to the nearest place
     // beside any one of them that lies in the view and is clear of all: sideways if there is one, else above
-    // or below; else nowhere.
+    // or below (above only, beside a balloon); else nowhere.
     std::optional<PointF> sideways, upOrDown;
     const auto consider = [&](std::optional<PointF>& nearest, PointF by) {
-        if (!inView(by) || firstMet(by) != keepOff.end()) return;
+        if (!inView(by) || firstMet(by) != avoid.end()) return;
         const auto distance = [&](PointF p) { return std::hypot(p.x - start.x, p.y - start.y); };
         if (!nearest || distance(by) < distance(*nearest)) nearest = by;
     };
     const RectangleF at = Moved(frame, start);
-    for (const RectangleF& k : keepOff) {
+    for (size_t i = 0; i < avoid.size(); ++i) {
+        const RectangleF& k = avoid[i];
         if (const float dx = k.left - at.right; at.right + dx >= tailRight)
             consider(sideways, {start.x + dx, start.y});
         if (const float dx = k.right - at.left; at.left + dx <= tailLeft)
             consider(sideways, {start.x + dx, start.y});
-        consider(upOrDown, {start.x, start.y + k.bottom - at.top});
+        if (!isBalloon(i)) consider(upOrDown, {start.x, start.y + k.bottom - at.top});
         consider(upOrDown, {start.x, start.y + k.top - at.bottom});
     }
     return sideways ? sideways : upOrDown;

@@ -1,4 +1,5 @@
-// Where a speech balloon may stand: inside the view, and off the titles and buttons drawn around it.
+// Where a speech balloon may stand: inside the view, off the titles and buttons drawn around it and off the
+// balloons drawn before it.
 #pragma once
 
 #include <optional>
@@ -30,18 +31,42 @@ public:
     /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
     /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
     static PointF MoveClear(Graphics& g, float x, float y, float width, float height);
+    /// Where a speech stands by the balloons' rule: its `frame`, in the coordinates being drawn in, stands
+    /// above its speaker at `speaker`, and its tail from `tailLeft` to `tailRight` stays under a frame moved
+    /// sideways. `move` is in those coordinates; `placed` is the frame and `tailPlaced` the middle of the
+    /// tail down to the speaker, kept while `tail` is, in target pixels, which `NoteBalloon` takes once the
+    /// speech is shown.
+    /// None where it is hidden: no place clears it, or it lies wholly out of the view with its speaker.
+    struct Speech {
+        PointF move;
+        bool tail = true;
+        RectangleF placed;
+        RectangleF tailPlaced;
+        /// The frame where it was asked to stand, in target pixels.
+        RectangleF asked;
+    };
+    static std::optional<Speech> PlaceSpeech(Graphics& g, const RectangleF& frame, PointF speaker,
+                                             float tailLeft, float tailRight);
     /// What balloons of the layer being drawn keep off now, in target pixels: the uncovered parts of the
     /// titles and buttons of this layer and those below.
     static std::vector<RectangleF> KeptOff();
+    /// Notes a speech shown in this repaint: a balloon drawn after it in the same layer keeps off it, so that
+    /// two speakers side by side are both read, and the same speech drawn again stands where it stood.
+    static void NoteBalloon(const Speech& speech);
+    /// The balloons of the layer being drawn that were placed before in this repaint, in target pixels.
+    /// Those of a layer below lie under this one, as its titles and buttons do.
+    static std::vector<RectangleF> BalloonsPlaced();
     static void BeginFrame();
 };
 
 /// How far a balloon's frame, in target pixels, moves to lie inside `view` and meet none of `keepOff`.
 /// Sideways moves come first, as far as the part of the tail from `tailLeft` to `tailRight` stays under the
 /// frame; a frame that no sideways move clears goes below or above what it meets. None when no place clears
-/// it, and the balloon is hidden, as a mask hides it. A rectangle inside the frame is the balloon's own
-/// contents and stays under it.
+/// it, and the balloon is hidden, as a mask hides it. A rectangle of `keepOff` inside the frame is the
+/// balloon's own contents and stays under it. `balloons`, other balloons, are kept off wherever they lie, and
+/// a frame goes above one, never below, where it would stand over the speakers.
 std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,
-                                   const RectangleF& view, std::span<const RectangleF> keepOff);
+                                   const RectangleF& view, std::span<const RectangleF> keepOff,
+                                   std::span<const RectangleF> balloons = {});
 
 }  // namespace framework

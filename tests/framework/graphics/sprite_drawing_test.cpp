@@ -312,6 +312,7 @@ TEST(BalloonPlace, EndsClearOfEveryRectangleOrNowhere) {
         float tailLeft, tailRight;
         std::vector<RectangleF> keepOff;
         std::optional<PointF> move;
+        std::vector<RectangleF> balloons = {};
     } cases[] = {
         {"between a title bar and a row of buttons too close to hold it",
          {80, 100, 120, 116},
@@ -325,6 +326,13 @@ TEST(BalloonPlace, EndsClearOfEveryRectangleOrNowhere) {
          -NO_TAIL,
          {{0, 100, 40, 120}, {50, 100, 90, 120}},
          PointF{45, 0}},
+        {"a balloon inside the frame, which is no part of it",
+         {80, 100, 120, 116},
+         NO_TAIL,
+         -NO_TAIL,
+         {},
+         PointF{24, 0},
+         {{90, 104, 104, 116}}},
         {"bars above and below it with no room left in the view",
          {80, 100, 120, 116},
          98,
@@ -333,11 +341,91 @@ TEST(BalloonPlace, EndsClearOfEveryRectangleOrNowhere) {
          std::nullopt},
     };
     for (const auto& c : cases) {
-        const std::optional<PointF> move = PlaceBalloon(c.frame, c.tailLeft, c.tailRight, view, c.keepOff);
+        const std::optional<PointF> move =
+            PlaceBalloon(c.frame, c.tailLeft, c.tailRight, view, c.keepOff, c.balloons);
         ASSERT_EQ(move.has_value(), c.move.has_value()) << c.what;
         if (!move) continue;
         EXPECT_EQ(move->x, c.move->x) << c.what;
         EXPECT_EQ(move->y, c.move->y) << c.what;
+    }
+}
+
+// Two speakers near each other are both read: the balloon drawn second moves off the first, or is hidden
+// where no place is left. A balloon is 16 wide and 16 high above its anchor, with a 10-wide tail below.
+TEST_F(SpriteDrawing, ABalloonKeepsOffTheBalloonsDrawnBeforeItInTheRepaint) {
+    const struct {
+        const char* what;
+        Point second;
+        bool nextLayer;
+        Rectangle shown;
+        int tails;
+    } cases[] = {
+        // 10 px apart: moved 6 px right, the middle of its tail still under it.
+        {"a speaker beside the first", {110, 100}, false, {91, 82, 123, 100}, 2},
+        // 4 px apart: no sideways move keeps the tail under it, so it goes above, without its tail.
+        {"a speaker close beside the first", {104, 100}, false, {91, 66, 111, 100}, 1},
+        // Below the first would be nearer, but over both speakers.
+        {"a speaker just below the first", {104, 112}, false, {91, 66, 111, 100}, 1},
+        {"the same balloon drawn twice in one place", {100, 100}, false, {91, 82, 107, 100}, 1},
+        // A window's balloon lies over those of the screen under it, as the window does.
+        {"a balloon of the window over the screen", {110, 100}, true, {91, 82, 117, 100}, 2},
+        {"a speaker far from the first", {140, 100}, false, {91, 82, 147, 100}, 2},
+    };
+    for (const auto& c : cases) {
+        Balloon first = MakeBalloon(), second = MakeBalloon();
+        Paint([&](Graphics& g) {
+            first.Draw(g, 100, 100);
+            if (c.nextLayer) BalloonRoom::BeginLayer();
+            second.Draw(g, c.second.x, c.second.y);
+            // Drawn again, as a picture drawn in parts draws its balloons once for each part.
+            second.Draw(g, c.second.x, c.second.y);
+        });
+        EXPECT_EQ(Ink(), c.shown) << c.what;
+        const Rectangle tails = InkWhere(IsRed);
+        EXPECT_EQ(tails.Width() > 10, c.tails == 2) << c.what;
+    }
+
+    Balloon first = MakeBalloon(), second = MakeBalloon();
+    Paint([&](Graphics& g) { first.Draw(g, 100, 100); });
+    Paint([&](Graphics& g) { second.Draw(g, 110, 100); });
+    EXPECT_EQ(Ink(), Rectangle(101, 82, 117, 100)) << "one of the last repaint is gone";
+
+    // Pictures that carry their speakers' balloons, as a map does, place them when the picture is drawn.
+    const auto image = Image::CreateImage(200, 200, Image::Format::ARGB32);
+    const auto target = image->GetGraphics();
+    target->ResetRender();
+    first.Draw(*target, 100, 100);
+    second.Draw(*target, 110, 100);
+    Paint([&](Graphics& g) { g.DrawImage(image, 0, 0); });
+    EXPECT_EQ(Ink(), Rectangle(91, 82, 123, 100)) << "balloons of a picture";
+
+    Paint([&](Graphics& g) {
+        BalloonRoom::KeepOff(g, 0, 0, 240, 70);
+        BalloonRoom::KeepOff(g, 0, 100, 240, 140);
+        first.Draw(g, 100, 100);
+        second.Draw(g, 104, 100);
+    });
+    EXPECT_EQ(Ink(), Rectangle(91, 82, 107, 100)) << "no room above or below the first";
+}
+
+// A balloon wholly out of the view, its speaker out of sight too, is not pulled in, where no one would be
+// under it; one that reaches into the view, or whose speaker stands in it, moves inside.
+TEST_F(SpriteDrawing, ABalloonOfASpeakerOutOfTheViewIsHidden) {
+    const struct {
+        const char* where;
+        Point anchor;
+        bool shown;
+    } cases[] = {{"below the view", {100, 260}, false},
+                 {"left of it", {-20, 100}, false},
+                 {"right of it", {260, 100}, false},
+                 {"above it", {100, -4}, false},
+                 {"just beyond the left edge, the balloon reaching in", {-4, 100}, true},
+                 {"on the bottom edge", {100, 240}, true},
+                 {"on the top edge, the balloon wholly above", {100, 2}, true}};
+    for (const auto& c : cases) {
+        Balloon balloon = MakeBalloon();
+        Paint([&](Graphics& g) { balloon.Draw(g, c.anchor.x, c.anchor.y); });
+        EXPECT_EQ(Ink().Width() > 0, c.shown) << c.where;
     }
 }
 

@@ -1,7 +1,9 @@
 // The buttons of live play as they are drawn.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/app/application.h"
 #include "framework/graphics/balloon_room.h"
@@ -105,6 +107,80 @@ TEST_F(LiveButtons, TheButtonsOverTheSceneAreButtonsToTheTextsAndBalloonsUnderTh
         EXPECT_TRUE(keepsOff(static_cast<float>(width / 2 - 42), static_cast<float>(height - 36)))
             << "the coach's button";
     });
+}
+
+// The tag over a player of the club keeps the Part's size and place where nothing is in its way, and
+// otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons over the
+// match and inside the view.
+TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheView) {
+    // A view as large as the screen drawn on, so that the buttons at its right edge are on it too.
+    GameView::GetInstance().SetSize(GlScreenTest::SIZE, GlScreenTest::SIZE);
+    SetRunners({1});
+    match.paramI_[GameManager::PARAMI_MATCHINFO_PLAYERINFO_CNT] = 1;
+    Player& batter = Batter();
+    Player& runner = RunnerFrom(1);
+    const int width = hud_kit::ViewWidth(), height = hud_kit::ViewHeight();
+    const IApplication* app = IApplication::GetCurrentApp();
+    const float unit = app ? 100 / app->GetScaleRatio() : 1;
+    ASSERT_EQ(unit, 1) << "the game's pixels are the screen's";
+    const auto logical = [unit](const framework::RectangleF& r) {
+        return framework::RectangleF(r.left * unit, r.top * unit, r.right * unit, r.bottom * unit);
+    };
+    const auto meets = [](const framework::RectangleF& a, const framework::RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    // The tags' frames in the order drawn, each followed by its tail while it keeps one. They keep off the
+    // buttons of the last repaint, and are drawn alone, so that the ink is theirs.
+    std::vector<framework::RectangleF> kept;
+    const auto tagsAt = [&](Point first, std::optional<Point> second) {
+        std::vector<framework::RectangleF> frames;
+        Paint([&](Graphics& g) { match.Draw_cameraInfo(g); });
+        Paint([&](Graphics& g) {
+            kept.clear();
+            for (const auto& k : framework::BalloonRoom::KeptOff()) kept.push_back(logical(k));
+            batter.Draw_cursorInfo_match(g, first.x, first.y);
+            if (second) runner.Draw_cursorInfo_match(g, second->x, second->y);
+            for (const auto& r : framework::BalloonRoom::BalloonsPlaced()) frames.push_back(logical(r));
+        });
+        return frames;
+    };
+
+    const auto alone = tagsAt({110, 150}, std::nullopt);
+    ASSERT_EQ(alone.size(), 2u) << "a frame and its tail";
+    const Rectangle ink = Ink();
+    EXPECT_EQ((Array<long, 3>{ink.left, ink.top, ink.right}),
+              (Array{std::lround(alone[0].left), std::lround(alone[0].top), std::lround(alone[0].right)}))
+        << "the tag is drawn where it is placed";
+    EXPECT_NEAR(alone[0].top, 150 - 58, 0.5f);
+    EXPECT_NEAR(alone[0].Height(), 31, 0.5f);
+    EXPECT_NEAR(alone[0].left + alone[0].right, 2 * 110, 1.5f) << "centred over the player";
+
+    const struct {
+        const char* what;
+        Point first;
+        std::optional<Point> second;
+    } cases[] = {
+        {"a second player beside the first", {110, 150}, Point{125, 150}},
+        {"a second player just below the first", {110, 150}, Point{115, 162}},
+        {"a player at the right edge", {width - 4, 150}, std::nullopt},
+        {"a player under the menu button", {width - 20, 62}, std::nullopt},
+        {"a player under the coach's button", {width / 2, height - 8}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto frames = tagsAt(c.first, c.second);
+        ASSERT_FALSE(frames.empty()) << c.what;
+        const Rectangle ink = Ink();
+        const framework::RectangleF inked(ink.left, ink.top, ink.right, ink.bottom);
+        for (const auto& k : kept) EXPECT_FALSE(meets(inked, k)) << c.what << ", drawn under a button";
+        EXPECT_TRUE(ink.left >= 0 && ink.right <= width) << c.what << ", drawn out of the view";
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const auto& f = frames[i];
+            EXPECT_TRUE(f.left >= 0 && f.right <= width && f.top >= 0 && f.bottom <= height) << c.what;
+            for (const auto& k : kept) EXPECT_FALSE(meets(f, k)) << c.what << ", a button";
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(meets(f, frames[j])) << c.what << ", the tag before";
+        }
+        if (c.second) EXPECT_GE(frames.size(), 3u) << c.what << ": both tags are shown";
+    }
 }
 
 }  // namespace
