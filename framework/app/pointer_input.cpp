@@ -29,7 +29,9 @@ constexpr int STATUS_BAR_DP = 25;
 constexpr int STATUS_BAR_ENGINE_VERSION = 540;
 constexpr int FIRST_FINGER_BIT = 0x100;
 constexpr float PINCH_SPREAD = 500;
-constexpr float PINCH_PIXELS_PER_SCROLL = 200;
+/// A notch is the wheel's unit. At a tenth of that, 20 pixels a notch, the first three notches either way
+/// stayed inside the school map's detent at full size, so that a turn of the wheel seemed to do nothing.
+constexpr float PINCH_PIXELS_PER_NOTCH = 200;
 constexpr int PINCH_IDLE_MILLIS = 500;
 
 bool HasMouse() {
@@ -194,7 +196,8 @@ void PointerInput::PollWheel(PointF mouse, float scroll) {
         SendMouse(MotionEvent::ACTION_DOWN, mouse);
         SendPinch(MotionEvent::ACTION_POINTER_2_DOWN);
     }
-    onMousePinch_->spread = std::max(0.0f, onMousePinch_->spread + scroll * PINCH_PIXELS_PER_SCROLL);
+    const float turned = scroll / Input::SCROLL_PER_NOTCH;
+    onMousePinch_->spread = std::max(0.0f, onMousePinch_->spread + turned * PINCH_PIXELS_PER_NOTCH);
     onMousePinch_->time = now;
     SendPinch(MotionEvent::ACTION_MOVE);
 }
