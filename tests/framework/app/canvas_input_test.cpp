@@ -323,8 +323,8 @@ TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
     }
 }
 
-// A wheel sends its notches one at a time, a frame or more apart: each moves the fingers 200 pixels, 100 units
-// here, apart or together until they meet.
+// A wheel sends its notches one at a time, a frame or more apart: each moves the fingers 200 pixels, 100
+// units here, apart or together until they meet.
 TEST_F(CanvasInput, EachNotchOfTheWheelPinchesByTwoHundredPixels) {
     const struct {
         int notch;
