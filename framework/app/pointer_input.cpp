@@ -184,6 +184,14 @@ void PointerInput::PollWheel(PointF mouse, float scroll) {
         if (onMousePinch_ && now - onMousePinch_->time >= PINCH_IDLE_MILLIS) EndWheelPinch();
         return;
     }
+    // Once the fingers have met, they lift, and the notch narrows a pinch of its own in the next poll: a
+    // wheel turned on and on keeps zooming out, as far as a large window's pixels are few in the view's
+    // units.
+    if (onMousePinch_ && onMousePinch_->spread <= 0 && scroll < 0) {
+        EndWheelPinch();
+        heldOverScroll_ = scroll;
+        return;
+    }
     // Over a list, the wheel scrolls it by a row a notch, as on any desktop; elsewhere it is a pinch.
     const int notches = static_cast<int>(std::lround(-scroll / Input::SCROLL_PER_NOTCH));
     if (!onMousePinch_ && notches != 0 && canvas_.OnWheel(mouse.x, mouse.y, notches)) return;
