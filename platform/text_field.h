@@ -25,6 +25,8 @@ public:
     void SetText(std::string text);
     /// Moves the caret or deletes; false for a key that does neither.
     bool Edit(KeyCode key);
+    /// Selects the whole text again, as a desktop's Control and A does.
+    void SelectAll() { allSelected_ = !text_.empty(); }
     bool IsAllSelected() const { return allSelected_; }
 
     const std::string& GetText() const { return text_; }

@@ -29,7 +29,9 @@ constexpr int STATUS_BAR_DP = 25;
 constexpr int STATUS_BAR_ENGINE_VERSION = 540;
 constexpr int FIRST_FINGER_BIT = 0x100;
 constexpr float PINCH_SPREAD = 500;
-constexpr float PINCH_PIXELS_PER_SCROLL = 200;
+/// A notch is the wheel's unit. At a tenth of that, 20 pixels a notch, the first three notches either way
+/// stayed inside the school map's detent at full size, so that a turn of the wheel seemed to do nothing.
+constexpr float PINCH_PIXELS_PER_NOTCH = 200;
 constexpr int PINCH_IDLE_MILLIS = 500;
 
 bool HasMouse() {
@@ -182,6 +184,14 @@ void PointerInput::PollWheel(PointF mouse, float scroll) {
         if (onMousePinch_ && now - onMousePinch_->time >= PINCH_IDLE_MILLIS) EndWheelPinch();
         return;
     }
+    // Once the fingers have met, they lift, and the notch narrows a pinch of its own in the next poll: a
+    // wheel turned on and on keeps zooming out, as far as a large window's pixels are few in the view's
+    // units.
+    if (onMousePinch_ && onMousePinch_->spread <= 0 && scroll < 0) {
+        EndWheelPinch();
+        heldOverScroll_ = scroll;
+        return;
+    }
     // Over a list, the wheel scrolls it by a row a notch, as on any desktop; elsewhere it is a pinch.
     const int notches = static_cast<int>(std::lround(-scroll / Input::SCROLL_PER_NOTCH));
     if (!onMousePinch_ && notches != 0 && canvas_.OnWheel(mouse.x, mouse.y, notches)) return;
@@ -194,7 +204,8 @@ void PointerInput::PollWheel(PointF mouse, float scroll) {
         SendMouse(MotionEvent::ACTION_DOWN, mouse);
         SendPinch(MotionEvent::ACTION_POINTER_2_DOWN);
     }
-    onMousePinch_->spread = std::max(0.0f, onMousePinch_->spread + scroll * PINCH_PIXELS_PER_SCROLL);
+    const float turned = scroll / Input::SCROLL_PER_NOTCH;
+    onMousePinch_->spread = std::max(0.0f, onMousePinch_->spread + turned * PINCH_PIXELS_PER_NOTCH);
     onMousePinch_->time = now;
     SendPinch(MotionEvent::ACTION_MOVE);
 }

@@ -53,9 +53,12 @@ int DrawingFormValue(int type) {
 /// One rule for what a tap on a region that can be marked does: the region that its form draws as the
 /// selected one, because it opened so, a key moved there or a tap chose it, holds the mark, so that its first
 /// tap answers; a tap on any other region only selects it. While a finger is down the mark stays where the
-/// touch has put it, so that sliding over a list moves the cursor without choosing.
+/// touch has put it, so that sliding over a list moves the cursor without choosing. A row that repeats while
+/// held, as a shop's cell that buys one more at every repeat, is marked only by a tap of its own: the cell
+/// that a shelf opens on must not spend the club's money at the first click.
 void MarkShownSelection(const GameView& view, int id, int value, const TouchOption* opt) {
     if (!HasFlag(opt, TouchOption::FLAG_MARKER) || view.IsTouch() || !IsTopFormDrawing()) return;
+    if (IsOneOf(id, {GameView::ID_SLIST_3LINE_REPEAT, GameView::ID_SLIST_4LINE_REPEAT})) return;
     // A key is pressed, not selected.
     if ((value & VALUE_KIND_MASK) == 0 || DrawingFormValue(value) != IndexOfValue(value)) return;
     GameView::SetMarker(id, value);

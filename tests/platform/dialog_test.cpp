@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -162,6 +164,49 @@ TEST_F(Dialogs, ATextGivenBeforehandIsReplacedByTheFirstTypingAndKeptByAMoveOfTh
         Press(KeyCode::Return);
         Overlay::Update();
         EXPECT_EQ(plugin_.GetInputPanelResult(), PackStringList({"1", c.result})) << c.result;
+    }
+}
+
+// Control and A selects the whole text once more, whichever Control key is held, however short the press;
+// A alone, or after Control was let go, is only a letter, which comes as text.
+TEST_F(Dialogs, ControlAndASelectsTheWholeTextAgain) {
+    const auto withControl = [](KeyCode control) {
+        return [control] {
+            Input::InjectKey(control, true);
+            Press(KeyCode::A);
+            Input::InjectKey(control, false);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> keys;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {"left Control", withControl(KeyCode::LeftControl), "x", "x"},
+        {"right Control", withControl(KeyCode::RightControl), "x", "x"},
+        {"then Backspace",
+         [&] {
+             withControl(KeyCode::LeftControl)();
+             Press(KeyCode::Backspace);
+         },
+         "", ""},
+        {"A alone", [] { Press(KeyCode::A); }, "x", "oldx"},
+        {"Control let go first",
+         [] {
+             Press(KeyCode::LeftControl);
+             Press(KeyCode::A);
+         },
+         "x", "oldx"},
+    };
+    for (const auto& c : cases) {
+        plugin_.StartInputPanel({"Address", "old", 0, "OK", "Back", 0});
+        Press(KeyCode::End);
+        c.keys();
+        Input::Inject({.type = InputEvent::Type::Text, .text = c.typed});
+        Press(KeyCode::Return);
+        Overlay::Update();
+        EXPECT_EQ(plugin_.GetInputPanelResult(), PackStringList({"1", c.result})) << c.name;
     }
 }
 

@@ -181,9 +181,12 @@ void InstructionScreen::DrawHeader(Graphics& g, int c) const {
     DrawSpeechBar(g, c - 65, 60, TextWidth(g, situation, STYLE) + 16);
     DrawText(g, situation, c - 57, 63, STYLE);
 
-    const int counted =
-        meterStart_ + (meterEnd_ - meterStart_) * (METERANIME_TIME - meterCnt_) / METERANIME_TIME;
-    DrawAssist(g, meterCnt_ > 0 ? counted : Assist(), c + 89, 63);
+    DrawAssist(g, ShownAssist(), c + 89, 63);
+}
+
+int InstructionScreen::ShownAssist() const {
+    if (meterCnt_ <= 0) return Assist();
+    return meterStart_ + (meterEnd_ - meterStart_) * (METERANIME_TIME - meterCnt_) / METERANIME_TIME;
 }
 
 void InstructionScreen::DrawFocusPlayer(Graphics& g, int c) const {

@@ -32,6 +32,8 @@ public:
     /// The picture of an instruction's button: lit for the one selected, or given, dimmed for one that the
     /// club cannot have.
     int ButtonPicture(int instruction) const;
+    /// The club's assist points as the window shows them: after a purchase they count down to the new figure.
+    int ShownAssist() const;
 
 private:
     enum State { SLIDE_IN, CHOOSE, DECIDED, SLIDE_OUT, FADE_OUT, END };

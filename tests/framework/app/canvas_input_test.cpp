@@ -317,9 +317,32 @@ TEST_F(CanvasInput, TheWheelPinchesAnywhereInTheWindow) {
         Input::InjectMouseMove(x, 100);
         Input::InjectWheel(2);
         app.Step(15);
-        EXPECT_THAT(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch), ElementsAre(20)) << x;
+        EXPECT_THAT(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch), ElementsAre(200)) << x;
         EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::x), ElementsAre());
         EXPECT_FALSE(app.surface.IsTouch());
+    }
+}
+
+// A wheel sends its notches one at a time, a frame or more apart: each moves the fingers 200 pixels, 100
+// units here, apart, or together until they meet, when a new pinch takes the next notch.
+TEST_F(CanvasInput, EachNotchOfTheWheelPinchesByTwoHundredPixels) {
+    const struct {
+        int notch;
+        std::vector<int> pinches;
+        int starts;
+    } turns[] = {{1, {100, 100, 100, 100, 100}, 1}, {-1, {-100, -100, -50, -100, -100}, 2}};
+    for (const auto& turn : turns) {
+        touches.clear();
+        Input::InjectMouseMove(300, 100);
+        for (int i = 0; i < 5; ++i) {
+            Input::InjectWheel(turn.notch);
+            app.Step(2);
+        }
+        app.Step(15);
+        EXPECT_EQ(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch), turn.pinches) << turn.notch;
+        EXPECT_EQ(Of(TouchEvent::TYPE_PINCH_START, &TouchEvent::pinch).size(), turn.starts) << turn.notch;
+        EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::x), ElementsAre()) << turn.notch;
+        EXPECT_FALSE(app.surface.IsTouch()) << turn.notch;
     }
 }
 
@@ -410,7 +433,7 @@ TEST_F(CanvasInput, AClickFollowedAtOnceByTheWheelIsStillAClick) {
         Input::InjectWheel(2);
         app.Step(15);
         EXPECT_THAT(Of(TouchEvent::TYPE_CLICK, &TouchEvent::x), ElementsAre(50)) << framesToTheWheel;
-        EXPECT_THAT(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch), ElementsAre(20)) << framesToTheWheel;
+        EXPECT_THAT(Of(TouchEvent::TYPE_PINCH, &TouchEvent::pinch), ElementsAre(200)) << framesToTheWheel;
     }
 }
 

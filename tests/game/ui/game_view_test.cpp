@@ -221,6 +221,30 @@ TEST_F(Regions, TheMarkFollowsACursorThatAKeyMoves) {
     EXPECT_EQ(form->values[SELECT], 1);
 }
 
+// A cell that acts again and again while held, as a shop's that buys, answers only a tap that follows one of
+// its own: the cell that the list opens on, drawn selected, is only selected by the first tap or press.
+TEST_F(Regions, ARepeatingCellShownSelectedIsOnlySelectedByTheFirstTap) {
+    const std::pair<int, int> lists[] = {{GameView::ID_SLIST_3LINE_REPEAT, GameView::ID_VSCROLLBAR_3LINE},
+                                         {GameView::ID_SLIST_4LINE_REPEAT, GameView::ID_VSCROLLBAR_4LINE}};
+    for (const auto& [kind, bar] : lists) {
+        form->values = {{SCROLL, 0}, {SELECT, 0}};
+        form->decides = 0;
+        ShowList(kind, bar, 3, 2, 2);
+        Tap(50, 70);
+        EXPECT_EQ(form->decides, 0) << kind;
+        Tap(50, 70);
+        const int decides = form->decides;
+        EXPECT_GT(decides, 0) << kind;
+        // Opened again, a press held on it selects it and buys nothing.
+        GameView::ClearMarker();
+        ShowList(kind, bar, 3, 2, 2);
+        Down(50, 70);
+        Step(5);
+        Up();
+        EXPECT_EQ(form->decides, decides) << kind;
+    }
+}
+
 TEST_F(Regions, HoldingTheMarkedCellRepeats) {
     ShowList(GameView::ID_SLIST_3LINE_REPEAT, GameView::ID_VSCROLLBAR_3LINE, 3, 5, 3);
     Down(80, 90);

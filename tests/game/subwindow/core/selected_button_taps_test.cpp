@@ -108,6 +108,11 @@ TEST_F(SelectedButtons, AnswerTheFirstClickHoweverSoonItComes) {
                                                              }}};
         bool reached = false;
         for (const Opening& way : ways) {
+            // A shelf that buys or sells is only selected by a first click on the cell that it opens on,
+            // which must not spend the club's money or its items.
+            const bool selectsFirst =
+                row.type == SubForm::TYPE_SHOP_SELECT && (way.name == "buying" || way.name == "selling");
+            if (selectsFirst) continue;
             const Shown shown = ShowWindow(way);
             // A window listed as drawing no button selected shows it when it comes up whole; and a way of
             // opening that is named must bring up its button.

@@ -195,6 +195,35 @@ TEST_F(Instructions, TheOrderGivenStaysLitUntilTheWindowHasGone) {
     }
 }
 
+// The points are taken at once, so the match's own gauge shows the new figure at once; the window's figure
+// counts down to it over 20 updates, rounded towards the old one, and from then on the two agree.
+TEST_F(Instructions, ThePointsPaidCountDownOnTheWindowToTheClubsNewFigure) {
+    const struct {
+        int assist, chosen;
+        const char* shown;
+    } cases[] = {
+        {35, PlayerData::AURAID_RED, "35 34 34 33 33 32 32 31 31 30 30 29 29 28 28 27 27 26 26 25 25 25"},
+        {40, PlayerData::AURAID_BLUE, "39 37 36 34 33 31 30 28 27 25 24 22 21 19 18 16 15 13 12 10 10 10"},
+    };
+    for (const auto& c : cases) {
+        Member(0).End_matchAura();
+        OpenFrom(RodovoviMatchForm::STATE_RODOVOVI, c.assist);
+        Choose(GameView::VALUE_SELECT, c.chosen);
+        const auto window = window_kit::TopWindow();
+        const auto& screen = dynamic_cast<const InstructionScreen&>(*window->GetScreen());
+        const int paid = Assist();
+        std::string shown;
+        for (int update = 0; update < 22; ++update) {
+            shown += (update ? " " : "") + std::to_string(screen.ShownAssist());
+            Wait(1);
+        }
+        EXPECT_EQ(shown, c.shown) << c.chosen;
+        EXPECT_EQ(paid, c.assist - (c.chosen == PlayerData::AURAID_RED ? 10 : 30));
+        Wait(60);
+        ASSERT_EQ(TopType(), NO_WINDOW);
+    }
+}
+
 // The pitch that the second instruction calls for is the pitcher's own: a reliever sent in from the
 // window's line-up button is offered one of his, not one of the pitcher he replaced.
 TEST_F(Instructions, ARelieverSentInFromTheWindowIsOfferedAPitchOfHisOwn) {
