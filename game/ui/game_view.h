@@ -162,6 +162,8 @@ private:
     Vector<MarkerRecord> delayPaintBuffer_;
     /// Every region of this draw pass that could carry the marker, which the marker's frame keeps clear of.
     Vector<MarkerRecord> markableRegions_;
+    /// The drawn tracks of this draw pass's scroll bars: a list's frame keeps within the height of its bar.
+    Vector<MarkerRecord> scrollTracks_;
     Vector<OverMarker> overMarkers_;  ///< Painted after the frames, in the order they came.
     Vector<Request> delayTouches_;
 };

@@ -320,8 +320,13 @@ void AppData::Draw_orderValue_en(Graphics& g, int dx, int dy, int64_t value, int
 }
 
 void AppData::Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {
-    const int end = DrawBeforeUnit({g, seb}, dx, dy, value, SPEED_UNIT_ROOM, anchor);
-    g.DrawImage(MainImage(RESRODOVOVI_IMG_SUBWINDOW_STR01), end + SPEED_UNIT_GAP, dy);
+    const DigitSheet sheet(g, seb);
+    const int end = DrawBeforeUnit(sheet, dx, dy, value, SPEED_UNIT_ROOM, anchor);
+    Image* unit = MainImage(RESRODOVOVI_IMG_SUBWINDOW_STR01);
+    // Our km/h is taller than the slim and the tiny figures: level with their top it hung below their foot,
+    // under the rim of a meter that they stand across. Where it is the taller it stands on their foot; beside
+    // figures as tall or taller it keeps their top.
+    g.DrawImage(unit, end + SPEED_UNIT_GAP, dy + std::min(0, sheet.Height() - Require(unit).GetHeight()));
 }
 
 void AppData::Draw_speedValueOnRim(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {

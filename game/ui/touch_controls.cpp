@@ -132,6 +132,19 @@ Room RoomAround(const auto& marked, const auto& regions) {
     return room;
 }
 
+/// A list's rows stand inside its window's frame with the list's scroll bar beside them: the frame of a row
+/// at the top or the bottom of the list spreads no further up or down than the bar's track, which ends
+/// where the list does, so that it stays off the frame around the list and what lies under it.
+void KeepWithinScrollTrack(const auto& marked, const auto& tracks, Room& room) {
+    if (!IsOneOf(marked.id, LIST_ROW_KINDS)) return;
+    for (const auto& track : tracks) {
+        const bool beside = track.y <= marked.y && marked.y + marked.h <= track.y + track.h;
+        if (track.scale != marked.scale || !beside || track.x < marked.x) continue;
+        room.top = std::min(room.top, marked.y - track.y);
+        room.bottom = std::min(room.bottom, track.y + track.h - (marked.y + marked.h));
+    }
+}
+
 }  // namespace
 
 void GameView::Load(JarInflater& jar) {
@@ -248,10 +261,12 @@ void GameView::PaintMarkers(Graphics& g) {
         const auto logical = [&](int pixels) { return static_cast<int>(pixels * 100 / appScale + 0.01f); };
         const OriginScope origin(g, logical(x_), logical(y_), false);
         const Vector<MarkerRecord> markable = std::exchange(markableRegions_, {});
+        const Vector<MarkerRecord> tracks = std::exchange(scrollTracks_, {});
         for (const MarkerRecord& marker : std::exchange(delayPaintBuffer_, {})) {
             g.Scale(marker.scale);
-            DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_,
-                       RoomAround(marker, markable));
+            Room room = RoomAround(marker, markable);
+            KeepWithinScrollTrack(marker, tracks, room);
+            DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_, room);
             MyFormBase::Advance(markComponentFrame_);
         }
     }

@@ -325,6 +325,10 @@ void GameView::PrepareScrollBar(Graphics& g, Request& request) {
 
     const auto thumb =
         DrawVerticalScroll(g, x, y, w, h, DrawingFormValue(value), count - 1, visible, dragging);
+    if (MayRegister()) {
+        // The track runs a pixel above and below the bar's rectangle.
+        scrollTracks_.Add({id, x + g.GetOriginX(), y - 1 + g.GetOriginY(), w + 2, h + 2, g.GetScale()});
+    }
     if (!thumb) return;
     if (!dragging) {
         if (visible < count) AddTrack(g, request, *thumb);

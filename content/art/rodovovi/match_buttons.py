@@ -26,11 +26,29 @@ def switch_icons():
     return [Canvas(18, 18).paste_centred(icon.outlined(INK[1])) for icon in (camera, card, forward)]
 
 
+# Set by hand: the gothic face runs the strokes of ﾒ and ﾆ together at the size the button has room for.
+MENU_JA = """
+    .....#...................
+    .....#..####.............
+    #...#....................
+    .#..#....................
+    ..##..........####..#####
+    ...#.............#.......
+    ..#.#............#.......
+    .#.....######.#####......
+    #........................
+"""
+
+
 @image("BUTTON_MENU", number=33)
-def menu_button():
-    # The button stands against the right edge of the view, so the word keeps to its 33 pixels; メニュー would
-    # fit only at 8 pixels, which no one can read, so both languages have the Latin word, as Japanese screens often do.
-    return button(33, 20).paste_centred(lettering("MENU", outline=BLUE[0]), 0, -1)
+def menu_button(lang):
+    # The button stands against the right edge of the view, so the word keeps to its 33 pixels: メニュー would
+    # fit only at 8 pixels, which no one can read, so Japanese has the half-width ﾒﾆｭｰ of the soft key.
+    if lang == "ja":
+        word = mask(MENU_JA, WHITE[3]).trimmed().outlined(BLUE[0], corners=True)
+    else:
+        word = lettering("MENU", outline=BLUE[0])
+    return button(33, 20).paste_centred(word, 0, -1)
 
 
 for variant, ramp in enumerate((BLUE, ORANGE)):

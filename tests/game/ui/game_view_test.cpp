@@ -208,6 +208,38 @@ TEST_F(MarkedRowPixels, TheFrameKeepsOffTheListsOtherRows) {
     EXPECT_TRUE(spreadOut) << "the frame still pulses out where it has room";
 }
 
+// A list stands in a frame of its own, its scroll bar as tall as its rows: the frame of its first and of its
+// last row pulses out no further than the bar's track, over neither the list's frame nor what lies past it.
+TEST_F(MarkedRowPixels, TheFrameOfAnEdgeRowKeepsWithinTheListsScrollBar) {
+    constexpr int ROWS = 3, TOP = 60, ROW = 20, BOTTOM = TOP + ROWS * ROW;
+    Show([](Graphics& g) {
+        g.SetColor(Graphics::BLACK);
+        g.FillRect(0, 0, 240, 280);
+        for (int i = 0; i < ROWS; ++i) {
+            GameView::AddTouch(g, GameView::ID_SLIST, 40, TOP + i * ROW, 60, ROW, SELECT | i,
+                               TouchOption::Create(TouchOption::FLAG_MARKER));
+        }
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, TOP, 5, ROWS * ROW, SCROLL,
+                           TouchOption::Create({ROWS, ROWS, SELECT}));
+    });
+    // The track runs a pixel past the bar at either end.
+    const struct {
+        int tap, row;
+        Box past, ownEdge;
+    } cases[] = {{TOP + 10, 0, {30, TOP - 10, 80, 9}, {40, TOP, 2, ROW}},
+                 {BOTTOM - 10, ROWS - 1, {30, BOTTOM + 1, 80, 9}, {40, BOTTOM - ROW, 2, ROW}}};
+    for (const auto& c : cases) {
+        Tap(50, c.tap);
+        ASSERT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, SELECT | c.row));
+        for (int frame = 0; frame < 24; ++frame) {
+            Step();
+            const platform::Bitmap screen = platform::Gpu::ReadScreen();
+            EXPECT_TRUE(IsLit(screen, c.ownEdge)) << c.row << ", frame " << frame;
+            EXPECT_FALSE(IsLit(screen, c.past)) << c.row << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(Regions, TheMarkFollowsACursorThatAKeyMoves) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
     Tap(50, 90);

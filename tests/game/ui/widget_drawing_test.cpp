@@ -167,6 +167,29 @@ TEST_F(Widgets, ASpeedsUnitStandsClearOfItsFigures) {
     }
 }
 
+// Beside figures shorter than itself, a speed's unit stands on their foot, so that across a meter's rim it
+// hangs no lower than they do; beside taller figures it keeps their top.
+TEST_F(Widgets, ASpeedsUnitStandsNoLowerThanItsFigures) {
+    constexpr int LEFT = 60, TOP = 20;
+    const struct {
+        int seb;
+        bool shorter;
+    } cases[] = {{DIGITS, false}, {RESRODOVOVICOM_SEB_NUMBER17, true}, {RESRODOVOVICOM_SEB_NUMBER15, true}};
+    for (const auto& c : cases) {
+        Paint([&](Graphics& g) { apdat.DrawNumImage(g, c.seb, 108, LEFT, TOP); });
+        const Rectangle figures = Ink();
+        Paint([&](Graphics& g) { apdat.Draw_speedValue(g, LEFT, TOP, 108, c.seb, Graphics::ANCHOR_LEFT); });
+        const Rectangle whole = Ink();
+        if (c.shorter) {
+            EXPECT_EQ(whole.bottom, figures.bottom) << c.seb;
+            EXPECT_LT(whole.top, figures.top) << c.seb;
+        } else {
+            EXPECT_LE(whole.bottom, figures.bottom) << c.seb;
+            EXPECT_EQ(whole.top, figures.top) << c.seb;
+        }
+    }
+}
+
 TEST_F(Widgets, AnAreaNameStaysInsideItsPlate) {
     constexpr int LEFT = 100, PLATE_WIDTH = 28, HOKKAIDO = 0, KINKI = 5;
     for (const int area : {HOKKAIDO, KINKI}) {
