@@ -389,6 +389,62 @@ TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {
     }
 }
 
+// The styles drawn without a picture, pixel by pixel on a white ground at half their value: the outline (O),
+// the empty inside (E) and the fill (F), each in its own colour.
+TEST_F(Widgets, APlainMeterShowsItsOutlineItsInsideAndItsFillInTheirOwnColours) {
+    constexpr int X = 5, Y = 5;
+    const auto row = [](std::initializer_list<std::pair<int, char>> runs) {
+        std::string text = "W";
+        for (const auto& [count, letter] : runs) text += std::string(count, letter);
+        return text + "W";
+    };
+    const struct {
+        int type, outline, inside, fill;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {UserData::METERTYPE_STATUSPOSITION_LV,
+         0x424242,
+         0x020102,
+         0x5CFF07,
+         {row({{44, 'O'}}), row({{1, 'O'}, {21, 'F'}, {21, 'E'}, {1, 'O'}}),
+          row({{1, 'O'}, {21, 'F'}, {21, 'E'}, {1, 'O'}}), row({{44, 'O'}})}},
+        {UserData::METERTYPE_TRAINING_LV,
+         0x000000,
+         0xACAEB3,
+         0x00FFFF,
+         {row({{19, 'O'}}), row({{1, 'O'}, {8, 'F'}, {9, 'E'}, {1, 'O'}}), row({{19, 'O'}})}},
+        {UserData::METERTYPE_SPONSOR_LV,
+         0x000000,
+         -1,
+         0x0278FF,
+         {row({{14, 'F'}, {14, 'O'}}), row({{28, 'O'}})}},
+    };
+    for (const auto& c : cases) {
+        Paint([&](Graphics& g) {
+            apdat.FillRect(g, 0, 0, SIZE, SIZE, Graphics::WHITE);
+            UserData::Draw_meter(g, X, Y, c.type, 50);
+        });
+        const int width = static_cast<int>(c.rows[0].size());
+        std::vector<std::string> rows;
+        for (int y = Y - 1; y <= Y + static_cast<int>(c.rows.size()); ++y) {
+            std::string letters;
+            for (int x = X - 1; x < X - 1 + width; ++x) {
+                const int rgb = At(x, y);
+                letters += rgb == 0xFFFFFF    ? 'W'
+                           : rgb == c.outline ? 'O'
+                           : rgb == c.inside  ? 'E'
+                           : rgb == c.fill    ? 'F'
+                                              : '?';
+            }
+            rows.push_back(letters);
+        }
+        std::vector<std::string> expected{std::string(width, 'W')};
+        expected.insert(expected.end(), c.rows.begin(), c.rows.end());
+        expected.push_back(std::string(width, 'W'));
+        EXPECT_EQ(rows, expected) << "style " << c.type;
+    }
+}
+
 // The styles that cut their frame and fill from one picture show exactly the parts that are theirs: the frame
 // from the picture's corner and, set in by the rim, the fill's share of its strip.
 TEST_F(Widgets, AFramedMeterShowsItsOwnPartsOfItsPicture) {
