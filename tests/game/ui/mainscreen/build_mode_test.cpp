@@ -241,37 +241,47 @@ TEST_F(Roads, AreLaidOverARectangleAndRemovedAlongALineAtTheirPricePerTile) {
     constexpr int LAY = T::TBMODE_B_ROAD1, LAY_TO = T::TBMODE_B_ROAD2;
     constexpr int CLEAR = T::TBMODE_D_TENANT, CLEAR_TO = T::TBMODE_D_ROAD2;
     Money() = 10000;
+    // The help line after each step: a step that changes the map tells it, the others ask for the next tile.
+    constexpr const char* LAID = "道を敷きました";
+    constexpr const char* CLEARED = "撤去しました";
+    constexpr const char* LAY_WHERE_TO = "どこまで敷きますか";
+    constexpr const char* CLEAR_WHERE_TO = "どこまで撤去しますか";
     const struct {
         int mode;
         Point at;
         Point priceAndCost;
         int nextMode;
         const char* roads;
+        const char* help;
     } steps[] = {
         // One tile: both corners on it.
-        {LAY, {2, 3}, {200, 0}, LAY_TO, "..........|..........|..........|.........."},
-        {LAY_TO, {2, 3}, {200, 200}, LAY, "..........|..=.......|..........|.........."},
+        {LAY, {2, 3}, {200, 0}, LAY_TO, "..........|..........|..........|..........", LAY_WHERE_TO},
+        {LAY_TO, {2, 3}, {200, 200}, LAY, "..........|..=.......|..........|..........", LAID},
         // Three by two, of which one tile has its road already.
-        {LAY, {1, 2}, {200, 0}, LAY_TO, "..........|..=.......|..........|.........."},
-        {LAY_TO, {3, 3}, {1000, 1000}, LAY, "..........|.===......|.===......|.........."},
+        {LAY, {1, 2}, {200, 0}, LAY_TO, "..........|..=.......|..........|..........", LAY_WHERE_TO},
+        {LAY_TO, {3, 3}, {1000, 1000}, LAY, "..........|.===......|.===......|..........", LAID},
         // Nothing is laid outside the grounds.
-        {LAY, {7, 4}, {200, 0}, LAY_TO, "..........|.===......|.===......|.........."},
-        {LAY_TO, {9, 4}, {400, 400}, LAY, ".......==.|.===......|.===......|.........."},
+        {LAY, {7, 4}, {200, 0}, LAY_TO, "..........|.===......|.===......|..........", LAY_WHERE_TO},
+        {LAY_TO, {9, 4}, {400, 400}, LAY, ".......==.|.===......|.===......|..........", LAID},
         // Removal goes along the longer side: the row of the first tile.
-        {CLEAR, {1, 2}, {50, 0}, CLEAR_TO, ".......==.|.===......|.===......|.........."},
-        {CLEAR_TO, {4, 3}, {150, 150}, CLEAR, ".......==.|.===......|..........|.........."},
+        {CLEAR, {1, 2}, {50, 0}, CLEAR_TO, ".......==.|.===......|.===......|..........", CLEAR_WHERE_TO},
+        {CLEAR_TO, {4, 3}, {150, 150}, CLEAR, ".......==.|.===......|..........|..........", CLEARED},
         // And up the column when that is as long: one tile of the two on the diagonal.
-        {CLEAR, {3, 3}, {50, 0}, CLEAR_TO, ".......==.|.===......|..........|.........."},
-        {CLEAR_TO, {2, 2}, {50, 50}, CLEAR, ".......==.|.==.......|..........|.........."},
+        {CLEAR, {3, 3}, {50, 0}, CLEAR_TO, ".......==.|.===......|..........|..........", CLEAR_WHERE_TO},
+        {CLEAR_TO, {2, 2}, {50, 50}, CLEAR, ".......==.|.==.......|..........|..........", CLEARED},
         // Ground without a road or a facility costs nothing to clear.
-        {CLEAR, {0, 1}, {50, 0}, CLEAR, ".......==.|.==.......|..........|.........."},
+        {CLEAR, {0, 1}, {50, 0}, CLEAR, ".......==.|.==.......|..........|..........", "どこを撤去しますか"},
     };
+    apdat.resSound_ = CountedSounds();
     for (const auto& step : steps) {
         T::ChangeTBMode(step.mode);
         EXPECT_EQ(PriceAndCost(step.at), step.priceAndCost) << &step - steps;
         EXPECT_EQ(T::tenantBuildMode, step.nextMode) << &step - steps;
         EXPECT_EQ(RoadTiles(), step.roads) << &step - steps;
+        EXPECT_EQ(T::tbmode_helpMsg, step.help) << &step - steps;
     }
+    // Laying sounds; removing does not.
+    EXPECT_EQ(Counted(*apdat.resSound_, RESSOUND_SND_SE_BU).starts, 3);
     EXPECT_EQ(Money(), 10000 - 1800);
     EXPECT_EQ(udat.records_[apdat.Save().ints[AppData::SAVEI_MONTH]][UserData::RECORD_ID_TENANT].expense,
               1800);
