@@ -69,6 +69,13 @@ TEST_F(BudgetDrawing, EachRowShowsItsOwnNameValueChangeAndMoneyInItsColumn) {
                                               {"合計", 185, 174}}) {
         EXPECT_NE(std::ranges::find(texts, text), texts.end()) << std::get<0>(text);
     }
+    // Under the rows the principal says what grew, on the line of the total.
+    EXPECT_NE(std::ranges::find_if(texts,
+                                   [](const Seen& text) {
+                                       return std::get<0>(text) == "部員が増えてうれしいね!" &&
+                                              std::get<2>(text) == 174;
+                                   }),
+              texts.end());
     // Rows 18 apart; the members' value and change are head counts, the fame in points, the school's level
     // after its mark. A change of nothing shows no figure.
     const std::vector<Seen> amounts = {
