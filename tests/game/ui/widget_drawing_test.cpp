@@ -499,6 +499,8 @@ TEST_F(Widgets, AMeterShowsExactlyThePiecesOfItsPicturesThatItsRowGives) {
     };
     const auto whole = [&](int image, Point at = {}) { return Piece{image, at, {WHOLE}}; };
     const int eased = Graph::Easing(0, 37, 100, 50, 20);
+    // Where the curve's edging of 20 gives a pixel less than one of 21 would.
+    const int easedAt45 = Graph::Easing(0, 37, 100, 45, 20);
     const struct {
         int type, value, row;
         std::vector<Piece> pieces;
@@ -556,6 +558,11 @@ TEST_F(Widgets, AMeterShowsExactlyThePiecesOfItsPicturesThatItsRowGives) {
          1,
          {whole(RESRODOVOVI_IMG_METER_PARAM_FRAME),
           {RESRODOVOVI_IMG_METER_PARAM_FILL, {3, 3}, {0, 6, eased, 6}}}},
+        {UserData::METERTYPE_PLAYERSTATUS2,
+         45,
+         0,
+         {whole(RESRODOVOVI_IMG_METER_PARAM_FRAME),
+          {RESRODOVOVI_IMG_METER_PARAM_FILL, {3, 3}, {0, 0, easedAt45, 6}}}},
         {UserData::METERTYPE_STUDY_LONG,
          50,
          0,
