@@ -416,30 +416,38 @@ TEST_F(Placing, AMovedFacilityLeavesItsOldPlaceKeepsItsIdAndItsTurnAndIsPaidForO
 // The decide key does what the step does at the cursor when it may, and placing the last piece of a type
 // leaves build mode.
 TEST_F(Placing, DecidingPlacesAtTheCursorWhenAllowedAndTheLastPieceEndsBuildMode) {
+    const struct {
+        int pieces;
+        int64_t money;
+        int piecesLeft;
+        int state;
+    } cases[] = {{1, 699, 1, RodovoviForm::STATE_BUILD},
+                 {2, 700, 1, RodovoviForm::STATE_BUILD},
+                 {1, 700, 0, RodovoviForm::STATE_MAIN}};
     Canvas& canvas = Canvas::GetInstance();
     form.canvas_ = &canvas;
     for (EventData& event : apdat.eventData_) event.termsScript_ = {{0, EventData::TERM_NG}};
     FormManager::GetInstance().Push(apdat.frmRodovovi_);
-    form.ChangeState(RodovoviForm::STATE_BUILD);
-    T::ChangeTBMode(T::TBMODE_B_TENANT);
-    const struct {
-        Point cursor;
-        int64_t money;
-        int pieces;
-        int state;
-    } steps[] = {{{4, 4}, 699, 1, RodovoviForm::STATE_BUILD}, {{4, 4}, 700, 0, RodovoviForm::STATE_MAIN}};
-    type.paramI_[T::PARAMI_HAVENUM] = 1;
-    for (const auto& step : steps) {
-        GameCamera::camera_address = step.cursor;
-        Money() = step.money;
+    GameCamera::camera_address = {4, 4};
+    for (const auto& c : cases) {
+        for (const Point tile : {Point{4, 4}, Point{4, 5}}) {
+            if (TileAt(tile.x, tile.y).tenant_) T::DestructTenant(tile, false);
+        }
+        // The map's refresh after a build finds this lawn, which has no wall, outside the grounds.
+        VisitTiles(apdat.mapchipMain_,
+                   [](MapchipMain& tile) { tile.paramI_[MapchipMain::PARAMI_INSCHOOLINFO] = 1; });
+        form.ChangeState(RodovoviForm::STATE_BUILD);
+        T::ChangeTBMode(T::TBMODE_B_TENANT);
+        type.paramI_[T::PARAMI_HAVENUM] = c.pieces;
+        Money() = c.money;
         canvas.DecideKeyState();
         canvas.KeyClick(Canvas::KEY_SELECT);
         canvas.DecideKeyState();
         form.Update_build();
-        EXPECT_EQ(type.paramI_[T::PARAMI_HAVENUM], step.pieces) << &step - steps;
-        EXPECT_EQ(form.state_, step.state) << &step - steps;
+        EXPECT_EQ(type.paramI_[T::PARAMI_HAVENUM], c.piecesLeft) << &c - cases;
+        EXPECT_EQ(form.state_, c.state) << &c - cases;
+        EXPECT_EQ(TileAt(4, 4).tenant_ != nullptr, c.money >= 700) << &c - cases;
     }
-    EXPECT_TRUE(TileAt(4, 4).tenant_);
 }
 
 }  // namespace
