@@ -10,12 +10,18 @@
 #include "game/state/club/sponsor_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/extend_data.h"
+#include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/delay_event.h"
 #include "game/ui/rodovovi_form.h"
+#include "game/world/game_camera.h"
+#include "game/world/map_main.h"
+#include "game/world/player.h"
+#include "game/world/school/school_manager.h"
+#include "game/world/school/t_area.h"
 #include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/game/tournament_fixture.h"
@@ -218,6 +224,7 @@ TEST_F(EventScript, TalksNewsAndANewOpponentShowWhatTheirCommandNames) {
     apdat.newsTitles_ = {"Gazette"};
     apdat.newsTexts_ = {"<0> wins"};
     const test::ValueScope<TeamData*> club(TeamData::data_heroTeamData, &AddRow(apdat.teamData_));
+    TeamData::data_heroTeamData->name2_ = "Hill";
     TeamData& rival = AddRow(apdat.teamData_);
     rival.name_ = "Minami";
     T& cup = AddRow(apdat.tournamentData_);
@@ -246,7 +253,24 @@ TEST_F(EventScript, TalksNewsAndANewOpponentShowWhatTheirCommandNames) {
     const auto news = run({EventData::SCR_NEWS, 0});
     EXPECT_EQ(std::tie(news->type_, news->text_),
               std::make_tuple(SubForm::TYPE_NEWS, std::string("Kita wins")));
-    EXPECT_EQ(forms.GetFormsNum(), before + 2) << "the news comes after the word that it is out";
+    ASSERT_EQ(forms.GetFormsNum(), before + 2) << "the news comes after the word that it is out";
+    const auto word = std::dynamic_pointer_cast<SubForm>(forms.GetForm(forms.GetFormsNum() - 2));
+    EXPECT_EQ(std::tie(word->type_, word->text_),
+              std::make_tuple(SubForm::TYPE_DIALOG, std::string("Hillだより<br>が発行されました")));
+
+    // An event message: its pages from the message that the command names, with the run's own text or the
+    // listed entries of the string table.
+    apdat.eventMsgs_ = {"0&0&wrong", "1&4&<0> came\t2&0&and <1> left"};
+    const auto message = run({EventData::SCR_EVTMSG, 1});
+    ASSERT_EQ(message->type_, SubForm::TYPE_EVENT);
+    ASSERT_EQ(message->eventPages_.Size(), 2);
+    EXPECT_EQ(
+        std::tie(message->eventPages_[0].kind, message->eventPages_[0].data, message->eventPages_[0].text),
+        std::make_tuple(1, 4, std::string("Kita came")));
+    EXPECT_EQ(message->eventPages_[1].kind, 2);
+    const auto listed = run({EventData::SCR_EVTMSG, 1, 0, 1});
+    EXPECT_EQ(listed->eventPages_[0].text, "AKita came");
+    EXPECT_EQ(listed->eventPages_[1].text, "and B left");
 
     apdat.ClearPopupMessages();
     const auto report = run({EventData::SCR_TOURNAMENT_SCHEDULE_ADD, cup.id_, 9});
@@ -255,6 +279,89 @@ TEST_F(EventScript, TalksNewsAndANewOpponentShowWhatTheirCommandNames) {
     EXPECT_EQ(report->tournamentData_, &cup);
     ASSERT_EQ(apdat.popupMessages_.Size(), 1) << "a single match is announced by its opponent";
     EXPECT_EQ(apdat.popupMessages_[0].textLayout->GetText(), "<co=0064ff>Minami</co>と対戦可能になりました!");
+}
+
+// Each move glides the school's camera to its own target; only the one to the attending student follows him.
+TEST_F(EventScript, EachCameraMoveLooksAtItsOwnTargetAndOnlyTheAttendanceFollows) {
+    apdat.camera = &GameCamera::GetInstance();
+    apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
+    GameCamera& camera = *apdat.camera;
+    RodovoviForm& form = *apdat.frmRodovovi_;
+    SchoolManager& school = SchoolManager::GetInstance();
+    const test::ValueScope<Vector<Vector<Point>>> spots(
+        MapMain::MAPCHIP_SPOS, Vector<Vector<Point>>::Filled(4, Vector<Point>::Filled(4)));
+    MapMain::MAPCHIP_SPOS[1][2] = {100, 50};
+    MapMain::MAPCHIP_SPOS[3][0] = {200, 120};
+
+    const auto student = [](Point at) {
+        const auto walker = std::make_shared<Player>();
+        walker->paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_PLAYER;
+        walker->screen_pos = at;
+        return walker;
+    };
+    const auto facility = [&](const TenantData& type, Point address) {
+        const auto tenant = std::make_shared<Tenant>();
+        tenant->param_.ints.SetSize(Tenant::PARAMI_MAX);
+        tenant->param_.ints[Tenant::PARAMI_DATAID] = type.id_;
+        tenant->address_ = address;
+        school.tenantList_.Add(tenant);
+        return tenant;
+    };
+    TenantData& schoolType = AddRow(apdat.tenantData_);
+    schoolType.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    const auto building = facility(schoolType, {0, 3});
+    const auto reader = student({1, 1});
+    // The sixth desk: the second of the bottom row.
+    reader->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID] = 5;
+    building->usePlayerList_.Add(reader);
+    const auto shop = facility(AddRow(apdat.tenantData_), {2, 1});
+    shop->param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 1;
+    const auto attending = student({40, 30});
+    const auto practising = student({60, 70});
+    const auto ground = std::make_shared<TArea>();
+    practising->tArea_ = ground;
+    school.playerList_ = {attending, practising};
+
+    const struct {
+        int command;
+        Point target;
+        int cameraState;
+        std::shared_ptr<Player> followed;
+    } cases[] = {
+        {EventData::SCR_CAMERAMOVE_STUDY, {200 + 6, 120 + 27}, GameCamera::CAMERASTATE_NORMAL, nullptr},
+        {EventData::SCR_CAMERAMOVE_PRACTICE, {60, 70}, GameCamera::CAMERASTATE_NORMAL, nullptr},
+        {EventData::SCR_CAMERAMOVE_TENANTITEM, {100 + 30, 50 - 15}, GameCamera::CAMERASTATE_NORMAL, nullptr},
+        {EventData::SCR_CAMERAMOVE_ATTENDANCE, {40, 30}, GameCamera::CAMERASTATE_CHASE, attending},
+    };
+    for (const bool found : {true, false}) {
+        if (!found) {
+            building->usePlayerList_.Clear();
+            shop->param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = 0;
+            school.playerList_.Clear();
+        }
+        for (const auto& c : cases) {
+            form.state_ = RodovoviForm::STATE_MAIN;
+            camera.ChangeCameraState(GameCamera::CAMERASTATE_CHASE);
+            camera.subPlayer_ = practising;
+            RodovoviForm::CAMERA_MOVE_SPOS = {-1, -1};
+            EXPECT_FALSE(apdat.ExecuteScript(Script{{c.command}})) << c.command;
+            if (found) {
+                EXPECT_EQ(RodovoviForm::CAMERA_MOVE_SPOS, c.target) << c.command;
+                EXPECT_EQ(form.state_, RodovoviForm::STATE_CAMERA_MOVE_POS) << c.command;
+                EXPECT_EQ(camera.camera_state_, c.cameraState) << c.command;
+                EXPECT_EQ(camera.subPlayer_, c.followed) << c.command;
+            } else {
+                EXPECT_EQ(RodovoviForm::CAMERA_MOVE_SPOS, (Point{-1, -1}))
+                    << c.command << " without a target";
+                EXPECT_EQ(form.state_, RodovoviForm::STATE_MAIN) << c.command << " without a target";
+                EXPECT_EQ(camera.camera_state_, GameCamera::CAMERASTATE_CHASE)
+                    << c.command << " without a target";
+                EXPECT_EQ(camera.subPlayer_, practising) << c.command << " without a target";
+            }
+        }
+    }
+    school.tenantList_.Clear();
+    camera.subPlayer_.reset();
 }
 
 TEST_F(EventScript, AMissingArgumentEndsTheRunButKeepsWhatWasDone) {

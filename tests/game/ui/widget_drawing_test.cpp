@@ -2,6 +2,7 @@
 #include <array>
 #include <set>
 
+#include "framework/base/graph.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/io/resource_manager.h"
@@ -422,6 +423,62 @@ TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {
     }
 }
 
+// The styles drawn without a picture, pixel by pixel on a white ground at half their value: the outline (O),
+// the empty inside (E) and the fill (F), each in its own colour.
+TEST_F(Widgets, APlainMeterShowsItsOutlineItsInsideAndItsFillInTheirOwnColours) {
+    constexpr int X = 5, Y = 5;
+    const auto row = [](std::initializer_list<std::pair<int, char>> runs) {
+        std::string text = "W";
+        for (const auto& [count, letter] : runs) text += std::string(count, letter);
+        return text + "W";
+    };
+    const struct {
+        int type, outline, inside, fill;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {UserData::METERTYPE_STATUSPOSITION_LV,
+         0x424242,
+         0x020102,
+         0x5CFF07,
+         {row({{44, 'O'}}), row({{1, 'O'}, {21, 'F'}, {21, 'E'}, {1, 'O'}}),
+          row({{1, 'O'}, {21, 'F'}, {21, 'E'}, {1, 'O'}}), row({{44, 'O'}})}},
+        {UserData::METERTYPE_TRAINING_LV,
+         0x000000,
+         0xACAEB3,
+         0x00FFFF,
+         {row({{19, 'O'}}), row({{1, 'O'}, {8, 'F'}, {9, 'E'}, {1, 'O'}}), row({{19, 'O'}})}},
+        {UserData::METERTYPE_SPONSOR_LV,
+         0x000000,
+         -1,
+         0x0278FF,
+         {row({{14, 'F'}, {14, 'O'}}), row({{28, 'O'}})}},
+    };
+    for (const auto& c : cases) {
+        Paint([&](Graphics& g) {
+            apdat.FillRect(g, 0, 0, SIZE, SIZE, Graphics::WHITE);
+            UserData::Draw_meter(g, X, Y, c.type, 50);
+        });
+        const int width = static_cast<int>(c.rows[0].size());
+        std::vector<std::string> rows;
+        for (int y = Y - 1; y <= Y + static_cast<int>(c.rows.size()); ++y) {
+            std::string letters;
+            for (int x = X - 1; x < X - 1 + width; ++x) {
+                const int rgb = At(x, y);
+                letters += rgb == 0xFFFFFF    ? 'W'
+                           : rgb == c.outline ? 'O'
+                           : rgb == c.inside  ? 'E'
+                           : rgb == c.fill    ? 'F'
+                                              : '?';
+            }
+            rows.push_back(letters);
+        }
+        std::vector<std::string> expected{std::string(width, 'W')};
+        expected.insert(expected.end(), c.rows.begin(), c.rows.end());
+        expected.push_back(std::string(width, 'W'));
+        EXPECT_EQ(rows, expected) << "style " << c.type;
+    }
+}
+
 // The styles that cut their frame and fill from one picture show exactly the parts that are theirs: the frame
 // from the picture's corner and, set in by the rim, the fill's share of its strip.
 TEST_F(Widgets, AFramedMeterShowsItsOwnPartsOfItsPicture) {
@@ -458,6 +515,119 @@ TEST_F(Widgets, AFramedMeterShowsItsOwnPartsOfItsPicture) {
             g.DrawImage(MainImage(c.image), X + c.rim, Y + c.rim, c.fill.sx, c.fill.sy, c.fill.sw, c.fill.sh);
         });
         EXPECT_EQ(drawn, expected) << "style " << c.type;
+    }
+}
+
+// The other styles drawn from pictures, pixel by pixel against the pieces that the meter table gives them:
+// each piece a part of a picture at its place, or a part stretched to a width with a cap kept at each end.
+TEST_F(Widgets, AMeterShowsExactlyThePiecesOfItsPicturesThatItsRowGives) {
+    constexpr int X = 5, Y = 5, WHOLE = -1;
+    using Slice = AppData::Slice;
+    struct Piece {
+        int image;
+        Point at;
+        Slice part;     // {WHOLE} for the whole picture
+        int width = 0;  // stretched to this width, keeping the first and last `cap` columns
+        int cap = 0;
+    };
+    const auto whole = [&](int image, Point at = {}) { return Piece{image, at, {WHOLE}}; };
+    const int eased = Graph::Easing(0, 37, 100, 50, 20);
+    // Where the curve's edging of 20 gives a pixel less than one of 21 would.
+    const int easedAt45 = Graph::Easing(0, 37, 100, 45, 20);
+    const struct {
+        int type, value, row;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        {UserData::METERTYPE_PITCHERPHYSICAL,
+         50,
+         0,
+         {{RESRODOVOVI_IMG_METER_PHYSICAL, {0, 0}, {0, 0, 14, 27}},
+          {RESRODOVOVI_IMG_METER_PHYSICAL, {2, 4}, {16, 4, 10, 21}},
+          {RESRODOVOVI_IMG_METER_PHYSICAL, {2, 25 - 10}, {30, 25 - 10, 10, 10}}}},
+        // One short of full is a pixel short of the top.
+        {UserData::METERTYPE_PITCHERPHYSICAL,
+         98,
+         0,
+         {{RESRODOVOVI_IMG_METER_PHYSICAL, {0, 0}, {0, 0, 14, 27}},
+          {RESRODOVOVI_IMG_METER_PHYSICAL, {2, 4}, {16, 4, 10, 21}},
+          {RESRODOVOVI_IMG_METER_PHYSICAL, {2, 25 - 19}, {30, 25 - 19, 10, 19}}}},
+        {UserData::METERTYPE_PHYSICAL_MINI,
+         50,
+         0,
+         {{RESRODOVOVI_IMG_METER_PHYSICAL_MINI, {0, 0}, {0, 0, 10, 15}},
+          {RESRODOVOVI_IMG_METER_PHYSICAL_MINI, {2, 13 - 5}, {12, 5, 6, 5}}}},
+        {UserData::METERTYPE_PHYSICAL_MINI,
+         98,
+         0,
+         {{RESRODOVOVI_IMG_METER_PHYSICAL_MINI, {0, 0}, {0, 0, 10, 15}},
+          {RESRODOVOVI_IMG_METER_PHYSICAL_MINI, {2, 13 - 9}, {12, 5, 6, 9}}}},
+        {UserData::METERTYPE_TRAINING_UP,
+         1,
+         0,
+         {{RESRODOVOVI_IMG_METER_TRAINING_UP, {0, 0}, {0, 11, 19, 11}},
+          {RESRODOVOVI_IMG_METER_TRAINING_UP, {0, 0}, {0, 0, 3, 11}}}},
+        {UserData::METERTYPE_SCHOOL_GETEXP,
+         99,
+         1,
+         {whole(RESRODOVOVI_IMG_METER_EXP_FRAME), {RESRODOVOVI_IMG_METER_EXP_FILL, {2, 2}, {0, 3, 24, 3}}}},
+        {UserData::METERTYPE_TRAINING_UP,
+         3,
+         0,
+         {{RESRODOVOVI_IMG_METER_TRAINING_UP, {0, 0}, {0, 11, 19, 11}},
+          {RESRODOVOVI_IMG_METER_TRAINING_UP, {0, 0}, {0, 0, 11, 11}}}},
+        {UserData::METERTYPE_ASSIST_NONMEGAPHONE,
+         50,
+         0,
+         {whole(RESRODOVOVI_IMG_METER_ASSIST_PLAIN_FRAME),
+          {RESRODOVOVI_IMG_METER_ASSIST_FILL, {7, 3}, {0, 5, 50 * 21 / 99, 5}}}},
+        {UserData::METERTYPE_ASSIST_NONMEGAPHONE,
+         100,
+         0,
+         {whole(RESRODOVOVI_IMG_METER_ASSIST_PLAIN_FRAME),
+          {RESRODOVOVI_IMG_METER_ASSIST_FILL, {7, 3}, {0, 0, 22, 5}},
+          whole(RESRODOVOVI_IMG_METER_ASSIST_MAX, {10, 6})}},
+        {UserData::METERTYPE_PLAYERSTATUS2,
+         50,
+         1,
+         {whole(RESRODOVOVI_IMG_METER_PARAM_FRAME),
+          {RESRODOVOVI_IMG_METER_PARAM_FILL, {3, 3}, {0, 6, eased, 6}}}},
+        {UserData::METERTYPE_PLAYERSTATUS2,
+         45,
+         0,
+         {whole(RESRODOVOVI_IMG_METER_PARAM_FRAME),
+          {RESRODOVOVI_IMG_METER_PARAM_FILL, {3, 3}, {0, 0, easedAt45, 6}}}},
+        {UserData::METERTYPE_STUDY_LONG,
+         50,
+         0,
+         {{RESRODOVOVI_IMG_METER_STUDY, {0, 0}, {0, 0, 29, 7}, 54, 2},
+          {RESRODOVOVI_IMG_METER_STUDY, {2, 2}, {0, 7, 25, 3}, 25, 1}}},
+        {UserData::METERTYPE_PLAYER_TRAINING,
+         50,
+         1,
+         {whole(RESRODOVOVI_IMG_METER_TRAINING_FRAME),
+          {RESRODOVOVI_IMG_METER_PARAM_FILL, {1, 1}, {0, 6, 37, 6}, 24, 1}}},
+    };
+    for (const auto& c : cases) {
+        const auto drawn =
+            Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, c.value, c.row); });
+        const auto expected = Pixels([&](Graphics& g) {
+            for (const Piece& piece : c.pieces) {
+                Image* image = MainImage(piece.image);
+                const Point at{X + piece.at.x, Y + piece.at.y};
+                const Slice& p = piece.part;
+                if (p.sx == WHOLE) {
+                    g.DrawImage(image, at.x, at.y);
+                } else if (piece.width == 0) {
+                    g.DrawImage(image, at.x, at.y, p.sx, p.sy, p.sw, p.sh);
+                } else {
+                    apdat.Draw_extendImg_yoko(g, image, at.x, at.y, piece.width, p.sh,
+                                              {p.sx, p.sy, piece.cap, p.sh},
+                                              {p.sx + piece.cap, p.sy, p.sw - 2 * piece.cap, p.sh},
+                                              {p.sx + p.sw - piece.cap, p.sy, piece.cap, p.sh});
+                }
+            }
+        });
+        EXPECT_EQ(drawn, expected) << "style " << c.type << " at " << c.value;
     }
 }
 

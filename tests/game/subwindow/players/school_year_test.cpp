@@ -3,11 +3,13 @@
 
 #include "framework/graphics/text_layout.h"
 #include "game/state/facilities/item_data.h"
+#include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/subwindow/players/budget_report.h"
 #include "game/subwindow/players/leavers.h"
 #include "game/world/game_util.h"
+#include "game/world/school/school_manager.h"
 #include "platform/clock.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 #include "tests/support/game/counted_sound.h"
@@ -78,6 +80,31 @@ TEST_F(SchoolYear, TheBudgetIsPaidOnlyAfterItsAnimation) {
     EXPECT_EQ(Money(), before + total);
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_SEMESTERREPORT_ADD_CLUBINCOME));
     EXPECT_EQ(TopType(), SubForm::TYPE_SEMESTER_REPORT_BATTINGRATE_ORDER);
+}
+
+TEST_F(SchoolYear, PayingTheBudgetCollectsTheItemsThatTheFacilitiesHold) {
+    TenantData& type = AddRow(apdat.tenantData_);
+    type.meterMaxBonus_itemDataId_ = 0;
+    int& stock = apdat.itemData_[0].paramI_[ItemData::PARAMI_HAVENUM];
+    stock = 1;
+    Vector<std::shared_ptr<Tenant>>& placed = SchoolManager::GetInstance().tenantList_;
+    for (const int waiting : {2, 0, 3}) {
+        const auto facility = std::make_shared<Tenant>();
+        placed.Add(facility);
+        facility->param_.ints.SetSize(Tenant::PARAMI_MAX);
+        facility->param_.ints[Tenant::PARAMI_DATAID] = type.id_;
+        facility->param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM] = waiting;
+    }
+    Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+    Wait(93);
+    Press({DECIDE});
+    EXPECT_EQ(stock, 1 + 5);
+    for (const auto& facility : placed)
+        EXPECT_EQ(facility->param_.ints[Tenant::PARAMI_TENANTUSE_GETBONUS_HAVENUM], 0);
+    ASSERT_EQ(apdat.popupMessages_.Size(), 2);
+    EXPECT_EQ(apdat.popupMessages_[1].textLayout->GetText(),
+              "施設から<co=0064ff>ｱｲﾃﾑ</co>を<co=0064ff>5</co>個獲得しました!");
+    placed.Clear();
 }
 
 TEST_F(SchoolYear, TheBudgetIsBookedAndAnnouncedAndARiseIsToldOnlyWhenThereIsOne) {

@@ -1,0 +1,100 @@
+// What the budget review shows on its rows and under them, read from the texts and figures it draws.
+#include "framework/graphics/drawn_texts.h"
+#include "game/ui/chara_anime_data.h"
+#include "game/ui/chara_anime_seb_data.h"
+#include "game/ui/chara_face_seb_data.h"
+#include "game/world/player.h"
+#include "tests/game/subwindow/players/player_window_fixture.h"
+#include "tests/support/framework/gl_screen.h"
+
+namespace game {
+namespace {
+
+class BudgetDrawing : public framework::GlScreenTest, public PlayerWindowTest {
+protected:
+    static constexpr int FRAMES = 8;
+
+    BudgetDrawing() {
+        for (const int pack :
+             {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM, AppData::RSRES_RODOVOVI_BODY,
+              AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_GLOVE,
+              AppData::RSRES_RODOVOVI_BAT, AppData::RSRES_RODOVOVI_HUMAN_BODY})
+            LoadShippedPack(pack);
+        // Every figure stands still in one pose.
+        for (int seb = 0; seb < Player::SEB_CHARA_MAX; ++seb)
+            AddRow(apdat.charaAnimeSebData_).animeFrame_ = {3};
+        for (int facing = 0; facing < 8; ++facing) {
+            CharaAnimeData& row = AddRow(apdat.charaAnimeData_);
+            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
+                part->Fill(Vector<int>::Filled(FRAMES));
+        }
+        AddRow(apdat.charaFaceSebData_);
+        for (auto& family : CharaAnimeData::data_charaAnimeDatas) family = &apdat.charaAnimeData_[0];
+        Player::Setting();
+        PlayerData::data_passerData = &AddStudent();
+        framework::DrawnTexts::SetEnabled(true);
+    }
+    ~BudgetDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+};
+
+// Each row by its source: its name, its value after its unit's mark, the change since the last review (none
+// when there is none), and its money: the amount, or on the soft key the change of the amount. The review is
+// wider than the screen of the test, which shows it from x = -40.
+TEST_F(BudgetDrawing, EachRowShowsItsOwnNameValueChangeAndMoneyInItsColumn) {
+    constexpr Point ORIGIN{-40, 35};
+    udat.paramI_[UserData::PARAMI_CLUBINCOME_BASE] = 600;
+    // Nine members, against seven at the last review; no fans, against five.
+    auto& last = udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE];
+    last[UserData::SEMESTERREPORTPIDX2_PLAYERNUM] = 7;
+    last[UserData::SEMESTERREPORTPIDX2_FAN] = 5;
+    const auto window = Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+    Wait(93);
+    using Seen = std::tuple<std::string, float, float>;
+    const auto seen = [&](const std::vector<framework::DrawnText>& drawn) {
+        std::vector<Seen> list;
+        for (const auto& t : drawn) list.emplace_back(t.text, t.x - t.cutWidth - ORIGIN.x, t.y - ORIGIN.y);
+        return list;
+    };
+    Paint([&](Graphics& g) { window->Draw(g); });
+    const std::vector<Seen> texts = seen(framework::DrawnTexts::LastFrame());
+    for (const Seen& text : std::vector<Seen>{{"内訳", 91, 24},
+                                              {"前学期比", 197, 24},
+                                              {"小計", 262, 24},
+                                              {"基本の部費", 32, 43},
+                                              {"部員数", 32, 61},
+                                              {"ファン", 32, 79},
+                                              {"知名度", 32, 97},
+                                              {"施設", 32, 115},
+                                              {"勉強Lv", 32, 133},
+                                              {"合計", 185, 174}}) {
+        EXPECT_NE(std::ranges::find(texts, text), texts.end()) << std::get<0>(text);
+    }
+    // Under the rows the principal says what grew, on the line of the total.
+    EXPECT_NE(std::ranges::find_if(texts,
+                                   [](const Seen& text) {
+                                       return std::get<0>(text) == "部員が増えてうれしいね!" &&
+                                              std::get<2>(text) == 174;
+                                   }),
+              texts.end());
+    // Rows 18 apart; the members' value and change are head counts, the fame in points, the school's level
+    // after its mark. A change of nothing shows no figure.
+    const std::vector<Seen> amounts = {
+        {"600", 267, 42},  {"9", 172, 60},  {"2", 211, 60},  {"1,000", 259, 60},  {"0", 172, 78},
+        {"5", 211, 78},    {"0", 283, 78},  {"0", 171, 96},  {"0", 283, 96},      {"0", 181, 114},
+        {"300", 267, 114}, {"0", 181, 132}, {"0", 283, 132}, {"1,300", 222, 173},
+    };
+    EXPECT_EQ(seen(framework::DrawnTexts::LastFigures()), amounts);
+
+    // On the soft key the money column shows what each amount gained: the members' 400, nothing elsewhere.
+    Press({Canvas::KEY_SOFT1});
+    Paint([&](Graphics& g) { window->Draw(g); });
+    const std::vector<Seen> changes = {
+        {"0", 283, 42},  {"9", 172, 60},  {"2", 211, 60},  {"400", 267, 60},    {"0", 172, 78},
+        {"5", 211, 78},  {"0", 283, 78},  {"0", 171, 96},  {"0", 283, 96},      {"0", 181, 114},
+        {"0", 283, 114}, {"0", 181, 132}, {"0", 283, 132}, {"1,300", 222, 173},
+    };
+    EXPECT_EQ(seen(framework::DrawnTexts::LastFigures()), changes);
+}
+
+}  // namespace
+}  // namespace game
