@@ -598,5 +598,100 @@ TEST_F(Regions, AnArrowThatGoesUnderTheFingerLetsGoOfItsKey) {
     Up();
 }
 
+// Each kind of region against each event type that a touch delivers: what the form is given, and which key
+// is clicked for a step or held after it. A kind whose row is lost does nothing, or another kind's thing.
+TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
+    using E = TouchEvent;
+    using G = GameView;
+    // A value's low five bits name its key.
+    constexpr int PAGE_KEY = 1 << 6, KEY5 = 1 << 5, SELMENU = G::VALUE_SELMENU;
+    constexpr int DECIDE = Canvas::KEY_SELECT;
+    constexpr int DOWN = E::TYPE_DOWN, UP = E::TYPE_UP, ENTER = E::TYPE_ENTER, CLICK = E::TYPE_CLICK;
+    constexpr int ON = E::TYPE_ON;
+    struct W {
+        int type, value;
+    };
+    constexpr std::nullopt_t NONE = std::nullopt;
+    const struct {
+        int kind, value;
+        std::vector<int> silent;  ///< event types that do nothing
+        int event;
+        std::optional<W> written;
+        int clicked, held;
+    } cases[] = {
+        {G::ID_TITLEMENU, 3, {DOWN, CLICK}, ENTER, W{SELMENU, 3}, 0, 0},
+        {G::ID_TITLEMENU, 3, {}, UP, NONE, DECIDE, 0},
+        {G::ID_MAINMENU, SELECT | 2, {DOWN, CLICK}, ENTER, W{SELECT, 2}, 0, 0},
+        {G::ID_MAINMENU, SELECT | 2, {}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_DLGCMD, SELECT | 2, {DOWN, CLICK, ON}, ENTER, W{SELECT, 2}, 0, 0},
+        {G::ID_DLGCMD, SELECT | 2, {}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_SUBMENU, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_RECT, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_TOUCH_BUTTON, SELECT | 2, {DOWN}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_TOUCH_BUTTON2, SELECT | 2, {DOWN}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_RECT_NOTSELECT, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, 0, 0},
+        {G::ID_TOUCH_BUTTON_NOTSELECT, SELECT | 2, {DOWN}, UP, W{SELECT, 2}, 0, 0},
+        {G::ID_TOUCH_BUTTON2_NOTSELECT, SELECT | 2, {DOWN}, ENTER, W{SELECT, 2}, 0, 0},
+        {G::ID_TOUCH_BUTTON2_NOTSELECT, SELECT | 2, {}, UP, W{SELECT, 2}, 0, 0},
+        {G::ID_KEYCLICK, SELECT | 2, {DOWN, UP}, CLICK, W{SELECT, 2}, 0, 0},
+        {G::ID_KEYCLICK, 5, {}, CLICK, NONE, KEY5, 0},
+        {G::ID_PLUS, SELECT | 2, {UP}, CLICK, W{SELECT, 2}, 0, 0},
+        {G::ID_MINUS, 5, {UP}, CLICK, NONE, KEY5, 0},
+        {G::ID_KEYDOWN, SELECT | 2, {UP, CLICK, ON}, DOWN, W{SELECT, 2}, 0, 0},
+        {G::ID_KEYDOWN, 5, {}, DOWN, NONE, KEY5, KEY5},
+        {G::ID_KEYUP, SELECT | 2, {DOWN, CLICK, ON}, UP, W{SELECT, 2}, 0, 0},
+        {G::ID_KEYUP, 5, {}, UP, NONE, KEY5, KEY5},
+        {G::ID_TOUCH_BUTTON_KEY_UP, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, 0, 0},
+        {G::ID_TOUCH_BUTTON_KEY_UP, 5, {}, UP, NONE, KEY5, 0},
+        {G::ID_TOUCH_BUTTON_KEY_ON, SELECT | 2, {DOWN, UP}, ON, W{SELECT, 2}, 0, 0},
+        {G::ID_TOUCH_BUTTON_KEY_ON, 5, {}, ON, NONE, KEY5, 0},
+        {G::ID_OVER, SELECT | 2, {DOWN, UP, CLICK}, ON, W{SELECT, 2}, 0, 0},
+        {G::ID_DLGPAGE, SELECT | 6, {DOWN, UP, ON}, CLICK, W{SELECT, 6}, PAGE_KEY, 0},
+        {G::ID_ARROW, SELECT | 6, {UP, ON}, CLICK, W{SELECT, 6}, PAGE_KEY, 0},
+        {G::ID_ARROW_UD, SELECT | 6, {UP}, CLICK, W{SELECT, 6}, PAGE_KEY, 0},
+        {G::ID_BUILD_SELECTMARK, SELECT | 6, {UP, ON}, CLICK, W{SELECT, 6}, PAGE_KEY, 0},
+        {G::ID_ARROWPRESS2, SELECT | 6, {DOWN, UP}, CLICK, W{SELECT, 6}, PAGE_KEY, 0},
+        {G::ID_ARROWPRESS2, SELECT | 6, {}, ON, W{SELECT, 6}, PAGE_KEY, 0},
+    };
+    Canvas& canvas = Canvas::GetInstance();
+    int pressed = 0;
+    form->onUpdate = [&] {
+        for (int bit = 0; bit < 32; ++bit) pressed |= canvas.CheckKeyState(1 << bit) ? 1 << bit : 0;
+    };
+    // Dispatches one event straight to the region, as the framework does, and steps once to see the keys.
+    const auto send = [&](int kind, int value, int type) {
+        Show([=](Graphics& g) { GameView::AddTouch(g, kind, 100, 100, 40, 20, value); });
+        canvas.ClearKeyBuffer();
+        form->values.clear();
+        pressed = 0;
+        TouchEvent e;
+        e.type = type;
+        e.x = 110, e.y = 110;
+        e.component = View().GetComponent(kind, value);
+        if (!e.component) return ADD_FAILURE() << "no region", -1;
+        View().OnTouchEvent(e);
+        const int held = canvas.GetKeypadState();
+        Step();
+        return held;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value << " event " << c.event);
+        const int held = send(c.kind, c.value, c.event);
+        if (c.written) {
+            EXPECT_EQ(form->values, (std::map<int, int>{{c.written->type, c.written->value}}));
+        } else {
+            EXPECT_TRUE(form->values.empty());
+        }
+        EXPECT_EQ(pressed & (c.clicked | DECIDE | KEY5 | PAGE_KEY), c.clicked);
+        EXPECT_EQ(held & (DECIDE | KEY5 | PAGE_KEY), c.held);
+        for (const int type : c.silent) {
+            SCOPED_TRACE(testing::Message() << "silent event " << type);
+            EXPECT_EQ(send(c.kind, c.value, type), 0);
+            EXPECT_TRUE(form->values.empty());
+            EXPECT_EQ(pressed & (DECIDE | KEY5 | PAGE_KEY), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
