@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes one small change at a time to a source file of rules, rebuilds one test program and runs it,
+"""Makes one small change at a time to a source file of rules, rebuilds the test programs that cover it and runs them,
 and lists the changes that no test noticed.
 
     tools/mutate/mutate.py game/state/facilities/dormitory.cpp game_state_facilities_tests \
@@ -172,7 +172,8 @@ def main():
     signal.signal(signal.SIGTERM, stop)
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("source")
-    parser.add_argument("target", help="the test program to rebuild and run")
+    parser.add_argument("target", help="the test program to rebuild and run; several, joined with commas, "
+                        "are all run, and a change is caught when any of them fails")
     parser.add_argument("--filter", default="*", help="gtest filter of the tests to run")
     parser.add_argument("--lines", help="FIRST-LAST, the lines to change (all by default); several ranges or "
                         "single lines are joined with commas: 19-49,53,62")
@@ -199,9 +200,20 @@ def main():
         for number, what, _ in mutants(lines, numbers, kinds, following):
             print(f"{args.source}:{number}: {what}")
         return
-    build = ["ninja", "-C", args.build, "-j3", args.target]
-    test = [os.path.join(args.build, "tests", args.target), f"--gtest_filter={args.filter}", "--gtest_brief=1"]
-    if subprocess.run(build, stdout=subprocess.DEVNULL).returncode != 0 or run(test, args.timeout) != 0:
+    targets = args.target.split(",")
+    build = ["ninja", "-C", args.build, "-j3", *targets]
+    tests = [[os.path.join(args.build, "tests", t), f"--gtest_filter={args.filter}", "--gtest_brief=1"]
+             for t in targets]
+
+    def run_tests():
+        """0 when every program passes, else the first failure's code; the others are not run."""
+        for test in tests:
+            result = run(test, args.timeout)
+            if result != 0:
+                return result
+        return 0
+
+    if subprocess.run(build, stdout=subprocess.DEVNULL).returncode != 0 or run_tests() != 0:
         sys.exit("The unchanged source must build and pass its tests first.")
 
     survivors, caught, broken = [], 0, 0
@@ -218,7 +230,7 @@ def main():
             if run(build, 600) != 0:
                 broken += 1
                 continue
-            result = run(test, args.timeout)
+            result = run_tests()
             if result == 0:
                 survivors.append((number, what))
                 print(f"{args.source}:{number}: {what} survived  | {lines[number - 1].strip()}", flush=True)

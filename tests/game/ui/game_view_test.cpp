@@ -4,6 +4,7 @@
 #include "game/shell/title_form.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/touch_effect_manager.h"
+#include "game/ui/touch_kinds.h"
 #include "platform/fault.h"
 #include "platform/gpu/gpu.h"
 #include "resources/rodovovi.h"
@@ -240,6 +241,27 @@ TEST_F(MarkedRowPixels, TheFrameOfAnEdgeRowKeepsWithinTheListsScrollBar) {
     }
 }
 
+// A finger put down beside the marked row takes the mark away for as long as it is held; on the row itself or
+// on the list's bar the mark stays.
+TEST_F(Regions, ATouchBesideTheMarkedRowHidesTheMarkWhileHeld) {
+    ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
+    const struct {
+        const char* where;
+        Point at;
+        bool kept;
+    } cases[] = {
+        {"beside the list", {5, 5}, false}, {"on the bar", {202, 100}, true}, {"on the row", {50, 90}, true}};
+    for (const auto& c : cases) {
+        form->values[SELECT] = 1;
+        Move(300, 300);
+        Step(2);
+        ASSERT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, SELECT | 1)) << c.where;
+        Down(c.at.x, c.at.y);
+        EXPECT_EQ(GameView::CheckMarker(GameView::ID_SLIST, SELECT | 1), c.kept) << c.where;
+        Up();
+    }
+}
+
 TEST_F(Regions, TheMarkFollowsACursorThatAKeyMoves) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 4, 4);
     Tap(50, 90);
@@ -459,6 +481,35 @@ TEST_F(Regions, TheWheelOverAWindowScrollsItsListOrTurnsItsNearestArrows) {
     }
 }
 
+// A list without a bar scrolls by its auto-scroll areas: a notch of the wheel over one moves the cursor a
+// line, the page following it, as far as the list goes.
+TEST_F(Regions, TheWheelOverAListsScrollAreaStepsItsCursorALineANotch) {
+    const struct {
+        int kind, notches;  ///< towards the player, as the framework delivers them
+        int scroll, select;
+    } cases[] = {
+        {GameView::ID_VSCROLLBTN, 3, 4, 7},        {GameView::ID_VSCROLLBTN, -2, 2, 2},
+        {GameView::ID_VSCROLLBTN, 9, 6, 9},        {GameView::ID_VSCROLLBTN_3LINE, 5, 3, 19},
+        {GameView::ID_VSCROLLBTN_4LINE, -1, 0, 0}, {GameView::ID_VSCROLLBTN_4LINE, 1, 2, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " notches " << c.notches);
+        form->values = {{SCROLL, 3}, {SELECT, 4}};
+        Show([&c](Graphics& g) {
+            GameView::AddTouch(g, c.kind, 40, 60, 150, 20, SCROLL | SCROLL_DOWN,
+                               TouchOption::Create({10, 4, SELECT}));
+        });
+        TouchEvent wheel;
+        wheel.type = TouchEvent::TYPE_WHEEL;
+        wheel.dy = c.notches;
+        wheel.component = View().GetComponent(c.kind, SCROLL | SCROLL_DOWN);
+        ASSERT_TRUE(wheel.component);
+        View().OnTouchEvent(wheel);
+        EXPECT_EQ(form->values[SCROLL], c.scroll);
+        EXPECT_EQ(form->values[SELECT], c.select);
+    }
+}
+
 // The title is the only form, and its rows of saves are plain buttons: the wheel over them turns its pages as
 // over a window, where over the map at the bottom it would zoom.
 TEST_F(Regions, TheWheelOverTheRowsOfAScreenWithNothingToZoomTurnsItsPages) {
@@ -605,7 +656,8 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
     using G = GameView;
     // A value's low five bits name its key.
     constexpr int PAGE_KEY = 1 << 6, KEY5 = 1 << 5, SELMENU = G::VALUE_SELMENU;
-    constexpr int DECIDE = Canvas::KEY_SELECT;
+    constexpr int DECIDE = Canvas::KEY_SELECT, LEFT = Canvas::KEY_LEFT, RIGHT = Canvas::KEY_RIGHT;
+    constexpr int KEYS = DECIDE | LEFT | RIGHT | KEY5 | PAGE_KEY;
     constexpr int DOWN = E::TYPE_DOWN, UP = E::TYPE_UP, ENTER = E::TYPE_ENTER, CLICK = E::TYPE_CLICK;
     constexpr int ON = E::TYPE_ON;
     struct W {
@@ -652,6 +704,24 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
         {G::ID_BUILD_SELECTMARK, SELECT | 6, {UP, ON}, CLICK, W{SELECT, 6}, PAGE_KEY, 0},
         {G::ID_ARROWPRESS2, SELECT | 6, {DOWN, UP}, CLICK, W{SELECT, 6}, PAGE_KEY, 0},
         {G::ID_ARROWPRESS2, SELECT | 6, {}, ON, W{SELECT, 6}, PAGE_KEY, 0},
+        {G::ID_ARROWPRESS, SELECT | 2, {UP, ON}, DOWN, W{SELECT, 2}, 0, 0},
+        {G::ID_ARROWPRESS, 5, {UP, ON}, DOWN, NONE, KEY5, KEY5},
+        {G::ID_ARROWPRESS_L, SELECT | 2, {UP, ON}, DOWN, W{SELECT, 2}, LEFT, LEFT},
+        {G::ID_ARROWPRESS_R, SELECT | 2, {UP, ON}, DOWN, W{SELECT, 2}, RIGHT, RIGHT},
+        {G::ID_KEYPRESS, SELECT | 2, {UP, CLICK}, DOWN, W{SELECT, 2}, 0, 0},
+        {G::ID_KEYPRESS, SELECT | 2, {}, ON, W{SELECT, 2}, 0, 0},
+        {G::ID_KEYPRESS, 5, {UP, CLICK}, DOWN, NONE, KEY5, KEY5},
+        // Rows without the mark decide at once; rows that repeat only decide while held on the mark.
+        {G::ID_DLGSEL, SELECT | 2, {DOWN, CLICK}, ENTER, W{SELECT, 2}, 0, 0},
+        {G::ID_DLGSEL, SELECT | 2, {}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_LIST, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_SLIST, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_SLIST2, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_SLIST_3LINE, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_SLIST_4LINE, SELECT | 2, {DOWN, CLICK}, ENTER, W{SELECT, 2}, 0, 0},
+        {G::ID_SLIST_4LINE, SELECT | 2, {}, UP, W{SELECT, 2}, DECIDE, 0},
+        {G::ID_SLIST_3LINE_REPEAT, SELECT | 2, {DOWN, CLICK}, UP, W{SELECT, 2}, 0, 0},
+        {G::ID_SLIST_4LINE_REPEAT, SELECT | 2, {DOWN, CLICK}, ON, W{SELECT, 2}, 0, 0},
     };
     Canvas& canvas = Canvas::GetInstance();
     int pressed = 0;
@@ -682,14 +752,54 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
         } else {
             EXPECT_TRUE(form->values.empty());
         }
-        EXPECT_EQ(pressed & (c.clicked | DECIDE | KEY5 | PAGE_KEY), c.clicked);
-        EXPECT_EQ(held & (DECIDE | KEY5 | PAGE_KEY), c.held);
+        EXPECT_EQ(pressed & KEYS, c.clicked);
+        EXPECT_EQ(held & KEYS, c.held);
         for (const int type : c.silent) {
             SCOPED_TRACE(testing::Message() << "silent event " << type);
             EXPECT_EQ(send(c.kind, c.value, type), 0);
             EXPECT_TRUE(form->values.empty());
-            EXPECT_EQ(pressed & (DECIDE | KEY5 | PAGE_KEY), 0);
+            EXPECT_EQ(pressed & KEYS, 0);
         }
+    }
+}
+
+// A click on a page arrow, or on a held arrow, sends its echo the way that it points; other values send none.
+TEST_F(Regions, AClickedArrowEchoesTheWayItPoints) {
+    constexpr int PAGE = GameView::VALUE_PAGE, LEFT = GameView::KEYID_LEFT, RIGHT = GameView::KEYID_RIGHT;
+    const struct {
+        int kind, value;
+        int arg;  ///< the option's first argument, 0 for no option
+        std::optional<float> speed;
+    } cases[] = {
+        {GameView::ID_DLGPAGE, 0, 0, -10},
+        {GameView::ID_DLGPAGE, 1, 0, 10},
+        {GameView::ID_ARROW, LEFT, 0, -10},
+        {GameView::ID_ARROW_UD, RIGHT, 0, 10},
+        {GameView::ID_BUILD_SELECTMARK, 20, 0, std::nullopt},
+        {GameView::ID_ARROWPRESS2, PAGE | 3, RIGHT, 10},
+        {GameView::ID_DLGPAGE, PAGE | 3, LEFT, -10},
+        {GameView::ID_DLGPAGE, PAGE | 3, 0, std::nullopt},
+        {GameView::ID_DLGPAGE, SELECT | 3, RIGHT, std::nullopt},
+        {GameView::ID_ARROWPRESS_L, SELECT | 3, 0, -10},
+        {GameView::ID_ARROWPRESS_R, SELECT | 3, 0, 10},
+        {GameView::ID_ARROWPRESS, LEFT, 0, -10},
+        {GameView::ID_ARROWPRESS, RIGHT, 0, 10},
+    };
+    const auto& effects = TouchEffectManager::GetInstance().effects;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value);
+        TouchEffectManager::GetInstance().Clear();
+        Show([&c](Graphics& g) {
+            GameView::AddTouch(g, c.kind, 100, 100, 20, 20, c.value,
+                               c.arg ? TouchOption::Create({c.arg}) : nullptr);
+        });
+        TouchEvent click;
+        click.type = TouchEvent::TYPE_CLICK;
+        click.component = View().GetComponent(c.kind, c.value);
+        ASSERT_TRUE(click.component);
+        View().OnTouchEvent(click);
+        ASSERT_EQ(effects.Size(), c.speed ? 1 : 0);
+        if (c.speed) EXPECT_EQ(effects[0]->vx_, *c.speed);
     }
 }
 
