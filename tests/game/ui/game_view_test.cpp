@@ -711,6 +711,7 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
         {G::ID_KEYPRESS, SELECT | 2, {UP, CLICK}, DOWN, W{SELECT, 2}, 0, 0},
         {G::ID_KEYPRESS, SELECT | 2, {}, ON, W{SELECT, 2}, 0, 0},
         {G::ID_KEYPRESS, 5, {UP, CLICK}, DOWN, NONE, KEY5, KEY5},
+        {G::ID_TOUCH_TEST, 5, {DOWN, UP}, CLICK, NONE, KEY5, 0},
         // Rows without the mark decide at once; rows that repeat only decide while held on the mark.
         {G::ID_DLGSEL, SELECT | 2, {DOWN, CLICK}, ENTER, W{SELECT, 2}, 0, 0},
         {G::ID_DLGSEL, SELECT | 2, {}, UP, W{SELECT, 2}, DECIDE, 0},
