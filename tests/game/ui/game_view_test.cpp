@@ -687,6 +687,7 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
         {G::ID_TOUCH_BUTTON2_NOTSELECT, SELECT | 2, {}, UP, W{SELECT, 2}, 0, 0},
         {G::ID_KEYCLICK, SELECT | 2, {DOWN, UP}, CLICK, W{SELECT, 2}, 0, 0},
         {G::ID_KEYCLICK, 5, {}, CLICK, NONE, KEY5, 0},
+        {G::ID_KEYCLICK, 0, {}, CLICK, NONE, DECIDE, 0},
         {G::ID_PLUS, SELECT | 2, {UP}, CLICK, W{SELECT, 2}, 0, 0},
         {G::ID_MINUS, 5, {UP}, CLICK, NONE, KEY5, 0},
         {G::ID_KEYDOWN, SELECT | 2, {UP, CLICK, ON}, DOWN, W{SELECT, 2}, 0, 0},
@@ -730,9 +731,9 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
         for (int bit = 0; bit < 32; ++bit) pressed |= canvas.CheckKeyState(1 << bit) ? 1 << bit : 0;
     };
     // Dispatches one event straight to the region, as the framework does, and steps once to see the keys.
-    const auto send = [&](int kind, int value, int type) {
+    const auto send = [&](int kind, int value, int type, bool fresh = true) {
         Show([=](Graphics& g) { GameView::AddTouch(g, kind, 100, 100, 40, 20, value); });
-        canvas.ClearKeyBuffer();
+        if (fresh) canvas.ClearKeyBuffer();
         form->values.clear();
         pressed = 0;
         TouchEvent e;
@@ -760,6 +761,20 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
             EXPECT_EQ(send(c.kind, c.value, type), 0);
             EXPECT_TRUE(form->values.empty());
             EXPECT_EQ(pressed & KEYS, 0);
+        }
+    }
+    // What a press holds, the touch's loss lets go of.
+    const struct {
+        int kind, value, key;
+    } holds[] = {{G::ID_KEYPRESS, 5, KEY5},
+                 {G::ID_ARROWPRESS, 5, KEY5},
+                 {G::ID_ARROWPRESS_L, SELECT | 2, LEFT},
+                 {G::ID_ARROWPRESS_R, SELECT | 2, RIGHT}};
+    for (const auto& hold : holds) {
+        for (const int loss : {E::TYPE_LOST, E::TYPE_CANCEL}) {
+            SCOPED_TRACE(testing::Message() << "kind " << hold.kind << " loss " << loss);
+            EXPECT_EQ(send(hold.kind, hold.value, DOWN) & KEYS, hold.key);
+            EXPECT_EQ(send(hold.kind, hold.value, loss, false) & KEYS, 0);
         }
     }
 }
