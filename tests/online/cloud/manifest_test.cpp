@@ -134,5 +134,71 @@ TEST(Manifest, WritesWhatItReadsBack) {
     EXPECT_EQ(texture, "odd\"<&name");
 }
 
+TEST(Manifest, LookupsSetEveryOutputAlsoWhenNothingIsFound) {
+    const Manifest manifest = Read(TWO_PACKAGES);
+    std::string flag = "?";
+    EXPECT_TRUE(manifest.GetFromAssetFlag("hero", flag));
+    EXPECT_EQ(flag, "src/hero");
+    EXPECT_FALSE(manifest.GetFromAssetFlag("nobody", flag));
+    EXPECT_EQ(flag, "");
+
+    EXPECT_EQ(manifest.GetAssetDependTexCount("nobody"), 0);
+    EXPECT_EQ(manifest.GetAssetDependMatCount("nobody"), 0);
+    std::string package = "?";
+    int version = -1;
+    double createTime = -1;
+    EXPECT_FALSE(manifest.GetAssetPackage("nobody", package, version, createTime));
+    EXPECT_EQ(createTime, 0);
+
+    // An unknown asset, and an index past the one entry of each list.
+    for (const auto& [asset, index] : {std::pair{"nobody", 0}, std::pair{"hero", 1}}) {
+        std::string texture = "?", property = "?";
+        EXPECT_FALSE(manifest.GetAssetDependTexByIndex(asset, index, texture, property)) << asset;
+        EXPECT_EQ(texture + property, "") << asset;
+        std::string clip = "?", name = "?", transform = "?";
+        EXPECT_FALSE(manifest.GetAssetDependAnimByIndex(asset, index, clip, name, transform)) << asset;
+        EXPECT_EQ(clip + name + transform, "") << asset;
+    }
+    std::string clip, name, transform;
+    ASSERT_TRUE(manifest.GetAssetDependAnim("hero", "run", clip, name, transform));
+    EXPECT_EQ(clip + "|" + name + "|" + transform, "run|Run|hero");
+    EXPECT_FALSE(manifest.GetAssetDependAnim("hero", "face", clip, name, transform));
+    EXPECT_EQ(clip + name + transform, "");
+}
+
+TEST(Manifest, TellsTheKindOfADependency) {
+    const Manifest manifest = Read(TWO_PACKAGES);
+    const struct {
+        const char* asset;
+        const char* depend;
+        std::string type;
+    } cases[] = {{"hero", "face", "DependentTexture"},
+                 {"hero", "skin", "DependentMaterial"},
+                 {"hero", "run", "DependentAnimation"},
+                 {"nobody", "face", ""}};
+    for (const auto& c : cases) {
+        std::string type = "?";
+        EXPECT_EQ(manifest.GetDependentType(c.asset, c.depend, type), !c.type.empty()) << c.depend;
+        EXPECT_EQ(type, c.type) << c.asset << " " << c.depend;
+    }
+}
+
+TEST(Manifest, AddsNothingToAnUnknownAssetAndDatesANewPackage) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    EXPECT_FALSE(manifest.AddDependMatToAsset("nobody", "skin", "body", 1));
+    EXPECT_FALSE(manifest.AddDependAnimToAsset("nobody", "run", "Run", "body"));
+    EXPECT_TRUE(manifest.AddDependMatToAsset("hero", "skin", "body", 2));
+    EXPECT_EQ(manifest.GetAssetDependMatCount("hero"), 2);
+
+    Manifest named = Read(R"(<Packages><Package File="abc" /></Packages>)");
+    EXPECT_EQ(named.CreateNewPackage(7.25), "00001") << "a name that is no number counts as 0";
+    ASSERT_TRUE(named.AddAssetToPackage("new", 1, "", "00001"));
+    std::string package;
+    int version = -1;
+    double createTime = 0;
+    ASSERT_TRUE(named.GetAssetPackage("new", package, version, createTime));
+    EXPECT_EQ(createTime, 7.25);
+}
+
 }  // namespace
 }  // namespace online::cloud
