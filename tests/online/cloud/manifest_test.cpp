@@ -200,5 +200,67 @@ TEST(Manifest, AddsNothingToAnUnknownAssetAndDatesANewPackage) {
     EXPECT_EQ(createTime, 7.25);
 }
 
+TEST(Manifest, KeepsAnEntryThatDiffersInAnyField) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    // hero holds face/_MainTex, skin in slot 1 under hero/body and run as Run under hero.
+    manifest.AddDependTexToAsset("hero", "face", "_BumpMap");
+    manifest.AddDependTexToAsset("hero", "eyes", "_MainTex");
+    EXPECT_EQ(manifest.GetAssetDependTexCount("hero"), 3);
+    manifest.AddDependMatToAsset("hero", "skin", "hero/body", 1);
+    EXPECT_EQ(manifest.GetAssetDependMatCount("hero"), 1) << "the same entry again";
+    manifest.AddDependMatToAsset("hero", "skin", "hero/body", 2);
+    manifest.AddDependMatToAsset("hero", "skin", "hero/arm", 1);
+    manifest.AddDependMatToAsset("hero", "cloth", "hero/body", 1);
+    EXPECT_EQ(manifest.GetAssetDependMatCount("hero"), 4);
+    manifest.AddDependAnimToAsset("hero", "run", "Run", "hero");
+    EXPECT_EQ(manifest.GetAssetDependAnimCount("hero"), 1) << "the same entry again";
+    manifest.AddDependAnimToAsset("hero", "run", "Walk", "hero");
+    manifest.AddDependAnimToAsset("hero", "run", "Run", "hero/legs");
+    manifest.AddDependAnimToAsset("hero", "jog", "Run", "hero");
+    EXPECT_EQ(manifest.GetAssetDependAnimCount("hero"), 4);
+}
+
+TEST(Manifest, ReadsAMissingOrDamagedNumberAsZero) {
+    for (const char* time : {"", "abc", "12.5x"}) {
+        std::string xml = "<Packages><Package File=\"00001\"";
+        if (*time) xml += std::string(" CreateTime=\"") + time + "\"";
+        const Manifest manifest = Read(xml +
+                                       "><Asset File=\"hero\"><DependentMaterial Asset=\"skin\" />"
+                                       "</Asset></Package></Packages>");
+        std::string package;
+        int version = -1;
+        double createTime = -1;
+        ASSERT_TRUE(manifest.GetAssetPackage("hero", package, version, createTime)) << time;
+        EXPECT_EQ(createTime, 0) << time;
+        std::string material, transform;
+        int slot = -1;
+        ASSERT_TRUE(manifest.GetAssetDependMatByIndex("hero", 0, material, slot, transform));
+        EXPECT_EQ(slot, 0);
+        EXPECT_EQ(manifest.GetAsset("hero")->Version, 0);
+    }
+}
+
+TEST(Manifest, WritesQuotesAndMarkupInAValueAsReferences) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    manifest.AddDependTexToAsset("skin", "odd\"<&name", "_Tex");
+    EXPECT_NE(manifest.ToXMLString().find("\n\t\t\t<DependentTexture Asset=\"odd&quot;&lt;&amp;name\" "
+                                          "PropertyName=\"_Tex\" />\n"),
+              std::string::npos);
+}
+
+TEST(Manifest, AddsAnAssetWithItsVersionAndSourceOnlyOnce) {
+    Manifest manifest = Read(R"(<Packages><Package File="00001"><Other File="x" /><Asset File="hero" />
+                                </Package></Packages>)");
+    EXPECT_FALSE(manifest.HasAsset("x")) << "a child that is no asset";
+    ASSERT_TRUE(manifest.AddAssetToPackage("new", 4, "src/new", "00001"));
+    EXPECT_EQ(manifest.GetAllAssetFileInPackage("00001"), (std::vector<std::string>{"hero", "new"}));
+    EXPECT_EQ(manifest.GetAsset("new")->Version, 4);
+    std::string flag;
+    ASSERT_TRUE(manifest.GetFromAssetFlag("new", flag));
+    EXPECT_EQ(flag, "src/new");
+    EXPECT_FALSE(manifest.GetAssetPackage("hero")->AddAsset("new", 5, ""));
+    EXPECT_EQ(manifest.GetAsset("new")->Version, 4);
+}
+
 }  // namespace
 }  // namespace online::cloud
