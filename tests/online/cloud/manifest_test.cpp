@@ -134,5 +134,133 @@ TEST(Manifest, WritesWhatItReadsBack) {
     EXPECT_EQ(texture, "odd\"<&name");
 }
 
+TEST(Manifest, LookupsSetEveryOutputAlsoWhenNothingIsFound) {
+    const Manifest manifest = Read(TWO_PACKAGES);
+    std::string flag = "?";
+    EXPECT_TRUE(manifest.GetFromAssetFlag("hero", flag));
+    EXPECT_EQ(flag, "src/hero");
+    EXPECT_FALSE(manifest.GetFromAssetFlag("nobody", flag));
+    EXPECT_EQ(flag, "");
+
+    EXPECT_EQ(manifest.GetAssetDependTexCount("nobody"), 0);
+    EXPECT_EQ(manifest.GetAssetDependMatCount("nobody"), 0);
+    std::string package = "?";
+    int version = -1;
+    double createTime = -1;
+    EXPECT_FALSE(manifest.GetAssetPackage("nobody", package, version, createTime));
+    EXPECT_EQ(createTime, 0);
+
+    // An unknown asset, and an index past the one entry of each list.
+    for (const auto& [asset, index] : {std::pair{"nobody", 0}, std::pair{"hero", 1}}) {
+        std::string texture = "?", property = "?";
+        EXPECT_FALSE(manifest.GetAssetDependTexByIndex(asset, index, texture, property)) << asset;
+        EXPECT_EQ(texture + property, "") << asset;
+        std::string clip = "?", name = "?", transform = "?";
+        EXPECT_FALSE(manifest.GetAssetDependAnimByIndex(asset, index, clip, name, transform)) << asset;
+        EXPECT_EQ(clip + name + transform, "") << asset;
+    }
+    std::string clip, name, transform;
+    ASSERT_TRUE(manifest.GetAssetDependAnim("hero", "run", clip, name, transform));
+    EXPECT_EQ(clip + "|" + name + "|" + transform, "run|Run|hero");
+    EXPECT_FALSE(manifest.GetAssetDependAnim("hero", "face", clip, name, transform));
+    EXPECT_EQ(clip + name + transform, "");
+}
+
+TEST(Manifest, TellsTheKindOfADependency) {
+    const Manifest manifest = Read(TWO_PACKAGES);
+    const struct {
+        const char* asset;
+        const char* depend;
+        std::string type;
+    } cases[] = {{"hero", "face", "DependentTexture"},
+                 {"hero", "skin", "DependentMaterial"},
+                 {"hero", "run", "DependentAnimation"},
+                 {"nobody", "face", ""}};
+    for (const auto& c : cases) {
+        std::string type = "?";
+        EXPECT_EQ(manifest.GetDependentType(c.asset, c.depend, type), !c.type.empty()) << c.depend;
+        EXPECT_EQ(type, c.type) << c.asset << " " << c.depend;
+    }
+}
+
+TEST(Manifest, AddsNothingToAnUnknownAssetAndDatesANewPackage) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    EXPECT_FALSE(manifest.AddDependMatToAsset("nobody", "skin", "body", 1));
+    EXPECT_FALSE(manifest.AddDependAnimToAsset("nobody", "run", "Run", "body"));
+    EXPECT_TRUE(manifest.AddDependMatToAsset("hero", "skin", "body", 2));
+    EXPECT_EQ(manifest.GetAssetDependMatCount("hero"), 2);
+
+    Manifest named = Read(R"(<Packages><Package File="abc" /></Packages>)");
+    EXPECT_EQ(named.CreateNewPackage(7.25), "00001") << "a name that is no number counts as 0";
+    ASSERT_TRUE(named.AddAssetToPackage("new", 1, "", "00001"));
+    std::string package;
+    int version = -1;
+    double createTime = 0;
+    ASSERT_TRUE(named.GetAssetPackage("new", package, version, createTime));
+    EXPECT_EQ(createTime, 7.25);
+}
+
+TEST(Manifest, KeepsAnEntryThatDiffersInAnyField) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    // hero holds face/_MainTex, skin in slot 1 under hero/body and run as Run under hero.
+    manifest.AddDependTexToAsset("hero", "face", "_BumpMap");
+    manifest.AddDependTexToAsset("hero", "eyes", "_MainTex");
+    EXPECT_EQ(manifest.GetAssetDependTexCount("hero"), 3);
+    manifest.AddDependMatToAsset("hero", "skin", "hero/body", 1);
+    EXPECT_EQ(manifest.GetAssetDependMatCount("hero"), 1) << "the same entry again";
+    manifest.AddDependMatToAsset("hero", "skin", "hero/body", 2);
+    manifest.AddDependMatToAsset("hero", "skin", "hero/arm", 1);
+    manifest.AddDependMatToAsset("hero", "cloth", "hero/body", 1);
+    EXPECT_EQ(manifest.GetAssetDependMatCount("hero"), 4);
+    manifest.AddDependAnimToAsset("hero", "run", "Run", "hero");
+    EXPECT_EQ(manifest.GetAssetDependAnimCount("hero"), 1) << "the same entry again";
+    manifest.AddDependAnimToAsset("hero", "run", "Walk", "hero");
+    manifest.AddDependAnimToAsset("hero", "run", "Run", "hero/legs");
+    manifest.AddDependAnimToAsset("hero", "jog", "Run", "hero");
+    EXPECT_EQ(manifest.GetAssetDependAnimCount("hero"), 4);
+}
+
+TEST(Manifest, ReadsAMissingOrDamagedNumberAsZero) {
+    for (const char* time : {"", "abc", "12.5x"}) {
+        std::string xml = "<Packages><Package File=\"00001\"";
+        if (*time) xml += std::string(" CreateTime=\"") + time + "\"";
+        const Manifest manifest = Read(xml +
+                                       "><Asset File=\"hero\"><DependentMaterial Asset=\"skin\" />"
+                                       "</Asset></Package></Packages>");
+        std::string package;
+        int version = -1;
+        double createTime = -1;
+        ASSERT_TRUE(manifest.GetAssetPackage("hero", package, version, createTime)) << time;
+        EXPECT_EQ(createTime, 0) << time;
+        std::string material, transform;
+        int slot = -1;
+        ASSERT_TRUE(manifest.GetAssetDependMatByIndex("hero", 0, material, slot, transform));
+        EXPECT_EQ(slot, 0);
+        EXPECT_EQ(manifest.GetAsset("hero")->Version, 0);
+    }
+}
+
+TEST(Manifest, WritesQuotesAndMarkupInAValueAsReferences) {
+    Manifest manifest = Read(TWO_PACKAGES);
+    manifest.AddDependTexToAsset("skin", "odd\"<&name", "_Tex");
+    EXPECT_NE(manifest.ToXMLString().find("\n\t\t\t<DependentTexture Asset=\"odd&quot;&lt;&amp;name\" "
+                                          "PropertyName=\"_Tex\" />\n"),
+              std::string::npos);
+}
+
+TEST(Manifest, AddsAnAssetWithItsVersionAndSourceOnlyOnce) {
+    Manifest manifest = Read(R"(<Packages><Package File="00001"><Other File="x" /><Asset File="hero" />
+                                </Package></Packages>)");
+    EXPECT_FALSE(manifest.HasAsset("x")) << "a child that is no asset";
+    ASSERT_TRUE(manifest.AddAssetToPackage("new", 4, "src/new", "00001"));
+    EXPECT_EQ(manifest.GetAllAssetFileInPackage("00001"), (std::vector<std::string>{"hero", "new"}));
+    EXPECT_EQ(manifest.GetAsset("new")->Version, 4);
+    std::string flag;
+    ASSERT_TRUE(manifest.GetFromAssetFlag("new", flag));
+    EXPECT_EQ(flag, "src/new");
+    EXPECT_FALSE(manifest.GetAssetPackage("hero")->AddAsset("new", 5, ""));
+    EXPECT_EQ(manifest.GetAsset("new")->Version, 4);
+}
+
 }  // namespace
 }  // namespace online::cloud

@@ -94,6 +94,19 @@ TEST_F(EventBus, ALongFrameCatchesUpOneSecondPerFrame) {
     EXPECT_EQ(timer.coolingEndTime, 7000) << "half a second is kept for later";
 }
 
+TEST_F(EventBus, TheDataManagerStepsEveryTimerOnceAFrame) {
+    platform::Clock::UseVirtual(1);
+    GameDataManager manager;
+    for (int i = 0; i < 2; ++i) {
+        manager.cdTimings.push_back(std::make_shared<CDTiming>());
+        manager.cdTimings.back()->coolingEndTime = 2500;
+    }
+    platform::Clock::Advance(1000);
+    manager.Update();
+    EXPECT_EQ(manager.cdTimings[0]->coolingEndTime, 1500);
+    EXPECT_EQ(manager.cdTimings[1]->coolingEndTime, 1500);
+}
+
 using StatusMachine = PublisherTest;
 
 TEST_F(StatusMachine, TheLoginStateSwitchesAtOnceAndOthersWaitPaused) {
