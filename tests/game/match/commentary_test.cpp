@@ -415,6 +415,55 @@ TEST_F(Commentary, TheStakeFollowsTheScoreAndTheRunners) {
     EXPECT_EQ(match.Get_digestSceneMsg(0), "1回表の攻撃、1ｱｳﾄ1塁。<br>");
 }
 
+// Whichever side bats, the stake is told from the side ahead or behind, never from the club's lead.
+TEST_F(Commentary, TheStakeOfAChanceOrAPinchFollowsWhoLeadsAndWhoLedAsTheHalfBegan) {
+    const struct {
+        bool clubFields;
+        int club, opponents, clubAtStart, opponentsAtStart;
+        Vector<int> runners;
+        const char *stake, *english;  // the English line after its label
+    } cases[] = {
+        {false, 2, 1, 0, 0, {2}, "追加点の", " the lead will grow."},
+        {false, 2, 2, 0, 2, {2}, "逆転の", " the game turns around."},
+        {false, 2, 2, 2, 0, {3}, "勝ち越しの", " of a go-ahead run."},
+        {false, 2, 2, 2, 2, {2}, "勝ち越しの", " of a go-ahead run."},
+        {false, 0, 0, 0, 0, {3}, "先制点の", " of the first run."},
+        {true, 1, 2, 1, 1, {3}, "追加点の", " the lead will grow."},
+        {true, 2, 2, 2, 0, {2}, "逆転の", " the game turns around."},
+        {true, 2, 2, 0, 2, {2}, "勝ち越しの", " of a go-ahead run."},
+        {true, 0, 0, 0, 0, {2}, "先制点の", " of the first run."},
+        {true, 3, 2, 3, 0, {2}, "同点の", " of a tie."},
+        {true, 3, 2, 3, 0, {2, 3}, "1打逆転の", " of a new leader."},
+        {true, 4, 2, 4, 0, {2, 3}, "同点の", " of a tie."},
+        {true, 4, 2, 4, 0, {2}, "失点の", " they'll score."},
+        {true, 5, 2, 5, 0, {2, 3}, "失点の", " they'll score."},
+    };
+    for (const bool english : {false, true}) {
+        Language::language_ = Language::priorityLanguage_ = english ? Language::ENGLISH : Language::JAPANESE;
+        Language::LoadTranslateTable();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(&c - cases);
+            SetHalf(4, c.clubFields ? 1 : 0);
+            SetScore(c.club, c.opponents);
+            match.paramI_[Match::PARAMI_INNINGSTART_SCORE1] = c.clubAtStart;
+            match.paramI_[Match::PARAMI_INNINGSTART_SCORE2] = c.opponentsAtStart;
+            Team& batting = match.GetOffenceTeam();
+            batting.offencePlayerList_ = {batting.Get_batterCallPlayer()};
+            for (const int base : c.runners) {
+                Player& runner = *batting.playerList_[base + 4];
+                runner.runP_ = {};
+                runner.ChangeRunState(Player::RUNPSTATE_RUNNER);
+                runner.runP_[Player::RUNP_BASE_START] = runner.runP_[Player::RUNP_BASE_ARRIVE] = base;
+                batting.offencePlayerList_.Add(runner.shared_from_this());
+            }
+            ASSERT_TRUE(c.clubFields ? match.IsUserPinch() : match.IsUserChance());
+            const std::string page = match.Get_digestSceneMsg(0);
+            EXPECT_NE(page.find(english ? std::string(c.english) : std::string("<br>") + c.stake), page.npos)
+                << page;
+        }
+    }
+}
+
 TEST_F(Commentary, InEnglishTheRunnersAreNamedAsRunnersOnTheirBases) {
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
     Language::LoadTranslateTable();

@@ -148,6 +148,33 @@ TEST_F(SchoolPoints, PreviewTellsTheChangeAndLeavesNoTrace) {
     EXPECT_EQ(Preview(TenantData::TBMODE_B_ROAD2, apdat.tenantData_[ROAD_FACILITY], {2, 3}), 3 * 2);
 }
 
+// The preview counts what the new facility gives its neighbours as well as its own figure, which is all
+// that the facility's card shows; once it stands the school holds the previewed rise.
+TEST_F(SchoolPoints, PreviewAddsTheBonusesANewFacilityGivesItsNeighboursAndTheBuildKeepsIt) {
+    constexpr int NATURE = UserData::RESEARCHP_NATURE;
+    TenantData& hutch = AddType();
+    SetParam(hutch, TenantData::TP_NATURE, 25);
+    hutch.buildBonusType_ = TenantData::TP_NATURE;
+    TenantData& bed = AddType();
+    const auto left = Place(bed, {7, 8});
+    const auto above = Place(bed, {8, 7});
+    Place(bed, {1, 1});
+    Recount();
+    const int before = udat.Get_researchSchoolPoint_value(NATURE);
+
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    TenantData::tenantBuildId = hutch.id_;
+    udat.Proc_setBuildSchoolPoint({8, 8}, &hutch, 0);
+    const int preview = UserData::researchSchoolPoint_add[NATURE];
+    EXPECT_EQ(preview, 25 + 2 * (25 * 30 / 100));
+
+    const auto built = Place(hutch, {8, 8});
+    Recount();
+    EXPECT_EQ(built->Get_param(TenantData::TP_NATURE), 25);
+    EXPECT_EQ(left->Get_param(TenantData::TP_NATURE) + above->Get_param(TenantData::TP_NATURE), 2 * 7);
+    EXPECT_EQ(udat.Get_researchSchoolPoint_value(NATURE) - before, preview);
+}
+
 TEST_F(SchoolPoints, PreviewAfterLayingARoadCountsTheRoadUnderTheCursor) {
     MapMain::APPEAR_POINT_LIST_FRONT = {{0, 0}};
     TenantData& road = apdat.tenantData_[ROAD_FACILITY];
