@@ -205,7 +205,8 @@ TEST_F(CanvasInput, APressMadeBeforeAWindowOpenedIsNotTheWindows) {
     const auto talk = std::make_shared<TestForm>(1);
     talk->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(TALK, 0, 0, 480, 240, 0, nullptr); };
     app.root->onDraw = [&](Graphics&) {
-        if (app.forms.GetTopForm() == app.root) app.surface.AddTouchComponent(ROOT, 0, 0, 480, 240, 0, nullptr);
+        if (app.forms.GetTopForm() == app.root)
+            app.surface.AddTouchComponent(ROOT, 0, 0, 480, 240, 0, nullptr);
     };
     bool opensTalk = false;
     app.root->onUpdate = [&] {
