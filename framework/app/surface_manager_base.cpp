@@ -175,15 +175,15 @@ void SurfaceManagerBase::DoEvents() {
 void SurfaceManagerBase::OfferTouch(const SurfaceBase& pointer) {
     const FormManagerBase* forms = Forms();
     const bool begins = pointer.BeginsTouch();
-    bool missedItsForm = false;
     if (begins && forms) {
         const auto top = forms->GetTopForm();
         touchOwner_ = TouchOwner{top, top};
-        missedItsForm = pointer.PressedOver().lock() != top;
-        if (missedItsForm) touchOwner_->form.reset();
+        // What the step that changed the stack has dropped, the press could reach in this dispatch no more
+        // than the stack's new top, which has not been drawn yet: from the next dispatch on it is lost.
+        if (pointer.PressedOver().lock() != top) touchOwner_->form.reset();
     }
     const bool ends = pointer.EndsTouch();
-    if ((!begins || missedItsForm) && IsTouchLost()) {
+    if (!begins && IsTouchLost()) {
         for (SurfaceBase* surface : surfaceList_) surface->CancelTouch();
     } else {
         bool taken = false;
