@@ -101,6 +101,9 @@ public:
     /// the window it fell on: it is meant for that window alone, whatever has come or is still to come under
     /// it.
     bool PressFollowsClosingClick() const;
+    /// The form that was on top when the touch that began since the last dispatch went down; none without a
+    /// form stack.
+    const std::weak_ptr<FormBase>& PressedOver() const { return pressedOver_; }
     /// Lets go of the regions under the touch: in this dispatch they are cancelled, and nothing else.
     void CancelTouch();
     /// Look ahead at the events of this dispatch that are still to be delivered.
@@ -221,6 +224,7 @@ private:
     int64_t lastPressMillis_ = 0;
     Point lastPressPoint_;
     bool deafPress_ = false;  ///< in this dispatch
+    std::weak_ptr<FormBase> pressedOver_;
 };
 
 }  // namespace framework

@@ -169,11 +169,19 @@ void SurfaceManagerBase::DoEvents() {
 /// the rest of the touch reaches nothing, neither the new top form nor the map below. A touch that went down
 /// on a button that takes no press yet belongs to none: its lifting is no click either. Nor does the second
 /// click of a double-click on a window that the first closed, when it lands before the screen below has
-/// put up its buttons again: it is meant for the window, and lifts onto nothing.
+/// put up its buttons again: it is meant for the window, and lifts onto nothing. A press that came while
+/// another form stood on top, as one that a window opened over in the step that read it, was meant for that
+/// form: it reaches nothing from its start.
 void SurfaceManagerBase::OfferTouch(const SurfaceBase& pointer) {
     const FormManagerBase* forms = Forms();
     const bool begins = pointer.BeginsTouch();
-    if (begins && forms) touchOwner_ = TouchOwner{forms->GetTopForm(), forms->GetTopForm()};
+    if (begins && forms) {
+        const auto top = forms->GetTopForm();
+        touchOwner_ = TouchOwner{top, top};
+        // What the step that changed the stack has dropped, the press could reach in this dispatch no more
+        // than the stack's new top, which has not been drawn yet: from the next dispatch on it is lost.
+        if (pointer.PressedOver().lock() != top) touchOwner_->form.reset();
+    }
     const bool ends = pointer.EndsTouch();
     if (!begins && IsTouchLost()) {
         for (SurfaceBase* surface : surfaceList_) surface->CancelTouch();

@@ -33,6 +33,12 @@ bool Contains(const TouchComponent& c, Point p) {
     return SurfaceBase::CheckHitPointRect(p.x, p.y, c.x, c.y, c.width, c.height);
 }
 
+std::weak_ptr<FormBase> TopForm() {
+    IApplication* app = IApplication::GetCurrentApp();
+    const FormManagerBase* forms = app ? app->GetFormManager() : nullptr;
+    return forms ? forms->GetTopForm() : nullptr;
+}
+
 int GridSteps(float distance, float grid) {
     return grid > 0 ? static_cast<int>(distance / grid) : 0;
 }
@@ -105,6 +111,7 @@ void SurfaceBase::Record(const MotionEvent& evt) {
     last_ = {evt.action,      evt.GetX(),      evt.GetY() + offset,
              evt.GetDeltaX(), evt.GetDeltaY(), evt.GetDeltaTime()};
     if (!start_) start_ = last_;
+    if (evt.action == MotionEvent::ACTION_DOWN) pressedOver_ = TopForm();
     pinch_.Track(evt, offset);
 }
 

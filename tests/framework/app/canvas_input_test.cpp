@@ -198,6 +198,46 @@ TEST_F(CanvasInput, ATouchReachesOnlyTheFormItWentDownOn) {
     EXPECT_EQ(lift(), " wO wC wU wL wX") << "the next touch is the window's";
 }
 
+TEST_F(CanvasInput, APressMadeBeforeAWindowOpenedIsNotTheWindows) {
+    // A talk over the whole screen that a step of the root opens, as a story that starts at an hour does,
+    // and that pages when the finger lifts. The press falls just before the step that opens it.
+    constexpr int ROOT = 'r', TALK = 't';
+    const auto talk = std::make_shared<TestForm>(1);
+    talk->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(TALK, 0, 0, 480, 240, 0, nullptr); };
+    app.root->onDraw = [&](Graphics&) {
+        if (app.forms.GetTopForm() == app.root)
+            app.surface.AddTouchComponent(ROOT, 0, 0, 480, 240, 0, nullptr);
+    };
+    bool opensTalk = false;
+    app.root->onUpdate = [&] {
+        if (std::exchange(opensTalk, false)) app.forms.Push(talk);
+    };
+    std::string seen;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        if (evt.type == TouchEvent::TYPE_UP || evt.type == TouchEvent::TYPE_CLICK)
+            seen += fmt::format(" {:c}{}", evt.component->id, "DUELMCXG.....O"[evt.type]);
+    };
+    const auto press = [&](int framesHeld) {
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        app.Step(framesHeld);
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(3);
+        return std::exchange(seen, "");
+    };
+    Input::InjectMouseMove(101, 60);
+    app.Step(10);
+
+    for (const int framesHeld : {1, 3, 20}) {
+        opensTalk = true;
+        EXPECT_EQ(press(framesHeld), "") << "held for " << framesHeld << " frames";
+        EXPECT_EQ(talk, app.forms.GetTopForm());
+        app.Step(20);
+        EXPECT_EQ(press(1), " tC tU") << "the next press is the talk's";
+        app.forms.Pop();
+        app.Step(20);
+    }
+}
+
 TEST_F(CanvasInput, ASecondClickMeantForAClosingWindowsButtonIsNoClickOnWhatItUncovers) {
     // A window whose Back stands where the root's menu button stands. As on the game's screens, only the top
     // form registers its buttons, and a button answers when the finger lifts: the menu button opens the
