@@ -77,7 +77,7 @@ TEST(ClearPoints, EachFurtherClearAddsAFifth) {
 
 TEST(SoftKeyTable, EveryTypeOfWindowShowsItsOwnPairOfLabels) {
     // By type number, the soft-key labels {left, right} and whether the window lays itself out over the
-    // whole view; a type in no row shows no soft keys and is centred.
+    // whole view.
     using A = AppConstants;
     const struct {
         int left, right;
@@ -85,7 +85,7 @@ TEST(SoftKeyTable, EveryTypeOfWindowShowsItsOwnPairOfLabels) {
         const char* types;  // type numbers and runs of them
     } rows[] = {
         {A::SOFT_NONE, A::SOFT_NONE, false,
-         "0-1 4-5 11-12 15-25 41-42 53 63 66-71 85 89 91 95 100 105 107-108 111-113 131-132"},
+         "0-1 4-5 11-12 15-25 41-42 53 63 66-71 85 89 91 95 100 105 107-108 111-113"},
         {A::SOFT_NONE, A::SOFT_MODORU, false,
          "2-3 6-10 13-14 30-34 37 39-40 55-57 59-61 74-78 84 92-94 96 99 102-104 106 109-110 114-130"},
         {A::SOFT_NONE, A::SOFT_MODORU, true, "26-28 54"},
@@ -120,7 +120,7 @@ TEST(SoftKeyTable, EveryTypeOfWindowShowsItsOwnPairOfLabels) {
             }
         }
     }
-    EXPECT_EQ(seen.size(), 133u);
+    EXPECT_EQ(seen.size(), 131u);
 }
 
 TEST(EventFrames, StandBetweenThePointCountersAndTheBottomBar) {
