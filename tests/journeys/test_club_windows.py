@@ -210,7 +210,7 @@ class ClubWindows(SchoolJourney):
         self.assertEqual(game.answer(), OFFICE)
         self.assertNotIn("校長にお願い", game.texts())
         game.do("tap-text 近日ｵｰﾌﾟﾝ", "wait 10")
-        self.assertIn("二学期が終わるまで", game.texts())
+        self.assertIn("2学期が終わるまで", game.texts())
         self.assertEqual(game.answer(), OFFICE)
 
 

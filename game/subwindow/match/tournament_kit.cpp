@@ -124,10 +124,13 @@ void DrawMonth(Graphics& g, int month, int x, int y) {
 void DrawHour(Graphics& g, int hour, int x, int y) {
     const UserData& udat = UserData::GetInstance();
     const bool markFirst = SubForm::Jp();
-    GameCommonPack().DrawSeb(g, markFirst ? x : x + 41, y + 2, RESRODOVOVICOM_SEB_AMPM,
+    // Our AM and PM marks are 10 pixels wide and a clock of two-figure hours 41: each stands a pixel clear
+    // of the other, the mark before the clock in Japanese and after it in other languages.
+    constexpr int MARK_ROOM = 11, CLOCK_ROOM = 42;
+    GameCommonPack().DrawSeb(g, markFirst ? x : x + CLOCK_ROOM, y + 2, RESRODOVOVICOM_SEB_AMPM,
                              udat.Get_timeStrSebF(hour));
-    AppData::GetInstance().Draw_clock(g, markFirst ? x + 10 : x, y, udat.Get_timeDisp(hour), 0, DIGITS_BLUE,
-                                      LEFT, false);
+    AppData::GetInstance().Draw_clock(g, markFirst ? x + MARK_ROOM : x, y, udat.Get_timeDisp(hour), 0,
+                                      DIGITS_BLUE, LEFT, false);
 }
 
 void DrawMoneyBar(Graphics& g, const TournamentData* tournament, int fee, int x, int y, int width) {

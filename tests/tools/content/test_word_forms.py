@@ -29,7 +29,9 @@ class WordFormsTest(ProjectTest):
             ("こうげきの時に", 'write "こうげき" as "攻撃"'),
             ("施設がレベルアップ!", 'write "レベルアップ" as "LV UP"'),
             ("ﾀｯﾁでﾚﾍﾞﾙｱｯﾌﾟ", 'write "ﾚﾍﾞﾙｱｯﾌﾟ" as "LV UP"'),
+            ("二学期が終わるまで", 'write "二学期" as "2学期"'),
             ("施設をﾀｯﾁして「選手」ﾒﾆｭｰから申し込もう!", None),
+            ("1学期が終わるまで", None),
         )
         for hint, flaw in cases:
             with self.subTest(hint=hint):
@@ -118,6 +120,9 @@ class WordFormsTest(ProjectTest):
             ),
             ("They emphasized it", ['write "emphasized" as "emphasised"']),
             ("Hi, Mom! I did the math", ['write "Mom" as "Mum"', 'write "math" as "maths"']),
+            # The end of a term brings the term exams, by one name.
+            ("Final exams are this month!", ['write "final exam" as "term exam"']),
+            ("Term exams are this month! Year-end exams in March", []),
             # British spellings, the noun "practice", and words that end so in both or are built on them stand.
             ("Practise after practice for a prize of any size; the honorific seizes towards the centre", []),
             ("The resized, downsized and oversized boats capsized", []),

@@ -44,6 +44,10 @@ FORMS = {
     "フレー": "ﾌﾚｰ",
     "アイテム": "ｱｲﾃﾑ",
     "ｾｰﾌﾞ": "セーブ",
+    # The calendar numbers the terms in figures.
+    "一学期": "1学期",
+    "二学期": "2学期",
+    "三学期": "3学期",
 }
 # The marks that the talks, events and tables write in one width, as most of the screens' own texts do: a
 # half-width "!" beside full-width letters. The screens' texts keep theirs as the screens draw them.
@@ -118,6 +122,9 @@ AMERICAN_ENDING = re.compile(r"([a-z]{3,}[iy])z(e|es|ed|ing|ation|ations)")
 WORDS_OF_THEIR_OWN = ("size", "prize", "seize")
 BUILT_ON_THEM = ("", "re", "cap", "up", "down", "over", "under", "out", "super", "mid", "full", "life")
 ENGLISH_WORD = re.compile(r"[A-Za-z]+")
+# Names that the English texts give one thing in one way: the tests that end a term are the term's exams, as
+# the calendar and the results window call them; only the year's last are the year-end exams.
+ENGLISH_FORMS = {"final exam": "term exam"}
 OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
 
@@ -213,6 +220,9 @@ def check_sources(content, kept):
         for number, text in english_texts(path, SCREEN_TEXTS in path.relative_to(content.folder).parts):
             for wrong, right in american_spellings(text):
                 content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+            for wrong, right in ENGLISH_FORMS.items():
+                if wrong in text.lower():
+                    content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
 
 
 def text_sources(content):
