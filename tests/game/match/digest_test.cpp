@@ -150,13 +150,15 @@ TEST_F(Watching, TheChangeOfSidesHoldsItsCallUntilTheFeedHasShownIt) {
     EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P72_TERNCHANGE_WAIT2));
 }
 
-TEST_F(Watching, EveryStepMovesTheHitRunBadgeOfBothTeams) {
+TEST_F(Watching, EveryStepMovesTheEffectsAndTheHitRunBadgeOfBothTeams) {
     apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
     match.ChangeDigestState(Match::DIGESTSTATE_P90_WAIT);
     std::vector<int> before;
     for (const auto& team : match.teams_)
         before.push_back(team->paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM_DISPCNT]);
+    const int slide = match.effP_[Match::EFFP_RESULTSLIDE_STATECNT];
     Steps(3);
+    EXPECT_EQ(match.effP_[Match::EFFP_RESULTSLIDE_STATECNT], slide + 3);
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(match.teams_[i]->paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM_DISPCNT], before[i] + 3) << i;
 }
