@@ -50,6 +50,27 @@ TEST_F(MatchManager, TheClubsCrowdGrowsWithTheOpponentsStrengthAndSteadiesWithIt
     }
 }
 
+TEST_F(MatchManager, TheOpponentsCheerSpreadsByTwentyWithinAHundredAndItsFollowingGrowsByAFifth) {
+    const struct { int base, fewest, most; } cases[] = {{50, 30, 69}, {95, 75, 100}, {5, 0, 24}};
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = 1000;
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 0;
+    for (const auto& c : cases) {
+        opponent.xls_baseAssistValue_ = c.base;
+        int fewest = INT32_MAX, most = INT32_MIN;
+        for (int draw = 0; draw < 400; ++draw) {
+            opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM] = 200;
+            rules::FillStands(match, opponent);
+            fewest = std::min(fewest, match.paramI_[Match::PARAMI_ASSISTVALUE2]);
+            most = std::max(most, match.paramI_[Match::PARAMI_ASSISTVALUE2]);
+            // 160 to 239 against the club's 728 or more: a fifth of them come again.
+            const int theirs = match.paramI_[Match::PARAMI_CUSTOMERNUM2];
+            ASSERT_EQ(opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM], 200 + theirs / 5) << theirs;
+        }
+        EXPECT_EQ(fewest, c.fewest) << c.base;
+        EXPECT_EQ(most, c.most) << c.base;
+    }
+}
+
 TEST_F(MatchManager, AMatchStartsWithNoFiguresOfTheDayEvenOnTheDigestsCard) {
     PlayerData& student = Member(1);
     student.Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 4);
