@@ -106,6 +106,108 @@ TEST_F(Watching, ARunAheadOfTenSecondsGoesOnLive) {
     }
 }
 
+TEST_F(Watching, EachTimedStateLastsItsStepsAndThenMovesOn) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    const struct {
+        int state, steps, next;
+    } cases[] = {{Match::DIGESTSTATE_P01_MATCHSTART, 1, Match::DIGESTSTATE_P02_BATTERCALL},
+                 {Match::DIGESTSTATE_P03_BATTERCALL_WAIT, 6, Match::DIGESTSTATE_P11_NOTICE_OF_CHANCE},
+                 {Match::DIGESTSTATE_P10_CALL_PLAYER, 4, Match::DIGESTSTATE_P21_LOAD_RESULTMATCH},
+                 {Match::DIGESTSTATE_P71_TERNCHANGE_WAIT, 20, Match::DIGESTSTATE_P72_TERNCHANGE_WAIT2},
+                 {Match::DIGESTSTATE_P90_WAIT, 30, Match::DIGESTSTATE_P01_MATCHSTART}};
+    match.digestP_[Match::DIGESTP_PLAYERCALL_TIME] = 4;
+    for (const auto& c : cases) {
+        match.ChangeDigestState(Match::DIGESTSTATE_P01_MATCHSTART);
+        match.ChangeDigestState(c.state);
+        Steps(c.steps - 1);
+        EXPECT_TRUE(match.IsDigestState(c.state)) << c.state;
+        Steps(1);
+        EXPECT_TRUE(match.IsDigestState(c.next)) << c.state;
+    }
+}
+
+TEST_F(Watching, GoingLiveFromTheDigestHoldsTheEngineTwentyFrames) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    match.script_.Clear();
+    match.Proc_moveScene(true);
+    EXPECT_FALSE(match.IsDigest());
+    ASSERT_NE(match.script_.FirstElement(), nullptr);
+    EXPECT_EQ((*match.script_.FirstElement())[1], 20);
+}
+
+TEST_F(Watching, TheChangeOfSidesHoldsItsCallUntilTheFeedHasShownIt) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    match.ChangeDigestState(Match::DIGESTSTATE_P71_TERNCHANGE_WAIT);
+    match.digestMsgManager_->AddMsg_referee(DigestMsgManager::DIGESTMSGTYPE_REFEREE_TERNCHANGE);
+    int step = 0, lastBusy = 0;
+    while (step < 1000 && match.IsDigestState(Match::DIGESTSTATE_P71_TERNCHANGE_WAIT)) {
+        Steps(1);
+        if (!match.digestMsgManager_->Is_msgAppearEnd()) lastBusy = step + 1;
+        ++step;
+    }
+    EXPECT_GT(lastBusy, 0) << "the call was shown";
+    EXPECT_EQ(step - lastBusy, 20) << "steps after the feed fell idle";
+    EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P72_TERNCHANGE_WAIT2));
+}
+
+TEST_F(Watching, EveryStepMovesTheEffectsAndTheHitRunBadgeOfBothTeams) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    match.ChangeDigestState(Match::DIGESTSTATE_P90_WAIT);
+    std::vector<int> before;
+    for (const auto& team : match.teams_)
+        before.push_back(team->paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM_DISPCNT]);
+    const int slide = match.effP_[Match::EFFP_RESULTSLIDE_STATECNT];
+    Steps(3);
+    EXPECT_EQ(match.effP_[Match::EFFP_RESULTSLIDE_STATECNT], slide + 3);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(match.teams_[i]->paramI_[Team::PARAMI_MATCH_CONTINUEHITNUM_DISPCNT], before[i] + 3) << i;
+}
+
+TEST_F(Watching, TheDigestWaitsForPlayBallBeforeItCallsTheFirstBatter) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    match.script_.Clear();
+    match.ChangeState(Match::STATE_P04_PRESTART);
+    match.ChangeDigestState(Match::DIGESTSTATE_P00_START);
+    Steps(1);
+    EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P00_START)) << "the engine is still before play ball";
+    for (int step = 0; step < 1000 && match.IsDigestState(Match::DIGESTSTATE_P00_START); ++step) Steps(1);
+    EXPECT_TRUE(match.IsState(Match::STATE_P11_MATCH_MAIN));
+    EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P01_MATCHSTART));
+}
+
+TEST_F(Watching, TheUmpireCallsGameSetOnceOnTheFirstStep) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    match.script_.Clear();
+    match.AddScript_wait(INT32_MAX);
+    ASSERT_TRUE(match.digestMsgManager_->Is_msgAppearEnd());
+    match.ChangeDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE);
+    Steps(1);
+    EXPECT_FALSE(match.digestMsgManager_->Is_msgAppearEnd());
+    for (int step = 0; step < 1000 && !match.digestMsgManager_->Is_msgAppearEnd(); ++step) Steps(1);
+    EXPECT_TRUE(match.digestMsgManager_->Is_msgAppearEnd());
+    Steps(20);
+    EXPECT_TRUE(match.digestMsgManager_->Is_msgAppearEnd()) << "called a second time";
+    EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE)) << "the engine ends the match";
+}
+
+TEST_F(Watching, OnlyTheNoticeTheGameSetAndTheWaitRunAtTheNormalRate) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    const struct {
+        int state;
+        bool fast;
+    } cases[] = {{Match::DIGESTSTATE_P03_BATTERCALL_WAIT, true},
+                 {Match::DIGESTSTATE_P11_NOTICE_OF_CHANCE, false},
+                 {Match::DIGESTSTATE_P10_CALL_PLAYER, true},
+                 {Match::DIGESTSTATE_P21_LOAD_RESULTMATCH, true},
+                 {Match::DIGESTSTATE_P71_TERNCHANGE_WAIT, true},
+                 {Match::DIGESTSTATE_P80_GAMESET_UPDATE, false},
+                 {Match::DIGESTSTATE_P90_WAIT, false}};
+    for (const auto& c : cases) {
+        match.ChangeDigestState(c.state);
+        EXPECT_EQ(match.Is_digestSpeedUpMode(), c.fast) << c.state;
+    }
+}
+
 TEST_F(Watching, TheReplayWaitsAStepOnlyAfterARunOfUnderAFrame) {
     // The match is already over, so the run ends as soon as it starts; the clock moves once in between.
     const struct { int millis, playerCall; } cases[] = {{0, 1}, {49, 1}, {50, 0}, {3000, 0}};

@@ -27,6 +27,50 @@ TEST_F(MatchManager, TheCrowdsSpreadAroundWhatTheSidesDraw) {
     }
 }
 
+TEST_F(MatchManager, TheClubsCrowdGrowsWithTheOpponentsStrengthAndSteadiesWithItsFans) {
+    const struct {
+        int fans, war, fewest, most;
+    } cases[] = {{1000, -1, 728, 871},      // a weak opponent: 0.8 of the fans; 0.09 of spread
+                 {1000, 0, 728, 871},       // at no strength the scale starts at 0.8
+                 {1000, 1000, 2275, 2724},  // 1.7 more at the strongest
+                 {1000, 2000, 2275, 2724},  // and no more above it
+                 {10000, 0, 7600, 8399}};   // past 5000 fans the spread stays at 0.05
+    for (const auto& c : cases) {
+        udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = c.fans;
+        opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = c.war;
+        int fewest = INT32_MAX, most = 0;
+        for (int draw = 0; draw < 400; ++draw) {
+            rules::FillStands(match, opponent);
+            fewest = std::min(fewest, match.paramI_[Match::PARAMI_CUSTOMERNUM1]);
+            most = std::max(most, match.paramI_[Match::PARAMI_CUSTOMERNUM1]);
+        }
+        EXPECT_GE(fewest, c.fewest) << c.fans << " fans, war " << c.war;
+        EXPECT_LE(most, c.most) << c.fans << " fans, war " << c.war;
+        EXPECT_GT(most - fewest, (c.most - c.fewest) * 9 / 10) << c.fans << " fans, war " << c.war;
+    }
+}
+
+TEST_F(MatchManager, TheOpponentsCheerSpreadsByTwentyWithinAHundredAndItsFollowingGrowsByAFifth) {
+    const struct { int base, fewest, most; } cases[] = {{50, 30, 69}, {95, 75, 100}, {5, 0, 24}};
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = 1000;
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 0;
+    for (const auto& c : cases) {
+        opponent.xls_baseAssistValue_ = c.base;
+        int fewest = INT32_MAX, most = INT32_MIN;
+        for (int draw = 0; draw < 400; ++draw) {
+            opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM] = 200;
+            rules::FillStands(match, opponent);
+            fewest = std::min(fewest, match.paramI_[Match::PARAMI_ASSISTVALUE2]);
+            most = std::max(most, match.paramI_[Match::PARAMI_ASSISTVALUE2]);
+            // 160 to 239 against the club's 728 or more: a fifth of them come again.
+            const int theirs = match.paramI_[Match::PARAMI_CUSTOMERNUM2];
+            ASSERT_EQ(opponent.paramI_[TeamData::PARAMI_BASE_CUSTOMERNUM], 200 + theirs / 5) << theirs;
+        }
+        EXPECT_EQ(fewest, c.fewest) << c.base;
+        EXPECT_EQ(most, c.most) << c.base;
+    }
+}
+
 TEST_F(MatchManager, AMatchStartsWithNoFiguresOfTheDayEvenOnTheDigestsCard) {
     PlayerData& student = Member(1);
     student.Set_allRecord(PlayerData::ALLRECORD_BATTER_BATTINGNUM, 4);
