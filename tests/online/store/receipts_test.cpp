@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
@@ -120,6 +122,41 @@ TEST(PurchaseRecord, StampsEachStepOnceAndMarksItUnsent) {
     EXPECT_EQ(record.GetTimeStamp(PurchaseRecord::PURCHASE).size(), 19u);
 }
 
+TEST(PurchaseRecord, OnlyThePurchaseStepTakesThePurchasesOwnTime) {
+    PurchaseRecord record("p", "o");
+    const Purchase bought("inapp", R"({"orderId":"o","purchaseTime":7000,"purchaseState":0})", "");
+    record.ChangeState(PurchaseRecord::CONSUME, &bought);
+    record.ChangeState(PurchaseRecord::PROVISION, &bought);
+    record.ChangeState(PurchaseRecord::PURCHASE, &bought);
+    EXPECT_GT(record.GetStamp(PurchaseRecord::CONSUME), 1'000'000'000);  // the clock's seconds
+    EXPECT_GT(record.GetStamp(PurchaseRecord::PROVISION), 1'000'000'000);
+    EXPECT_EQ(record.GetStamp(PurchaseRecord::PURCHASE), 7);
+}
+
+TEST(PurchaseRecord, ReadsBackItsStampsAndWritesThemAsLocalTime) {
+    PurchaseRecord record("coin_10", "GPA.1");
+    const Purchase bought("inapp", R"({"orderId":"o","purchaseTime":1700000123000,"purchaseState":0})", "");
+    record.ChangeState(PurchaseRecord::PURCHASE, &bought);
+    ByteArrayOutputStream os;
+    record.Serialize(os);
+    ByteArrayInputStream is(os.ToByteArray());
+    PurchaseRecord read;
+    read.Deserialize(is);
+    EXPECT_EQ(read.GetStamp(PurchaseRecord::PURCHASE), 1'700'000'123);
+    EXPECT_EQ(read.GetStamp(PurchaseRecord::CONSUME), -1);
+    EXPECT_EQ(read.GetState(), PurchaseRecord::PURCHASE);
+    EXPECT_TRUE(read.IsUnsent());
+
+    const std::time_t seconds = 1'700'000'123;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    EXPECT_EQ(read.GetTimeStamp(PurchaseRecord::PURCHASE), text);
+    EXPECT_EQ(read.GetTimeStampNengappi(PurchaseRecord::PURCHASE), std::string(text, 10));
+    EXPECT_EQ(read.ToString(), std::string("coin_10 (0) [") + text + "][][]\nGPA.1");
+}
+
 TEST(PurchaseRecord, SavesNoStepAsTheByteFF) {
     const PurchaseRecord record("p", "o");
     ByteArrayOutputStream os;
@@ -132,6 +169,83 @@ TEST(PurchaseRecord, SavesNoStepAsTheByteFF) {
     read.Deserialize(is);
     EXPECT_EQ(read.GetState(), PurchaseRecord::NONE);
     EXPECT_EQ(read.ToString(), "p (-1) [][][]\no");
+}
+
+/// A receipt whose every field holds a value other than its default.
+Receipt FilledReceipt() {
+    Receipt r;
+    r.productID_ = SecureString(Receipt::PasswordEncode(std::string("coin_100_case0_07")));
+    r.receipt_ = SecureString(Receipt::PasswordEncode(std::string(R"({"orderId":"o.1"})")));
+    r.state_ = SecureInt(static_cast<int>(Receipt::State::Consume));
+    r.productType_ = ProductType::Subscription;
+    r.paymentComplete_ = true;
+    r.purchaseTime_ = SecureLong(1'234'567'890'123);
+    return r;
+}
+
+TEST(Receipt, ReadsBackEveryFieldItSaved) {
+    ByteArrayOutputStream os;
+    FilledReceipt().Save(os);
+    const Bytes bytes = os.ToByteArray();
+    ByteArrayInputStream is(bytes);
+    const auto read = Receipt::Load(is);
+    EXPECT_EQ(read->GetProductID(), "coin_100_case0_07");
+    EXPECT_EQ(read->GetReceipt(), R"({"orderId":"o.1"})");
+    EXPECT_EQ(read->GetState(), Receipt::State::Consume);
+    EXPECT_EQ(read->GetProductType(), ProductType::Subscription);
+    EXPECT_TRUE(read->IsPaymentComplete());
+    EXPECT_EQ(read->GetPurchaseTime(), 1'234'567'890'123);
+
+    // The record ends with the flag's byte and the time's eight, big-endian.
+    ASSERT_GE(bytes.size(), 9u);
+    EXPECT_EQ(bytes[bytes.size() - 9], 1);
+    EXPECT_EQ(bytes.back(), static_cast<uint8_t>(1'234'567'890'123 & 0xFF));
+
+    ByteArrayInputStream cut(Bytes(bytes.begin(), bytes.end() - 1));
+    EXPECT_ANY_THROW(Receipt::Load(cut));
+}
+
+TEST(Receipt, ItsTypeDecidesTheItemTypeAndWhetherItIsConsumed) {
+    const struct {
+        ProductType type;
+        const char* itemType;
+        bool consumed;
+    } cases[] = {{ProductType::Consumable, "inapp", true},
+                 {ProductType::NonConsumable, "inapp", false},
+                 {ProductType::Subscription, "subs", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Receipt::GetItemType(c.type), c.itemType);
+        Receipt r;
+        r.productType_ = c.type;
+        EXPECT_FALSE(r.IsConsume());
+        r.Consume();
+        EXPECT_EQ(r.IsConsume(), c.consumed) << c.itemType;
+        EXPECT_EQ(r.GetState(), c.consumed ? Receipt::State::Consume : Receipt::State::None);
+    }
+}
+
+TEST(Receipt, CopyTakesTheTextsStateAndTypeAndKeepsThePaymentAndTime) {
+    Receipt target;
+    target.paymentComplete_ = false;
+    target.purchaseTime_ = SecureLong(5);
+    target.Copy(FilledReceipt());
+    EXPECT_EQ(target.GetProductID(), "coin_100_case0_07");
+    EXPECT_EQ(target.GetReceipt(), R"({"orderId":"o.1"})");
+    EXPECT_EQ(target.GetState(), Receipt::State::Consume);
+    EXPECT_EQ(target.GetProductType(), ProductType::Subscription);
+    EXPECT_FALSE(target.IsPaymentComplete());
+    EXPECT_EQ(target.GetPurchaseTime(), 5);
+}
+
+TEST(Receipt, ATextMissingOrDamagedCannotBeRead) {
+    const Receipt blank;
+    EXPECT_THROW(blank.GetProductID(), IOException);
+    EXPECT_THROW(blank.GetReceipt(), IOException);
+    Receipt damaged = FilledReceipt();
+    std::string text = damaged.productID_->Get();
+    text[12] = text[12] == 'A' ? 'B' : 'A';
+    damaged.productID_ = SecureString(text);
+    EXPECT_THROW(damaged.GetProductID(), IOException);
 }
 
 class StoreBaseTest : public testing::Test {
@@ -165,6 +279,21 @@ TEST_F(StoreBaseTest, MatchesWholePiecesOfPaymentWords) {
     }
     manager.StoreBase::Init({}, "", {});
     EXPECT_FALSE(StoreBase::IsPaymentProduct("payment_1"));
+}
+
+TEST_F(StoreBaseTest, AReceiptAsksOnceWhetherItIsAPaymentAndAnUnreadableOneIsNot) {
+    manager.StoreBase::Init({}, "payment", {});
+    Receipt payment;
+    payment.productID_ = SecureString(Receipt::PasswordEncode(std::string("payment_100_case0")));
+    Receipt coins;
+    coins.productID_ = SecureString(Receipt::PasswordEncode(std::string("coin_100_case0")));
+    EXPECT_TRUE(payment.IsTicketProduct());
+    EXPECT_FALSE(coins.IsTicketProduct());
+    manager.StoreBase::Init({}, "coin", {});
+    EXPECT_TRUE(payment.IsTicketProduct());  // the first answer is kept
+    EXPECT_FALSE(coins.IsTicketProduct());
+    Receipt blank;
+    EXPECT_FALSE(blank.IsTicketProduct());
 }
 
 TEST_F(StoreBaseTest, AsksForARestoreFromOlderReceiptBlocks) {
