@@ -49,6 +49,7 @@ TEST_F(SdkCallbacks, TheGatewayReplyOpensOrClosesTheLogin) {
     for (const auto& c : cases) {
         ThirdPartyPlatform::Reset();
         ThirdPartyPlatform::useSDKLogin = true;
+        ThirdPartyPlatform::isPZAllowLogin = !c.allowed;
         GameDefines::ServerListURL = "untouched";
         sdk->ClearCalls();
         Call("PZ_SetServerListURLStr", c.reply);
@@ -83,6 +84,7 @@ TEST_F(SdkCallbacks, OnlyStateCodes300And600LogTheSdkAccountIn) {
     for (const int code : {300, 600, 301}) {
         ThirdPartyPlatform::Reset();
         ThirdPartyPlatform::SessionId = "an older session";
+        ThirdPartyPlatform::ChannelId = "9";
         log.clear();
         const std::string payload = platform::PublisherSdk::LoginPayload("pzcoach", code);
         Call("PZ_Login", payload);
@@ -90,12 +92,22 @@ TEST_F(SdkCallbacks, OnlyStateCodes300And600LogTheSdkAccountIn) {
         EXPECT_EQ(ThirdPartyPlatform::SessionId,
                   success ? platform::PublisherSdk::SessionToken("pzcoach") : "")
             << code;
+        EXPECT_EQ(ThirdPartyPlatform::ChannelId, success ? "1" : "9") << code;
         EXPECT_EQ(ThirdPartyPlatform::verifyId, success ? "pzcoach" : "") << code;
         EXPECT_EQ(ThirdPartyPlatform::PlatformName, success ? "pz" : "wzol") << code;
         EXPECT_EQ(Logged("[ThirdPartyPlatform]: OnLogin failed..."), !success) << code;
         EXPECT_TRUE(Logged("MiSdk: " + std::to_string(code)));
         EXPECT_FALSE(Logged(platform::PublisherSdk::SessionToken("pzcoach"))) << "the token is a secret";
     }
+}
+
+TEST_F(SdkCallbacks, TheOtherSystemsLoginTakesItsChannelAndSession) {
+    ThirdPartyPlatform::Reset();
+    log.clear();
+    Call("IOSLogin", R"({"channelid":4,"data":{"validateInfo":"a session"}})");
+    EXPECT_EQ(ThirdPartyPlatform::ChannelId, "4");
+    EXPECT_EQ(ThirdPartyPlatform::SessionId, "a session");
+    EXPECT_FALSE(Logged("[ThirdPartyPlatform]: OnLogin failed..."));
 }
 
 TEST_F(SdkCallbacks, ALoginThatIsNotJsonChangesNoSetting) {
