@@ -42,11 +42,14 @@ TEST_F(ConfigTables, WordRowsNeedAnItemsRootAndTheFirstOfAnIdWins) {
     WordConfig wrongRoot;
     EXPECT_FALSE(LoadFrom(wrongRoot, R"(<Item><Row ID="5" CN="x"/></Item>)"));
     WordConfig words;
-    EXPECT_TRUE(LoadFrom(words, R"(<Items><A ID="5" CN="first" EN="one"/><B ID="5" CN="second"/>)"
+    EXPECT_TRUE(LoadFrom(words, R"(<Items><A ID="5" CN="first" EN="one" JP="いち" Other="un"/><B ID="5" CN="second"/>)"
                                 R"(<C CN="no id"/></Items>)"));
     EXPECT_EQ(words.GetWordByID(5, LANGUAGE_CN), "first");
     EXPECT_EQ(words.GetWordByID(5, LANGUAGE_EN), "one");
+    EXPECT_EQ(words.GetWordByID(5, LANGUAGE_JP), "いち");
+    EXPECT_EQ(words.GetWordByID(5, LANGUAGE_OTHER), "un");
     EXPECT_EQ(words.GetWordByID(5, 4), "");
+    EXPECT_EQ(words.GetWordByID(6, LANGUAGE_CN), "");
     EXPECT_EQ(words.GetWordByID(0, LANGUAGE_CN), "no id");
     EXPECT_TRUE(words.HasThisWord("first"));
     EXPECT_FALSE(words.HasThisWord("one"));
