@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "framework/base/exceptions.h"
 #include "online/publisher/data_table_manager.h"
 #include "online/publisher/help_util.h"
 #include "tests/support/online/publisher_fixture.h"
@@ -42,8 +43,9 @@ TEST_F(ConfigTables, WordRowsNeedAnItemsRootAndTheFirstOfAnIdWins) {
     WordConfig wrongRoot;
     EXPECT_FALSE(LoadFrom(wrongRoot, R"(<Item><Row ID="5" CN="x"/></Item>)"));
     WordConfig words;
-    EXPECT_TRUE(LoadFrom(words, R"(<Items><A ID="5" CN="first" EN="one" JP="いち" Other="un"/><B ID="5" CN="second"/>)"
-                                R"(<C CN="no id"/></Items>)"));
+    EXPECT_TRUE(LoadFrom(
+        words, R"(<Items><A ID="5" CN="first" EN="one" JP="いち" Other="un"/><B ID="5" CN="second"/>)"
+               R"(<C CN="no id"/></Items>)"));
     EXPECT_EQ(words.GetWordByID(5, LANGUAGE_CN), "first");
     EXPECT_EQ(words.GetWordByID(5, LANGUAGE_EN), "one");
     EXPECT_EQ(words.GetWordByID(5, LANGUAGE_JP), "いち");
@@ -54,6 +56,17 @@ TEST_F(ConfigTables, WordRowsNeedAnItemsRootAndTheFirstOfAnIdWins) {
     EXPECT_TRUE(words.HasThisWord("first"));
     EXPECT_FALSE(words.HasThisWord("one"));
     EXPECT_TRUE(Logged("----------------------chong fu chong fu wordID = 5"));
+}
+
+TEST_F(ConfigTables, AMissingPackagedTableIsDamagedGameData) {
+    SystemConfig config;
+    try {
+        config.AddConfig<WordConfig>("NoSuchTable");
+        ADD_FAILURE() << "a missing table loaded";
+    } catch (const framework::DamagedFileException& e) {
+        EXPECT_EQ(e.GetOwner(), framework::DamagedFileException::Owner::Content);
+    }
+    EXPECT_FALSE(config.AddConfig<WordConfig>("NoSuchTable")) << "the empty table stays registered";
 }
 
 TEST_F(ConfigTables, PayRowsTakeTheirDefaultsAndARepeatedRegisterIdEndsTheLoad) {
