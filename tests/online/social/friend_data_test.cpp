@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/base/exceptions.h"
 #include "framework/online/orvane_base.h"
 #include "framework/text/language.h"
 #include "online/social/social_text.h"
@@ -89,19 +90,26 @@ TEST_F(FriendDataTest, SendsOnlyTheFragmentsThatHaveValues) {
 }
 
 TEST_F(FriendDataTest, AsksNothingOfOthersBeforeANicknameIsRegistered) {
+    // Each answer is ready, so only the missing nickname stops the request.
+    Answer("friend/friend_search.php&friendid=%31%32%33", "123|Bo|1|125|0");
+    Answer("friend/friend_apply.php&friendid=%31%32%33&max=%35", "");
+    Answer("friend/friend_approve.php&friendid=%31%32%33&max=%35", "");
+    Answer("friend/friend_refuse.php&friendid=%31%32%33", "");
     EXPECT_EQ(friends.CgiRandomFriend(), nullptr);
-    EXPECT_ANY_THROW(friends.CgiSearchFriend("123"));
-    EXPECT_ANY_THROW(friends.CgiApplyFriend("123"));
+    EXPECT_THROW(friends.CgiSearchFriend("123"), framework::InvalidOperationException);
+    EXPECT_THROW(friends.CgiApplyFriend("123"), framework::InvalidOperationException);
+    EXPECT_THROW(friends.CgiApproveFriend("123"), framework::InvalidOperationException);
+    EXPECT_THROW(friends.CgiRefuseFriend("123"), framework::InvalidOperationException);
 
     Register();
-    Answer("friend/friend_search.php&friendid=%31%32%33", "123|Bo|1|125|0");
     const FriendPtr found = friends.CgiSearchFriend(" 123 ");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->minute_, 125);
     Answer("friend/friend_search.php&friendid=%39", "");
     EXPECT_EQ(friends.CgiSearchFriend("9"), nullptr) << "nobody has the id";
-    Answer("friend/friend_apply.php&friendid=%31%32%33&max=%35", "");
     EXPECT_NO_THROW(friends.CgiApplyFriend("123"));
+    EXPECT_NO_THROW(friends.CgiApproveFriend("123"));
+    EXPECT_NO_THROW(friends.CgiRefuseFriend("123"));
 }
 
 TEST_F(FriendDataTest, SortsTheListIntoFriendsAndRequestsAndSkipsEmptyRecords) {
