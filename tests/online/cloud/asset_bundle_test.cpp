@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/base/exceptions.h"
 
 namespace online::cloud {
@@ -26,6 +28,32 @@ TEST(AssetBundle, ReadsATemplateTreeWithItsRenderersAndAnimations) {
     ASSERT_TRUE(hand && hand->renderer);
     EXPECT_EQ(hand->renderer->sharedMaterials.size(), 256u);
     EXPECT_FALSE(hero->FindChild("body/arm")->renderer);
+}
+
+/// The bytes an asset of a data-carrying kind holds, or nothing for another asset.
+template <class Asset>
+std::optional<Bytes> BytesOf(const std::shared_ptr<AssetObject>& asset) {
+    const auto typed = std::dynamic_pointer_cast<Asset>(asset);
+    if (!typed) return std::nullopt;
+    return typed->bytes;
+}
+
+TEST(AssetBundle, EachKindOfEntryBecomesItsOwnKindOfAssetUnderItsName) {
+    const Bytes data{'x', 'y'};
+    const auto bundle = AssetBundle::Parse(AssetBundle::Write({{"words", Kind::Text, data},
+                                                               {"skin", Kind::Texture, data},
+                                                               {"paint", Kind::Material, data},
+                                                               {"swing", Kind::AnimationClip, data}}));
+    EXPECT_EQ(BytesOf<TextAsset>(bundle->LoadAsset("words")), data);
+    EXPECT_EQ(BytesOf<Texture>(bundle->LoadAsset("skin")), data);
+    EXPECT_NE(std::dynamic_pointer_cast<Material>(bundle->LoadAsset("paint")), nullptr);
+    EXPECT_EQ(BytesOf<AnimationClip>(bundle->LoadAsset("swing")), data);
+    EXPECT_EQ(bundle->GetMainAsset()->name, "words");
+    EXPECT_EQ(bundle->LoadAsset("shadow"), nullptr);
+
+    Bytes unknown = AssetBundle::Write({{"what", Kind::Text, data}});
+    unknown[4 + 1 + 2 + 4 + 4] = 9;  // after the mark, format, count and the name "what": the kind
+    EXPECT_THROW(AssetBundle::Parse(unknown), framework::IOException);
 }
 
 TEST(AssetBundle, RefusesBytesThatAreNoBundleOrWouldBuildTooMuch) {

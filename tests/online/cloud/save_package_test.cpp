@@ -110,6 +110,22 @@ TEST(SavePackage, TheWholeReadingRefusesWhatTheMarkedOneLeavesAside) {
     EXPECT_THROW(SavePackage::ReadMarked(Ascii("<html>error</html>"), 1), framework::IOException);
 }
 
+TEST(SavePackage, ItsMarkerSaysHowManyBlocksTheMarkedReadingTakes) {
+    const struct {
+        int marker;
+        int blocks;
+    } cases[] = {{0, 1},
+                 {SavePackage::MARKER_LAST_GAME_SAVE, 1},
+                 {SavePackage::MARKER_SCRATCH, 2},      // scratch pads 0 and 1
+                 {SavePackage::MARKER_ALL_RECORDS, 3},  // the store's record count
+                 {-3, 0}};
+    for (const auto& c : cases) {
+        const Bytes data =
+            SavePackage{2, c.marker, {Ascii("a"), Ascii("b"), Ascii("c"), Ascii("d")}}.ToBytes();
+        EXPECT_EQ(SavePackage::ReadMarked(data, 3).blocks.Size(), c.blocks) << c.marker;
+    }
+}
+
 TEST_F(SavePackageTest, OneGameSaveBecomesTheFirstManualSaveAndItsSummary) {
     const Bytes save = GameSave(3, 2, 1, 98765, "Riverside");
     ASSERT_TRUE(TovikForVezuzu::ChangeStreamDownloadToStorge(Package(5, {save})));
