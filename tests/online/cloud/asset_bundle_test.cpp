@@ -56,6 +56,18 @@ TEST(AssetBundle, EachKindOfEntryBecomesItsOwnKindOfAssetUnderItsName) {
     EXPECT_THROW(AssetBundle::Parse(unknown), framework::IOException);
 }
 
+TEST(AssetBundle, UnloadingLetsGoAndDestroysTheHandedOutAssetsOnlyWhenAsked) {
+    for (const bool all : {false, true}) {
+        const auto bundle = AssetBundle::Parse(AssetBundle::Write({{"words", Kind::Text, Bytes{'x'}}}));
+        const auto words = bundle->GetMainAsset();
+        bundle->Unload(all);
+        EXPECT_TRUE(bundle->IsUnloaded());
+        EXPECT_EQ(bundle->GetMainAsset(), nullptr);
+        EXPECT_EQ(bundle->LoadAsset("words"), nullptr);
+        EXPECT_EQ(words->IsDestroyed(), all);
+    }
+}
+
 TEST(AssetBundle, RefusesBytesThatAreNoBundleOrWouldBuildTooMuch) {
     std::string deep = "n";
     for (int i = 0; i < 32; ++i) deep += "/n";
