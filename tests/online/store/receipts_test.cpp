@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "framework/base/byte_array_input_stream.h"
 #include "framework/base/byte_array_output_stream.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_time_zone.h"
 #include "framework/io/base64.h"
 #include "framework/io/compressor.h"
 #include "framework/io/config.h"
@@ -133,7 +135,7 @@ TEST(PurchaseRecord, OnlyThePurchaseStepTakesThePurchasesOwnTime) {
     EXPECT_EQ(record.GetStamp(PurchaseRecord::PURCHASE), 7);
 }
 
-TEST(PurchaseRecord, ReadsBackItsStampsAndWritesThemAsLocalTime) {
+TEST(PurchaseRecord, ReadsBackItsStampsAndWritesThemInTheDevicesZone) {
     PurchaseRecord record("coin_10", "GPA.1");
     const Purchase bought("inapp", R"({"orderId":"o","purchaseTime":1700000123000,"purchaseState":0})", "");
     record.ChangeState(PurchaseRecord::PURCHASE, &bought);
@@ -147,9 +149,12 @@ TEST(PurchaseRecord, ReadsBackItsStampsAndWritesThemAsLocalTime) {
     EXPECT_EQ(read.GetState(), PurchaseRecord::PURCHASE);
     EXPECT_TRUE(read.IsUnsent());
 
-    const std::time_t seconds = 1'700'000'123;
+    // The text is the time in the device's zone, at its raw offset from UTC.
+    const auto offset = std::chrono::duration_cast<std::chrono::seconds>(
+        framework::JTimeZone::GetDefault().GetTimeZoneInfo());
+    const std::time_t seconds = 1'700'000'123 + offset.count();
     std::tm local{};
-    localtime_r(&seconds, &local);
+    gmtime_r(&seconds, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     EXPECT_EQ(read.GetTimeStamp(PurchaseRecord::PURCHASE), text);
