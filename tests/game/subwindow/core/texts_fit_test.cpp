@@ -52,6 +52,16 @@ const std::vector<Known> KNOWN_MISFITS = {};
 
 class TextsFit : public ShippedWindows, public testing::WithParamInterface<Case> {
 protected:
+    /// The kinds and values of the window's regions that take the mark.
+    static std::vector<std::pair<int, int>> MarkableRegionsOf(const std::shared_ptr<SubForm>& window) {
+        std::vector<std::pair<int, int>> markable;
+        for (const TouchComponent* c : View().components_) {
+            if (c->form_.lock() == window && c->Check(TouchOption::FLAG_MARKER))
+                markable.emplace_back(c->id, c->value);
+        }
+        return markable;
+    }
+
     TextsFit() : ShippedWindows(GetParam().language, GetParam().width, GetParam().height) {
         framework::DrawnTexts::SetEnabled(true);
     }
@@ -60,6 +70,8 @@ protected:
     // Opening everything switches on two of the developer's modes, which outlive the game.
     const test::ValueScope<bool> shopCheck_{MyConfig::DEBUG_CHMODE_SUBWINDOW_CHECK_SHOP};
     const test::ValueScope<bool> tournamentMenu_{MyConfig::DEBUG_CHMODE_SUBWINDOW_MENU_TOURNAMENT};
+    const test::ValueScope<decltype(SubForm::workI_newGameCreate_)> captainChoices_{
+        SubForm::workI_newGameCreate_};
 
     /// The misfits of the window that `way` opens, in the last frame that it was drawn on top before it came
     /// to rest or went by itself; empty when it did not come up whole.
@@ -76,6 +88,21 @@ protected:
         for (int i = 0; i < MOST_FRAMES_TO_OPEN && forms.GetTopForm() == window; ++i) {
             found = framework::DrawnTexts::Misfits();
             Step();
+        }
+        // Each row and cell that a tap or a key can mark, marked, whose frame must keep off the words.
+        if (found && forms.GetTopForm() == window) {
+            for (const auto& [id, value] : MarkableRegionsOf(window)) {
+                GameView::SetMarker(id, value);
+                Step();
+                if (forms.GetTopForm() != window) break;
+                for (framework::Misfit& misfit : framework::DrawnTexts::Misfits()) {
+                    const bool known = std::ranges::any_of(*found, [&](const framework::Misfit& seen) {
+                        return seen.text.text == misfit.text.text && seen.reason == misfit.reason;
+                    });
+                    if (!known) found->push_back(std::move(misfit));
+                }
+            }
+            GameView::ClearMarker();
         }
         if (platform::ReportedFaults().size() != faults) found.reset();
         CloseAll();
@@ -95,15 +122,24 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
          [] { return std::make_shared<SubForm>(SubForm::TYPE_PLAYER_EDIT); },
          {Canvas::KEY_RIGHT}});
     // The captain's rows, each with the hand that points at it: face, names, personality, position, the
-    // eight values and the create button.
-    constexpr int CAPTAIN_ROWS = 14;
+    // eight values and the create button; then every point on one value, whose gain is at its widest.
+    constexpr int CAPTAIN_ROWS = 14, ALL_POINTS = 30;
     for (int row = 0; row < CAPTAIN_ROWS; ++row) {
         openings[SubForm::TYPE_NEWGAME_CREATE].push_back({fmt::format("on row {}", row), [row] {
+                                                              SubForm::workI_newGameCreate_ = {};
                                                               auto form = std::make_shared<SubForm>(
                                                                   SubForm::TYPE_NEWGAME_CREATE);
                                                               form->select_ = row;
                                                               return form;
                                                           }});
+    }
+    for (int param = 0; param < PlayerData::PARAM_STATUS_MAX; ++param) {
+        openings[SubForm::TYPE_NEWGAME_CREATE].push_back(
+            {fmt::format("with every point on value {}", param), [param] {
+                 SubForm::workI_newGameCreate_ = {};
+                 SubForm::workI_newGameCreate_[SubForm::WORKI_NEWGAME_CREATE_PARAM00 + param] = ALL_POINTS;
+                 return std::make_shared<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
+             }});
     }
     // Every menu, facility and corner open, the club full and every member at level 99, as a long game has
     // it.
