@@ -22,11 +22,13 @@ def call(row, content):
     """The two lines on the button that calls for the pitch; the game skips a leading tag.
 
     The name is written out in full-width kana here, so that it stands as large as the line under it. The
-    exclamation mark is half-width, as on the calls beside it ("真っ向勝負!", "一球入魂!").
+    exclamation mark is half-width, as on the calls beside it ("真っ向勝負!", "一球入魂!"). The English
+    first line is one short word: "More of the" was wider than the room the button's help bubble leaves it,
+    and shrank both lines below the size of the calls beside them.
     """
     japanese, english = row.values["name"]
     # The call makes the pitch likelier for the rest of the at-bat; it does not fix every pitch to it.
-    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}を<br>多めに!", f"<po=m>More of the<br>{english.lower()}!"
+    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}を<br>多めに!", f"<po=m>More<br>{english.lower()}s!"
 
 
 def check(row, content):
