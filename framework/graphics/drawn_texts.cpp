@@ -59,6 +59,7 @@ DrawnText Join(const std::vector<DrawnText>& parts) {
     for (const DrawnText& part : parts) {
         joined.cutWidth = std::max(joined.cutWidth, part.cutWidth);
         joined.cutHeight = std::max(joined.cutHeight, part.cutHeight);
+        joined.size = std::max(joined.size, part.size);
         if (part.inkHeight <= 0) continue;
         const float top = ink ? std::min(ink->top, part.inkY) : part.inkY;
         const float bottom = std::max(ink ? ink->bottom : 0, part.inkY + part.inkHeight);
@@ -234,7 +235,8 @@ void DrawnTexts::Add(const std::string& text, PointF at, const platform::TextSty
                     (size.y - box.Height()) * unit,
                     drawings++,
                     inkTop * unit,
-                    std::max(inkBottom - inkTop, 0.0f) * unit};
+                    std::max(inkBottom - inkTop, 0.0f) * unit,
+                    static_cast<float>(style.fontSize) * unit};
     std::erase(drawn.text, '\b');
     Append(openScopes > 0 ? runs : texts, std::move(drawn));
 }

@@ -20,6 +20,7 @@
 #include "game/match/team.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
+#include "game/state/players/throw_ball_data.h"
 #include "game/world/player.h"
 #include "platform/fault.h"
 #include "tests/support/game/shipped_windows.h"
@@ -238,6 +239,55 @@ TEST_P(TextsFit, TheOrderWindowFitsItsSituationLineAtEveryCountOfOutsAndRunners)
         }
     }
     EXPECT_EQ(misfits, "") << NameOf(GetParam());
+}
+
+// The call for more of a pitch is offered on the pitcher's side of the order window: each pitch's call stands
+// as large as the calls beside it on their buttons, in its two lines.
+TEST_P(TextsFit, EveryPitchsCallStandsAsLargeAsTheCallsBesideIt) {
+    const auto booked = Openings();
+    SetWidestValues();
+    GameManager& match = GameManager::GetInstance();
+    match.Update_p00_start();
+    match.paramI_[GameManager::PARAMI_STATE] = GameManager::STATE_P11_MATCH_MAIN;
+    match.Set_inningTern(false, 1);
+    const auto open = [&] {
+        const auto window = std::make_shared<SubForm>(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN,
+                                                      RodovoviMatchForm::STATE_RODOVOVI);
+        forms.Push(window);
+        Step(FRAMES_TO_SETTLE);
+        for (int taps = 0; taps < 6 && forms.GetTopForm() != window; ++taps) {
+            Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+            Step(10);
+        }
+        Step(FRAMES_TO_SETTLE);
+        return window;
+    };
+    // Whichever pitch the window offers, every pitch's call is made to read as each one's in turn.
+    Table<ThrowBallData>& pitches = AppData::GetInstance().throwBallData_;
+    std::vector<std::string> calls;
+    for (const ThrowBallData& pitch : pitches) calls.push_back(pitch.sceneMoveStr_);
+    // The calls beside it, each on a button of its own and never shrunk: "真っ向勝負!" and "一球入魂!".
+    const std::set<std::string> beside = {SubForm::LT("真っ向勝負!"), SubForm::LT("一球入魂!")};
+    std::string small;
+    for (const std::string& call : calls) {
+        for (ThrowBallData& pitch : pitches) pitch.sceneMoveStr_ = call;
+        open();
+        float largest = 0;
+        std::vector<const framework::DrawnText*> lines;
+        for (const framework::DrawnText& text : framework::DrawnTexts::LastFrame()) {
+            if (beside.contains(text.text)) largest = std::max(largest, text.size);
+            if (call.find(text.text) != std::string::npos && text.text.size() > 1) lines.push_back(&text);
+        }
+        if (lines.size() != 2 || largest == 0)
+            small += fmt::format("\n  {} lines of \"{}\" shown, beside calls at {:.0f}", lines.size(), call,
+                                 largest);
+        for (const framework::DrawnText* line : lines) {
+            if (line->size < largest) small += fmt::format("\n  \"{}\" at {:.0f}", line->text, line->size);
+        }
+        CloseAll();
+    }
+    for (size_t i = 0; i < calls.size(); ++i) pitches[static_cast<int>(i)].sceneMoveStr_ = calls[i];
+    EXPECT_EQ(small, "") << NameOf(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguagesAndShapes, TextsFit,
