@@ -1,6 +1,5 @@
 """Pitches. Each of the three mixes is a percentage; the rest of it goes to the other stat."""
 
-import unicodedata
 
 from _links import Icon
 from schema import *
@@ -21,12 +20,15 @@ def mix(row, *columns):
 def call(row, content):
     """The two lines on the button that calls for the pitch; the game skips a leading tag.
 
-    The name is written out in full-width kana here, so that it stands as large as the line under it. The
-    exclamation mark is half-width, as on the calls beside it ("真っ向勝負!", "一球入魂!").
+    The name keeps the half-width kana of the table, as the lists write it for room: written out in full
+    width, ストレートを and longer names were wider than the room the button's help bubble leaves the first
+    line, and both lines shrank below the size of the calls beside them. The exclamation mark is half-width,
+    as on those calls ("真っ向勝負!", "一球入魂!"). For the same room the English first line is one short
+    word.
     """
     japanese, english = row.values["name"]
     # The call makes the pitch likelier for the rest of the at-bat; it does not fix every pitch to it.
-    return f"<po=m>{unicodedata.normalize('NFKC', japanese)}を<br>多めに!", f"<po=m>More of the<br>{english.lower()}!"
+    return f"<po=m>{japanese}を<br>多めに!", f"<po=m>More<br>{english.lower()}s!"
 
 
 def check(row, content):

@@ -55,10 +55,17 @@ DrawnText Join(const std::vector<DrawnText>& parts) {
                std::max(box.right, part.x + part.width), std::max(box.bottom, part.y + part.height)};
     }
     DrawnText joined{text, box.left, box.top, box.Width(), box.Height()};
+    std::optional<RectangleF> ink;
     for (const DrawnText& part : parts) {
         joined.cutWidth = std::max(joined.cutWidth, part.cutWidth);
         joined.cutHeight = std::max(joined.cutHeight, part.cutHeight);
+        joined.size = std::max(joined.size, part.size);
+        if (part.inkHeight <= 0) continue;
+        const float top = ink ? std::min(ink->top, part.inkY) : part.inkY;
+        const float bottom = std::max(ink ? ink->bottom : 0, part.inkY + part.inkHeight);
+        ink = RectangleF(0, top, 0, bottom);
     }
+    if (ink) joined.inkY = ink->top, joined.inkHeight = ink->Height();
     joined.order = parts.back().order;
     return joined;
 }
@@ -92,10 +99,12 @@ bool Inside(const DrawnFrame& inner, const DrawnFrame& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-/// Whether one of the four lines of a mark runs across the text.
+/// Whether one of the four lines of a mark runs across the text's ink, or a figure.
 bool Crosses(const DrawnFrame& mark, const DrawnText& text) {
+    DrawnText inked = text;
+    if (text.inkHeight > 0) inked.y = text.inkY, inked.height = text.inkHeight;
     const auto band = [&](float x, float y, float width, float height) {
-        return Meets({x, y, width, height}, text);
+        return Meets({x, y, width, height}, inked);
     };
     return band(mark.x, mark.y, mark.width, MARK_LINE) ||
            band(mark.x, mark.y + mark.height - MARK_LINE, mark.width, MARK_LINE) ||
@@ -205,11 +214,16 @@ void DrawnTexts::AddFrame(Graphics& g, float x, float y, float width, float heig
 void DrawnTexts::Add(const std::string& text, PointF at, const platform::TextStyle& style,
                      const Rectangle& clip) {
     if (!enabled) return;
-    const platform::Vec2 size = MeasureTextSize(text, style);
+    // The box reaches down to the ink of a letter that hangs below the line, which a mark or a frame cuts.
+    platform::Vec2 size = MeasureTextSize(text, style);
+    const platform::InkRows ink = platform::MeasureInk(text, style);
+    size.y = std::max(size.y, ink.bottom);
     const RectangleF box(std::max<float>(at.x, clip.left), std::max<float>(at.y, clip.top),
                          std::min<float>(at.x + size.x, clip.right),
                          std::min<float>(at.y + size.y, clip.bottom));
     if (box.Width() <= 0 || box.Height() <= 0) return;
+    const float inkTop = std::max<float>(at.y + ink.top, clip.top);
+    const float inkBottom = std::min<float>(at.y + ink.bottom, clip.bottom);
 
     const float unit = LogicalUnit();
     DrawnText drawn{text,
@@ -219,7 +233,10 @@ void DrawnTexts::Add(const std::string& text, PointF at, const platform::TextSty
                     box.Height() * unit,
                     (size.x - box.Width()) * unit,
                     (size.y - box.Height()) * unit,
-                    drawings++};
+                    drawings++,
+                    inkTop * unit,
+                    std::max(inkBottom - inkTop, 0.0f) * unit,
+                    static_cast<float>(style.fontSize) * unit};
     std::erase(drawn.text, '\b');
     Append(openScopes > 0 ? runs : texts, std::move(drawn));
 }

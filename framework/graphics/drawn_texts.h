@@ -20,6 +20,11 @@ struct DrawnText {
     float cutWidth = 0, cutHeight = 0;
     /// Its place among the texts, figures and frames of the repaint, in drawing order.
     size_t order = 0;
+    /// The rows that its letters' ink covers, in the same pixels; none (0 high) for a figure. The box above
+    /// reaches down to the ink of a letter that hangs below the line.
+    float inkY = 0, inkHeight = 0;
+    /// The size of its letters, the height of one of its lines; the largest of its runs. 0 for a figure.
+    float size = 0;
 };
 
 /// A plate, box, window or button that texts are drawn in, in logical pixels from the window's corner; a

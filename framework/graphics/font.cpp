@@ -197,6 +197,18 @@ float Font::StringWidthF(const TextFormat* lf, const std::string& text) const {
     });
 }
 
+platform::InkRows Font::InkRowsOf(const std::string& text) const {
+    if (!guiStyle_) return {};
+    return OnUiThread([&] {
+        UpdateGUIFont();
+        const float ratio = GetDisplayScale();
+        platform::TextStyle style = *guiStyle_;
+        style.fontSize = static_cast<int>(ratio * usedSize_ / 100 + 0.001f);
+        const platform::InkRows ink = platform::MeasureInk(Language::TranslateText(text, true), style);
+        return platform::InkRows{ink.top * 100 / ratio, ink.bottom * 100 / ratio};
+    });
+}
+
 int Font::StringWidth2(const TextFormat* lf, const std::string& text) const {
     return static_cast<int>(StringWidthF2(lf, text) + ROUNDING_SLACK);
 }

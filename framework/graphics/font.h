@@ -77,6 +77,8 @@ public:
     float StringWidthF(const TextFormat* lf, const std::string& text) const;
     int StringWidth2(const TextFormat* lf, const std::string& text) const;
     float StringWidthF2(const TextFormat* lf, const std::string& text) const;
+    /// The rows that the ink of the translated plain text covers as drawn, in logical pixels from its top.
+    platform::InkRows InkRowsOf(const std::string& text) const;
 
     // The reduction of text sizes outside Japanese
     static void PushLocalizeSetting(bool scale);

@@ -6,6 +6,7 @@
 
 #include "framework/app/application.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "game/shell/my_form_base.h"
 #include "game/state/club/user_data.h"
@@ -94,6 +95,9 @@ void DrawMarkerFrame(Graphics& g, const TextureSheet& textures, int x, int y, in
     column(left, CAP, GameView::TEX_MARKER_LEFT);
     column(left + CAP, middle, GameView::TEX_MARKER_CENTER);
     column(left + CAP + middle, CAP, GameView::TEX_MARKER_RIGHT);
+    // The frame that stays; the spreading one fades over what lies around.
+    if (spread == 0)
+        framework::DrawnTexts::AddFrame(g, left, top, right - left, height, framework::DrawnFrame::MARK);
 }
 
 /// A second frame spreads from the first while both fade.

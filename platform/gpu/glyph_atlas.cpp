@@ -6,8 +6,6 @@
 namespace platform {
 namespace {
 
-/// Where the baseline lies in a line, which puts kanji in its middle.
-constexpr float BASELINE = 0.86f;
 constexpr int MAX_FONT_SIZE = 512;
 
 uint64_t KeyOf(GlyphId id, const TextStyle& style) {

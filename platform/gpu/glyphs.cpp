@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -212,6 +213,33 @@ GlyphBitmap RenderGlyph(GlyphId id, int size, FontStyle style) {
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
     }
     return bitmap;
+}
+
+InkRows InkOf(std::string_view text, const TextStyle& style) {
+    // The rows of a glyph's ink above and below the baseline, by glyph and style, as RenderGlyph draws them.
+    struct Rows {
+        int above, below;
+    };
+    static auto& rows = *new std::unordered_map<uint64_t, Rows>;
+    std::vector<PlacedGlyph> placed;
+    SetText(text, style, &placed);
+    const int size = std::max(style.fontSize, 0);
+    const float baseline = std::round(size * BASELINE);
+    std::optional<InkRows> ink;
+    for (const PlacedGlyph& glyph : placed) {
+        const uint64_t key = uint64_t{glyph.id.index} << 32 | uint64_t(size) << 16 | glyph.id.face << 8 |
+                             static_cast<int>(style.fontStyle);
+        auto found = rows.find(key);
+        if (found == rows.end()) {
+            const GlyphBitmap bitmap = RenderGlyph(glyph.id, size, style.fontStyle);
+            found = rows.emplace(key, Rows{bitmap.top, bitmap.height - bitmap.top}).first;
+        }
+        if (found->second.above + found->second.below <= 0) continue;
+        const float line = glyph.line * size + baseline;
+        const InkRows own{line - found->second.above, line + found->second.below};
+        ink = ink ? InkRows{std::min(ink->top, own.top), std::max(ink->bottom, own.bottom)} : own;
+    }
+    return ink.value_or(InkRows{});
 }
 
 }  // namespace platform

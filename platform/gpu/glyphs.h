@@ -37,10 +37,18 @@ struct GlyphBitmap {
     std::vector<uint8_t> coverage;
 };
 
+/// Where the baseline lies in a line, as a share of the font size, which puts kanji in its middle.
+constexpr float BASELINE = 0.86f;
+
 /// Sets a UTF-8 text and gives its size; appends the glyphs that leave ink to `placed` when that is given.
 /// Widths grow in proportion to the font size, and a space is as wide as a full stop.
 Vec2 SetText(std::string_view text, const TextStyle& style, std::vector<PlacedGlyph>* placed);
 
 GlyphBitmap RenderGlyph(GlyphId id, int size, FontStyle style);
+
+/// The rows that the ink of a text's letters covers as they are drawn, in pixels from the text's top: the
+/// bottom lies past the height of its lines where a letter hangs below the baseline (g, j, p, q, y). Both
+/// are 0 for a text without ink.
+InkRows InkOf(std::string_view text, const TextStyle& style);
 
 }  // namespace platform

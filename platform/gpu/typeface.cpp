@@ -30,4 +30,8 @@ Vec2 MeasureText(std::string_view text, const TextStyle& style) {
     return SetText(text, style, nullptr);
 }
 
+InkRows MeasureInk(std::string_view text, const TextStyle& style) {
+    return InkOf(text, style);
+}
+
 }  // namespace platform

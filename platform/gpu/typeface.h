@@ -42,5 +42,11 @@ struct TextStyle {
 
 /// Width (of the longest line) and height in pixels of a UTF-8 text.
 Vec2 MeasureText(std::string_view text, const TextStyle& style);
+/// The rows that a text's ink covers, in pixels from its top; `bottom` lies below the height that
+/// MeasureText gives where a letter of the last line hangs under the baseline.
+struct InkRows {
+    float top = 0, bottom = 0;
+};
+InkRows MeasureInk(std::string_view text, const TextStyle& style);
 
 }  // namespace platform

@@ -129,10 +129,14 @@ def scoreline(frames, ink, lang):
 
 
 def full_marks(frames, ink, lang):
-    """A perfect test score, in the two frames after the gold unit: 16 pixels, then 10."""
+    """A perfect test score, in the two frames after the gold unit: 16 pixels, then 11.
+
+    The medium figures each keep their whole outline, the narrow 1 against the 0: at six pixels a figure
+    the two zeros shared an outline and read as one squeezed blot. Only the last 0 and the unit meet, on
+    one column of outline, which keeps the mark as wide as the score's frames."""
     mark = Canvas(27, 10)
-    for x, digit in ((0, 1), (6, 0), (12, 0)):
-        mark.paste(FLAME(MEDIUM[digit]), x - 1, 1)
+    for x, digit in ((-1, 1), (5, 0), (12, 0)):
+        mark.paste(FLAME(MEDIUM[digit]), x, 1)
     mark.paste(frames[POINTS], 18, 0)
     frames[YEN], frames[FULL_MARKS_END] = (mark.cropped(x, 0, w, 10).at(0, 0) for x, w in ((0, 16), (16, 11)))
 

@@ -1,5 +1,7 @@
 // Text at a given size and colour, and speech balloons.
 
+#include <cmath>
+
 #include "framework/app/dialog.h"
 #include "framework/base/string_ex.h"
 #include "framework/graphics/balloon.h"
@@ -26,6 +28,14 @@ Balloon MakeBalloon(const std::string& text, int room, Balloon::BalloonRender re
 int SubForm::Get_strLen(Graphics& g, const std::string& str, int fontSize) {
     const FontScope font(g, fontSize);
     return g.font_.StringWidth(str);
+}
+
+int SubForm::Get_strInkCentredTop(Graphics& g, const std::string& str, int fontSize, int mid) {
+    const FontScope font(g, fontSize);
+    const platform::InkRows ink = g.font_.InkRowsOf(str);
+    if (ink.bottom <= ink.top) return mid - fontSize / 2;
+    // The middle of the pixel row `mid`, as a line centred on it has it.
+    return static_cast<int>(std::lround(mid + 0.5f - (ink.top + ink.bottom) / 2));
 }
 
 int SubForm::Get_strFitLen_fontSize(Graphics& g, const std::string& str, int initFontSize, int termLen,

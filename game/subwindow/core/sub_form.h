@@ -807,6 +807,9 @@ public:
     };
 
     static int Get_strLen(Graphics& g, const std::string& str, int fontSize);
+    /// Where a line of text stands so that its letters' ink, tails below the line and all, is centred on
+    /// the middle of the pixel row `mid`.
+    static int Get_strInkCentredTop(Graphics& g, const std::string& str, int fontSize, int mid);
     /// The largest font size from `initFontSize` down at which `str` fits into `termLen` pixels.
     static int Get_strFitLen_fontSize(Graphics& g, const std::string& str, int initFontSize, int termLen,
                                       int minFontSize);

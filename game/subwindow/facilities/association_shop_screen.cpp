@@ -114,7 +114,8 @@ private:
         int x = LIST.x + 3;
         if (row.schoolLvRpId != -1 && !IsRival(row)) {
             SubForm::Draw_icon(g, x, y + 1, SubForm::ICON_RESEARCH_EXISTBACK, row.schoolLvRpId);
-            DrawNumber(g, DIGITS_TINY, row.schoolLvValue, x + 17, y + 10);
+            // On the icon's corner, a pixel above the row's foot, where a marked row's frame runs.
+            DrawNumber(g, DIGITS_TINY, row.schoolLvValue, x + 17, y + 9);
             x += ICON_ROOM;
         }
         if (IsRival(row)) {

@@ -27,7 +27,9 @@ void DrawHelp(Graphics& g, const std::string& text, int baseX) {
     }
     constexpr TextStyle STYLE = SpeechStyle(10, 94);
     DrawSpeechBar(g, baseX + 45, 31, TextWidth(g, text, STYLE) + 15);
-    DrawText(g, text, baseX + 53, 33, STYLE);
+    // Two pixels above the bubble's middle: the mark of the order's first row stands three pixels above the
+    // row, up to the bubble's foot, where its line crossed the tails of the p in "Tap two to swap."
+    DrawText(g, text, baseX + 53, 31, STYLE);
 }
 
 }  // namespace

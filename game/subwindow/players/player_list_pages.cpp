@@ -99,10 +99,22 @@ void DrawFieldingLevel(Graphics& g, const Line& line, int lvParamIndex, int x) {
     DrawLevelOf(g, line.student, lvParamIndex, x + 25, line.mid);
 }
 
+/// Whole innings, ending four pixels before the column's divider as the batting tab's home runs do: against
+/// the divider they ran on into the speed of the next column. From 3,000 outs, a thousand innings, two pixels
+/// further right with their figures a pixel closer, so that four of them keep within the column.
+void DrawInnings(Graphics& g, const Line& line) {
+    constexpr int RIGHT_EDGE = 150, THOUSAND_INNINGS = 3000;
+    const bool thousands =
+        line.student.Get_allRecord(PlayerData::ALLRECORD_PITCHER_OUTNUM) >= THOUSAND_INNINGS;
+    AppData::GetInstance().DrawNumImage(
+        g, DIGITS_WHITE, static_cast<int>(Record::Of(line.student, Record::INNINGS)),
+        thousands ? RIGHT_EDGE + 2 : RIGHT_EDGE, line.mid - 4, thousands ? -1 : 0, RIGHT);
+}
+
 void PitchingCells(Graphics& g, const Line& line) {
     DrawFieldingLevel(g, line, PlayerData::LVPARAMIDX_DE_PITCHER, 60);
     DrawRecord(g, line, Record::EARNED_RUNS, 122);
-    DrawRecord(g, line, Record::INNINGS, 153);
+    DrawInnings(g, line);
 }
 
 constexpr int FieldingColumn(int lvParamIndex) {

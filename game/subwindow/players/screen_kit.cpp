@@ -130,7 +130,7 @@ int SizeToFit(Graphics& g, const std::string& text, const Pen& pen) {
 int Write(Graphics& g, const std::string& text, int x, int mid, const Pen& pen) {
     const std::string plain = Plain(text);
     const int size = FittedSize(g, plain, pen);
-    const int top = mid - size / 2;
+    const int top = pen.byInk ? SubForm::Get_strInkCentredTop(g, plain, size, mid) : mid - size / 2;
     if (pen.shadow == NO_COLOR) {
         SubForm::DrawString2_colorAndFontSize(g, SubForm::LT(text), x, top, pen.color, size, pen.anchor);
     } else {

@@ -102,6 +102,8 @@ struct Pen {
     /// The text shrinks to fit this width; 0 for no limit.
     int room = 0;
     int shadow = NO_COLOR;
+    /// Centred on its line by its letters' ink, for a row whose mark leaves the words no more room.
+    bool byInk = false;
 };
 
 int WidthOf(Graphics& g, const std::string& text, const Pen& pen);

@@ -64,7 +64,9 @@ void DrawRow(Graphics& g, const TrainingData& training, int mid) {
     training.Draw_icon(g, 13, mid - 7);
     if (const Subject subject = MainSubject(training); subject.IsLevel())
         DrawLevelLabel(g, subject.id, 31, mid);
-    Write(g, training.name_, 56, mid, {.size = 11, .room = 110});
+    // Eleven pixels of letters in a row of fifteen have just room between the lines of the mark's frame:
+    // centred by their line, the tails of g, p and y hung into its lower line.
+    Write(g, training.name_, 56, mid, {.size = 11, .room = 110, .byInk = true});
     if (training.new_) DrawMark(g, RESRODOVOVI_IMG_NEW_MARK, 167, mid);
     DrawNumber(g, training.categoryLv_, 198, mid, CENTER, DIGITS_LEVEL);
     if (!training.Check(TrainingData::FLAG_TRAINING_ITEM)) {

@@ -109,7 +109,11 @@ private:
         AddRowTouch(g, 4, y, 225, ROW_HEIGHT, index, activities_.Size() > SHOWN_ROWS, true);
         SubForm::Draw_icon(g, 5, y + 1, SubForm::ICON_CLUBACTIVITY2_16_16, activity.id_);
         if (activity.IsNew()) SubForm::Draw_newMark(g, 5, y + 10);
-        DrawText(g, activity.name_, 25, y + 3, {.color = done ? AppData::COLOR_GRAY : BLACK, .room = 102});
+        // Centred by its letters' ink: three pixels down, the tail of the y in "Welcome Party" hung into the
+        // lower line of the row's mark.
+        const int nameTop =
+            SubForm::Get_strInkCentredTop(g, activity.name_, FONT_NORMAL, y + ROW_HEIGHT / 2 - 1);
+        DrawText(g, activity.name_, 25, nameTop, {.color = done ? AppData::COLOR_GRAY : BLACK, .room = 102});
         if (done) {
             DrawAssistWon(g, activity.paramI_[ClubActivityData::PARAMI_ADD_ASSISTVALUE], y);
             DrawText(g, "実行済み", 227, y + 3, {AppData::COLOR_GRAY, FONT_NORMAL, RIGHT});

@@ -173,8 +173,13 @@ private:
     }
 
     void DrawName(Graphics& g, int row, int y, const char* label, const std::string& name) const {
-        Fill(g, 58, y, 53, 15, OpaqueColor(125, 243, 255));
-        SubForm::Draw_editCategory(g, 15, y, SubForm::LT(label), 46);
+        constexpr int PLATE_X = 15, BOX_X = 58, MARK_REACH = 3;
+        Fill(g, BOX_X, y, 53, 15, OpaqueColor(125, 243, 255));
+        // The plate runs under the box, whose mark stands three pixels out from it: the label shrinks to
+        // end short of that frame, whose line crossed the e of "Surname".
+        SubForm::Draw_editCategory(g, PLATE_X, y, "", 46);
+        constexpr int MIDDLE = PLATE_X + 46 / 2, ROOM = 2 * (BOX_X - MARK_REACH - 1 - MIDDLE);
+        DrawText(g, label, MIDDLE, y + 3, {WHITE, FONT_SMALL, CENTER, ROOM});
         DrawText(g, name, SubForm::Jp() ? 71 : 85, y + 2,
                  {NAVY, FONT_NORMAL, SubForm::Jp() ? LEFT : CENTER, 48});
         // Only the box itself: a list's usual margins would reach over the parameters' arrows.
@@ -239,16 +244,20 @@ private:
         } else {
             apdat_.DrawNumImageOnRim(g, digits, value, VALUE_X, y + 6, LEFT);
         }
-        if (added > 0) DrawTinyGain(g, added, 216, y + 6 - GainLift(param), RIGHT);
-        DrawArrows(g, ROW_FIRST_PARAM + param, LEFT_ARROW_X, 214, y + 1, GameView::ID_TOUCH_BUTTON_KEY_ON);
+        // Ending where the right arrow begins: two pixels further, "+10" stood under the arrow.
+        constexpr int RIGHT_ARROW_X = 214;
+        if (added > 0) DrawTinyGain(g, added, RIGHT_ARROW_X, y + 6 - GainLift(param), RIGHT);
+        DrawArrows(g, ROW_FIRST_PARAM + param, LEFT_ARROW_X, RIGHT_ARROW_X, y + 1,
+                   GameView::ID_TOUCH_BUTTON_KEY_ON);
         // Over the icon, pointing at the name: before the arrow it covered the name, which runs up to the
         // arrow.
         DrawCursor(g, ROW_FIRST_PARAM + param, NAME_X - 6, y + 8);
     }
 
-    /// A ball speed and its unit take most of the meter, so the points added to it stand higher, over
-    /// the bar, where the two do not meet.
-    static int GainLift(int param) { return param == PlayerData::PARAM_STATUS_04_BALLSPEED ? 5 : 0; }
+    /// A ball speed and its unit take the whole meter, so the points added to it stand on the meter's upper
+    /// rim, above the top of the km/h (two pixels above the figures' top) and below the meter of the row
+    /// above, which ends four pixels above this row: raised five, "+10" stood over the h of the km/h.
+    static int GainLift(int param) { return param == PlayerData::PARAM_STATUS_04_BALLSPEED ? 9 : 0; }
 
     void DrawPointsLeft(Graphics& g) const {
         Image* plate = GamePack().GetImage(RESRODOVOVI_IMG_POINTS_PLATE);

@@ -214,6 +214,27 @@ TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkOrAPointingHandCross) {
                                                                 {"pointed at", "under a pointing hand"}}));
 }
 
+// The tail of a g or a p hangs below the line's height and is still its text's: a mark whose line runs just
+// under the line crosses it, though not letters that stand on the line, nor the blank top of a line.
+TEST_F(TextDrawing, RecordSeesTheTailsOfLettersBelowTheLineAndOnlyInk) {
+    DrawnTexts::SetEnabled(true);
+    // Large enough that a tail reaches a few pixels past the line.
+    constexpr int LINE = 24, TOP = 10, LOW = 70;
+    InkOf([](G& g) {
+        const FontScope font(g, LINE);
+        DrawnTexts::AddFrame(g, 0, 0, 240, 120);
+        g.DrawString("gap", 20, TOP);
+        g.DrawString("HAT", 100, TOP);
+        g.DrawString("gap", 20, LOW);
+        // Its lower line under the upper texts' line; its upper line on the first rows of the lower one's.
+        DrawnTexts::AddFrame(g, 10, TOP + LINE - 28, 200, 30, DrawnFrame::MARK);
+        DrawnTexts::AddFrame(g, 10, LOW - 1, 200, 30, DrawnFrame::MARK);
+    });
+    std::vector<std::pair<std::string, float>> crossed;
+    for (const Misfit& misfit : DrawnTexts::Misfits()) crossed.emplace_back(misfit.text.text, misfit.text.y);
+    EXPECT_EQ(crossed, (std::vector<std::pair<std::string, float>>{{"gap", TOP}}));
+}
+
 TEST_F(TextDrawing, WrappedTextFromCodeKeepsAClosingMarkOffTheStartOfALine) {
     // Kana that make no words, laid out by the kinds of letters alone as in a language without a dictionary.
     const test::ValueScope<std::string> chinese(Language::langPackCode_, "zh-TW");

@@ -20,6 +20,7 @@
 #include "game/match/team.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
+#include "game/state/players/throw_ball_data.h"
 #include "game/world/player.h"
 #include "platform/fault.h"
 #include "tests/support/game/shipped_windows.h"
@@ -52,6 +53,16 @@ const std::vector<Known> KNOWN_MISFITS = {};
 
 class TextsFit : public ShippedWindows, public testing::WithParamInterface<Case> {
 protected:
+    /// The kinds and values of the window's regions that take the mark.
+    static std::vector<std::pair<int, int>> MarkableRegionsOf(const std::shared_ptr<SubForm>& window) {
+        std::vector<std::pair<int, int>> markable;
+        for (const TouchComponent* c : View().components_) {
+            if (c->form_.lock() == window && c->Check(TouchOption::FLAG_MARKER))
+                markable.emplace_back(c->id, c->value);
+        }
+        return markable;
+    }
+
     TextsFit() : ShippedWindows(GetParam().language, GetParam().width, GetParam().height) {
         framework::DrawnTexts::SetEnabled(true);
     }
@@ -60,6 +71,8 @@ protected:
     // Opening everything switches on two of the developer's modes, which outlive the game.
     const test::ValueScope<bool> shopCheck_{MyConfig::DEBUG_CHMODE_SUBWINDOW_CHECK_SHOP};
     const test::ValueScope<bool> tournamentMenu_{MyConfig::DEBUG_CHMODE_SUBWINDOW_MENU_TOURNAMENT};
+    const test::ValueScope<decltype(SubForm::workI_newGameCreate_)> captainChoices_{
+        SubForm::workI_newGameCreate_};
 
     /// The misfits of the window that `way` opens, in the last frame that it was drawn on top before it came
     /// to rest or went by itself; empty when it did not come up whole.
@@ -76,6 +89,21 @@ protected:
         for (int i = 0; i < MOST_FRAMES_TO_OPEN && forms.GetTopForm() == window; ++i) {
             found = framework::DrawnTexts::Misfits();
             Step();
+        }
+        // Each row and cell that a tap or a key can mark, marked, whose frame must keep off the words.
+        if (found && forms.GetTopForm() == window) {
+            for (const auto& [id, value] : MarkableRegionsOf(window)) {
+                GameView::SetMarker(id, value);
+                Step();
+                if (forms.GetTopForm() != window) break;
+                for (framework::Misfit& misfit : framework::DrawnTexts::Misfits()) {
+                    const bool known = std::ranges::any_of(*found, [&](const framework::Misfit& seen) {
+                        return seen.text.text == misfit.text.text && seen.reason == misfit.reason;
+                    });
+                    if (!known) found->push_back(std::move(misfit));
+                }
+            }
+            GameView::ClearMarker();
         }
         if (platform::ReportedFaults().size() != faults) found.reset();
         CloseAll();
@@ -95,15 +123,24 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
          [] { return std::make_shared<SubForm>(SubForm::TYPE_PLAYER_EDIT); },
          {Canvas::KEY_RIGHT}});
     // The captain's rows, each with the hand that points at it: face, names, personality, position, the
-    // eight values and the create button.
-    constexpr int CAPTAIN_ROWS = 14;
+    // eight values and the create button; then every point on one value, whose gain is at its widest.
+    constexpr int CAPTAIN_ROWS = 14, ALL_POINTS = 30;
     for (int row = 0; row < CAPTAIN_ROWS; ++row) {
         openings[SubForm::TYPE_NEWGAME_CREATE].push_back({fmt::format("on row {}", row), [row] {
+                                                              SubForm::workI_newGameCreate_ = {};
                                                               auto form = std::make_shared<SubForm>(
                                                                   SubForm::TYPE_NEWGAME_CREATE);
                                                               form->select_ = row;
                                                               return form;
                                                           }});
+    }
+    for (int param = 0; param < PlayerData::PARAM_STATUS_MAX; ++param) {
+        openings[SubForm::TYPE_NEWGAME_CREATE].push_back(
+            {fmt::format("with every point on value {}", param), [param] {
+                 SubForm::workI_newGameCreate_ = {};
+                 SubForm::workI_newGameCreate_[SubForm::WORKI_NEWGAME_CREATE_PARAM00 + param] = ALL_POINTS;
+                 return std::make_shared<SubForm>(SubForm::TYPE_NEWGAME_CREATE);
+             }});
     }
     // Every menu, facility and corner open, the club full and every member at level 99, as a long game has
     // it.
@@ -202,6 +239,55 @@ TEST_P(TextsFit, TheOrderWindowFitsItsSituationLineAtEveryCountOfOutsAndRunners)
         }
     }
     EXPECT_EQ(misfits, "") << NameOf(GetParam());
+}
+
+// The call for more of a pitch is offered on the pitcher's side of the order window: each pitch's call stands
+// as large as the calls beside it on their buttons, in its two lines.
+TEST_P(TextsFit, EveryPitchsCallStandsAsLargeAsTheCallsBesideIt) {
+    const auto booked = Openings();
+    SetWidestValues();
+    GameManager& match = GameManager::GetInstance();
+    match.Update_p00_start();
+    match.paramI_[GameManager::PARAMI_STATE] = GameManager::STATE_P11_MATCH_MAIN;
+    match.Set_inningTern(false, 1);
+    const auto open = [&] {
+        const auto window = std::make_shared<SubForm>(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN,
+                                                      RodovoviMatchForm::STATE_RODOVOVI);
+        forms.Push(window);
+        Step(FRAMES_TO_SETTLE);
+        for (int taps = 0; taps < 6 && forms.GetTopForm() != window; ++taps) {
+            Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+            Step(10);
+        }
+        Step(FRAMES_TO_SETTLE);
+        return window;
+    };
+    // Whichever pitch the window offers, every pitch's call is made to read as each one's in turn.
+    Table<ThrowBallData>& pitches = AppData::GetInstance().throwBallData_;
+    std::vector<std::string> calls;
+    for (const ThrowBallData& pitch : pitches) calls.push_back(pitch.sceneMoveStr_);
+    // The calls beside it, each on a button of its own and never shrunk: "真っ向勝負!" and "一球入魂!".
+    const std::set<std::string> beside = {SubForm::LT("真っ向勝負!"), SubForm::LT("一球入魂!")};
+    std::string small;
+    for (const std::string& call : calls) {
+        for (ThrowBallData& pitch : pitches) pitch.sceneMoveStr_ = call;
+        open();
+        float largest = 0;
+        std::vector<const framework::DrawnText*> lines;
+        for (const framework::DrawnText& text : framework::DrawnTexts::LastFrame()) {
+            if (beside.contains(text.text)) largest = std::max(largest, text.size);
+            if (call.find(text.text) != std::string::npos && text.text.size() > 1) lines.push_back(&text);
+        }
+        if (lines.size() != 2 || largest == 0)
+            small += fmt::format("\n  {} lines of \"{}\" shown, beside calls at {:.0f}", lines.size(), call,
+                                 largest);
+        for (const framework::DrawnText* line : lines) {
+            if (line->size < largest) small += fmt::format("\n  \"{}\" at {:.0f}", line->text, line->size);
+        }
+        CloseAll();
+    }
+    for (size_t i = 0; i < calls.size(); ++i) pitches[static_cast<int>(i)].sceneMoveStr_ = calls[i];
+    EXPECT_EQ(small, "") << NameOf(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguagesAndShapes, TextsFit,

@@ -66,6 +66,37 @@ TEST_F(MemberWindows, ChosenKindsLeaveTheStockOneAfterAnother) {
     EXPECT_EQ(udat.paramI_[UserData::PARAMI_ITEMUSE_NUM], 5);
 }
 
+// An item newly got keeps its new and got marks while the window stays open, through a use of it; leaving
+// the window with Back takes them from every item.
+TEST_F(MemberWindows, AnItemsNewMarkStaysThroughAUseAndGoesWithBack) {
+    ItemData& other = AddRow(apdat.itemData_);
+    for (ItemData* got : {&item, &other}) {
+        got->new_ = true;
+        got->paramI_[ItemData::PARAMI_GETINFO] = 1;
+        got->paramI_[ItemData::PARAMI_HAVENUM] = 2;
+    }
+    const auto choice = std::make_shared<SubForm>(SubForm::TYPE_ITEM_SELECT);
+    choice->playerData_ = AddMembers(1).FirstElement();
+    Open(choice);
+    choice->select_ = 0;
+    GameView::GetInstance().touchOn_x_ = 100;
+    GameView::GetInstance().touchOn_y_ = 90;
+    Press({DECIDE});
+    choice->select_ = facility_kit::SELECTID_BUTTON;
+    Press({DECIDE});
+    Wait(200);
+    Press({DECIDE});
+    ASSERT_EQ(window_kit::TopWindow(), choice);
+    EXPECT_EQ(item.paramI_[ItemData::PARAMI_HAVENUM], 1) << "one used";
+    EXPECT_TRUE(item.new_);
+    EXPECT_EQ(item.paramI_[ItemData::PARAMI_GETINFO], 1);
+    Press({BACK});
+    for (const ItemData* got : {&item, &other}) {
+        EXPECT_FALSE(got->new_);
+        EXPECT_EQ(got->paramI_[ItemData::PARAMI_GETINFO], 0);
+    }
+}
+
 TEST_F(MemberWindows, TheArrowKeysWalkTheGridOfItemsToItsLastAndScrollWithIt) {
     for (ItemData& held : apdat.itemData_) held.paramI_[ItemData::PARAMI_HAVENUM] = 0;
     // Ten items: four lines of three cells, two of them in view.

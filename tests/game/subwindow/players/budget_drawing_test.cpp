@@ -1,4 +1,6 @@
-// What the budget review shows on its rows and under them, read from the texts and figures it draws.
+// What the budget review and the player list show on their rows, read from the texts and figures they draw.
+#include <map>
+
 #include "framework/graphics/drawn_texts.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
@@ -94,6 +96,41 @@ TEST_F(BudgetDrawing, EachRowShowsItsOwnNameValueChangeAndMoneyInItsColumn) {
         {"0", 283, 114}, {"0", 181, 132}, {"0", 283, 132}, {"1,300", 222, 173},
     };
     EXPECT_EQ(seen(framework::DrawnTexts::LastFigures()), changes);
+}
+
+// The pitching tab's whole innings stand four pixels short of their column's divider, clear of the speeds
+// beyond it; from 3,000 outs, a thousand innings, two pixels further right with their figures a pixel closer.
+TEST_F(BudgetDrawing, ThePitchingTabsInningsEndShortOfTheSpeedAndCloseUpFromAThousand) {
+    const struct {
+        int outs;
+        std::string innings;
+        int shift, gapsTighter;
+    } cases[] = {{1504, "501", 0, 0}, {2999, "999", 0, 0}, {3000, "1000", 2, 3}, {9999, "3333", 2, 3}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+        members[i]->allRecord_[PlayerData::ALLRECORD_PITCHER_OUTNUM] = cases[i].outs;
+    LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
+    // In the order of the roster.
+    udat.paramI_[UserData::PARAMI_PLAYERINFOALL_SORTID] = 0;
+    SubForm::PLAYERINFOALL_NEWVER_PAGE_SAVE = SubForm::PLAYERINFOALL_NEWVER_PAGE_02_PITCER;
+    const auto window = Open(SubForm::TYPE_PLAYER_INFOALL);
+    Paint([&](Graphics& g) { window->Draw(g); });
+    std::map<std::string, framework::DrawnText> figures;
+    for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures())
+        figures.emplace(figure.text, figure);
+    ASSERT_TRUE(figures.contains("999"));
+    const framework::DrawnText& most = figures.at("999");
+    const float cell = most.width / 3, right = most.x + most.width;
+    // The speeds in the next column: four pixels to the divider, and two more to the speed.
+    for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
+        if (figure.text.size() == 3 && figure.text[0] == '1')
+            EXPECT_GE(figure.x - right, 4 + 2) << figure.text;
+    }
+    for (const auto& c : cases) {
+        ASSERT_TRUE(figures.contains(c.innings)) << c.outs;
+        const framework::DrawnText& shown = figures.at(c.innings);
+        EXPECT_EQ(shown.x + shown.width, right + c.shift) << c.outs;
+        EXPECT_EQ(shown.width, c.innings.size() * cell - c.gapsTighter) << c.outs;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // What the school windows and the menu badges draw, looked at as pixels.
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/drawn_texts.h"
 #include "game/state/club/sponsor_data.h"
 #include "game/state/players/club_activity_data.h"
+#include "game/state/players/throw_ball_data.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
+#include "game/ui/chara_face_seb_data.h"
 #include "game/world/player.h"
 #include "tests/game/subwindow/school/school_window_fixture.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -174,6 +178,49 @@ TEST_F(SchoolDrawing, TheBadgeGrowsToTheRightRoundACountWiderThanItsRoundPlate) 
         ASSERT_TRUE(BadgeShown(SubForm::MENU_PLAYER_ITEM));
         EXPECT_EQ(Ink().left, LIST_BADGE_LEFT) << c.held;
         EXPECT_EQ(Ink().Width(), c.width) << c.held;
+    }
+}
+
+// The speed row shows the speed of the captain's value with the points added to it, on the straight ball's
+// curve from 105 to 165 km/h (a value v of 500 or less at (v + 318 sin(0.18 v degrees)) × 60 / 1000 over 105,
+// cut): the pitcher's 21 throws at 107 with up to four points more, at 108 with five to twelve, at 111 with
+// all thirty.
+TEST_F(SchoolDrawing, TheCaptainsSpeedRowShowsTheSpeedOfTheValueWithItsPoints) {
+    // The captain stands on the window, in a pose of eight frames.
+    for (const int pack :
+         {AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HUMAN_BODY})
+        LoadShippedPack(pack);
+    for (CharaAnimeData& row : apdat.charaAnimeData_) {
+        for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
+            part->Fill(Vector<int>::Filled(8));
+    }
+    AddRow(apdat.charaFaceSebData_);
+    ThrowBallData& straight = AddRow(apdat.throwBallData_);
+    straight.ballSpeed_ = {105, 165};
+    ThrowBallData::data_throwBallData = &straight;
+    PlayerData::data_heroData = &AddStudent();
+    AddRow(apdat.faceImgData_).flag_ = FaceImgData::FLAG_NEWGAME_SELECTABLE;
+    AddRow(apdat.playerPersonalityData_).flag_ = PlayerPersonalityData::FLAG_NEWGAME_SELECTABLE;
+    const test::ValueScope<decltype(SubForm::workI_newGameCreate_)> choices{SubForm::workI_newGameCreate_};
+    framework::DrawnTexts::SetEnabled(true);
+    const ScopeExit recordOff([] { framework::DrawnTexts::SetEnabled(false); });
+    constexpr int SPEED = SubForm::WORKI_NEWGAME_CREATE_PARAM00 + PlayerData::PARAM_STATUS_04_BALLSPEED;
+    const struct {
+        int points, speed;
+    } cases[] = {{0, 107}, {1, 107}, {2, 107}, {3, 107}, {5, 108}, {12, 108}, {13, 109}, {30, 111}};
+    for (const auto& c : cases) {
+        SubForm::workI_newGameCreate_ = {};
+        SubForm::workI_newGameCreate_[SPEED] = c.points;
+        const auto window = Open(SubForm::TYPE_NEWGAME_CREATE);
+        Paint([&](Graphics& g) { window->Draw(g); });
+        // The values of the other rows, the points left and the gain all stay below 100.
+        std::vector<int> speeds;
+        for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
+            if (std::stoi(figure.text) >= 100) speeds.push_back(std::stoi(figure.text));
+        }
+        EXPECT_EQ(speeds, std::vector<int>{c.speed}) << c.points;
+        window->Pop();
+        Wait(2);
     }
 }
 
