@@ -60,6 +60,8 @@ void SurfaceBase::BeginTouchRegist(Graphics&) {
     for (TouchComponent* c : components_) Retain(*c);
     for (const TouchPoint& point : startTouchList_) Retain(*point.component);
     for (const TouchPoint& point : lastTouchList_) Retain(*point.component);
+    for (const TouchPoint& point : heldPress_) Retain(*point.component);
+    for (const TouchPoint& point : heldTouch_) Retain(*point.component);
     registTouch_ = true;
 }
 

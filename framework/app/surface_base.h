@@ -174,6 +174,8 @@ private:
     Point ToLocal(const MotionEventRecord& record) const { return ToLocal(record.x, record.y); }
     void Record(const MotionEvent& evt);
     void CancelUnregistered(TouchList& list);
+    void HoldPressOnGoneRegion();
+    void EndHeldPress();
     void Cancel(TouchList& list);
     void Queue(int type, TouchComponent& c, Point delta = {});
     void QueueMove(TouchComponent& c, Point at);
@@ -202,6 +204,10 @@ private:
     std::vector<std::unique_ptr<TouchComponent>> componentBuffer_;
     TouchList startTouchList_;  ///< pressed and not yet left
     TouchList lastTouchList_;   ///< held after the last dispatch
+    /// Pressed at the dispatch before its region went, and waiting for the lift that the device holds back:
+    /// the press, and the hold.
+    TouchList heldPress_;
+    TouchList heldTouch_;
     int touchDownComponentId_ = NO_COMPONENT;
     bool delayEraseTouchDownComponentId_ = false;
     bool touch_ = false;
@@ -222,6 +228,7 @@ private:
     int64_t lastPressKey_ = 0;
     FormRef lastPressForm_;
     int64_t lastPressMillis_ = 0;
+    int64_t lastPressDispatch_ = 0;
     Point lastPressPoint_;
     bool deafPress_ = false;  ///< in this dispatch
     std::weak_ptr<FormBase> pressedOver_;

@@ -1,5 +1,6 @@
 // SurfaceBase: from pointer events to the TouchEvents of one dispatch.
 #include <algorithm>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
@@ -22,6 +23,11 @@ constexpr int CLICK_DISTANCE = 15;
 /// CLICK_DISTANCE of the click is the second click of a double-click, and not meant for what the window
 /// uncovered there, as a screen's button under a window's Back.
 constexpr int64_t SWAPPED_REGION_DEAF_MILLIS = 500;
+/// The device lets a button come up no sooner than two samples after it went down (Input), and so a click
+/// that was over before the next frame reaches the regions this many dispatches after its press; at the frame
+/// rate, within this many milliseconds. A lift that comes later was the finger's own.
+constexpr int64_t HELD_LIFT_DISPATCHES = 2;
+constexpr int64_t HELD_LIFT_MILLIS = 250;
 
 template <class List>
 auto* FindKey(List& list, int64_t key) {
@@ -129,6 +135,7 @@ void SurfaceBase::DoBegin() {
     deafPress_ = false;
     touchEvents_.clear();
     taskBuffer_.clear();
+    HoldPressOnGoneRegion();
     CancelUnregistered(startTouchList_);
     CancelUnregistered(lastTouchList_);
     std::stable_sort(components_.begin(), components_.end(), TouchComponent::HasLowerPriority);
@@ -148,6 +155,49 @@ void SurfaceBase::CancelUnregistered(TouchList& list) {
     Cancel(list);
 }
 
+/// A quick click on a button that went in a frame after its press was made on the button as it stood: its
+/// lift is only late. So the press is kept, though its region has gone, until the lift has had the time to
+/// come.
+void SurfaceBase::HoldPressOnGoneRegion() {
+    if (startTouchList_.empty() || dispatches_ - lastPressDispatch_ >= HELD_LIFT_DISPATCHES) return;
+    const auto registered = [&](const TouchList& list) {
+        return std::any_of(components_.begin(), components_.end(),
+                           [&](const TouchComponent* c) { return FindKey(list, c->GetKey()); });
+    };
+    if (registered(startTouchList_)) return;
+    heldPress_ = std::exchange(startTouchList_, {});
+    // The hold goes with them only where the whole of it would be cancelled.
+    if (registered(lastTouchList_)) return;
+    const auto held =
+        std::stable_partition(lastTouchList_.begin(), lastTouchList_.end(),
+                              [&](const TouchPoint& point) { return !FindKey(heldPress_, point.key); });
+    heldTouch_.assign(held, lastTouchList_.end());
+    lastTouchList_.erase(held, lastTouchList_.end());
+}
+
+/// The lift at the press clicks the kept regions; anything else, or no lift in time, cancels them.
+void SurfaceBase::EndHeldPress() {
+    const bool inPlace =
+        !last_ || std::all_of(heldPress_.begin(), heldPress_.end(), [&](const TouchPoint& point) {
+            const Point at = ToLocal(*last_);
+            const float dx = point.position.x - at.x, dy = point.position.y - at.y;
+            return dx * dx + dy * dy < CLICK_DISTANCE * CLICK_DISTANCE;
+        });
+    const bool lifted = last_ && last_->action == MotionEvent::ACTION_UP;
+    const bool inTime = JSystem::CurrentTimeMillis() - lastPressMillis_ <= HELD_LIFT_MILLIS;
+    if (lifted && inPlace && inTime) {
+        for (const TouchPoint& point : heldPress_) {
+            for (const int type : {TouchEvent::TYPE_CLICK, TouchEvent::TYPE_UP, TouchEvent::TYPE_LOST})
+                touchEvents_.push_back({.type = type, .component = point.component});
+        }
+        heldPress_.clear();
+        heldTouch_.clear();
+    } else if (lifted || !inPlace || !inTime || dispatches_ - lastPressDispatch_ >= HELD_LIFT_DISPATCHES) {
+        Cancel(heldPress_);
+        Cancel(heldTouch_);
+    }
+}
+
 void SurfaceBase::Cancel(TouchList& list) {
     for (; !list.empty(); list.pop_back()) {
         touchEvents_.push_back({.type = TouchEvent::TYPE_CANCEL, .component = list.back().component});
@@ -157,6 +207,8 @@ void SurfaceBase::Cancel(TouchList& list) {
 void SurfaceBase::CancelTouch() {
     Cancel(startTouchList_);
     Cancel(lastTouchList_);
+    Cancel(heldPress_);
+    Cancel(heldTouch_);
 }
 
 bool SurfaceBase::DoEvent(TouchComponent& c) {
@@ -190,6 +242,7 @@ void SurfaceBase::Queue(int type, TouchComponent& c, Point delta) {
         lastPressKey_ = c.GetKey();
         lastPressForm_ = {c.form_};
         lastPressMillis_ = JSystem::CurrentTimeMillis();
+        lastPressDispatch_ = dispatches_;
         lastPressPoint_ = ToLocal(*start_);
     }
     taskBuffer_.push_back({.type = type, .dx = delta.x, .dy = delta.y, .component = &c});
@@ -281,6 +334,7 @@ void SurfaceBase::QueuePinch(TouchComponent& c, size_t firstEvent) {
 }
 
 void SurfaceBase::DoEnd() {
+    EndHeldPress();
     const size_t cancelCount = touchEvents_.size();
     if (last_) {
         QueueLeaves();

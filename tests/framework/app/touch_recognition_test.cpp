@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "tests/support/framework/test_app.h"
@@ -86,8 +88,57 @@ TEST_F(TouchRecognition, GesturesGiveTheirEventsInOrder) {
 TEST_F(TouchRecognition, AHeldRegionKeepsItsIdentityWhenThePoolIsReused) {
     Dispatch({{DOWN, 10}});
     regions = [this] { Add('B', 100, 100); };
+    EXPECT_EQ(Dispatch({}), "") << "the lift that the device holds back may still come";
     EXPECT_EQ(Dispatch({}), "A.CANCEL A.CANCEL");
     EXPECT_FALSE(surface.CheckFirstTouch('A'));
+}
+
+TEST_F(TouchRecognition, AQuickClickOnARegionThatGoesRightAfterItsPressClicksIt) {
+    // The device holds a lift back until the second sample after the press.
+    platform::Clock::UseVirtual(1);
+    constexpr int64_t FRAME = 50;
+    const struct {
+        const char* name;
+        std::vector<std::vector<Pointer>> after;  ///< one dispatch each, a frame apart, once A has gone
+        const char* events;                       ///< of the last of them
+    } cases[] = {
+        {"lifted as the device lets it", {{}, {{UP, 12}}}, "A.CLICK A.UP A.LOST"},
+        {"lifted in the next frame", {{{UP, 10}}}, "A.CLICK A.UP A.LOST"},
+        {"moved a little, then lifted", {{{MOVE, 12}}, {{UP, 12}}}, "A.CLICK A.UP A.LOST"},
+        {"held on", {{}, {}}, "A.CANCEL A.CANCEL"},
+        {"lifted after that", {{}, {}, {{UP, 10}}}, ""},
+        {"moved away", {{{MOVE, 40}}}, "A.CANCEL A.CANCEL"},
+        {"lifted away", {{}, {{UP, 40}}}, "A.CANCEL A.CANCEL"},
+    };
+    // A goes in the frame after the press, or in the one after that, while the device may still hold the lift
+    // back.
+    for (const int shownAfterPress : {0, 1}) {
+        for (const auto& c : cases) {
+            regions = [this] { Add('A', 0, 100); };
+            platform::Clock::Advance(1000);
+            if (shownAfterPress == 1 && c.after.size() < 2) continue;
+            Dispatch({{DOWN, 10}});
+            for (int frame = 0; frame < shownAfterPress; ++frame) {
+                platform::Clock::Advance(FRAME);
+                Dispatch(c.after[frame]);
+            }
+            regions = [] {};
+            std::string events;
+            for (size_t frame = shownAfterPress; frame < c.after.size(); ++frame) {
+                platform::Clock::Advance(FRAME);
+                events = Dispatch(c.after[frame]);
+            }
+            EXPECT_EQ(events, c.events) << c.name << ", shown for " << shownAfterPress;
+            EXPECT_EQ(Dispatch({}), "") << c.name << ", shown for " << shownAfterPress;
+            Dispatch({{UP, 10}});
+        }
+    }
+    // Frames so slow that the lift comes late were no quick click.
+    regions = [this] { Add('A', 0, 100); };
+    Dispatch({{DOWN, 10}});
+    regions = [] {};
+    platform::Clock::Advance(300);
+    EXPECT_EQ(Dispatch({{UP, 10}}), "A.CANCEL A.CANCEL");
 }
 
 TEST_F(TouchRecognition, AHeldRegionThatGoesIsCancelledWhileTheOthersStayHeld) {

@@ -13,6 +13,7 @@
 #include "game/shell/my_form_base.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/balloon_screen.h"
 #include "tests/support/game/rules_fixture.h"
 #include "tests/support/platform/value_scope.h"
 
@@ -919,7 +920,7 @@ TEST_F(StandDrawing, SixCheerleadersInTwoRowsHopTwiceWhenGladAndWaveOtherwise) {
 namespace game {
 namespace {
 
-class BalloonDrawing : public GlScreenTest, public RulesTest {
+class BalloonDrawing : public BalloonScreenTest, public RulesTest {
 protected:
     BalloonDrawing() {
         LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
@@ -1004,14 +1005,9 @@ TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAnd
             cases.push_back({Language::ENGLISH, false, *found, 0, &edge - edges == 1 ? 1 : 0});
         }
     });
-    constexpr int OX = 120, OY = 40, SHIFT_X = 6, SHIFT_Y = 5, HEIGHT = DigestMsg::DIGEST_FUKIDASHI_H;
+    constexpr int SHIFT_X = 6, SHIFT_Y = 5, HEIGHT = DigestMsg::DIGEST_FUKIDASHI_H;
     // The out marks.
     LoadShippedPack(AppData::RSRES_RODOVOVI);
-    const auto pixels = [&] {
-        std::vector<uint32_t> all;
-        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
-        return all;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Language::language_ = Language::priorityLanguage_ = c.language;
@@ -1028,7 +1024,7 @@ TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAnd
         ASSERT_EQ(framework::DrawnTexts::LastFrame().size(), 1u);
         const framework::DrawnText drawn = framework::DrawnTexts::LastFrame()[0];
         const auto drawnFigures = framework::DrawnTexts::LastFigures();
-        const auto drawnPixels = pixels();
+        const auto drawnPixels = Pixels();
 
         const int width = japanese ? 116 : 122;
         const int x = OX + SHIFT_X - width / 2, y = OY + SHIFT_Y;
@@ -1074,7 +1070,7 @@ TEST_F(BalloonDrawing, TheBodyTheLineTheRunsAndTheOutsStandWhereTheirPortraitAnd
             EXPECT_EQ(drawnFigures[i].x, figures[i].x);
             EXPECT_EQ(drawnFigures[i].y, figures[i].y);
         }
-        EXPECT_TRUE(drawnPixels == pixels());
+        EXPECT_TRUE(drawnPixels == Pixels());
     }
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
 }
@@ -1122,11 +1118,6 @@ TEST_F(BalloonDrawing, TheUmpiresHeadShowsBesideTheBalloonInHisPoseAndFacing) {
     LoadShippedPack(AppData::RSRES_RODOVOVI);
     LoadShippedPack(AppData::RSRES_RODOVOVI_REFEREE);
     Language::language_ = Language::priorityLanguage_ = Language::JAPANESE;
-    const auto pixels = [&] {
-        std::vector<uint32_t> all;
-        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
-        return all;
-    };
     const struct {
         bool right;
         int pose, frame, facing, shownHeight;
@@ -1134,7 +1125,6 @@ TEST_F(BalloonDrawing, TheUmpiresHeadShowsBesideTheBalloonInHisPoseAndFacing) {
                  {true, Player::SEB_REFEREE_WALK, 9, 1, 14},
                  {false, Player::SEB_REFEREE_OUT, 0, 3, 10},
                  {true, Player::SEB_REFEREE_SAFE, 0, 0, 24}};
-    constexpr int OX = 120, OY = 40, WIDTH = 116;
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         DigestMsg msg;
@@ -1146,19 +1136,10 @@ TEST_F(BalloonDrawing, TheUmpiresHeadShowsBesideTheBalloonInHisPoseAndFacing) {
         msg.paramI_[DigestMsg::PARAMI_PLAYER_DIRECT] = c.facing;
         DigestMsg nobody = msg;
         msg.paramI_[DigestMsg::PARAMI_CHARATYPE] = Match::DIGESTRESULTMSGFUKIDASHI_CHARA_REFEREE;
-        Paint([&](Graphics& g) { nobody.Draw(g, OX, OY); });
-        const auto alone = pixels();
-        Paint([&](Graphics& g) { msg.Draw(g, OX, OY); });
-        const auto drawn = pixels();
-        ASSERT_FALSE(drawn == alone);
-        const int x = OX - WIDTH / 2;
-        Paint([&](Graphics& g) {
-            nobody.Draw(g, OX, OY);
-            const framework::ClipScope clip(g, x - 4, OY, WIDTH + 3, c.shownHeight);
+        ExpectSpeaker(msg, nobody, c.shownHeight, [&](Graphics& g, int x) {
             Player::Draw_subWindow_referee(g, c.right ? x + WIDTH - 10 : x + 8, OY + 21, c.pose, c.frame,
                                            c.facing);
         });
-        EXPECT_TRUE(drawn == pixels());
     }
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
 }

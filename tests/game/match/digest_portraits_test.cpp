@@ -1,7 +1,4 @@
 // The speaker beside a balloon of the digest's feed, drawn with the shipped figures.
-#include <vector>
-
-#include "framework/graphics/graphics_scopes.h"
 #include "game/match/digest_msg.h"
 #include "game/match/digest_msg_manager.h"
 #include "game/match/game_manager.h"
@@ -10,16 +7,14 @@
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/chara_anime_seb_data.h"
 #include "game/world/player.h"
-#include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/balloon_screen.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
 namespace {
 
-class DigestPortraits : public GameTest, public framework::GlScreenTest {
+class DigestPortraits : public GameTest, public BalloonScreenTest {
 protected:
-    static constexpr int OX = 120, OY = 40, WIDTH = 116;
-
     DigestPortraits() {
         StartShippedGame(0);
         for (const int pack :
@@ -34,12 +29,6 @@ protected:
         match.Set_inningTern(false, 0);
         speaker->paramI_[Player::PARAMI_PLAYERDATAID] = apdat.playerData_[0].id_;
         speaker->paramI_[Player::PARAMI_BATTINGORDER] = -1;
-    }
-
-    std::vector<uint32_t> Pixels() const {
-        std::vector<uint32_t> all;
-        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
-        return all;
     }
 
     GameManager& match = GameManager::GetInstance();
@@ -74,21 +63,12 @@ TEST_F(DigestPortraits, APlayerShowsInHisPoseFrameAndFacingAndTheBattingSideWith
         msg.paramI_[DigestMsg::PARAMI_PLAYER_FLAG] = c.flag;
         DigestMsg nobody = msg;
         msg.player_ = speaker;
-        Paint([&](Graphics& g) { nobody.Draw(g, OX, OY); });
-        const auto alone = Pixels();
-        Paint([&](Graphics& g) { msg.Draw(g, OX, OY); });
-        const auto drawn = Pixels();
-        ASSERT_FALSE(drawn == alone);
         const CharaAnimeSebData& set =
             *Player::GetCharaAnimeSebData(c.pose, c.highTouch, speaker->IsLeftHandPlayer());
         const CharaAnimeData& anime = *Player::GetCharaAnimeData(set, c.facing, c.facing);
-        const int x = OX - WIDTH / 2;
-        Paint([&](Graphics& g) {
-            nobody.Draw(g, OX, OY);
-            const framework::ClipScope clip(g, x - 4, OY, WIDTH + 3, 24);
+        ExpectSpeaker(msg, nobody, 24, [&](Graphics& g, int x) {
             Player::Draw_subWindow(g, x + 8, OY + 21, anime, c.frame, *speaker->GetPlayerData(), c.shownFlag);
         });
-        EXPECT_TRUE(drawn == Pixels());
     }
 }
 
@@ -105,19 +85,10 @@ TEST_F(DigestPortraits, TheBenchSpeaksAsTheClubManagerInHerPose) {
     msg.paramI_[DigestMsg::PARAMI_RIGHTICON] = 1;
     DigestMsg nobody = msg;
     msg.paramI_[DigestMsg::PARAMI_CHARATYPE] = GameManager::DIGESTRESULTMSGFUKIDASHI_CHARA_MANAGER;
-    Paint([&](Graphics& g) { nobody.Draw(g, OX, OY); });
-    const auto alone = Pixels();
-    Paint([&](Graphics& g) { msg.Draw(g, OX, OY); });
-    const auto drawn = Pixels();
-    ASSERT_FALSE(drawn == alone);
-    const int x = OX - WIDTH / 2;
-    Paint([&](Graphics& g) {
-        nobody.Draw(g, OX, OY);
-        const framework::ClipScope clip(g, x - 4, OY, WIDTH + 3, 24);
+    ExpectSpeaker(msg, nobody, 24, [&](Graphics& g, int x) {
         SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_SECRETARY, POSE, FACING, FRAME, x + WIDTH - 10,
                                   OY + 21, FLAG);
     });
-    EXPECT_TRUE(drawn == Pixels());
 }
 
 }  // namespace

@@ -154,6 +154,30 @@ TEST_F(MatchButtons, TheDigestButtonInTheCoachsPlaceIsDeafForHalfASecondAndAlone
     EXPECT_EQ(form->state_, Form::STATE_DIGEST) << "ten frames after";
 }
 
+TEST_F(MatchButtons, AClickOnTheCoachsButtonAsTheBallGoesFoulReservesTheOrder) {
+    // The button goes in the frame after the press, before the lift that the device holds back reaches it:
+    // the click was made on the button as it stood.
+    match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+    Frame();
+    ASSERT_TRUE(match.Is_matchScene_dispTouchButton());
+    Frame({MotionEvent::ACTION_DOWN});
+    match.ChangeStep(Match::STEP_MAIN_P25_FOUL);
+    Frame();
+    ASSERT_FALSE(match.Is_matchScene_dispTouchButton());
+    Frame({MotionEvent::ACTION_UP});
+    EXPECT_EQ(match.paramI_[Match::PARAMI_RESERVE_INSTRUCTION], 1);
+}
+
+TEST_F(MatchButtons, AFingerLiftedWellAfterTheCoachsButtonWentClicksNothing) {
+    match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+    Frame();
+    Frame({MotionEvent::ACTION_DOWN});
+    match.ChangeStep(Match::STEP_MAIN_P25_FOUL);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    Frame({MotionEvent::ACTION_UP});
+    EXPECT_EQ(match.paramI_[Match::PARAMI_RESERVE_INSTRUCTION], 0);
+}
+
 TEST_F(MatchButtons, TheDigestButtonThatComesUpWhereNoButtonStoodTakesItsFirstTap) {
     // The first half-inning is watched live: between its batters neither button shows.
     EndTheAtBat();
