@@ -195,7 +195,7 @@ private:
     const OpenForm* FindOpen(const FormRef& form) const;
     /// `press` is where the touch went down.
     bool TookAnothersPlace(const TouchComponent& c, Point press) const;
-    bool IsSecondClick(Point press, int64_t now) const;
+    bool IsAtLatestPress(Point press) const;
     bool Uncovers(const FormRef& form, const RegionSpot& gone) const;
     bool WentWithItsWindow(const RegionSpot& gone, int64_t now) const;
 
@@ -221,7 +221,6 @@ private:
     /// The region that the latest touch went down on; compared only, never followed.
     int64_t lastPressKey_ = 0;
     FormRef lastPressForm_;
-    int64_t lastPressMillis_ = 0;
     Point lastPressPoint_;
     bool deafPress_ = false;  ///< in this dispatch
     std::weak_ptr<FormBase> pressedOver_;
