@@ -21,6 +21,8 @@ struct InputState {
 
     KeySet keys;
     KeySet pressed;
+    /// As of the latest event handed out, to the frame's sample or to the overlay.
+    KeySet keysNow;
     bool leftButton = false;
     bool rightButton = false;
     /// Samples taken, and the sample that saw each button and finger go down.
@@ -36,6 +38,11 @@ struct InputState {
 };
 
 InputState state;
+
+void FollowKeys(const InputEvent& event) {
+    if (event.type == Type::KeyDown || event.type == Type::KeyUp)
+        state.keysNow[static_cast<size_t>(event.key)] = event.type == Type::KeyDown;
+}
 
 PointerPosition FromBottomLeft(const InputEvent& event) {
     return {event.x, static_cast<float>(Screen::GetHeight()) - event.y};
@@ -166,6 +173,10 @@ bool Input::GetKey(KeyCode key) {
     return state.keys[static_cast<size_t>(key)];
 }
 
+bool Input::GetKeyNow(KeyCode key) {
+    return state.keysNow[static_cast<size_t>(key)];
+}
+
 bool Input::GetKeyDown(KeyCode key) {
     return state.pressed[static_cast<size_t>(key)];
 }
@@ -222,7 +233,10 @@ Input::PointerChanges Input::Sample(float deltaTime) {
     state.notches = 0;
     state.pressed.reset();
     sampler.changes.released = AgeTouches(deltaTime);
-    while (!state.queue.empty() && sampler.Apply(state.queue.front())) state.queue.pop_front();
+    while (!state.queue.empty() && sampler.Apply(state.queue.front())) {
+        FollowKeys(state.queue.front());
+        state.queue.pop_front();
+    }
     return sampler.changes;
 }
 
@@ -230,12 +244,14 @@ bool Input::Take(InputEvent& event) {
     if (state.queue.empty()) return false;
     event = std::move(state.queue.front());
     state.queue.pop_front();
+    FollowKeys(event);
     return true;
 }
 
 void Input::ReleaseAll() {
     state.keys.reset();
     state.pressed.reset();
+    state.keysNow.reset();
     state.leftButton = state.rightButton = false;
     state.notches = 0;
     state.fingerIds.clear();

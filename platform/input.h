@@ -106,6 +106,9 @@ public:
     static constexpr float SCROLL_PER_NOTCH = 0.1f;
 
     static bool GetKey(KeyCode key);
+    /// Whether the key is held as of the latest event handed out, to a frame's sample or to the overlay: what
+    /// goes with a key event taken just now, whoever else had the events before.
+    static bool GetKeyNow(KeyCode key);
     /// Whether the key went down in this frame's sample.
     static bool GetKeyDown(KeyCode key);
     static bool GetMouseButton(MouseButton button);

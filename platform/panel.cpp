@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/gpu/gpu.h"
+#include "platform/input.h"
 
 namespace platform {
 namespace {
@@ -232,7 +233,6 @@ void Panel::Handle(const InputEvent& event) {
     if (event.type == Type::KeyDown || event.type == Type::Text || event.type == Type::Composition) {
         caretShownAt_ = Clock::UptimeMillis();
     }
-    FollowControl(event);
     switch (event.type) {
         case Type::KeyDown: return HandleKey(event.key);
         case Type::Text: return field_.Insert(event.text);
@@ -253,18 +253,12 @@ void Panel::Handle(const InputEvent& event) {
     }
 }
 
-void Panel::FollowControl(const InputEvent& event) {
-    if (event.type != Type::KeyDown && event.type != Type::KeyUp) return;
-    const bool down = event.type == Type::KeyDown;
-    if (event.key == KeyCode::LeftControl) leftControl_ = down;
-    if (event.key == KeyCode::RightControl) rightControl_ = down;
-}
-
 void Panel::HandleKey(KeyCode key) {
     // While the input method composes, the keys are its own.
     if (request_.hasTextField && !field_.GetComposition().empty()) return;
-    if (request_.hasTextField && key == KeyCode::A && (leftControl_ || rightControl_))
-        return field_.SelectAll();
+    // Held as the A comes, though another panel or the game took the Control's press or release.
+    const bool control = Input::GetKeyNow(KeyCode::LeftControl) || Input::GetKeyNow(KeyCode::RightControl);
+    if (request_.hasTextField && key == KeyCode::A && control) return field_.SelectAll();
     if (request_.hasTextField && field_.Edit(key)) return;
     const bool scrollsText = ChoiceCount() == 0 && shownRows_ < rowCount_;
     switch (key) {

@@ -47,9 +47,6 @@ private:
     void DrawScrollBar() const;
 
     void HandleKey(KeyCode key);
-    /// Keeps up with the Control keys from the events themselves, so that Control and A pressed and let go
-    /// within one frame still go together.
-    void FollowControl(const InputEvent& event);
     int StartingFocus() const;
     void MoveFocus(int step);
     void Scroll(int rows);
@@ -65,8 +62,6 @@ private:
     int64_t caretShownAt_;
     int focus_;
     int pressed_ = NO_CONTROL;
-    bool leftControl_ = false;
-    bool rightControl_ = false;
 
     OverlayStyle style_;
     Rect frame_, titleBar_, fieldBox_, body_;

@@ -197,7 +197,7 @@ private:
     const OpenForm* FindOpen(const FormRef& form) const;
     /// `press` is where the touch went down.
     bool TookAnothersPlace(const TouchComponent& c, Point press) const;
-    bool IsSecondClick(Point press, int64_t now) const;
+    bool IsAtLatestPress(Point press) const;
     bool Uncovers(const FormRef& form, const RegionSpot& gone) const;
     bool WentWithItsWindow(const RegionSpot& gone, int64_t now) const;
 

@@ -21,7 +21,8 @@ constexpr int CLICK_DISTANCE = 15;
 /// A button that comes up where another button of its screen stood a moment before takes no press for this
 /// long: the press was aimed at the one that went. For as long after a click closed a window, a press within
 /// CLICK_DISTANCE of the click is the second click of a double-click, and not meant for what the window
-/// uncovered there, as a screen's button under a window's Back.
+/// uncovered there, as a screen's button under a window's Back. Both count from the swap, as a talk that
+/// opens over the school map takes no touch for its first half second, however long the first press was held.
 constexpr int64_t SWAPPED_REGION_DEAF_MILLIS = 500;
 /// The device lets a button come up no sooner than two samples after it went down (Input), and so a click
 /// that was over before the next frame reaches the regions this many dispatches after its press; at the frame
@@ -542,24 +543,25 @@ bool SurfaceBase::TookAnothersPlace(const TouchComponent& c, Point press) const 
                    s.lastSeen >= self->firstSeen - SWAPPED_REGION_DEAF_MILLIS &&
                    CheckHitPointRect(press.x, press.y, s.x, s.y, s.width, s.height);
         }
-        return IsSecondClick(press, now) && WentWithItsWindow(s, now) && Uncovers(form, s);
+        return IsAtLatestPress(press) && WentWithItsWindow(s, now) && Uncovers(form, s);
     });
 }
 
 bool SurfaceBase::PressFollowsClosingClick() const {
     if (!start_ || start_->action != MotionEvent::ACTION_DOWN) return false;
     const int64_t now = JSystem::CurrentTimeMillis();
-    if (!IsSecondClick(ToLocal(*start_), now)) return false;
+    if (!IsAtLatestPress(ToLocal(*start_))) return false;
     return std::any_of(regionSpots_.begin(), regionSpots_.end(), [&](const RegionSpot& s) {
         return s.dispatch != dispatches_ && WentWithItsWindow(s, now);
     });
 }
 
-/// The press follows the latest one closely, at the same place.
-bool SurfaceBase::IsSecondClick(Point press, int64_t now) const {
+/// The press lands where the latest one went down. How soon it follows is counted from the moment the
+/// window went (`WentWithItsWindow`), not from the first press: a first click held a while leaves the second
+/// as little time as a quick one.
+bool SurfaceBase::IsAtLatestPress(Point press) const {
     const Point step = press - lastPressPoint_;
-    return now - lastPressMillis_ < SWAPPED_REGION_DEAF_MILLIS &&
-           step.x * step.x + step.y * step.y < CLICK_DISTANCE * CLICK_DISTANCE;
+    return step.x * step.x + step.y * step.y < CLICK_DISTANCE * CLICK_DISTANCE;
 }
 
 /// The latest touch went down on the button that has just gone, and the button's window has closed since.

@@ -210,6 +210,28 @@ TEST_F(Dialogs, ControlAndASelectsTheWholeTextAgain) {
     }
 }
 
+// Control counts as it stands when the A comes: one let go while a question stood over the text panel is let
+// go for the text panel too. And the keys the panels took are not left held for the game once they close.
+TEST_F(Dialogs, ControlCountsAsItStandsWhenTheAComes) {
+    plugin_.StartInputPanel({"Address", "old", 0, "OK", "Back", 0});
+    Press(KeyCode::End);
+    Input::InjectKey(KeyCode::LeftControl, true);
+    Overlay::Update();
+    const auto question = Overlay::Open({.title = "Sure?", .buttons = {"Yes"}});
+    Input::InjectKey(KeyCode::LeftControl, false);
+    Press(KeyCode::Return);
+    Overlay::Update();
+    ASSERT_TRUE(question->finished);
+
+    Press(KeyCode::A);
+    Input::Inject({.type = InputEvent::Type::Text, .text = "a"});
+    Input::InjectKey(KeyCode::A, true);
+    Press(KeyCode::Return);
+    Overlay::Update();
+    EXPECT_EQ(plugin_.GetInputPanelResult(), PackStringList({"1", "olda"})) << "a bare A is a letter";
+    EXPECT_FALSE(Input::GetKey(KeyCode::A)) << "an A held as the panel closed is no soft key of the game";
+}
+
 TEST_F(Dialogs, TheLanguagePanelAnswersAnIndexOrAPackAction) {
     const struct {
         const char *choice, *result;

@@ -49,6 +49,23 @@ TEST(Input, QuickKeyPressesAreNotMerged) {
                 ElementsAre(true, false, true, false));
 }
 
+// What is held as each event comes, whether a frame's sample or the overlay took the events.
+TEST(Input, TheKeysNowFollowEveryEventHandedOut) {
+    Input::InjectKey(KeyCode::LeftControl, true);
+    Input::Sample(0.05f);
+    EXPECT_TRUE(Input::GetKeyNow(KeyCode::LeftControl));
+    Input::InjectKey(KeyCode::LeftControl, false);
+    Input::InjectKey(KeyCode::A, true);
+    InputEvent taken;
+    ASSERT_TRUE(Input::Take(taken));
+    EXPECT_FALSE(Input::GetKeyNow(KeyCode::LeftControl)) << "let go as the overlay took its release";
+    Input::Sample(0.05f);
+    EXPECT_TRUE(Input::GetKeyNow(KeyCode::A));
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    Input::ReleaseAll();
+    EXPECT_FALSE(Input::GetKeyNow(KeyCode::A));
+}
+
 TEST(Input, FingersAreNumberedFromZeroAndGoThroughTheirPhases) {
     Input::Inject({.type = Type::FingerDown, .finger = 71});
     Input::Inject({.type = Type::FingerDown, .finger = 94});

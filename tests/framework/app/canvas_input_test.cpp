@@ -280,6 +280,14 @@ TEST_F(CanvasInput, ASecondClickMeantForAClosingWindowsButtonIsNoClickOnWhatItUn
     EXPECT_EQ(click(0, 5), "m");
     EXPECT_EQ(click(0, 5), "b");
     EXPECT_EQ(click(0, 20, false), "m") << "a click apart from the first is no double-click";
+    // The moment counts from the window going, not from the first press: a Back held for 400 ms leaves the
+    // second click the same half second as a quick one.
+    EXPECT_EQ(click(8, 4), "b");
+    EXPECT_EQ(click(0, 20), "")
+        << "the second click 200 ms after the window went, 600 ms after the first press";
+    EXPECT_EQ(click(0, 5), "m");
+    EXPECT_EQ(click(8, 11), "b");
+    EXPECT_EQ(click(0, 5), "m") << "550 ms after the window went";
 
     EXPECT_EQ(click(0, 20), "b");
     EXPECT_EQ(click(0, 5), "m");
@@ -341,10 +349,10 @@ TEST_F(CanvasInput, ASecondClickOnAClosingTalkIsNoClickThoughNothingStoodUnderIt
         float x, y;
         std::string lifted;
     } cases[] = {
-        {3, 840, 400, "t"},
-        {8, 840, 400, "t"},    // a slow double-click, as a desktop counts one
-        {3, 770, 450, "ta"},   // a click apart from the first is no double-click
-        {11, 840, 400, "ta"},  // once the moment has passed
+        {3, 840, 400, "t"},   {8, 840, 400, "t"},  // a slow double-click, as a desktop counts one
+        {3, 770, 450, "ta"},                       // a click apart from the first is no double-click
+        {11, 840, 400, "t"},   // 450 ms after the talk went, though 550 ms after the first click
+        {13, 840, 400, "ta"},  // once the moment has passed
     };
     for (const auto& c : cases) {
         EXPECT_EQ(doubleClick(c.framesApart, c.x, c.y), c.lifted) << c.framesApart << " frames, " << c.x;
