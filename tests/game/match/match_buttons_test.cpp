@@ -183,5 +183,65 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
     }
 }
 
+// Zoomed in, the tags are drawn with the field's picture and stretched with it: a tag that the rule moves
+// is drawn where it was placed on the screen, by the screen's pixels and not the picture's.
+TEST_F(LiveButtons, AZoomedInPlayersTagIsDrawnWhereTheRulePlacesItOnTheScreen) {
+    GameView::GetInstance().SetSize(GlScreenTest::SIZE, GlScreenTest::SIZE);
+    SetRunners({1});
+    match.paramI_[GameManager::PARAMI_MATCHINFO_PLAYERINFO_CNT] = 1;
+    Player& batter = Batter();
+    Player& runner = RunnerFrom(1);
+    const IApplication* app = IApplication::GetCurrentApp();
+    const float unit = app ? 100 / app->GetScaleRatio() : 1;
+    ASSERT_EQ(unit, 1) << "the game's pixels are the screen's";
+    // The field's picture, a quarter of the screen, stretched to all of it: zoom 200.
+    constexpr int PICTURE = GlScreenTest::SIZE / 2, ZOOM = 2;
+    const struct {
+        const char* what;
+        Point first;
+        std::optional<Point> second;
+    } cases[] = {
+        {"a player at the right edge", {PICTURE - 3, 80}, std::nullopt},
+        {"a player at the left edge", {3, 80}, std::nullopt},
+        {"a second player beside the first", {PICTURE / 2, 110}, Point{PICTURE / 2 + 8, 112}},
+    };
+    for (const auto& c : cases) {
+        const auto picture = Image::CreateImage(PICTURE, PICTURE, Image::Format::ARGB32);
+        const auto target = picture->GetGraphics();
+        target->ResetRender();
+        batter.Draw_cursorInfo_match(*target, c.first.x, c.first.y);
+        if (c.second) runner.Draw_cursorInfo_match(*target, c.second->x, c.second->y);
+        std::vector<framework::RectangleF> frames;
+        Paint([](Graphics&) {});
+        Paint([&](Graphics& g) {
+            g.DrawScaledImage(picture, 0, 0, GlScreenTest::SIZE, GlScreenTest::SIZE, 0, 0, PICTURE, PICTURE);
+            frames = framework::BalloonRoom::BalloonsPlaced();
+        });
+        ASSERT_FALSE(frames.empty()) << c.what;
+        const framework::RectangleF& tag = frames.front();
+        EXPECT_NEAR(tag.Height(), 31 * ZOOM, 1) << c.what << ": stretched with the field";
+        const Rectangle ink = Ink();
+        EXPECT_TRUE(ink.left >= 0 && ink.right <= GlScreenTest::SIZE) << c.what << ", drawn out of the view";
+        EXPECT_TRUE(tag.left >= 0 && tag.right <= GlScreenTest::SIZE) << c.what << ", placed out of the view";
+        if (!c.second) {
+            EXPECT_EQ((Array<long, 3>{ink.left, ink.top, ink.right}),
+                      (Array{std::lround(tag.left), std::lround(tag.top), std::lround(tag.right)}))
+                << c.what << ": drawn where it is placed";
+            continue;
+        }
+        ASSERT_GE(frames.size(), 3u) << c.what << ": both tags are shown";
+        // The first tag and its tail, then the second.
+        const framework::RectangleF& moved = frames[2];
+        EXPECT_FALSE(tag.left < moved.right && moved.left < tag.right && tag.top < moved.bottom &&
+                     moved.top < tag.bottom)
+            << c.what << ": the second keeps off the first";
+        EXPECT_EQ(
+            (Array<long, 3>{ink.left, ink.top, ink.right}),
+            (Array{std::lround(std::min(tag.left, moved.left)), std::lround(std::min(tag.top, moved.top)),
+                   std::lround(std::max(tag.right, moved.right))}))
+            << c.what << ": both drawn where they are placed";
+    }
+}
+
 }  // namespace
 }  // namespace game
