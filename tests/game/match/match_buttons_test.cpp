@@ -110,8 +110,8 @@ TEST_F(LiveButtons, TheButtonsOverTheSceneAreButtonsToTheTextsAndBalloonsUnderTh
 }
 
 // The tag over a player of the club keeps the Part's size and place where nothing is in its way, and
-// otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons over the
-// match and inside the view.
+// otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons and the
+// scoreboard strip over the match and inside the view.
 TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheView) {
     // A view as large as the screen drawn on, so that the buttons at its right edge are on it too.
     GameView::GetInstance().SetSize(GlScreenTest::SIZE, GlScreenTest::SIZE);
@@ -134,7 +134,10 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
     std::vector<framework::RectangleF> kept;
     const auto tagsAt = [&](Point first, std::optional<Point> second) {
         std::vector<framework::RectangleF> frames;
-        Paint([&](Graphics& g) { match.Draw_cameraInfo(g); });
+        Paint([&](Graphics& g) {
+            match.Draw_scoreBoardInfo(g, width / 2, 0, true);
+            match.Draw_cameraInfo(g);
+        });
         Paint([&](Graphics& g) {
             kept.clear();
             for (const auto& k : framework::BalloonRoom::KeptOff()) kept.push_back(logical(k));
@@ -144,6 +147,15 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         });
         return frames;
     };
+
+    // The scoreboard strip's plate and the box of the totals that hangs from it.
+    Image& plate = hud_kit::HudImage(RESRODOVOVI_IMG_SCOREBOARD_BACK);
+    Image& totals = hud_kit::HudImage(RESRODOVOVI_IMG_SCOREBOARD_BACK01);
+    const float middle = static_cast<float>(width / 2);
+    const framework::RectangleF strip[] = {{middle - plate.GetWidth() / 2, 0, middle + plate.GetWidth() / 2,
+                                            static_cast<float>(plate.GetHeight())},
+                                           {middle + 1 - totals.GetWidth() / 2, 17,
+                                            middle + 1 + totals.GetWidth() / 2, 17.0f + totals.GetHeight()}};
 
     const auto alone = tagsAt({110, 150}, std::nullopt);
     ASSERT_EQ(alone.size(), 2u) << "a frame and its tail";
@@ -165,6 +177,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         {"a player at the right edge", {width - 4, 150}, std::nullopt},
         {"a player under the menu button", {width - 20, 62}, std::nullopt},
         {"a player under the coach's button", {width / 2, height - 8}, std::nullopt},
+        {"a player under the scoreboard strip", {width / 2 + 40, 60}, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto frames = tagsAt(c.first, c.second);
@@ -177,6 +190,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
             const auto& f = frames[i];
             EXPECT_TRUE(f.left >= 0 && f.right <= width && f.top >= 0 && f.bottom <= height) << c.what;
             for (const auto& k : kept) EXPECT_FALSE(meets(f, k)) << c.what << ", a button";
+            for (const auto& k : strip) EXPECT_FALSE(meets(f, k)) << c.what << ", the scoreboard strip";
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(meets(f, frames[j])) << c.what << ", the tag before";
         }
         if (c.second) EXPECT_GE(frames.size(), 3u) << c.what << ": both tags are shown";
