@@ -408,6 +408,66 @@ TEST_F(SpriteDrawing, ABalloonKeepsOffTheBalloonsDrawnBeforeItInTheRepaint) {
     EXPECT_EQ(Ink(), Rectangle(91, 82, 107, 100)) << "no room above or below the first";
 }
 
+// Two speakers near each other keep their places from one repaint to the next whichever is drawn first, and
+// where only one has room it stays the one shown: they neither trade places nor are shown by turns.
+TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
+    const struct {
+        const char* what;
+        Point second;
+        bool bars;
+        Rectangle shown;
+    } cases[] = {
+        {"a speaker beside the first", {110, 100}, false, {91, 82, 123, 100}},
+        {"a speaker close beside the first, with no room above or below",
+         {104, 100},
+         true,
+         {91, 82, 107, 100}},
+    };
+    for (const auto& c : cases) {
+        Balloon first = MakeBalloon(), second = MakeBalloon();
+        const auto paint = [&](bool firstFirst) {
+            Paint([&](Graphics& g) {
+                if (c.bars) {
+                    BalloonRoom::KeepOff(g, 0, 0, 240, 70);
+                    BalloonRoom::KeepOff(g, 0, 100, 240, 140);
+                }
+                if (firstFirst) first.Draw(g, 100, 100);
+                second.Draw(g, c.second.x, c.second.y);
+                if (!firstFirst) first.Draw(g, 100, 100);
+            });
+        };
+        paint(true);
+        paint(true);
+        EXPECT_EQ(Ink(), c.shown) << c.what;
+        const Rectangle tails = InkWhere(IsRed);
+        paint(false);
+        EXPECT_EQ(Ink(), c.shown) << c.what << ", drawn in the other order";
+        EXPECT_EQ(InkWhere(IsRed), tails) << c.what << ", drawn in the other order";
+        paint(true);
+        EXPECT_EQ(Ink(), c.shown) << c.what << ", and back";
+    }
+    // The view scrolls 6 pixels under both of them while the order changes: they go with it.
+    Balloon first = MakeBalloon(), second = MakeBalloon();
+    Paint([&](Graphics& g) {
+        first.Draw(g, 100, 100);
+        second.Draw(g, 110, 100);
+    });
+    Paint([&](Graphics& g) {
+        second.Draw(g, 116, 100);
+        first.Draw(g, 106, 100);
+    });
+    EXPECT_EQ(Ink(), Rectangle(97, 82, 129, 100)) << "scrolled";
+
+    // Once the other speaker is gone, the one moved off him stands where it is asked again.
+    Paint([&](Graphics& g) {
+        first.Draw(g, 100, 100);
+        second.Draw(g, 110, 100);
+    });
+    Paint([&](Graphics& g) { second.Draw(g, 110, 100); });
+    Paint([&](Graphics& g) { second.Draw(g, 110, 100); });
+    EXPECT_EQ(Ink(), Rectangle(101, 82, 117, 100)) << "alone";
+}
+
 // A balloon wholly out of the view, its speaker out of sight too, is not pulled in, where no one would be
 // under it; one that reaches into the view, or whose speaker stands in it, moves inside.
 TEST_F(SpriteDrawing, ABalloonOfASpeakerOutOfTheViewIsHidden) {
