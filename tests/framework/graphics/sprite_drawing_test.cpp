@@ -446,6 +446,17 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
         paint(true);
         EXPECT_EQ(Ink(), c.shown) << c.what << ", and back";
     }
+    // A balloon below a bar stays below it while it has room there, though going above would now be shorter.
+    Balloon moved = MakeBalloon();
+    for (const int barTop : {80, 80, 83, 83}) {
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, 40, barTop, 120, 100 - barTop);
+            moved.Draw(g, 100, 100);
+        });
+    }
+    EXPECT_EQ(Ink(), Rectangle(91, 100, 107, 116)) << "below the bar";
+    Paint([](Graphics&) {});
+
     // The view scrolls 6 pixels under both of them while the order changes: they go with it.
     Balloon first = MakeBalloon(), second = MakeBalloon();
     Paint([&](Graphics& g) {
