@@ -186,11 +186,14 @@ std::optional<BalloonRoom::Speech> BalloonRoom::PlaceSpeech(Graphics& g, const R
         PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, keepOff, balloons);
     const PointF least = IntoView(onTarget, view);
     if (last && !last->hidden && !(move && move->x == least.x && move->y == least.y)) {
+        // Moved sideways it went on pointing at its speaker, and keeps that move while its tail stays under
+        // it; moved up or down it keeps that, inside the view as it is now.
         const Speech& before = last->shown.speech;
-        const PointF kept{before.placed.left - before.asked.left, before.placed.top - before.asked.top};
+        const PointF kept = before.tail ? PointF{before.placed.left - before.asked.left, least.y}
+                                        : PointF{least.x, before.placed.top - before.asked.top};
         const RectangleF at = Moved(onTarget, kept);
         const bool tailUnder =
-            kept.y != 0 || (at.left <= tailOnTarget.left && tailOnTarget.right <= at.right);
+            !before.tail || (at.left <= tailOnTarget.left && tailOnTarget.right <= at.right);
         const std::optional<PointF> again =
             PlaceBalloon(at, tailOnTarget.left, tailOnTarget.right, view, keepOff, balloons);
         if (tailUnder && again && again->x == 0 && again->y == 0) move = kept;
@@ -310,12 +313,12 @@ std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, floa
         if (!nearest || distance(by) < distance(*nearest)) nearest = by;
     };
     const RectangleF at = Moved(frame, start);
+    // Beside a rectangle that lies further off, the frame could leave its tail behind on either side.
+    const auto keepsTail = [&](float dx) { return at.left + dx <= tailLeft && at.right + dx >= tailRight; };
     for (size_t i = 0; i < avoid.size(); ++i) {
         const RectangleF& k = avoid[i];
-        if (const float dx = k.left - at.right; at.right + dx >= tailRight)
-            consider(sideways, {start.x + dx, start.y});
-        if (const float dx = k.right - at.left; at.left + dx <= tailLeft)
-            consider(sideways, {start.x + dx, start.y});
+        if (const float dx = k.left - at.right; keepsTail(dx)) consider(sideways, {start.x + dx, start.y});
+        if (const float dx = k.right - at.left; keepsTail(dx)) consider(sideways, {start.x + dx, start.y});
         if (!isBalloon(i)) consider(upOrDown, {start.x, start.y + k.bottom - at.top});
         consider(upOrDown, {start.x, start.y + k.top - at.bottom});
     }

@@ -333,6 +333,12 @@ TEST(BalloonPlace, EndsClearOfEveryRectangleOrNowhere) {
          {},
          PointF{24, 0},
          {{90, 104, 104, 116}}},
+        {"room only beside a button further off, where the tail would be left behind",
+         {80, 100, 120, 116},
+         98,
+         102,
+         {{0, 0, 240, 92}, {0, 118, 240, 240}, {60, 90, 130, 120}, {200, 100, 210, 116}},
+         std::nullopt},
         {"bars above and below it with no room left in the view",
          {80, 100, 120, 116},
          98,
@@ -455,6 +461,15 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
         });
     }
     EXPECT_EQ(Ink(), Rectangle(91, 100, 107, 116)) << "below the bar";
+    Paint([](Graphics&) {});
+    // Pulled in from the edge of the view as well, it stands where it is asked once its speaker walks in.
+    for (const int speaker : {236, 236, 226, 226}) {
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, 0, 80, 240, 20);
+            moved.Draw(g, speaker, 100);
+        });
+    }
+    EXPECT_EQ(Ink(), Rectangle(217, 100, 233, 116)) << "walked in from the edge";
     Paint([](Graphics&) {});
 
     // The view scrolls 6 pixels under both of them while the order changes: they go with it.
