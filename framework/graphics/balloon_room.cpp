@@ -26,6 +26,16 @@ struct Shown {
     int layer = 0;
 };
 constinit std::vector<Shown> speechesThisFrame;
+/// The speeches that found no place in this repaint: the frames they asked for and their speakers.
+constinit std::vector<Shown> hiddenThisFrame;
+/// The speeches of the last repaint, shown or hidden, each marked once a speech of this repaint goes on from
+/// it.
+struct LastShown {
+    Shown shown;
+    bool hidden = false;
+    bool continued = false;
+};
+constinit std::vector<LastShown> speechesLastFrame;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
 
@@ -75,6 +85,24 @@ PointF IntoView(const RectangleF& frame, const RectangleF& view) {
     if (frame.bottom > view.bottom) move.y = view.bottom - frame.bottom;
     if (frame.top + move.y < view.top) move.y = view.top - frame.top;
     return move;
+}
+
+/// The speech of the last repaint that a speech of `speaker` goes on from: of the same layer, its speaker
+/// nearest and less than `reach` away, as a speaker moves between repaints.
+LastShown* LastOf(PointF speaker, float reach) {
+    LastShown* nearest = nullptr;
+    float nearestDistance = 0;
+    for (LastShown& last : speechesLastFrame) {
+        if (last.continued || last.shown.layer != layer) continue;
+        const PointF before = last.shown.speech.speaker;
+        const float distance = std::hypot(before.x - speaker.x, before.y - speaker.y);
+        if (distance >= reach) continue;
+        if (!nearest || distance < nearestDistance) {
+            nearest = &last;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -131,16 +159,57 @@ std::optional<BalloonRoom::Speech> BalloonRoom::PlaceSpeech(Graphics& g, const R
     for (const Shown& s : speechesThisFrame) {
         if (s.layer == layer && s.speech.asked == onTarget) return s.speech;
     }
-    const std::optional<PointF> move =
-        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, KeptOff(), BalloonsPlaced());
-    if (!move) return std::nullopt;
+    for (const Shown& s : hiddenThisFrame) {
+        if (s.layer == layer && s.speech.asked == onTarget) return std::nullopt;
+    }
+    // Placed afresh in each repaint, two speeches near each other would trade places whenever the order in
+    // which they are drawn changes, and of two with room for one each would be shown by turns. So a speech
+    // that goes on from one of the last repaint keeps off the places that the others held then, until they
+    // are drawn again, moved as its own speaker moved, as when the view scrolls; and where it cannot stand as
+    // asked it keeps the place it had while that is still clear. A speech new in this repaint, or one whose
+    // speaker moved too far to be told, is placed afresh.
+    const PointF speakerOnTarget{anchor.left, anchor.top};
+    LastShown* last = LastOf(speakerOnTarget, onTarget.Height());
+    const std::vector<RectangleF> keepOff = KeptOff();
+    std::vector<RectangleF> balloons = BalloonsPlaced();
+    if (last) {
+        last->continued = true;
+        const PointF moved{speakerOnTarget.x - last->shown.speech.speaker.x,
+                           speakerOnTarget.y - last->shown.speech.speaker.y};
+        for (const LastShown& other : speechesLastFrame) {
+            if (other.continued || other.hidden || other.shown.layer != layer) continue;
+            balloons.push_back(Moved(other.shown.speech.placed, moved));
+            if (other.shown.speech.tail) balloons.push_back(Moved(other.shown.speech.tailPlaced, moved));
+        }
+    }
+    std::optional<PointF> move =
+        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, keepOff, balloons);
+    const PointF least = IntoView(onTarget, view);
+    if (last && !last->hidden && !(move && move->x == least.x && move->y == least.y)) {
+        // Moved sideways it went on pointing at its speaker, and keeps that move while its tail stays under
+        // it; moved up or down it keeps that, inside the view as it is now.
+        const Speech& before = last->shown.speech;
+        const PointF kept = before.tail ? PointF{before.placed.left - before.asked.left, least.y}
+                                        : PointF{least.x, before.placed.top - before.asked.top};
+        const RectangleF at = Moved(onTarget, kept);
+        const bool tailUnder =
+            !before.tail || (at.left <= tailOnTarget.left && tailOnTarget.right <= at.right);
+        const std::optional<PointF> again =
+            PlaceBalloon(at, tailOnTarget.left, tailOnTarget.right, view, keepOff, balloons);
+        if (tailUnder && again && again->x == 0 && again->y == 0) move = kept;
+    }
+    if (!move) {
+        hiddenThisFrame.push_back({Speech{.asked = onTarget, .speaker = speakerOnTarget}, layer});
+        return std::nullopt;
+    }
     const bool tail = move->y == 0;
     const float unit = frame.Width() > 0 ? onTarget.Width() / frame.Width() : 1;
     return Speech{.move = {move->x / unit, move->y / unit},
                   .tail = tail,
                   .placed = Moved(onTarget, *move),
                   .tailPlaced = {tailOnTarget.left, onTarget.bottom, tailOnTarget.right, anchor.top},
-                  .asked = onTarget};
+                  .asked = onTarget,
+                  .speaker = speakerOnTarget};
 }
 
 std::vector<RectangleF> BalloonRoom::KeptOff() {
@@ -184,7 +253,11 @@ void BalloonRoom::BeginFrame() {
     thisFrame.clear();
     coversLastFrame = std::move(coversThisFrame);
     coversThisFrame.clear();
+    speechesLastFrame.clear();
+    for (Shown& shown : speechesThisFrame) speechesLastFrame.push_back({std::move(shown)});
+    for (Shown& shown : hiddenThisFrame) speechesLastFrame.push_back({std::move(shown), true});
     speechesThisFrame.clear();
+    hiddenThisFrame.clear();
     layer = 0;
 }
 
@@ -240,12 +313,12 @@ std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, floa
         if (!nearest || distance(by) < distance(*nearest)) nearest = by;
     };
     const RectangleF at = Moved(frame, start);
+    // Beside a rectangle that lies further off, the frame could leave its tail behind on either side.
+    const auto keepsTail = [&](float dx) { return at.left + dx <= tailLeft && at.right + dx >= tailRight; };
     for (size_t i = 0; i < avoid.size(); ++i) {
         const RectangleF& k = avoid[i];
-        if (const float dx = k.left - at.right; at.right + dx >= tailRight)
-            consider(sideways, {start.x + dx, start.y});
-        if (const float dx = k.right - at.left; at.left + dx <= tailLeft)
-            consider(sideways, {start.x + dx, start.y});
+        if (const float dx = k.left - at.right; keepsTail(dx)) consider(sideways, {start.x + dx, start.y});
+        if (const float dx = k.right - at.left; keepsTail(dx)) consider(sideways, {start.x + dx, start.y});
         if (!isBalloon(i)) consider(upOrDown, {start.x, start.y + k.bottom - at.top});
         consider(upOrDown, {start.x, start.y + k.top - at.bottom});
     }

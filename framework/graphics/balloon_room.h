@@ -44,6 +44,8 @@ public:
         RectangleF tailPlaced;
         /// The frame where it was asked to stand, in target pixels.
         RectangleF asked;
+        /// Where its speaker stands, in target pixels.
+        PointF speaker;
     };
     static std::optional<Speech> PlaceSpeech(Graphics& g, const RectangleF& frame, PointF speaker,
                                              float tailLeft, float tailRight);

@@ -82,6 +82,10 @@ void AddButton(Graphics& g, int type, int x, int y, int w, int h, int look) {
     NoteButton(g, x, y, w, h);
 }
 
+void KeepOffPlate(Graphics& g, int x, int y, int w, int h) {
+    framework::BalloonRoom::KeepOff(g, x, y, w, h);
+}
+
 void DrawMenuButton(Graphics& g, int type, int touchFlags) {
     Image& button = HudImage(RESRODOVOVI_IMG_BUTTON_MENU);
     const int x = ViewWidth() - button.GetWidth() - 1, y = RodovoviMatchForm::VIEW_Y + 1;

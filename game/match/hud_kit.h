@@ -50,6 +50,9 @@ int LitLamps(const GameManager& match, int countIndex);
 /// The margins of a GameManager::MATCHINFO_TYPE_ button.
 TouchOption* ButtonOption(int type);
 void AddButton(Graphics& g, int type, int x, int y, int w, int h, int look = 0);
+/// A plate of the HUD that stands over the scene, as the scoreboard strip does: the tags and balloons of the
+/// scene keep off it, as off a title, since it would hide them.
+void KeepOffPlate(Graphics& g, int x, int y, int w, int h);
 /// The button in the top right corner that opens the match menu.
 void DrawMenuButton(Graphics& g, int type, int touchFlags = 0);
 

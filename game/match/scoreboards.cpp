@@ -95,8 +95,11 @@ void GameManager::Draw_scoreBoardInfo(Graphics& g, int x, int y, bool isMatch) {
     if (!isMatch) return;
 
     const int half = Get_inningTern();
+    Image& scores = HudImage(RESRODOVOVI_IMG_SCOREBOARD_BACK01);
     window_kit::DrawPictureCentered(g, window_kit::GamePack(), RESRODOVOVI_IMG_SCOREBOARD_BACK01, x + 1,
                                     y + 17);
+    KeepOffPlate(g, left, y, back.GetWidth(), back.GetHeight());
+    KeepOffPlate(g, x + 1 - scores.GetWidth() / 2, y + 17, scores.GetWidth(), scores.GetHeight());
     DrawHudSprite(g, RESRODOVOVI_SEB_SCOREBOARD_OBJ00, RESRODOVOVI_IMG_SCOREBOARD_OBJ00, half,
                   left + BATTING_MARK_X[half], y + 3);
     DrawHudSprite(g, RESRODOVOVI_SEB_SCOREBOARD_OBJ01, RESRODOVOVI_IMG_SCOREBOARD_OBJ01, 1 - half, x, y + 27);

@@ -333,6 +333,12 @@ TEST(BalloonPlace, EndsClearOfEveryRectangleOrNowhere) {
          {},
          PointF{24, 0},
          {{90, 104, 104, 116}}},
+        {"room only beside a button further off, where the tail would be left behind",
+         {80, 100, 120, 116},
+         98,
+         102,
+         {{0, 0, 240, 92}, {0, 118, 240, 240}, {60, 90, 130, 120}, {200, 100, 210, 116}},
+         std::nullopt},
         {"bars above and below it with no room left in the view",
          {80, 100, 120, 116},
          98,
@@ -406,6 +412,86 @@ TEST_F(SpriteDrawing, ABalloonKeepsOffTheBalloonsDrawnBeforeItInTheRepaint) {
         second.Draw(g, 104, 100);
     });
     EXPECT_EQ(Ink(), Rectangle(91, 82, 107, 100)) << "no room above or below the first";
+}
+
+// Two speakers near each other keep their places from one repaint to the next whichever is drawn first, and
+// where only one has room it stays the one shown: they neither trade places nor are shown by turns.
+TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
+    const struct {
+        const char* what;
+        Point second;
+        bool bars;
+        Rectangle shown;
+    } cases[] = {
+        {"a speaker beside the first", {110, 100}, false, {91, 82, 123, 100}},
+        {"a speaker close beside the first, with no room above or below",
+         {104, 100},
+         true,
+         {91, 82, 107, 100}},
+    };
+    for (const auto& c : cases) {
+        Balloon first = MakeBalloon(), second = MakeBalloon();
+        const auto paint = [&](bool firstFirst) {
+            Paint([&](Graphics& g) {
+                if (c.bars) {
+                    BalloonRoom::KeepOff(g, 0, 0, 240, 70);
+                    BalloonRoom::KeepOff(g, 0, 100, 240, 140);
+                }
+                if (firstFirst) first.Draw(g, 100, 100);
+                second.Draw(g, c.second.x, c.second.y);
+                if (!firstFirst) first.Draw(g, 100, 100);
+            });
+        };
+        paint(true);
+        paint(true);
+        EXPECT_EQ(Ink(), c.shown) << c.what;
+        const Rectangle tails = InkWhere(IsRed);
+        paint(false);
+        EXPECT_EQ(Ink(), c.shown) << c.what << ", drawn in the other order";
+        EXPECT_EQ(InkWhere(IsRed), tails) << c.what << ", drawn in the other order";
+        paint(true);
+        EXPECT_EQ(Ink(), c.shown) << c.what << ", and back";
+    }
+    // A balloon below a bar stays below it while it has room there, though going above would now be shorter.
+    Balloon moved = MakeBalloon();
+    for (const int barTop : {80, 80, 83, 83}) {
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, 40, barTop, 120, 100 - barTop);
+            moved.Draw(g, 100, 100);
+        });
+    }
+    EXPECT_EQ(Ink(), Rectangle(91, 100, 107, 116)) << "below the bar";
+    Paint([](Graphics&) {});
+    // Pulled in from the edge of the view as well, it stands where it is asked once its speaker walks in.
+    for (const int speaker : {236, 236, 226, 226}) {
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, 0, 80, 240, 20);
+            moved.Draw(g, speaker, 100);
+        });
+    }
+    EXPECT_EQ(Ink(), Rectangle(217, 100, 233, 116)) << "walked in from the edge";
+    Paint([](Graphics&) {});
+
+    // The view scrolls 6 pixels under both of them while the order changes: they go with it.
+    Balloon first = MakeBalloon(), second = MakeBalloon();
+    Paint([&](Graphics& g) {
+        first.Draw(g, 100, 100);
+        second.Draw(g, 110, 100);
+    });
+    Paint([&](Graphics& g) {
+        second.Draw(g, 116, 100);
+        first.Draw(g, 106, 100);
+    });
+    EXPECT_EQ(Ink(), Rectangle(97, 82, 129, 100)) << "scrolled";
+
+    // Once the other speaker is gone, the one moved off him stands where it is asked again.
+    Paint([&](Graphics& g) {
+        first.Draw(g, 100, 100);
+        second.Draw(g, 110, 100);
+    });
+    Paint([&](Graphics& g) { second.Draw(g, 110, 100); });
+    Paint([&](Graphics& g) { second.Draw(g, 110, 100); });
+    EXPECT_EQ(Ink(), Rectangle(101, 82, 117, 100)) << "alone";
 }
 
 // A balloon wholly out of the view, its speaker out of sight too, is not pulled in, where no one would be

@@ -110,8 +110,8 @@ TEST_F(LiveButtons, TheButtonsOverTheSceneAreButtonsToTheTextsAndBalloonsUnderTh
 }
 
 // The tag over a player of the club keeps the Part's size and place where nothing is in its way, and
-// otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons over the
-// match and inside the view.
+// otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons and the
+// scoreboard strip over the match and inside the view.
 TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheView) {
     // A view as large as the screen drawn on, so that the buttons at its right edge are on it too.
     GameView::GetInstance().SetSize(GlScreenTest::SIZE, GlScreenTest::SIZE);
@@ -134,7 +134,10 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
     std::vector<framework::RectangleF> kept;
     const auto tagsAt = [&](Point first, std::optional<Point> second) {
         std::vector<framework::RectangleF> frames;
-        Paint([&](Graphics& g) { match.Draw_cameraInfo(g); });
+        Paint([&](Graphics& g) {
+            match.Draw_scoreBoardInfo(g, width / 2, 0, true);
+            match.Draw_cameraInfo(g);
+        });
         Paint([&](Graphics& g) {
             kept.clear();
             for (const auto& k : framework::BalloonRoom::KeptOff()) kept.push_back(logical(k));
@@ -144,6 +147,15 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         });
         return frames;
     };
+
+    // The scoreboard strip's plate and the box of the totals that hangs from it.
+    Image& plate = hud_kit::HudImage(RESRODOVOVI_IMG_SCOREBOARD_BACK);
+    Image& totals = hud_kit::HudImage(RESRODOVOVI_IMG_SCOREBOARD_BACK01);
+    const float middle = static_cast<float>(width / 2);
+    const framework::RectangleF strip[] = {{middle - plate.GetWidth() / 2, 0, middle + plate.GetWidth() / 2,
+                                            static_cast<float>(plate.GetHeight())},
+                                           {middle + 1 - totals.GetWidth() / 2, 17,
+                                            middle + 1 + totals.GetWidth() / 2, 17.0f + totals.GetHeight()}};
 
     const auto alone = tagsAt({110, 150}, std::nullopt);
     ASSERT_EQ(alone.size(), 2u) << "a frame and its tail";
@@ -165,6 +177,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         {"a player at the right edge", {width - 4, 150}, std::nullopt},
         {"a player under the menu button", {width - 20, 62}, std::nullopt},
         {"a player under the coach's button", {width / 2, height - 8}, std::nullopt},
+        {"a player under the scoreboard strip", {width / 2 + 40, 60}, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto frames = tagsAt(c.first, c.second);
@@ -177,9 +190,70 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
             const auto& f = frames[i];
             EXPECT_TRUE(f.left >= 0 && f.right <= width && f.top >= 0 && f.bottom <= height) << c.what;
             for (const auto& k : kept) EXPECT_FALSE(meets(f, k)) << c.what << ", a button";
+            for (const auto& k : strip) EXPECT_FALSE(meets(f, k)) << c.what << ", the scoreboard strip";
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(meets(f, frames[j])) << c.what << ", the tag before";
         }
         if (c.second) EXPECT_GE(frames.size(), 3u) << c.what << ": both tags are shown";
+    }
+}
+
+// Zoomed in, the tags are drawn with the field's picture and stretched with it: a tag that the rule moves
+// is drawn where it was placed on the screen, by the screen's pixels and not the picture's.
+TEST_F(LiveButtons, AZoomedInPlayersTagIsDrawnWhereTheRulePlacesItOnTheScreen) {
+    GameView::GetInstance().SetSize(GlScreenTest::SIZE, GlScreenTest::SIZE);
+    SetRunners({1});
+    match.paramI_[GameManager::PARAMI_MATCHINFO_PLAYERINFO_CNT] = 1;
+    Player& batter = Batter();
+    Player& runner = RunnerFrom(1);
+    const IApplication* app = IApplication::GetCurrentApp();
+    const float unit = app ? 100 / app->GetScaleRatio() : 1;
+    ASSERT_EQ(unit, 1) << "the game's pixels are the screen's";
+    // The field's picture, a quarter of the screen, stretched to all of it: zoom 200.
+    constexpr int PICTURE = GlScreenTest::SIZE / 2, ZOOM = 2;
+    const struct {
+        const char* what;
+        Point first;
+        std::optional<Point> second;
+    } cases[] = {
+        {"a player at the right edge", {PICTURE - 3, 80}, std::nullopt},
+        {"a player at the left edge", {3, 80}, std::nullopt},
+        {"a second player beside the first", {PICTURE / 2, 110}, Point{PICTURE / 2 + 8, 112}},
+    };
+    for (const auto& c : cases) {
+        const auto picture = Image::CreateImage(PICTURE, PICTURE, Image::Format::ARGB32);
+        const auto target = picture->GetGraphics();
+        target->ResetRender();
+        batter.Draw_cursorInfo_match(*target, c.first.x, c.first.y);
+        if (c.second) runner.Draw_cursorInfo_match(*target, c.second->x, c.second->y);
+        std::vector<framework::RectangleF> frames;
+        Paint([](Graphics&) {});
+        Paint([&](Graphics& g) {
+            g.DrawScaledImage(picture, 0, 0, GlScreenTest::SIZE, GlScreenTest::SIZE, 0, 0, PICTURE, PICTURE);
+            frames = framework::BalloonRoom::BalloonsPlaced();
+        });
+        ASSERT_FALSE(frames.empty()) << c.what;
+        const framework::RectangleF& tag = frames.front();
+        EXPECT_NEAR(tag.Height(), 31 * ZOOM, 1) << c.what << ": stretched with the field";
+        const Rectangle ink = Ink();
+        EXPECT_TRUE(ink.left >= 0 && ink.right <= GlScreenTest::SIZE) << c.what << ", drawn out of the view";
+        EXPECT_TRUE(tag.left >= 0 && tag.right <= GlScreenTest::SIZE) << c.what << ", placed out of the view";
+        if (!c.second) {
+            EXPECT_EQ((Array<long, 3>{ink.left, ink.top, ink.right}),
+                      (Array{std::lround(tag.left), std::lround(tag.top), std::lround(tag.right)}))
+                << c.what << ": drawn where it is placed";
+            continue;
+        }
+        ASSERT_GE(frames.size(), 3u) << c.what << ": both tags are shown";
+        // The first tag and its tail, then the second.
+        const framework::RectangleF& moved = frames[2];
+        EXPECT_FALSE(tag.left < moved.right && moved.left < tag.right && tag.top < moved.bottom &&
+                     moved.top < tag.bottom)
+            << c.what << ": the second keeps off the first";
+        EXPECT_EQ(
+            (Array<long, 3>{ink.left, ink.top, ink.right}),
+            (Array{std::lround(std::min(tag.left, moved.left)), std::lround(std::min(tag.top, moved.top)),
+                   std::lround(std::max(tag.right, moved.right))}))
+            << c.what << ": both drawn where they are placed";
     }
 }
 
