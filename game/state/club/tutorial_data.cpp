@@ -151,8 +151,19 @@ void TutorialData::Deserialize(InputStream& is) {
 }
 
 void TutorialData::Update_tutorial() {
-    for (TutorialData& step : AppData::GetInstance().tutorialData_) {
-        if (step.Check(FLAG_NOTUSE)) continue;
+    Table<TutorialData>& steps = AppData::GetInstance().tutorialData_;
+    // A hint keeps the screen until it is done. A step before it in the table that comes up meanwhile waits,
+    // as the steps after it do: put first, it would push the hint aside unfinished, and the hint would come
+    // back after it naming a step that the player had done while it was away.
+    const TutorialData* current = nullptr;
+    for (const TutorialData& step : steps) {
+        if (step.Check(FLAG_NOTUSE) || !IsUnderWay(step)) continue;
+        current = &step;
+        break;
+    }
+    for (TutorialData& step : steps) {
+        if (step.Check(FLAG_NOTUSE) || (current && &step != current)) continue;
+        current = nullptr;
         const int count = ++step.paramI_[PARAMI_STATECNT];
         switch (step.paramI_[PARAMI_STATE]) {
             case STATE_NONE: AwaitDiscovery(step); break;
