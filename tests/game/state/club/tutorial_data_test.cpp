@@ -78,6 +78,15 @@ TEST_F(Tutorial, AStepBeforeTheHintShownInTheTableWaitsUntilTheHintIsDone) {
     EXPECT_EQ(State(1), TutorialData::STATE_FINISH);
     Run(1);
     EXPECT_EQ(State(0), TutorialData::STATE_DISP);
+
+    // A game saved while both were under way, as one step could once push another aside, goes on with the
+    // first, the one that is shown.
+    Money() = 8000;
+    apdat.tutorialData_[0].paramI_ = {TutorialData::STATE_DISP, 5, 0, 0};
+    apdat.tutorialData_[1].paramI_ = {TutorialData::STATE_DISP, 5, 0, 0};
+    Run(1);
+    EXPECT_EQ(apdat.tutorialData_[0].paramI_[TutorialData::PARAMI_STATECNT], 6);
+    EXPECT_EQ(apdat.tutorialData_[1].paramI_[TutorialData::PARAMI_STATECNT], 5);
 }
 
 TEST_F(Tutorial, AHintStandsSixteenBelowTheTopBarAndChimesAsItComesInAndAsItsGoalIsMet) {
