@@ -51,9 +51,11 @@ def practice_matches(content):
             "income": round_down(scale(strength, 100, 1100), 10),
             "explain_ja": team["motto_ja"],
             "explain_en": team["motto_en"],
-            # The next match's banner names the school in English whole: "Acorn" of Acorn Hill read as a cut.
+            # The next match's banner names the school whole: "Acorn" of Acorn Hill, or のんびり of のんびり農業,
+            # read as a name cut off, as a practice match has no line under its label that names it again.
+            "short_ja": team["name_ja"],
             "short_en": team["name_en"],
-            **{cell: team[cell] for cell in "short_ja area stadium prize unlock shop_price".split()},
+            **{cell: team[cell] for cell in "area stadium prize unlock shop_price".split()},
         }
 
 

@@ -117,6 +117,17 @@ void BalloonRoom::Cover(Graphics& g, float x, float y, float width, float height
     coversThisFrame.push_back({g.GetTransRect(x, y, width, height), layer});
 }
 
+bool BalloonRoom::IsUnderWindow(Graphics& g, float x, float y, float width, float height) {
+    if (!g.IsGUI() || width <= 0 || height <= 0) return false;
+    const RectangleF box = g.GetTransRect(x, y, width, height);
+    for (const std::vector<Kept>* covers : {&coversThisFrame, &coversLastFrame}) {
+        for (const Kept& c : *covers) {
+            if (c.layer > layer && Meets(c.rect, box)) return true;
+        }
+    }
+    return false;
+}
+
 void BalloonRoom::BeginLayer() {
     ++layer;
 }

@@ -24,6 +24,10 @@ public:
     /// what is covered cannot be seen, and a balloon need not keep off it.
     /// A translucent veil over the view is no window: what lies under it still shows, and is still kept off.
     static void Cover(Graphics& g, float x, float y, float width, float height);
+    /// Whether a window of a layer over the one being drawn, as noted by `Cover` in this repaint or the last,
+    /// meets the box (x, y, w, h) in the coordinates being drawn in: a badge there would be cut by the
+    /// window's edge or peek out beside it.
+    static bool IsUnderWindow(Graphics& g, float x, float y, float width, float height);
     /// What is drawn from here on in this repaint lies over what was drawn before, as a window over the
     /// screen it opened on. A balloon of a layer below goes under the titles and buttons of this one, as
     /// under the rest of it, and keeps its place.

@@ -5,6 +5,7 @@
 #include "framework/app/touch_option.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_long.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/config.h"
 #include "framework/io/resource_manager.h"
@@ -174,8 +175,11 @@ void TitleForm::DrawLogo(Graphics& g) {
     const int w = logo->GetWidth();
     const int h = logo->GetHeight();
     const int hidingPlace = Jp() ? -130 : -137;
-    g.DrawScaledImage(*logo, view_->GetGameWidth() / 2 - w / 4, hidingPlace + LogoDrop(titleFrame_), w / 2,
-                      h / 2, 0, 0, w, h);
+    const int x = view_->GetGameWidth() / 2 - w / 4, y = hidingPlace + LogoDrop(titleFrame_);
+    // A window opened over the title, as the high scores are, would leave only the tips of the letters above
+    // its edge, as the slot window would on a low view.
+    if (framework::BalloonRoom::IsUnderWindow(g, x, y, w / 2, h / 2)) return;
+    g.DrawScaledImage(*logo, x, y, w / 2, h / 2, 0, 0, w, h);
 }
 
 int TitleForm::MenuTop(int width, int height, int logoHeight, const Seb::Bounds& button, int versionWidth) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/resource_manager.h"
 #include "game/shell/app_data.h"
@@ -68,20 +69,23 @@ void Leave(TutorialData& step, int count) {
     if (count >= SLIDE_OUT_END) step.ChangeState(TutorialData::STATE_FINISH);
 }
 
-/// Answers the frame's left edge.
-int DrawHint(Graphics& g, const std::string& text, int x, int y) {
+/// The width that the frame gives the text.
+int HintWidth(Graphics& g, const std::string& text) {
     // The text would end where the manager's hair begins, so the frame is that much wider and the text
     // starts that much further left.
     constexpr int GAP_TO_MANAGER = 4;
+    const FontScope font(g, FONT_SIZE);
+    return g.StringWidth(text) + GAP_TO_MANAGER;
+}
+
+void DrawHint(Graphics& g, const std::string& text, int width, int x, int y) {
     AppData& apdat = AppData::GetInstance();
     const FontScope font(g, FONT_SIZE);
-    const int width = g.StringWidth(text) + GAP_TO_MANAGER;
     apdat.Draw_extendImg_yoko(g, Require(apdat.resRodovovi_).GetImage(RESRODOVOVI_IMG_TUTORIAL_FRAME),
                               x - width + 210, y + 3, width + 39, FRAME_HEIGHT, {0, 0, 16, 17},
                               {16, 0, 138, 17}, {154, 0, 6, 17});
     g.SetColor(TEXT_COLOR);
     g.DrawString(text, x - width + 230, y + 7, Graphics::ANCHOR_LEFT);
-    return x - width + 210;
 }
 
 /// The manager looks out of the frame's right end.
@@ -147,8 +151,19 @@ void TutorialData::Deserialize(InputStream& is) {
 }
 
 void TutorialData::Update_tutorial() {
-    for (TutorialData& step : AppData::GetInstance().tutorialData_) {
-        if (step.Check(FLAG_NOTUSE)) continue;
+    Table<TutorialData>& steps = AppData::GetInstance().tutorialData_;
+    // A hint keeps the screen until it is done. A step before it in the table that comes up meanwhile waits,
+    // as the steps after it do: put first, it would push the hint aside unfinished, and the hint would come
+    // back after it naming a step that the player had done while it was away.
+    const TutorialData* current = nullptr;
+    for (const TutorialData& step : steps) {
+        if (step.Check(FLAG_NOTUSE) || !IsUnderWay(step)) continue;
+        current = &step;
+        break;
+    }
+    for (TutorialData& step : steps) {
+        if (step.Check(FLAG_NOTUSE) || (current && &step != current)) continue;
+        current = nullptr;
         const int count = ++step.paramI_[PARAMI_STATECNT];
         switch (step.paramI_[PARAMI_STATE]) {
             case STATE_NONE: AwaitDiscovery(step); break;
@@ -193,15 +208,23 @@ void TutorialData::Draw_tutorial(Graphics& g) {
     const int x = GetX();
     const int y = paramI_[PARAMI_PY];
     const bool isDone = paramI_[PARAMI_STATE] == STATE_DISAPPEAR;
-    const int left = DrawHint(g, explain_, x, y);
-    DrawManager(g, x, y, isDone);
-    // From the manager's hair, above the frame, to the frame's foot.
+    const int width = HintWidth(g, explain_);
+    // From the frame's left end and the manager's hair, above the frame, to the view's edge and the frame's
+    // foot.
     constexpr int TOP = -1, BOTTOM = 3 + FRAME_HEIGHT;
-    if (const auto& school = AppData::GetInstance().frmRodovovi_) {
-        school->CoverMap(g, {static_cast<float>(left), static_cast<float>(y + TOP),
-                             static_cast<float>(GameView::GetInstance().GetGameWidth() - left),
-                             static_cast<float>(BOTTOM - TOP)});
-    }
+    const int left = x - width + 210;
+    const platform::Rect area{static_cast<float>(left), static_cast<float>(y + TOP),
+                              static_cast<float>(GameView::GetInstance().GetGameWidth() - left),
+                              static_cast<float>(BOTTOM - TOP)};
+    // The view is wider than the windows, so a window opened over the map stands beside the hint or over
+    // part of it: a hint cut by its edge, or peeking out beside it, waits out of sight until it closes.
+    constexpr int MANAGER_RIGHT = 260;
+    if (framework::BalloonRoom::IsUnderWindow(g, area.x, area.y, static_cast<float>(x + MANAGER_RIGHT - left),
+                                              area.height))
+        return;
+    DrawHint(g, explain_, width, x, y);
+    DrawManager(g, x, y, isDone);
+    if (const auto& school = AppData::GetInstance().frmRodovovi_) school->CoverMap(g, area);
     if (isDone) DrawReward(g, x, y, paramI_[PARAMI_STATECNT]);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "framework/app/touch_option.h"
 #include "framework/graphics/graphics_scopes.h"
@@ -13,7 +14,15 @@
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
 
+namespace game {
+class TournamentData;
+class UserData;
+}  // namespace game
+
 namespace game::mainscreen {
+
+/// The label of the next match's plate: its month, its hour and the short name of its tournament.
+std::string NextMatchLabel(const UserData& udat, const TournamentData& tournament);
 
 /// The width of the plate of the next match at the top right, which holds the label of its date and
 /// tournament, `labelWidth` wide, and under it, when it names one, the opponent's name and rank.

@@ -107,15 +107,6 @@ void DrawResearchPoints(Graphics& g, RodovoviForm& form, const UserData& udat) {
     }
 }
 
-std::string EntryLabel(const UserData& udat, const TournamentData& tournament) {
-    const int hour = tournament.Get_holdTime();
-    return MyFormBase::LT(
-        "<0>月<1><2>:00<3>",
-        fmt::format("{}\t{}\t{}\t{}", tournament.Get_entryInfo(TournamentData::ENTRYINFO_MONTH),
-                    hour >= calendar::NOON ? "PM" : "AM", udat.Get_timeDisp(hour),
-                    tournament.Get_name_short(true)));
-}
-
 void DrawEntryText(Graphics& g, const std::string& text, int x, int y) {
     constexpr int SHADOW = Graphics::GetColorOfRGB(0, 0, 0, 76);
     const FontScope font(g, ENTRY_FONT_SIZE);
@@ -161,7 +152,7 @@ void DrawNextMatch(Graphics& g, RodovoviForm& form, AppData& apdat, const UserDa
     std::optional<int> band;
     if (!formal) band = apdat.areaData_[tournament.Get_belongArea()].entryBandIndex_;
 
-    const std::string label = EntryLabel(udat, tournament);
+    const std::string label = NextMatchLabel(udat, tournament);
     const TeamData* opponent = formal ? udat.Get_matchTeamData() : nullptr;
     std::optional<int> nameWidth;
     if (opponent) nameWidth = SubForm::Get_strLen(g, opponent->Get_name(), ENTRY_FONT_SIZE);
@@ -184,6 +175,15 @@ void DrawNextMatch(Graphics& g, RodovoviForm& form, AppData& apdat, const UserDa
 }
 
 }  // namespace
+
+std::string mainscreen::NextMatchLabel(const UserData& udat, const TournamentData& tournament) {
+    const int hour = tournament.Get_holdTime();
+    return MyFormBase::LT(
+        "<0>月<1><2>:00<3>",
+        fmt::format("{}\t{}\t{}\t{}", tournament.Get_entryInfo(TournamentData::ENTRYINFO_MONTH),
+                    hour >= calendar::NOON ? "PM" : "AM", udat.Get_timeDisp(hour),
+                    tournament.Get_name_short(true)));
+}
 
 int mainscreen::NextMatchPlateWidth(int labelWidth, std::optional<int> opponentNameWidth) {
     const int labelled = FRAME_WIDTH + labelWidth;

@@ -494,6 +494,39 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
     EXPECT_EQ(Ink(), Rectangle(101, 82, 117, 100)) << "alone";
 }
 
+// What a window drawn over the screen covers, in this repaint or the last, is under it for the screen below;
+// the window's own layer and a window closed a repaint ago cover nothing.
+TEST_F(SpriteDrawing, ABoxIsUnderAWindowOfALayerOverItWhereverTheyMeet) {
+    const auto screenThenWindow = [](Graphics& g, bool windowOpen) {
+        BalloonRoom::BeginLayer();
+        BalloonRoom::BeginLayer();
+        if (windowOpen) BalloonRoom::Cover(g, 40, 40, 160, 120);
+    };
+    Paint([&](Graphics& g) { screenThenWindow(g, true); });
+    const struct {
+        const char* what;
+        float x, y, w, h;
+        bool under;
+    } cases[] = {
+        {"a strip across the window's right edge", 180, 30, 60, 20, true},
+        {"a badge inside the window", 60, 60, 20, 20, true},
+        {"a strip above the window, touching its top", 180, 20, 60, 20, false},
+        {"a strip beside the window, touching its right edge", 200, 50, 40, 20, false},
+    };
+    Paint([&](Graphics& g) {
+        BalloonRoom::BeginLayer();
+        for (const auto& c : cases) {
+            EXPECT_EQ(BalloonRoom::IsUnderWindow(g, c.x, c.y, c.w, c.h), c.under) << c.what;
+        }
+        BalloonRoom::BeginLayer();
+        EXPECT_FALSE(BalloonRoom::IsUnderWindow(g, 60, 60, 20, 20)) << "on the window's own layer";
+    });
+    Paint([&](Graphics& g) {
+        BalloonRoom::BeginLayer();
+        EXPECT_FALSE(BalloonRoom::IsUnderWindow(g, 60, 60, 20, 20)) << "a window closed two repaints ago";
+    });
+}
+
 // A balloon wholly out of the view, its speaker out of sight too, is not pulled in, where no one would be
 // under it; one that reaches into the view, or whose speaker stands in it, moves inside.
 TEST_F(SpriteDrawing, ABalloonOfASpeakerOutOfTheViewIsHidden) {

@@ -424,13 +424,13 @@ TEST_F(Commentary, TheStakeOfAChanceOrAPinchFollowsWhoLeadsAndWhoLedAsTheHalfBeg
         Vector<int> runners;
         const char *stake, *english;  // the English line after its label
     } cases[] = {
-        {false, 2, 1, 0, 0, {2}, "追加点の", " the lead will grow."},
-        {false, 2, 2, 0, 2, {2}, "逆転の", " the game turns around."},
+        {false, 2, 1, 0, 0, {2}, "追加点の", " of a bigger lead."},
+        {false, 2, 2, 0, 2, {2}, "逆転の", " of a turnaround."},
         {false, 2, 2, 2, 0, {3}, "勝ち越しの", " of a go-ahead run."},
         {false, 2, 2, 2, 2, {2}, "勝ち越しの", " of a go-ahead run."},
         {false, 0, 0, 0, 0, {3}, "先制点の", " of the first run."},
-        {true, 1, 2, 1, 1, {3}, "追加点の", " the lead will grow."},
-        {true, 2, 2, 2, 0, {2}, "逆転の", " the game turns around."},
+        {true, 1, 2, 1, 1, {3}, "追加点の", " of a bigger lead."},
+        {true, 2, 2, 2, 0, {2}, "逆転の", " of a turnaround."},
         {true, 2, 2, 0, 2, {2}, "勝ち越しの", " of a go-ahead run."},
         {true, 0, 0, 0, 0, {2}, "先制点の", " of the first run."},
         {true, 3, 2, 3, 0, {2}, "同点の", " of a tie."},
@@ -459,8 +459,14 @@ TEST_F(Commentary, TheStakeOfAChanceOrAPinchFollowsWhoLeadsAndWhoLedAsTheHalfBeg
             }
             ASSERT_TRUE(c.clubFields ? match.IsUserPinch() : match.IsUserChance());
             const std::string page = match.Get_digestSceneMsg(0);
-            EXPECT_NE(page.find(english ? std::string(c.english) : std::string("<br>") + c.stake), page.npos)
-                << page;
+            if (!english) {
+                EXPECT_NE(page.find(std::string("<br>") + c.stake), page.npos) << page;
+                continue;
+            }
+            // The word, a chance or a risk, reads before the stake, which must suit either word.
+            const size_t word = page.find(c.clubFields ? "risk</co>" : "chance</co>");
+            ASSERT_NE(word, page.npos) << page;
+            EXPECT_NE(page.find(c.english, word), page.npos) << page;
         }
     }
 }

@@ -57,6 +57,38 @@ TEST_F(Tutorial, ShowsOneHintAtATimeAndRewardsItsGoal) {
     EXPECT_EQ(State(3), TutorialData::STATE_DISP);
 }
 
+// A hint under way keeps the screen until its goal is met, even when a step before it in the table comes up
+// meanwhile; that one follows it.
+TEST_F(Tutorial, AStepBeforeTheHintShownInTheTableWaitsUntilTheHintIsDone) {
+    apdat.tutorialData_.Clear();
+    // The first wants 8,000 in hand to come up and 20,000 to be done; the second comes up at once and is done
+    // with 9,000.
+    AddRows(apdat.tutorialData_, {"0\tA\t0,1,8000\t0,1,20000\t0\t0\t0", "1\tB\t\t0,1,9000\t0\t0\t0"});
+    Run(30);
+    ASSERT_EQ(State(1), TutorialData::STATE_DISP);
+    Money() = 8000;
+    Run(30);
+    EXPECT_EQ(State(0), TutorialData::STATE_NONE) << "came up over the hint shown";
+    EXPECT_EQ(State(1), TutorialData::STATE_DISP);
+    EXPECT_EQ(Shown(1), 250);
+    Money() = 9000;
+    Run(1);
+    EXPECT_EQ(State(1), TutorialData::STATE_DISAPPEAR);
+    Run(40);
+    EXPECT_EQ(State(1), TutorialData::STATE_FINISH);
+    Run(1);
+    EXPECT_EQ(State(0), TutorialData::STATE_DISP);
+
+    // A game saved while both were under way, as one step could once push another aside, goes on with the
+    // first, the one that is shown.
+    Money() = 8000;
+    apdat.tutorialData_[0].paramI_ = {TutorialData::STATE_DISP, 5, 0, 0};
+    apdat.tutorialData_[1].paramI_ = {TutorialData::STATE_DISP, 5, 0, 0};
+    Run(1);
+    EXPECT_EQ(apdat.tutorialData_[0].paramI_[TutorialData::PARAMI_STATECNT], 6);
+    EXPECT_EQ(apdat.tutorialData_[1].paramI_[TutorialData::PARAMI_STATECNT], 5);
+}
+
 TEST_F(Tutorial, AHintStandsSixteenBelowTheTopBarAndChimesAsItComesInAndAsItsGoalIsMet) {
     apdat.resSound_ = CountedSounds();
     const auto chimes = [&](int sound) { return Counted(*apdat.resSound_, sound).starts; };

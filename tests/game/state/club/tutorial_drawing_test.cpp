@@ -1,6 +1,7 @@
 // The hint's banner, judged by the pixels that the shipped frame, text, manager and reward leave.
 #include <vector>
 
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/resource_manager.h"
 #include "game/state/club/tutorial_data.h"
@@ -92,6 +93,43 @@ TEST_F(HintDrawing, TheBannerShowsItsTextTheManagerAndOnceDoneTheRewardAndItsSpa
             }
         });
         EXPECT_TRUE(drawn == expected) << c.state << " " << c.count;
+    }
+}
+
+// The view is wider than the windows, so a window over the map stands beside the banner or over part of it:
+// one that meets the banner, from the manager's hair to the frame's foot, would cut it or leave it peeking
+// out, and it waits out of sight; one clear of it leaves it be.
+TEST_F(HintDrawing, TheBannerWaitsOutOfSightWhileAWindowOverTheMapMeetsIt) {
+    constexpr int X = -20, Y = 60;
+    T& hint = apdat.tutorialData_[0];
+    hint.explain_ = "Build a road";
+    hint.paramI_ = {T::STATE_DISP, 20, X, Y};
+    const auto alone = Picture([&](Graphics& g) { hint.Draw_tutorial(g); });
+    const auto blank = Picture([](Graphics&) {});
+    ASSERT_FALSE(alone == blank);
+    const struct {
+        const char* what;
+        float x, y, w, h;
+        bool shown;
+    } cases[] = {
+        {"over the frame's left end", 0, 70, 150, 100, false},
+        {"over the manager's hair only", 180, 0, 60, Y, false},
+        {"below the frame's foot", 0, Y + 22, 240, 100, true},
+        {"above the manager's hair", 0, 0, 240, Y - 1, true},
+    };
+    for (const auto& c : cases) {
+        // The window was drawn over the map in the last repaint.
+        Paint([&](Graphics& g) {
+            framework::BalloonRoom::BeginLayer();
+            framework::BalloonRoom::BeginLayer();
+            framework::BalloonRoom::Cover(g, c.x, c.y, c.w, c.h);
+        });
+        const auto drawn = Picture([&](Graphics& g) {
+            framework::BalloonRoom::BeginLayer();
+            hint.Draw_tutorial(g);
+        });
+        EXPECT_TRUE(drawn == (c.shown ? alone : blank)) << c.what;
+        Paint([](Graphics&) {});
     }
 }
 
