@@ -2,6 +2,7 @@
 #include "framework/app/canvas.h"
 #include "game/match/rodovovi_match_form.h"
 #include "game/shell/form_manager.h"
+#include "game/world/game_camera.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -656,6 +657,69 @@ TEST_F(PitchCycle, TheResultsOpenNinetyStepsAfterGameSetOrFromTheTenthInADigestO
         }
         // The match's auras are over with it.
         EXPECT_EQ(star.Get_matchAuraId(), c.opensAt > 0 ? PlayerData::AURAID_NONE : PlayerData::AURAID_RED);
+    }
+}
+
+TEST_F(PitchCycle, AsTheResultsOpenAKnockOutsBracketPlaysOnByTheScoreAndAOneMatchTournamentsDoesNot) {
+    Fielder(Match::POSITION_CATCHER).HaveBall(*ball);
+    WatchAsDigest(false);
+    TeamData& club = *Batting().GetTeamData();
+    TeamData::data_heroTeamData = &club;
+    const struct {
+        int rounds, clubRuns, opponentRuns;
+        bool played;
+        TeamData* winner;
+    } cases[] = {{2, 3, 1, true, &club}, {2, 1, 3, true, &opponent}, {1, 3, 1, false, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rounds << " " << c.clubRuns << "-" << c.opponentRuns);
+        tournament.tournamentRoundNum_ = c.rounds;
+        tournament.paramI_[TournamentData::PARAMI_ROUND] = 0;
+        tournament.matchTeamData_ = Vector<TeamData*>::Filled(c.rounds, &opponent);
+        tournament.tournamentJoinDataList_round_ = {{&club, &opponent}};
+        tournament.tournamentJoinDataList_round_intAry_ = {{{club.id_, 0}, {opponent.id_, 0}}};
+        SetScore(c.clubRuns, c.opponentRuns);
+        FormManager::GetInstance().formStack_.Clear();
+        match.OffFlag(Match::FLAG_RESULTS_OPENED);
+        match.ChangeStep(Match::STEP_MAIN_P50_GAMESET_PRIPARE);
+        for (int step = 0; step < 90; ++step) match.Update();
+        ASSERT_TRUE(match.CheckFlag(Match::FLAG_RESULTS_OPENED));
+        const auto& rounds = tournament.tournamentJoinDataList_round_;
+        ASSERT_EQ(rounds.Size(), c.played ? 2 : 1);
+        const auto& scores = tournament.tournamentJoinDataList_round_intAry_[0];
+        EXPECT_EQ(scores[0].score, c.played ? c.clubRuns : 0);
+        EXPECT_EQ(scores[1].score, c.played ? c.opponentRuns : 0);
+        if (c.played) {
+            EXPECT_EQ(rounds[1], Vector<TeamData*>{c.winner});
+        }
+    }
+}
+
+TEST_F(PitchCycle, EachFrameOfPlayTheAutomaticCameraGlidesHomeBetweenPlaysAndAManualOneStaysPut) {
+    GameCamera::GetInstance();
+    const Vector3D home = match.Get_cameraInitPos();
+    GameCamera::CAMERA_LIMIT = false;
+    const struct {
+        int moveType, step, stepCount, hasBeenHome;
+        float dx;
+    } cases[] = {
+        {Match::MATCHINFOTYPE_AUTO, Match::STEP_MAIN_P02_BATTER_SETUP, 0, 0, -65},
+        {Match::MATCHINFOTYPE_AUTO, Match::STEP_MAIN_P02_BATTER_SETUP, 0, 1, -10},
+        {Match::MATCHINFOTYPE_AUTO, Match::STEP_MAIN_P27_HOMERUN_AFTER, 0, 1, -65},
+        {Match::MATCHINFOTYPE_AUTO, Match::STEP_MAIN_P26_HOMERUN, 10, 0, 0},
+        {Match::MATCHINFOTYPE_AUTO, Match::STEP_MAIN_P26_HOMERUN, 40, 1, -65},
+        {Match::MATCHINFOTYPE_MANUAL, Match::STEP_MAIN_P02_BATTER_SETUP, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.moveType << " " << c.step << " " << c.hasBeenHome);
+        PutEveryoneInPlace();
+        match.paramI_[Match::PARAMI_MATCHINFO_MOVETYPE] = c.moveType;
+        match.ChangeStep(c.step);
+        match.paramI_[Match::PARAMI_STEPCNT] = c.stepCount;
+        match.paramI_[Match::PARAMI_MATCHINFO_MOVETYPE_STEP] = c.hasBeenHome;
+        GameCamera::camera_pos = {home.x_ + 1000, home.y_, 0};
+        match.Update();
+        EXPECT_FLOAT_EQ(GameCamera::camera_pos.x_, home.x_ + 1000 + c.dx);
+        EXPECT_FLOAT_EQ(GameCamera::camera_pos.y_, home.y_);
     }
 }
 
