@@ -190,6 +190,22 @@ TEST_F(Watching, TheUmpireCallsGameSetOnceOnTheFirstStep) {
     EXPECT_TRUE(match.IsDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE)) << "the engine ends the match";
 }
 
+TEST_F(Watching, AtGameSetTheUmpireSaysSoWithHisOutPoseAndTheEngineTakesAStepEachStep) {
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    const DigestMsgManager& feed = *match.digestMsgManager_;
+    match.script_.Clear();
+    match.ChangeStep(Match::STEP_MAIN_P50_GAMESET_PRIPARE);
+    match.ChangeDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE);
+    for (int step = 1; step <= 30; ++step) {
+        Steps(1);
+        EXPECT_EQ(match.paramI_[Match::PARAMI_STEPCNT], step);
+    }
+    const auto& shown = feed.digestMsgLists_[DigestMsgManager::DIGESTMSG_LISTIDX_DIGEST];
+    ASSERT_EQ(shown.Size(), 1);
+    EXPECT_EQ(shown[0].msg_, "ゲームセット");
+    EXPECT_EQ(shown[0].paramI_[DigestMsg::PARAMI_PLAYER_SEB], Player::SEB_REFEREE_OUT);
+}
+
 TEST_F(Watching, OnlyTheNoticeTheGameSetAndTheWaitRunAtTheNormalRate) {
     apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
     const struct {

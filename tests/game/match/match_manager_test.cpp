@@ -1,4 +1,10 @@
 #include "game/match/match_rules.h"
+#include "game/shell/form_manager.h"
+#include "game/state/facilities/tenant.h"
+#include "game/state/facilities/tenant_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "game/world/game_camera.h"
+#include "game/world/school/school_manager.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -48,6 +54,68 @@ TEST_F(MatchManager, TheClubsCrowdGrowsWithTheOpponentsStrengthAndSteadiesWithIt
         EXPECT_LE(most, c.most) << c.fans << " fans, war " << c.war;
         EXPECT_GT(most - fewest, (c.most - c.fewest) * 9 / 10) << c.fans << " fans, war " << c.war;
     }
+}
+
+TEST_F(MatchManager, TheSchoolsAssistAddsOneSpectatorForEveryFivePoints) {
+    TenantData& ground = AddRow(apdat.tenantData_);
+    ground.xls_tenantParam_.Fill({0, 0});
+    ground.xls_tenantParam_[TenantData::TP_SPORTS] = {500, 500};
+    auto facility = std::make_shared<Tenant>();
+    facility->param_.ints[Tenant::PARAMI_DATAID] = ground.id_;
+    SchoolManager::GetInstance().tenantList_ = {facility};
+    ASSERT_EQ(udat.Get_sumAssist(), 500);
+    udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = 1000;
+    opponent.paramI_[TeamData::PARAMI_WAR_POTENTIAL] = 0;
+    // (1000 fans + 500 / 5) × 0.8 = 880, spread by 79 either way.
+    int fewest = INT32_MAX, most = 0;
+    for (int draw = 0; draw < 400; ++draw) {
+        rules::FillStands(match, opponent);
+        fewest = std::min(fewest, match.paramI_[Match::PARAMI_CUSTOMERNUM1]);
+        most = std::max(most, match.paramI_[Match::PARAMI_CUSTOMERNUM1]);
+    }
+    EXPECT_GE(fewest, 801);
+    EXPECT_LE(most, 958);
+    EXPECT_GT(most - fewest, 140);
+}
+
+TEST_F(MatchManager, EachStateOfTheMatchsOpeningHandsOnToTheNext) {
+    const FormManager& forms = FormManager::GetInstance();
+    // The fly-around ends on its 216th frame with the camera home and the introduction open.
+    match.ChangeState(Match::STATE_P02_STADIUM);
+    match.paramI_[Match::PARAMI_STATECNT] = 214;
+    match.Update();
+    EXPECT_TRUE(match.IsState(Match::STATE_P02_STADIUM));
+    match.Update();
+    EXPECT_TRUE(match.IsState(Match::STATE_P04_PRESTART));
+    EXPECT_EQ(GameCamera::camera_pos, match.Get_cameraInitPos());
+    ASSERT_EQ(forms.GetFormsNum(), 1);
+    const auto introduction = std::dynamic_pointer_cast<SubForm>(forms.GetForm(0));
+    ASSERT_TRUE(introduction);
+    EXPECT_EQ(introduction->type_, SubForm::TYPE_TOMATCH_02_MATCH);
+
+    // Before play ball the umpires take the field, and the day's figures start from nothing.
+    match.refereeList_.Clear();
+    Today(Batter(), PlayerData::MATCHRECORD_HITNUM) = 2;
+    match.Update();
+    EXPECT_TRUE(match.IsState(Match::STATE_P10_PLAYBALL));
+    EXPECT_EQ(match.refereeList_.Size(), Match::BASE_MAX);
+    EXPECT_EQ(Today(Batter(), PlayerData::MATCHRECORD_HITNUM), 0);
+
+    // Play ball is called on the first step and play begins on the 40th.
+    const auto calling = [&] {
+        return std::ranges::count_if(match.refereeList_, [](const auto& umpire) {
+            return umpire->refereeP_[Player::REFEREEP_STATE] == Player::REFEREESTATE_CALL &&
+                   umpire->refereeP_[Player::REFEREEP_STATEVALUE1] == Player::REFEREECALL_PLAYBALL;
+        });
+    };
+    match.Update();
+    EXPECT_GT(calling(), 0);
+    for (int step = 2; step < 40; ++step) {
+        match.Update();
+        ASSERT_TRUE(match.IsState(Match::STATE_P10_PLAYBALL)) << step;
+    }
+    match.Update();
+    EXPECT_TRUE(match.IsState(Match::STATE_P11_MATCH_MAIN));
 }
 
 TEST_F(MatchManager, TheOpponentsCheerSpreadsByTwentyWithinAHundredAndItsFollowingGrowsByAFifth) {
