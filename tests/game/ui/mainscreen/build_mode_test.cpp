@@ -287,6 +287,35 @@ TEST_F(Roads, AreLaidOverARectangleAndRemovedAlongALineAtTheirPricePerTile) {
               1800);
 }
 
+TEST_F(Roads, ARoadLaidOrRemovedCountsInTheSchoolsPointsAtOnceAndLayingRepaintsTheMapAndEndsThePreview) {
+    constexpr int STUDY = UserData::RESEARCHP_STUDY;
+    const auto study = [&] { return udat.Get_researchSchoolPoint_value(STUDY); };
+    Money() = 10000;
+    Tenant::Update_tenantParamAll(false, nullptr);
+    udat.Update_researchSchoolPoint_tenantFix(UserData::RESEARCHSCHOOLPOINT_UPDATETYPE_VALUE);
+    const int before = study();
+
+    // Two tiles of 2 study each, previewed with the cursor on the second corner.
+    T::ChangeTBMode(T::TBMODE_B_ROAD1);
+    PriceAndCost({2, 3});
+    udat.Proc_setBuildSchoolPoint({3, 3}, &apdat.tenantData_[ROAD_FACILITY], 0);
+    ASSERT_EQ(UserData::researchSchoolPoint_add[STUDY], 4);
+    form.isUpdateStaticRender = false;
+    form.updateStaticRenderNum = 0;
+    PriceAndCost({3, 3});
+    EXPECT_EQ(study(), before + 4);
+    EXPECT_TRUE(form.isUpdateStaticRender);
+    EXPECT_EQ(form.updateStaticRenderNum, 2);
+    // The cursor stands on a road now, where another adds nothing.
+    EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], 0);
+
+    T::ChangeTBMode(T::TBMODE_D_TENANT);
+    PriceAndCost({2, 3});
+    PriceAndCost({3, 3});
+    EXPECT_EQ(RoadTiles(), "..........|..........|..........|..........");
+    EXPECT_EQ(study(), before);
+}
+
 /// A type of two tiles that the club holds two pieces of, at 700 each, on the lawn of ten by ten tiles.
 class Placing : public FacilityTest {
 protected:
@@ -415,6 +444,28 @@ TEST_F(Placing, AMovedFacilityLeavesItsOldPlaceKeepsItsIdAndItsTurnAndIsPaidForO
 
 // The decide key does what the step does at the cursor when it may, and placing the last piece of a type
 // leaves build mode.
+TEST_F(Placing, TheBuildStepPreviewsTheSchoolPointsAsTheCursorComesOntoATile) {
+    constexpr int STUDY = UserData::RESEARCHP_STUDY;
+    SetParam(type, T::TP_STUDY, 20);
+    form.canvas_ = &Canvas::GetInstance();
+    for (EventData& event : apdat.eventData_) event.termsScript_ = {{0, EventData::TERM_NG}};
+    form.ChangeState(RodovoviForm::STATE_BUILD);
+    T::ChangeTBMode(T::TBMODE_B_TENANT);
+    form.build_old_addressX = form.build_old_addressY = -1;
+    const struct {
+        Point cursor;
+        int preview;
+    } steps[] = {{{3, 3}, 20}, {{3, 3}, -1}, {{9, 9}, 0}, {{4, 4}, 20}};
+    for (const auto& step : steps) {
+        // A preview is worked out only on a tile the cursor was not on in the step before.
+        UserData::researchSchoolPoint_add[STUDY] = -1;
+        GameCamera::camera_address = step.cursor;
+        form.Update_build();
+        EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], step.preview) << &step - steps;
+        EXPECT_EQ((Point{form.build_old_addressX, form.build_old_addressY}), step.cursor) << &step - steps;
+    }
+}
+
 TEST_F(Placing, DecidingPlacesAtTheCursorWhenAllowedAndTheLastPieceEndsBuildMode) {
     const struct {
         int pieces;
