@@ -4,6 +4,7 @@
 #include "framework/graphics/drawn_texts.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
+#include "game/subwindow/players/student_marks.h"
 #include "game/ui/chara_face_seb_data.h"
 #include "game/world/player.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
@@ -37,6 +38,36 @@ protected:
         framework::DrawnTexts::SetEnabled(true);
     }
     ~BudgetDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+
+    using Pixels = std::vector<uint32_t>;
+    Pixels Screen() const {
+        Pixels all;
+        for (const auto& pixel : picture_.pixels) all.push_back(pixel.ToArgb());
+        return all;
+    }
+
+    /// Where `picture`, painted alone from `origin`, hides what lies under it, the review shows it.
+    testing::AssertionResult HasPicture(const Pixels& review, Point origin, const Painter& picture) {
+        const auto alone = [&](int background) {
+            Paint([&](Graphics& g) {
+                g.SetColor(background);
+                g.FillRect(0, 0, SIZE, SIZE);
+                g.SetOrigin(origin.x, origin.y);
+                picture(g);
+                g.SetOrigin(0, 0);
+            });
+            return Screen();
+        };
+        const Pixels onBlack = alone(Graphics::BLACK), onWhite = alone(Graphics::WHITE);
+        int opaque = 0, wrong = 0;
+        for (size_t i = 0; i < review.size(); ++i) {
+            if (onBlack[i] != onWhite[i]) continue;
+            ++opaque;
+            if (review[i] != onBlack[i]) ++wrong;
+        }
+        if (opaque > 0 && wrong == 0) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << wrong << " of " << opaque << " pixels differ";
+    }
 };
 
 // Each row by its source: its name, its value after its unit's mark, the change since the last review (none
@@ -131,6 +162,55 @@ TEST_F(BudgetDrawing, ThePitchingTabsInningsEndShortOfTheSpeedAndCloseUpFromATho
         EXPECT_EQ(shown.x + shown.width, right + c.shift) << c.outs;
         EXPECT_EQ(shown.width, c.innings.size() * cell - c.gapsTighter) << c.outs;
     }
+}
+
+// The pictures of each row, in the review's own coordinates: rows 18 apart from a middle at y = 47, the icons
+// at x = 11, the change's mark at 229 and its dash centred on 215. The review is moved right to show its left.
+TEST_F(BudgetDrawing, EachRowShowsTheIconOfItsSourceAndAMarkForItsChange) {
+    using namespace player_kit;
+    AppData& app = apdat;
+    // Nine members, against seven at the last review; no fans, against five; the rest unchanged.
+    auto& last = udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE];
+    last[UserData::SEMESTERREPORTPIDX2_PLAYERNUM] = 7;
+    last[UserData::SEMESTERREPORTPIDX2_FAN] = 5;
+    const auto window = Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+    Wait(93);
+    window->x_ += 40;
+    constexpr Point ORIGIN{0, 35};
+    Paint([&](Graphics& g) { window->Draw(g); });
+    const Pixels review = Screen();
+    const int frame = window->frame_;
+    const auto head = [](int who, int pose, int mid) {
+        return [=](Graphics& g) {
+            DrawHead(g, 11, mid, [&](int feetX, int feetY) {
+                SubForm::Draw_windowChara(g, who, pose, 0, 0, feetX, feetY);
+            });
+        };
+    };
+    const struct {
+        const char* what;
+        Painter picture;
+    } pictures[] = {
+        {"the principal beside the basic budget",
+         head(SubForm::WINDOWCHARA_ASSOCIATION, SubForm::WINDOWCHARA_SEB_TATI, 47)},
+        {"the captain pleased with more members",
+         [&](Graphics& g) { DrawFace(g, udat.Get_captainData(), 11, 65, Mood::PLEASED, frame); }},
+        {"more members marked up", [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, 229, 65); }},
+        {"the manager still beside fewer fans",
+         head(SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK, 83)},
+        {"fewer fans marked down", [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 83); }},
+        {"five fans fewer, in red where the figure stands",
+         [&](Graphics& g) { app.Draw_humanNum(g, 211, 78, 5, DIGITS_WARNING, game::LEFT); }},
+        {"the manager still beside the same fame",
+         head(SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK, 101)},
+        {"the same fame dashed", [](Graphics& g) { DrawDash(g, 215, 101); }},
+        {"the facilities' icon", [](Graphics& g) { DrawIcon(g, SubForm::ICON_TENANTDATA, 0, 12, 119); }},
+        {"the study icon",
+         [](Graphics& g) { DrawIcon(g, SubForm::ICON_RESEARCH_EXISTBACK, UserData::RESEARCHP_STUDY, 12, 137); }},
+        {"the level's mark before its one digit",
+         [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_LEVEL_LABEL, 192 - 18 - 8, 137); }},
+    };
+    for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
 }
 
 }  // namespace

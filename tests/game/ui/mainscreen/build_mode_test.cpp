@@ -309,11 +309,16 @@ TEST_F(Roads, ARoadLaidOrRemovedCountsInTheSchoolsPointsAtOnceAndLayingRepaintsT
     // The cursor stands on a road now, where another adds nothing.
     EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], 0);
 
+    // Laying marks the rise on the school's panel; removing changes the points without a mark.
+    auto& marks = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_EFFECTCNT];
+    EXPECT_GT(marks[STUDY], 0);
+    marks = {};
     T::ChangeTBMode(T::TBMODE_D_TENANT);
     PriceAndCost({2, 3});
     PriceAndCost({3, 3});
     EXPECT_EQ(RoadTiles(), "..........|..........|..........|..........");
     EXPECT_EQ(study(), before);
+    EXPECT_EQ(marks[STUDY], 0);
 }
 
 /// A type of two tiles that the club holds two pieces of, at 700 each, on the lawn of ten by ten tiles.
@@ -464,6 +469,28 @@ TEST_F(Placing, TheBuildStepPreviewsTheSchoolPointsAsTheCursorComesOntoATile) {
         EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], step.preview) << &step - steps;
         EXPECT_EQ((Point{form.build_old_addressX, form.build_old_addressY}), step.cursor) << &step - steps;
     }
+}
+
+// As do the school panel's marks of a rise and a fall.
+TEST_F(Placing, ATemporaryHelpLineGivesWayToTheModesPromptOnTheTwentiethBuildStep) {
+    auto& marks = udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_EFFECTCNT];
+    marks[UserData::RESEARCHP_STUDY] = 20;
+    marks[UserData::RESEARCHP_SPORTS] = -20;
+    form.canvas_ = &Canvas::GetInstance();
+    for (EventData& event : apdat.eventData_) event.termsScript_ = {{0, EventData::TERM_NG}};
+    form.ChangeState(RodovoviForm::STATE_BUILD);
+    T::ChangeTBMode(T::TBMODE_M_TENANT1);
+    GameCamera::camera_address = {3, 3};
+    T::SetHelpMsg(T::TBMODE_HELPMSG_DESTRUCT);
+    for (int step = 1; step < 20; ++step) {
+        form.Update_build();
+        ASSERT_EQ(T::tbmode_helpMsg, "撤去しました") << step;
+        ASSERT_EQ(marks[UserData::RESEARCHP_STUDY], 20 - step);
+        ASSERT_EQ(marks[UserData::RESEARCHP_SPORTS], step - 20);
+    }
+    form.Update_build();
+    EXPECT_EQ(T::tbmode_helpMsg, "どれを移動しますか");
+    EXPECT_EQ(marks[UserData::RESEARCHP_STUDY], 0);
 }
 
 TEST_F(Placing, DecidingPlacesAtTheCursorWhenAllowedAndTheLastPieceEndsBuildMode) {
