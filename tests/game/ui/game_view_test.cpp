@@ -319,6 +319,37 @@ TEST_F(Regions, HoldingTheMarkedCellRepeats) {
     EXPECT_EQ(View().touchOn_y_, GameView::NO_TOUCH_POINT);
 }
 
+// When its cell goes from under the finger, as when a window opens over the shelf and the release reaches that
+// window, the press is over: the next press on another cell only selects it.
+TEST_F(Regions, APressHeldOnARepeatingCellEndsWhenItsCellLosesTheFinger) {
+    constexpr int CELLS = GameView::ID_SLIST_3LINE_REPEAT;
+    const auto send = [&](int type, int cell) {
+        TouchEvent e;
+        e.type = type;
+        e.x = 50 + 30 * cell, e.y = 70;
+        e.component = View().GetComponent(CELLS, SELECT | cell);
+        if (!e.component) return ADD_FAILURE() << "no cell " << cell;
+        View().OnTouchEvent(e);
+        Step();
+    };
+    for (const int end : {TouchEvent::TYPE_LEAVE, TouchEvent::TYPE_MOVE, TouchEvent::TYPE_CANCEL}) {
+        SCOPED_TRACE(testing::Message() << "event " << end);
+        GameView::ClearMarker();
+        form->values = {{SCROLL, 0}, {SELECT, 0}};
+        ShowList(CELLS, GameView::ID_VSCROLLBAR_3LINE, 3, 2, 2);
+        Tap(50, 70);
+        form->decides = 0;
+        send(TouchEvent::TYPE_ON, 0);
+        EXPECT_GT(form->decides, 0) << "held on the marked cell";
+        send(end, 0);
+        form->decides = 0;
+        send(TouchEvent::TYPE_DOWN, 1);
+        send(TouchEvent::TYPE_ON, 1);
+        EXPECT_EQ(form->decides, 0);
+        EXPECT_EQ(form->values[SELECT], 1);
+    }
+}
+
 TEST_F(Regions, SlidingOffAListScrollsItToTheEnd) {
     ShowList(GameView::ID_SLIST, GameView::ID_VSCROLLBAR, 1, 10, 4);
     Down(50, 130);
@@ -779,35 +810,100 @@ TEST_F(Regions, EachKindAnswersOnlyItsOwnEventTypes) {
     }
 }
 
+/// A main menu that keeps the values written to it.
+struct MainMenu : SubForm {
+    MainMenu() : SubForm(SubForm::TYPE_MAIN_MENU) {}
+    bool Init() override { return true; }
+    bool Update() override { return true; }
+    bool Finish() override { return true; }
+    void Draw(Graphics&) override {}
+    int GetTouchValue(int type, int) override { return values[type]; }
+    void SetTouchValue(int type, int value) override { values[type] = value; }
+    std::map<int, int> values;
+};
+
+// With a sub-menu open over the main menu, touching another of the menu's icons closes the sub-menu and
+// moves the menu to that icon, without deciding; the icon whose sub-menu is open does nothing.
+TEST_F(Regions, AMainMenuIconTouchedUnderAnOpenSubMenuClosesItAndMovesTheMenuThere) {
+    FormManager& forms = FormManager::GetInstance();
+    const auto menu = std::make_shared<MainMenu>();
+    const auto subMenu = std::make_shared<ValueForm>();
+    subMenu->onDraw = [](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_MAINMENU, 10, 10, 30, 30, SELECT | 2);
+        GameView::AddTouch(g, GameView::ID_SUBMENU, 100, 100, 60, 20, SELECT | 0);
+    };
+    const struct {
+        int event, shown;
+        bool closes;
+    } cases[] = {{TouchEvent::TYPE_ENTER, 1, true},
+                 {TouchEvent::TYPE_UP, 1, true},
+                 {TouchEvent::TYPE_DOWN, 1, false},
+                 {TouchEvent::TYPE_ENTER, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << c.event << " shown " << c.shown);
+        forms.Push(menu);
+        forms.Push(subMenu);
+        Step(2);
+        ASSERT_EQ(forms.GetTopForm(), subMenu);
+        menu->values = {{SELECT, c.shown}};
+        form->decides = subMenu->decides = 0;
+        TouchEvent e;
+        e.type = c.event;
+        e.component = View().GetComponent(GameView::ID_MAINMENU, SELECT | 2);
+        ASSERT_TRUE(e.component);
+        View().OnTouchEvent(e);
+        Step(2);
+        EXPECT_EQ(forms.GetTopForm(), c.closes ? std::shared_ptr<FormBase>(menu) : subMenu);
+        EXPECT_EQ(menu->values[SELECT], c.closes ? 2 : c.shown);
+        EXPECT_TRUE(subMenu->values.empty());
+        EXPECT_EQ(subMenu->decides, 0);
+        while (forms.GetTopForm() != form) {
+            forms.Pop();
+            Step(2);
+        }
+    }
+}
+
 // A click on a page arrow, or on a held arrow, sends its echo the way that it points; other values send none.
+// The echo is the large arrow's picture (u 31 or 52, v 57, 20 x 26 design pixels, drawn at 0.75) from where
+// the region paints, moved by the picture's offset (-9 or -6, -12); a held arrow's picture is the left one for
+// the paint frames 0 and 3, whichever way it moves.
 TEST_F(Regions, AClickedArrowEchoesTheWayItPoints) {
     constexpr int PAGE = GameView::VALUE_PAGE, LEFT = GameView::KEYID_LEFT, RIGHT = GameView::KEYID_RIGHT;
+    constexpr int PAINT_X = 130, PAINT_Y = 90;
+    enum Picture { LEFT_ARROW, RIGHT_ARROW };
     const struct {
         int kind, value;
         int arg;  ///< the option's first argument, 0 for no option
+        int frame;
         std::optional<float> speed;
+        Picture picture;
     } cases[] = {
-        {GameView::ID_DLGPAGE, 0, 0, -10},
-        {GameView::ID_DLGPAGE, 1, 0, 10},
-        {GameView::ID_ARROW, LEFT, 0, -10},
-        {GameView::ID_ARROW_UD, RIGHT, 0, 10},
-        {GameView::ID_BUILD_SELECTMARK, 20, 0, std::nullopt},
-        {GameView::ID_ARROWPRESS2, PAGE | 3, RIGHT, 10},
-        {GameView::ID_DLGPAGE, PAGE | 3, LEFT, -10},
-        {GameView::ID_DLGPAGE, PAGE | 3, 0, std::nullopt},
-        {GameView::ID_DLGPAGE, SELECT | 3, RIGHT, std::nullopt},
-        {GameView::ID_ARROWPRESS_L, SELECT | 3, 0, -10},
-        {GameView::ID_ARROWPRESS_R, SELECT | 3, 0, 10},
-        {GameView::ID_ARROWPRESS, LEFT, 0, -10},
-        {GameView::ID_ARROWPRESS, RIGHT, 0, 10},
+        {GameView::ID_DLGPAGE, 0, 0, 0, -10, LEFT_ARROW},
+        {GameView::ID_DLGPAGE, 1, 0, 0, 10, RIGHT_ARROW},
+        {GameView::ID_ARROW, LEFT, 0, 0, -10, LEFT_ARROW},
+        {GameView::ID_ARROW_UD, RIGHT, 0, 0, 10, RIGHT_ARROW},
+        {GameView::ID_BUILD_SELECTMARK, 20, 0, 0, std::nullopt, LEFT_ARROW},
+        {GameView::ID_ARROWPRESS2, PAGE | 3, RIGHT, 0, 10, RIGHT_ARROW},
+        {GameView::ID_DLGPAGE, PAGE | 3, LEFT, 0, -10, LEFT_ARROW},
+        {GameView::ID_DLGPAGE, PAGE | 3, 0, 0, std::nullopt, LEFT_ARROW},
+        {GameView::ID_DLGPAGE, SELECT | 3, RIGHT, 0, std::nullopt, LEFT_ARROW},
+        {GameView::ID_ARROWPRESS_L, SELECT | 3, 0, 0, -10, LEFT_ARROW},
+        {GameView::ID_ARROWPRESS_R, SELECT | 3, 0, 0, 10, LEFT_ARROW},
+        {GameView::ID_ARROWPRESS_R, SELECT | 3, 0, 1, 10, RIGHT_ARROW},
+        {GameView::ID_ARROWPRESS_L, SELECT | 3, 0, 2, -10, RIGHT_ARROW},
+        {GameView::ID_ARROWPRESS_R, SELECT | 3, 0, 3, 10, LEFT_ARROW},
+        {GameView::ID_ARROWPRESS, LEFT, 0, 1, -10, RIGHT_ARROW},
+        {GameView::ID_ARROWPRESS, RIGHT, 0, 1, 10, RIGHT_ARROW},
     };
     const auto& effects = TouchEffectManager::GetInstance().effects;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value);
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value << " frame " << c.frame);
         TouchEffectManager::GetInstance().Clear();
         Show([&c](Graphics& g) {
             GameView::AddTouch(g, c.kind, 100, 100, 20, 20, c.value,
-                               c.arg ? TouchOption::Create({c.arg}) : nullptr);
+                               c.arg ? TouchOption::Create({c.arg}) : nullptr)
+                ->SetPaint(PAINT_X, PAINT_Y, c.frame);
         });
         TouchEvent click;
         click.type = TouchEvent::TYPE_CLICK;
@@ -815,7 +911,19 @@ TEST_F(Regions, AClickedArrowEchoesTheWayItPoints) {
         ASSERT_TRUE(click.component);
         View().OnTouchEvent(click);
         ASSERT_EQ(effects.Size(), c.speed ? 1 : 0);
-        if (c.speed) EXPECT_EQ(effects[0]->vx_, *c.speed);
+        if (!c.speed) continue;
+        const TouchEffect& echo = *effects[0];
+        EXPECT_EQ(echo.id_, TouchEffect::ID_BUTTON);
+        EXPECT_EQ(echo.vx_, *c.speed);
+        EXPECT_FLOAT_EQ(echo.x_, PAINT_X + (c.picture == LEFT_ARROW ? -9 : -6) * 0.75f);
+        EXPECT_FLOAT_EQ(echo.y_, PAINT_Y - 12 * 0.75f);
+        const auto* picture = std::get_if<TouchEffect::ButtonImage>(&echo.arg_);
+        ASSERT_TRUE(picture);
+        EXPECT_FLOAT_EQ(picture->w, 20 * 0.75f);
+        EXPECT_FLOAT_EQ(picture->h, 26 * 0.75f);
+        // The sheet may be stored at another scale than its design, which moves every source alike.
+        EXPECT_FLOAT_EQ(picture->sx / picture->sw, (c.picture == LEFT_ARROW ? 31 : 52) / 20.0f);
+        EXPECT_FLOAT_EQ(picture->sy / picture->sh, 57 / 26.0f);
     }
 }
 

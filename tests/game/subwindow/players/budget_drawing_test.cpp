@@ -213,5 +213,40 @@ TEST_F(BudgetDrawing, EachRowShowsTheIconOfItsSourceAndAMarkForItsChange) {
     for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
 }
 
+// A fall of the members hangs the captain's head; a rise of one is marked up; the study level's fall keeps its
+// normal digits, and the members' count is in normal digits too.
+TEST_F(BudgetDrawing, AFallHangsTheCaptainsHeadAndTheLevelsFallKeepsItsNormalDigits) {
+    using namespace player_kit;
+    AppData& app = apdat;
+    auto& last = udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE];
+    last[UserData::SEMESTERREPORTPIDX2_PLAYERNUM] = 11;
+    last[UserData::SEMESTERREPORTPIDX2_NAMEVALUE] = -1;
+    last[UserData::SEMESTERREPORTPIDX2_SCHOOLPOINT00] = 2;
+    const auto window = Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+    Wait(93);
+    window->x_ += 40;
+    constexpr Point ORIGIN{0, 35};
+    Paint([&](Graphics& g) { window->Draw(g); });
+    const Pixels review = Screen();
+    const int frame = window->frame_;
+    const struct {
+        const char* what;
+        Painter picture;
+    } pictures[] = {
+        {"the captain downcast",
+         [&](Graphics& g) { DrawFace(g, udat.Get_captainData(), 11, 65, Mood::DOWNCAST, frame); }},
+        {"nine members in normal digits where the figure stands",
+         [&](Graphics& g) { app.Draw_humanNum(g, 172, 60, 9, DIGITS_NORMAL, game::LEFT); }},
+        {"fewer members marked down", [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 65); }},
+        {"one point more of fame marked up",
+         [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, 229, 101); }},
+        {"the level's fall of two in normal digits where the figure stands",
+         [&](Graphics& g) { app.DrawNumImage(g, DIGITS_NORMAL, 2, 220, 132, 0, game::LEFT); }},
+        {"the level's fall marked down",
+         [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 137); }},
+    };
+    for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
+}
+
 }  // namespace
 }  // namespace game
