@@ -310,6 +310,7 @@ TEST_F(Regions, HoldingTheMarkedCellRepeats) {
     Step(5);
     EXPECT_EQ(form->decides - before, 5);
     EXPECT_EQ(View().touchOn_x_, 75);
+    EXPECT_EQ(View().touchOn_y_, 90);
     Up();
     EXPECT_TRUE(GameView::CheckMarker(GameView::ID_SLIST_3LINE_REPEAT, SELECT | 4));
     EXPECT_FALSE(View().isTouchOnStart_);
@@ -348,6 +349,15 @@ TEST_F(Regions, APressHeldOnARepeatingCellEndsWhenItsCellLosesTheFinger) {
         EXPECT_EQ(form->decides, 0);
         EXPECT_EQ(form->values[SELECT], 1);
     }
+    // Lifted off the marked cell while its press repeats, the press ends and leaves no cell marked.
+    GameView::ClearMarker();
+    ShowList(CELLS, GameView::ID_VSCROLLBAR_3LINE, 3, 2, 2);
+    Tap(50, 70);
+    ASSERT_TRUE(GameView::CheckMarker(CELLS, SELECT | 0));
+    View().isTouchOnStart_ = true;
+    send(TouchEvent::TYPE_UP, 0);
+    EXPECT_FALSE(GameView::CheckMarker(CELLS, SELECT | 0));
+    EXPECT_FALSE(View().isTouchOnStart_);
 }
 
 TEST_F(Regions, SlidingOffAListScrollsItToTheEnd) {

@@ -66,6 +66,32 @@ TEST_F(Surfaces, APadButtonClicksItsKey) {
     EXPECT_EQ(form->decides, 1);
 }
 
+// Each button's region is its pressed art widened by its row's margins: placed at (100, 200), every row of the
+// button table as {left, top, width, height}.
+TEST_F(Surfaces, EachPadButtonReachesItsOwnMarginsBeyondItsPressedArt) {
+    Start();
+    GamePad& pad = GamePad::GetInstance();
+    using Box = std::array<int, 4>;
+    constexpr Box SOFT_LEFT{85, 183, 89, 74}, SOFT_RIGHT{101, 183, 90, 74};
+    constexpr Box DEVELOPER{94, 198, 89, 24}, SWITCH{85, 188, 107, 44};
+    const Box boxes[] = {
+        SOFT_LEFT,  SOFT_RIGHT, SOFT_LEFT,           SOFT_RIGHT,          {85, 183, 106, 74},  SOFT_LEFT,
+        {75, 200, 163, 48},     {73, 205, 163, 72},  {70, 173, 78, 163},  {107, 175, 79, 160}, {116, 216, 47, 47},
+        DEVELOPER,  DEVELOPER,  DEVELOPER,           DEVELOPER,           DEVELOPER,           DEVELOPER,
+        DEVELOPER,  DEVELOPER,  DEVELOPER,           DEVELOPER,           SWITCH,              SWITCH,
+        SWITCH,
+    };
+    for (int id = 0; id < static_cast<int>(std::size(boxes)); ++id) {
+        form->onDraw = [&](Graphics&) { pad.AddTouch(nullptr, 100, 200, id, 0); };
+        Step();
+        ASSERT_EQ(pad.GetComponentLength(), 1) << id;
+        const TouchComponent& c = *pad.GetComponent(0);
+        EXPECT_EQ((Box{c.x, c.y, c.width, c.height}), boxes[id]) << id;
+        EXPECT_EQ(c.id, id);
+        EXPECT_EQ((std::pair{c.paintX, c.paintY}), std::pair(100, 200)) << id;
+    }
+}
+
 TEST_F(Surfaces, TheBannerBeginsWithFriendsAndNeverRepeats) {
     Start();
     GameBanner& banner = GameBanner::GetInstance();

@@ -248,5 +248,18 @@ TEST_F(BudgetDrawing, AFallHangsTheCaptainsHeadAndTheLevelsFallKeepsItsNormalDig
     for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
 }
 
+TEST_F(BudgetDrawing, AsManyMembersAsBeforeLeaveTheCaptainAsHeIs) {
+    udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE][UserData::SEMESTERREPORTPIDX2_PLAYERNUM] = 9;
+    const auto window = Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
+    Wait(93);
+    window->x_ += 40;
+    Paint([&](Graphics& g) { window->Draw(g); });
+    const Pixels review = Screen();
+    const int frame = window->frame_;
+    EXPECT_TRUE(HasPicture(review, {0, 35}, [&](Graphics& g) {
+        player_kit::DrawFace(g, udat.Get_captainData(), 11, 65, player_kit::Mood::NORMAL, frame);
+    }));
+}
+
 }  // namespace
 }  // namespace game
