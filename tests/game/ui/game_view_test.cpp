@@ -320,8 +320,8 @@ TEST_F(Regions, HoldingTheMarkedCellRepeats) {
     EXPECT_EQ(View().touchOn_y_, GameView::NO_TOUCH_POINT);
 }
 
-// When its cell goes from under the finger, as when a window opens over the shelf and the release reaches that
-// window, the press is over: the next press on another cell only selects it.
+// When its cell goes from under the finger, as when a window opens over the shelf and the release reaches
+// that window, the press is over: the next press on another cell only selects it.
 TEST_F(Regions, APressHeldOnARepeatingCellEndsWhenItsCellLosesTheFinger) {
     constexpr int CELLS = GameView::ID_SLIST_3LINE_REPEAT;
     const auto send = [&](int type, int cell) {
@@ -876,8 +876,8 @@ TEST_F(Regions, AMainMenuIconTouchedUnderAnOpenSubMenuClosesItAndMovesTheMenuThe
 
 // A click on a page arrow, or on a held arrow, sends its echo the way that it points; other values send none.
 // The echo is the large arrow's picture (u 31 or 52, v 57, 20 x 26 design pixels, drawn at 0.75) from where
-// the region paints, moved by the picture's offset (-9 or -6, -12); a held arrow's picture is the left one for
-// the paint frames 0 and 3, whichever way it moves.
+// the region paints, moved by the picture's offset (-9 or -6, -12); a held arrow's picture is the left one
+// for the paint frames 0 and 3, whichever way it moves.
 TEST_F(Regions, AClickedArrowEchoesTheWayItPoints) {
     constexpr int PAGE = GameView::VALUE_PAGE, LEFT = GameView::KEYID_LEFT, RIGHT = GameView::KEYID_RIGHT;
     constexpr int PAINT_X = 130, PAINT_Y = 90;

@@ -66,21 +66,25 @@ TEST_F(Surfaces, APadButtonClicksItsKey) {
     EXPECT_EQ(form->decides, 1);
 }
 
-// Each button's region is its pressed art widened by its row's margins: placed at (100, 200), every row of the
-// button table as {left, top, width, height}.
+// Each button's region is its pressed art widened by its row's margins: placed at (100, 200), every row of
+// the button table as {left, top, width, height}.
 TEST_F(Surfaces, EachPadButtonReachesItsOwnMarginsBeyondItsPressedArt) {
     Start();
     GamePad& pad = GamePad::GetInstance();
     using Box = std::array<int, 4>;
     constexpr Box SOFT_LEFT{85, 183, 89, 74}, SOFT_RIGHT{101, 183, 90, 74};
     constexpr Box DEVELOPER{94, 198, 89, 24}, SWITCH{85, 188, 107, 44};
+    // clang-format off
     const Box boxes[] = {
-        SOFT_LEFT,  SOFT_RIGHT, SOFT_LEFT,           SOFT_RIGHT,          {85, 183, 106, 74},  SOFT_LEFT,
-        {75, 200, 163, 48},     {73, 205, 163, 72},  {70, 173, 78, 163},  {107, 175, 79, 160}, {116, 216, 47, 47},
-        DEVELOPER,  DEVELOPER,  DEVELOPER,           DEVELOPER,           DEVELOPER,           DEVELOPER,
-        DEVELOPER,  DEVELOPER,  DEVELOPER,           DEVELOPER,           SWITCH,              SWITCH,
-        SWITCH,
+        // The soft keys: left, right, the third, the fourth, the middle one and the site's.
+        SOFT_LEFT, SOFT_RIGHT, SOFT_LEFT, SOFT_RIGHT, {85, 183, 106, 74}, SOFT_LEFT,
+        // Up, down, left, right and decide.
+        {75, 200, 163, 48}, {73, 205, 163, 72}, {70, 173, 78, 163}, {107, 175, 79, 160}, {116, 216, 47, 47},
+        // The ten developer buttons, the pad's two switches and the spare.
+        DEVELOPER, DEVELOPER, DEVELOPER, DEVELOPER, DEVELOPER, DEVELOPER, DEVELOPER, DEVELOPER, DEVELOPER,
+        DEVELOPER, SWITCH, SWITCH, SWITCH,
     };
+    // clang-format on
     for (int id = 0; id < static_cast<int>(std::size(boxes)); ++id) {
         form->onDraw = [&](Graphics&) { pad.AddTouch(nullptr, 100, 200, id, 0); };
         Step();

@@ -2,9 +2,9 @@
 #include <map>
 
 #include "framework/graphics/drawn_texts.h"
+#include "game/subwindow/players/student_marks.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
-#include "game/subwindow/players/student_marks.h"
 #include "game/ui/chara_face_seb_data.h"
 #include "game/world/player.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
@@ -165,7 +165,8 @@ TEST_F(BudgetDrawing, ThePitchingTabsInningsEndShortOfTheSpeedAndCloseUpFromATho
 }
 
 // The pictures of each row, in the review's own coordinates: rows 18 apart from a middle at y = 47, the icons
-// at x = 11, the change's mark at 229 and its dash centred on 215. The review is moved right to show its left.
+// at x = 11, the change's mark at 229 and its dash centred on 215. The review is moved right to show its
+// left.
 TEST_F(BudgetDrawing, EachRowShowsTheIconOfItsSourceAndAMarkForItsChange) {
     using namespace player_kit;
     AppData& app = apdat;
@@ -195,10 +196,12 @@ TEST_F(BudgetDrawing, EachRowShowsTheIconOfItsSourceAndAMarkForItsChange) {
          head(SubForm::WINDOWCHARA_ASSOCIATION, SubForm::WINDOWCHARA_SEB_TATI, 47)},
         {"the captain pleased with more members",
          [&](Graphics& g) { DrawFace(g, udat.Get_captainData(), 11, 65, Mood::PLEASED, frame); }},
-        {"more members marked up", [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, 229, 65); }},
+        {"more members marked up",
+         [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, 229, 65); }},
         {"the manager still beside fewer fans",
          head(SubForm::WINDOWCHARA_SECRETARY, Player::SEB_CHARA_WALK, 83)},
-        {"fewer fans marked down", [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 83); }},
+        {"fewer fans marked down",
+         [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 83); }},
         {"five fans fewer, in red where the figure stands",
          [&](Graphics& g) { app.Draw_humanNum(g, 211, 78, 5, DIGITS_WARNING, game::LEFT); }},
         {"the manager still beside the same fame",
@@ -206,15 +209,17 @@ TEST_F(BudgetDrawing, EachRowShowsTheIconOfItsSourceAndAMarkForItsChange) {
         {"the same fame dashed", [](Graphics& g) { DrawDash(g, 215, 101); }},
         {"the facilities' icon", [](Graphics& g) { DrawIcon(g, SubForm::ICON_TENANTDATA, 0, 12, 119); }},
         {"the study icon",
-         [](Graphics& g) { DrawIcon(g, SubForm::ICON_RESEARCH_EXISTBACK, UserData::RESEARCHP_STUDY, 12, 137); }},
+         [](Graphics& g) {
+             DrawIcon(g, SubForm::ICON_RESEARCH_EXISTBACK, UserData::RESEARCHP_STUDY, 12, 137);
+         }},
         {"the level's mark before its one digit",
          [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_LEVEL_LABEL, 192 - 18 - 8, 137); }},
     };
     for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
 }
 
-// A fall of the members hangs the captain's head; a rise of one is marked up; the study level's fall keeps its
-// normal digits, and the members' count is in normal digits too.
+// A fall of the members hangs the captain's head; a rise of one is marked up; the study level's fall keeps
+// its normal digits, and the members' count is in normal digits too.
 TEST_F(BudgetDrawing, AFallHangsTheCaptainsHeadAndTheLevelsFallKeepsItsNormalDigits) {
     using namespace player_kit;
     AppData& app = apdat;
@@ -237,7 +242,8 @@ TEST_F(BudgetDrawing, AFallHangsTheCaptainsHeadAndTheLevelsFallKeepsItsNormalDig
          [&](Graphics& g) { DrawFace(g, udat.Get_captainData(), 11, 65, Mood::DOWNCAST, frame); }},
         {"nine members in normal digits where the figure stands",
          [&](Graphics& g) { app.Draw_humanNum(g, 172, 60, 9, DIGITS_NORMAL, game::LEFT); }},
-        {"fewer members marked down", [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 65); }},
+        {"fewer members marked down",
+         [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 65); }},
         {"one point more of fame marked up",
          [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW, 229, 101); }},
         {"the level's fall of two in normal digits where the figure stands",
@@ -249,7 +255,8 @@ TEST_F(BudgetDrawing, AFallHangsTheCaptainsHeadAndTheLevelsFallKeepsItsNormalDig
 }
 
 TEST_F(BudgetDrawing, AsManyMembersAsBeforeLeaveTheCaptainAsHeIs) {
-    udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE][UserData::SEMESTERREPORTPIDX2_PLAYERNUM] = 9;
+    udat.semesterReportP_[UserData::SEMESTERREPORTPIDX_PRI_VALUE][UserData::SEMESTERREPORTPIDX2_PLAYERNUM] =
+        9;
     const auto window = Open(SubForm::TYPE_SEMESTER_REPORT_NEWVER);
     Wait(93);
     window->x_ += 40;
