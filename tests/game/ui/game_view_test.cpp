@@ -1,4 +1,6 @@
 // Touch regions, from a screen's drawing to the values and keys that it gets.
+#include <limits>
+
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
 #include "game/shell/title_form.h"
@@ -396,6 +398,55 @@ TEST_F(Regions, DraggingTheThumbMovesPageAndCursor) {
     EXPECT_EQ(form->values[SELECT], 1);
 }
 
+// A drag over a bar's cells names the line under the finger: the page goes there, within the list, and the
+// cursor with it, a list's within its entries and a grid's not above its first cell; a drag off the cells
+// names none and moves nothing.
+TEST_F(Regions, ADragOverTheBarsCellsTurnsThePageToTheLineUnderTheFinger) {
+    constexpr int LIST = GameView::ID_SLIST, GRID = GameView::ID_SLIST_4LINE;
+    constexpr int NO_CELL = std::numeric_limits<int>::max();
+    const struct {
+        int kind, scroll, select, dy, scrolled, selected;
+    } cases[] = {
+        {LIST, 3, 4, 5, 5, 6}, {LIST, 3, 4, 9, 6, 7}, {LIST, 3, 4, NO_CELL, 3, 4}, {LIST, 3, 4, -2, 0, 1},
+        {LIST, 3, 1, 0, 0, 0}, {LIST, 3, 9, 6, 6, 9}, {GRID, 3, 2, 0, 0, 0},       {GRID, 3, 14, 5, 5, 22},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.kind << " from " << c.scroll << ", " << c.select << " to " << c.dy);
+        form->values = {{SCROLL, c.scroll}, {SELECT, c.select}};
+        if (c.kind == LIST) {
+            ShowList(LIST, GameView::ID_VSCROLLBAR, 1, 10, 4);
+        } else {
+            ShowList(GRID, GameView::ID_VSCROLLBAR_4LINE, 4, 10, 2);
+        }
+        TouchEvent drag;
+        drag.type = TouchEvent::TYPE_CELL_DRAG;
+        drag.dy = c.dy;
+        drag.component = View().GetComponent(
+            c.kind == LIST ? GameView::ID_VSCROLLBAR : GameView::ID_VSCROLLBAR_4LINE, SCROLL);
+        ASSERT_TRUE(drag.component);
+        View().OnTouchEvent(drag);
+        EXPECT_EQ(form->values[SCROLL], c.scrolled);
+        EXPECT_EQ(form->values[SELECT], c.selected);
+    }
+}
+
+// A list's auto-scroll area without a cursor to move moves nothing.
+TEST_F(Regions, AnAutoScrollAreaWithoutACursorWritesNothing) {
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_VSCROLLBTN, 40, 60, 100, 10, SCROLL | 1,
+                           TouchOption::Create({10, 4}));
+    });
+    form->values.clear();
+    TouchEvent held;
+    held.type = TouchEvent::TYPE_ON;
+    held.component = View().GetComponent(GameView::ID_VSCROLLBTN, SCROLL | 1);
+    ASSERT_TRUE(held.component);
+    View().OnTouchEvent(held);
+    Step();
+    EXPECT_TRUE(form->values.empty());
+}
+
 TEST_F(Regions, AClickOnTheTrackTurnsAPageAndTheCursorWithIt) {
     form->values = {{SCROLL, 3}, {SELECT, 5}};
     // Rows that reach under the bar, as the rows beside a bar with room to their right do.
@@ -439,6 +490,84 @@ TEST_F(Regions, TheWheelOverARowTheThumbOrTheTrackScrollsTheListByARowANotch) {
         }
         EXPECT_EQ(form->decides, 0) << place.where;
         EXPECT_FALSE(View().IsTouch()) << place.where;
+    }
+}
+
+// The wheel over a row turns the bar level with the row, not a nearer one beside another list above or below.
+TEST_F(Regions, TheWheelOverARowTurnsTheBarLevelWithItNotANearerOneOfAnotherList) {
+    constexpr int OTHER = GameView::VALUE_VALUE2;
+    form->values = {{SCROLL, 3}, {SELECT, 4}, {OTHER, 3}};
+    Show([this](Graphics& g) {
+        for (int i = 0; i < 4; ++i) {
+            GameView::AddTouch(g, GameView::ID_SLIST, 40, 60 + i * 20, 30, 20,
+                               SELECT | (form->values[SCROLL] + i));
+        }
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 60, 5, 78, SCROLL,
+                           TouchOption::Create({10, 4, SELECT}));
+        // Another list's bar, below the rows and nearer to them.
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 80, 150, 5, 60, OTHER, TouchOption::Create({10, 4}));
+    });
+    Move(50, 70);
+    platform::Input::InjectWheel(-1);
+    Step(3);
+    EXPECT_EQ(form->values[SCROLL], 4);
+    EXPECT_EQ(form->values[OTHER], 3);
+}
+
+// Over a pair of page arrows the wheel turns the one that points its way, with that arrow's echo.
+TEST_F(Regions, TheWheelOverPageArrowsTurnsTheOneThatPointsItsWay) {
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_DLGPAGE, 40, 100, 20, 20, 0,
+                           TouchOption::Create(TouchOption::FLAG_WHEEL));
+        GameView::AddTouch(g, GameView::ID_DLGPAGE, 160, 100, 20, 20, 1,
+                           TouchOption::Create(TouchOption::FLAG_WHEEL));
+    });
+    const auto& effects = TouchEffectManager::GetInstance().effects;
+    for (const auto& [notches, speed] : {std::pair{-1, 10.0f}, {1, -10.0f}}) {
+        SCOPED_TRACE(notches);
+        TouchEffectManager::GetInstance().Clear();
+        Move(50, 110);
+        platform::Input::InjectWheel(notches);
+        Step(3);
+        ASSERT_EQ(effects.Size(), 1);
+        EXPECT_EQ(effects[0]->vx_, speed);
+    }
+    // With no arrow the wheel's way, nothing turns.
+    Show([](Graphics& g) {
+        GameView::AddTouch(g, GameView::ID_DLGPAGE, 40, 100, 20, 20, 0,
+                           TouchOption::Create(TouchOption::FLAG_WHEEL));
+    });
+    TouchEffectManager::GetInstance().Clear();
+    Move(50, 110);
+    platform::Input::InjectWheel(-1);
+    Step(3);
+    EXPECT_TRUE(effects.IsEmpty());
+}
+
+// The picture's frame tells an arrow button's way, even or odd: the wheel turns the arrow that points its
+// way, of those that take the wheel, and never a button whose picture names no frame.
+TEST_F(Regions, TheWheelTurnsTheArrowButtonWhosePictureFramePointsItsWay) {
+    const auto option = [](int frames, int frame, bool wheel) {
+        TouchOption* option = TouchOption::Create(Vector<int>::Filled(frames, 0));
+        if (frames > TouchEffect::IMGTOUCHIDX_SEBF) option->args[TouchEffect::IMGTOUCHIDX_SEBF] = frame;
+        if (wheel) option->flag |= TouchOption::FLAG_WHEEL;
+        return option;
+    };
+    constexpr int KEY_UP = GameView::ID_TOUCH_BUTTON_KEY_UP;
+    Show([&](Graphics& g) {
+        GameView::AddTouch(g, KEY_UP, 40, 100, 20, 20, SELECT | 1, option(6, 0, true));
+        GameView::AddTouch(g, KEY_UP, 200, 100, 20, 20, SELECT | 2, option(6, 1, true));
+        // Nearer, but one takes no wheel and the other's picture names no frame.
+        GameView::AddTouch(g, KEY_UP, 80, 100, 20, 20, SELECT | 4, option(6, 1, false));
+        GameView::AddTouch(g, KEY_UP, 120, 100, 20, 20, SELECT | 3, option(5, 0, true));
+    });
+    for (const auto& [notches, turned] : {std::pair{-1, 2}, {1, 1}}) {
+        SCOPED_TRACE(notches);
+        form->values.clear();
+        Move(50, 110);
+        platform::Input::InjectWheel(notches);
+        Step(3);
+        EXPECT_EQ(form->values, (std::map<int, int>{{SELECT, turned}}));
     }
 }
 
