@@ -113,6 +113,7 @@ TEST_F(MatchManager, EachStateOfTheMatchsOpeningHandsOnToTheNext) {
     for (int step = 2; step < 40; ++step) {
         match.Update();
         ASSERT_TRUE(match.IsState(Match::STATE_P10_PLAYBALL)) << step;
+        ASSERT_EQ(match.GetStep(), Match::STEP_MAIN_P000_INIT_MATCH) << "no play before play ball, " << step;
     }
     match.Update();
     EXPECT_TRUE(match.IsState(Match::STATE_P11_MATCH_MAIN));

@@ -493,25 +493,28 @@ TEST_F(Regions, TheWheelOverARowTheThumbOrTheTrackScrollsTheListByARowANotch) {
     }
 }
 
-// The wheel over a row turns the bar level with the row, not a nearer one beside another list above or below.
+// The wheel over a row turns the bar level with the row, one with no cursor too: not a nearer one beside
+// another list above or below, nor a region level with the row that is no bar, whatever it holds.
 TEST_F(Regions, TheWheelOverARowTurnsTheBarLevelWithItNotANearerOneOfAnotherList) {
-    constexpr int OTHER = GameView::VALUE_VALUE2;
-    form->values = {{SCROLL, 3}, {SELECT, 4}, {OTHER, 3}};
+    constexpr int BELOW = GameView::VALUE_VALUE2, ABOVE = GameView::VALUE_VALUE1,
+                  BUTTON = GameView::VALUE_VALUE3;
+    form->values = {{SCROLL, 3}, {SELECT, 4}, {BELOW, 3}, {ABOVE, 3}, {BUTTON, 3}};
     Show([this](Graphics& g) {
         for (int i = 0; i < 4; ++i) {
             GameView::AddTouch(g, GameView::ID_SLIST, 40, 60 + i * 20, 30, 20,
                                SELECT | (form->values[SCROLL] + i));
         }
-        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 60, 5, 78, SCROLL,
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 60, 5, 78, SCROLL, TouchOption::Create({10, 4}));
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 80, 150, 5, 60, BELOW, TouchOption::Create({10, 4}));
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 75, 0, 5, 40, ABOVE, TouchOption::Create({10, 4}));
+        GameView::AddTouch(g, GameView::ID_TOUCH_BUTTON_KEY_UP, 100, 60, 20, 20, BUTTON,
                            TouchOption::Create({10, 4, SELECT}));
-        // Another list's bar, below the rows and nearer to them.
-        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 80, 150, 5, 60, OTHER, TouchOption::Create({10, 4}));
     });
     Move(50, 70);
     platform::Input::InjectWheel(-1);
     Step(3);
-    EXPECT_EQ(form->values[SCROLL], 4);
-    EXPECT_EQ(form->values[OTHER], 3);
+    EXPECT_EQ(form->values,
+              (std::map<int, int>{{SCROLL, 4}, {SELECT, 4}, {BELOW, 3}, {ABOVE, 3}, {BUTTON, 3}}));
 }
 
 // Over a pair of page arrows the wheel turns the one that points its way, with that arrow's echo.
@@ -520,6 +523,9 @@ TEST_F(Regions, TheWheelOverPageArrowsTurnsTheOneThatPointsItsWay) {
         GameView::AddTouch(g, GameView::ID_DLGPAGE, 40, 100, 20, 20, 0,
                            TouchOption::Create(TouchOption::FLAG_WHEEL));
         GameView::AddTouch(g, GameView::ID_DLGPAGE, 160, 100, 20, 20, 1,
+                           TouchOption::Create(TouchOption::FLAG_WHEEL));
+        // Nearer, a page region that points neither way.
+        GameView::AddTouch(g, GameView::ID_DLGPAGE, 80, 100, 20, 20, 5,
                            TouchOption::Create(TouchOption::FLAG_WHEEL));
     });
     const auto& effects = TouchEffectManager::GetInstance().effects;

@@ -94,6 +94,18 @@ TEST_F(Surfaces, EachPadButtonReachesItsOwnMarginsBeyondItsPressedArt) {
         EXPECT_EQ(c.id, id);
         EXPECT_EQ((std::pair{c.paintX, c.paintY}), std::pair(100, 200)) << id;
     }
+    // A touch on the direction keys or the dialog key goes on to what lies under them too; over the view, no
+    // button yields to what lies under it.
+    ASSERT_EQ(pad.GetMode(), GamePad::MODE_OVERLAP);
+    for (int id = 0; id < static_cast<int>(std::size(boxes)); ++id) {
+        form->onDraw = [&](Graphics&) { pad.AddTouch(nullptr, 100, 200, id, 0); };
+        Step();
+        ASSERT_EQ(pad.GetComponentLength(), 1) << id;
+        const TouchComponent& c = *pad.GetComponent(0);
+        const bool through = (id >= GamePad::ID_UP && id <= GamePad::ID_RIGHT) || id == GamePad::ID_DIALOG;
+        EXPECT_EQ(c.Check(TouchOption::FLAG_THROUGH), through) << id;
+        EXPECT_FALSE(c.Check(TouchOption::FLAG_MIN_PRIORITY)) << id;
+    }
 }
 
 TEST_F(Surfaces, TheBannerBeginsWithFriendsAndNeverRepeats) {
