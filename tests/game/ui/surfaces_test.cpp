@@ -108,6 +108,41 @@ TEST_F(Surfaces, EachPadButtonReachesItsOwnMarginsBeyondItsPressedArt) {
     }
 }
 
+// The right soft key labelled back reaches 10 further left and 30 further up over a window or the ranking in
+// the overlapping pad, and over the developer menu gives up 30 on its left.
+TEST_F(Surfaces, TheBackKeyReachesFurtherOverAWindowAndLessOverTheDeveloperMenu) {
+    Start();
+    GamePad& pad = GamePad::GetInstance();
+    ASSERT_EQ(pad.GetMode(), GamePad::MODE_OVERLAP);
+    using Box = std::array<int, 4>;
+    const struct {
+        int formId;
+        const char* right;
+        Box box;
+    } cases[] = {
+        {AppData::FORMID_SUB, "戻る", {91, 153, 100, 104}},
+        {AppData::FORMID_RANK, "戻る", {91, 153, 100, 104}},
+        {AppData::FORMID_SUB, "決定", {101, 183, 90, 74}},
+        {AppData::FORMID_TITLE, "戻る", {101, 183, 90, 74}},
+        {AppData::FORMID_DEBUG, "戻る", {131, 183, 60, 74}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << c.formId << " " << c.right);
+        const auto top = std::make_shared<TestForm>(c.formId);
+        top->onInit = [&top = *top, &c] { return top.SetSoftLabel("", c.right), true; };
+        top->onDraw = [&](Graphics&) {
+            pad.AddTouch(nullptr, 100, 200, GamePad::ID_SOFT2, Canvas::KEY_SOFT2);
+        };
+        FormManager::GetInstance().Push(top);
+        Step(3);
+        ASSERT_EQ(pad.GetComponentLength(), 1);
+        const TouchComponent& key = *pad.GetComponent(0);
+        EXPECT_EQ((Box{key.x, key.y, key.width, key.height}), c.box);
+        FormManager::GetInstance().Pop(top.get());
+        Step(3);
+    }
+}
+
 TEST_F(Surfaces, TheBannerBeginsWithFriendsAndNeverRepeats) {
     Start();
     GameBanner& banner = GameBanner::GetInstance();
