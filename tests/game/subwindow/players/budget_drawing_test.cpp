@@ -214,6 +214,11 @@ TEST_F(BudgetDrawing, EachRowShowsTheIconOfItsSourceAndAMarkForItsChange) {
          }},
         {"the level's mark before its one digit",
          [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_LEVEL_LABEL, 192 - 18 - 8, 137); }},
+        {"the principal under the rows, in the pose of his comment on a growth",
+         [&](Graphics& g) {
+             SubForm::Draw_windowChara(g, SubForm::WINDOWCHARA_ASSOCIATION, SubForm::WINDOWCHARA_SEB_WALK, 0,
+                                       frame, 15, 188);
+         }},
     };
     for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
 }
