@@ -1,12 +1,15 @@
 // Touch regions, from a screen's drawing to the values and keys that it gets.
 #include <limits>
 
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
+#include "game/shell/online_layer.h"
 #include "game/shell/title_form.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/touch_effect_manager.h"
 #include "game/ui/touch_kinds.h"
+#include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/gpu/gpu.h"
 #include "resources/rodovovi.h"
@@ -1007,6 +1010,33 @@ TEST_F(Regions, AMainMenuIconTouchedUnderAnOpenSubMenuClosesItAndMovesTheMenuThe
             Step(2);
         }
     }
+}
+
+/// Counts the support screens that a hold asks for.
+struct CountingLayer : OnlineLayer {
+    void PushSaveTransferForm() override { ++(*pushes); }
+    std::shared_ptr<int> pushes = std::make_shared<int>(0);
+};
+
+// The site button held over the title for more than five seconds asks for the support screen, once.
+TEST_F(Regions, TheSiteButtonHeldOverTheTitleForMoreThanFiveSecondsOpensTheSupportScreen) {
+    auto layer = std::make_unique<CountingLayer>();
+    const std::shared_ptr<int> pushes = layer->pushes;
+    OnlineLayer::PlugIn(std::move(layer));
+    const ScopeExit unplug([] { OnlineLayer::PlugIn(nullptr); });
+    const auto title = std::make_shared<TestForm>(AppData::FORMID_TITLE);
+    title->onDraw = [](Graphics& g) { GameView::AddTouch(g, GameView::ID_TOUCH_TEST, 100, 100, 40, 20, 5); };
+    FormManager::GetInstance().Push(title);
+    Step(3);
+    Down(110, 110);
+    Step(10);
+    EXPECT_EQ(*pushes, 0);
+    platform::Clock::Advance(5001);
+    Step(3);
+    EXPECT_EQ(*pushes, 1);
+    Up();
+    FormManager::GetInstance().Pop(title.get());
+    Step(3);
 }
 
 // A click on a page arrow, or on a held arrow, sends its echo the way that it points; other values send none.
