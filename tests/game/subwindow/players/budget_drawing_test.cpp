@@ -221,6 +221,14 @@ TEST_F(BudgetDrawing, EachRowShowsTheIconOfItsSourceAndAMarkForItsChange) {
          }},
     };
     for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
+
+    // On the soft key the money column, moved onto the screen, shows the members' gain with its plus.
+    Press({Canvas::KEY_SOFT1});
+    window->x_ -= 100;
+    Paint([&](Graphics& g) { window->Draw(g); });
+    EXPECT_TRUE(HasPicture(Screen(), {-100, 35}, [&](Graphics& g) {
+        app.Draw_plusMoney(g, 258, 60, 400, DIGITS_NORMAL, game::LEFT);
+    }));
 }
 
 // A fall of the members hangs the captain's head; a rise of one is marked up; the study level's fall keeps
@@ -257,6 +265,14 @@ TEST_F(BudgetDrawing, AFallHangsTheCaptainsHeadAndTheLevelsFallKeepsItsNormalDig
          [](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_SUBWINDOW_UPARROW01, 229, 137); }},
     };
     for (const auto& p : pictures) EXPECT_TRUE(HasPicture(review, ORIGIN, p.picture)) << p.what;
+
+    // On the soft key, the members' loss of 400 in red with its minus.
+    Press({Canvas::KEY_SOFT1});
+    window->x_ -= 100;
+    Paint([&](Graphics& g) { window->Draw(g); });
+    EXPECT_TRUE(HasPicture(Screen(), {-100, 35}, [&](Graphics& g) {
+        app.Draw_minusMoney(g, 258, 60, 400, DIGITS_WARNING, game::LEFT);
+    }));
 }
 
 TEST_F(BudgetDrawing, AsManyMembersAsBeforeLeaveTheCaptainAsHeIs) {
