@@ -165,5 +165,40 @@ TEST_F(MatchManager, ANewBallTakesTheFirstFreeUid) {
     EXPECT_EQ(match.GetBallFromUid(7), nullptr);
 }
 
+// On the shipped game, with a practice match booked.
+class MatchStart : public GameTest {
+protected:
+    MatchStart() {
+        StartShippedGame(0);
+        // The first April's newcomers have joined, as the welcome ceremony joins them.
+        for (PlayerData* student : udat.Get_joinClubList()) udat.Proc_joinClub(true, *student);
+        for (TournamentData& row : apdat.tournamentData_) {
+            if (row.IsTournamentFormal()) continue;
+            row.ChangeState(TournamentData::STATE_FINDED);
+            row.Proc_startTournamentBattle();
+            udat.Entry_tournament(row, apdat.Save().ints[AppData::SAVEI_YEAR], 1, 10, 0);
+            practice = &row;
+            break;
+        }
+    }
+
+    TournamentData* practice = nullptr;
+    UserData& udat = UserData::GetInstance();
+};
+
+TEST_F(MatchStart, TheMatchsFirstStepFieldsBothSidesFillsTheStandsAndStartsTheFlyAround) {
+    ASSERT_TRUE(practice);
+    GameManager& match = GameManager::GetInstance();
+    match.ChangeState(GameManager::STATE_P00_START);
+    GameCamera::camera_pos = {};
+    match.Update();
+    EXPECT_TRUE(match.IsState(GameManager::STATE_P02_STADIUM));
+    EXPECT_EQ(GameCamera::camera_pos, match.Get_cameraInitPos());
+    ASSERT_EQ(match.teams_.Size(), GameManager::TEAM_NUM);
+    EXPECT_EQ(match.teams_[0]->GetTeamData(), &udat.Get_myTeamData());
+    EXPECT_EQ(match.teams_[1]->GetTeamData(), practice->Get_matchTeamData());
+    EXPECT_GE(match.paramI_[GameManager::PARAMI_CUSTOMERNUM1], 18);
+}
+
 }  // namespace
 }  // namespace game
