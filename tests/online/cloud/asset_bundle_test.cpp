@@ -80,6 +80,7 @@ TEST(AssetBundle, RefusesBytesThatAreNoBundleOrWouldBuildTooMuch) {
         {"slots beyond the limit", Template("body renderer=257\n")},
         {"slots below none", Template("body renderer=-1\n")},
         {"slots that are no number", Template("body renderer=two\n")},
+        {"slots followed by more", Template("body renderer=2x\n")},
         {"an unknown field", Template("body shadow\n")},
         {"a node too deep", Template(deep + "\n")},
     };
