@@ -176,7 +176,8 @@ void SurfaceBase::HoldPressOnGoneRegion() {
     lastTouchList_.erase(held, lastTouchList_.end());
 }
 
-/// The lift at the press clicks the kept regions; anything else, or no lift in time, cancels them.
+/// The lift at the press clicks the kept regions as any lift does; anything else, or no lift in time, cancels
+/// them.
 void SurfaceBase::EndHeldPress() {
     const bool inPlace =
         !last_ || std::all_of(heldPress_.begin(), heldPress_.end(), [&](const TouchPoint& point) {
@@ -188,7 +189,8 @@ void SurfaceBase::EndHeldPress() {
     const bool inTime = JSystem::CurrentTimeMillis() - lastPressMillis_ <= HELD_LIFT_MILLIS;
     if (lifted && inPlace && inTime) {
         for (const TouchPoint& point : heldPress_) {
-            for (const int type : {TouchEvent::TYPE_CLICK, TouchEvent::TYPE_UP, TouchEvent::TYPE_LOST})
+            for (const int type :
+                 {TouchEvent::TYPE_CLICK, TouchEvent::TYPE_UP, TouchEvent::TYPE_LEAVE, TouchEvent::TYPE_LOST})
                 touchEvents_.push_back({.type = type, .component = point.component});
         }
         heldPress_.clear();

@@ -102,9 +102,9 @@ TEST_F(TouchRecognition, AQuickClickOnARegionThatGoesRightAfterItsPressClicksIt)
         std::vector<std::vector<Pointer>> after;  ///< one dispatch each, a frame apart, once A has gone
         const char* events;                       ///< of the last of them
     } cases[] = {
-        {"lifted as the device lets it", {{}, {{UP, 12}}}, "A.CLICK A.UP A.LOST"},
-        {"lifted in the next frame", {{{UP, 10}}}, "A.CLICK A.UP A.LOST"},
-        {"moved a little, then lifted", {{{MOVE, 12}}, {{UP, 12}}}, "A.CLICK A.UP A.LOST"},
+        {"lifted as the device lets it", {{}, {{UP, 12}}}, "A.CLICK A.UP A.LEAVE A.LOST"},
+        {"lifted in the next frame", {{{UP, 10}}}, "A.CLICK A.UP A.LEAVE A.LOST"},
+        {"moved a little, then lifted", {{{MOVE, 12}}, {{UP, 12}}}, "A.CLICK A.UP A.LEAVE A.LOST"},
         {"held on", {{}, {}}, "A.CANCEL A.CANCEL"},
         {"lifted after that", {{}, {}, {{UP, 10}}}, ""},
         {"moved away", {{{MOVE, 40}}}, "A.CANCEL A.CANCEL"},
@@ -134,11 +134,16 @@ TEST_F(TouchRecognition, AQuickClickOnARegionThatGoesRightAfterItsPressClicksIt)
         }
     }
     // Frames so slow that the lift comes late were no quick click.
-    regions = [this] { Add('A', 0, 100); };
-    Dispatch({{DOWN, 10}});
-    regions = [] {};
-    platform::Clock::Advance(300);
-    EXPECT_EQ(Dispatch({{UP, 10}}), "A.CANCEL A.CANCEL");
+    for (const auto& [millis, events] :
+         {std::pair{250, "A.CLICK A.UP A.LEAVE A.LOST"}, std::pair{251, "A.CANCEL A.CANCEL"},
+          std::pair{300, "A.CANCEL A.CANCEL"}}) {
+        regions = [this] { Add('A', 0, 100); };
+        platform::Clock::Advance(1000);
+        Dispatch({{DOWN, 10}});
+        regions = [] {};
+        platform::Clock::Advance(millis);
+        EXPECT_EQ(Dispatch({{UP, 10}}), events) << millis << " ms";
+    }
 }
 
 TEST_F(TouchRecognition, AHeldRegionThatGoesIsCancelledWhileTheOthersStayHeld) {
