@@ -162,7 +162,12 @@ void TutorialData::Update_tutorial() {
         break;
     }
     for (TutorialData& step : steps) {
-        if (step.Check(FLAG_NOTUSE) || (current && &step != current)) continue;
+        if (step.Check(FLAG_NOTUSE)) continue;
+        if (current && &step != current) {
+            // Waiting, its count runs on, as that of every step an update reaches.
+            ++step.paramI_[PARAMI_STATECNT];
+            continue;
+        }
         current = nullptr;
         const int count = ++step.paramI_[PARAMI_STATECNT];
         switch (step.paramI_[PARAMI_STATE]) {

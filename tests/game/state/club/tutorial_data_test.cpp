@@ -67,8 +67,11 @@ TEST_F(Tutorial, AStepBeforeTheHintShownInTheTableWaitsUntilTheHintIsDone) {
     Run(30);
     ASSERT_EQ(State(1), TutorialData::STATE_DISP);
     Money() = 8000;
+    const int count = apdat.tutorialData_[0].paramI_[TutorialData::PARAMI_STATECNT];
     Run(30);
     EXPECT_EQ(State(0), TutorialData::STATE_NONE) << "came up over the hint shown";
+    EXPECT_EQ(apdat.tutorialData_[0].paramI_[TutorialData::PARAMI_STATECNT], count + 30)
+        << "its count runs on";
     EXPECT_EQ(State(1), TutorialData::STATE_DISP);
     EXPECT_EQ(Shown(1), 250);
     Money() = 9000;
