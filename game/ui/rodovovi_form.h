@@ -298,6 +298,9 @@ public:
 
     /// True when the frame step must end here.
     bool Update_main();
+    /// A press on the screen waits for its dispatch or holds a button, or a bar's button has just been
+    /// clicked.
+    bool IsAnsweringClick() const;
     void Proc_pushSoftKey();
     void Proc_pushSoftKey2(int softKeyIndex);
     Vector<int> Get_menuIdList() const;
