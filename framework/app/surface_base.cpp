@@ -69,6 +69,12 @@ void SurfaceBase::EndTouchRegist(Graphics&) {
     registTouch_ = false;
 }
 
+bool SurfaceBase::HoldsPressBesides(int except) const {
+    return touch_ &&
+           std::any_of(startTouchList_.begin(), startTouchList_.end(),
+                       [&](const TouchPoint& point) { return TouchComponent::GetId(point.key) != except; });
+}
+
 bool SurfaceBase::registTouch() const {
     const Graphics* target = Graphics::GetCurrent();
     return registTouch_ || (target && !target->IsGUI());

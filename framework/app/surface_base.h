@@ -89,6 +89,8 @@ public:
     /// The touch went down on the region and has not left it.
     bool CheckFirstTouch(int id, int value) const;
     bool CheckFirstTouch(int id) const;
+    /// The finger is down on a region that it went down on and has not left, of any id but `except`.
+    bool HoldsPressBesides(int except) const;
     bool IsTouch() const { return touch_; }
     /// Pointer events since the last dispatch put a finger down.
     bool BeginsTouch() const;

@@ -181,7 +181,12 @@ std::optional<BalloonRoom::Speech> BalloonRoom::PlaceSpeech(Graphics& g, const R
     // speaker moved too far to be told, is placed afresh.
     const PointF speakerOnTarget{anchor.left, anchor.top};
     LastShown* last = LastOf(speakerOnTarget, onTarget.Height());
-    const std::vector<RectangleF> keepOff = KeptOff();
+    // A speech of a screen with a window open over it comes out from under the window and off its buttons,
+    // unless it stands wholly under the window, where it is not seen at all.
+    std::vector<RectangleF> keepOff = KeptOff();
+    const std::vector<RectangleF> over = OverForm(layer - 1);
+    if (std::ranges::none_of(over, [&](const RectangleF& r) { return Holds(r, onTarget); }))
+        keepOff.insert(keepOff.end(), over.begin(), over.end());
     std::vector<RectangleF> balloons = BalloonsPlaced();
     if (last) {
         last->continued = true;
@@ -240,6 +245,16 @@ std::vector<RectangleF> BalloonRoom::KeptOff() {
         }
     }
     return all;
+}
+
+std::vector<RectangleF> BalloonRoom::OverForm(int index) {
+    std::vector<RectangleF> over;
+    for (const std::vector<Kept>* frame : {&coversLastFrame, &lastFrame}) {
+        for (const Kept& k : *frame) {
+            if (k.layer > index + 1 && std::ranges::find(over, k.rect) == over.end()) over.push_back(k.rect);
+        }
+    }
+    return over;
 }
 
 void BalloonRoom::NoteBalloon(const Speech& speech) {

@@ -29,8 +29,9 @@ public:
     /// window's edge or peek out beside it.
     static bool IsUnderWindow(Graphics& g, float x, float y, float width, float height);
     /// What is drawn from here on in this repaint lies over what was drawn before, as a window over the
-    /// screen it opened on. A balloon of a layer below goes under the titles and buttons of this one, as
-    /// under the rest of it, and keeps its place.
+    /// screen it opened on. A speaking panel of a layer below goes under the titles and buttons of this one,
+    /// as under the rest of it, and keeps its place; a speech comes out from under its windows and off its
+    /// titles and buttons, as they stood in the last repaint, unless it stands wholly under a window.
     static void BeginLayer();
     /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
     /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
@@ -56,6 +57,12 @@ public:
     /// What balloons of the layer being drawn keep off now, in target pixels: the uncovered parts of the
     /// titles and buttons of this layer and those below.
     static std::vector<RectangleF> KeptOff();
+    /// The windows, and their titles and buttons, that the forms over the `index`-th form of the stack (0 the
+    /// bottom one, drawn in layer `index` + 1) put up in the last repaint, in target pixels: a panel of that
+    /// form, drawn out from under them, is neither cut by a window's edge nor hidden under a button. A form
+    /// that draws into a picture before the repaint goes by this, as the layer being drawn is not its own
+    /// then.
+    static std::vector<RectangleF> OverForm(int index);
     /// Notes a speech shown in this repaint: a balloon drawn after it in the same layer keeps off it, so that
     /// two speakers side by side are both read, and the same speech drawn again stands where it stood.
     static void NoteBalloon(const Speech& speech);

@@ -298,6 +298,9 @@ public:
 
     /// True when the frame step must end here.
     bool Update_main();
+    /// A press on the screen waits for its dispatch or holds a button, or a bar's button has just been
+    /// clicked.
+    bool IsAnsweringClick() const;
     void Proc_pushSoftKey();
     void Proc_pushSoftKey2(int softKeyIndex);
     Vector<int> Get_menuIdList() const;
@@ -338,6 +341,10 @@ public:
     /// over the map in the last repaint, and inside the view if it runs across an edge; in map pixels. The
     /// map is drawn before the display, so the panel goes by the display as it was one repaint ago.
     PointF ClearOfHud(const platform::Rect& panel) const;
+    /// How much further a panel, `clear` off the display of `covers`, moves out from under the windows opened
+    /// over the map and off their titles and buttons, as they stood in the last repaint; in map pixels.
+    PointF ClearOfWindows(const platform::Rect& panel, PointF clear,
+                          const std::vector<HudCover>& covers) const;
     /// ClearOfHud of the school screen in whole pixels, rounded away from the covers; none without one.
     static Point ClearOfSchoolHud(const platform::Rect& panel);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include "framework/base/graph.h"
 #include "framework/base/log.h"
 #include "framework/base/scope_exit.h"
@@ -15,6 +17,7 @@
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
 #include "game/ui/mainscreen/screen_parts.h"
 #include "game/ui/map_view.h"
 #include "game/ui/rodovovi_form.h"
@@ -241,7 +244,46 @@ PointF RodovoviForm::ClearOfHud(const platform::Rect& panel) const {
         covers.push_back({{0, 0, w, 0}, ClearTo::BELOW});
         covers.push_back({{0, h, w, 0}, ClearTo::ABOVE});
     }
-    return ClearOf(panel, covers);
+    const PointF clear = ClearOf(panel, covers);
+    return clear + ClearOfWindows(panel, clear, covers);
+}
+
+PointF RodovoviForm::ClearOfWindows(const platform::Rect& panel, PointF clear,
+                                    const std::vector<HudCover>& covers) const {
+    // The windows over the map, and their titles and buttons, in map pixels.
+    const float toMap = static_cast<float>(map_view::FULL_SIZE) / scale_;
+    const GameView& view = GameView::GetInstance();
+    const float ratio = view.GetScaleRatio() / 100;
+    if (ratio <= 0 || view.GetGameWidth() <= 0) return {};
+    const auto toMapPixels = [&](const framework::RectangleF& r) {
+        return framework::RectangleF(
+            (r.left - view.GetX()) / ratio * toMap, (r.top - view.GetY()) / ratio * toMap,
+            (r.right - view.GetX()) / ratio * toMap, (r.bottom - view.GetY()) / ratio * toMap);
+    };
+    const framework::RectangleF at(panel.x + clear.x, panel.y + clear.y, panel.x + clear.x + panel.width,
+                                   panel.y + clear.y + panel.height);
+    std::vector<framework::RectangleF> keepOff;
+    const auto& stack = FormManager::GetInstance().formStack_;
+    const auto own =
+        std::find_if(stack.begin(), stack.end(), [this](const auto& f) { return f.get() == this; });
+    if (own == stack.end()) return {};
+    const int index = static_cast<int>(own - stack.begin());
+    for (const framework::RectangleF& over : framework::BalloonRoom::OverForm(index)) {
+        const framework::RectangleF r = toMapPixels(over);
+        // Wholly under a window, the panel is not seen at all, and stays with what it stands over.
+        if (r.left <= at.left && at.right <= r.right && r.top <= at.top && at.bottom <= r.bottom) return {};
+        keepOff.push_back(r);
+    }
+    if (keepOff.empty()) return {};
+    // What is drawn over the map is kept off too, so that a panel leaving a window does not run under a bar.
+    for (const auto& [c, way] : covers) {
+        if (c.width > 0 && c.height > 0) keepOff.emplace_back(c.x, c.y, c.x + c.width, c.y + c.height);
+    }
+    constexpr float NO_TAIL = std::numeric_limits<float>::infinity();
+    const framework::RectangleF inView(0, 0, static_cast<float>(view.GetGameWidth()) * toMap,
+                                       static_cast<float>(view.GetGameHeight()) * toMap);
+    const std::optional<PointF> move = framework::PlaceBalloon(at, NO_TAIL, -NO_TAIL, inView, keepOff);
+    return move ? *move : PointF{};
 }
 
 Point RodovoviForm::ClearOfSchoolHud(const platform::Rect& panel) {

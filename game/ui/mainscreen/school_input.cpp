@@ -11,6 +11,7 @@
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/game_view.h"
 #include "game/ui/mainscreen/calendar.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/game_camera.h"
@@ -189,9 +190,16 @@ void OpenMenuPage(RodovoviForm& form, int page) {
 
 bool RodovoviForm::Update_main() {
     if (stateCnt_ == 1) SetAllDraw();
-    SchoolManager::GetInstance().Update_main();
-    MapMain::UpdateMapGround();
-    if (Update_chEvent()) return true;
+    // The player's click comes first. A window that school life or an event opened in the step that read a
+    // press, or while the finger is down on a button, would take the press from the button it went down on,
+    // and the click would be lost with nothing to show for it: until the click is answered the school and
+    // its events wait, and so does the clock.
+    const bool answering = IsAnsweringClick();
+    if (!answering) {
+        SchoolManager::GetInstance().Update_main();
+        MapMain::UpdateMapGround();
+        if (Update_chEvent()) return true;
+    }
 
     GameCamera& camera = GameCamera::GetInstance();
     const Vector3D& cursor = GameCamera::camera_cursor_pos;
@@ -210,7 +218,14 @@ bool RodovoviForm::Update_main() {
         }
     }
     errLine_ = ERRLINE_MAIN_DONE;
-    return false;
+    return answering;
+}
+
+bool RodovoviForm::IsAnsweringClick() const {
+    const bool softKey =
+        canvas_ && (canvas_->CheckKeyRepeat(Canvas::KEY_SOFT1) || canvas_->CheckKeyRepeat(Canvas::KEY_SOFT2));
+    // A finger on the map itself may be dragging it, which time does not wait for.
+    return softKey || (view_ && (view_->BeginsTouch() || view_->HoldsPressBesides(GameView::ID_CAMERA)));
 }
 
 void RodovoviForm::Proc_pushSoftKey() {

@@ -198,6 +198,23 @@ TEST_F(FormStack, ABalloonKeepsOffOnlyWhatNoWindowOverItCovers) {
     EXPECT_NE(underAWindowBelow, PointF{});
 }
 
+// Speeches of the screen below, by a window over it as the last repaint drew it: one that runs under the
+// window's edge comes out from under it, one that stands wholly under the window is not seen and stays.
+TEST_F(FormStack, ASpeechBelowComesOutFromUnderTheEdgeOfAWindowOverIt) {
+    std::optional<BalloonRoom::Speech> underTheEdge, underTheWindow;
+    app.root->onDraw = [&](Graphics& g) {
+        underTheEdge = BalloonRoom::PlaceSpeech(g, {20, 100, 60, 120}, {50, 130}, 45, 55);
+        underTheWindow = BalloonRoom::PlaceSpeech(g, {80, 100, 120, 120}, {100, 130}, 95, 105);
+    };
+    const auto above = Pushed(1);
+    above->onDraw = [&](Graphics& g) { BalloonRoom::Cover(g, 40, 40, 160, 160); };
+    app.Step(3);
+    ASSERT_TRUE(underTheEdge && underTheWindow);
+    // No way sideways keeps its tail under it: it goes above the window, the nearer way.
+    EXPECT_EQ(underTheEdge->move, (PointF{0, -80}));
+    EXPECT_EQ(underTheWindow->move, PointF{});
+}
+
 TEST_F(FormStack, AnAsynchronousChangeStartsTheFormOnAWorker) {
     const auto next = std::make_shared<TestForm>(1);
     next->onInit = [&] {

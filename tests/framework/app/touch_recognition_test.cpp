@@ -411,5 +411,21 @@ TEST(MeasuringTool, DrawsResizesAndDeletesARectangle) {
     EXPECT_TRUE(tool.paintRects_.IsEmpty());
 }
 
+TEST_F(TouchRecognition, APressIsHeldOnTheRegionItWentDownOnUntilItLeavesOrLifts) {
+    regions = [this] {
+        Add('A', 0, 100);
+        Add('B', 100, 100);
+    };
+    Dispatch({{DOWN, 10}});
+    EXPECT_TRUE(surface.HoldsPressBesides('B'));
+    EXPECT_FALSE(surface.HoldsPressBesides('A'));
+    Dispatch({{MOVE, 150}});
+    EXPECT_FALSE(surface.HoldsPressBesides('B'));
+    Dispatch({{UP, 150}});
+    Dispatch({{DOWN, 10}});
+    Dispatch({{UP, 12}});
+    EXPECT_FALSE(surface.HoldsPressBesides('B'));
+}
+
 }  // namespace
 }  // namespace framework

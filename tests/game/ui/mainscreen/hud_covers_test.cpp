@@ -1,4 +1,6 @@
 // What floats on the school map keeps clear of the bars, banners and buttons drawn over it.
+#include "framework/graphics/balloon_room.h"
+#include "game/ui/game_view.h"
 #include "game/ui/hud_cover.h"
 #include "game/world/game_camera.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
@@ -82,6 +84,46 @@ TEST_F(DrawnCovers, TheMenuColumnSendsAPanelRightAndTheBottomBarSendsItUp) {
     EXPECT_EQ(form.ClearOfHud({10, 100, 60, 20}), (PointF{columnRight - 10.0f, 0}));
     EXPECT_EQ(form.ClearOfHud({200, barTop - 10.0f, 60, 20}), (PointF{0, -10}));
     EXPECT_EQ(form.ClearOfHud({200, 100, 60, 20}), (PointF{0, 0}));
+}
+
+// A window opened over the map, and a button of it, as the last repaint drew them: what floats on the map
+// comes out from under the window's edge and off the button, unless it lies wholly under the window.
+TEST_F(DrawnCovers, APanelComesOutFromUnderAWindowOverTheMapAndOffItsButtons) {
+    using framework::BalloonRoom;
+    GameView& view = GameView::GetInstance();
+    view.SetLocation(0, 0);
+    view.SetScaleRatio(100);
+    view.SetSize(240, 240);
+    form.UncoverMap();
+    Paint([&](Graphics& g) {
+        BalloonRoom::BeginFrame();
+        // The school screen's own layer, then the window's over it.
+        BalloonRoom::BeginLayer();
+        BalloonRoom::BeginLayer();
+        BalloonRoom::Cover(g, 60, 50, 100, 120);
+        BalloonRoom::KeepOff(g, 170, 200, 60, 30);
+        BalloonRoom::BeginFrame();
+    });
+    const struct {
+        const char* what;
+        Rect panel;
+        PointF move;
+    } cases[] = {
+        {"clear of both", {10, 100, 30, 12}, {0, 0}},
+        {"its right end under the window's left edge", {40, 100, 30, 12}, {-10, 0}},
+        {"its left end under the window's right edge", {150, 100, 30, 12}, {10, 0}},
+        {"wholly under the window", {80, 100, 30, 12}, {0, 0}},
+        {"on the button, with no room beside it on the right", {180, 195, 40, 12}, {-50, 0}},
+    };
+    for (const auto& c : cases) {
+        const PointF move = form.ClearOfHud(c.panel);
+        EXPECT_EQ(move.x, c.move.x) << c.what;
+        EXPECT_EQ(move.y, c.move.y) << c.what;
+    }
+    Paint([&](Graphics&) {
+        BalloonRoom::BeginFrame();
+        BalloonRoom::BeginFrame();
+    });
 }
 
 }  // namespace

@@ -139,6 +139,48 @@ TEST_F(SchoolEvents, AClickOnEitherSoftKeyHoldsTheEventsBack) {
     EXPECT_TRUE(form.Update_chEvent());
 }
 
+TEST_F(SchoolEvents, APressThatNoDispatchHasReadYetHoldsTheEvents) {
+    apdat.eventData_[5].termsScript_ = {{0, EventData::TERM_MONEY, 1}};
+    GameView& view = GameView::GetInstance();
+    form.view_ = &view;
+    view.OnReceiveTouchEvent({MotionEvent::ACTION_DOWN, {0}, {10, 10}, {}, true});
+    // The step ends at once, before the clock.
+    for (int step = 0; step < 3; ++step) EXPECT_TRUE(form.Update_main());
+    EXPECT_EQ(apdat.eventNum_[5], 0);
+    // Once the press has been dispatched, onto the map itself, the school goes on.
+    view.DoBegin();
+    view.DoEnd();
+    EXPECT_TRUE(form.Update_main());
+    EXPECT_EQ(apdat.eventNum_[5], 1);
+    view.OnReceiveTouchEvent({MotionEvent::ACTION_UP, {0}, {10, 10}, {}, true});
+    view.DoBegin();
+    view.DoEnd();
+}
+
+TEST_F(SchoolEvents, AFingerHeldOnAButtonHoldsTheEventsButOneOnTheMapDoesNot) {
+    apdat.eventData_[5].termsScript_ = {{0, EventData::TERM_MONEY, 1}};
+    GameView& view = GameView::GetInstance();
+    form.view_ = &view;
+    for (const int region : {GameView::ID_CAMERA, GameView::ID_RECT}) {
+        apdat.eventNum_[5] = 0;
+        view.ClearTouchComponent();
+        view.registTouch_ = true;
+        TouchComponent& pressed = Require(view.AddTouchComponent(region, 0, 0, 50, 50, 0, nullptr));
+        view.registTouch_ = false;
+        view.OnReceiveTouchEvent({MotionEvent::ACTION_DOWN, {0}, {10, 10}, {}, true});
+        view.DoBegin();
+        view.DoEvent(pressed);
+        view.DoEnd();
+        form.Update_main();
+        EXPECT_EQ(apdat.eventNum_[5], region == GameView::ID_CAMERA ? 1 : 0) << region;
+        view.OnReceiveTouchEvent({MotionEvent::ACTION_UP, {0}, {10, 10}, {}, true});
+        view.DoBegin();
+        view.DoEvent(pressed);
+        view.DoEnd();
+        view.ClearTouchComponent();
+    }
+}
+
 TEST_F(SchoolEvents, TheClubsRankingsAndTheExtensionsMadeAreRefreshedEveryStep) {
     AddAreas();
     for (const int act : {1, 0, 1}) AddRow(apdat.extendData_).paramI_[ExtendData::PARAMI_ACT] = act;
