@@ -1,5 +1,7 @@
 #include "game/subwindow/match/match_kit.h"
 
+#include <algorithm>
+
 #include "framework/graphics/drawn_texts.h"
 #include "game/state/tournaments/team_data.h"
 #include "resources/rodovovi_digest.h"
@@ -8,6 +10,7 @@ namespace game::match_kit {
 namespace {
 
 constexpr int SMALLEST_FONT = 7;
+constexpr TextStyle HEADING_STYLE{WHITE, OpaqueColor(113, 0, 1), 12, 154, CENTER};
 /// How far left of a button the finger points, so that its tip, bobbing out, stops at the rim and leaves a
 /// label that fills the button uncovered.
 constexpr int CURSOR_SHIFT = 3;
@@ -110,7 +113,16 @@ void DrawStrength(Graphics& g, const TeamData& team, int x, int y) {
 
 void DrawHeading(Graphics& g, const std::string& text, int centerX, int y) {
     DrawArtCentered(g, RESRODOVOVI_IMG_TOMATCH_TOURNAMENTNAMEBACK, centerX, y);
-    DrawText(g, text, centerX, y + 4, {WHITE, OpaqueColor(113, 0, 1), 12, 154, CENTER});
+    DrawText(g, text, centerX, y + 4, HEADING_STYLE);
+}
+
+void DrawHeadingFitted(Graphics& g, const std::string& text, int centerX, int y) {
+    // An end of the ribbon is its tail and the rim of the band; the title keeps the room of a tail from it.
+    constexpr int END = 30, ROOM = 24;
+    const int whole = SizeOf(RESRODOVOVI_IMG_TOMATCH_TOURNAMENTNAMEBACK).x;
+    const int width = std::clamp(TextWidth(g, text, HEADING_STYLE) + 2 * ROOM, 2 * END + 2, whole);
+    DrawWide(g, RESRODOVOVI_IMG_TOMATCH_TOURNAMENTNAMEBACK, centerX - width / 2, y, width, END);
+    DrawText(g, text, centerX, y + 4, HEADING_STYLE);
 }
 
 void DrawBareWindow(Graphics& g, const std::string& title) {

@@ -71,6 +71,9 @@ void DrawRank(Graphics& g, int rank, int x, int y);
 void DrawStrength(Graphics& g, const TeamData& team, int x, int y);
 /// The red plate that heads a screen.
 void DrawHeading(Graphics& g, const std::string& text, int centerX, int y);
+/// The same plate cut down to its title, for a screen that opens over the school's top bar: the whole
+/// ribbon reached over the bar's clock and hid the hour.
+void DrawHeadingFitted(Graphics& g, const std::string& text, int centerX, int y);
 /// A bare window, a title over an empty box, that any tap goes on from.
 void DrawBareWindow(Graphics& g, const std::string& title);
 

@@ -44,7 +44,7 @@ public:
     void Draw(Graphics& g) override {
         const int matches = Round().Size() / 2;
         if (IsResult()) SubForm::Draw_subWindowBack(g, SubForm::SUBWINDOWBACK_RESULT);
-        DrawHeading(g, IsResult() ? "大会結果" : "対戦表", CENTER_X, 16);
+        DrawHeadingFitted(g, IsResult() ? "大会結果" : "対戦表", CENTER_X, 16);
         apdat_.DrawWindow(g, 280, 173, 0, "トーナメント");
         apdat_.DrawBox(g, -16, 83, 256, 188);
         const std::string name = Tournament().Get_name(true);
