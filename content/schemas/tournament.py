@@ -46,7 +46,9 @@ def practice_matches(content):
             "key": match_key(team, content),
             "opponent": team["key"],
             "name_ja": f"{team['name_ja']}戦",
-            "name_en": team["name_en"],
+            # The English name reads as a match, like the Japanese 戦, so that "Won the <0>" and "We're in the <0>"
+            # read right for a practice match as for a cup.
+            "name_en": f"{team['name_en']} match",
             "money": practice_prize(strength),
             "income": round_down(scale(strength, 100, 1100), 10),
             "explain_ja": team["motto_ja"],

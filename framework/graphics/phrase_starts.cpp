@@ -1,5 +1,7 @@
 #include "framework/graphics/phrase_starts.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "framework/base/utf8.h"
@@ -72,11 +74,26 @@ bool EndsClause(std::string_view text, const JapaneseWord& word) {
     return true;
 }
 
+/// The particle that quotes what comes before it, and the beginnings of the verb of saying after it: the two
+/// read as one ending, "忘れたという", "言ったと言う" ("忘れたと|いう" reads badly).
+constexpr std::string_view QUOTING[] = {"と"};       // letters, so untranslated
+constexpr std::string_view SAYING[] = {"い", "言"};  // letters, so untranslated
+
+bool IsOneOf(std::string_view text, const JapaneseWord& word, std::span<const std::string_view> forms,
+             bool whole) {
+    const std::string_view letters = text.substr(word.at, word.size);
+    return std::any_of(forms.begin(), forms.end(), [&](std::string_view form) {
+        return whole ? letters == form : letters.starts_with(form);
+    });
+}
+
 /// What a word is to the words around it.
 struct Word {
     PartOfSpeech part;
     bool opens;
     bool endsClause;
+    /// The particle that quotes, or a verb of saying.
+    bool quotes, says;
 };
 
 /// How fit the place before word `i` is for a break, from the parts of speech of the words around it.
@@ -103,7 +120,9 @@ BreakFitness FitnessBefore(const std::vector<Word>& words, size_t i) {
         case PartOfSpeech::Suru: return IsNoun(before) ? BreakFitness::InsideWord : phrase();
         case PartOfSpeech::Verb:
             // A verb joined to the one before: "ふり|おくれる".
-            return before == PartOfSpeech::Verb ? BreakFitness::InsideWord : phrase();
+            if (before == PartOfSpeech::Verb) return BreakFitness::InsideWord;
+            if (words[i - 1].quotes && words[i].says) return BreakFitness::BeforeBoundPhrase;
+            return phrase();
         case PartOfSpeech::Noun:
         case PartOfSpeech::NounTakingSuru: return IsNoun(before) ? BreakFitness::BetweenWords : phrase();
         default: return phrase();
@@ -128,7 +147,9 @@ std::optional<PhraseStarts> PhraseStarts::Of(std::string_view source) {
             if (part == PartOfSpeech::DependentNoun)
                 part = word.size <= 3 ? PartOfSpeech::Suffix : PartOfSpeech::Noun;
             const bool mark = part == PartOfSpeech::Mark;
-            read.push_back({part, mark && Opens(line.text, word), mark && EndsClause(line.text, word)});
+            read.push_back({part, mark && Opens(line.text, word), mark && EndsClause(line.text, word),
+                            part == PartOfSpeech::Particle && IsOneOf(line.text, word, QUOTING, true),
+                            part == PartOfSpeech::Verb && IsOneOf(line.text, word, SAYING, false)});
         }
         for (size_t i = 1; i < read.size(); ++i)
             starts.fitness_[line.sourceAt[(*words)[i].at]] = FitnessBefore(read, i);

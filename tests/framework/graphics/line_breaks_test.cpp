@@ -133,6 +133,7 @@ TEST(BetterWrap, ByTheDictionaryKeepsEachWordWholeAndItsParticlesWithIt) {
         // A line is filled up to its last phrase start, a clause's or another's; a phrase bound to the one
         // before starts the line only where no other phrase does.
         {"ﾎﾟｲﾝﾄを使いますが、最初の|分は用意", "ﾎﾟｲﾝﾄを使いますが、|最初の分は用意"},
+        {"部員は整列を忘れたと|いう。", "部員は整列を|忘れたという。"},
         {"清水涼です。よろしくお|願いします", "清水涼です。よろしく|お願いします"},
         {"監督、ひなた高校に春が来ま|したよ!", "監督、ひなた高校に春が|来ましたよ!"},
         // A break in place of the space after a "!" starts the next sentence.
