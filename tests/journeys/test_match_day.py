@@ -172,17 +172,24 @@ class MatchDay(unittest.TestCase):
 
     def open_offers(self):
         """The opponents on the list that the club has not booked."""
+        return [name for name, _ in self.open_offer_rows()]
+
+    def open_offer_rows(self):
+        """The opponents on the list that the club has not booked, with the height of each row."""
         entered = {text["y"] for text in self.game.look()["texts"] if text["text"] == "Entered"}
         return [
-            text["text"]
+            (text["text"], text["y"])
             for text in self.game.look()["texts"]
             if text["x"] == OFFER_NAME_X and text["y"] not in entered
         ]
 
     def open_an_offer(self):
         """Opens the information on the first opponent that will play the club, and answers with its name."""
-        for name in self.open_offers():
-            if self.game.choose(name, taps=2) == TOURNAMENT_INFO:
+        for name, y in self.open_offer_rows():
+            # The row is tapped where it stands, whatever its name reads while it is selected.
+            for _ in range(2):
+                self.game.do(f"tap {OFFER_NAME_X + 4} {y + 4}", "wait 3")
+            if self.game.answer() == TOURNAMENT_INFO:
                 return name
         self.fail("no opponent is free")
 
