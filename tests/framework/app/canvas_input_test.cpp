@@ -347,8 +347,9 @@ TEST_F(CanvasInput, TheSecondClickOfADoubleClickThatOpenedAMenuLeavesItOpen) {
 
     EXPECT_EQ(click(400, 400, 3), "o");
     EXPECT_EQ(click(200, 300, 20), "x") << "a click apart from the first is no double-click";
-    EXPECT_EQ(click(400, 400, 3), "o");
-    EXPECT_EQ(click(700, 400, 20), "e") << "the menu's entry answers at once";
+    EXPECT_EQ(click(700, 400, 3), "o");
+    EXPECT_EQ(click(700, 400, 20), "e")
+        << "the menu's entry, where the opening click went down, answers at once";
     EXPECT_EQ(click(400, 400, 12), "o");
     EXPECT_EQ(click(400, 400, 20), "x") << "550 ms after the menu opened";
 }
