@@ -170,6 +170,7 @@ private:
     struct OpenForm {
         FormRef form;
         int64_t since;
+        int64_t sinceMillis;
     };
 
     int ToGameSize(int pixels) const;
@@ -195,10 +196,11 @@ private:
     void ExpireTouchDownId();
     void NoteRegionSpots();
     bool WasThere(const RegionSpot& spot) const;
-    void NoteOpenForms(int64_t dispatch);
+    void NoteOpenForms(int64_t dispatch, int64_t now);
     const OpenForm* FindOpen(const FormRef& form) const;
     /// `press` is where the touch went down.
     bool TookAnothersPlace(const TouchComponent& c, Point press) const;
+    bool FollowsOpeningClick(const TouchComponent& c, Point press) const;
     bool IsAtLatestPress(Point press) const;
     bool Uncovers(const FormRef& form, const RegionSpot& gone) const;
     bool WentWithItsWindow(const RegionSpot& gone, int64_t now) const;

@@ -223,7 +223,8 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
     if (c.Check(TouchOption::FLAG_SAME_ID) && pressedOnAnotherKind) return false;
     // Nothing under it answers either, unless it lets touches through: the press was meant for what stood
     // there.
-    if (start_->action == MotionEvent::ACTION_DOWN && TookAnothersPlace(c, ToLocal(*start_))) {
+    if (start_->action == MotionEvent::ACTION_DOWN &&
+        (TookAnothersPlace(c, ToLocal(*start_)) || FollowsOpeningClick(c, ToLocal(*start_)))) {
         deafPress_ = !c.Check(TouchOption::FLAG_THROUGH);
         return deafPress_;
     }
@@ -456,7 +457,7 @@ void SurfaceBase::ExpireTouchDownId() {
 void SurfaceBase::NoteRegionSpots() {
     const int64_t now = JSystem::CurrentTimeMillis();
     const int64_t dispatch = ++dispatches_;
-    NoteOpenForms(dispatch);
+    NoteOpenForms(dispatch, now);
     std::vector<RegionSpot> spots;
     for (const TouchComponent* c : components_) {
         const RegionSpot seen{.key = c->GetKey(),
@@ -506,7 +507,7 @@ bool SurfaceBase::WasThere(const RegionSpot& spot) const {
                        [&](const RegionSpot& before) { return SameKey(spot, before); });
 }
 
-void SurfaceBase::NoteOpenForms(int64_t dispatch) {
+void SurfaceBase::NoteOpenForms(int64_t dispatch, int64_t now) {
     IApplication* app = IApplication::GetCurrentApp();
     const FormManagerBase* forms = app ? app->GetFormManager() : nullptr;
     if (!forms) return;
@@ -516,7 +517,7 @@ void SurfaceBase::NoteOpenForms(int64_t dispatch) {
         });
     });
     for (const auto& form : forms->formStack_) {
-        if (forms->IsOpen(*form) && !FindOpen({form})) openForms_.push_back({{form}, dispatch});
+        if (forms->IsOpen(*form) && !FindOpen({form})) openForms_.push_back({{form}, dispatch, now});
     }
 }
 
@@ -547,6 +548,17 @@ bool SurfaceBase::TookAnothersPlace(const TouchComponent& c, Point press) const 
         }
         return IsAtLatestPress(press) && WentWithItsWindow(s, now) && Uncovers(form, s);
     });
+}
+
+/// The region is the catch-all of a window, the lowest of its regions, as the place beside a menu that closes
+/// it, and the press lands, within the deaf time after the window opened, where the click that opened it went
+/// down: the second click of a double-click on the button that opens the window, which would close it again.
+/// The window's own buttons answer such a press, as a window's Back standing where its opener stood.
+bool SurfaceBase::FollowsOpeningClick(const TouchComponent& c, Point press) const {
+    if (!c.Check(TouchOption::FLAG_MIN_PRIORITY) || !IsAtLatestPress(press)) return false;
+    const OpenForm* open = FindOpen({c.form_});
+    return open && open->since > lastPressDispatch_ &&
+           JSystem::CurrentTimeMillis() - open->sinceMillis < SWAPPED_REGION_DEAF_MILLIS;
 }
 
 bool SurfaceBase::PressFollowsClosingClick() const {

@@ -203,9 +203,19 @@ void TitleForm::DrawMenu(Graphics& g) {
     const int top = MenuTop(view_->GetGameWidth(), height, logo ? logo->GetHeight() : 0, button,
                             g.StringWidth(VersionText()));
 
+    // A window opened over the title, as the high scores are, would leave the bottoms of the buttons peeking
+    // out under its edge; they stay touchable as the menu stands.
+    const int left = view_->GetGameWidth() / 2 - 125;
+    const bool covered = framework::BalloonRoom::IsUnderWindow(
+        g, static_cast<float>(left + BUTTON_PICTURE_X + button.x),
+        static_cast<float>(top + BUTTON_PICTURE_Y + button.y),
+        static_cast<float>(BUTTON_PITCH * (MENU_LABELS.Size() - 1) + button.w), static_cast<float>(button.h));
     for (int i = 0; i < MENU_LABELS.Size(); ++i) {
-        const int x = view_->GetGameWidth() / 2 - 125 + BUTTON_PITCH * i;
+        const int x = left + BUTTON_PITCH * i;
         const bool selected = i == selMenu_;
+        GameView::AddTouch(g, GameView::ID_TITLEMENU, x, top + BUTTON_PICTURE_Y + BUTTON_REGION.y,
+                           BUTTON_REGION.w, BUTTON_REGION.h, i);
+        if (covered) continue;
         if (buttonDrawn) {
             pictures.DrawSeb(g, x + BUTTON_PICTURE_X, top + BUTTON_PICTURE_Y, RESTITLE_SEB_SELECBUTTON,
                              selected ? 0 : 1);
@@ -217,8 +227,6 @@ void TitleForm::DrawMenu(Graphics& g) {
         } else {
             DrawCaption(g, LT(MENU_LABELS[i]), x + 64, top + 45, AppData::COLOR_WHITE);
         }
-        GameView::AddTouch(g, GameView::ID_TITLEMENU, x, top + BUTTON_PICTURE_Y + BUTTON_REGION.y,
-                           BUTTON_REGION.w, BUTTON_REGION.h, i);
     }
 }
 

@@ -114,6 +114,13 @@ class Restarts(unittest.TestCase):
         game.choose("スタート")
         self.assertEqual([game.texts().count(text) for text in (" 1年 4月", "7,000円")], [2, 2])
 
+    def test_the_high_scores_leave_no_menu_button_peeking_out_under_their_window(self):
+        game = self.start()
+        game.choose("ハイスコア")
+        self.assertNotIn("スタート", game.texts())
+        game.do("key decide", "wait 8")
+        self.assertIn("スタート", game.texts(), "the menu is back once the window has gone")
+
     def test_the_game_continues(self):
         game = self.start()
         game.choose_for_manual_save("続きから")
@@ -494,7 +501,7 @@ class EnglishSlots(unittest.TestCase):
         game = DrivenGame(DRIVE, folder, "--lang", "en")
         game.do("wait-text Start", "wait 8", "tap-text Start", "wait 8")
         texts = [text["text"] for text in game.do("look")["texts"]]
-        self.assertEqual([texts.count(text) for text in ("Year 1, month 4", "7,000Ｇ")], [2, 2])
+        self.assertEqual([texts.count(text) for text in ("Year 1, Month 4", "7,000Ｇ")], [2, 2])
         self.assertEqual(game.stop(), (0, ""))
 
 

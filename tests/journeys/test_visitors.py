@@ -103,7 +103,7 @@ class Visitors(unittest.TestCase):
         self.assertNotIn("Visitors", visitor.texts(), "the list is empty until it is refreshed")
         visitor.refresh_visitors()
         visitor.until("0 visitors")
-        self.assertIn("Year 1, month 5", visitor.texts(), "the host's game date, as an English reader says it")
+        self.assertIn("Year 1, Month 5", visitor.texts(), "the host's game date, as an English reader says it")
         own = [visitor.record(n) for n in OWN_RECORDS]
         visitor.do("key down", "key decide")
         self.wait_for(lambda: visitor.record(VISITED_RECORD), visitor, "the visited save never arrived")

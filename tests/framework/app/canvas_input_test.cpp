@@ -307,6 +307,53 @@ TEST_F(CanvasInput, ASecondClickMeantForAClosingWindowsButtonIsNoClickOnWhatItUn
     EXPECT_EQ(click(0, 5), "n");
 }
 
+TEST_F(CanvasInput, TheSecondClickOfADoubleClickThatOpenedAMenuLeavesItOpen) {
+    // The root's button opens a menu whose entry stands beside the finger; a click anywhere else on the
+    // menu, its lowest region over the whole view, closes it, as beside a game's menu.
+    constexpr int BUTTON = 'o', ENTRY = 'e', BESIDE = 'x';
+    const auto menu = std::make_shared<TestForm>(1);
+    menu->onDraw = [&](Graphics&) {
+        if (app.forms.GetTopForm() != menu) return;
+        app.surface.AddTouchComponent(ENTRY, 340, 180, 100, 40, 0, nullptr);
+        app.surface.AddTouchComponent(BESIDE, 0, 0, 480, 240, 0,
+                                      TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+    };
+    app.root->onDraw = [&](Graphics&) {
+        if (app.forms.GetTopForm() == app.root)
+            app.surface.AddTouchComponent(BUTTON, 0, 0, 480, 240, 0, nullptr);
+    };
+    std::string lifted;
+    app.surface.onTouch = [&](const TouchEvent& evt) {
+        if (evt.type != TouchEvent::TYPE_UP) return;
+        lifted += static_cast<char>(evt.component->id);
+        if (evt.component->id == BUTTON) app.forms.Push(menu);
+        if (evt.component->id != BUTTON) app.forms.Pop();
+    };
+    const auto click = [&](float x, float y, int framesAfter) {
+        Input::InjectMouseMove(x, y);
+        Input::InjectMouseButton(platform::MouseButton::Left, true);
+        app.Step(1);
+        Input::InjectMouseButton(platform::MouseButton::Left, false);
+        app.Step(framesAfter);
+        return std::exchange(lifted, "");
+    };
+    app.Step(10);
+
+    // Each click that closes the menu is followed by the quiet time of a click that closed a window.
+    EXPECT_EQ(click(400, 400, 8), "o");
+    EXPECT_EQ(click(400, 400, 20), "") << "the second click of a double-click";
+    EXPECT_EQ(menu, app.forms.GetTopForm());
+    EXPECT_EQ(click(400, 400, 20), "x") << "once the moment has passed, beside the menu closes it";
+
+    EXPECT_EQ(click(400, 400, 3), "o");
+    EXPECT_EQ(click(200, 300, 20), "x") << "a click apart from the first is no double-click";
+    EXPECT_EQ(click(700, 400, 3), "o");
+    EXPECT_EQ(click(700, 400, 20), "e")
+        << "the menu's entry, where the opening click went down, answers at once";
+    EXPECT_EQ(click(400, 400, 12), "o");
+    EXPECT_EQ(click(400, 400, 20), "x") << "550 ms after the menu opened";
+}
+
 TEST_F(CanvasInput, ASecondClickOnAClosingTalkIsNoClickThoughNothingStoodUnderItWhenItWentDown) {
     // A talk over the whole screen goes when the finger lifts from it. The screen below registers nothing in
     // the frame that the talk goes in, and its arrow from the next: a press that lands in between takes

@@ -37,14 +37,14 @@ TEST_F(FormHelpers, MoneyHasItsUnitByLanguage) {
     EXPECT_EQ("1,200" + MyFormBase::LT("円"), "1,200Ｇ");
 }
 
-TEST_F(FormHelpers, AGameDateKeepsItsColumnsInJapaneseAndReadsAsASentenceInEnglish) {
+TEST_F(FormHelpers, AGameDateKeepsItsColumnsInJapaneseAndNamesItsYearAndMonthInEnglish) {
     const struct {
         int language, year, month;
         const char* text;
     } cases[] = {{Language::JAPANESE, 0, 4, " 1年 5月"},
                  {Language::JAPANESE, 6, 11, " 7年12月"},
-                 {Language::ENGLISH, 0, 4, "Year 1, month 5"},
-                 {Language::ENGLISH, 10, 11, "Year 11, month 12"}};
+                 {Language::ENGLISH, 0, 4, "Year 1, Month 5"},
+                 {Language::ENGLISH, 10, 11, "Year 11, Month 12"}};
     for (const auto& c : cases) {
         Language::language_ = Language::priorityLanguage_ = c.language;
         Language::LoadTranslateTable();
