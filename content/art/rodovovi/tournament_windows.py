@@ -8,8 +8,8 @@ MONTHS = "JAN FEB MAR APR MAY JUN JUL AUG SEP OCT NOV DEC".split()
 add_sheet("TOURNAMENT_TAB", [title_bar(45, 16, ramp) for ramp in (STONE, GOLD)], number=1354)
 add_image("TOURNAMENT_ENTERED", deep(43, 13, RED), number=1355)
 # The label's 36 pixels stand a pixel clear of the number's window, which holds four of the lists' figures
-# two pixels clear of its rounded sides.
-add_image("TOURNAMENT_ORDERBACK", deep(66, 19, BLUE).rect(39, 2, 25, 15, WHITE[3], radius=2), number=1356)
+# three pixels clear of its rounded sides: two pixels from them, the figures' dark outlines seemed to fill it.
+add_image("TOURNAMENT_ORDERBACK", deep(68, 19, BLUE).rect(39, 2, 27, 15, WHITE[3], radius=2), number=1356)
 
 
 @sheet("TOURNAMENT_MONTH", number=1357)

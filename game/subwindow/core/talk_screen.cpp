@@ -5,6 +5,7 @@
 #include "framework/base/j_integer.h"
 #include "framework/base/j_system.h"
 #include "framework/base/string_util.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/text_layout.h"
 #include "game/shell/app_data.h"
 #include "game/shell/my_config.h"
@@ -80,6 +81,8 @@ public:
         apdat_.Draw_extendImg_tateYoko(g, GameCommonPack().GetImage(RESRODOVOVICOM_IMG_TALK_BACK), 18, 82,
                                        204, 113, {0, 0, 10, 10}, {10, 0, 210, 10}, {220, 0, 10, 10},
                                        {0, 0, 10, 10}, {0, 10, 10, 122}, {0, 132, 10, 10});
+        // The talk stands over the window under it and hides its marks and hands, as any window does.
+        framework::DrawnTexts::AddFrame(g, 18, 82, 204, 113, framework::DrawnFrame::WINDOW);
         apdat_.DrawBox_talk(g, 27, 82, 214, 159);
         GamePack().DrawSeb(g, 181, 168, RESRODOVOVI_SEB_SUBWINDOW_CONNER01, CORNER_FRAME_TAIL);
         g.SetColor(AppData::COLOR_BLACK);

@@ -148,10 +148,10 @@ void DrawMoneyBar(Graphics& g, const TournamentData* tournament, int fee, int x,
 }
 
 void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y) {
-    // The window of the box, 25 pixels from x 39, holds three of the usual figures side by side; a national
-    // ranking can have four, which stand closer, their outlines one column, so that they keep two pixels
+    // The window of the box, 27 pixels from x 39, holds three of the usual figures side by side; a national
+    // ranking can have four, which stand closer, their outlines one column, so that they keep three pixels
     // clear of the window's rounded sides in the same figures as the area's ranking beside them.
-    constexpr int ROOMY_BELOW = 1000, WINDOW_MIDDLE = 51;
+    constexpr int ROOMY_BELOW = 1000, WINDOW_MIDDLE = 52;
     DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ORDERBACK, x, y);
     DrawText(g, label, x + 20, y + 5, {.color = WHITE, .size = 9, .fit = 36, .anchor = CENTER});
     const int padding = order < ROOMY_BELOW ? 0 : -1;
@@ -168,7 +168,7 @@ void DrawClubStanding(Graphics& g, int x, int y) {
     DrawArea(g, areaId, x + 16, y + 2);
     DrawStrength(g, udat.Get_myTeamData(), x + 45, y + 3);
     DrawRanking(g, "地区順位", AreaData::Get_order(areaId), x + 60, y);
-    DrawRanking(g, "全国順位", AreaData::Get_order(-1), x + 127, y);
+    DrawRanking(g, "全国順位", AreaData::Get_order(-1), x + 129, y);
 }
 
 void DrawOnlyChoice(Graphics& g, const SubForm& form, int y) {

@@ -74,8 +74,9 @@ void DrawGain(Graphics& g, Subject subject, const TrainingRun::Gain& gain, const
         DrawIcon(g, SubForm::ICON_DEFFENCE_SPECIALTY, aptitude, center + 2, mid + 1);
         DrawNumber(g, gain.level, center + 26, mid, RIGHT, DIGITS_LEVEL);
     } else if (subject.id == PlayerData::PARAM_STATUS_04_BALLSPEED) {
-        // With its unit the pitch speed needs the tiny figures to stay inside the meter, as the others do.
-        DrawPitchSpeed(g, gain.shown, center + 26, mid + 2, DIGITS_TINY);
+        // In the meter's own figures, as the others: the tiny ones stood no taller than the small letters of
+        // its unit, and its 0 read as an o.
+        DrawPitchSpeed(g, gain.shown, center + 26, mid + 1, METER_DIGITS);
     } else {
         DrawNumber(g, gain.shown, center + 26, mid + 1, RIGHT, METER_DIGITS);
     }

@@ -290,6 +290,36 @@ TEST_P(TextsFit, EveryPitchsCallStandsAsLargeAsTheCallsBesideIt) {
     EXPECT_EQ(small, "") << NameOf(GetParam());
 }
 
+// A talk stands over the window that it speaks of, and over the mark drawn round that window's chosen slot:
+// the mark is hidden, and crosses none of its words.
+TEST_P(TextsFit, ATalkOverAWindowIsCrossedByNoneOfItsMarks) {
+    const auto booked = Openings();
+    SetWidestValues();
+    const auto window = std::make_shared<SubForm>(SubForm::TYPE_TRAINING_TOP);
+    forms.Push(window);
+    Step(FRAMES_TO_SETTLE);
+    for (int taps = 0; taps < 6 && forms.GetTopForm() != window; ++taps) {
+        Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+        Step(10);
+    }
+    ASSERT_EQ(forms.GetTopForm(), window);
+    const auto marked = [] {
+        return std::ranges::count_if(framework::DrawnTexts::LastFrames(), [](const framework::DrawnFrame& f) {
+            return f.kind == framework::DrawnFrame::MARK;
+        });
+    };
+    ASSERT_GT(marked(), 0) << "the training's chosen slot is marked";
+    const std::string words = "Some personalities bring out the best in each other, so mix them up.";
+    forms.Push(SubForm::MakeTalkForm2(words, {}, SubForm::TALK_CHARATYPE_HISHO, 0, 0));
+    Step(FRAMES_TO_SETTLE);
+    ASSERT_GT(marked(), 0) << "the mark is still drawn under the talk";
+    std::string misfits;
+    for (const framework::Misfit& misfit : framework::DrawnTexts::Misfits())
+        misfits += fmt::format("\n  \"{}\" {}", misfit.text.text, misfit.reason);
+    EXPECT_EQ(misfits, "") << NameOf(GetParam());
+    CloseAll();
+}
+
 INSTANTIATE_TEST_SUITE_P(InBothLanguagesAndShapes, TextsFit,
                          testing::Values(Case{Language::JAPANESE, 1280, 720},
                                          Case{Language::ENGLISH, 1280, 720},

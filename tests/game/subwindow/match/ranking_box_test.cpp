@@ -10,7 +10,7 @@ class RankingBox : public framework::GlScreenTest, public GameTest {
 protected:
     static constexpr Point BOX{20, 20};
     /// The window of the box, which is white: its columns, and the rows where the figures stand.
-    static constexpr int WINDOW_LEFT = 39, WINDOW_RIGHT = 63, FIGURE_TOP = 5, FIGURE_BOTTOM = 14;
+    static constexpr int WINDOW_LEFT = 39, WINDOW_RIGHT = 65, FIGURE_TOP = 5, FIGURE_BOTTOM = 14;
 
     RankingBox() {
         LoadShippedPack(AppData::RSRES_RODOVOVI);
@@ -38,12 +38,13 @@ protected:
     }
 };
 
-TEST_F(RankingBox, FiguresKeepTwoPixelsFromTheWindowsSides) {
+// Two pixels from the sides, four figures' dark outlines seemed to fill the window.
+TEST_F(RankingBox, FiguresKeepThreePixelsFromTheWindowsSides) {
     for (const int order : {7, 185, 999, 3337, 9999}) {
         const Inked ink = Ink(order);
         EXPECT_LE(ink.left, ink.right) << order << " is drawn";
-        EXPECT_GE(ink.left, WINDOW_LEFT + 2) << order;
-        EXPECT_LE(ink.right, WINDOW_RIGHT - 2) << order;
+        EXPECT_GE(ink.left, WINDOW_LEFT + 3) << order;
+        EXPECT_LE(ink.right, WINDOW_RIGHT - 3) << order;
     }
 }
 

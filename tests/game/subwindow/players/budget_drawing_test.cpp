@@ -1,5 +1,6 @@
 // What the budget review and the player list show on their rows, read from the texts and figures they draw.
 #include <map>
+#include <set>
 
 #include "framework/graphics/drawn_texts.h"
 #include "game/subwindow/players/student_marks.h"
@@ -161,6 +162,28 @@ TEST_F(BudgetDrawing, ThePitchingTabsInningsEndShortOfTheSpeedAndCloseUpFromATho
         const framework::DrawnText& shown = figures.at(c.innings);
         EXPECT_EQ(shown.x + shown.width, right + c.shift) << c.outs;
         EXPECT_EQ(shown.width, c.innings.size() * cell - c.gapsTighter) << c.outs;
+    }
+}
+
+// A training run's meters show the ball speed in the figures of the meters beside it, taller than its unit's
+// small letters: in the tiny ones its 0 read as an o.
+TEST_F(BudgetDrawing, ATrainingRunShowsTheBallSpeedInTheFiguresOfTheOtherMeters) {
+    std::set<std::string> speedTexts;
+    for (const PlayerData* member : members) {
+        speedTexts.insert(std::to_string(PlayerData::Get_ballSpeed_fromParam(
+            member->Get_paramStatus(PlayerData::PARAM_STATUS_04_BALLSPEED))));
+    }
+    LoadShippedPack(AppData::RSRES_RODOVOVI_EVENT);
+    const auto window = Open(SubForm::TYPE_TRAINING_ANIME);
+    Paint([&](Graphics& g) { window->Draw(g); });
+    std::vector<framework::DrawnText> speeds, others;
+    for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures())
+        (speedTexts.contains(figure.text) ? speeds : others).push_back(figure);
+    ASSERT_FALSE(speeds.empty());
+    ASSERT_FALSE(others.empty());
+    for (const framework::DrawnText& speed : speeds) {
+        for (const framework::DrawnText& other : others)
+            EXPECT_EQ(speed.height, other.height) << speed.text << " beside " << other.text;
     }
 }
 
