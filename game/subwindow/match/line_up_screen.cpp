@@ -159,13 +159,14 @@ void LineUpScreen::Exchange() {
     } else {
         udat_.Set_startMember(&member, member.Get_deffenceId(), select2_);
     }
-    FinishChange();
+    // The same place chosen twice still runs to itself, but nothing changed, so nothing is confirmed.
+    FinishChange(select1_ != select2_);
 }
 
 void LineUpScreen::Proc_edit_memberChange(int editState, int select1, PlayerData& bench_playerData) {
     const bool onTop = editState == EDITSTATE_TOP;
     const PlayerData* replaced = onTop ? FeaturedMember() : MemberAt(editState, select1);
-    FinishChange();
+    FinishChange(replaced != nullptr);
     if (!replaced) return;
 
     const Reactions reactions = ReactionsOf(onTop && !FeaturesBatter(), InMatch());
@@ -175,9 +176,9 @@ void LineUpScreen::Proc_edit_memberChange(int editState, int select1, PlayerData
                          bench_playerData.id_, SubForm::SPPROCTYPE_CHEER | SubForm::SPPROCTYPE_FACE_GLAD);
 }
 
-void LineUpScreen::FinishChange() {
+void LineUpScreen::FinishChange(bool changed) {
     step_.Enter(CHOOSE_FIRST);
-    helpMsgCnt_ = HELPMSG_TIME;
+    helpMsgCnt_ = changed ? HELPMSG_TIME : 0;
 }
 
 int LineUpScreen::Get_editOrderMoveTime() const {
