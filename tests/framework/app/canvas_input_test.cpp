@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/clock.h"
 #include "tests/support/framework/test_app.h"
 
 namespace framework {
@@ -374,15 +375,16 @@ TEST_F(CanvasInput, ASecondClickOnAClosingTalkIsNoClickThoughNothingStoodUnderIt
         app.forms.Pop();
         rootSettling = true;
     };
-    /// Two quick clicks, the second `framesApart` after the first and at (x, y), as a mouse that sends each
-    /// button's press and release together.
-    const auto doubleClick = [&](int framesApart, float x, float y) {
+    /// Two quick clicks, the second `framesApart` and `millisMore` after the first and at (x, y), as a mouse
+    /// that sends each button's press and release together.
+    const auto doubleClick = [&](int framesApart, int millisMore, float x, float y) {
         app.forms.Push(talk);
         app.Step(10);
         Input::InjectMouseMove(840, 400);
         Input::InjectMouseButton(platform::MouseButton::Left, true);
         Input::InjectMouseButton(platform::MouseButton::Left, false);
         app.Step(framesApart);
+        platform::Clock::Advance(millisMore);
         Input::InjectMouseMove(x, y);
         Input::InjectMouseButton(platform::MouseButton::Left, true);
         Input::InjectMouseButton(platform::MouseButton::Left, false);
@@ -392,17 +394,20 @@ TEST_F(CanvasInput, ASecondClickOnAClosingTalkIsNoClickThoughNothingStoodUnderIt
     app.Step(10);
 
     const struct {
-        int framesApart;
+        int framesApart, millisMore;
         float x, y;
         std::string lifted;
     } cases[] = {
-        {3, 840, 400, "t"},   {8, 840, 400, "t"},  // a slow double-click, as a desktop counts one
-        {3, 770, 450, "ta"},                       // a click apart from the first is no double-click
-        {11, 840, 400, "t"},   // 450 ms after the talk went, though 550 ms after the first click
-        {13, 840, 400, "ta"},  // once the moment has passed
+        {3, 0, 840, 400, "t"},    {8, 0, 840, 400, "t"},  // a slow double-click, as a desktop counts one
+        {3, 0, 770, 450, "ta"},                           // a click apart from the first is no double-click
+        {11, 0, 840, 400, "t"},    // 450 ms after the talk went, though 550 ms after the first click
+        {11, 49, 840, 400, "t"},   // 499 ms after: the last moment of the quiet time
+        {11, 50, 840, 400, "ta"},  // 500 ms after: the moment has passed
+        {13, 0, 840, 400, "ta"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(doubleClick(c.framesApart, c.x, c.y), c.lifted) << c.framesApart << " frames, " << c.x;
+        EXPECT_EQ(doubleClick(c.framesApart, c.millisMore, c.x, c.y), c.lifted)
+            << c.framesApart << " frames and " << c.millisMore << " ms, " << c.x;
     }
 }
 
