@@ -57,10 +57,10 @@ void AwaitDiscovery(TutorialData& step) {
 void AwaitGoal(TutorialData& step, int count) {
     AppData& apdat = AppData::GetInstance();
     Slide(step, count, TutorialData::TUTORIAL_POPUP_MOVETIME);
-    if (count == 1) apdat.PlaySe(RESSOUND_SND_SE_DECIDE);
+    if (count == 1) step.Chime(RESSOUND_SND_SE_DECIDE);
     if (!apdat.CheckTermScript(step.termsScript_finish_)) return;
     step.ChangeState(TutorialData::STATE_DISAPPEAR);
-    apdat.PlaySe(RESSOUND_SND_SE_KIRAN2);
+    step.Chime(RESSOUND_SND_SE_KIRAN2);
     UserData::GetInstance().Add_teamParam(UserData::TEAMPARAMID_ASSIST, ASSIST_REWARD);
 }
 
@@ -110,6 +110,24 @@ void DrawReward(Graphics& g, int x, int y, int count) {
                   common.GetImage(RESCOM_IMG_EFFECT01), frame);
 }
 
+/// From the frame's left end and the manager's hair, above the frame, to the view's edge and the frame's
+/// foot, with the frame's anchor at (x, y).
+platform::Rect Area(int width, int x, int y) {
+    constexpr int TOP = -1, BOTTOM = 3 + FRAME_HEIGHT;
+    const int left = x - width + 210;
+    return {static_cast<float>(left), static_cast<float>(y + TOP),
+            static_cast<float>(GameView::GetInstance().GetGameWidth() - left),
+            static_cast<float>(BOTTOM - TOP)};
+}
+
+// The view is wider than the windows, so a window opened over the map stands beside the hint or over part of
+// it: a hint cut by its edge, or peeking out beside it, waits out of sight until it closes.
+bool IsCovered(Graphics& g, int width, int x, int y) {
+    constexpr int MANAGER_RIGHT = 260;
+    const platform::Rect area = Area(width, x, y);
+    return framework::BalloonRoom::IsUnderWindow(g, area.x, area.y, x + MANAGER_RIGHT - area.x, area.height);
+}
+
 }  // namespace
 
 TutorialData::TutorialData(const std::string& src) {
@@ -130,6 +148,7 @@ void TutorialData::Load(const std::string& src) {
 void TutorialData::Init() {
     paramI_ = {};
     shownWidth_.reset();
+    chimeDue_.reset();
 }
 
 void TutorialData::NewGame() {
@@ -176,8 +195,22 @@ void TutorialData::Update_tutorial() {
             case STATE_DISAPPEAR: Leave(step, count); break;
             default: break;
         }
+        if (!IsUnderWay(step)) step.chimeDue_.reset();
+        step.PlayDueChime();
         if (IsUnderWay(step)) return;
     }
+}
+
+void TutorialData::Chime(int sound) {
+    chimeDue_ = sound;
+    PlayDueChime();
+}
+
+// A hint that a window hides chimes once it comes out; one done and gone meanwhile, never.
+void TutorialData::PlayDueChime() {
+    if (!chimeDue_ || coveredAtRest_) return;
+    AppData::GetInstance().PlaySe(*chimeDue_);
+    chimeDue_.reset();
 }
 
 bool TutorialData::IsExist_tutorial() {
@@ -214,19 +247,10 @@ void TutorialData::Draw_tutorial(Graphics& g) {
     const int y = paramI_[PARAMI_PY];
     const bool isDone = paramI_[PARAMI_STATE] == STATE_DISAPPEAR;
     const int width = HintWidth(g, explain_);
-    // From the frame's left end and the manager's hair, above the frame, to the view's edge and the frame's
-    // foot.
-    constexpr int TOP = -1, BOTTOM = 3 + FRAME_HEIGHT;
-    const int left = x - width + 210;
-    const platform::Rect area{static_cast<float>(left), static_cast<float>(y + TOP),
-                              static_cast<float>(GameView::GetInstance().GetGameWidth() - left),
-                              static_cast<float>(BOTTOM - TOP)};
-    // The view is wider than the windows, so a window opened over the map stands beside the hint or over
-    // part of it: a hint cut by its edge, or peeking out beside it, waits out of sight until it closes.
-    constexpr int MANAGER_RIGHT = 260;
-    if (framework::BalloonRoom::IsUnderWindow(g, area.x, area.y, static_cast<float>(x + MANAGER_RIGHT - left),
-                                              area.height))
-        return;
+    const platform::Rect area = Area(width, x, y);
+    // Where it comes to rest, so that it is known hidden before it begins to come in.
+    coveredAtRest_ = IsCovered(g, width, GameView::GetInstance().GetGameWidth() - TUTORIAL_POPUP_WIDTH, y);
+    if (IsCovered(g, width, x, y)) return;
     DrawHint(g, explain_, width, x, y);
     DrawManager(g, x, y, isDone);
     if (const auto& school = AppData::GetInstance().frmRodovovi_) school->CoverMap(g, area);

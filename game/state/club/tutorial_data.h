@@ -42,6 +42,8 @@ public:
     /// Whether the hint on screen is on its way in or out, and so only partly shown.
     static bool IsMoving_tutorial();
     void Draw_tutorial(Graphics& g);
+    /// Plays the sound now, or once the hint comes out from under the window that hides it.
+    void Chime(int sound);
     /// Where the hint's frame is placed on the screen now, from the left.
     int GetX() const;
 
@@ -54,6 +56,13 @@ public:
     /// How far the hint has come in from the right edge, where it has moved since the game was loaded: it
     /// keeps to that edge when the window is resized while another window stops the hint's updates.
     std::optional<int> shownWidth_;
+
+private:
+    void PlayDueChime();
+
+    /// Whether a window over the map met the hint where it rests, at the last repaint.
+    bool coveredAtRest_ = false;
+    std::optional<int> chimeDue_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/io/resource_manager.h"
+#include "game/state/club/event_data.h"
 #include "game/state/club/tutorial_data.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -11,6 +12,7 @@
 #include "resources/common.h"
 #include "resources/rodovovi.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -131,6 +133,49 @@ TEST_F(HintDrawing, TheBannerWaitsOutOfSightWhileAWindowOverTheMapMeetsIt) {
         EXPECT_TRUE(drawn == (c.shown ? alone : blank)) << c.what;
         Paint([](Graphics&) {});
     }
+}
+
+// A window that hides the hint where it comes to rest holds its chimes until the hint comes out; a hint that
+// was done and gone behind it never chimes.
+TEST_F(HintDrawing, AHintHiddenUnderAWindowChimesOnlyOnceItShows) {
+    apdat.resSound_ = CountedSounds();
+    const auto chimes = [&](int sound) { return Counted(*apdat.resSound_, sound).starts; };
+    constexpr int GOAL = 1'000'000;
+    T& hint = apdat.tutorialData_[0];
+    hint.explain_ = "Build a road";
+    hint.termsScript_finish_ = {{0, EventData::TERM_MONEY, GOAL}};
+    Money() = 0;
+    // A repaint, with a window over the whole map or not, and then an update. The hint judges by the window
+    // of the repaint before, as the map is drawn under it.
+    const auto frame = [&](bool window) {
+        Paint([&](Graphics& g) {
+            framework::BalloonRoom::BeginLayer();
+            hint.Draw_tutorial(g);
+            if (!window) return;
+            framework::BalloonRoom::BeginLayer();
+            framework::BalloonRoom::Cover(g, 0, 0, SIZE, SIZE);
+        });
+        T::Update_tutorial();
+    };
+    // Found while the window is open: two updates of waiting before the slide begins.
+    hint.paramI_ = {T::STATE_DISP, -2, SIZE, 40};
+    frame(true);
+    frame(true);
+    frame(true);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_DECIDE), 0);
+    frame(false);
+    frame(false);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_DECIDE), 1) << "as it comes out";
+    frame(false);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_DECIDE), 1);
+
+    // Its goal met behind a window that stays until the hint has gone.
+    frame(true);
+    Money() = GOAL;
+    for (int i = 0; i < 50; ++i) frame(true);
+    EXPECT_EQ(hint.paramI_[T::PARAMI_STATE], T::STATE_FINISH);
+    frame(false);
+    EXPECT_EQ(chimes(RESSOUND_SND_SE_KIRAN2), 0);
 }
 
 }  // namespace
