@@ -287,8 +287,9 @@ void TitleForm::DrawSaveRow(Graphics& g, int slot, int saveType, int top) {
         g.SetColor(AppData::COLOR_BLACK);
         g.FillRect(29, top + 84, 181, 41);
     } else {
-        GameView::AddTouch(g, GameView::ID_DLGSEL, 0, top + 79, SQUARE, 51,
-                           GameView::VALUE_SELECT | saveType);
+        // The row drawn selected answers a tap; the other one is selected by its first.
+        GameView::AddTouch(g, GameView::ID_DLGSEL, 0, top + 79, SQUARE, 51, GameView::VALUE_SELECT | saveType,
+                           TouchOption::Create(TouchOption::FLAG_MARKER));
     }
     if (selected && apdat_->IsTopForm(this)) {
         const Point finger = empty ? Point{177, top + 105} : Point{181, top + 96};

@@ -114,6 +114,17 @@ class Restarts(unittest.TestCase):
         game.choose("スタート")
         self.assertEqual([game.texts().count(text) for text in (" 1年 4月", "7,000円")], [2, 2])
 
+    def test_a_save_row_not_yet_selected_is_selected_by_its_first_tap_and_answers_its_second(self):
+        game = self.start()
+        game.choose("スタート")
+        automatic_row = ("tap 200 95", "wait 8")
+        game.do(*automatic_row)
+        self.assertIn("中断データから再開", game.texts())
+        self.assertNotIn(SCHOOL, game.forms())
+        game.do(*automatic_row, "wait 20")
+        self.assertEqual(game.forms(), [SCHOOL])
+        self.assertEqual(game.club(), self.saved_club)
+
     def test_the_high_scores_leave_no_menu_button_peeking_out_under_their_window(self):
         game = self.start()
         game.choose("ハイスコア")
