@@ -287,9 +287,15 @@ void TitleForm::DrawSaveRow(Graphics& g, int slot, int saveType, int top) {
         g.SetColor(AppData::COLOR_BLACK);
         g.FillRect(29, top + 84, 181, 41);
     } else {
-        // The row drawn selected answers a tap; the other one is selected by its first.
-        GameView::AddTouch(g, GameView::ID_DLGSEL, 0, top + 79, SQUARE, 51, GameView::VALUE_SELECT | saveType,
-                           TouchOption::Create(TouchOption::FLAG_MARKER));
+        // The row drawn selected answers a tap; the other one is selected by its first. The region lies over
+        // the row's box, so that the mark of a chosen row stays on the window, and its margins reach out to
+        // the room's whole width and to the rows' seam.
+        constexpr int BOX_X = 29, BOX_W = 181, BOX_TOP = 84, BOX_H = 41, REACH_TOP = 79, REACH_H = 51;
+        GameView::AddTouch(g, GameView::ID_DLGSEL, BOX_X, top + BOX_TOP, BOX_W, BOX_H,
+                           GameView::VALUE_SELECT | saveType,
+                           TouchOption::Create(TouchOption::FLAG_MARKER)
+                               ->Margin(BOX_X, SQUARE - BOX_X - BOX_W, BOX_TOP - REACH_TOP,
+                                        REACH_TOP + REACH_H - BOX_TOP - BOX_H));
     }
     if (selected && apdat_->IsTopForm(this)) {
         const Point finger = empty ? Point{177, top + 105} : Point{181, top + 96};
