@@ -22,8 +22,6 @@ public:
     virtual int GetFirstChoice() const = 0;
     /// Moves the cursor of the fielding panel.
     virtual void SetDeffenceChoice(int positionId) = 0;
-    /// Whether the manager's balloon says that a change was made.
-    virtual bool ConfirmsChange() const = 0;
     /// Brings a bench member in for the one at `select1` of that panel.
     virtual void Proc_edit_memberChange(int editState, int select1, PlayerData& bench_playerData) = 0;
 };

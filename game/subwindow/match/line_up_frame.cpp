@@ -179,7 +179,7 @@ void LineUpScreen::DrawPlateInfo(Graphics& g, const PlayerData& member, Point at
 }
 
 std::string LineUpScreen::HelpText(const char* firstChoice, const char* secondChoice) const {
-    if (ConfirmsChange()) return "入れ替えました";
+    if (helpMsgCnt_ > 0) return "入れ替えました";
     return step_.state == CHOOSE_FIRST ? firstChoice : secondChoice;
 }
 

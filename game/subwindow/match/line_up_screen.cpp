@@ -159,14 +159,13 @@ void LineUpScreen::Exchange() {
     } else {
         udat_.Set_startMember(&member, member.Get_deffenceId(), select2_);
     }
-    // The same place chosen twice still runs to itself, but nothing changed, so nothing is confirmed.
-    FinishChange(select1_ != select2_);
+    FinishChange();
 }
 
 void LineUpScreen::Proc_edit_memberChange(int editState, int select1, PlayerData& bench_playerData) {
     const bool onTop = editState == EDITSTATE_TOP;
     const PlayerData* replaced = onTop ? FeaturedMember() : MemberAt(editState, select1);
-    FinishChange(replaced != nullptr);
+    FinishChange();
     if (!replaced) return;
 
     const Reactions reactions = ReactionsOf(onTop && !FeaturesBatter(), InMatch());
@@ -176,9 +175,9 @@ void LineUpScreen::Proc_edit_memberChange(int editState, int select1, PlayerData
                          bench_playerData.id_, SubForm::SPPROCTYPE_CHEER | SubForm::SPPROCTYPE_FACE_GLAD);
 }
 
-void LineUpScreen::FinishChange(bool changed) {
+void LineUpScreen::FinishChange() {
     step_.Enter(CHOOSE_FIRST);
-    helpMsgCnt_ = changed ? HELPMSG_TIME : 0;
+    helpMsgCnt_ = HELPMSG_TIME;
 }
 
 int LineUpScreen::Get_editOrderMoveTime() const {

@@ -48,7 +48,6 @@ public:
     int GetEditState() const override { return state_.state; }
     int GetFirstChoice() const override { return select1_; }
     void SetDeffenceChoice(int positionId) override { deffence_.select = positionId; }
-    bool ConfirmsChange() const override { return helpMsgCnt_ > 0; }
     void Proc_edit_memberChange(int editState, int select1, PlayerData& bench_playerData) override;
 
     // ---- The frame round the panels: line_up_frame.cpp ----
@@ -96,8 +95,7 @@ private:
     void OpenBench();
     void ChangeFormation();
     void Exchange();
-    /// Back to the first choice; the manager confirms the change only when one was made.
-    void FinishChange(bool changed);
+    void FinishChange();
     int Get_editOrderMoveTime() const;
 
     // line_up_frame.cpp

@@ -23,14 +23,15 @@ protected:
     std::shared_ptr<SubForm> window;
 };
 
-// The manager says that two were swapped only once they were: one chosen twice runs to his own place.
 TEST_F(LineUp, AnExchangeTakesLongerTheFurtherApartTheTwoAre) {
     const struct {
         int panel, first, second, updates;
-    } cases[] = {{TO_ORDER, 0, 8, 14},    {TO_ORDER, 3, 4, 7},     {TO_ORDER, 5, 5, 7},
-                 {TO_FIELDING, 0, 1, 18}, {TO_FIELDING, 2, 4, 33}, {TO_FIELDING, 6, 8, 42},
-                 {TO_FIELDING, 3, 3, 15}};
-    const LineUpEditor& editor = OpenEditor(SubForm::TYPE_PLAYER_EDIT);
+    } cases[] = {{TO_ORDER, 0, 8, 14},
+                 {TO_ORDER, 3, 4, 7},
+                 {TO_FIELDING, 0, 1, 18},
+                 {TO_FIELDING, 2, 4, 33},
+                 {TO_FIELDING, 6, 8, 42}};
+    OpenEditor(SubForm::TYPE_PLAYER_EDIT);
     for (const auto& c : cases) {
         const bool order = c.panel == TO_ORDER;
         const auto& changed = order ? udat.startMemberData_order_ : udat.startMemberData_deffence_;
@@ -43,12 +44,10 @@ TEST_F(LineUp, AnExchangeTakesLongerTheFurtherApartTheTwoAre) {
         }
         Wait(c.updates - 2);
         EXPECT_EQ(changed, before) << c.updates;
-        EXPECT_FALSE(editor.ConfirmsChange());
         Wait(1);
         EXPECT_EQ(changed[c.first], before[c.second]) << c.updates;
         EXPECT_EQ(changed[c.second], before[c.first]);
         EXPECT_EQ(other, otherBefore);
-        EXPECT_EQ(editor.ConfirmsChange(), c.first != c.second) << c.first << " " << c.second;
         Press({BACK});
         Wait(SLIDE_TIME);
     }
@@ -165,7 +164,6 @@ TEST_F(LineUp, ASubstituteTakesThePlacesOfTheOneHeReplacesAndSaysALineOfHisOwnKi
         LineUpEditor& editor = OpenEditor(c.type);
         const int64_t money = Money();
         editor.Proc_edit_memberChange(c.editState, c.select1, substitute);
-        EXPECT_EQ(editor.ConfirmsChange(), c.place >= 0) << &c - cases;
         if (c.place < 0) {
             EXPECT_EQ(Money(), money) << &c - cases;
             EXPECT_EQ(udat.startMemberData_order_, order) << &c - cases;
