@@ -129,7 +129,7 @@ class Autoplay(unittest.TestCase):
         shutil.copytree(YEAR_SIX_SAVE, folder / "preferences")
         game = DrivenGame(DRIVE, folder, "--lang", "en")
         game.do("wait-text Start", "wait 8", "tap-text Start", "wait-text Load a saved game", "wait 8",
-                "tap-text Hinata High", "wait 8")
+                "tap-text Hinata High", "wait 8", "tap-text Hinata High", "wait 8")
         entry = game.do("autoplay 1")["years"][-1]
         self.assertEqual((entry["year"], entry["month"]), (6, 6))
         self.assertGreaterEqual(entry["ledger"]["out"]["shop"], 17500, entry["ledger"])
