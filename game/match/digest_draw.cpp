@@ -46,7 +46,7 @@ constexpr Array<Point, 3> RUNNER_TAG_ANCHORS = {{85, 142}, {146, 110}, {85, 79}}
 constexpr int GAMESET_CURSOR_WAIT = 10;
 
 int BoardWidth() {
-    return DigestImage(RESRODOVOVIDIGEST_IMG_SCOREBOARD).GetWidth();
+    return LiveBoardWidth();
 }
 
 int BoardLeft() {
@@ -269,7 +269,8 @@ void GameManager::Draw_sceneTransition_mainToDigest(Graphics& g) {
     const int bottom =
         ViewHeight() +
         (changingSides ? std::clamp(SLIDE_DISTANCE - SLIDE_SPEED * cnt, 0, SLIDE_DISTANCE) : 0);
-    if (changingSides || CheckFlag(FLAG_DISP_SCOREBOARD)) Draw_scoreBoard(g, BoardLeft(), bottom - 113);
+    if (changingSides || CheckFlag(FLAG_DISP_SCOREBOARD))
+        Draw_scoreBoard(g, BoardLeft(), bottom - LIVE_BOARD_RISE);
 
     Image& button = HudImage(RESRODOVOVI_IMG_BUTTON_DIGEST);
     const int x = ViewWidth() / 2 - button.GetWidth() / 2, y = bottom - 53;

@@ -20,6 +20,10 @@ int ViewHeight() {
     return GameView::GetInstance().GetGameHeight();
 }
 
+int LiveBoardWidth() {
+    return DigestImage(RESRODOVOVIDIGEST_IMG_SCOREBOARD).GetWidth();
+}
+
 Image& HudImage(int img) {
     return Require(MainImage(img));
 }

@@ -53,6 +53,10 @@ void AddButton(Graphics& g, int type, int x, int y, int w, int h, int look = 0);
 /// A plate of the HUD that stands over the scene, as the scoreboard strip does: the tags and balloons of the
 /// scene keep off it, as off a title, since it would hide them.
 void KeepOffPlate(Graphics& g, int x, int y, int w, int h);
+/// The line-score board that comes up over live play between batters: its width, and how far above the foot
+/// of the view its top stands once it has slid in.
+int LiveBoardWidth();
+constexpr int LIVE_BOARD_RISE = 113;
 /// The button in the top right corner that opens the match menu.
 void DrawMenuButton(Graphics& g, int type, int touchFlags = 0);
 

@@ -25,13 +25,26 @@ constexpr Array<Array<const char*, 2>, 2> COACH_WORDS = {{{"ピンチ", "DANGER"
 constexpr int COACH_SLOW_DOWN = 3;
 constexpr int SWITCH_SIZE = 26;
 constexpr int SWITCH_STEP = 29;
+/// From the switches' left edge to the right edge of the view.
+constexpr int SWITCH_INSET = 31;
 
 /// `type` is also the switch's place in the column and its icon.
 void DrawSwitch(Graphics& g, int type, int columnTop, bool lit, int look) {
-    const int x = ViewWidth() - 31, y = columnTop + SWITCH_STEP * type;
+    const int x = ViewWidth() - SWITCH_INSET, y = columnTop + SWITCH_STEP * type;
     g.DrawImage(HudImage(lit ? RESRODOVOVI_IMG_CAMERA_BACK01 : RESRODOVOVI_IMG_CAMERA_BACK00), x, y);
     DrawHudSprite(g, RESRODOVOVI_SEB_CAMERA_OBJ00, RESRODOVOVI_IMG_CAMERA_OBJ00, type, x + 4, y + 4);
     AddButton(g, type, x, y, SWITCH_SIZE, SWITCH_SIZE, lit ? look : 0);
+}
+
+/// The top of the column of switches, 89 pixels above the pitcher's card. In a view as narrow as 4:3 the
+/// line-score board that comes up between batters reaches under the column and hid two of its switches;
+/// there the column ends above the board.
+int SwitchColumnTop(int cardTop) {
+    constexpr int GAP = 2, COLUMN_HEIGHT = 2 * SWITCH_STEP + SWITCH_SIZE;
+    const int top = cardTop - 89;
+    const int boardRight = ViewWidth() / 2 + LiveBoardWidth() / 2;
+    if (boardRight <= ViewWidth() - SWITCH_INSET) return top;
+    return std::min(top, ViewHeight() - LIVE_BOARD_RISE - GAP - COLUMN_HEIGHT);
 }
 
 void DrawCameraMode(Graphics& g, bool automatic, int y) {
@@ -128,7 +141,7 @@ void Click(GameManager& match, int type) {
 void GameManager::Draw_cameraInfo(Graphics& g) {
     DrawMenuButton(g, MATCHINFO_TYPE_MENU_FROM_MATCH);
 
-    const int top = GetWindowInfoBaseRightBtmY(WINDOWINFO_RIGHTBTM_ELEMENTID_PLAYER) - 89;
+    const int top = SwitchColumnTop(GetWindowInfoBaseRightBtmY(WINDOWINFO_RIGHTBTM_ELEMENTID_PLAYER));
     const int speed = GetCameraMoveFastModeValue();
     DrawSwitch(g, MATCHINFO_TYPE_CHANGEMODE, top, IsCameraMoveAuto(), 1);
     DrawSwitch(g, MATCHINFO_TYPE_PLAYERINFO, top, paramI_[PARAMI_MATCHINFO_PLAYERINFO_CNT] > 0, 0);

@@ -1,5 +1,6 @@
 // The buttons of live play as they are drawn.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -107,6 +108,40 @@ TEST_F(LiveButtons, TheButtonsOverTheSceneAreButtonsToTheTextsAndBalloonsUnderTh
         EXPECT_TRUE(keepsOff(static_cast<float>(width / 2 - 42), static_cast<float>(height - 36)))
             << "the coach's button";
     });
+}
+
+// The three switches stand 26 square, 29 apart, 31 from the right edge of the view, the first 89 above the
+// pitcher's card, whose back, 19 high, stands 34 above the foot: 142 above it. In a view of 4:3 the
+// line-score board that comes up between batters, 290 wide about the middle and 113 above the foot, reaches
+// under that column; there the column ends 2 above the board, its first switch 199 above the foot.
+TEST_F(LiveButtons, TheSwitchesStandClearOfTheLineScoreBoardInAViewOfEitherShape) {
+    const struct { int width, firstSwitchRise; } views[] = {{426, 142}, {320, 199}};
+    for (const auto& view : views) {
+        GameView::GetInstance().SetSize(view.width, 240);
+        Paint([&](Graphics& g) {
+            match.Draw_cameraInfo(g);
+            const IApplication* app = IApplication::GetCurrentApp();
+            const float unit = app ? 100 / app->GetScaleRatio() : 1;
+            std::vector<std::array<long, 4>> switches;
+            for (const framework::RectangleF& r : framework::BalloonRoom::KeptOff()) {
+                if (std::lround(r.left * unit) == view.width - 31) {
+                    switches.push_back({std::lround(r.left * unit), std::lround(r.top * unit),
+                                        std::lround(r.Width() * unit), std::lround(r.Height() * unit)});
+                }
+            }
+            const long top = 240 - view.firstSwitchRise;
+            EXPECT_EQ(switches, (std::vector<std::array<long, 4>>{{view.width - 31, top, 26, 26},
+                                                                  {view.width - 31, top + 29, 26, 26},
+                                                                  {view.width - 31, top + 58, 26, 26}}))
+                << "a view " << view.width << " wide";
+            const long boardLeft = view.width / 2 - 145, boardTop = 240 - 113;
+            for (const auto& s : switches) {
+                const bool meets = s[0] < boardLeft + 290 && boardLeft < s[0] + s[2] &&
+                                   s[1] < boardTop + 49 && boardTop < s[1] + s[3];
+                EXPECT_FALSE(meets) << "a switch at " << s[1] << " in a view " << view.width << " wide";
+            }
+        });
+    }
 }
 
 // The tag over a player of the club keeps the Part's size and place where nothing is in its way, and

@@ -123,6 +123,9 @@ class WordFormsTest(ProjectTest):
             # The end of a term brings the term exams, by one name.
             ("Final exams are this month!", ['write "final exam" as "term exam"']),
             ("Term exams are this month! Year-end exams in March", []),
+            # A number is "No. 4", as the commentary calls the batter; "No." that ends a sentence stands.
+            ("Up now, No.4: Ayumu", ['write "No." before a number as "No. "']),
+            ("Batting No. 4, No. 12 after him. No. Not him.", []),
             # British spellings, the noun "practice", and words that end so in both or are built on them stand.
             ("Practise after practice for a prize of any size; the honorific seizes towards the centre", []),
             ("The resized, downsized and oversized boats capsized", []),

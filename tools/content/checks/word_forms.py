@@ -4,7 +4,7 @@ the exclamation mark half-width and a level gained "LV UP". The code's own texts
 template are held to the same forms, and no katakana word is written both half-width and full-width; a text
 that the game shows as it stands (kept_forms.txt) keeps its form. An event calls a student by the honorific that
 the code hands it with the name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
-"favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"."""
+"favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"; and a number "No. 4"."""
 
 import re
 import unicodedata
@@ -125,6 +125,8 @@ ENGLISH_WORD = re.compile(r"[A-Za-z]+")
 # Names that the English texts give one thing in one way: the tests that end a term are the term's exams, as
 # the calendar and the results window call them; only the year's last are the year-end exams.
 ENGLISH_FORMS = {"final exam": "term exam"}
+# A place in the order or a ranking is "No. 4", with a space, as the commentary calls each batter.
+NUMBER_MARK = re.compile(r"\bNo\.(?=[0-9<{])")
 OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 
 
@@ -223,6 +225,8 @@ def check_sources(content, kept):
             for wrong, right in ENGLISH_FORMS.items():
                 if wrong in text.lower():
                     content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+            if NUMBER_MARK.search(text):
+                content.problems.flaw(content.where(path, number), 'write "No." before a number as "No. "')
 
 
 def text_sources(content):

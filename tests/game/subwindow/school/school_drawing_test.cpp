@@ -207,7 +207,7 @@ TEST_F(SchoolDrawing, TheCaptainsSpeedRowShowsTheSpeedOfTheValueWithItsPoints) {
     constexpr int SPEED = SubForm::WORKI_NEWGAME_CREATE_PARAM00 + PlayerData::PARAM_STATUS_04_BALLSPEED;
     const struct {
         int points, speed;
-    } cases[] = {{0, 107}, {1, 107}, {2, 107}, {3, 107}, {5, 108}, {12, 108}, {13, 109}, {30, 111}};
+    } cases[] = {{0, 107}, {1, 107}, {2, 107}, {3, 107}, {4, 107}, {5, 108}, {12, 108}, {13, 109}, {30, 111}};
     for (const auto& c : cases) {
         SubForm::workI_newGameCreate_ = {};
         SubForm::workI_newGameCreate_[SPEED] = c.points;
