@@ -1,0 +1,224 @@
+// Where a walker heads next: the weights of each kind of place, the class at arrival, combinations and the
+// way home.
+#include <numeric>
+#include <set>
+
+#include "tests/game/world/school/school_fixture.h"
+
+namespace game {
+namespace {
+
+// Facility, class, home, dormitory, practice, cheering.
+using Weights = Array<int, Player::GOTYPE_MAX>;
+
+class Destinations : public SchoolLifeTest {
+protected:
+    /// Draws at both ends of each go type's share must land on that go type.
+    static void ExpectWeights(Player& walker, int previous, const Weights& weights,
+                              const std::string& label) {
+        const int sum = std::accumulate(weights.begin(), weights.end(), 0);
+        int from = 0;
+        for (int goType = 0; goType < Player::GOTYPE_MAX; ++goType) {
+            for (const int draw : {from, from + weights[goType] - 1}) {
+                if (weights[goType] == 0) break;
+                SetNextDraws({{sum, draw}});
+                walker.Set_nextGoPlace(previous, true);
+                EXPECT_EQ(walker.paramI_[Player::PARAMI_RESERVE_GOTYPEINDEX], goType)
+                    << label << ": draw " << draw << " of " << sum;
+            }
+            from += weights[goType];
+        }
+    }
+};
+
+// At the middle amount of practice, which leaves a member's practice weight as it is.
+TEST_F(Destinations, EachWalkerWeighsEachKindOfPlaceByWhoItIsAndWhatItDidLast) {
+    const auto area = OpenGround();
+    const auto member = AddWalker({3, 3}), resident = AddWalker({3, 3}), behind = AddWalker({3, 3});
+    const auto student = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_STUDENT);
+    const auto manager = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_MANAGER);
+    const auto coach = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_TEACHER);
+    OpenDormitory({2, 6})->Regist_dormitoryPlayerData(*resident->GetPlayerData());
+    behind->GetPlayerData()->paramI_[PlayerData::PARAMI_SEMESTER_HOMEWORKNUM] = 1;
+    const auto practising = AddWalker({3, 3});
+
+    const struct {
+        const char* label;
+        Player& walker;
+        int minute, previous;
+        bool somebodyPractises;
+        Weights weights;
+    } cases[] = {
+        {"member", *member, 9 * 60, 0, false, {100, 10, 20, 0, 100, 0}},
+        {"member after home", *member, 9 * 60, 2, false, {100, 10, 20, 0, 100, 0}},
+        {"member after practice", *member, 9 * 60, 4, false, {100, 10, 20, 0, 0, 0}},
+        {"member after class", *member, 17 * 60 + 59, 1, false, {100, 0, 20, 0, 150, 0}},
+        {"member with homework", *behind, 9 * 60, 0, false, {100, 10, 20, 0, 0, 0}},
+        {"resident", *resident, 9 * 60, 0, false, {100, 10, 0, 30, 100, 0}},
+        {"resident after the dormitory", *resident, 9 * 60, 3, false, {100, 10, 0, 0, 100, 0}},
+        {"student", *student, 9 * 60, 0, false, {150, 10, 20, 0, 0, 80}},
+        {"student after cheering", *student, 9 * 60, 5, false, {150, 10, 20, 0, 0, 0}},
+        {"manager", *manager, 9 * 60, 0, false, {150, 10, 20, 0, 0, 280}},
+        {"manager after cheering", *manager, 9 * 60, 5, false, {150, 10, 20, 0, 0, 0}},
+        {"coach after class", *coach, 9 * 60, 1, false, {150, 0, 20, 0, 0, 280}},
+        // From six only home and the dormitory are left, but staff stay while somebody practises, to eight.
+        {"member at six", *member, 18 * 60, 0, true, {0, 0, 20, 0, 0, 0}},
+        {"resident at six", *resident, 18 * 60, 0, true, {0, 0, 0, 30, 0, 0}},
+        {"resident at six after the dormitory", *resident, 18 * 60, 3, true, {0, 0, 0, 1, 0, 0}},
+        {"student at six", *student, 18 * 60, 0, true, {0, 0, 20, 0, 0, 0}},
+        {"manager at six, nobody practising", *manager, 18 * 60, 0, false, {0, 0, 20, 0, 0, 0}},
+        {"manager at six", *manager, 18 * 60, 0, true, {150, 10, 20, 0, 0, 280}},
+        {"coach before eight", *coach, 19 * 60 + 59, 0, true, {150, 10, 20, 0, 0, 280}},
+        {"coach at eight", *coach, 20 * 60, 0, true, {0, 0, 20, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SetTime(c.minute / 60, c.minute % 60);
+        if (c.somebodyPractises) {
+            area->Add_playerList(*practising);
+        } else {
+            area->Remove_playerList(*practising);
+        }
+        ExpectWeights(c.walker, c.previous, c.weights, c.label);
+    }
+}
+
+TEST_F(Destinations, WithoutAPracticeGroundNobodyPractisesOrCheers) {
+    const auto member = AddWalker({3, 3});
+    const auto student = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_STUDENT);
+    ExpectWeights(*member, 0, {100, 10, 20, 0, 0, 0}, "member");
+    ExpectWeights(*student, 0, {150, 10, 20, 0, 0, 0}, "student");
+}
+
+// Half of the arrivals head for class at a school without fans, a tenth at a famous one, and on a line
+// between.
+TEST_F(Destinations, FansKeepArrivalsOutOfClass) {
+    OpenGround();
+    SetDate(0, 4);
+    constexpr int NOT_KEEN = 99;
+    const struct { int fans, chance; } cases[] = {{0, 50}, {1000, 34}, {20000, 10}};
+    for (const auto& c : cases) {
+        udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = c.fans;
+        SetNextDraws({{100, c.chance - 1}});
+        EXPECT_EQ(Player::Get_appear_goType(Player::CHARATYPE_SCHOOL_PLAYER), Player::GOTYPE_TENANT_SCHOOL)
+            << c.fans;
+        SetNextDraws({{100, c.chance}, {100, NOT_KEEN}});
+        EXPECT_EQ(Player::Get_appear_goType(Player::CHARATYPE_SCHOOL_PLAYER), Player::GOTYPE_TENANT)
+            << c.fans;
+    }
+}
+
+// A facility two tiles off in each direction continues the use of the one the walker stands on, at even odds;
+// one three tiles off does not.
+TEST_F(Destinations, ACombinationLiesWithinTwoTilesAtEvenOdds) {
+    const auto walker = AddWalker({3, 3});
+    const auto here = OpenShop({3, 3}), near = OpenShop({5, 5});
+    OpenShop({6, 3});
+    OpenShop({0, 3});
+    SetNextDraws({{100, 49}, {1, 0}});
+    EXPECT_EQ(walker->Get_useTenantCombo(*here), near);
+    SetNextDraws({{100, 50}});
+    EXPECT_EQ(walker->Get_useTenantCombo(*here), nullptr);
+
+    std::set<std::shared_ptr<Tenant>> chosen;
+    for (int i = 0; i < 100; ++i) chosen.insert(walker->Get_useTenantCombo(*here));
+    EXPECT_EQ(chosen, (std::set<std::shared_ptr<Tenant>>{nullptr, near}));
+}
+
+// The gate's nearest appear point, three tiles from the walker, weighs 60 and the other, two tiles away, 20:
+// a point nearer than three tiles is drawn again, five draws in all.
+TEST_F(Destinations, OnTheWayHomeAnAppearPointTooNearIsDrawnAgainFourTimes) {
+    constexpr Point THREE_OFF{2, 1}, TWO_OFF{4, 4};
+    const auto walker = AddWalker({2, 4});
+    MapMain::greetAddressList_ = {{2, 2}};
+    MapMain::APPEAR_POINT_LIST_FRONT = {THREE_OFF, TWO_OFF};
+    const Draw gate{1, 0}, far{80, 0, 59}, near{80, 60, 79};
+    const struct {
+        std::initializer_list<Draw> draws;
+        Point exit;
+    } cases[] = {{{gate, far, gate, near, gate, near}, THREE_OFF},
+                 {{gate, near, gate, near, gate, near, gate, near, gate, far}, THREE_OFF},
+                 {{gate, near, gate, near, gate, near, gate, near, gate, near, gate, far}, TWO_OFF}};
+    for (const auto& c : cases) {
+        SetNextDraws(c.draws);
+        ASSERT_TRUE(walker->DecideNextPoint(Player::GOTYPE_RETURN));
+        EXPECT_EQ(walker->go_address2, Vector<Point>{c.exit}) << &c - cases;
+    }
+}
+
+// Leaving for class, practice or home is said aloud; the other go types pass in silence.
+TEST_F(Destinations, EachWayOutHasItsBalloon) {
+    const auto walker = AddWalker({3, 3});
+    const struct {
+        int goType;
+        std::set<int> bubbles;
+    } cases[] = {{Player::GOTYPE_TENANT, {}},           {Player::GOTYPE_TENANT_SCHOOL, {57}},
+                 {Player::GOTYPE_RETURN, {55}},         {Player::GOTYPE_DORMITORY, {}},
+                 {Player::GOTYPE_PRACTICEGROUND, {56}}, {Player::GOTYPE_PRACTICEGROUND_CHEER, {}}};
+    for (const auto& c : cases) {
+        std::set<int> said;
+        // A bubble shows at its kind's rate, so a few are needed to see one.
+        for (int i = 0; i < 100; ++i) {
+            walker->fukidashiList_.Clear();
+            walker->paramI_[Player::PARAMI_RESERVE_GOTYPE] = 1;
+            walker->paramI_[Player::PARAMI_RESERVE_GOTYPEINDEX] = c.goType;
+            walker->Set_nextGoPlace(Player::GOTYPE_TENANT, false);
+            for (const auto& bubble : walker->fukidashiList_) said.insert(bubble[3]);
+        }
+        EXPECT_EQ(said, c.bubbles) << c.goType;
+        EXPECT_TRUE(Does(*walker, {Player::SCR_GOPLACE_REGIST, c.goType})) << c.goType;
+    }
+}
+
+// Only ordinary facilities are visited: not the gate's, the school building, a dormitory or a practice
+// ground, which come first in the list, where a draw with no popularity at all would land.
+TEST_F(Destinations, AnOutingGoesToAnOrdinaryFacilityByItsKindsPopularity) {
+    OpenClassrooms({2, 6});
+    OpenDormitory({6, 6});
+    OpenGround();
+    TenantData& gateType = AddType();
+    gateType.flag_ |= TenantData::FLAG_ROOT_GATE;
+    Open(gateType, {0, 4});
+    const auto study = OpenShop({3, 3});
+    TenantData& sportsType = AddType();
+    sportsType.useGetPointType_ = Tenant::TENANTPARAM_SPORTS;
+    const auto sports = Open(sportsType, {5, 3});
+    const auto walker = AddWalker({0, 9});
+
+    auto& popular = udat.paramI_;
+    const struct {
+        int study, sports, draw;
+        std::shared_ptr<Tenant> chosen;
+    } cases[] = {{30, 10, 29, study}, {30, 10, 30, sports}, {30, 10, 39, sports}, {0, 0, 0, study}};
+    for (const auto& c : cases) {
+        popular[UserData::PARAMI_SELECTTENANTPOPULAR_RP00] = c.study;
+        popular[UserData::PARAMI_SELECTTENANTPOPULAR_RP00 + 1] = c.sports;
+        SetNextDraws({{std::max(c.study + c.sports, 1), c.draw}});
+        ASSERT_TRUE(walker->DecideNextPoint(Player::GOTYPE_TENANT));
+        EXPECT_EQ(walker->go_address2, c.chosen->Get_tenantInAddressList()) << c.study << " " << c.draw;
+    }
+}
+
+// A goal on a facility is remembered by the facility's corner and type, a free one by its tile, and a
+// facility remembered is not chosen again as a combination.
+TEST_F(Destinations, TheUseRecordKeepsEachGoalAndSteersCombinations) {
+    const auto walker = AddWalker({3, 3});
+    const auto here = OpenShop({3, 3}), near = OpenShop({4, 3});
+    walker->Set_useTenantfInfo({6, 7});
+    walker->Set_useTenantfInfo({4, 3});
+    ASSERT_EQ(walker->useTenantParamList_.Size(), 2);
+    EXPECT_EQ(walker->useTenantParamList_[0],
+              (Player::UseTenantParam{6, 7, Player::USETENANTPARAMTYPE_ROUTE, 0}));
+    EXPECT_EQ(walker->useTenantParamList_[1],
+              (Player::UseTenantParam{4, 3, Player::USETENANTPARAMTYPE_TENANT, near->GetType().id_}));
+    EXPECT_EQ(walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_DATAID], near->GetType().id_);
+    EXPECT_EQ(walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_TENANTUID], near->GetUId());
+
+    SetNextDraws({{100, 0}});
+    EXPECT_EQ(walker->Get_useTenantCombo(*here), nullptr);
+    walker->Init_useTenantParamList();
+    SetNextDraws({{100, 0}, {1, 0}});
+    EXPECT_EQ(walker->Get_useTenantCombo(*here), near);
+}
+
+}  // namespace
+}  // namespace game
