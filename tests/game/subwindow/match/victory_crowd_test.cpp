@@ -73,5 +73,75 @@ TEST_F(VictoryCrowdTest, GathersOnceTheLastHasRunItsWay) {
     }
 }
 
+// The coach in the middle of the ground line, and the first eight members on an ellipse of 17 by 13.6 round
+// him, each facing him; the places are truncated to whole pixels.
+TEST_F(VictoryCrowdTest, TheFirstEightMembersRingTheCoachFacingHim) {
+    const Vector<PlayerData*> members = Members(20);
+    const Crowd crowd(members, CENTER);
+    const struct {
+        int dx, dy, direct;
+    } ring[] = {{0, 0, Player::DIRECT_DOWN_RIGHT},    {0, -14, Player::DIRECT_DOWN},
+                {12, -10, Player::DIRECT_DOWN_LEFT},  {17, 0, Player::DIRECT_LEFT},
+                {12, 9, Player::DIRECT_UP_LEFT},      {0, 13, Player::DIRECT_UP},
+                {-13, 9, Player::DIRECT_UP_RIGHT},    {-17, 0, Player::DIRECT_RIGHT},
+                {-13, -10, Player::DIRECT_DOWN_RIGHT}};
+    const auto figureOf = [&](int place) -> const Crowd::Figure& {
+        const auto found = std::ranges::find_if(crowd.Figures(), [&](const Crowd::Figure& figure) {
+            return place == 0 ? figure.who == Crowd::Who::COACH : figure.member == members[place - 1];
+        });
+        return *found;
+    };
+    for (int place = 0; place < 9; ++place) {
+        const Crowd::Figure& figure = figureOf(place);
+        EXPECT_EQ(figure.role, place == 0 ? Crowd::Role::TOSSED : Crowd::Role::RING) << place;
+        EXPECT_EQ(figure.goal, (Point{CENTER + ring[place].dx, GROUND + ring[place].dy})) << place;
+        EXPECT_EQ(figure.goalDirect, ring[place].direct) << place;
+    }
+    for (int place = 9; place <= 20; ++place) EXPECT_EQ(figureOf(place).role, Crowd::Role::CROWD) << place;
+    EXPECT_EQ(figureOf(0).moveCnt, -10) << "the coach, nearest, sets off first but ten frames late";
+}
+
+// A toss takes 25 frames: 5 of waiting, then the coach flies 15 frames up to 25 pixels above the shoulders he
+// rests 4 pixels into, while the ring cheers and the crowd hops 7 pixels for the first 10 of them.
+TEST_F(VictoryCrowdTest, EachTossLiftsTheCoachAndTheRingCheersWhileTheCrowdHops) {
+    Crowd crowd(Members(20), CENTER);
+    const auto& figures = crowd.Figures();
+    const auto first = [&](Crowd::Role role) {
+        return *std::ranges::find_if(figures, [&](const Crowd::Figure& f) { return f.role == role; });
+    };
+    const int CARRY = CharaAnimeData::CHARAANIME_OFFSETID_04_CARRY_SHOULDER;
+    const int YO = CharaAnimeData::CHARAANIME_OFFSETID_06_YO;
+    const int CHEER = CharaAnimeData::CHARAANIME_OFFSETID_05_CHEER;
+    const struct {
+        int frame;
+        int coachFrame, coachRise;
+        bool shouts;
+        int ringFamily, crowdFrame, crowdRise;
+    } cases[] = {{0, 0, -4, false, YO, 0, 0},          {4, 0, -4, false, YO, 0, 0},
+                 {5, 1, -4, true, CHEER, 1, 0},        {9, 1, -25, true, CHEER, 1, -7},
+                 {12, 1, -29, true, CHEER, 1, -4},     {14, 1, -25, true, CHEER, 1, 0},
+                 {15, 1, -21, true, YO, 0, 0},         {19, 1, -4, true, YO, 0, 0},
+                 {20, 0, -4, false, YO, 0, 0},         {24, 0, -4, false, YO, 0, 0},
+                 {25 + 12, 1, -29, true, CHEER, 1, -4}};
+    for (const auto& c : cases) {
+        crowd.Celebrate(c.frame, true);
+        const Crowd::Figure coach = first(Crowd::Role::TOSSED), ring = first(Crowd::Role::RING),
+                            side = first(Crowd::Role::CROWD);
+        EXPECT_EQ(coach.pose.family, CARRY) << c.frame;
+        EXPECT_EQ(coach.pose.frame, c.coachFrame) << c.frame;
+        EXPECT_EQ(coach.rise, c.coachRise) << c.frame;
+        EXPECT_EQ(coach.shouts, c.shouts) << c.frame;
+        EXPECT_EQ(ring.pose.family, c.ringFamily) << c.frame;
+        EXPECT_EQ(ring.pose.frame, 1) << c.frame;
+        EXPECT_EQ(ring.rise, 0) << c.frame;
+        EXPECT_EQ(side.pose.family, CHEER) << c.frame;
+        EXPECT_EQ(side.pose.frame, c.crowdFrame) << c.frame;
+        EXPECT_EQ(side.rise, c.crowdRise) << c.frame;
+        for (const Crowd::Figure& figure : figures) EXPECT_EQ(figure.pose.direct, figure.goalDirect);
+    }
+    crowd.Celebrate(12, false);
+    EXPECT_FALSE(first(Crowd::Role::TOSSED).shouts) << "the coach shouts only while the screen lets him";
+}
+
 }  // namespace
 }  // namespace game

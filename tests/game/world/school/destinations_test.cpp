@@ -116,6 +116,14 @@ TEST_F(Destinations, ACombinationLiesWithinTwoTilesAtEvenOdds) {
     OpenShop({0, 3});
     SetNextDraws({{100, 49}, {1, 0}});
     EXPECT_EQ(walker->Get_useTenantCombo(*here), near);
+    // Chosen as the next outing, it is marked as a combination, for the balloon after the use.
+    SetNextDraws({{100, 49}, {1, 0}});
+    ASSERT_TRUE(walker->DecideNextPoint(Player::GOTYPE_TENANT));
+    EXPECT_EQ(walker->go_address2, near->Get_tenantInAddressList());
+    EXPECT_TRUE(walker->CheckFlag(Player::FLAG_USETENANT_COMBO));
+    SetNextDraws({{100, 50}});
+    walker->DecideNextPoint(Player::GOTYPE_TENANT);
+    EXPECT_FALSE(walker->CheckFlag(Player::FLAG_USETENANT_COMBO));
     SetNextDraws({{100, 50}});
     EXPECT_EQ(walker->Get_useTenantCombo(*here), nullptr);
 
@@ -218,6 +226,28 @@ TEST_F(Destinations, TheUseRecordKeepsEachGoalAndSteersCombinations) {
     walker->Init_useTenantParamList();
     SetNextDraws({{100, 0}, {1, 0}});
     EXPECT_EQ(walker->Get_useTenantCombo(*here), near);
+}
+
+// A resident heads for its own dormitory, not the first one built; a cheerer for the free tiles in the school
+// round the ground, and keeps the ground's uid; without a ground there is nowhere to cheer.
+TEST_F(Destinations, ResidentsAndCheerersFindTheirOwnPlaces) {
+    const auto resident = AddWalker({3, 3});
+    const auto student = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_STUDENT);
+    EXPECT_FALSE(student->DecideNextPoint(Player::GOTYPE_PRACTICEGROUND_CHEER));
+    OpenDormitory({2, 6});
+    const auto own = OpenDormitory({6, 6});
+    own->Regist_dormitoryPlayerData(*resident->GetPlayerData());
+    ASSERT_TRUE(resident->DecideNextPoint(Player::GOTYPE_DORMITORY));
+    EXPECT_EQ(resident->go_address2, own->Get_tenantInAddressList());
+
+    const auto area = OpenGround();
+    const auto ground = area->tenant_.lock();
+    ASSERT_TRUE(student->DecideNextPoint(Player::GOTYPE_PRACTICEGROUND_CHEER));
+    EXPECT_EQ(student->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_TENANTUID], ground->GetUId());
+    for (const Point tile : student->go_address2) {
+        EXPECT_EQ(school.GetTenantFromAddress(tile.x, tile.y), nullptr) << tile.x << "," << tile.y;
+        EXPECT_TRUE(MapMain::Is_inSchool(tile)) << tile.x << "," << tile.y;
+    }
 }
 
 }  // namespace

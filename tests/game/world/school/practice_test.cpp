@@ -523,5 +523,55 @@ TEST_F(Practice, ABadSaveIsRefusedAndChangesNothing) {
     }
 }
 
+// The ground spans x 500 to 900 and z 400 to 800: a spot is drawn in its middle half, 600 to 800 across and
+// 700 to 500 down, and then moved up to 50 either way; the draws come across, down, then the two moves.
+TEST_F(Practice, AGatheringSpotLiesInTheMiddleHalfOfTheGroundAndFiftyEitherWay) {
+    const auto area = OpenGround();
+    const auto member = AddWalker(GROUND_ADDRESS);
+    const Draw any{100, 0, 99};
+    const struct {
+        std::initializer_list<Draw> draws;
+        int cell, value;
+    } cases[] = {{{{100, 0}, any, {100, 0}, any}, 1, 550},   {{{100, 99}, any, {100, 99}, any}, 1, 850},
+                 {{{100, 0}, any, {100, 99}, any}, 1, 650},  {{any, {100, 0}, any, {100, 0}}, 2, 650},
+                 {{any, {100, 99}, any, {100, 99}}, 2, 550}, {{any, {100, 99}, any, {100, 0}}, 2, 450}};
+    for (const auto& c : cases) {
+        SetNextDraws(c.draws);
+        area->Set_practiceInitPos(*member);
+        ASSERT_EQ(member->script_.Size(), 2);
+        const QueuedCommand& walk = *member->script_[0];
+        EXPECT_EQ(walk[0], Player::SCR_MOVE_GOALPOS);
+        EXPECT_EQ(walk[c.cell], c.value) << &c - cases;
+        EXPECT_EQ(walk[3], false) << "the member walks on into its idle stroll";
+        EXPECT_EQ((*member->script_[1])[0], Player::SCR_PRACTICE_MOVE_IDLY);
+    }
+}
+
+// The inner tiles of the ground at (8, 4) are (6, 5), (7, 5), (6, 6) and (7, 6). An idle member strolls to a
+// point of one within two tiles of it, or, with none so near, of the tile (6, 6).
+TEST_F(Practice, AnIdleMemberStrollsToAnInnerTileWithinTwoTiles) {
+    const auto area = OpenGround();
+    const auto member = AddWalker(GROUND_ADDRESS);
+    const struct {
+        Point at;
+        int left, top, right, bottom;
+    } cases[] = {{{4, 5}, 600, 500, 700, 600}, {{5, 6}, 600, 500, 800, 700}, {{0, 9}, 600, 600, 700, 700}};
+    for (const auto& c : cases) {
+        member->address_ = c.at;
+        float left = 1e6f, top = 1e6f, right = -1e6f, bottom = -1e6f;
+        for (int i = 0; i < 400; ++i) {
+            const Vector3D goal = area->Get_practiceMoveIdlyGoalPos(*member);
+            left = std::min(left, goal.x_), right = std::max(right, goal.x_);
+            top = std::min(top, goal.z_), bottom = std::max(bottom, goal.z_);
+        }
+        // Four hundred draws come near every edge of the tiles.
+        const std::string at = std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+        EXPECT_TRUE(left >= c.left && left < c.left + 10) << at << ": " << left;
+        EXPECT_TRUE(right <= c.right && right > c.right - 10) << at << ": " << right;
+        EXPECT_TRUE(top >= c.top && top < c.top + 10) << at << ": " << top;
+        EXPECT_TRUE(bottom <= c.bottom && bottom > c.bottom - 10) << at << ": " << bottom;
+    }
+}
+
 }  // namespace
 }  // namespace game
