@@ -250,5 +250,18 @@ TEST_F(Destinations, ResidentsAndCheerersFindTheirOwnPlaces) {
     }
 }
 
+// Heading out to cheer starts the cheering afresh; any other draw leaves it be.
+TEST_F(Destinations, DrawingTheCheeringPlaceStartsTheCheeringAfresh) {
+    OpenGround();
+    const auto student = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_STUDENT);
+    auto& cheering = student->schoolParamI_[Player::SCHOOLPARAMI_GO_PRACTICEGROUND_CHEER];
+    for (const auto& [draw, left] : {std::pair{0, 3}, {180, 0}}) {
+        cheering = 3;
+        SetNextDraws({{260, draw}});
+        student->Set_nextGoPlace(Player::GOTYPE_TENANT, true);
+        EXPECT_EQ(cheering, left) << draw;
+    }
+}
+
 }  // namespace
 }  // namespace game

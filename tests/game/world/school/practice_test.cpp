@@ -573,5 +573,35 @@ TEST_F(Practice, AnIdleMemberStrollsToAnInnerTileWithinTwoTiles) {
     }
 }
 
+// A late-comer to a drill that runs as one group is taken into it with the drill's own first commands.
+TEST_F(Practice, ALateComerJoinsTheRunningGroupWithItsDrillsFirstCommands) {
+    const struct {
+        int drill;
+        Vector<int> opcodes;
+    } cases[] = {
+        {TArea::PRACTICE_00_SWING, {Player::SCR_MOVE_GOALPOS, Player::SCR_PRACTICE_00_SWINGADJUST}},
+        {TArea::PRACTICE_03_DASH, {Player::SCR_PRACTICE_03_DASH_ORDER}},
+        {TArea::PRACTICE_04_KNOCK, {Player::SCR_PRACTICE_04_KNOCK_DEFFENCE}},
+        {TArea::PRACTICE_06_SLIDING, {Player::SCR_PRACTICE_06_SLIDING_ORDER}},
+    };
+    for (const auto& c : cases) {
+        school.tAreaList_.Clear();
+        school.tenantList_.Clear();
+        school.playerList_.Clear();
+        const auto area = OpenGround();
+        StartDrill(*area, c.drill, 2);
+        const auto late = Join(*area, 1)[0];
+        Step();
+        Vector<int> opcodes;
+        for (const auto& command : late->script_) opcodes.Add((*command)[0]);
+        EXPECT_EQ(opcodes, c.opcodes) << c.drill;
+        EXPECT_TRUE(area->playerList_.Contains(late.get())) << c.drill;
+        const bool grouped = std::ranges::any_of(area->tAreaGroupList_, [&](const auto& group) {
+            return group->playerList_.Contains(late.get());
+        });
+        EXPECT_TRUE(grouped) << c.drill;
+    }
+}
+
 }  // namespace
 }  // namespace game
