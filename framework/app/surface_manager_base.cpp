@@ -35,6 +35,25 @@ void DrawRegion(Graphics& g, const SurfaceBase& surface, const TouchComponent& c
     g.DrawRect2(left, top, scaled(c.width), scaled(c.height));
 }
 
+struct Area {
+    int left, top, width, height;
+};
+
+/// A region that is dragged over cells, as a slider's knob along its bar, takes the wheel over all of them:
+/// the pointer rests on the bar rather than on the knob.
+Area WheelArea(const TouchComponent& region) {
+    const Vector<int>* cells = region.option ? &region.option->dragCell : nullptr;
+    if (!cells || cells->Size() <= TouchOption::CELL_H)
+        return {region.x, region.y, region.width, region.height};
+    const int left = std::min(region.x, (*cells)[TouchOption::CELL_X]);
+    const int top = std::min(region.y, (*cells)[TouchOption::CELL_Y]);
+    const int right =
+        std::max(region.x + region.width, (*cells)[TouchOption::CELL_X] + (*cells)[TouchOption::CELL_W]);
+    const int bottom =
+        std::max(region.y + region.height, (*cells)[TouchOption::CELL_Y] + (*cells)[TouchOption::CELL_H]);
+    return {left, top, right - left, bottom - top};
+}
+
 /// Over a window's other regions, its list or page arrows nearest the point take the wheel: the nearest edge
 /// first, then the nearest centre, so that of two regions that the point lies beside the one level with it
 /// wins.
@@ -46,11 +65,12 @@ TouchComponent* NearestWheelRegion(const std::vector<TouchComponent*>& regions, 
     for (TouchComponent* region : regions) {
         if (!region->Check(TouchOption::FLAG_WHEEL) || !onTop(*region)) continue;
         const Point at = Require(region->surface_).ToLocal(x, y);
-        const int64_t outsideX = std::max({region->x - at.x, at.x - (region->x + region->width - 1), 0});
-        const int64_t outsideY = std::max({region->y - at.y, at.y - (region->y + region->height - 1), 0});
+        const auto [left, top, width, height] = WheelArea(*region);
+        const int64_t outsideX = std::max({left - at.x, at.x - (left + width - 1), 0});
+        const int64_t outsideY = std::max({top - at.y, at.y - (top + height - 1), 0});
         // Twice the offsets from the centre, which keeps them whole.
-        const int64_t offCentreX = 2 * at.x - (2 * region->x + region->width);
-        const int64_t offCentreY = 2 * at.y - (2 * region->y + region->height);
+        const int64_t offCentreX = 2 * at.x - (2 * left + width);
+        const int64_t offCentreY = 2 * at.y - (2 * top + height);
         const std::pair distance{outsideX * outsideX + outsideY * outsideY,
                                  offCentreX * offCentreX + offCentreY * offCentreY};
         if (!nearest || distance < nearestDistance) nearest = region, nearestDistance = distance;

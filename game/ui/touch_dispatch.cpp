@@ -297,6 +297,7 @@ private:
     /// bar, it moves the cursor by a line as the list's auto-scroll areas do.
     void OnWheel() const {
         if (IsOneOf(region_.id, SCROLL_BAR_KINDS)) return OnTouchVScrollBar();
+        if (region_.id == ID_TRACKBAR) return OnWheelTrackBar();
         if (region_.id == ID_DLGPAGE || region_.id == ID_TOUCH_BUTTON_KEY_UP) return OnWheelArrow();
         if (const TouchComponent* bar = ScrollBarBeside()) {
             TouchEvent step = e_;
@@ -306,6 +307,15 @@ private:
         if (IsOneOf(region_.id, {ID_VSCROLLBTN, ID_VSCROLLBTN_3LINE, ID_VSCROLLBTN_4LINE})) {
             for (int notch = 0; notch < std::abs(e_.dy); ++notch) StepCursor(e_.dy > 0);
         }
+    }
+
+    /// A notch away from the player moves the knob one position up the bar, towards the player one down.
+    void OnWheelTrackBar() const {
+        const Vector<int>& cells = Require(region_.option).dragCell;
+        const int last = cells[TouchOption::CELL_COLUMNS] - 1;
+        const int before = GameView::Get(value_);
+        const int position = AppData::Clamp(before - e_.dy, 0, last);
+        if (position != before) Write(value_, position);
     }
 
     /// Which way a page arrow points: -1 left, 1 right, 0 neither.

@@ -262,9 +262,10 @@ TouchComponent* GameView::Register(Graphics* g, Request request) {
     }
     if (!registTouch()) return nullptr;
 
-    // The wheel over a list or a page arrow scrolls, and is no pinch of what lies below.
+    // The wheel over a list or a page arrow scrolls, over a slider it slides, and is no pinch of what lies
+    // below.
     if (IsOneOf(request.id, SCROLL_BAR_KINDS) || IsOneOf(request.id, LIST_ROW_KINDS) ||
-        request.id == ID_DLGPAGE) {
+        request.id == ID_DLGPAGE || request.id == ID_TRACKBAR) {
         AddFlags(request.opt, TouchOption::FLAG_WHEEL);
     }
     Rectangle area = MakeTouchRect(request);

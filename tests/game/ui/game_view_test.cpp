@@ -660,6 +660,43 @@ TEST_F(Regions, TheWheelOverAWindowScrollsItsListOrTurnsItsNearestArrows) {
     }
 }
 
+// Two sliders of five positions, one above the other as the settings window has them: the knob moves 14
+// pixels a position along a bar from x 100 to 158, and is touched 15 pixels to its left to 17 to its right.
+TEST_F(Regions, TheWheelOverASliderBarMovesItsKnobAPositionANotch) {
+    static constexpr int UPPER = SCROLL, LOWER = GameView::VALUE_PAGE;
+    const struct {
+        const char* name;
+        Point at;
+        int notches;
+        int upper, lower;
+    } cases[] = {
+        {"away from the player, over the knob, moves it up", {105, 72}, 1, 1, 4},
+        {"over the bar far from the knob, nearer the other slider's knob", {150, 72}, 2, 2, 4},
+        {"towards the player moves it down", {150, 96}, -3, 0, 1},
+        {"and stops at the top of the bar", {130, 96}, 2, 0, 4},
+        {"and at the bottom", {110, 72}, -3, 0, 4},
+    };
+    for (const auto& c : cases) {
+        const auto window = std::make_shared<ValueForm>();
+        window->values = {{UPPER, 0}, {LOWER, 4}};
+        window->onDraw = [](Graphics& g) {
+            for (const auto& [type, y] : {std::pair{UPPER, 60}, std::pair{LOWER, 84}}) {
+                GameView::AddTouch(g, GameView::ID_TRACKBAR, 100, y, 58, 24, type,
+                                   TouchOption::Drag(100, y, 58, 24, 5, 1, TouchOption::FLAG_MAX_PRIORITY));
+            }
+        };
+        FormManager::GetInstance().Push(window);
+        Move(c.at.x, c.at.y);
+        Step(10);
+        platform::Input::InjectWheel(c.notches);
+        Step(3);
+        EXPECT_EQ(window->values[UPPER], c.upper) << c.name;
+        EXPECT_EQ(window->values[LOWER], c.lower) << c.name;
+        FormManager::GetInstance().Pop(window);
+        Step(3);
+    }
+}
+
 // A list without a bar scrolls by its auto-scroll areas: a notch of the wheel over one moves the cursor a
 // line, the page following it, as far as the list goes.
 TEST_F(Regions, TheWheelOverAListsScrollAreaStepsItsCursorALineANotch) {
