@@ -60,6 +60,8 @@ def tag(word, ramp):
 
 
 add_image("NEW_MARK", tag("NEW", RED))
+# For a list row whose first column leaves it only the seven rows between two badges.
+add_image("NEW_MARK_SMALL", plate(tag("NEW", RED).width, 7, RED).paste_centred(lettering("NEW", font=SMALL)))
 add_image("GET_MARK", tag("GET", PINE))
 add_image("MENU_BADGE", Canvas(13, 13).ball(0, 0, 13, 13, RED).outlined(WHITE[3]))
 

@@ -206,6 +206,16 @@ Mood MoodAfterTest(int score) {
     return score < PlayerData::TESTRESULT_REDSCORE ? Mood::DOWNCAST : Mood::NORMAL;
 }
 
+/// The new mark, in its low form, on the row's left margin and across its top edge: the first column has no
+/// free place for it inside the row, where it covered the figure's head. Its four upper rows stand above the
+/// edge and its three lower rows below it, in the gap that two school-year badges leave between them; in the
+/// other views it meets only the ends of the order badge or of the stamina meter, never a figure, a face or a
+/// name.
+void DrawNewMark(Graphics& g, int mid) {
+    constexpr int RISE = 4;
+    DrawPicture(g, GamePack(), RESRODOVOVI_IMG_NEW_MARK_SMALL, LIST.x, LIST.RowTop(mid) - RISE);
+}
+
 void Draw_playerInfoAll_schoolYearInfo(Graphics& g, const SubForm& form, PlayerData& student, int mid,
                                        Mood mood) {
     constexpr int X = 16, FACE_X = 37;
@@ -220,8 +230,7 @@ void Draw_playerInfoAll_schoolYearInfo(Graphics& g, const SubForm& form, PlayerD
             DrawSweat(g, student, {FACE_X + 9, mid + 15}, form.frame_, Player::DIRECT_DOWN_RIGHT);
         DrawCaptainMark(g, student, FACE_X, mid);
     }
-    // On the corner of the figure, inside the row: beside the school-year badge it would cover the year.
-    if (student.new_ && !ShowsNewMembers(form)) SubForm::Draw_newMark(g, FACE_X - 1, LIST.RowTop(mid));
+    if (student.new_ && !ShowsNewMembers(form)) DrawNewMark(g, mid);
 }
 
 void DrawTable(Graphics& g, const SubForm& form, const Vector<PlayerData*>& members, bool dimsPlayed) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/graphics/drawn_texts.h"
+#include "game/subwindow/players/screen_kit.h"
 #include "game/subwindow/players/student_marks.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
@@ -310,6 +311,53 @@ TEST_F(BudgetDrawing, AsManyMembersAsBeforeLeaveTheCaptainAsHeIs) {
     EXPECT_TRUE(HasPicture(review, {0, 35}, [&](Graphics& g) {
         player_kit::DrawFace(g, udat.Get_captainData(), 11, 65, player_kit::Mood::NORMAL, frame);
     }));
+}
+
+// A new player's mark stands across his row's top edge on its left margin, in each view of the first column:
+// on the corner of his figure it hid his head. It keeps off his face, from x = 37 in the window and as high
+// as his row, and off every text and figure drawn, such as the names, the school years and the orders.
+TEST_F(BudgetDrawing, ANewPlayersMarkKeepsOffHisFaceAndEveryTextAndFigureInEachViewOfTheFirstColumn) {
+    constexpr int SECOND_ROW_TOP = 57, ROW_HEIGHT = 17;
+    constexpr framework::Rectangle FACE(37, SECOND_ROW_TOP, 37 + 18, SECOND_ROW_TOP + ROW_HEIGHT);
+    LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
+    udat.paramI_[UserData::PARAMI_PLAYERINFOALL_SORTID] = 0;
+    PlayerData& second = *members[1];
+    const auto window = Open(SubForm::TYPE_PLAYER_INFOALL);
+    // The list is wider than the screen of the test; its first column is moved onto it.
+    window->x_ += 30;
+    const Point corner{0, player_kit::Window::Corner({300, 192}).y};
+    const auto meets = [](const framework::Rectangle& a, float x, float y, float w, float h) {
+        return a.left < x + w && x < a.right && a.top < y + h && y < a.bottom;
+    };
+    for (const int view : {0, 1, 2}) {
+        udat.paramI_[UserData::PARAMI_PLAYERINFOALL_INFOCHANGEID] = view;
+        second.new_ = false;
+        Paint([&](Graphics& g) { window->Draw(g); });
+        std::vector<int> plain;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) plain.push_back(At(x, y));
+        }
+        second.new_ = true;
+        Paint([&](Graphics& g) { window->Draw(g); });
+        framework::Rectangle mark(SIZE, SIZE, 0, 0);
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                if (plain[static_cast<size_t>(y * SIZE + x)] == At(x, y)) continue;
+                mark = {std::min(mark.left, x), std::min(mark.top, y), std::max(mark.right, x + 1),
+                        std::max(mark.bottom, y + 1)};
+            }
+        }
+        ASSERT_GT(mark.Height(), 0) << "the mark is drawn in view " << view;
+        const framework::Rectangle inWindow(mark.left - corner.x, mark.top - corner.y, mark.right - corner.x,
+                                            mark.bottom - corner.y);
+        EXPECT_FALSE(meets(FACE, inWindow.left, inWindow.top, inWindow.Width(), inWindow.Height()))
+            << "view " << view << ": the mark from (" << inWindow.left << ", " << inWindow.top << ")";
+        for (const auto* drawn :
+             {&framework::DrawnTexts::LastFrame(), &framework::DrawnTexts::LastFigures()}) {
+            for (const framework::DrawnText& t : *drawn)
+                EXPECT_FALSE(meets(mark, t.x, t.y, t.width, t.height)) << "view " << view << ": " << t.text;
+        }
+    }
 }
 
 }  // namespace
