@@ -347,6 +347,13 @@ public:
                           const std::vector<HudCover>& covers) const;
     /// ClearOfHud of the school screen in whole pixels, rounded away from the covers; none without one.
     static Point ClearOfSchoolHud(const platform::Rect& panel);
+    /// How far a walker's panel, given in map pixels, moves by the balloons' rule: clear of the display as
+    /// ClearOfSchoolHud has it, and off the panels that this repaint of the map placed before it, beside them
+    /// or above them, so that those of walkers standing together are all read. Notes where it stands for the
+    /// panels after it. In whole pixels; none without a school screen.
+    static Point PlaceSchoolPanel(const platform::Rect& panel);
+    /// A new repaint of the map places its panels afresh.
+    void ForgetMapPanels() { mapPanels_.clear(); }
 
     // ---- The school-status panel: mainscreen/status_panel.cpp ----
 
@@ -382,6 +389,8 @@ private:
     /// What CoverMap noted in the last repaint of the display; the repaint of the map reads it before the
     /// display is drawn anew.
     std::vector<HudCover> hudCovers_;
+    /// The walkers' panels placed in this repaint of the map, in map pixels.
+    std::vector<framework::RectangleF> mapPanels_;
 
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;

@@ -294,6 +294,44 @@ Point RodovoviForm::ClearOfSchoolHud(const platform::Rect& panel) {
     return {outward(move.x), outward(move.y)};
 }
 
+Point RodovoviForm::PlaceSchoolPanel(const platform::Rect& panel) {
+    const auto& school = AppData::GetInstance().frmRodovovi_;
+    if (!school) return {};
+    Point clear = ClearOfSchoolHud(panel);
+    const auto at = [&] {
+        return framework::RectangleF(panel.x + clear.x, panel.y + clear.y, panel.x + clear.x + panel.width,
+                                     panel.y + clear.y + panel.height);
+    };
+    const float toMap = static_cast<float>(map_view::FULL_SIZE) / school->scale_;
+    const GameView& view = GameView::GetInstance();
+    if (!school->mapPanels_.empty()) {
+        std::vector<framework::RectangleF> keepOff;
+        for (const auto& [c, way] : school->hudCovers_) {
+            if (c.width > 0 && c.height > 0)
+                keepOff.emplace_back(c.x * toMap, c.y * toMap, (c.x + c.width) * toMap,
+                                     (c.y + c.height) * toMap);
+        }
+        constexpr float NO_TAIL = std::numeric_limits<float>::infinity();
+        // A view not yet laid out has no edges.
+        constexpr float NO_EDGE = std::numeric_limits<float>::max();
+        const bool laidOut = view.GetGameWidth() > 0 && view.GetGameHeight() > 0;
+        const framework::RectangleF inView =
+            laidOut ? framework::RectangleF(0, 0, static_cast<float>(view.GetGameWidth()) * toMap,
+                                            static_cast<float>(view.GetGameHeight()) * toMap)
+                    : framework::RectangleF(-NO_EDGE, -NO_EDGE, NO_EDGE, NO_EDGE);
+        // Where no place clears them all, the panel stands off the display alone, over the others.
+        if (const std::optional<PointF> move =
+                framework::PlaceBalloon(at(), NO_TAIL, -NO_TAIL, inView, keepOff, school->mapPanels_)) {
+            const auto outward = [](float d) {
+                return static_cast<int>(d < 0 ? std::floor(d) : std::ceil(d));
+            };
+            clear = clear + Point{outward(move->x), outward(move->y)};
+        }
+    }
+    school->mapPanels_.push_back(at());
+    return clear;
+}
+
 void RodovoviForm::SetAllDraw() {
     isUpdateStaticRender = true;
     updateStaticRenderNum = STATIC_RENDERS_PER_REQUEST;
@@ -394,6 +432,7 @@ bool RodovoviForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     }
 
     apdat_->ClearZSortObjects();
+    ForgetMapPanels();
     schoolManager_->Draw_insert(g, false);
     DrawScene(g);
     MoveInFrontOfScene(g);

@@ -2,6 +2,7 @@
 #include "framework/graphics/balloon_room.h"
 #include "game/ui/game_view.h"
 #include "game/ui/hud_cover.h"
+#include "game/ui/map_view.h"
 #include "game/world/game_camera.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 #include "tests/support/framework/gl_screen.h"
@@ -57,6 +58,29 @@ TEST_F(HudCovers, TheSchoolScreenGoesByItsLastRepaintInMapPixelsAtTheZoom) {
     EXPECT_EQ(form.ClearOfHud({5, 50, 30, 10}).x, 15);
     form.UncoverMap();
     EXPECT_EQ(form.ClearOfHud({20, 5, 30, 10}), (PointF{0, 0}));
+}
+
+// The panels of walkers standing together, such as the members leaving a practice with their experience,
+// keep off one another by the balloons' rule: the shorter way sideways first, and off the display too. A new
+// repaint places them afresh.
+TEST_F(HudCovers, TheWalkersPanelsOfOneRepaintKeepOffOneAnother) {
+    form.scale_ = map_view::FULL_SIZE;
+    form.CoverMap(COLUMN, ClearTo::RIGHT);
+    form.ForgetMapPanels();
+    const struct {
+        const char* what;
+        Rect panel;
+        Point move;
+    } cases[] = {
+        {"the first, alone", {100, 100, 40, 20}, {0, 0}},
+        {"over the first's right half: on to its right", {120, 110, 40, 20}, {20, 0}},
+        {"far from both", {300, 100, 40, 20}, {0, 0}},
+        {"over the first's left end: on to its left", {70, 95, 40, 20}, {-10, 0}},
+        {"under the column's right end: right of it", {30, 150, 40, 20}, {10, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RodovoviForm::PlaceSchoolPanel(c.panel), c.move) << c.what;
+    form.ForgetMapPanels();
+    EXPECT_EQ(RodovoviForm::PlaceSchoolPanel({120, 110, 40, 20}), (Point{0, 0})) << "in the next repaint";
 }
 
 class DrawnCovers : public GlScreenTest, public SchoolScreenTest {
