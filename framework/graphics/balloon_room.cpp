@@ -38,6 +38,7 @@ struct LastShown {
 constinit std::vector<LastShown> speechesLastFrame;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
+constinit int repaint = 0;
 
 bool Meets(const RectangleF& a, const RectangleF& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -285,6 +286,11 @@ void BalloonRoom::BeginFrame() {
     speechesThisFrame.clear();
     hiddenThisFrame.clear();
     layer = 0;
+    ++repaint;
+}
+
+int BalloonRoom::Repaint() {
+    return repaint;
 }
 
 std::optional<PointF> PlaceBalloon(const RectangleF& frame, float tailLeft, float tailRight,

@@ -70,6 +70,8 @@ public:
     /// Those of a layer below lie under this one, as its titles and buttons do.
     static std::vector<RectangleF> BalloonsPlaced();
     static void BeginFrame();
+    /// Counts the repaints begun, so that what is placed anew in each one can tell a new one.
+    static int Repaint();
 };
 
 /// How far a balloon's frame, in target pixels, moves to lie inside `view` and meet none of `keepOff`.

@@ -389,8 +389,9 @@ private:
     /// What CoverMap noted in the last repaint of the display; the repaint of the map reads it before the
     /// display is drawn anew.
     std::vector<HudCover> hudCovers_;
-    /// The walkers' panels placed in this repaint of the map, in map pixels.
+    /// The walkers' panels placed in this repaint of the map, in map pixels, and the repaint.
     std::vector<framework::RectangleF> mapPanels_;
+    int mapPanelsRepaint_ = 0;
 
     std::shared_ptr<Offscreen> offscreen_;
     Image::Format offscreenImageFormat_ = Image::DEFAULT_FORMAT;

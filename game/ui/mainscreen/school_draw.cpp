@@ -297,6 +297,10 @@ Point RodovoviForm::ClearOfSchoolHud(const platform::Rect& panel) {
 Point RodovoviForm::PlaceSchoolPanel(const platform::Rect& panel) {
     const auto& school = AppData::GetInstance().frmRodovovi_;
     if (!school) return {};
+    if (school->mapPanelsRepaint_ != framework::BalloonRoom::Repaint()) {
+        school->ForgetMapPanels();
+        school->mapPanelsRepaint_ = framework::BalloonRoom::Repaint();
+    }
     Point clear = ClearOfSchoolHud(panel);
     const auto at = [&] {
         return framework::RectangleF(panel.x + clear.x, panel.y + clear.y, panel.x + clear.x + panel.width,
