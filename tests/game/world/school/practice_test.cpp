@@ -681,6 +681,22 @@ TEST_F(Practice, EachDrillStartsEveryMemberOfEachGroupWithItsOwnFirstCommands) {
     }
 }
 
+// Either of a catch-ball pair may throw first, by a draw at each start.
+TEST_F(Practice, WhichOfACatchBallPairThrowsFirstIsDrawn) {
+    const auto area = OpenGround();
+    area->paramI_[TArea::PARAMI_PRACTICE_ID] = TArea::PRACTICE_01_CATCHBALL;
+    for (const auto& member : AddWalkers(2, GROUND_ADDRESS)) area->Add_playerList(*member);
+    std::set<int> firstThrowers;
+    for (int start = 0; start < 40; ++start) {
+        area->Create_tAreaGroup();
+        area->SetScript_prepare();
+        for (int i = 0; i < 2; ++i) {
+            if (area->playerList_[i]->script_.Size() == 4) firstThrowers.insert(i);
+        }
+    }
+    EXPECT_EQ(firstThrowers, (std::set<int>{0, 1}));
+}
+
 TEST_F(Practice, LateComersToAPairedOrSingleDrillStartAGroupOfTheirOwnWithItsFirstCommands) {
     for (const auto& c : OWN_GROUP_DRILLS) {
         SCOPED_TRACE(c.drill);
