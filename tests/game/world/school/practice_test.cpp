@@ -681,6 +681,28 @@ TEST_F(Practice, EachDrillStartsEveryMemberOfEachGroupWithItsOwnFirstCommands) {
     }
 }
 
+// Late-comers who start a pair of their own may call out that the practice begins, three times in ten.
+TEST_F(Practice, LateComersWhoStartAPairMayCallOutThatThePracticeBegins) {
+    constexpr int BUBBLE_ID = 3;
+    int calls = 0;
+    for (int round = 0; round < 20; ++round) {
+        school.tAreaList_.Clear();
+        school.tenantList_.Clear();
+        school.playerList_.Clear();
+        const auto area = OpenGround();
+        StartDrill(*area, TArea::PRACTICE_01_CATCHBALL, 2);
+        const Walkers late = Join(*area, 2);
+        for (const auto& member : late) member->fukidashiList_.Clear();
+        Step();
+        for (const auto& member : late) {
+            if (member->fukidashiList_.IsEmpty()) continue;
+            EXPECT_EQ(member->fukidashiList_[0][BUBBLE_ID], Player::FUKIDASHI_SCHOOL_PRACTICE_START);
+            ++calls;
+        }
+    }
+    EXPECT_TRUE(calls > 0 && calls < 40) << calls;
+}
+
 // Either of a catch-ball pair may throw first, by a draw at each start.
 TEST_F(Practice, WhichOfACatchBallPairThrowsFirstIsDrawn) {
     const auto area = OpenGround();
