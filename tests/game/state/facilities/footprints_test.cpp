@@ -150,6 +150,8 @@ TEST_F(Footprint, AMirroredPictureShowsTheMirroredCellsInTheSecondFrame) {
         {T::MAPCHIPPATTERN_1_2, {{-1, 0}, {0, 0}}},
         {T::MAPCHIPPATTERN_2_2, {{-1, 1}, {0, 1}, {-1, 0}, {0, 0}}},
         {T::MAPCHIPPATTERN_2_4, {{-1, 3}, {0, 3}, {-1, 2}, {0, 2}, {-1, 1}, {0, 1}, {-1, 0}, {0, 0}}},
+        {T::MAPCHIPPATTERN_3_3,
+         {{-2, 2}, {-1, 2}, {0, 2}, {-2, 1}, {-1, 1}, {0, 1}, {-2, 0}, {-1, 0}, {0, 0}}},
         {T::MAPCHIPPATTERN_4_4,
          {{-3, 3},
           {-2, 3},

@@ -73,6 +73,54 @@ TEST_F(VictoryCrowdTest, GathersOnceTheLastHasRunItsWay) {
     }
 }
 
+/// The column (or row) of a grid of `cells` over `span` pixels whose corner lies at `offset` give or take the
+/// jitter of 3 either way (-3 to +2); -1 for none.
+int CellAt(int offset, int span, int cells) {
+    for (int cell = 0; cell < cells; ++cell) {
+        const int jitter = offset - span * cell / cells;
+        if (jitter >= -3 && jitter <= 2) return cell;
+    }
+    return -1;
+}
+
+// The crowd's ground is a grid of D by D cells over W by H pixels round the coach, each figure on a cell's
+// corner moved by -3 to +2 either way; W, H and D grow with the club, from 9 members to 48.
+TEST_F(VictoryCrowdTest, TheCrowdStandsOnTheCornersOfAGridThatGrowsWithTheClub) {
+    const struct {
+        int members, width, height, cells;
+    } cases[] = {{13, 82, 44, 9}, {20, 92, 48, 11}, {28, 102, 54, 13}, {40, 118, 64, 17}, {48, 130, 70, 20}};
+    for (const auto& c : cases) {
+        int least = 0, most = 0;
+        for (int crowd = 0; crowd < 100; ++crowd) {
+            for (const Crowd::Figure& figure : Crowd(Members(c.members), CENTER).Figures()) {
+                if (figure.role != Crowd::Role::CROWD) continue;
+                const int dx = figure.goal.x - (CENTER - c.width / 2),
+                          dy = figure.goal.y - (GROUND - c.height / 2);
+                ASSERT_NE(CellAt(dx, c.width, c.cells), -1) << c.members << ": " << dx;
+                ASSERT_NE(CellAt(dy, c.height, c.cells), -1) << c.members << ": " << dy;
+                least = std::min({least, dx, dy});
+                most = std::max(most, dx - c.width * (c.cells - 1) / c.cells);
+            }
+        }
+        EXPECT_EQ(least, -3) << c.members << ": the first column and row";
+        EXPECT_EQ(most, 2) << c.members << ": the last column";
+    }
+}
+
+// A small club's crowd keeps a cell clear round the ring and the five by five cells in the middle, which
+// leaves it the outer cells of a grid of nine: columns 0 and 8 start at 0 and 72 of 82 pixels, rows 0 and 8
+// at 0 and 39 of 44.
+TEST_F(VictoryCrowdTest, ASmallCrowdKeepsClearOfTheMiddle) {
+    constexpr int WIDTH = 82, HEIGHT = 44;
+    for (int crowd = 0; crowd < 100; ++crowd) {
+        for (const Crowd::Figure& figure : Crowd(Members(13), CENTER).Figures()) {
+            if (figure.role != Crowd::Role::CROWD) continue;
+            const int dx = figure.goal.x - (CENTER - WIDTH / 2), dy = figure.goal.y - (GROUND - HEIGHT / 2);
+            EXPECT_TRUE(dx <= 2 || dx >= 72 - 3 || dy <= 2 || dy >= 39 - 3) << dx << ", " << dy;
+        }
+    }
+}
+
 // The coach in the middle of the ground line, and the first eight members on an ellipse of 17 by 13.6 round
 // him, each facing him; the places are truncated to whole pixels.
 TEST_F(VictoryCrowdTest, TheFirstEightMembersRingTheCoachFacingHim) {

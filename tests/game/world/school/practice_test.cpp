@@ -603,5 +603,137 @@ TEST_F(Practice, ALateComerJoinsTheRunningGroupWithItsDrillsFirstCommands) {
     }
 }
 
+using Opcodes = Vector<int>;
+
+// Each member's queue, in the order of the group; which of a catch-ball pair throws first is drawn, so
+// the pair comes shorter queue first.
+Vector<Opcodes> OpcodesOf(const TAreaGroup& group) {
+    Vector<Opcodes> members;
+    for (const auto& member : group.playerList_) {
+        Opcodes opcodes;
+        for (const auto& command : member->script_) opcodes.Add((*command)[0]);
+        members.Add(opcodes);
+    }
+    const bool drawn = group.paramI_[TAreaGroup::PARAMI_PRACTICE_ID] == TArea::PRACTICE_01_CATCHBALL;
+    if (drawn && members.Size() == 2 && members[0].Size() > members[1].Size())
+        std::swap(members[0], members[1]);
+    return members;
+}
+
+constexpr int MOVE = Player::SCR_MOVE_GOALPOS, CATCH = Player::SCR_PRACTICE_BALL_CATCH,
+              THROW = Player::SCR_PRACTICE_BALL_THROW;
+
+/// A drill, and the first commands of each member of one of its groups.
+struct FirstCommands {
+    int drill;
+    Vector<Opcodes> group;
+};
+
+// The drills whose late-comers make groups of their own. A catch-ball pair's first thrower and the bunt's
+// pitcher start by catching and throwing; the bunt's batter is the first of the pair.
+const FirstCommands OWN_GROUP_DRILLS[] = {
+    {TArea::PRACTICE_01_CATCHBALL,
+     {{MOVE, Player::SCR_PRACTICE_01_CATCHBALL_STANDBY},
+      {MOVE, CATCH, THROW, Player::SCR_PRACTICE_01_CATCHBALL_STANDBY}}},
+    {TArea::PRACTICE_02_BATTING, {{MOVE, Player::SCR_PRACTICE_02_BATTING}}},
+    {TArea::PRACTICE_05_BUNT,
+     {{MOVE, Player::SCR_PRACTICE_05_BUNT_BATTER}, {MOVE, CATCH, THROW, Player::SCR_PRACTICE_05_BUNT_THROW}}},
+};
+
+TEST_F(Practice, EachDrillStartsEveryMemberOfEachGroupWithItsOwnFirstCommands) {
+    Vector<FirstCommands> cases = {
+        {TArea::PRACTICE_00_SWING,
+         {{MOVE, Player::SCR_PRACTICE_00_SWING}, {MOVE, Player::SCR_PRACTICE_00_SWING}}},
+        {TArea::PRACTICE_03_DASH, {{MOVE, Player::SCR_PRACTICE_03_DASH_ORDER}}},
+        // The first of a knock hits the balls; the others field them from where they stand.
+        {TArea::PRACTICE_04_KNOCK,
+         {{Player::SCR_PRACTICE_04_KNOCK_KNOCKER},
+          {Player::SCR_PRACTICE_04_KNOCK_DEFFENCE},
+          {Player::SCR_PRACTICE_04_KNOCK_DEFFENCE}}},
+        {TArea::PRACTICE_06_SLIDING,
+         {{MOVE, Player::SCR_PRACTICE_06_SLIDING_ORDER}, {MOVE, Player::SCR_PRACTICE_06_SLIDING_ORDER}}},
+    };
+    for (const auto& c : OWN_GROUP_DRILLS) cases.Add(c);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drill);
+        school.tAreaList_.Clear();
+        school.tenantList_.Clear();
+        school.playerList_.Clear();
+        const auto area = OpenGround();
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+        // Two groups' worth, except for the drills that take everyone into one.
+        const int groups = c.drill == TArea::PRACTICE_00_SWING || c.drill == TArea::PRACTICE_04_KNOCK ||
+                                   c.drill == TArea::PRACTICE_06_SLIDING
+                               ? 1
+                               : 2;
+        for (const auto& member : AddWalkers(groups * c.group.Size(), GROUND_ADDRESS)) {
+            area->Add_playerList(*member);
+            member->schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_ORDERID] = 5;
+        }
+        area->Create_tAreaGroup();
+        area->SetScript_prepare();
+        ASSERT_EQ(area->tAreaGroupList_.Size(), groups);
+        for (const auto& group : area->tAreaGroupList_) EXPECT_EQ(OpcodesOf(*group), c.group);
+        // Fielders step up into the line from its head.
+        if (c.drill == TArea::PRACTICE_04_KNOCK) {
+            EXPECT_EQ(area->playerList_[1]->schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_ORDERID], 0);
+        }
+    }
+}
+
+// Late-comers who start a pair of their own may call out that the practice begins, three times in ten.
+TEST_F(Practice, LateComersWhoStartAPairMayCallOutThatThePracticeBegins) {
+    constexpr int BUBBLE_ID = 3;
+    int calls = 0;
+    for (int round = 0; round < 20; ++round) {
+        school.tAreaList_.Clear();
+        school.tenantList_.Clear();
+        school.playerList_.Clear();
+        const auto area = OpenGround();
+        StartDrill(*area, TArea::PRACTICE_01_CATCHBALL, 2);
+        const Walkers late = Join(*area, 2);
+        for (const auto& member : late) member->fukidashiList_.Clear();
+        Step();
+        for (const auto& member : late) {
+            if (member->fukidashiList_.IsEmpty()) continue;
+            EXPECT_EQ(member->fukidashiList_[0][BUBBLE_ID], Player::FUKIDASHI_SCHOOL_PRACTICE_START);
+            ++calls;
+        }
+    }
+    EXPECT_TRUE(calls > 0 && calls < 40) << calls;
+}
+
+// Either of a catch-ball pair may throw first, by a draw at each start.
+TEST_F(Practice, WhichOfACatchBallPairThrowsFirstIsDrawn) {
+    const auto area = OpenGround();
+    area->paramI_[TArea::PARAMI_PRACTICE_ID] = TArea::PRACTICE_01_CATCHBALL;
+    for (const auto& member : AddWalkers(2, GROUND_ADDRESS)) area->Add_playerList(*member);
+    std::set<int> firstThrowers;
+    for (int start = 0; start < 40; ++start) {
+        area->Create_tAreaGroup();
+        area->SetScript_prepare();
+        for (int i = 0; i < 2; ++i) {
+            if (area->playerList_[i]->script_.Size() == 4) firstThrowers.insert(i);
+        }
+    }
+    EXPECT_EQ(firstThrowers, (std::set<int>{0, 1}));
+}
+
+TEST_F(Practice, LateComersToAPairedOrSingleDrillStartAGroupOfTheirOwnWithItsFirstCommands) {
+    for (const auto& c : OWN_GROUP_DRILLS) {
+        SCOPED_TRACE(c.drill);
+        school.tAreaList_.Clear();
+        school.tenantList_.Clear();
+        school.playerList_.Clear();
+        const auto area = OpenGround();
+        StartDrill(*area, c.drill, 2);
+        const int groups = area->tAreaGroupList_.Size();
+        Join(*area, c.group.Size());
+        Step();
+        ASSERT_EQ(area->tAreaGroupList_.Size(), groups + 1);
+        EXPECT_EQ(OpcodesOf(*area->tAreaGroupList_.LastElement()), c.group);
+    }
+}
+
 }  // namespace
 }  // namespace game
