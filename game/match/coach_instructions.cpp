@@ -170,7 +170,7 @@ std::string Introduce(const PlayerData& batter) {
             // Each school year is a text of its own, "1年生の" (untranslated here), so that the English can
             // say "first-year".
             return MyFormBase::LT(fmt::format("{}年生の", batter.paramI_[PlayerData::PARAMI_SCHOOLYEAR]));
-        case DIGESTSCENEMSG_BATTER03_CAPTAIN: return MyFormBase::LT("<co=0064FF>ｷｬﾌﾟﾃﾝ</co>の");
+        case DIGESTSCENEMSG_BATTER03_CAPTAIN: return MyFormBase::LT("<co=0064FF>キャプテン</co>の");
         default: return MyFormBase::LT("<co=0064FF><0></co>の", Require(skill).name_);
     }
 }

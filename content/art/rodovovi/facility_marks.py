@@ -18,7 +18,7 @@ ARROW = grid("""
 @sheet("TENANT_PARAM_CAPTION")
 def captions(lang):
     words = {
-        "ja": ("勉強", "スポーツ", "遊び", "自然", "練習効果"),
+        "ja": ("勉強", "ｽﾎﾟｰﾂ", "遊び", "自然", "練習効果"),
         "en": ("Study", "Sports", "Play", "Nature", "Practice"),
     }[lang]
     letters = [lettering(word, WHITE[3], outline=ramp[0], bold=lang == "en") for word, ramp in zip(words, (*RESEARCH_RAMPS, RED))]

@@ -5,16 +5,16 @@ from shared.baseball import baseball
 
 # The gothic face is a blur at this size.
 KANJI = """
-    打        者        投        捕        手        内        外        野
-    .#....... ...#....# .#..###.. .#....#.# ......##. ....#.... .#....#.. #####.###
-    .#.###### .######.. ###.#.#.. ######### .#####... ....#.... .####.#.. #.#.#...#
-    ###...#.. ...#.#... .#.#..### .#....#.. ....#.... ######### .#..#.#.. #####..#.
-    .#....#.. ######### .#....... .#..##### .#######. #...#...# #...#.##. #.#.#.###
-    .##...#.. ..##..... .#######. .##.#.#.# ....#.... #...#...# .#.#..#.# #####..#.
-    ##....#.. ########. ##..#..#. ##..##### ######### #..#.#..# ...#..#.. ..#....#.
-    .#....#.. ..######. .#...##.. .#..#.#.# ....#.... #.#...#.# ..#...#.. #####..#.
-    .#....#.. ..#....#. .#...##.. .#..##### ....#.... #.......# .#....#.. ..#....#.
-    ##...##.. ..######. ##.##..## ##..#.#.# ..###.... #......## #.....#.. #####.##.
+    投        捕        手        内        外        野
+    .#..###.. .#....#.# ......##. ....#.... .#....#.. #####.###
+    ###.#.#.. ######### .#####... ....#.... .####.#.. #.#.#...#
+    .#.#..### .#....#.. ....#.... ######### .#..#.#.. #####..#.
+    .#....... .#..##### .#######. #...#...# #...#.##. #.#.#.###
+    .#######. .##.#.#.# ....#.... #...#...# .#.#..#.# #####..#.
+    ##..#..#. ##..##### ######### #..#.#..# ...#..#.. ..#....#.
+    .#...##.. .#..#.#.# ....#.... #.#...#.# ..#...#.. #####..#.
+    .#...##.. .#..##### ....#.... #.......# .#....#.. ..#....#.
+    ##.##..## ##..#.#.# ..###.... #......## #.....#.. #####.##.
 """
 GLYPHS = {
     name: mask("\n".join(rows), WHITE[3])
@@ -28,11 +28,14 @@ def tag(width, height, ramp):
     return canvas.rect(1, 1, width - 2, height - 2, ramp[1])
 
 
+def english_label(english, ramp):
+    return tag(21, 11, ramp).paste_centred(lettering(english, WHITE[3], SMALL))
+
+
 def level_label(lang, japanese, english, ramp):
-    label = tag(21, 11, ramp)
     if lang == "en":
-        return label.paste_centred(lettering(english, WHITE[3], SMALL))
-    return label.paste(GLYPHS[japanese[0]], 1, 1).paste(GLYPHS[japanese[1]], 11, 1)
+        return english_label(english, ramp)
+    return tag(21, 11, ramp).paste(GLYPHS[japanese[0]], 1, 1).paste(GLYPHS[japanese[1]], 11, 1)
 
 
 # ﾊﾞｯﾀｰ, as the lists write the batter's level beside the label; the gothic face runs its half-width kana
@@ -54,7 +57,7 @@ BATTER = mask(
 @image("LABEL_BATTER")
 def batter_label(lang):
     if lang == "en":
-        return level_label(lang, "打者", "BAT", RED)
+        return english_label("BAT", RED)
     return tag(21, 11, RED).paste(BATTER, 1, 2)
 
 

@@ -522,9 +522,9 @@ TEST_F(Commentary, TheBatterIsIntroducedByHisPlaceAndWhatIsTrueOfHim) {
     EXPECT_TRUE(introducedAs("最近調子のいい")) << "batting .350 of late";
     recent[PlayerData::ALLRECORD_BATTER_HITNUM] = 6;
     EXPECT_FALSE(introducedAs("最近調子のいい")) << "batting .300 of late";
-    EXPECT_FALSE(introducedAs("ｷｬﾌﾟﾃﾝ"));
+    EXPECT_FALSE(introducedAs("キャプテン</co>の"));
     udat.paramI_[UserData::PARAMI_CAPTAIN_DATAID] = student.id_;
-    EXPECT_TRUE(introducedAs("ｷｬﾌﾟﾃﾝ"));
+    EXPECT_TRUE(introducedAs("キャプテン</co>の"));
 }
 
 TEST_F(Commentary, InTheFieldTheManagerCountsPitchesFromTheSixth) {

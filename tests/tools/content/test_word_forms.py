@@ -30,6 +30,7 @@ class WordFormsTest(ProjectTest):
             ("施設がレベルアップ!", 'write "レベルアップ" as "LV UP"'),
             ("ﾀｯﾁでﾚﾍﾞﾙｱｯﾌﾟ", 'write "ﾚﾍﾞﾙｱｯﾌﾟ" as "LV UP"'),
             ("二学期が終わるまで", 'write "二学期" as "2学期"'),
+            ("スポーツの施設が使われると", 'write "スポーツ" as "ｽﾎﾟｰﾂ"'),
             ("施設をﾀｯﾁして「選手」ﾒﾆｭｰから申し込もう!", None),
             ("1学期が終わるまで", None),
         )
@@ -67,6 +68,27 @@ class WordFormsTest(ProjectTest):
                 'game/cheer.cpp:2: write "下さい" as "ください"',
             ],
         )
+
+    def test_the_pictures_letter_a_word_in_its_one_form(self):
+        # A helper of the pictures, which the art build does not run by itself.
+        self.write(
+            "art/shared/signs.py",
+            '''
+            """The signs beside the グラウンド."""
+            KANJI = """
+                打  者
+                #.  .#
+            """
+            CAPTIONS = {"ja": ("勉強", "スポーツ"), "en": ("Study", "Sports")}
+            TITLE = lettering("マネージャー情報")
+            CHEER = lettering("がんばれ！")
+            SHOWN = lettering("タッチでﾊﾞｯﾄ")
+            ''',
+        )
+        self.write("kept_forms.txt", "タッチでﾊﾞｯﾄ\n")
+        content = self.compile()
+        word_forms.check_content(content)
+        self.assertEqual(content.problems.flaws, ['content/art/shared/signs.py:6: write "スポーツ" as "ｽﾎﾟｰﾂ"'])
 
     def test_a_katakana_word_takes_the_width_that_most_texts_give_it(self):
         cases = (

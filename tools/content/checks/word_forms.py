@@ -6,6 +6,7 @@ that the game shows as it stands (kept_forms.txt) keeps its form. An event calls
 the code hands it with the name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
 "favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"; and a number "No. 4"."""
 
+import ast
 import re
 import unicodedata
 
@@ -19,7 +20,8 @@ FORMS = {
     "主将": "ｷｬﾌﾟﾃﾝ",
     "打者": "ﾊﾞｯﾀｰ",
     "ポイント": "ﾎﾟｲﾝﾄ",
-    "スポーツﾎﾟｲﾝﾄ": "ｽﾎﾟｰﾂﾎﾟｲﾝﾄ",
+    # The school's points and levels are written half-width wherever the windows name them, and only there.
+    "スポーツ": "ｽﾎﾟｰﾂ",
     "OK": "了解",
     # The windows write "ﾀｯﾁ" and "ﾒﾆｭｰ", and "申し込む" on their buttons.
     "タップ": "ﾀｯﾁ",
@@ -68,6 +70,7 @@ TITLES = (
 )
 # The texts that the game shows as they stand, one a line, whatever form they write a word in.
 KEPT = "kept_forms.txt"
+ART = "art"
 TEMPLATE = "language_pack_template_ja.txt"
 # A katakana word of two letters or more, in either width; the long-vowel mark counts in both.
 KATAKANA_WORD = re.compile(r"[\u30a1-\u30fa\u30fc]{2,}|[\uff66-\uff9f]{2,}")
@@ -133,6 +136,7 @@ OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
 def check_content(content):
     kept = kept_texts(content)
     check_sources(content, kept)
+    check_lettering(content, kept)
     texts = [(where, text) for where, text in all_japanese_texts(content) if bare(text) not in kept]
     check_code_and_template(content, texts)
     check_katakana_widths(content, texts)
@@ -145,6 +149,30 @@ def check_code_and_template(content, texts):
             for wrong, right in FORMS.items():
                 if wrong in text and not any(title in text for title in TITLES):
                     content.problems.flaw(where, f'write "{wrong}" as "{right}"')
+
+
+def check_lettering(content, kept):
+    """The word forms of the words that the pictures letter. A picture sets them at the size that its room
+    allows, so their width is the picture's own."""
+    for where, text in lettered_words(content):
+        if bare(text) not in kept:
+            for wrong, right in FORMS.items():
+                if wrong in text and not any(title in text for title in TITLES):
+                    content.problems.flaw(where, f'write "{wrong}" as "{right}"')
+
+
+def lettered_words(content):
+    """(place, text) of each Japanese string of the picture sources: the words that they letter. A block of
+    several lines names the glyphs drawn under it, one character each, and a string on its own line documents."""
+    found = []
+    for path in sorted((content.folder / ART).rglob("*.py")):
+        tree = ast.parse(path.read_text(encoding="utf-8"), str(path))
+        documents = {id(node.value) for node in ast.walk(tree) if isinstance(node, ast.Expr)}
+        for node in ast.walk(tree):
+            if isinstance(node, ast.Constant) and isinstance(node.value, str) and id(node) not in documents:
+                if JAPANESE.search(node.value) and "\n" not in node.value:
+                    found.append((content.where(path, node.lineno), node.value))
+    return sorted(found)
 
 
 def check_katakana_widths(content, texts):
