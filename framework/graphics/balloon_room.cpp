@@ -36,6 +36,8 @@ struct LastShown {
     bool continued = false;
 };
 constinit std::vector<LastShown> speechesLastFrame;
+/// The bubbles of this repaint in drawing order, in target pixels.
+constinit std::vector<RectangleF> bubbles;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
 constinit int repaint = 0;
@@ -263,6 +265,23 @@ void BalloonRoom::NoteBalloon(const Speech& speech) {
     if (std::ranges::none_of(speechesThisFrame, same)) {
         speechesThisFrame.push_back({speech, layer});
     }
+    bubbles.push_back(speech.placed);
+    if (speech.tail) bubbles.push_back(speech.tailPlaced);
+}
+
+void BalloonRoom::NoteBubble(Graphics& g, float x, float y, float width, float height) {
+    if (!g.IsGUI() || width <= 0 || height <= 0) return;
+    bubbles.push_back(g.GetTransRect(x, y, width, height));
+}
+
+size_t BalloonRoom::BubblesNoted() {
+    return bubbles.size();
+}
+
+std::vector<RectangleF> BalloonRoom::ClearOfBubbles(const RectangleF& area, size_t since) {
+    std::vector<RectangleF> clear{area};
+    for (size_t i = since; i < bubbles.size(); ++i) clear = Uncovered(clear, bubbles[i]);
+    return clear;
 }
 
 std::vector<RectangleF> BalloonRoom::BalloonsPlaced() {
@@ -285,6 +304,7 @@ void BalloonRoom::BeginFrame() {
     for (Shown& shown : hiddenThisFrame) speechesLastFrame.push_back({std::move(shown), true});
     speechesThisFrame.clear();
     hiddenThisFrame.clear();
+    bubbles.clear();
     layer = 0;
     ++repaint;
 }

@@ -69,6 +69,15 @@ public:
     /// The balloons of the layer being drawn that were placed before in this repaint, in target pixels.
     /// Those of a layer below lie under this one, as its titles and buttons do.
     static std::vector<RectangleF> BalloonsPlaced();
+    /// Notes a bubble, a speech, a hint or a badge, drawn in this repaint over what lies under it, (x, y, w,
+    /// h) in the coordinates being drawn in. What is painted over the screen at the end of the repaint for a
+    /// region drawn before the bubble, as the frame of the selected row, stays under it.
+    static void NoteBubble(Graphics& g, float x, float y, float width, float height);
+    /// How many bubbles this repaint has noted so far, shown speeches among them.
+    static size_t BubblesNoted();
+    /// The parts of `area`, in target pixels, that no bubble noted in this repaint after the first `since`
+    /// covers; `area` whole when none meets it.
+    static std::vector<RectangleF> ClearOfBubbles(const RectangleF& area, size_t since);
     static void BeginFrame();
     /// Counts the repaints begun, so that what is placed anew in each one can tell a new one.
     static int Repaint();

@@ -136,6 +136,8 @@ private:
     struct MarkerRecord {
         int id, x, y, w, h;
         float scale;
+        /// The bubbles drawn before the region: those drawn after it stand over its frame.
+        size_t bubblesBefore;
     };
     struct OverMarker {
         int originX, originY;

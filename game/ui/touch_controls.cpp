@@ -6,6 +6,7 @@
 
 #include "framework/app/application.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "game/shell/my_form_base.h"
@@ -77,7 +78,7 @@ struct Room {
 /// The pieces are cut across as well as along: stretched whole to a tall cell, their outline would grow as
 /// thick as the cell is tall and cover the text at the cell's edges, a price or a name.
 void DrawMarkerFrame(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int spread,
-                     const Room& room) {
+                     const Room& room, bool noted) {
     constexpr int CAP = 5;
     // The outline and its rounded corners lie within this many design units of the top and the bottom.
     constexpr int CORNER_UNITS = 5;
@@ -96,12 +97,14 @@ void DrawMarkerFrame(Graphics& g, const TextureSheet& textures, int x, int y, in
     column(left + CAP, middle, GameView::TEX_MARKER_CENTER);
     column(left + CAP + middle, CAP, GameView::TEX_MARKER_RIGHT);
     // The frame that stays; the spreading one fades over what lies around.
-    if (spread == 0)
+    if (spread == 0 && !noted)
         framework::DrawnTexts::AddFrame(g, left, top, right - left, height, framework::DrawnFrame::MARK);
 }
 
-/// A second frame spreads from the first while both fade.
-void DrawMarker(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int frame, Room room) {
+/// A second frame spreads from the first while both fade. `noted` when it is one more piece of a frame that
+/// is already in the record of what is drawn.
+void DrawMarker(Graphics& g, const TextureSheet& textures, int x, int y, int w, int h, int frame, Room room,
+                bool noted) {
     constexpr int LARGE = 31;
     constexpr Array OPACITY{255, 224, 192, 160, 128, 96};
     const bool large = w >= LARGE && h >= LARGE;
@@ -113,8 +116,36 @@ void DrawMarker(Graphics& g, const TextureSheet& textures, int x, int y, int w, 
     }
     const int phase = frame / (large ? 3 : 2) % OPACITY.Size();
     const RenderModeScope fade(g, Graphics::OP_ADD, OPACITY[phase], 255 - OPACITY[phase]);
-    DrawMarkerFrame(g, textures, x, y, w, h, 0, room);
-    if (phase > 0) DrawMarkerFrame(g, textures, x, y, w, h, phase, room);
+    DrawMarkerFrame(g, textures, x, y, w, h, 0, room, noted);
+    if (phase > 0) DrawMarkerFrame(g, textures, x, y, w, h, phase, room, noted);
+}
+
+/// Draws the frame only where no bubble drawn after its region stands, as a balloon that speaks over a
+/// list or a hint that slides in over a button: it is painted after the whole screen, yet lies under what
+/// was drawn over its region.
+void DrawMarkerUnderBubbles(Graphics& g, const TextureSheet& textures, const auto& marker, int frame,
+                            const Room& room) {
+    // Past the widest spread of the pulse.
+    constexpr int REACH = 16;
+    const framework::RectangleF area =
+        g.GetTransRect(marker.x - REACH, marker.y - REACH, marker.w + 2 * REACH, marker.h + 2 * REACH);
+    const auto clear = framework::BalloonRoom::ClearOfBubbles(area, marker.bubblesBefore);
+    const auto draw = [&](bool noted) {
+        DrawMarker(g, textures, marker.x, marker.y, marker.w, marker.h, frame, room, noted);
+    };
+    if (clear.size() == 1 && clear.front() == area) return draw(false);
+    const Array<int, 4> clip = g.GetClip();
+    bool noted = false;
+    for (const framework::RectangleF& piece : clear) {
+        const float left = std::max(piece.left, static_cast<float>(clip[0]));
+        const float top = std::max(piece.top, static_cast<float>(clip[1]));
+        const float right = std::min(piece.right, static_cast<float>(clip[0] + clip[2]));
+        const float bottom = std::min(piece.bottom, static_cast<float>(clip[1] + clip[3]));
+        if (right <= left || bottom <= top) continue;
+        const ClipScope saved(g);
+        g._setClip(left, top, right - left, bottom - top);
+        draw(std::exchange(noted, true));
+    }
 }
 
 /// How far the marked region's frame may reach before it meets another region of its list.
@@ -229,7 +260,8 @@ void GameView::DrawFeedback(Graphics& g, const Request& request, Point origin) {
 
     const ColorScope color(g, FEEDBACK_ORANGE);
     if (opt.flag & TouchOption::FLAG_MARKER) {
-        const MarkerRecord region{request.id, x, y, w, h, g.GetScale()};
+        const MarkerRecord region{
+            request.id, x, y, w, h, g.GetScale(), framework::BalloonRoom::BubblesNoted()};
         markableRegions_.Add(region);
         if (CheckMarker(request.id, request.value) && !IsTouch()) delayPaintBuffer_.Add(region);
     }
@@ -270,7 +302,7 @@ void GameView::PaintMarkers(Graphics& g) {
             g.Scale(marker.scale);
             Room room = RoomAround(marker, markable);
             KeepWithinScrollTrack(marker, tracks, room);
-            DrawMarker(g, textures_, marker.x, marker.y, marker.w, marker.h, markComponentFrame_, room);
+            DrawMarkerUnderBubbles(g, textures_, marker, markComponentFrame_, room);
             MyFormBase::Advance(markComponentFrame_);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
 #include "framework/io/config.h"
@@ -328,7 +329,8 @@ void GameView::PrepareScrollBar(Graphics& g, Request& request) {
         DrawVerticalScroll(g, x, y, w, h, DrawingFormValue(value), count - 1, visible, dragging);
     if (MayRegister()) {
         // The track runs a pixel above and below the bar's rectangle.
-        scrollTracks_.Add({id, x + g.GetOriginX(), y - 1 + g.GetOriginY(), w + 2, h + 2, g.GetScale()});
+        scrollTracks_.Add({id, x + g.GetOriginX(), y - 1 + g.GetOriginY(), w + 2, h + 2, g.GetScale(),
+                           framework::BalloonRoom::BubblesNoted()});
     }
     if (!thumb) return;
     if (!dragging) {

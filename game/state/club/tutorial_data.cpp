@@ -251,6 +251,7 @@ void TutorialData::Draw_tutorial(Graphics& g) {
     // Where it comes to rest, so that it is known hidden before it begins to come in.
     coveredAtRest_ = IsCovered(g, width, GameView::GetInstance().GetGameWidth() - TUTORIAL_POPUP_WIDTH, y);
     if (IsCovered(g, width, x, y)) return;
+    framework::BalloonRoom::NoteBubble(g, area.x, area.y, area.width, area.height);
     DrawHint(g, explain_, width, x, y);
     DrawManager(g, x, y, isDone);
     if (const auto& school = AppData::GetInstance().frmRodovovi_) school->CoverMap(g, area);

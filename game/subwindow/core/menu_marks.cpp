@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "game/shell/app_data.h"
 #include "game/state/club/user_data.h"
@@ -31,6 +32,7 @@ constexpr int BADGE_DIGITS = RESRODOVOVICOM_SEB_NUMBER15;
 /// repeated, the left end where the round plate stands and the right end moved out.
 void DrawBadgePlate(Graphics& g, int x, int y, int stretch) {
     Image& plate = Require(GamePack().GetImage(RESRODOVOVI_IMG_MENU_BADGE));
+    framework::BalloonRoom::NoteBubble(g, x, y, plate.GetWidth() + stretch, plate.GetHeight());
     if (stretch == 0) return g.DrawImage(&plate, x, y);
     const int middle = plate.GetWidth() / 2, height = plate.GetHeight();
     {
@@ -43,6 +45,14 @@ void DrawBadgePlate(Graphics& g, int x, int y, int stretch) {
     }
     const ClipScope rightEnd(g, x + middle + stretch, y, plate.GetWidth() - middle, height);
     g.DrawImage(&plate, x + stretch, y);
+}
+
+/// A mark stuck on an entry's corner, over the frame of the selected entry.
+void DrawMark(Graphics& g, int img, int x, int y) {
+    if (const Image* mark = GamePack().GetImage(img)) {
+        framework::BalloonRoom::NoteBubble(g, x, y, mark->GetWidth(), mark->GetHeight());
+    }
+    DrawPicture(g, GamePack(), img, x, y);
 }
 
 bool IsOpen(int menuOpenId) {
@@ -155,11 +165,11 @@ void SubForm::Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId) {
 }
 
 void SubForm::Draw_newMark(Graphics& g, int dx, int dy) {
-    DrawPicture(g, GamePack(), RESRODOVOVI_IMG_NEW_MARK, dx, dy);
+    DrawMark(g, RESRODOVOVI_IMG_NEW_MARK, dx, dy);
 }
 
 void SubForm::Draw_getMark(Graphics& g, int dx, int dy) {
-    DrawPicture(g, GamePack(), RESRODOVOVI_IMG_GET_MARK, dx, dy);
+    DrawMark(g, RESRODOVOVI_IMG_GET_MARK, dx, dy);
 }
 
 }  // namespace game

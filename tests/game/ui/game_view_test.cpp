@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
 #include "game/shell/online_layer.h"
@@ -181,6 +182,19 @@ protected:
         }
         return false;
     }
+    /// Whether every pixel of the box is `color`, an opaque 0xAARRGGBB.
+    static bool IsAll(const platform::Bitmap& screen, Box box, int color) {
+        const float scale = View().GetScaleRatio() / 100;
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            for (int x = box.x; x < box.x + box.w; ++x) {
+                const int px = static_cast<int>(View().GetX() + (x + 0.5f) * scale);
+                const int py = static_cast<int>(View().GetY() + (y + 0.5f) * scale);
+                if ((screen.At(px, py).ToArgb() & 0xFFFFFF) != (static_cast<uint32_t>(color) & 0xFFFFFF))
+                    return false;
+            }
+        }
+        return true;
+    }
 };
 
 // Rows and cells of a list stand one against the next: the marked one's frame pulses out only where
@@ -243,6 +257,43 @@ TEST_F(MarkedRowPixels, TheFrameOfAnEdgeRowKeepsWithinTheListsScrollBar) {
             EXPECT_TRUE(IsLit(screen, c.ownEdge)) << c.row << ", frame " << frame;
             EXPECT_FALSE(IsLit(screen, c.past)) << c.row << ", frame " << frame;
         }
+    }
+}
+
+// The frame is painted once the whole screen is drawn, yet a bubble drawn over its row, a speech, a hint or a
+// badge, stands over the frame as it stands over the row; one drawn before the row lies under both.
+TEST_F(MarkedRowPixels, ABubbleDrawnOverTheMarkedRowCoversItsFrame) {
+    static constexpr int BUBBLE = OpaqueColor(0, 0, 96);
+    // Over the row's left end and the frame's left side, from above the row to its middle.
+    static constexpr Box BUBBLE_BOX{24, 50, 30, 20};
+    constexpr Box UNDER_THE_BUBBLE{32, 54, 22, 16}, OWN_RIGHT_EDGE{98, 60, 2, 20};
+    const auto drawBubble = [](Graphics& g) {
+        g.SetColor(BUBBLE);
+        g.FillRect(BUBBLE_BOX.x, BUBBLE_BOX.y, BUBBLE_BOX.w, BUBBLE_BOX.h);
+        framework::BalloonRoom::NoteBubble(g, BUBBLE_BOX.x, BUBBLE_BOX.y, BUBBLE_BOX.w, BUBBLE_BOX.h);
+    };
+    for (const bool bubbleFirst : {false, true}) {
+        Show([&](Graphics& g) {
+            g.SetColor(Graphics::BLACK);
+            g.FillRect(0, 0, 240, 280);
+            if (bubbleFirst) drawBubble(g);
+            for (int i = 0; i < 3; ++i) {
+                GameView::AddTouch(g, GameView::ID_SLIST, 40, 60 + i * 20, 60, 20, SELECT | i,
+                                   TouchOption::Create(TouchOption::FLAG_MARKER));
+            }
+            if (!bubbleFirst) drawBubble(g);
+        });
+        Tap(70, 70);
+        ASSERT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, SELECT | 0));
+        bool crossed = false;
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            const platform::Bitmap screen = platform::Gpu::ReadScreen();
+            EXPECT_TRUE(IsLit(screen, OWN_RIGHT_EDGE)) << bubbleFirst << ", frame " << frame;
+            crossed = crossed || !IsAll(screen, UNDER_THE_BUBBLE, BUBBLE);
+        }
+        EXPECT_EQ(crossed, bubbleFirst) << (bubbleFirst ? "the frame lies over a bubble drawn before its row"
+                                                        : "the frame shows through a bubble over its row");
     }
 }
 
