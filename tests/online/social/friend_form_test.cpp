@@ -129,6 +129,33 @@ TEST_F(FriendScreens, GiveEachListRowItsFriendRequestOrSearch) {
     }
 }
 
+TEST_F(FriendScreens, ShowEachTypesOwnSoftKeys) {
+    const struct {
+        int type;
+        const char *left, *right;
+    } cases[] = {
+        {FriendForm::TYPE_INPUT_NAME, "", "戻る"},      {FriendForm::TYPE_RENAME, "", "戻る"},
+        {FriendForm::TYPE_FRIEND_LIST, "改名", "戻る"}, {FriendForm::TYPE_SEARCH, "", "戻る"},
+        {FriendForm::TYPE_APPLY, "", "戻る"},           {FriendForm::TYPE_APPLY_CONFIRM, "", "戻る"},
+        {FriendForm::TYPE_APPROVE, "", "戻る"},         {FriendForm::TYPE_APPROVE2, "", ""},
+        {FriendForm::TYPE_REFUSE, "", "戻る"},          {FriendForm::TYPE_REFUSE2, "", "戻る"},
+        {FriendForm::TYPE_ERROR_MSG, "", "戻る"},       {FriendForm::TYPE_ABOUT_FRIEND, "", "戻る"},
+        {FriendForm::TYPE_PLAY_BONUS1, "", ""},         {FriendForm::TYPE_PLAY_BONUS2, "", ""},
+        {FriendForm::TYPE_NEW_FRIEND_BONUS1, "", ""},   {FriendForm::TYPE_NEW_FRIEND_BONUS2, "", ""},
+    };
+    for (const auto& c : cases) {
+        if (c.type == FriendForm::TYPE_FRIEND_LIST) {
+            OpenList("");
+            Wait(1);
+        } else {
+            Open(std::make_shared<FriendForm>(c.type));
+        }
+        EXPECT_EQ(Top()->GetLeftSoftLabel(), c.left) << c.type;
+        EXPECT_EQ(Top()->GetRightSoftLabel(), c.right) << c.type;
+        CloseTop();
+    }
+}
+
 TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
     const auto list = OpenList("");
     Press(Canvas::KEY_UP);
