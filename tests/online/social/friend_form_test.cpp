@@ -167,6 +167,186 @@ TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
     EXPECT_EQ(list->select2_, 1);
 }
 
+TEST_F(FriendScreens, OpenTheNicknameAndIdPanelsWithTheirOwnLimits) {
+    struct PanelLog : platform::Plugin {
+        void StartInputPanel(const platform::InputPanelRequest& request) override {
+            requests.push_back(request);
+        }
+        bool IsInputPanelFinish() override { return false; }
+        std::vector<platform::InputPanelRequest> requests;
+    };
+    auto log = std::make_unique<PanelLog>();
+    PanelLog& panels = *log;
+    platform::Plugin::Install(std::move(log));
+    struct Restore {
+        ~Restore() { platform::Plugin::Install(nullptr); }
+    } const restore;
+    const struct {
+        int type;
+        const char* title;
+        int maxLength, mode;
+    } cases[] = {
+        {FriendForm::TYPE_INPUT_NAME, "ﾆｯｸﾈｰﾑ", 12, 2},
+        {FriendForm::TYPE_RENAME, "ﾆｯｸﾈｰﾑ", 12, 2},
+        {FriendForm::TYPE_SEARCH, "フレンドのID", 11, 0},
+    };
+    for (const auto& c : cases) {
+        panels.requests.clear();
+        Open(std::make_shared<FriendForm>(c.type));
+        Press(Canvas::KEY_SELECT);
+        ASSERT_EQ(panels.requests.size(), 1u) << c.type;
+        EXPECT_EQ(panels.requests[0].title, c.title) << c.type;
+        EXPECT_EQ(panels.requests[0].maxLength, c.maxLength) << c.type;
+        EXPECT_EQ(panels.requests[0].mode, c.mode) << c.type;
+        CloseTop();
+    }
+}
+
+TEST_F(FriendScreens, TakeATouchedRowOrCommandByItsKind) {
+    constexpr int SELECT = 0x20000;
+    constexpr int MAIL = 0x3E80000;
+    const struct {
+        int type, kind, value, select, select2;
+    } cases[] = {
+        {FriendForm::TYPE_FRIEND_LIST, SELECT, 4, 4, 0}, {FriendForm::TYPE_FRIEND_LIST, SELECT, 5, 5, 0},
+        {FriendForm::TYPE_FRIEND_LIST, SELECT, 6, 5, 1}, {FriendForm::TYPE_SEARCH, SELECT, 6, 6, 0},
+        {FriendForm::TYPE_SEARCH, MAIL, 1, 0, 1},        {FriendForm::TYPE_FRIEND_LIST, MAIL, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        FriendForm screen(c.type);
+        screen.SetTouchValue(c.kind | 7, c.value);
+        EXPECT_EQ(screen.select_, c.select) << c.type << " " << c.kind << " " << c.value;
+        EXPECT_EQ(screen.select2_, c.select2) << c.type << " " << c.kind << " " << c.value;
+        EXPECT_EQ(screen.GetTouchValue(SELECT, 0), c.select);
+        EXPECT_EQ(screen.GetTouchValue(MAIL, 0), c.select2);
+    }
+}
+
+TEST_F(FriendScreens, RefuseANicknameOrIdBeforeSendingIt) {
+    const struct {
+        int type;
+        const char* text;
+        const char* told;
+    } cases[] = {
+        {FriendForm::TYPE_INPUT_NAME, "", "ﾆｯｸﾈｰﾑを入力してください"},
+        {FriendForm::TYPE_INPUT_NAME, "\b", "ﾆｯｸﾈｰﾑを入力してください"},
+        {FriendForm::TYPE_INPUT_NAME, " \u3000 ", "空白以外で入力してください"},
+        {FriendForm::TYPE_RENAME, "\t", "空白以外で入力してください"},
+        {FriendForm::TYPE_SEARCH, "", "フレンドIDを入力してください"},
+        {FriendForm::TYPE_SEARCH, ",,", "フレンドIDを入力してください"},
+    };
+    for (const auto& c : cases) {
+        const auto screen = std::make_shared<FriendForm>(c.type);
+        Open(screen);
+        screen->text_ = c.text;
+        // The second row is the send button, reached by either key.
+        Press(c.type == FriendForm::TYPE_SEARCH ? Canvas::KEY_UP : Canvas::KEY_DOWN);
+        Press(Canvas::KEY_SELECT);
+        const auto told = std::dynamic_pointer_cast<game::SubForm>(forms.GetTopForm());
+        ASSERT_NE(told, nullptr) << c.type << " " << c.text;
+        EXPECT_EQ(told->text_, c.told) << c.type << " " << c.text;
+        EXPECT_FALSE(screen->IsWorking()) << "nothing is sent";
+        CloseTop();
+        CloseTop();
+    }
+
+    // The nickname it already has closes the rename screen without a request.
+    const auto rename = std::make_shared<FriendForm>(FriendForm::TYPE_RENAME);
+    Open(rename);
+    EXPECT_EQ(rename->text_, friends.GetFriendName());
+    Press(Canvas::KEY_UP);
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(rename->GetProcessMode(), FriendForm::MODE_FINISHING);
+    EXPECT_FALSE(rename->IsWorking());
+    forms.ExecuteInitAndFinish();
+}
+
+TEST_F(FriendScreens, ChooseBetweenTwoCommandsWithEitherSideKey) {
+    const auto person = std::make_shared<Friend>("31", "Mio", Friend::STATE_FRIEND, 0, 0);
+    const struct {
+        int type;
+        std::vector<int> keys;
+        int next;  // the screen on top afterwards, -1 for none
+    } cases[] = {
+        {FriendForm::TYPE_REFUSE, {}, FriendForm::TYPE_REFUSE2},
+        {FriendForm::TYPE_REFUSE, {Canvas::KEY_LEFT, Canvas::KEY_RIGHT}, FriendForm::TYPE_REFUSE2},
+        {FriendForm::TYPE_REFUSE, {Canvas::KEY_LEFT}, -1},
+        {FriendForm::TYPE_REFUSE2, {Canvas::KEY_RIGHT}, -1},
+        {FriendForm::TYPE_APPLY, {Canvas::KEY_RIGHT}, -1},
+        {FriendForm::TYPE_APPLY_CONFIRM, {Canvas::KEY_LEFT}, -1},
+        {FriendForm::TYPE_APPROVE, {Canvas::KEY_RIGHT}, FriendForm::TYPE_REFUSE},
+        {FriendForm::TYPE_APPROVE, {Canvas::KEY_LEFT, Canvas::KEY_LEFT}, FriendForm::TYPE_APPROVE},
+    };
+    for (const auto& c : cases) {
+        const auto screen = std::make_shared<FriendForm>(c.type);
+        screen->friend_ = person;
+        Open(screen);
+        for (const int key : c.keys) Press(key);
+        if (c.next == FriendForm::TYPE_APPROVE) {
+            // The approval itself asks the service; here it only has to start.
+            Press(Canvas::KEY_SELECT);
+            EXPECT_TRUE(screen->IsWorking() || Top() != screen) << "the approval was sent";
+            while (screen->IsWorking()) {
+                framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
+                platform::Threads::Sleep(10);
+            }
+            while (forms.GetFormsNum() > 1) CloseTop();
+            continue;
+        }
+        Press(Canvas::KEY_SELECT);
+        if (c.next < 0) {
+            EXPECT_EQ(screen->GetProcessMode(), FriendForm::MODE_FINISHING) << c.type << " closes";
+            forms.ExecuteInitAndFinish();
+            continue;
+        }
+        ASSERT_NE(Top(), nullptr) << c.type;
+        EXPECT_EQ(Top()->Type(), c.next) << c.type;
+        EXPECT_EQ(Top()->friend_, person) << c.type;
+        while (forms.GetFormsNum() > 1) CloseTop();
+    }
+}
+
+TEST_F(FriendScreens, OfferThePlayBonusAfterItsFramesAndPayWhatTheMinutesEarned) {
+    const struct {
+        int type;
+        std::vector<int> keys;
+        bool claimed;
+    } cases[] = {
+        {FriendForm::TYPE_PLAY_BONUS1, {}, true},
+        {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_LEFT, Canvas::KEY_RIGHT}, true},
+        {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_LEFT}, false},
+        {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_RIGHT}, false},
+        {FriendForm::TYPE_NEW_FRIEND_BONUS1, {Canvas::KEY_RIGHT}, false},
+    };
+    for (const auto& c : cases) {
+        friends.InitializeData();
+        friends.SetInt(FriendData::FRISAVEI_MINUTE_DIFF, 130);
+        const auto offer = std::make_shared<FriendForm>(c.type);
+        Open(offer);
+        Wait(FriendForm::PLAY_BONUS_END_FRAME - 3);
+        Press(Canvas::KEY_SELECT);
+        ASSERT_EQ(Top(), offer) << "no answer before frame 24";
+        Wait(1);
+        for (const int key : c.keys) Press(key);
+        Press(Canvas::KEY_SELECT);
+        EXPECT_EQ(offer->GetProcessMode(), FriendForm::MODE_FINISHING) << c.type;
+        forms.ExecuteInitAndFinish();
+        const bool play = c.type == FriendForm::TYPE_PLAY_BONUS1;
+        if (c.claimed) {
+            ASSERT_NE(Top(), nullptr);
+            EXPECT_EQ(Top()->Type(), FriendForm::TYPE_PLAY_BONUS2);
+            EXPECT_EQ(Top()->value1_, 3) << "one ticket a 40 minutes, the 10 over are not kept";
+            EXPECT_EQ(friends.GetInt(FriendData::FRISAVEI_MINUTE_DIFF), 0);
+            CloseTop();
+        } else {
+            EXPECT_EQ(Top(), nullptr);
+            EXPECT_EQ(friends.GetInt(FriendData::FRISAVEI_MINUTE_DIFF), 130);
+        }
+        EXPECT_EQ(friends.alreadyCheckPlayTimeBonus_, play && !c.claimed) << c.type;
+        EXPECT_EQ(friends.alreadyCheckNewFriendBonus_, !play && !c.claimed) << c.type;
+    }
+}
+
 TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
     struct NoMailProgram : platform::Plugin {
         void LaunchMailer(const std::string& subject, const std::string& text) override {
