@@ -134,6 +134,19 @@ TEST_F(FriendKit, TicketCountIsPlacedByItsAnchorAndMinusSign) {
     EXPECT_EQ(padded.right, 200 - w + tail);
     EXPECT_EQ(padded.left, 200 - (2 * w + 3) + lead);
 
+    const int h = (*digits.GetSprite(0, 0))[framework::Seb::SP_H];
+    const int top = eight.top - 100;
+    const framework::Rectangle middle =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, 8, 100, 100, 0, G::ANCHOR_MIDDLE); });
+    EXPECT_EQ(middle.top, 100 - h / 2 + top);
+    EXPECT_EQ(middle.left, eight.left) << "a vertical anchor leaves x alone";
+    const framework::Rectangle bottom =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, 8, 100, 100, 0, G::ANCHOR_BOTTOM); });
+    EXPECT_EQ(bottom.top, 100 - h + top);
+    const framework::Rectangle rightNegative =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, -8, 200, 100, 0, G::ANCHOR_RIGHT); });
+    EXPECT_EQ(rightNegative.right, 200 - w + tail) << "the sign widens the number by one digit";
+
     const framework::Rectangle negative = inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, -8, 100, 100); });
     EXPECT_EQ(negative.right, 100 + w + tail) << "the sign takes one digit's place";
     EXPECT_LT(negative.left, 100 + w + lead) << "and is drawn in it";
