@@ -167,6 +167,15 @@ TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
     EXPECT_EQ(list->select2_, 1);
 }
 
+TEST_F(FriendScreens, ExplainFriendsWithTheirLimit) {
+    const auto about = std::make_shared<FriendForm>(FriendForm::TYPE_ABOUT_FRIEND);
+    Open(about);
+    EXPECT_THAT(about->textLay_.GetText(), testing::HasSubstr("フレンドとして最大5人まで"));
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(about->GetProcessMode(), FriendForm::MODE_FINISHING);
+    forms.ExecuteInitAndFinish();
+}
+
 TEST_F(FriendScreens, OpenTheNicknameAndIdPanelsWithTheirOwnLimits) {
     struct PanelLog : platform::Plugin {
         void StartInputPanel(const platform::InputPanelRequest& request) override {
