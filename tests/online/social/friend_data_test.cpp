@@ -108,6 +108,8 @@ TEST_F(FriendDataTest, AsksNothingOfOthersBeforeANicknameIsRegistered) {
     EXPECT_EQ(found->minute_, 125);
     Answer("friend/friend_search.php&friendid=%39", "");
     EXPECT_EQ(friends.CgiSearchFriend("9"), nullptr) << "nobody has the id";
+    Answer("friend/friend_search.php&friendid=%38", "|Bo|1|125|0");
+    EXPECT_EQ(friends.CgiSearchFriend("8"), nullptr) << "a record without an id is nobody to apply to";
     EXPECT_NO_THROW(friends.CgiApplyFriend("123"));
     EXPECT_NO_THROW(friends.CgiApproveFriend("123"));
     EXPECT_NO_THROW(friends.CgiRefuseFriend("123"));
