@@ -356,6 +356,52 @@ TEST_F(FriendScreens, OfferThePlayBonusAfterItsFramesAndPayWhatTheMinutesEarned)
     }
 }
 
+TEST_F(FriendScreens, ExplainFriendsOnlyTheFirstTimeTheListOpens) {
+    friends.SetInt(FriendData::FRISAVEI_FLAG, 0);
+    const auto list = OpenList("");
+    ASSERT_NE(Top(), list);
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ABOUT_FRIEND);
+    EXPECT_EQ(friends.GetInt(FriendData::FRISAVEI_FLAG), FriendData::FRISAVE_FLAG_ABOUT_FRIEND);
+    EXPECT_EQ(friends.GetInt(FriendData::FRISAVEI_MINUTE_MY), friends.previousUpdateMinute_);
+    CloseTop();
+    CloseTop();
+    const auto again = OpenList("");
+    EXPECT_EQ(Top(), again) << "the second time the list shows at once";
+    CloseTop();
+}
+
+TEST_F(FriendScreens, InviteByMailWithTheOwnIdAndTellOfASentRequest) {
+    struct MailLog : platform::Plugin {
+        void LaunchMailer(const std::string& subject, const std::string& text) override {
+            mails.emplace_back(subject, text);
+        }
+        std::vector<std::pair<std::string, std::string>> mails;
+    };
+    auto log = std::make_unique<MailLog>();
+    MailLog& mailer = *log;
+    platform::Plugin::Install(std::move(log));
+    struct Restore {
+        ~Restore() { platform::Plugin::Install(nullptr); }
+    } const restore;
+
+    const auto list = OpenList("");
+    list->SetTouchValue(0x20000, 6);
+    Press(Canvas::KEY_SELECT);
+    auto sent = std::make_shared<FriendForm>(FriendForm::TYPE_APPLY_CONFIRM);
+    sent->friend_ = std::make_shared<Friend>("123", "Ren", Friend::STATE_APPLY, 0, 0);
+    Open(sent);
+    Press(Canvas::KEY_SELECT);
+    ASSERT_EQ(mailer.mails.size(), 2u);
+    EXPECT_EQ(mailer.mails[0].first, "フレンド申請 ペルシオ");
+    EXPECT_THAT(mailer.mails[0].second, testing::HasSubstr("ID：「100000001」"));
+    EXPECT_THAT(mailer.mails[0].second, testing::HasSubstr("/friend/?gm="));
+    EXPECT_EQ(mailer.mails[1].first, "フレンド申請 ペルシオ");
+    EXPECT_EQ(mailer.mails[1].second, "ペルシオで<br>フレンド申請したよ!<br>承認してね。");
+    EXPECT_EQ(Top(), sent) << "the confirmation stays after the mail";
+    CloseTop();
+    CloseTop();
+}
+
 TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
     struct NoMailProgram : platform::Plugin {
         void LaunchMailer(const std::string& subject, const std::string& text) override {
