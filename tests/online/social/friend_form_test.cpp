@@ -402,6 +402,32 @@ TEST_F(FriendScreens, InviteByMailWithTheOwnIdAndTellOfASentRequest) {
     CloseTop();
 }
 
+TEST_F(FriendScreens, TakeNoAnswerBeforeTheAnimationsEnd) {
+    // The approval shown: nothing before frame 24, then decide closes.
+    const auto approved = std::make_shared<FriendForm>(FriendForm::TYPE_APPROVE2);
+    Open(approved);
+    Wait(FriendForm::PLAY_BONUS_END_FRAME - 3);
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(Top(), approved);
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(approved->GetProcessMode(), FriendForm::MODE_FINISHING);
+    forms.ExecuteInitAndFinish();
+
+    // The bonus received: a decide during its 50 frames skips to their end, the next one pays and closes.
+    const auto paid = std::make_shared<FriendForm>(FriendForm::TYPE_PLAY_BONUS2);
+    Open(paid);
+    Wait(FriendForm::PLAY_BONUS_END_FRAME + 1);
+    canvas.KeyClick(Canvas::KEY_SELECT);
+    Wait(1);
+    EXPECT_EQ(paid->frame_, FriendForm::PLAY_BONUS2_END_FRAME);
+    EXPECT_EQ(Top(), paid);
+    Wait(1);
+    EXPECT_EQ(Top(), paid);
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(paid->GetProcessMode(), FriendForm::MODE_FINISHING);
+    forms.ExecuteInitAndFinish();
+}
+
 TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
     struct NoMailProgram : platform::Plugin {
         void LaunchMailer(const std::string& subject, const std::string& text) override {
@@ -443,6 +469,7 @@ TEST_F(FriendScreens, SplitAnErrorBeforeFillingItSoThatANameStaysPlainText) {
         screen.MakeErrorDialog("<0>さんは満員&最大<friend_max>人まで", "A&<0>B\b"));
     ASSERT_NE(twoLines, nullptr);
     EXPECT_EQ(twoLines->Type(), FriendForm::TYPE_ERROR_MSG);
+    EXPECT_EQ(twoLines->textLay_.GetText(), "A&<0>Bさんは満員") << "the name as it stands, without its mark";
     EXPECT_EQ(twoLines->text_, "最大5人まで");
     const auto plain =
         std::dynamic_pointer_cast<game::SubForm>(screen.MakeErrorDialog("No player has that ID."));
