@@ -165,6 +165,42 @@ TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
     list->SetTouchValue(0x20000, 6);
     EXPECT_EQ(list->select_, 5);
     EXPECT_EQ(list->select2_, 1);
+    // On the bottom row either side key flips between the explanation and the invitation.
+    Press(Canvas::KEY_RIGHT);
+    EXPECT_EQ(list->select2_, 0);
+    Press(Canvas::KEY_LEFT);
+    EXPECT_EQ(list->select2_, 1);
+    Press(Canvas::KEY_LEFT);
+    EXPECT_EQ(list->select2_, 0);
+    Press(Canvas::KEY_SELECT);
+    ASSERT_NE(Top(), list);
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_ABOUT_FRIEND);
+    CloseTop();
+    // The left soft key renames.
+    canvas.SetSoftLabel(list->GetLeftSoftLabel(), list->GetRightSoftLabel());
+    Press(Canvas::KEY_SOFT1);
+    ASSERT_NE(Top(), list);
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_RENAME);
+    CloseTop();
+}
+
+TEST_F(FriendScreens, ShowTheFirstRequestAgainOnceTheRefusalScreenCloses) {
+    const auto list = OpenList("1|A|3|0|0,9|R|1|0|0,8|S|1|0|0");
+    list->select_ = 4;
+    Press(Canvas::KEY_SELECT);
+    const auto approve = Top();
+    ASSERT_EQ(approve->Type(), FriendForm::TYPE_APPROVE);
+    approve->friend_ = nullptr;
+    Press(Canvas::KEY_RIGHT);
+    Press(Canvas::KEY_SELECT);
+    ASSERT_EQ(Top()->Type(), FriendForm::TYPE_REFUSE);
+    CloseTop();
+    Wait(1);
+    ASSERT_EQ(Top(), approve);
+    ASSERT_NE(approve->friend_, nullptr);
+    EXPECT_EQ(approve->friend_->friendId_, "9");
+    CloseTop();
+    CloseTop();
 }
 
 TEST_F(FriendScreens, ExplainFriendsWithTheirLimit) {
