@@ -464,6 +464,56 @@ TEST_F(FriendScreens, TakeNoAnswerBeforeTheAnimationsEnd) {
     forms.ExecuteInitAndFinish();
 }
 
+TEST_F(FriendScreens, SendTheOwnPlayTimeWithANewNicknameAndWhenTheListOpens) {
+    const auto answer = [&](const std::string& cgi) {
+        OrvaneBase::AddConnectBatchingResult(service.MakeUrl(cgi), std::nullopt, Ascii("OK\n"));
+    };
+    const auto settle = [&](const std::shared_ptr<FriendForm>& screen) {
+        for (int i = 0; i < 1000 && screen->IsWorking(); ++i) {
+            framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
+            platform::Threads::Sleep(10);
+        }
+        forms.ExecuteInitAndFinish();
+    };
+    friends.SetFriendName("");
+    friends.SetInt(FriendData::FRISAVEI_MINUTE_MY, 125);
+    friends.previousUpdateMinute_ = -1;
+    // Only these exact requests are answered: the name with the minutes, then the list's minutes alone.
+    answer("friend/regist_friend.php&name=%42%6F&m=%31%32%35");
+    answer("friend/regist_friend.php&m=%31%32%35");
+    AnswerList("");
+    const auto entry = std::make_shared<FriendForm>(FriendForm::TYPE_INPUT_NAME);
+    Open(entry);
+    entry->text_ = "Bo";
+    Press(Canvas::KEY_DOWN);
+    Press(Canvas::KEY_SELECT);
+    settle(entry);
+    EXPECT_EQ(friends.GetFriendName(), "Bo");
+    ASSERT_NE(Top(), nullptr);
+    ASSERT_EQ(Top()->Type(), FriendForm::TYPE_FRIEND_LIST);
+    settle(Top());
+    EXPECT_EQ(friends.previousUpdateMinute_, 125);
+    EXPECT_EQ(Top()->Type(), FriendForm::TYPE_FRIEND_LIST) << "the list started";
+    CloseTop();
+
+    // Named while the game still boots, the screen only closes.
+    forms.Push(std::make_shared<game::FormBase>(AppData::FORMID_BOOT));
+    forms.ExecuteInitAndFinish();
+    forms.GetForm(0)->Pop();
+    forms.ExecuteInitAndFinish();
+    ASSERT_EQ(forms.GetForm(0)->GetId(), AppData::FORMID_BOOT);
+    answer("friend/regist_friend.php&name=%43%79&m=%31%32%35");
+    const auto again = std::make_shared<FriendForm>(FriendForm::TYPE_INPUT_NAME);
+    Open(again);
+    again->text_ = "Cy";
+    Press(Canvas::KEY_DOWN);
+    Press(Canvas::KEY_SELECT);
+    settle(again);
+    EXPECT_EQ(friends.GetFriendName(), "Cy");
+    EXPECT_EQ(Top(), nullptr) << "no list over the boot screen";
+    EXPECT_EQ(forms.GetFormsNum(), 1);
+}
+
 TEST_F(FriendScreens, TellWhenTheInvitationMailCannotBeOpened) {
     struct NoMailProgram : platform::Plugin {
         void LaunchMailer(const std::string& subject, const std::string& text) override {
