@@ -335,6 +335,7 @@ TEST_F(ServiceTest, ReachesNoHostWithoutSettingsAndReadsTheScrambleKeySetting) {
     platform::Preferences::SetString(MakerHosts::HOST, "http://127.0.0.1:9");
     EXPECT_EQ(ReadSettings().host, "http://127.0.0.1:9/");
     EXPECT_EQ(ReadSettings().paymentHost, "");
+    EXPECT_EQ(ReadSettings().appliVersion, 100) << "the version the service compares with the latest";
     platform::Preferences::SetString(MakerHosts::SCRAMBLE_KEY, "0a1B2c");
     EXPECT_EQ(ReadScrambleKey(), (Bytes{0x0a, 0x1b, 0x2c}));
     for (const char* bad : {"0a1b", "0a1b2g"}) {
