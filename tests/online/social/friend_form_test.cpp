@@ -150,14 +150,29 @@ TEST_F(FriendScreens, ShowEachTypesOwnSoftKeys) {
         } else {
             Open(std::make_shared<FriendForm>(c.type));
         }
-        EXPECT_EQ(Top()->GetLeftSoftLabel(), c.left) << c.type;
-        EXPECT_EQ(Top()->GetRightSoftLabel(), c.right) << c.type;
+        const auto screen = Top();
+        EXPECT_EQ(screen->GetLeftSoftLabel(), c.left) << c.type;
+        EXPECT_EQ(screen->GetRightSoftLabel(), c.right) << c.type;
+        if (std::string(c.right) == "戻る") {
+            canvas.SetSoftLabel(screen->GetLeftSoftLabel(), screen->GetRightSoftLabel());
+            Press(Canvas::KEY_SOFT2);
+            EXPECT_EQ(screen->GetProcessMode(), FriendForm::MODE_FINISHING) << c.type << " backs out";
+            forms.ExecuteInitAndFinish();
+            continue;
+        }
         CloseTop();
     }
 }
 
 TEST_F(FriendScreens, MoveTheListCursorRoundThroughTheBottomRow) {
     const auto list = OpenList("");
+    list->select_ = 3;
+    Press(Canvas::KEY_UP);
+    EXPECT_EQ(list->select_, 2);
+    Press(Canvas::KEY_RIGHT);
+    EXPECT_EQ(list->page_, 0) << "five friends fit one page";
+    EXPECT_EQ(list->select_, 2);
+    list->select_ = 0;
     Press(Canvas::KEY_UP);
     EXPECT_EQ(list->select_, 5);
     Press(Canvas::KEY_DOWN);
@@ -294,6 +309,13 @@ TEST_F(FriendScreens, RefuseANicknameOrIdBeforeSendingIt) {
         CloseTop();
         CloseTop();
     }
+
+    // Either key moves between the field and the button, and back.
+    const auto entry = std::make_shared<FriendForm>(FriendForm::TYPE_INPUT_NAME);
+    Open(entry);
+    for (const int key : {Canvas::KEY_DOWN, Canvas::KEY_DOWN, Canvas::KEY_UP, Canvas::KEY_UP}) Press(key);
+    EXPECT_EQ(entry->select_, 0);
+    CloseTop();
 
     // The nickname it already has closes the rename screen without a request.
     const auto rename = std::make_shared<FriendForm>(FriendForm::TYPE_RENAME);
