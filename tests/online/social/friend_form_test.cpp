@@ -316,6 +316,11 @@ TEST_F(FriendScreens, RefuseANicknameOrIdBeforeSendingIt) {
     for (const int key : {Canvas::KEY_DOWN, Canvas::KEY_DOWN, Canvas::KEY_UP, Canvas::KEY_UP}) Press(key);
     EXPECT_EQ(entry->select_, 0);
     CloseTop();
+    const auto search = std::make_shared<FriendForm>(FriendForm::TYPE_SEARCH);
+    Open(search);
+    for (const int key : {Canvas::KEY_DOWN, Canvas::KEY_UP, Canvas::KEY_UP}) Press(key);
+    EXPECT_EQ(search->select_, 1);
+    CloseTop();
 
     // The nickname it already has closes the rename screen without a request.
     const auto rename = std::make_shared<FriendForm>(FriendForm::TYPE_RENAME);
@@ -342,6 +347,7 @@ TEST_F(FriendScreens, ChooseBetweenTwoCommandsWithEitherSideKey) {
         {FriendForm::TYPE_APPLY, {Canvas::KEY_RIGHT}, -1},
         {FriendForm::TYPE_APPLY_CONFIRM, {Canvas::KEY_LEFT}, -1},
         {FriendForm::TYPE_APPROVE, {Canvas::KEY_RIGHT}, FriendForm::TYPE_REFUSE},
+        {FriendForm::TYPE_APPROVE, {Canvas::KEY_LEFT}, FriendForm::TYPE_REFUSE},
         {FriendForm::TYPE_APPROVE, {Canvas::KEY_LEFT, Canvas::KEY_LEFT}, FriendForm::TYPE_APPROVE},
     };
     for (const auto& c : cases) {
@@ -381,6 +387,8 @@ TEST_F(FriendScreens, OfferThePlayBonusAfterItsFramesAndPayWhatTheMinutesEarned)
     } cases[] = {
         {FriendForm::TYPE_PLAY_BONUS1, {}, true},
         {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_LEFT, Canvas::KEY_RIGHT}, true},
+        {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_LEFT, Canvas::KEY_LEFT}, true},
+        {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_RIGHT, Canvas::KEY_RIGHT}, true},
         {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_LEFT}, false},
         {FriendForm::TYPE_PLAY_BONUS1, {Canvas::KEY_RIGHT}, false},
         {FriendForm::TYPE_NEW_FRIEND_BONUS1, {Canvas::KEY_RIGHT}, false},
@@ -449,7 +457,16 @@ TEST_F(FriendScreens, InviteByMailWithTheOwnIdAndTellOfASentRequest) {
     sent->friend_ = std::make_shared<Friend>("123", "Ren", Friend::STATE_APPLY, 0, 0);
     Open(sent);
     Press(Canvas::KEY_SELECT);
-    ASSERT_EQ(mailer.mails.size(), 2u);
+    // The search's mail link sends the same invitation as the list, once.
+    const auto search = std::make_shared<FriendForm>(FriendForm::TYPE_SEARCH);
+    Open(search);
+    search->SetTouchValue(0x3E80000, 1);
+    Press(Canvas::KEY_SELECT);
+    EXPECT_EQ(search->select2_, 0);
+    Press(Canvas::KEY_SELECT);
+    CloseTop();
+    ASSERT_EQ(mailer.mails.size(), 3u) << "the second decide opens the id panel instead";
+    EXPECT_EQ(mailer.mails[2], mailer.mails[0]);
     EXPECT_EQ(mailer.mails[0].first, "フレンド申請 ペルシオ");
     EXPECT_THAT(mailer.mails[0].second, testing::HasSubstr("ID：「100000001」"));
     EXPECT_THAT(mailer.mails[0].second, testing::HasSubstr("/friend/?gm="));
@@ -517,6 +534,17 @@ TEST_F(FriendScreens, SendTheOwnPlayTimeWithANewNicknameAndWhenTheListOpens) {
     EXPECT_EQ(friends.previousUpdateMinute_, 125);
     EXPECT_EQ(Top()->Type(), FriendForm::TYPE_FRIEND_LIST) << "the list started";
     CloseTop();
+
+    // A rename sends the name alone.
+    answer("friend/regist_friend.php&name=%44%69");
+    const auto rename = std::make_shared<FriendForm>(FriendForm::TYPE_RENAME);
+    Open(rename);
+    rename->text_ = "Di";
+    Press(Canvas::KEY_DOWN);
+    Press(Canvas::KEY_SELECT);
+    settle(rename);
+    EXPECT_EQ(friends.GetFriendName(), "Di");
+    EXPECT_EQ(Top(), nullptr) << "the rename screen closes";
 
     // Named while the game still boots, the screen only closes.
     forms.Push(std::make_shared<game::FormBase>(AppData::FORMID_BOOT));
