@@ -313,8 +313,12 @@ TEST_F(FriendScreens, RefuseANicknameOrIdBeforeSendingIt) {
     // Either key moves between the field and the button, and back.
     const auto entry = std::make_shared<FriendForm>(FriendForm::TYPE_INPUT_NAME);
     Open(entry);
-    for (const int key : {Canvas::KEY_DOWN, Canvas::KEY_DOWN, Canvas::KEY_UP, Canvas::KEY_UP}) Press(key);
-    EXPECT_EQ(entry->select_, 0);
+    for (const int key : {Canvas::KEY_DOWN, Canvas::KEY_UP}) {
+        Press(key);
+        EXPECT_EQ(entry->select_, 1) << key;
+        Press(key);
+        EXPECT_EQ(entry->select_, 0) << key;
+    }
     CloseTop();
     const auto search = std::make_shared<FriendForm>(FriendForm::TYPE_SEARCH);
     Open(search);
