@@ -199,6 +199,20 @@ TEST(ScordStru, ReadsTheFileNameAndSlotFromTheKey) {
     }
 }
 
+TEST(ScordStru, TakesOnlyASlotFilesOwnNameForALocalFile) {
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"2_7_slotNum1", true},           {"123456789_1234567890123456789_slotNum123", true},
+        {"1234567890_7_slotNum1", false}, {"2_12345678901234567890_slotNum1", false},
+        {"2_7_slotNum1234", false},       {"_7_slotNum1", false},
+        {"2__slotNum1", false},           {"2_7_slotNum", false},
+        {"../2_7_slotNum1", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(OssManager::IsScordFileName(c.name), c.taken) << c.name;
+}
+
 TEST_F(CloudSaves, ReportsTheEndOfAnUploadAsTheSdkTellsIt) {
     const struct {
         const char* callback;

@@ -8,11 +8,13 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
+#include "framework/online/orvane_text.h"
 #include "game/shell/form_manager.h"
 #include "game/shell/my_form_base.h"
 #include "game/shell/online_layer.h"
 #include "game/shell/save_layout.h"
 #include "game/state/club/user_data.h"
+#include "game/subwindow/core/sub_form.h"
 #include "online/layer.h"
 #include "online/maker/my_lineup.h"
 #include "online/maker/orvane_service.h"
@@ -330,11 +332,45 @@ TEST_F(ServiceTest, ANewerVersionSendsThePlayerToTheStoreAndEndsTheScreensInstea
     platform::Device::SetUrlOpener(nullptr);
 }
 
+TEST_F(ServiceTest, TheLatestVersionGoesOnToStartAndTellsAForgottenPlayer) {
+    game::FormManager& forms = game::FormManager::GetInstance();
+    forms.Push(std::make_shared<game::MyFormBase>(game::AppData::FORMID_TITLE));
+    StartedService before;
+    before.Initialize({}, std::nullopt);
+    before.PretendLogin("u1");
+    StartedService service;
+    service.Initialize({.appliVersion = 100}, before.Write());
+    service.SetLatest(100);
+    service.PretendLogin("u2");
+
+    std::atomic<bool> done = false;
+    framework::JThread([&] {
+        service.OnStart();
+        done = true;
+    }).Start();
+    framework::IApplication& app = *framework::IApplication::GetCurrentApp();
+    std::vector<std::string> told;
+    while (!done) {
+        framework::JThread::Sleep(OrvaneService::SCREEN_POLL_MILLIS);
+        app.ExecuteUIMethods();
+        if (forms.GetFormsNum() <= 1) continue;
+        const auto top = forms.GetTopForm();
+        if (const auto dialog = std::dynamic_pointer_cast<game::SubForm>(top)) {
+            told.push_back(dialog->text_);
+        }
+        forms.Pop(top.get());
+        forms.ExecuteInitAndFinish();
+    }
+    ASSERT_EQ(told.size(), 1u) << "the version is the latest: no store";
+    EXPECT_EQ(told[0], framework::OrvaneText::LT(OrvaneService::TEXT_FORGOTTEN));
+}
+
 TEST_F(ServiceTest, ReachesNoHostWithoutSettingsAndReadsTheScrambleKeySetting) {
     EXPECT_EQ(ReadSettings().host, "");
     platform::Preferences::SetString(MakerHosts::HOST, "http://127.0.0.1:9");
     EXPECT_EQ(ReadSettings().host, "http://127.0.0.1:9/");
     EXPECT_EQ(ReadSettings().paymentHost, "");
+    EXPECT_EQ(ReadSettings().appliVersion, 100) << "the version the service compares with the latest";
     platform::Preferences::SetString(MakerHosts::SCRAMBLE_KEY, "0a1B2c");
     EXPECT_EQ(ReadScrambleKey(), (Bytes{0x0a, 0x1b, 0x2c}));
     for (const char* bad : {"0a1b", "0a1b2g"}) {

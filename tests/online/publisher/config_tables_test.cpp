@@ -73,9 +73,22 @@ TEST_F(ConfigTables, PayRowsTakeTheirDefaultsAndARepeatedRegisterIdEndsTheLoad) 
     PayConfig pay;
     EXPECT_TRUE(LoadFrom(pay, R"(<Any><Row register_id="a" price=" 12 "/></Any>)"));
     const PayObject& a = *pay._mTaskObjectDic.Find("a");
-    EXPECT_EQ(a.game_num, -1);
     EXPECT_EQ(a.game_price, 12);
-    EXPECT_EQ(a.game_general_id, 0);
+    const struct {
+        const char* column;
+        int PayObject::*field;
+        int fallback;
+    } defaults[] = {
+        {"num", &PayObject::game_num, -1},
+        {"firstPayOtherNum", &PayObject::game_firstPayOtherNum, -1},
+        {"generalID", &PayObject::game_general_id, 0},
+        {"libaoID", &PayObject::game_FirstLibaoID, 0},
+        {"dayGet", &PayObject::game_dayget, 0},
+    };
+    for (const auto& d : defaults) EXPECT_EQ(a.*d.field, d.fallback) << d.column;
+    PayConfig unpriced;
+    EXPECT_TRUE(LoadFrom(unpriced, R"(<Any><Row register_id="b" price="x"/></Any>)"));
+    EXPECT_EQ(unpriced._mTaskObjectDic.Find("b")->game_price, -1) << "an unreadable price is its default";
     PayConfig twice;
     EXPECT_ANY_THROW(
         LoadFrom(twice, R"(<Any><R register_id="a"/><R register_id="b"/><R register_id="a"/></Any>)"));
@@ -90,6 +103,10 @@ TEST_F(ConfigTables, ReplacementsAreNumberedAndVipLevelsKeepTheLastOfALevel) {
     EXPECT_TRUE(
         LoadFrom(vip, R"(<Items><V VIP_Level="3" VIP_Title="a"/><V VIP_Level="3" VIP_Title="b"/></Items>)"));
     EXPECT_EQ(vip.GetVIPItemByVIPLevel(3)->_vipTitle, "b");
+    VIPDescriptionConfig unlevelled;
+    EXPECT_TRUE(LoadFrom(unlevelled, R"(<Items><V VIP_Title="c"/></Items>)"));
+    ASSERT_NE(unlevelled.GetVIPItemByVIPLevel(-1), nullptr) << "a row without a level is level -1";
+    EXPECT_EQ(unlevelled.GetVIPItemByVIPLevel(-1)->_vipTitle, "c");
     VIPDescriptionConfig empty;
     EXPECT_FALSE(LoadFrom(empty, "<Items/>"));
 }

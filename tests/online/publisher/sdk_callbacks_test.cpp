@@ -212,6 +212,26 @@ TEST_F(SdkCallbacks, TheGameSettingSetsQualityAndDelayAndStopsAtAMissingField) {
     EXPECT_FLOAT_EQ(ThirdPartyPlatform::SDKDelay, 2.0f);
 }
 
+TEST_F(SdkCallbacks, EachQualityCodeSetsItsFrameRateAndQuality) {
+    const struct {
+        const char* payload;
+        int framesPerSecond;
+        GameQuality quality;
+    } cases[] = {
+        {"x_0_1", 20, GameQuality::LOW},
+        {"x_0_2", 25, GameQuality::NORMAL},
+        {"x_0_3", 30, GameQuality::PERFECT},
+        {"x_0_4", 30, GameQuality::PERFECT},  // unknown: what the row before set stays
+        {"x_0_2", 25, GameQuality::NORMAL},
+        {"x_0_0", 25, GameQuality::NORMAL},
+    };
+    for (const auto& c : cases) {
+        Call("IOS_setGameSetting", c.payload);
+        EXPECT_EQ(platform::Engine::GetTargetFrameRate(), c.framesPerSecond) << c.payload;
+        EXPECT_EQ(ThirdPartyPlatform::GetGameQuality(), c.quality) << c.payload;
+    }
+}
+
 /// Keeps the calls and answers none: the stand-in's own quit question would wait for a player.
 struct SilentActivity : platform::Activity {
     void Call(const std::string& method, const std::vector<platform::ActivityArgument>&) override {

@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/online/orvane_base.h"
 #include "framework/text/language.h"
+#include "online/social/friend_form.h"
 #include "online/social/social_text.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/test_service.h"
@@ -107,6 +108,8 @@ TEST_F(FriendDataTest, AsksNothingOfOthersBeforeANicknameIsRegistered) {
     EXPECT_EQ(found->minute_, 125);
     Answer("friend/friend_search.php&friendid=%39", "");
     EXPECT_EQ(friends.CgiSearchFriend("9"), nullptr) << "nobody has the id";
+    Answer("friend/friend_search.php&friendid=%38", "|Bo|1|125|0");
+    EXPECT_EQ(friends.CgiSearchFriend("8"), nullptr) << "a record without an id is nobody to apply to";
     EXPECT_NO_THROW(friends.CgiApplyFriend("123"));
     EXPECT_NO_THROW(friends.CgiApproveFriend("123"));
     EXPECT_NO_THROW(friends.CgiRefuseFriend("123"));
@@ -193,6 +196,26 @@ TEST_F(FriendDataTest, StartsBySendingTheNicknameAndPlayTimeThenFetchesTheListsA
     EXPECT_EQ(Ids(friends.GetApplyList()), "2 ");
     ASSERT_TRUE(friends.ExistRandomFriend());
     EXPECT_EQ(friends.GetRandomFriend()->friendId_, "7");
+}
+
+TEST_F(FriendDataTest, OpensTheScreenThatFitsTheNicknameAndThePerson) {
+    const auto person = std::make_shared<const Friend>("42", "Bo", Friend::STATE_APPLY, 0, 0);
+    const struct {
+        bool registered;
+        FriendPtr person;
+        int type;
+    } cases[] = {
+        {false, nullptr, FriendForm::TYPE_INPUT_NAME},
+        {false, person, FriendForm::TYPE_INPUT_NAME},
+        {true, nullptr, FriendForm::TYPE_FRIEND_LIST},
+        {true, person, FriendForm::TYPE_APPLY},
+    };
+    for (const auto& c : cases) {
+        friends.SetFriendName(c.registered ? "Aki" : "");
+        const auto form = friends.GetCurrentForm(c.person);
+        EXPECT_EQ(form->Type(), c.type) << c.registered << " " << (c.person != nullptr);
+        EXPECT_EQ(form->friend_, c.person);
+    }
 }
 
 TEST(FriendTexts, FillPlaceholdersOnceSoThatANameCannotAddOne) {

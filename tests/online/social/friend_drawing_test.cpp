@@ -68,8 +68,10 @@ TEST_F(FriendKit, GradationStepsEveryFourRowsAndNeverReachesItsTarget) {
 TEST_F(FriendKit, BonusBandHasFiveRowEdgesAndItsInnerLinesOnlyWhenTallEnough) {
     Paint([](G& g) {
         FriendForm::DrawBonusObi(g, 100, 10, 6, 66, RED, GREEN, BLUE);
-        FriendForm::DrawBonusObi(g, 110, 10, 6, 6, RED, GREEN, BLUE);  // the two edges overlap
-        FriendForm::DrawBonusObi(g, 120, 10, 6, 5, RED, GREEN, BLUE);  // too low: nothing
+        FriendForm::DrawBonusObi(g, 110, 10, 6, 6, RED, GREEN, BLUE);   // the two edges overlap
+        FriendForm::DrawBonusObi(g, 120, 10, 6, 5, RED, GREEN, BLUE);   // too low: nothing
+        FriendForm::DrawBonusObi(g, 130, 10, 6, 13, RED, GREEN, BLUE);  // the lowest with a middle
+        FriendForm::DrawBonusObi(g, 140, 10, 6, 12, RED, GREEN, BLUE);
         FriendForm::FillRect2(g, 150, 10, 8, 6, RED, BLUE);
     });
     Expect({
@@ -88,6 +90,13 @@ TEST_F(FriendKit, BonusBandHasFiveRowEdgesAndItsInnerLinesOnlyWhenTallEnough) {
         {110, 16, 0},
         {120, 10, 0},
         {122, 12, 0},
+        {130, 15, 0x00FF00},
+        {130, 16, 0x0000FF},
+        {130, 17, 0x00FF00},
+        {130, 18, 0xFF0000},
+        {140, 15, 0x00FF00},
+        {140, 16, 0x00FF00},
+        {140, 17, 0xFF0000},
         // A framed box of exactly 8 x 6
         {150, 10, 0xFF0000},
         {157, 15, 0xFF0000},
@@ -125,6 +134,19 @@ TEST_F(FriendKit, TicketCountIsPlacedByItsAnchorAndMinusSign) {
     EXPECT_EQ(padded.right, 200 - w + tail);
     EXPECT_EQ(padded.left, 200 - (2 * w + 3) + lead);
 
+    const int h = (*digits.GetSprite(0, 0))[framework::Seb::SP_H];
+    const int top = eight.top - 100;
+    const framework::Rectangle middle =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, 8, 100, 100, 0, G::ANCHOR_MIDDLE); });
+    EXPECT_EQ(middle.top, 100 - h / 2 + top);
+    EXPECT_EQ(middle.left, eight.left) << "a vertical anchor leaves x alone";
+    const framework::Rectangle bottom =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, 8, 100, 100, 0, G::ANCHOR_BOTTOM); });
+    EXPECT_EQ(bottom.top, 100 - h + top);
+    const framework::Rectangle rightNegative =
+        inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, -8, 200, 100, 0, G::ANCHOR_RIGHT); });
+    EXPECT_EQ(rightNegative.right, 200 - w + tail) << "the sign widens the number by one digit";
+
     const framework::Rectangle negative = inkOf([](G& g) { FriendForm::DrawNumImage(g, SEB, -8, 100, 100); });
     EXPECT_EQ(negative.right, 100 + w + tail) << "the sign takes one digit's place";
     EXPECT_LT(negative.left, 100 + w + lead) << "and is drawn in it";
@@ -133,6 +155,34 @@ TEST_F(FriendKit, TicketCountIsPlacedByItsAnchorAndMinusSign) {
         InkWhere([](int rgb) { return rgb != 0 && rgb == (rgb & 0xFF) * 0x010101; });
     EXPECT_GT(shadow.Width(), 0) << "in black over a white shadow";
     EXPECT_LT(shadow.right, 100 + w + lead);
+}
+
+TEST_F(FriendKit, TicketCountDrawsEachDigitsOwnFrameFromTheMostSignificant) {
+    ReadPicturesAsTheGameDoes();
+    ASSERT_NE(FriendForm::resFriend_, nullptr);
+    constexpr int SEB = game::RESFRIEND_SEB_NUM_TICKET;
+    framework::Seb& digits = *FriendForm::resFriend_->GetSeb(SEB);
+    const int w = (*digits.GetSprite(0, 0))[framework::Seb::SP_W];
+    const auto picture = [&] {
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    const struct {
+        int64_t value;
+        std::vector<int> frames;
+    } cases[] = {{0, {0}}, {9, {9}}, {10, {1, 0}}, {207, {2, 0, 7}}, {1000, {1, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        Paint([&](G& g) { FriendForm::DrawNumImage(g, SEB, c.value, 20, 100, 2); });
+        const std::vector<int> drawn = picture();
+        Paint([&](G& g) {
+            for (size_t i = 0; i < c.frames.size(); ++i)
+                digits.DrawFrame(g, 20 + static_cast<int>(i) * (w + 2), 100, FriendForm::resFriend_->img,
+                                 c.frames[i]);
+        });
+        EXPECT_TRUE(drawn == picture()) << c.value;
+    }
 }
 
 TEST_F(FriendKit, TheErrorFormsMarksStandClearOfItsTextBox) {

@@ -72,6 +72,8 @@ TEST(LoadQuery, KeepsOnlyLettersAndDigitsOfACodeAsTheyAre) {
         const char* query;
     } cases[] = {{"", "&load=save.bin"},
                  {"Ab12", "&load=Ab12.bin"},
+                 {"09AZaz", "&load=09AZaz.bin"},
+                 {"/:@[`{", "&load=%2F%3A%40%5B%60%7B.bin"},
                  {"x&size=1", "&load=x%26size%3D1.bin"},
                  {"../a", "&load=%2E%2E%2Fa.bin"},
                  {"é", "&load=%C3%A9.bin"}};
