@@ -62,7 +62,7 @@ def miss(lang):
 
 @sheet("EF_LVUP")
 def level_up():
-    return [lettering("LEVEL UP", ramp, outline=RED[0], bold=True).standing() for ramp in (GOLD, PINK)]
+    return [lettering("LV UP", ramp, outline=RED[0], bold=True).standing() for ramp in (GOLD, PINK)]
 
 
 @image("EXCLAMATION_MARK00")

@@ -35,11 +35,10 @@ def ready_to_level_up():
 
 
 @sheet("TENANT_LVUP", pack="common")
-def levelled_up(lang):
-    # The Japanese calls it "LV UP" as the sign over the facility and the talks about that sign do.
+def levelled_up():
+    # Both languages call it "LV UP", as the sign over the facility and the talks about that sign do.
     def words(colour, y):
-        text = "LV UP!" if lang == "ja" else "LEVEL UP!"
-        letters = lettering(text, colour, outline=RED[0], bold=True).outlined(WHITE[3])
+        letters = lettering("LV UP!", colour, outline=RED[0], bold=True).outlined(WHITE[3])
         return letters.at(letters.size[0] // 2, -y)
 
     return [words(WHITE, 10), words(GOLD, 1), words(WHITE, 6), words(GOLD, 4)]

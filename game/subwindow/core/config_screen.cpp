@@ -1,5 +1,7 @@
 // The settings: game speed and the two volumes.
 
+#include <algorithm>
+
 #include "framework/app/canvas.h"
 #include "game/shell/app_data.h"
 #include "game/subwindow/core/core_screens.h"
@@ -17,12 +19,15 @@ struct Setting {
     /// The touch value that reads and stores it.
     int kind;
     int valueNum;
+    /// A two-way choice turns over at its ends; a volume stops there, so that one press past the
+    /// loudest level never silences the game and one past silence never blares.
+    bool wraps;
 };
 
 constexpr Array<Setting, CONFIG_MAX> SETTINGS = {
-    {"ｽﾋﾟｰﾄﾞ", GameView::VALUE_GAMESPEED, 2},
-    {"BGM", GameView::VALUE_BGM_VOLUME, 6},
-    {"効果音", GameView::VALUE_SE_VOLUME, 6},
+    {"ｽﾋﾟｰﾄﾞ", GameView::VALUE_GAMESPEED, 2, true},
+    {"BGM", GameView::VALUE_BGM_VOLUME, 6, false},
+    {"効果音", GameView::VALUE_SE_VOLUME, 6, false},
 };
 
 constexpr int SPEED_NORMAL = 0;
@@ -81,9 +86,11 @@ private:
 
     void Adjust(const Setting& setting) {
         const int step = canvas_.CheckKeyRepeat(Canvas::KEY_RIGHT) - canvas_.CheckKeyRepeat(Canvas::KEY_LEFT);
-        if (step != 0)
-            form_.SetTouchValue(setting.kind,
-                                (ValueOf(setting) + setting.valueNum + step) % setting.valueNum);
+        if (step == 0) return;
+        const int moved = ValueOf(setting) + step;
+        const int value = setting.wraps ? (moved + setting.valueNum) % setting.valueNum
+                                        : std::clamp(moved, 0, setting.valueNum - 1);
+        form_.SetTouchValue(setting.kind, value);
     }
 
     static void AddRowTouch(Graphics& g, int kind, int x, int y, int width, int value,

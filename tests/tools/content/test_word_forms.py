@@ -145,6 +145,12 @@ class WordFormsTest(ProjectTest):
             # The end of a term brings the term exams, by one name.
             ("Final exams are this month!", ['write "final exam" as "term exam"']),
             ("Term exams are this month! Year-end exams in March", []),
+            # A level gained is written as the signs write it; a heading on fielding is "Fielding".
+            ("Level Up", ['write "level up" as "LV UP"']),
+            ("The dojo is ready to LEVEL UP!", ['write "level up" as "LV UP"']),
+            ("A much-visited spot earns a [LV UP] sign", []),
+            ("Defence", ['write "Defence" as "Fielding"']),
+            ("Keep the defence tight.", []),
             # A number is "No. 4", as the commentary calls the batter; "No." that ends a sentence stands.
             ("Up now, No.4: Ayumu", ['write "No." before a number as "No. "']),
             ("Batting No. 4, No. 12 after him. No. Not him.", []),

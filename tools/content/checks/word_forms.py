@@ -4,7 +4,8 @@ the exclamation mark half-width and a level gained "LV UP". The code's own texts
 template are held to the same forms, and no katakana word is written both half-width and full-width; a text
 that the game shows as it stands (kept_forms.txt) keeps its form. An event calls a student by the honorific that
 the code hands it with the name, as a boy is 君 and a girl さん. The English texts spell as most of them do, the British way:
-"favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"; and a number "No. 4"."""
+"favourite", "centre", "defence", "practise" for the verb, "-ise" for "-ize"; a number "No. 4"; a level gained
+"LV UP", and a heading on fielding "Fielding"."""
 
 import ast
 import re
@@ -127,7 +128,10 @@ BUILT_ON_THEM = ("", "re", "cap", "up", "down", "over", "under", "out", "super",
 ENGLISH_WORD = re.compile(r"[A-Za-z]+")
 # Names that the English texts give one thing in one way: the tests that end a term are the term's exams, as
 # the calendar and the results window call them; only the year's last are the year-end exams.
-ENGLISH_FORMS = {"final exam": "term exam"}
+# A level gained is "LV UP", as every sign and balloon that shows one writes it.
+ENGLISH_FORMS = {"final exam": "term exam", "level up": "LV UP", "level-up": "LV UP"}
+# Headings that name one thing as the other screens do: the fielding panels and ranks are "Fielding".
+ENGLISH_HEADINGS = {"defence": "Fielding"}
 # A place in the order or a ranking is "No. 4", with a space, as the commentary calls each batter.
 NUMBER_MARK = re.compile(r"\bNo\.(?=[0-9<{])")
 OTHER_FOLDERS = ("debug_menu.tsv", "publisher")
@@ -253,6 +257,8 @@ def check_sources(content, kept):
             for wrong, right in ENGLISH_FORMS.items():
                 if wrong in text.lower():
                     content.problems.flaw(content.where(path, number), f'write "{wrong}" as "{right}"')
+            if (right := ENGLISH_HEADINGS.get(text.strip().lower())) is not None:
+                content.problems.flaw(content.where(path, number), f'write "{text.strip()}" as "{right}"')
             if NUMBER_MARK.search(text):
                 content.problems.flaw(content.where(path, number), 'write "No." before a number as "No. "')
 

@@ -192,19 +192,28 @@ TEST_F(SystemWindows, TheMainMenuDecidesTheTappedIconUnlessItIsLocked) {
     EXPECT_EQ(TopType(), SubForm::TYPE_MAIN_MENU);
 }
 
-TEST_F(SystemWindows, SettingsWrapAndFastNeedsAClear) {
+TEST_F(SystemWindows, VolumesStopAtTheirEndsAndFastNeedsAClear) {
     const int& speed = apdat.Save().ints[AppData::SAVEI_GAME_SPEED];
+    const int& music = apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL];
+    const int& effects = apdat.sysSave_.ints[AppData::SYSSAVEI_SE_LEVEL];
     apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL] = 5;
+    apdat.sysSave_.ints[AppData::SYSSAVEI_SE_LEVEL] = 0;
     Open(SubForm::TYPE_CONFIG);
     Press({RIGHT});
     EXPECT_EQ(speed, 0);
     apdat.sysSave_.ints[AppData::SYSSAVEI_OPEN_HIGHSPEED] = 1;
-    Press({RIGHT, DOWN, RIGHT, BACK});
+    Press({RIGHT, DOWN, RIGHT, DOWN, LEFT});
     EXPECT_EQ(speed, 1);
+    EXPECT_EQ(music, 5) << "louder than the loudest";
+    EXPECT_EQ(effects, 0) << "quieter than silent";
+    Press({LEFT, UP, LEFT, UP, RIGHT, BACK});
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(music, 4);
+    EXPECT_EQ(speed, 0) << "the speed still turns over";
 
     apdat.InitSystemSaveData();
     ASSERT_TRUE(apdat.LoadSystem());
-    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL], 0);
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL], 4);
 }
 
 }  // namespace
