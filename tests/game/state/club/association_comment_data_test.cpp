@@ -3,6 +3,7 @@
 #include "game/state/players/player_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/saved_bytes.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,38 @@ TEST_F(PrincipalComment, NeverNamesAnEmptyBattingPlace) {
 TEST_F(PrincipalComment, HasNoTextWithNobodyToName) {
     EXPECT_EQ(Add(Comment::ASSOCIATIONCOMMENT_TYPE_PLAYER, 1).Get_msg(), std::nullopt);
     EXPECT_EQ(Add(Comment::ASSOCIATIONCOMMENT_TYPE_TOURNAMENT_VICTORY, 1).Get_msg(), std::nullopt);
+}
+
+// Columns: id, label, type, school-point kind, weight, conditions, text, talk-window bits, flags.
+TEST(PrincipalCommentRow, ReadsEachColumnIntoItsPlace) {
+    const Comment row("3\tpraise\t4\t3\t10\t0,17,1\tWell done at <0>\t6\t2");
+    EXPECT_EQ(row.id_, 3);
+    EXPECT_EQ(row.name_, "praise");
+    EXPECT_EQ(row.type_, Comment::ASSOCIATIONCOMMENT_TYPE_TOURNAMENT_VICTORY);
+    EXPECT_EQ(row.typeIndex_, 3);
+    EXPECT_EQ(row.selectRate_, 10);
+    EXPECT_EQ(row.termsScript_, (Script{{0, 17, 1}}));
+    EXPECT_EQ(row.msg_, "Well done at <0>");
+    EXPECT_EQ(row.spProcType_, 6);
+    EXPECT_TRUE(row.IsSpProc(2) && row.IsSpProc(4) && !row.IsSpProc(1));
+    EXPECT_EQ(row.flag_, Comment::FLAG_TERM_SEMESTER_ONEACT);
+}
+
+// A row is its state in 16 bits, its new mark and whether it is due: 7 bytes.
+TEST_F(PrincipalComment, StaysDueAcrossASaveButNotIntoANewGame) {
+    Comment& praise = Add(Comment::ASSOCIATIONCOMMENT_TYPE_TOURNAMENT_VICTORY, 10, {{0, 17, 1}});
+    praise.state_ = 1;
+    praise.Set_actInfo(1);
+    const Bytes saved = SavedBytes(praise);
+    EXPECT_EQ(saved, (Bytes{0, 1, 0, 0, 0, 0, 1}));
+
+    Comment loaded;
+    LoadBytes(loaded, saved);
+    EXPECT_EQ(loaded.state_, 1);
+    EXPECT_EQ(loaded.Get_actInfo(), 1);
+
+    praise.NewGame();
+    EXPECT_EQ(praise.Get_actInfo(), 0) << "a win of the last game is not praised";
 }
 
 }  // namespace
