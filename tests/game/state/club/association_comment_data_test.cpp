@@ -55,6 +55,32 @@ TEST_F(PrincipalComment, AVictoryIsPraisedOnceOrUntilTheSemesterEnds) {
     EXPECT_EQ(Comment::Get_associationCommentData(), nullptr);
 }
 
+// A remark on a school point fits while that point is strictly the highest; a tie goes to the lower kind.
+// Remarks of other types do not look at the kind they name.
+TEST_F(PrincipalComment, OnASchoolPointFitsOnlyWhileThatPointLeads) {
+    for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind)
+        Add(Comment::ASSOCIATIONCOMMENT_TYPE_SCHOOL_POINT, 1).typeIndex_ = kind;
+    Comment& chat = Add(Comment::ASSOCIATIONCOMMENT_TYPE_PLAYER, 1);
+    chat.typeIndex_ = 3;
+    const struct {
+        Array<int, 4> points;
+        int leader;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0}, {{5, 9, 30, 1}, 2}, {{5, 9, 30, 30}, 2}, {{0, 7, 0, 8}, 3}, {{4, 0, 0, 0}, 0},
+    };
+    auto& values = UserData::GetInstance().researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_VALUE];
+    for (const auto& c : cases) {
+        for (int kind = 0; kind < 4; ++kind) values[kind] = c.points[kind];
+        const auto fitting =
+            Comment::Get_associationCommenetData_type(Comment::ASSOCIATIONCOMMENT_TYPE_SCHOOL_POINT);
+        ASSERT_EQ(fitting.Size(), 1) << c.leader;
+        EXPECT_EQ(fitting[0]->typeIndex_, c.leader);
+        EXPECT_EQ(Comment::Get_associationCommenetData_type(Comment::ASSOCIATIONCOMMENT_TYPE_PLAYER).Size(),
+                  1)
+            << c.leader;
+    }
+}
+
 TEST_F(PrincipalComment, NeverNamesAnEmptyBattingPlace) {
     PlayerData& batter = AddRow(apdat.playerData_);
     batter.name1_ = "森";
