@@ -90,6 +90,28 @@ TEST_F(PrincipalComment, NeverNamesAnEmptyBattingPlace) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(remark.Get_msg(), batter.GetFullName() + "!");
 }
 
+// A batter weighs his average in thousandths, and at least 1: .250, .050 and no at-bats weigh 250, 50 and 1.
+TEST_F(PrincipalComment, NamesABatterAsOftenAsHisAverageSays) {
+    const struct {
+        const char* name;
+        int atBats, hits;
+    } batters[] = {{"森", 100, 25}, {"林", 20, 1}, {"原", 0, 0}};
+    for (int place = 0; place < 3; ++place) {
+        PlayerData& batter = AddRow(apdat.playerData_);
+        batter.name1_ = batters[place].name;
+        batter.allRecord_[PlayerData::ALLRECORD_BATTER_BATTINGNUM] = batters[place].atBats;
+        batter.allRecord_[PlayerData::ALLRECORD_BATTER_HITNUM] = batters[place].hits;
+        UserData::GetInstance().startMemberData_order_[place * 3] = &batter;
+    }
+    Comment& remark = Add(Comment::ASSOCIATIONCOMMENT_TYPE_PLAYER, 1);
+    remark.msg_ = "<0>";
+    const struct { int draw, named; } cases[] = {{0, 0}, {249, 0}, {250, 1}, {299, 1}, {300, 2}};
+    for (const auto& c : cases) {
+        SetNextDraws({{301, c.draw}});
+        EXPECT_EQ(remark.Get_msg(), apdat.playerData_[c.named].GetFullName()) << c.draw;
+    }
+}
+
 TEST_F(PrincipalComment, HasNoTextWithNobodyToName) {
     EXPECT_EQ(Add(Comment::ASSOCIATIONCOMMENT_TYPE_PLAYER, 1).Get_msg(), std::nullopt);
     EXPECT_EQ(Add(Comment::ASSOCIATIONCOMMENT_TYPE_TOURNAMENT_VICTORY, 1).Get_msg(), std::nullopt);
