@@ -1,6 +1,7 @@
 #include "game/state/club/association_comment_data.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
+#include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/game/saved_bytes.h"
@@ -79,6 +80,19 @@ TEST_F(PrincipalComment, OnASchoolPointFitsOnlyWhileThatPointLeads) {
                   1)
             << c.leader;
     }
+}
+
+TEST_F(PrincipalComment, OnAVictoryNamesTheTournamentWithoutItsRound) {
+    AddRows(apdat.areaData_, {"0\t北\t0&0&0&0\t0\t\t0\t0\t1&1&1\tNorth\t16"});
+    AreaData::Setting();
+    AddRow(apdat.tournamentData_);
+    TournamentData& cup = AddRow(apdat.tournamentData_);
+    cup.name_ = "Spring Cup";
+    cup.tournamentRoundNum_ = 5;
+    cup.paramI_[TournamentData::PARAMI_ROUND] = 4;
+    Comment& praise = Add(Comment::ASSOCIATIONCOMMENT_TYPE_TOURNAMENT_VICTORY, 10, {{0, 17, 1}});
+    praise.msg_ = "Well done at the <0>!";
+    EXPECT_EQ(praise.Get_msg(), "Well done at the Spring Cup!");
 }
 
 TEST_F(PrincipalComment, NeverNamesAnEmptyBattingPlace) {
