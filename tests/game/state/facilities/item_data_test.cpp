@@ -1,14 +1,55 @@
 #include "game/state/facilities/item_data.h"
 
+#include <atomic>
 #include <set>
+
+#include "framework/text/language.h"
 
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/student_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
 
 using Item = StudentTest;
+
+// Every column holds a value of its own, so that a column read into another field's place shows.
+TEST_F(Item, ReadsEachColumnIntoItsPlace) {
+    constexpr const char* LINE =
+        "4\tBall\t7&2&9\t1&0&2\t0&1\t3&0&0&0&0&2\t30\t1&2&3&4\t11\t2\t13\t14\t0"
+        "\t950\t120\t400\t2&60\t-1\tSoft.\t40";
+    for (const bool english : {false, true}) {
+        const test::ValueScope<std::atomic<int>> language(Language::language_,
+                                                          english ? Language::ENGLISH : Language::JAPANESE);
+        ItemData item(LINE);
+        EXPECT_EQ(item.id_, 4);
+        EXPECT_EQ(item.name_, "Ball");
+        EXPECT_EQ(item.xls_baseParam_, (Vector<int>{7, 2, 9}));
+        EXPECT_EQ(item.xls_paramUpValue_player_, (Vector<int>{1, 0, 2}));
+        EXPECT_EQ(item.xls_paramUpValue_tenant_, (Vector<int>{0, 1}));
+        EXPECT_EQ(item.paramUpValue_player_, (Vector<int>{3, 0, 0, 0, 0, 2}));
+        EXPECT_EQ(item.playerRecoverRate_, 30);
+        EXPECT_EQ(item.paramUpValue_tenant_, (Vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(item.icon_, 11);
+        EXPECT_EQ(item.initHaveNum_, 2);
+        EXPECT_EQ(item.rankKickTarget_, 13);
+        EXPECT_EQ(item.dropRateValue_, 14);
+        EXPECT_EQ(item.costType_, 0);
+        EXPECT_EQ(item.GetPrice(ItemData::SALETYPE_BUY), 950);
+        EXPECT_EQ(item.GetPrice(ItemData::SALETYPE_SELL), 95);
+        EXPECT_EQ(item.Get_dormitory_upKeepCost(), 120);
+        EXPECT_EQ(item.arriveRate_, 400);
+        EXPECT_EQ(item.associationShopInfo_, (Vector<int>{2, 60}));
+        EXPECT_FALSE(item.Is_trainingItemData());
+        EXPECT_EQ(item.explain_, english ? "<po=cm>Soft." : "Soft.");
+        EXPECT_EQ(item.flag_, ItemData::FLAG_GENERAL_ITEM | ItemData::FLAG_NOT_SALE);
+        item.NewGame();
+        EXPECT_EQ(item.paramI_[ItemData::PARAMI_HAVENUM], 2);
+        EXPECT_EQ(item.state_, ItemData::STATE_FINDED);
+        EXPECT_FALSE(item.IsNew());
+    }
+}
 
 TEST_F(Item, KeepsItsStockBetweenNoneAndNinetyNineAndSavesIt) {
     ItemData item(
