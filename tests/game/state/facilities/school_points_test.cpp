@@ -229,7 +229,9 @@ TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
     ASSERT_EQ(Windows().Size(), 1);
     EXPECT_EQ(Windows()[0]->type_, SubForm::TYPE_SPECIALCONNER_DICTIONARY_DISCOVER);
     EXPECT_EQ(Windows()[0]->specialConnerData_, &conner);
-    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY, true));
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_ADD_MENU);
     for (const auto& member : {first, second}) {
         EXPECT_EQ(member->Get_param(TenantData::TP_STUDY), 5);
         EXPECT_EQ(member->fukidashiList_[0].type, Tenant::FUKIDASHITYPE_SPECIALCONNER);
