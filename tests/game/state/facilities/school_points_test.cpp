@@ -33,6 +33,29 @@ protected:
     }
 };
 
+// Columns: id, name, points needed, a script per kind, a cell of six offers per kind, flags.
+TEST_F(SchoolPoints, ALevelRowReadsEachColumnIntoItsPlace) {
+    const SchoolPointLvUpData level(
+        "3\tLv3\t250\t17,2,5\t\t\t0,1,1\t1&2|||4|7&8|\t|3||||\t|||||\t|||||9\t16");
+    EXPECT_EQ(level.id_, 3);
+    EXPECT_EQ(level.name_, "Lv3");
+    EXPECT_EQ(level.needLvUpNum_, 250);
+    EXPECT_EQ(level.execsScripts_[0], (Script{{17, 2, 5}}));
+    EXPECT_TRUE(level.execsScripts_[1].IsEmpty() && level.execsScripts_[2].IsEmpty());
+    EXPECT_EQ(level.execsScripts_[3], (Script{{0, 1, 1}}));
+    ShopOffers study, sports, nature;
+    study[0] = {1, 2};
+    study[3] = {4};
+    study[4] = {7, 8};
+    sports[1] = {3};
+    nature[5] = {9};
+    EXPECT_EQ(level.shopObjDatas_[0], study);
+    EXPECT_EQ(level.shopObjDatas_[1], sports);
+    EXPECT_EQ(level.shopObjDatas_[2], ShopOffers{});
+    EXPECT_EQ(level.shopObjDatas_[3], nature);
+    EXPECT_EQ(level.flag_, SchoolPointLvUpData::FLAG_NOTCHECK_LVUP);
+}
+
 TEST_F(SchoolPoints, LevelsGoOnInAStraightLineBeyondTheTable) {
     const struct {
         int value, lv;

@@ -24,9 +24,12 @@ TEST_F(ConnerRow, ReadsEachColumnIntoItsPlaceAndNeedsThreeSlots) {
 
 // A row is its state in 32 bits, its new mark and the slots matched: 9 bytes.
 TEST_F(ConnerRow, KeepsItsDiscoveryAcrossASave) {
-    Conner conner("0\tNook\t3&8&-1\t0\t0");
+    AddRows(apdat.specialConnerData_, {"0\tNook\t3&8&-1\t0\t0"});
+    Conner& conner = apdat.specialConnerData_[0];
     conner.NewGame();
+    EXPECT_FALSE(Conner::IsExistNew());
     conner.ChangeState(Conner::STATE_FINDED);
+    EXPECT_TRUE(Conner::IsExistNew()) << "the menu marks the dictionary";
     conner.paramI_[Conner::PARAMI_CHECKVALUE] = 3;
     const Bytes saved = SavedBytes(conner);
     EXPECT_EQ(saved, (Bytes{0, 0, 0, 1, 1, 0, 0, 0, 3}));
@@ -37,6 +40,9 @@ TEST_F(ConnerRow, KeepsItsDiscoveryAcrossASave) {
     EXPECT_EQ(loaded.state_, Conner::STATE_FINDED);
     EXPECT_TRUE(loaded.IsNew());
     EXPECT_EQ(loaded.paramI_[Conner::PARAMI_CHECKVALUE], 3);
+
+    Conner::RemoveNew();
+    EXPECT_FALSE(Conner::IsExistNew());
 }
 
 TEST_F(ConnerRow, IsFoundAtTheStartOfAGameOnlyWhenItsRowSaysSo) {
