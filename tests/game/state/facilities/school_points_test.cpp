@@ -279,6 +279,20 @@ TEST_F(SchoolPoints, CornersChainThroughNeighboursAndTheirBonusesAddUp) {
     EXPECT_TRUE(Windows().IsEmpty());
 }
 
+TEST_F(SchoolPoints, ACornerBrokenUpTakesItsBonusAway) {
+    const TenantData& a = AddType();
+    const TenantData& b = AddType();
+    AddConner({a.id_, b.id_, -1});
+    const auto first = Place(a, {2, 2});
+    Place(b, {3, 2});
+    Recount();
+    ASSERT_EQ(first->Get_param(TenantData::TP_STUDY), 5);
+    TenantData::DestructTenant({3, 2}, false, true);
+    Place(b, {8, 8});
+    Recount();
+    EXPECT_EQ(first->Get_param(TenantData::TP_STUDY), 0);
+}
+
 TEST_F(SchoolPoints, OneFacilityFillsBothSlotsOfItsTypeWhenTheSearchComesBackToIt) {
     const auto a = Place(AddType(), {2, 2});
     const auto b = Place(AddType(), {3, 2});
