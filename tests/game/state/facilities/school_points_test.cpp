@@ -293,6 +293,23 @@ TEST_F(SchoolPoints, ACornerBrokenUpTakesItsBonusAway) {
     EXPECT_EQ(first->Get_param(TenantData::TP_STUDY), 0);
 }
 
+// A search that fails leaves its matches behind; a corner found later from the same facility is not given
+// them.
+TEST_F(SchoolPoints, OnlyTheMembersOfACornerShareItsBonus) {
+    const TenantData& a = AddType();
+    const TenantData& x = AddType();
+    const TenantData& b = AddType();
+    const TenantData& missing = AddType();
+    AddConner({a.id_, x.id_, missing.id_}).tenantEffValue_ = {0, 0, 7};
+    AddConner({a.id_, b.id_, -1});
+    const auto left = Place(x, {1, 2});
+    const auto middle = Place(a, {2, 2});
+    const auto right = Place(b, {3, 2});
+    Recount();
+    const auto study = [](const auto& tenant) { return tenant->Get_param(TenantData::TP_STUDY); };
+    EXPECT_EQ((Array{study(left), study(middle), study(right)}), (Array{0, 5, 5}));
+}
+
 TEST_F(SchoolPoints, OneFacilityFillsBothSlotsOfItsTypeWhenTheSearchComesBackToIt) {
     const auto a = Place(AddType(), {2, 2});
     const auto b = Place(AddType(), {3, 2});
