@@ -1,6 +1,7 @@
 #include "game/subwindow/core/window_kit.h"
 #include "game/world/game_camera.h"
 #include "tests/support/game/facility_fixture.h"
+#include "tests/support/game/saved_bytes.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,20 @@ TEST_F(SchoolPoints, ALevelRowReadsEachColumnIntoItsPlace) {
     EXPECT_EQ(level.shopObjDatas_[2], ShopOffers{});
     EXPECT_EQ(level.shopObjDatas_[3], nature);
     EXPECT_EQ(level.flag_, SchoolPointLvUpData::FLAG_NOTCHECK_LVUP);
+}
+
+// A level is saved as the bits of the kinds whose level-up it has shown: 4 bytes.
+TEST_F(SchoolPoints, ALevelShownStaysShownAcrossASaveButNotIntoANewGame) {
+    SchoolPointLvUpData& level = apdat.schoolPointLvUpData_[1];
+    level.paramI_[SchoolPointLvUpData::PARAMI_FLAG] = SchoolPointLvUpData::FLAG_ACT_STUDY
+                                                      << UserData::RESEARCHP_PLAY;
+    const Bytes saved = SavedBytes(level);
+    EXPECT_EQ(saved, (Bytes{0, 0, 0, 4}));
+    SchoolPointLvUpData loaded;
+    LoadBytes(loaded, saved);
+    EXPECT_EQ(loaded.paramI_[SchoolPointLvUpData::PARAMI_FLAG], 4);
+    level.NewGame();
+    EXPECT_EQ(level.paramI_[SchoolPointLvUpData::PARAMI_FLAG], 0);
 }
 
 TEST_F(SchoolPoints, LevelsGoOnInAStraightLineBeyondTheTable) {
