@@ -280,6 +280,15 @@ TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
     EXPECT_FALSE(SpecialConnerData::IsExistNew());
 }
 
+TEST_F(SchoolPoints, BuildingAFacilityOfNoCornerDiscoversNone) {
+    const TenantData& a = AddType();
+    const TenantData& b = AddType();
+    SpecialConnerData& conner = AddConner({a.id_, b.id_, -1});
+    Tenant::Update_tenantParamAll(true, Place(AddType(), {5, 5}).get());
+    EXPECT_EQ(conner.state_, SpecialConnerData::STATE_UNFINDED);
+    EXPECT_TRUE(Windows().IsEmpty());
+}
+
 TEST_F(SchoolPoints, CornersChainThroughNeighboursAndTheirBonusesAddUp) {
     const auto a = Place(AddType(), {2, 2});
     const auto b = Place(AddType(), {3, 2});
@@ -347,6 +356,12 @@ TEST_F(SchoolPoints, ACornerIsBuildableWhenEveryMemberTypeIsHeldAndBuiltWhenEach
     EXPECT_FALSE(conner.Is_alreadyBuild());
     Place(a, {2, 2});
     EXPECT_TRUE(conner.Is_alreadyBuild());
+
+    // Each facility stands for one member.
+    SpecialConnerData& twin = AddConner({a.id_, a.id_, b.id_});
+    EXPECT_FALSE(twin.Is_alreadyBuild());
+    Place(a, {5, 5});
+    EXPECT_TRUE(twin.Is_alreadyBuild());
 }
 
 TEST_F(SchoolPoints, ACornerListsItsPositiveRaisesInParameterOrderAndStartsFoundOnlyIfItsRowSaysSo) {

@@ -1,6 +1,11 @@
-// A special corner's row: its columns and what a save keeps of it.
-#include "game/state/facilities/special_conner_data.h"
+// A special corner's row: its columns, what a save keeps of it, and its cell in the dictionary.
+#include <vector>
+
 #include "framework/base/exceptions.h"
+#include "game/state/facilities/special_conner_data.h"
+#include "game/subwindow/core/sub_form.h"
+#include "resources/rodovovi_com.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/game/saved_bytes.h"
 
@@ -57,6 +62,47 @@ TEST_F(ConnerRow, IsFoundAtTheStartOfAGameOnlyWhenItsRowSaysSo) {
         conner.NewGame();
         EXPECT_EQ(conner.state_, c.state) << c.flag;
         EXPECT_FALSE(conner.IsNew()) << c.flag;
+    }
+}
+
+class ConnerCell : public ::framework::GlScreenTest, public GameTest {
+protected:
+    ConnerCell() {
+        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM})
+            LoadShippedPack(pack);
+    }
+
+    std::vector<int> Picture(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+};
+
+// The cell of the dictionary is 46 wide: the money icon at its left, one pixel low, and "+0" ending at its
+// right.
+TEST_F(ConnerCell, StandsRightOfLeftOfOrCentredOnItsPoint) {
+    constexpr int X = 100, Y = 60, WIDTH = 46;
+    const Conner conner("0\tNook\t3&8&-1\t0&0&5\t0");
+    EXPECT_EQ(conner.Get_bonus_tenantParamValue(), 0);
+    const struct {
+        int anchor, left;
+    } cases[] = {
+        {Graphics::ANCHOR_LEFT, X}, {Graphics::ANCHOR_CENTER, X - 23}, {Graphics::ANCHOR_RIGHT, X - WIDTH}};
+    for (const auto& c : cases) {
+        const auto drawn = Picture([&](Graphics& g) { conner.Draw_bonusInfo(g, X, Y, c.anchor); });
+        const auto ink = Ink();
+        EXPECT_GE(ink.left, c.left) << c.anchor;
+        // A number anchored at its right ends on the pixel of its anchor.
+        EXPECT_LE(ink.right, c.left + WIDTH + 1) << c.anchor;
+        const auto expected = Picture([&](Graphics& g) {
+            SubForm::Draw_icon(g, c.left, Y + 1, SubForm::ICON_MONEY, 0);
+            apdat.Draw_plusMoney(g, c.left + WIDTH, Y, 0, RESRODOVOVICOM_SEB_NUMBER05,
+                                 Graphics::ANCHOR_RIGHT);
+        });
+        EXPECT_TRUE(drawn == expected) << c.anchor;
     }
 }
 
