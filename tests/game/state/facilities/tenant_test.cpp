@@ -35,11 +35,22 @@ TEST_F(Facility, ShowsThreeSitePicturesAndThenAnnouncesItself) {
     TenantData& type = AddType(0, TenantData::FLAG_BUILDANIME | TenantData::FLAG_DORMITORY);
     type.buildTime_ = 8;
     const auto tenant = TenantData::Build({2, 2}, type.id_, 0, false, true);
+    // The map's still picture is drawn again, twice, when the site's picture changes and when it opens.
+    RodovoviForm& screen = *apdat.frmRodovovi_;
+    Vector<int> redrawn;
+    int frame = 0;
     for (const int picture : {0, 0, 0, 1, 1, 1, 2, 2}) {
         ASSERT_TRUE(tenant->IsState(Tenant::STATE_BUILD));
         EXPECT_EQ(tenant->Get_buildAnimeIndex(), picture);
+        screen.isUpdateStaticRender = false;
+        screen.updateStaticRenderNum = 0;
         tenant->Update();
+        ++frame;
+        if (!screen.isUpdateStaticRender) continue;
+        redrawn.Add(frame);
+        EXPECT_EQ(screen.updateStaticRenderNum, 2) << frame;
     }
+    EXPECT_EQ(redrawn, (Vector<int>{3, 6, 8}));
     EXPECT_TRUE(tenant->IsState(Tenant::STATE_TENANT));
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DORMITORY_BUILD));
 

@@ -73,6 +73,19 @@ TEST_F(Visit, LastsEightyTwoFramesAndPaysRefreshesAndTrainsByGroupSize) {
     EXPECT_TRUE(meter >= 16 && meter <= 23) << meter;
 }
 
+TEST_F(Visit, EachVisitStartsAfreshAndPaysAgain) {
+    TenantData& type = AddType();
+    SetParam(type, TenantData::TP_PRICE, 100);
+    const auto tenant = Place(type, {2, 2});
+    const auto group = AddGroup(1);
+    for (const int money : {7100, 7200}) {
+        tenant->SetTenantIn(*group[0]);
+        Run(*tenant, 82);
+        EXPECT_TRUE(tenant->usePlayerList_.IsEmpty()) << money;
+        EXPECT_EQ(Money(), money);
+    }
+}
+
 TEST_F(Visit, EachSizeOfGroupFillsTheMeterByItsOwnBaseAndPaysIntoTheFacilitiesLine) {
     // Bases 10, 25, 40 and 55 for one to four and more, give or take a fifth (at least 2), at 80 percent
     // for a little-known club and at 20 percent for a famous one; every member pays the fee.
