@@ -73,16 +73,20 @@ TEST_F(Visit, LastsEightyTwoFramesAndPaysRefreshesAndTrainsByGroupSize) {
     EXPECT_TRUE(meter >= 16 && meter <= 23) << meter;
 }
 
+// The frames of a visit are counted apart from the desk that the student last had in the school building.
 TEST_F(Visit, EachVisitStartsAfreshAndPaysAgain) {
     TenantData& type = AddType();
     SetParam(type, TenantData::TP_PRICE, 100);
     const auto tenant = Place(type, {2, 2});
     const auto group = AddGroup(1);
+    int& desk = group[0]->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID];
+    desk = 3;
     for (const int money : {7100, 7200}) {
         tenant->SetTenantIn(*group[0]);
         Run(*tenant, 82);
         EXPECT_TRUE(tenant->usePlayerList_.IsEmpty()) << money;
         EXPECT_EQ(Money(), money);
+        EXPECT_EQ(desk, 3);
     }
 }
 
