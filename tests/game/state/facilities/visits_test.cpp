@@ -1000,6 +1000,25 @@ TEST_F(Visit, EveryoneInTheSchoolBuildingIsHiddenFromTheLastToTheFirst) {
     for (int i = 0; i < pupils.Size(); ++i) EXPECT_TRUE(pupils[i]->CheckFlag(Player::FLAG_NOTDISP)) << i;
 }
 
+// The school building itself learns nothing from its pupils.
+TEST_F(Visit, AClassLeavesTheSchoolBuildingWhenItsLessonEnds) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    type.useType_ = TenantData::USETYPE_SCHOOL;
+    const auto building = Place(type, {5, 5});
+    SetHour(9);
+    const auto pupils = AddGroup(2);
+    for (const auto& pupil : pupils) {
+        building->SetTenantIn(*pupil);
+        pupil->Init_schoolStudy();
+    }
+    Run(*building, 2);
+    ASSERT_EQ(building->usePlayerList_.Size(), 2) << "a lesson is longer than two frames";
+    for (int frame = 0; frame < 1000 && !building->usePlayerList_.IsEmpty(); ++frame) building->Update();
+    EXPECT_TRUE(building->usePlayerList_.IsEmpty());
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 0);
+}
+
 TEST_F(Visit, ARestGivesBackItsShareOfTheMaximumAndAFifthMoreForEachNatureLevelAboveTheFirst) {
     const struct {
         int naturePoints, strength, percent, gained;
