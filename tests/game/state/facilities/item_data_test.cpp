@@ -99,6 +99,33 @@ TEST_F(Item, ArrivesOftenerWithFameAndOnlyWhenFoundAndForSale) {
     }
 }
 
+// Eleven general items take the levels 0 to 10 by strength, the i-th weakest 11 * i / 11; others keep theirs.
+TEST_F(Item, GeneralItemsAreLevelledByStrengthWhateverTheirOrderInTheTable) {
+    const int first = apdat.itemData_.Size();
+    for (int i = 0; i < 11; ++i) AddRow(apdat.itemData_).flag_ = ItemData::FLAG_GENERAL_ITEM;
+    ItemData& other = AddRow(apdat.itemData_);
+    const struct {
+        const char* order;
+        Array<int, 11> strengths;
+    } orders[] = {
+        {"ascending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"ascending but for the last two", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10}},
+        {"descending", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {"mixed", {4, 11, 1, 7, 2, 9, 3, 10, 5, 8, 6}},
+    };
+    for (const auto& o : orders) {
+        for (int i = 0; i < 11; ++i) apdat.itemData_[first + i].xls_baseParam_ = {o.strengths[i], 99, 0};
+        other.xls_baseParam_ = {0, 7, 0};
+        ItemData::Setting();
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(apdat.itemData_[first + i].xls_baseParam_[ItemData::XLS_BASEPARAMIDX_ITEMLV],
+                      o.strengths[i] - 1)
+                << o.order << " " << i;
+        }
+        EXPECT_EQ(other.xls_baseParam_[ItemData::XLS_BASEPARAMIDX_ITEMLV], 7) << o.order;
+    }
+}
+
 TEST_F(Item, GiftsComeFromTheGiversLevelAndThoseJustBelow) {
     // Two items to a level, the strongest first: ids 2 and 3 are level 10, ids 22 and 23 level 0.
     for (int strength = 22; strength > 0; --strength) {
@@ -107,7 +134,9 @@ TEST_F(Item, GiftsComeFromTheGiversLevelAndThoseJustBelow) {
         item.xls_baseParam_ = {strength, 0, 0};
     }
     ItemData::Setting();
-    const struct { int potential, firstId, lastId; } cases[] = {{1234, 2, 11}, {150, 20, 23}, {-50, 22, 23}};
+    const struct {
+        int potential, firstId, lastId;
+    } cases[] = {{1234, 2, 11}, {300, 16, 23}, {150, 20, 23}, {-50, 22, 23}};
     for (const auto& c : cases) {
         std::set<int> ids;
         for (int draw = 0; draw < 400; ++draw)
