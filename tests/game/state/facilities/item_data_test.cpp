@@ -155,6 +155,7 @@ TEST_F(Item, ANewGameStartsWithTheTablesStockAndFindings) {
     const struct {
         int stock, flags, state;
     } cases[] = {{2, 0, ItemData::STATE_FINDED},
+                 {1, 0, ItemData::STATE_FINDED},
                  {0, ItemData::FLAG_INIT, ItemData::STATE_FINDED},
                  {0, ItemData::FLAG_GENERAL_ITEM, ItemData::STATE_UNFINDED}};
     for (const auto& c : cases) {
@@ -164,9 +165,9 @@ TEST_F(Item, ANewGameStartsWithTheTablesStockAndFindings) {
         item.new_ = true;
         item.paramI_ = {7, 7, 7, 7, 1};
         item.NewGame();
-        EXPECT_EQ(item.state_, c.state) << c.flags;
-        EXPECT_FALSE(item.IsNew()) << c.flags;
-        EXPECT_EQ(item.paramI_, (Array{c.stock, 0, 0, 0, 0})) << c.flags;
+        EXPECT_EQ(item.state_, c.state) << c.stock << " " << c.flags;
+        EXPECT_FALSE(item.IsNew()) << c.stock << " " << c.flags;
+        EXPECT_EQ(item.paramI_, (Array{c.stock, 0, 0, 0, 0})) << c.stock << " " << c.flags;
     }
 }
 
