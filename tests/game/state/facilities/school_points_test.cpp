@@ -76,7 +76,12 @@ TEST_F(SchoolPoints, LevelsGoOnInAStraightLineBeyondTheTable) {
         int value, lv;
     } cases[] = {{99, 0}, {100, 1}, {449, 2}, {450, 3}, {649, 3}, {650, 4}, {850, 5}};
     for (const auto& c : cases) EXPECT_EQ(udat.Get_researchSchoolPoint_lv(STUDY, c.value), c.lv) << c.value;
-    EXPECT_EQ(udat.Get_researchSchoolPoint_meterRate(STUDY, 175, 1), 50);
+    // The meter runs from 0 at a level's points to 100 at the next level's, and stops there.
+    const struct {
+        int value, lv, rate;
+    } meters[] = {{100, 1, 0}, {175, 1, 50}, {249, 1, 99}, {400, 1, 100}, {50, 0, 50}};
+    for (const auto& m : meters)
+        EXPECT_EQ(udat.Get_researchSchoolPoint_meterRate(STUDY, m.value, m.lv), m.rate) << m.value;
 }
 
 TEST_F(SchoolPoints, AJumpOverLevelsShowsEachOfThemOnce) {
