@@ -53,12 +53,25 @@ TEST_F(Facility, ShowsThreeSitePicturesAndThenAnnouncesItself) {
     EXPECT_EQ(redrawn, (Vector<int>{3, 6, 8}));
     EXPECT_TRUE(tenant->IsState(Tenant::STATE_TENANT));
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DORMITORY_BUILD));
+    ASSERT_EQ(tenant->fukidashiList_.Size(), 1);
+    EXPECT_EQ(tenant->fukidashiList_[0].type, Tenant::FUKIDASHITYPE_OPEN);
 
     tenant->Regist_fukidashi(Tenant::FUKIDASHITYPE_OPEN, 0);
     Run(*tenant, 43);
     EXPECT_EQ(tenant->fukidashiList_.Size(), 1);
     Run(*tenant, 1);
     EXPECT_TRUE(tenant->fukidashiList_.IsEmpty());
+}
+
+TEST_F(Facility, AGroundCountsOnceItOpens) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_3_3,
+                               TenantData::FLAG_BUILDANIME | TenantData::FLAG_PRACTICE_GROUND);
+    type.buildTime_ = 2;
+    const auto ground = TenantData::Build({2, 2}, type.id_, 0, false, true);
+    Run(*ground, 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_BUILD_PRACTICE_GROUND], 0);
+    Run(*ground, 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_BUILD_PRACTICE_GROUND], 1);
 }
 
 TEST_F(Facility, ANewFacilityTakesTheSmallestFreeIdentifierAndADormitoryTheSmallestFreeNumber) {
