@@ -156,6 +156,14 @@ TEST_F(SchoolPointMap, ARiseOrFallOfTheFixedPartMarksOnlyThatPointForTwentyFrame
     EXPECT_EQ(udat.Get_researchSchoolPoint_value(UserData::RESEARCHP_STUDY), 9);
     EXPECT_EQ(marks(), (Row{0, 0, 0, 0}));
 
+    // A rise of one is a rise, a fall of one a fall.
+    for (const auto& [study, mark] : {std::pair{10, 20}, std::pair{9, -20}}) {
+        SetParam(library, TenantData::TP_STUDY, study);
+        recount(UserData::RESEARCHSCHOOLPOINT_UPDATETYPE_VALUE_EFFECT);
+        EXPECT_EQ(marks(), (Row{mark, 0, 0, 0})) << study;
+        udat.Reset_researchSchoolPoint_effect();
+    }
+
     udat.Start_researchSchoolPoint_effect(UserData::RESEARCHP_NATURE, true);
     udat.Start_researchSchoolPoint_effect(UserData::RESEARCHP_SPORTS, false);
     EXPECT_EQ(marks(), (Row{0, -20, 0, 20}));
