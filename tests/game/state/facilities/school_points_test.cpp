@@ -84,6 +84,21 @@ TEST_F(SchoolPoints, LevelsGoOnInAStraightLineBeyondTheTable) {
         EXPECT_EQ(udat.Get_researchSchoolPoint_meterRate(STUDY, m.value, m.lv), m.rate) << m.value;
 }
 
+// What the level-up window shows that each further level brings: money a month for study, cheer for sports,
+// percent of the fee for play and of the recovery for nature.
+TEST_F(SchoolPoints, EachKindsLevelBringsItsOwnGain) {
+    const struct {
+        int kind, gain;
+    } cases[] = {{UserData::RESEARCHP_STUDY, 3000},
+                 {UserData::RESEARCHP_SPORTS, 10},
+                 {UserData::RESEARCHP_PLAY, 20},
+                 {UserData::RESEARCHP_NATURE, 20}};
+    for (const auto& c : cases) {
+        for (const int lv : {1, 6})
+            EXPECT_EQ(SchoolPointLvUpData::Get_schoolPointLvUp_addValue(c.kind, lv), c.gain);
+    }
+}
+
 TEST_F(SchoolPoints, AJumpOverLevelsShowsEachOfThemOnce) {
     udat.Add_researchSchoolPoint(STUDY, UserData::RESEARCHSCHOOLP_IDX_VALUE, 850);
     for (int frame = 0; frame < 8; ++frame) SchoolPointLvUpData::Check_lvUp();
