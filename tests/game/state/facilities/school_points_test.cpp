@@ -265,12 +265,22 @@ TEST_F(SchoolPoints, PreviewOfAMoveCountsTheFacilityOnce) {
     EXPECT_EQ(TileAt(2, 2).tenant_, moved);
 }
 
+// Each kind is liked 10, and 10 more for each time it was picked in the last 48 hours.
 TEST_F(SchoolPoints, LikingForAKindLastsFortyEightHours) {
+    using Likings = Array<int, UserData::RESEARCHP_MAX>;
+    const auto likings = [&] {
+        Likings values;
+        for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind)
+            values[kind] = udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP00 + kind];
+        return values;
+    };
     udat.Set_selectTenantPopular(UserData::RESEARCHP_PLAY);
     for (int hour = 0; hour < 47; ++hour) udat.Proc_update_selectTenantValueRp();
-    EXPECT_EQ(udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP02], 20);
+    EXPECT_EQ(likings(), (Likings{10, 10, 20, 10}));
+    udat.Set_selectTenantPopular(UserData::RESEARCHP_STUDY);
+    udat.Set_selectTenantPopular(UserData::RESEARCHP_STUDY);
     udat.Proc_update_selectTenantValueRp();
-    EXPECT_EQ(udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP02], 10);
+    EXPECT_EQ(likings(), (Likings{30, 10, 10, 10}));
 }
 
 TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
