@@ -113,6 +113,39 @@ TEST_F(Tutorial, AHintStandsSixteenBelowTheTopBarAndChimesAsItComesInAndAsItsGoa
     EXPECT_EQ(chimes(RESSOUND_SND_SE_KIRAN2), 1);
 }
 
+// Hint 2 comes up at the first update and waits its 20 frames off the right edge before it slides in.
+TEST_F(Tutorial, AHintWaitsOffTheRightEdgeThroughItsDelayThenSlidesInTwentyFiveAFrame) {
+    Vector<int> shown;
+    for (int update = 0; update < 32; ++update) {
+        Run(1);
+        shown.Add(Shown(2));
+        EXPECT_EQ(apdat.tutorialData_[2].paramI_[TutorialData::PARAMI_PY], 39) << update;
+    }
+    Vector<int> expected = Vector<int>::Filled(21, 0);
+    for (int frame = 1; frame <= 11; ++frame) expected.Add(std::min(25 * frame, 250));
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(Tutorial, AHintComesBackFromASaveWhereItWasAndANewGameStartsEveryHintAnew) {
+    Run(24);
+    TutorialData& hint = apdat.tutorialData_[2];
+    const int x = hint.GetX();
+    ASSERT_EQ(GameView::GetInstance().GetGameWidth() - x, 75);
+    ByteArrayOutputStream saved;
+    hint.Serialize(saved);
+    Run(3);
+    ByteArrayInputStream loaded(saved.ToByteArray());
+    hint.Deserialize(loaded);
+    EXPECT_EQ(hint.GetX(), x);
+
+    Run(3);
+    for (TutorialData& step : apdat.tutorialData_) {
+        step.NewGame();
+        EXPECT_EQ(step.paramI_, (Array<int, TutorialData::PARAMI_MAX>{})) << step.id_;
+        EXPECT_EQ(step.GetX(), 0) << step.id_;
+    }
+}
+
 TEST_F(Tutorial, AHintOnceDoneNeverComesBackNotEvenAfterALoadOrWhenItsGoalIsLost) {
     Run(30);
     Money() = 8000;
