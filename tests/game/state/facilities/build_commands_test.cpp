@@ -62,6 +62,17 @@ TEST_F(BuildCommands, BuildingOrRemovingRedrawsTheMapAndRecountsItsPoints) {
     EXPECT_FALSE(Repainted()) << "nothing stands there";
 }
 
+TEST_F(BuildCommands, LayingRoadRedrawsTheMapAndMarksTheStudyItBrings) {
+    T::BuildRoadFirstSelect({1, 1});
+    EXPECT_EQ(T::Proc_buildRoad({1, 3}, ROAD_FACILITY, false, true), 3);
+    EXPECT_FALSE(Repainted());
+    EXPECT_EQ(T::Proc_buildRoad({1, 3}, ROAD_FACILITY, true, false), 3);
+    EXPECT_TRUE(Repainted());
+    EXPECT_EQ(Study(), 3 * 2);
+    EXPECT_EQ(udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_EFFECTCNT][UserData::RESEARCHP_STUDY],
+              UserData::RESEARCHSCHOOLP_EFFECT_TIME);
+}
+
 TEST_F(BuildCommands, AMessageGivesWayToTheModesPromptAfterTwentyFramesOrAtOnceWhenTheModeChanges) {
     T::ChangeTBMode(T::TBMODE_B_ROAD1);
     EXPECT_EQ(T::tbmode_helpMsg, T::TBMODE_HELPMSGS[T::TBMODE_B_ROAD1]);
