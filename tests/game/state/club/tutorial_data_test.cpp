@@ -180,6 +180,7 @@ TEST_F(Tutorial, AHintKeepsToTheRightEdgeOfAScreenThatChangesWidthBetweenItsUpda
 
 TEST_F(Tutorial, AHintIsMovingOnlyWhileItSlidesInOrOut) {
     // Hint 2 shows up at the first update and waits 20 before it slides in for 10.
+    EXPECT_FALSE(TutorialData::IsMoving_tutorial()) << "before any hint is under way";
     const std::pair<int, bool> moments[] = {{1, true}, {21, true}, {29, true}, {31, false}, {200, false}};
     int ran = 0;
     for (const auto& [frames, moving] : moments) {
@@ -196,6 +197,22 @@ TEST_F(Tutorial, AHintIsMovingOnlyWhileItSlidesInOrOut) {
         ran = frames;
         EXPECT_EQ(TutorialData::IsMoving_tutorial(), moving) << "leaving, after " << frames;
     }
+    Run(1);
+    EXPECT_EQ(State(2), TutorialData::STATE_FINISH);
+    EXPECT_EQ(State(3), TutorialData::STATE_DISP);
+    Money() = 9000;
+    Run(100);
+    ASSERT_EQ(State(3), TutorialData::STATE_FINISH);
+    EXPECT_FALSE(TutorialData::IsMoving_tutorial()) << "once every hint is done";
+}
+
+// While a hint waits out its delay it is not yet there for the build list, which then still recommends.
+TEST_F(Tutorial, AHintIsThereFromTheEndOfItsDelay) {
+    Run(20);
+    EXPECT_FALSE(TutorialData::IsExist_tutorial());
+    Run(1);
+    EXPECT_EQ(apdat.tutorialData_[2].paramI_[TutorialData::PARAMI_STATECNT], 0);
+    EXPECT_TRUE(TutorialData::IsExist_tutorial());
 }
 
 /// The shipped hints of the first weeks, with the events that the school map starts by their conditions.
