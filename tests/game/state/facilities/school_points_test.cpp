@@ -292,6 +292,8 @@ TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
     EXPECT_TRUE(conner.Is_alreadyBuild());
     EXPECT_EQ(conner.state_, SpecialConnerData::STATE_UNFINDED);
 
+    // Another menu open already does not stand for the dictionary.
+    udat.Open_menu(UserData::MENUOPENID_11_PLAYER_ITEM, false, false);
     const auto second = Place(b, {3, 3});
     for (int refresh = 0; refresh < 2; ++refresh) Tenant::Update_tenantParamAll(true, second.get());
     ASSERT_EQ(Windows().Size(), 1);
