@@ -1,4 +1,10 @@
 // The commands of build mode: what they lay, remove and count, what they redraw, and the help line.
+#include <vector>
+
+#include "framework/io/resource_manager.h"
+#include "game/state/facilities/campus.h"
+#include "resources/rodovovi.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/facility_fixture.h"
 
 namespace game {
@@ -90,6 +96,37 @@ TEST_F(BuildCommands, AMessageGivesWayToTheModesPromptAfterTwentyFramesOrAtOnceW
     EXPECT_EQ(T::tbmode_helpMsgCnt, 0);
     for (int frame = 0; frame < 30; ++frame) T::UpdateHelpMsg();
     EXPECT_EQ(T::tbmode_helpMsg, T::TBMODE_HELPMSGS[T::TBMODE_D_TENANT]);
+}
+
+class RemovalMarks : public ::framework::GlScreenTest, public FacilityTest {
+protected:
+    RemovalMarks() { LoadShippedPack(AppData::RSRES_RODOVOVI); }
+
+    std::vector<int> Picture(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+};
+
+// Each tile of the run, road or not, gets frame 7 of the square cursor.
+TEST_F(RemovalMarks, MarkEachTileOfTheRunWithTheSeventhFrameOfTheSquareCursor) {
+    T::DestructRoadFirstSelect({2, 2});
+    const auto drawn = Picture([](Graphics& g) { T::Draw_roadDestructLine(g, {5, 3}); });
+    const auto marks = [&](int frame) {
+        return Picture([&](Graphics& g) {
+            const ResourceManager& pack = *apdat.resRodovovi_;
+            for (int x = 2; x <= 5; ++x) {
+                const Point at = campus::CameraPos({x, 2});
+                apdat.DrawSeb(g, at.x, at.y, pack.GetSeb(RESRODOVOVI_SEB_CURSOR_RECT01),
+                              pack.GetImage(RESRODOVOVI_IMG_CURSOR_RECT01), frame);
+            }
+        });
+    };
+    ASSERT_FALSE(marks(7) == marks(8));
+    EXPECT_TRUE(drawn == marks(7));
 }
 
 }  // namespace
