@@ -5,6 +5,7 @@
 #include "game/state/tournaments/team_data.h"
 #include "game/state/tournaments/tournament_data.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/saved_bytes.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,23 @@ TEST_F(FameRewards, ARewardWhoseConditionsHoldOpensItsTournamentsOnceAndOnlyThos
     NameValueBonusData::Check_nameValueBonusGet(false);
     EXPECT_EQ(apdat.eventNum_[1], 1) << "the second's script runs, and the first's is not run again";
     EXPECT_EQ(unearned.paramI_[NameValueBonusData::PARAMI_FLAG], NameValueBonusData::FLAG_ACT_LVUP);
+}
+
+// A reward is saved as its state in 16 bits and its granted bit in 32: 6 bytes.
+TEST_F(FameRewards, AGrantedRewardStaysGrantedAcrossASaveButNotIntoANewGame) {
+    NameValueBonusData& reward = AddRow(apdat.nameValueBonusData_);
+    reward.state_ = 1;
+    reward.paramI_[NameValueBonusData::PARAMI_FLAG] = NameValueBonusData::FLAG_ACT_LVUP;
+    const Bytes saved = SavedBytes(reward);
+    EXPECT_EQ(saved, (Bytes{0, 1, 0, 0, 0, 1}));
+
+    NameValueBonusData loaded;
+    LoadBytes(loaded, saved);
+    EXPECT_EQ(loaded.state_, 1);
+    EXPECT_EQ(loaded.paramI_[NameValueBonusData::PARAMI_FLAG], NameValueBonusData::FLAG_ACT_LVUP);
+
+    reward.NewGame();
+    EXPECT_EQ(reward.paramI_[NameValueBonusData::PARAMI_FLAG], 0);
 }
 
 }  // namespace

@@ -69,6 +69,14 @@ TEST_F(WordFile, ThatCannotBeReadLetsNoNameThrough) {
     EXPECT_EQ(words.RefusalOf("Persio High"), std::nullopt) << "once the file can be read again";
 }
 
+TEST_F(BannedWords, AreTheOneListThatEveryNameIsCheckedAgainst) {
+    StreamingData& shared = StreamingData::GetInstance();
+    const Vector<std::string> kept = shared.A_banWords;
+    shared.A_banWords = {"ab"};
+    EXPECT_TRUE(StreamingData::GetInstance().CheckIfHaveBanWord("xaby"));
+    shared.A_banWords = kept;
+}
+
 TEST_F(BannedWords, ShipWithTheGame) {
     Load();
     EXPECT_GT(words.A_banWords.Size(), 1);

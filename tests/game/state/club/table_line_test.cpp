@@ -49,12 +49,20 @@ TEST(ScriptCell, KeepsEmptyEntriesAndIsSearchedByOpcode) {
     EXPECT_THROW(EventData::CheckScript(script, 4), std::out_of_range);
 }
 
-TEST(EventTable, IsSearchedAcrossGaps) {
+TEST(EventTable, IsSearchedFromItsFirstRowAcrossGaps) {
     Table<EventData> events;
+    events.Add(std::make_unique<EventData>("0\topening\t0\t\t"));
     events.Add(nullptr);
     events.Add(std::make_unique<EventData>("1\tgreeting\t1\t\t"));
-    EXPECT_EQ(EventData::Search(events, 1), 1);
-    EXPECT_EQ(EventData::Search(events, 0), -1);
+    EXPECT_EQ(EventData::Search(events, 0), 0);
+    EXPECT_EQ(EventData::Search(events, 1), 2);
+    EXPECT_EQ(EventData::Search(events, 5), -1);
+}
+
+TEST(EventTexts, AreSplitAtEachBreakAndTrimmed) {
+    EventData::LoadStringTable(" Welcome <br>to <0><br><br>High");
+    EXPECT_EQ(EventData::stringTable_, (Vector<std::string>{"Welcome", "to <0>", "", "High"}));
+    EventData::stringTable_.Clear();
 }
 
 }  // namespace

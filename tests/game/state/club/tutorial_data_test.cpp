@@ -113,6 +113,39 @@ TEST_F(Tutorial, AHintStandsSixteenBelowTheTopBarAndChimesAsItComesInAndAsItsGoa
     EXPECT_EQ(chimes(RESSOUND_SND_SE_KIRAN2), 1);
 }
 
+// Hint 2 comes up at the first update and waits its 20 frames off the right edge before it slides in.
+TEST_F(Tutorial, AHintWaitsOffTheRightEdgeThroughItsDelayThenSlidesInTwentyFiveAFrame) {
+    Vector<int> shown;
+    for (int update = 0; update < 32; ++update) {
+        Run(1);
+        shown.Add(Shown(2));
+        EXPECT_EQ(apdat.tutorialData_[2].paramI_[TutorialData::PARAMI_PY], 39) << update;
+    }
+    Vector<int> expected = Vector<int>::Filled(21, 0);
+    for (int frame = 1; frame <= 11; ++frame) expected.Add(std::min(25 * frame, 250));
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(Tutorial, AHintComesBackFromASaveWhereItWasAndANewGameStartsEveryHintAnew) {
+    Run(24);
+    TutorialData& hint = apdat.tutorialData_[2];
+    const int x = hint.GetX();
+    ASSERT_EQ(GameView::GetInstance().GetGameWidth() - x, 75);
+    ByteArrayOutputStream saved;
+    hint.Serialize(saved);
+    Run(3);
+    ByteArrayInputStream loaded(saved.ToByteArray());
+    hint.Deserialize(loaded);
+    EXPECT_EQ(hint.GetX(), x);
+
+    Run(3);
+    for (TutorialData& step : apdat.tutorialData_) {
+        step.NewGame();
+        EXPECT_EQ(step.paramI_, (Array<int, TutorialData::PARAMI_MAX>{})) << step.id_;
+        EXPECT_EQ(step.GetX(), 0) << step.id_;
+    }
+}
+
 TEST_F(Tutorial, AHintOnceDoneNeverComesBackNotEvenAfterALoadOrWhenItsGoalIsLost) {
     Run(30);
     Money() = 8000;
@@ -147,6 +180,7 @@ TEST_F(Tutorial, AHintKeepsToTheRightEdgeOfAScreenThatChangesWidthBetweenItsUpda
 
 TEST_F(Tutorial, AHintIsMovingOnlyWhileItSlidesInOrOut) {
     // Hint 2 shows up at the first update and waits 20 before it slides in for 10.
+    EXPECT_FALSE(TutorialData::IsMoving_tutorial()) << "before any hint is under way";
     const std::pair<int, bool> moments[] = {{1, true}, {21, true}, {29, true}, {31, false}, {200, false}};
     int ran = 0;
     for (const auto& [frames, moving] : moments) {
@@ -163,6 +197,22 @@ TEST_F(Tutorial, AHintIsMovingOnlyWhileItSlidesInOrOut) {
         ran = frames;
         EXPECT_EQ(TutorialData::IsMoving_tutorial(), moving) << "leaving, after " << frames;
     }
+    Run(1);
+    EXPECT_EQ(State(2), TutorialData::STATE_FINISH);
+    EXPECT_EQ(State(3), TutorialData::STATE_DISP);
+    Money() = 9000;
+    Run(100);
+    ASSERT_EQ(State(3), TutorialData::STATE_FINISH);
+    EXPECT_FALSE(TutorialData::IsMoving_tutorial()) << "once every hint is done";
+}
+
+// While a hint waits out its delay it is not yet there for the build list, which then still recommends.
+TEST_F(Tutorial, AHintIsThereFromTheEndOfItsDelay) {
+    Run(20);
+    EXPECT_FALSE(TutorialData::IsExist_tutorial());
+    Run(1);
+    EXPECT_EQ(apdat.tutorialData_[2].paramI_[TutorialData::PARAMI_STATECNT], 0);
+    EXPECT_TRUE(TutorialData::IsExist_tutorial());
 }
 
 /// The shipped hints of the first weeks, with the events that the school map starts by their conditions.

@@ -178,5 +178,20 @@ TEST_F(HintDrawing, AHintHiddenUnderAWindowChimesOnlyOnceItShows) {
     EXPECT_EQ(chimes(RESSOUND_SND_SE_KIRAN2), 0);
 }
 
+// Of all the hints the first under way is drawn, and only it.
+TEST_F(HintDrawing, TheFirstHintUnderWayIsTheOneDrawn) {
+    ASSERT_GE(apdat.tutorialData_.Size(), 3);
+    for (T& step : apdat.tutorialData_) step.paramI_ = {T::STATE_NONE, 0, 0, 0};
+    apdat.tutorialData_[0].paramI_ = {T::STATE_FINISH, 5, -20, 60};
+    T& shown = apdat.tutorialData_[1];
+    shown.explain_ = "Build a road";
+    shown.paramI_ = {T::STATE_DISP, 20, -20, 60};
+    T& next = apdat.tutorialData_[2];
+    next.paramI_ = {T::STATE_DISAPPEAR, 20, -20, 120};
+    const auto alone = Picture([&](Graphics& g) { shown.Draw_tutorial(g); });
+    ASSERT_FALSE(alone == Picture([](Graphics&) {}));
+    EXPECT_TRUE(Picture([](Graphics& g) { T::Draw_tutorialAll(g); }) == alone);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,14 +1,55 @@
 #include "game/state/facilities/item_data.h"
 
+#include <atomic>
 #include <set>
+
+#include "framework/text/language.h"
 
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/student_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
 
 using Item = StudentTest;
+
+// Every column holds a value of its own, so that a column read into another field's place shows.
+TEST_F(Item, ReadsEachColumnIntoItsPlace) {
+    constexpr const char* LINE =
+        "4\tBall\t7&2&9\t1&0&2\t0&1\t3&0&0&0&0&2\t30\t1&2&3&4\t11\t2\t13\t14\t0"
+        "\t950\t120\t400\t2&60\t-1\tSoft.\t40";
+    for (const bool english : {false, true}) {
+        const test::ValueScope<std::atomic<int>> language(Language::language_,
+                                                          english ? Language::ENGLISH : Language::JAPANESE);
+        ItemData item(LINE);
+        EXPECT_EQ(item.id_, 4);
+        EXPECT_EQ(item.name_, "Ball");
+        EXPECT_EQ(item.xls_baseParam_, (Vector<int>{7, 2, 9}));
+        EXPECT_EQ(item.xls_paramUpValue_player_, (Vector<int>{1, 0, 2}));
+        EXPECT_EQ(item.xls_paramUpValue_tenant_, (Vector<int>{0, 1}));
+        EXPECT_EQ(item.paramUpValue_player_, (Vector<int>{3, 0, 0, 0, 0, 2}));
+        EXPECT_EQ(item.playerRecoverRate_, 30);
+        EXPECT_EQ(item.paramUpValue_tenant_, (Vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(item.icon_, 11);
+        EXPECT_EQ(item.initHaveNum_, 2);
+        EXPECT_EQ(item.rankKickTarget_, 13);
+        EXPECT_EQ(item.dropRateValue_, 14);
+        EXPECT_EQ(item.costType_, 0);
+        EXPECT_EQ(item.GetPrice(ItemData::SALETYPE_BUY), 950);
+        EXPECT_EQ(item.GetPrice(ItemData::SALETYPE_SELL), 95);
+        EXPECT_EQ(item.Get_dormitory_upKeepCost(), 120);
+        EXPECT_EQ(item.arriveRate_, 400);
+        EXPECT_EQ(item.associationShopInfo_, (Vector<int>{2, 60}));
+        EXPECT_FALSE(item.Is_trainingItemData());
+        EXPECT_EQ(item.explain_, english ? "<po=cm>Soft." : "Soft.");
+        EXPECT_EQ(item.flag_, ItemData::FLAG_GENERAL_ITEM | ItemData::FLAG_NOT_SALE);
+        item.NewGame();
+        EXPECT_EQ(item.paramI_[ItemData::PARAMI_HAVENUM], 2);
+        EXPECT_EQ(item.state_, ItemData::STATE_FINDED);
+        EXPECT_FALSE(item.IsNew());
+    }
+}
 
 TEST_F(Item, KeepsItsStockBetweenNoneAndNinetyNineAndSavesIt) {
     ItemData item(
@@ -58,6 +99,33 @@ TEST_F(Item, ArrivesOftenerWithFameAndOnlyWhenFoundAndForSale) {
     }
 }
 
+// Eleven general items take the levels 0 to 10 by strength, the i-th weakest 11 * i / 11; others keep theirs.
+TEST_F(Item, GeneralItemsAreLevelledByStrengthWhateverTheirOrderInTheTable) {
+    const int first = apdat.itemData_.Size();
+    for (int i = 0; i < 11; ++i) AddRow(apdat.itemData_).flag_ = ItemData::FLAG_GENERAL_ITEM;
+    ItemData& other = AddRow(apdat.itemData_);
+    const struct {
+        const char* order;
+        Array<int, 11> strengths;
+    } orders[] = {
+        {"ascending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"ascending but for the last two", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10}},
+        {"descending", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {"mixed", {4, 11, 1, 7, 2, 9, 3, 10, 5, 8, 6}},
+    };
+    for (const auto& o : orders) {
+        for (int i = 0; i < 11; ++i) apdat.itemData_[first + i].xls_baseParam_ = {o.strengths[i], 99, 0};
+        other.xls_baseParam_ = {0, 7, 0};
+        ItemData::Setting();
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(apdat.itemData_[first + i].xls_baseParam_[ItemData::XLS_BASEPARAMIDX_ITEMLV],
+                      o.strengths[i] - 1)
+                << o.order << " " << i;
+        }
+        EXPECT_EQ(other.xls_baseParam_[ItemData::XLS_BASEPARAMIDX_ITEMLV], 7) << o.order;
+    }
+}
+
 TEST_F(Item, GiftsComeFromTheGiversLevelAndThoseJustBelow) {
     // Two items to a level, the strongest first: ids 2 and 3 are level 10, ids 22 and 23 level 0.
     for (int strength = 22; strength > 0; --strength) {
@@ -66,7 +134,9 @@ TEST_F(Item, GiftsComeFromTheGiversLevelAndThoseJustBelow) {
         item.xls_baseParam_ = {strength, 0, 0};
     }
     ItemData::Setting();
-    const struct { int potential, firstId, lastId; } cases[] = {{1234, 2, 11}, {150, 20, 23}, {-50, 22, 23}};
+    const struct {
+        int potential, firstId, lastId;
+    } cases[] = {{1234, 2, 11}, {300, 16, 23}, {150, 20, 23}, {-50, 22, 23}};
     for (const auto& c : cases) {
         std::set<int> ids;
         for (int draw = 0; draw < 400; ++draw)
@@ -85,6 +155,7 @@ TEST_F(Item, ANewGameStartsWithTheTablesStockAndFindings) {
     const struct {
         int stock, flags, state;
     } cases[] = {{2, 0, ItemData::STATE_FINDED},
+                 {1, 0, ItemData::STATE_FINDED},
                  {0, ItemData::FLAG_INIT, ItemData::STATE_FINDED},
                  {0, ItemData::FLAG_GENERAL_ITEM, ItemData::STATE_UNFINDED}};
     for (const auto& c : cases) {
@@ -94,9 +165,9 @@ TEST_F(Item, ANewGameStartsWithTheTablesStockAndFindings) {
         item.new_ = true;
         item.paramI_ = {7, 7, 7, 7, 1};
         item.NewGame();
-        EXPECT_EQ(item.state_, c.state) << c.flags;
-        EXPECT_FALSE(item.IsNew()) << c.flags;
-        EXPECT_EQ(item.paramI_, (Array{c.stock, 0, 0, 0, 0})) << c.flags;
+        EXPECT_EQ(item.state_, c.state) << c.stock << " " << c.flags;
+        EXPECT_FALSE(item.IsNew()) << c.stock << " " << c.flags;
+        EXPECT_EQ(item.paramI_, (Array{c.stock, 0, 0, 0, 0})) << c.stock << " " << c.flags;
     }
 }
 

@@ -103,6 +103,25 @@ TEST_F(SchoolPointMap, APreviewFindsNoCornerAndGivesNoneAway) {
     EXPECT_TRUE(Windows().IsEmpty());
 }
 
+TEST_F(SchoolPointMap, APreviewBesideACornerRaisesNoBalloonOverItsMembers) {
+    const TenantData& a = AddType();
+    const TenantData& b = AddType();
+    TenantData& bench = AddType();
+    SpecialConnerData& conner = AddRow(apdat.specialConnerData_);
+    conner.tenant_ = {a.id_, b.id_, -1};
+    conner.tenantEffValue_ = {0, 0, 5};
+    const Vector<std::shared_ptr<Tenant>> members = {Place(a, {2, 2}), Place(b, {3, 2})};
+    ASSERT_EQ(FixedStudy(), 10);
+    TenantData::tenantBuildMode = TenantData::TBMODE_B_TENANT;
+    TenantData::tenantBuildId = bench.id_;
+    udat.Proc_setBuildSchoolPoint({7, 7}, &bench, 0);
+    EXPECT_EQ(UserData::researchSchoolPoint_add[STUDY], 0);
+    for (const auto& member : members) {
+        EXPECT_TRUE(member->fukidashiList_.IsEmpty());
+        EXPECT_EQ(member->Get_param(TenantData::TP_STUDY), 5);
+    }
+}
+
 TEST_F(SchoolPointMap, ARiseOrFallOfTheFixedPartMarksOnlyThatPointForTwentyFrames) {
     using Row = Array<int, UserData::RESEARCHP_MAX>;
     const auto marks = [&] { return udat.researchSchoolPoint_[UserData::RESEARCHSCHOOLP_IDX_EFFECTCNT]; };
@@ -136,6 +155,14 @@ TEST_F(SchoolPointMap, ARiseOrFallOfTheFixedPartMarksOnlyThatPointForTwentyFrame
     recount(UserData::RESEARCHSCHOOLPOINT_UPDATETYPE_VALUE);
     EXPECT_EQ(udat.Get_researchSchoolPoint_value(UserData::RESEARCHP_STUDY), 9);
     EXPECT_EQ(marks(), (Row{0, 0, 0, 0}));
+
+    // A rise of one is a rise, a fall of one a fall.
+    for (const auto& [study, mark] : {std::pair{10, 20}, std::pair{9, -20}}) {
+        SetParam(library, TenantData::TP_STUDY, study);
+        recount(UserData::RESEARCHSCHOOLPOINT_UPDATETYPE_VALUE_EFFECT);
+        EXPECT_EQ(marks(), (Row{mark, 0, 0, 0})) << study;
+        udat.Reset_researchSchoolPoint_effect();
+    }
 
     udat.Start_researchSchoolPoint_effect(UserData::RESEARCHP_NATURE, true);
     udat.Start_researchSchoolPoint_effect(UserData::RESEARCHP_SPORTS, false);

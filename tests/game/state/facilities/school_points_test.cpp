@@ -1,6 +1,7 @@
 #include "game/subwindow/core/window_kit.h"
 #include "game/world/game_camera.h"
 #include "tests/support/game/facility_fixture.h"
+#include "tests/support/game/saved_bytes.h"
 
 namespace game {
 namespace {
@@ -33,12 +34,69 @@ protected:
     }
 };
 
+// Columns: id, name, points needed, a script per kind, a cell of six offers per kind, flags.
+TEST_F(SchoolPoints, ALevelRowReadsEachColumnIntoItsPlace) {
+    const SchoolPointLvUpData level(
+        "3\tLv3\t250\t17,2,5\t\t\t0,1,1\t1&2|||4|7&8|\t|3||||\t|||||\t|||||9\t16");
+    EXPECT_EQ(level.id_, 3);
+    EXPECT_EQ(level.name_, "Lv3");
+    EXPECT_EQ(level.needLvUpNum_, 250);
+    EXPECT_EQ(level.execsScripts_[0], (Script{{17, 2, 5}}));
+    EXPECT_TRUE(level.execsScripts_[1].IsEmpty() && level.execsScripts_[2].IsEmpty());
+    EXPECT_EQ(level.execsScripts_[3], (Script{{0, 1, 1}}));
+    ShopOffers study, sports, nature;
+    study[0] = {1, 2};
+    study[3] = {4};
+    study[4] = {7, 8};
+    sports[1] = {3};
+    nature[5] = {9};
+    EXPECT_EQ(level.shopObjDatas_[0], study);
+    EXPECT_EQ(level.shopObjDatas_[1], sports);
+    EXPECT_EQ(level.shopObjDatas_[2], ShopOffers{});
+    EXPECT_EQ(level.shopObjDatas_[3], nature);
+    EXPECT_EQ(level.flag_, SchoolPointLvUpData::FLAG_NOTCHECK_LVUP);
+}
+
+// A level is saved as the bits of the kinds whose level-up it has shown: 4 bytes.
+TEST_F(SchoolPoints, ALevelShownStaysShownAcrossASaveButNotIntoANewGame) {
+    SchoolPointLvUpData& level = apdat.schoolPointLvUpData_[1];
+    level.paramI_[SchoolPointLvUpData::PARAMI_FLAG] = SchoolPointLvUpData::FLAG_ACT_STUDY
+                                                      << UserData::RESEARCHP_PLAY;
+    const Bytes saved = SavedBytes(level);
+    EXPECT_EQ(saved, (Bytes{0, 0, 0, 4}));
+    SchoolPointLvUpData loaded;
+    LoadBytes(loaded, saved);
+    EXPECT_EQ(loaded.paramI_[SchoolPointLvUpData::PARAMI_FLAG], 4);
+    level.NewGame();
+    EXPECT_EQ(level.paramI_[SchoolPointLvUpData::PARAMI_FLAG], 0);
+}
+
 TEST_F(SchoolPoints, LevelsGoOnInAStraightLineBeyondTheTable) {
     const struct {
         int value, lv;
     } cases[] = {{99, 0}, {100, 1}, {449, 2}, {450, 3}, {649, 3}, {650, 4}, {850, 5}};
     for (const auto& c : cases) EXPECT_EQ(udat.Get_researchSchoolPoint_lv(STUDY, c.value), c.lv) << c.value;
-    EXPECT_EQ(udat.Get_researchSchoolPoint_meterRate(STUDY, 175, 1), 50);
+    // The meter runs from 0 at a level's points to 100 at the next level's, and stops there.
+    const struct {
+        int value, lv, rate;
+    } meters[] = {{100, 1, 0}, {175, 1, 50}, {249, 1, 99}, {400, 1, 100}, {50, 0, 50}};
+    for (const auto& m : meters)
+        EXPECT_EQ(udat.Get_researchSchoolPoint_meterRate(STUDY, m.value, m.lv), m.rate) << m.value;
+}
+
+// What the level-up window shows that each further level brings: money a month for study, cheer for sports,
+// percent of the fee for play and of the recovery for nature.
+TEST_F(SchoolPoints, EachKindsLevelBringsItsOwnGain) {
+    const struct {
+        int kind, gain;
+    } cases[] = {{UserData::RESEARCHP_STUDY, 3000},
+                 {UserData::RESEARCHP_SPORTS, 10},
+                 {UserData::RESEARCHP_PLAY, 20},
+                 {UserData::RESEARCHP_NATURE, 20}};
+    for (const auto& c : cases) {
+        for (const int lv : {1, 6})
+            EXPECT_EQ(SchoolPointLvUpData::Get_schoolPointLvUp_addValue(c.kind, lv), c.gain);
+    }
 }
 
 TEST_F(SchoolPoints, AJumpOverLevelsShowsEachOfThemOnce) {
@@ -207,12 +265,22 @@ TEST_F(SchoolPoints, PreviewOfAMoveCountsTheFacilityOnce) {
     EXPECT_EQ(TileAt(2, 2).tenant_, moved);
 }
 
+// Each kind is liked 10, and 10 more for each time it was picked in the last 48 hours.
 TEST_F(SchoolPoints, LikingForAKindLastsFortyEightHours) {
+    using Likings = Array<int, UserData::RESEARCHP_MAX>;
+    const auto likings = [&] {
+        Likings values;
+        for (int kind = 0; kind < UserData::RESEARCHP_MAX; ++kind)
+            values[kind] = udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP00 + kind];
+        return values;
+    };
     udat.Set_selectTenantPopular(UserData::RESEARCHP_PLAY);
     for (int hour = 0; hour < 47; ++hour) udat.Proc_update_selectTenantValueRp();
-    EXPECT_EQ(udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP02], 20);
+    EXPECT_EQ(likings(), (Likings{10, 10, 20, 10}));
+    udat.Set_selectTenantPopular(UserData::RESEARCHP_STUDY);
+    udat.Set_selectTenantPopular(UserData::RESEARCHP_STUDY);
     udat.Proc_update_selectTenantValueRp();
-    EXPECT_EQ(udat.paramI_[UserData::PARAMI_SELECTTENANTPOPULAR_RP02], 10);
+    EXPECT_EQ(likings(), (Likings{30, 10, 10, 10}));
 }
 
 TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
@@ -224,12 +292,16 @@ TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
     EXPECT_TRUE(conner.Is_alreadyBuild());
     EXPECT_EQ(conner.state_, SpecialConnerData::STATE_UNFINDED);
 
+    // Another menu open already does not stand for the dictionary.
+    udat.Open_menu(UserData::MENUOPENID_11_PLAYER_ITEM, false, false);
     const auto second = Place(b, {3, 3});
     for (int refresh = 0; refresh < 2; ++refresh) Tenant::Update_tenantParamAll(true, second.get());
     ASSERT_EQ(Windows().Size(), 1);
     EXPECT_EQ(Windows()[0]->type_, SubForm::TYPE_SPECIALCONNER_DICTIONARY_DISCOVER);
     EXPECT_EQ(Windows()[0]->specialConnerData_, &conner);
-    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY));
+    EXPECT_TRUE(udat.Is_menuOpenFlag(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY, true));
+    ASSERT_EQ(apdat.popupMessages_.Size(), 1);
+    EXPECT_EQ(apdat.popupMessages_[0].id, UserData::POPUPID_ADD_MENU);
     for (const auto& member : {first, second}) {
         EXPECT_EQ(member->Get_param(TenantData::TP_STUDY), 5);
         EXPECT_EQ(member->fukidashiList_[0].type, Tenant::FUKIDASHITYPE_SPECIALCONNER);
@@ -238,6 +310,15 @@ TEST_F(SchoolPoints, ACornerIsDiscoveredOnceByBuildingAndForgottenByANewGame) {
     conner.NewGame();
     EXPECT_EQ(conner.state_, SpecialConnerData::STATE_UNFINDED);
     EXPECT_FALSE(SpecialConnerData::IsExistNew());
+}
+
+TEST_F(SchoolPoints, BuildingAFacilityOfNoCornerDiscoversNone) {
+    const TenantData& a = AddType();
+    const TenantData& b = AddType();
+    SpecialConnerData& conner = AddConner({a.id_, b.id_, -1});
+    Tenant::Update_tenantParamAll(true, Place(AddType(), {5, 5}).get());
+    EXPECT_EQ(conner.state_, SpecialConnerData::STATE_UNFINDED);
+    EXPECT_TRUE(Windows().IsEmpty());
 }
 
 TEST_F(SchoolPoints, CornersChainThroughNeighboursAndTheirBonusesAddUp) {
@@ -252,6 +333,37 @@ TEST_F(SchoolPoints, CornersChainThroughNeighboursAndTheirBonusesAddUp) {
     const auto study = [](const auto& tenant) { return tenant->Get_param(TenantData::TP_STUDY); };
     EXPECT_EQ((Array{study(a), study(b), study(c)}), (Array{10, 10, 5}));
     EXPECT_TRUE(Windows().IsEmpty());
+}
+
+TEST_F(SchoolPoints, ACornerBrokenUpTakesItsBonusAway) {
+    const TenantData& a = AddType();
+    const TenantData& b = AddType();
+    AddConner({a.id_, b.id_, -1});
+    const auto first = Place(a, {2, 2});
+    Place(b, {3, 2});
+    Recount();
+    ASSERT_EQ(first->Get_param(TenantData::TP_STUDY), 5);
+    TenantData::DestructTenant({3, 2}, false, true);
+    Place(b, {8, 8});
+    Recount();
+    EXPECT_EQ(first->Get_param(TenantData::TP_STUDY), 0);
+}
+
+// A search that fails leaves its matches behind; a corner found later from the same facility is not given
+// them.
+TEST_F(SchoolPoints, OnlyTheMembersOfACornerShareItsBonus) {
+    const TenantData& a = AddType();
+    const TenantData& x = AddType();
+    const TenantData& b = AddType();
+    const TenantData& missing = AddType();
+    AddConner({a.id_, x.id_, missing.id_}).tenantEffValue_ = {0, 0, 7};
+    AddConner({a.id_, b.id_, -1});
+    const auto left = Place(x, {1, 2});
+    const auto middle = Place(a, {2, 2});
+    const auto right = Place(b, {3, 2});
+    Recount();
+    const auto study = [](const auto& tenant) { return tenant->Get_param(TenantData::TP_STUDY); };
+    EXPECT_EQ((Array{study(left), study(middle), study(right)}), (Array{0, 5, 5}));
 }
 
 TEST_F(SchoolPoints, OneFacilityFillsBothSlotsOfItsTypeWhenTheSearchComesBackToIt) {
@@ -276,6 +388,12 @@ TEST_F(SchoolPoints, ACornerIsBuildableWhenEveryMemberTypeIsHeldAndBuiltWhenEach
     EXPECT_FALSE(conner.Is_alreadyBuild());
     Place(a, {2, 2});
     EXPECT_TRUE(conner.Is_alreadyBuild());
+
+    // Each facility stands for one member.
+    SpecialConnerData& twin = AddConner({a.id_, a.id_, b.id_});
+    EXPECT_FALSE(twin.Is_alreadyBuild());
+    Place(a, {5, 5});
+    EXPECT_TRUE(twin.Is_alreadyBuild());
 }
 
 TEST_F(SchoolPoints, ACornerListsItsPositiveRaisesInParameterOrderAndStartsFoundOnlyIfItsRowSaysSo) {

@@ -35,19 +35,43 @@ TEST_F(Facility, ShowsThreeSitePicturesAndThenAnnouncesItself) {
     TenantData& type = AddType(0, TenantData::FLAG_BUILDANIME | TenantData::FLAG_DORMITORY);
     type.buildTime_ = 8;
     const auto tenant = TenantData::Build({2, 2}, type.id_, 0, false, true);
+    // The map's still picture is drawn again, twice, when the site's picture changes and when it opens.
+    RodovoviForm& screen = *apdat.frmRodovovi_;
+    Vector<int> redrawn;
+    int frame = 0;
     for (const int picture : {0, 0, 0, 1, 1, 1, 2, 2}) {
         ASSERT_TRUE(tenant->IsState(Tenant::STATE_BUILD));
         EXPECT_EQ(tenant->Get_buildAnimeIndex(), picture);
+        screen.isUpdateStaticRender = false;
+        screen.updateStaticRenderNum = 0;
         tenant->Update();
+        ++frame;
+        if (!screen.isUpdateStaticRender) continue;
+        redrawn.Add(frame);
+        EXPECT_EQ(screen.updateStaticRenderNum, 2) << frame;
     }
+    EXPECT_EQ(redrawn, (Vector<int>{3, 6, 8}));
     EXPECT_TRUE(tenant->IsState(Tenant::STATE_TENANT));
     EXPECT_TRUE(apdat.CheckAlreadyEvent(AppData::EVENT_INIT_DORMITORY_BUILD));
+    ASSERT_EQ(tenant->fukidashiList_.Size(), 1);
+    EXPECT_EQ(tenant->fukidashiList_[0].type, Tenant::FUKIDASHITYPE_OPEN);
 
     tenant->Regist_fukidashi(Tenant::FUKIDASHITYPE_OPEN, 0);
     Run(*tenant, 43);
     EXPECT_EQ(tenant->fukidashiList_.Size(), 1);
     Run(*tenant, 1);
     EXPECT_TRUE(tenant->fukidashiList_.IsEmpty());
+}
+
+TEST_F(Facility, AGroundCountsOnceItOpens) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_3_3,
+                               TenantData::FLAG_BUILDANIME | TenantData::FLAG_PRACTICE_GROUND);
+    type.buildTime_ = 2;
+    const auto ground = TenantData::Build({2, 2}, type.id_, 0, false, true);
+    Run(*ground, 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_BUILD_PRACTICE_GROUND], 0);
+    Run(*ground, 1);
+    EXPECT_EQ(apdat.eventNum_[AppData::EVENT_BUILD_PRACTICE_GROUND], 1);
 }
 
 TEST_F(Facility, ANewFacilityTakesTheSmallestFreeIdentifierAndADormitoryTheSmallestFreeNumber) {

@@ -73,6 +73,23 @@ TEST_F(Visit, LastsEightyTwoFramesAndPaysRefreshesAndTrainsByGroupSize) {
     EXPECT_TRUE(meter >= 16 && meter <= 23) << meter;
 }
 
+// The frames of a visit are counted apart from the desk that the student last had in the school building.
+TEST_F(Visit, EachVisitStartsAfreshAndPaysAgain) {
+    TenantData& type = AddType();
+    SetParam(type, TenantData::TP_PRICE, 100);
+    const auto tenant = Place(type, {2, 2});
+    const auto group = AddGroup(1);
+    int& desk = group[0]->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID];
+    desk = 3;
+    for (const int money : {7100, 7200}) {
+        tenant->SetTenantIn(*group[0]);
+        Run(*tenant, 82);
+        EXPECT_TRUE(tenant->usePlayerList_.IsEmpty()) << money;
+        EXPECT_EQ(Money(), money);
+        EXPECT_EQ(desk, 3);
+    }
+}
+
 TEST_F(Visit, EachSizeOfGroupFillsTheMeterByItsOwnBaseAndPaysIntoTheFacilitiesLine) {
     // Bases 10, 25, 40 and 55 for one to four and more, give or take a fifth (at least 2), at 80 percent
     // for a little-known club and at 20 percent for a famous one; every member pays the fee.
@@ -981,6 +998,25 @@ TEST_F(Visit, EveryoneInTheSchoolBuildingIsHiddenFromTheLastToTheFirst) {
     for (const auto& pupil : pupils) building->usePlayerList_.Add(pupil);
     Run(*building, 1);
     for (int i = 0; i < pupils.Size(); ++i) EXPECT_TRUE(pupils[i]->CheckFlag(Player::FLAG_NOTDISP)) << i;
+}
+
+// The school building itself learns nothing from its pupils.
+TEST_F(Visit, AClassLeavesTheSchoolBuildingWhenItsLessonEnds) {
+    TenantData& type = AddType(TenantData::MAPCHIPPATTERN_2_4);
+    type.spProcTypeFlag_ = TenantData::SPPROCTYPE_SCHOOL;
+    type.useType_ = TenantData::USETYPE_SCHOOL;
+    const auto building = Place(type, {5, 5});
+    SetHour(9);
+    const auto pupils = AddGroup(2);
+    for (const auto& pupil : pupils) {
+        building->SetTenantIn(*pupil);
+        pupil->Init_schoolStudy();
+    }
+    Run(*building, 2);
+    ASSERT_EQ(building->usePlayerList_.Size(), 2) << "a lesson is longer than two frames";
+    for (int frame = 0; frame < 1000 && !building->usePlayerList_.IsEmpty(); ++frame) building->Update();
+    EXPECT_TRUE(building->usePlayerList_.IsEmpty());
+    EXPECT_EQ(type.paramI_[TenantData::PARAMI_EXP], 0);
 }
 
 TEST_F(Visit, ARestGivesBackItsShareOfTheMaximumAndAFifthMoreForEachNatureLevelAboveTheFirst) {
