@@ -569,22 +569,30 @@ TEST_F(Commentary, ACheerPaysOnePointPerMegaphoneAndIsNotRepeated) {
 TEST_F(Commentary, ACheerEarnsThePointsThatTheMomentWeighs) {
     // Leading by three the weights of 0 to 5 points are 0, 80, 20, 0, 0, 0; behind by three they are half
     // way to 0, 0, 38, 50, 10, 2: 0, 40, 29, 25, 5, 1; and in a chance besides three quarters of the way:
-    // 0, 20, 33, 37, 7, 1. The first draw picks the balloon's line.
+    // 0, 20, 33, 37, 7, 1. Ahead by one they are a sixth of the way, 0, 67, 22, 8, 1, 0; behind by two in a
+    // chance two thirds, 0, 27, 31, 33, 6, 1. The first draw picks the balloon's line.
     const struct {
         int club, opponents;
         bool chance;
-        int draw, points;
-    } cases[] = {{3, 0, false, 79, 1}, {3, 0, false, 80, 2}, {5, 1, false, 99, 2}, {0, 3, false, 39, 1},
-                 {0, 3, false, 40, 2}, {0, 3, false, 68, 2}, {0, 3, false, 69, 3}, {0, 3, false, 93, 3},
-                 {0, 3, false, 94, 4}, {0, 3, false, 98, 4}, {0, 3, false, 99, 5}, {0, 3, true, 19, 1},
-                 {0, 3, true, 20, 2},  {0, 3, true, 52, 2},  {0, 3, true, 53, 3},  {0, 3, true, 89, 3},
-                 {0, 3, true, 90, 4},  {0, 3, true, 96, 4},  {0, 3, true, 97, 5}};
+        int total, draw, points;
+    } cases[] = {{3, 0, false, 100, 0, 1},  {3, 0, false, 100, 79, 1}, {3, 0, false, 100, 80, 2},
+                 {5, 1, false, 100, 99, 2}, {0, 3, false, 100, 39, 1}, {0, 3, false, 100, 40, 2},
+                 {0, 3, false, 100, 68, 2}, {0, 3, false, 100, 69, 3}, {0, 3, false, 100, 93, 3},
+                 {0, 3, false, 100, 94, 4}, {0, 3, false, 100, 98, 4}, {0, 3, false, 100, 99, 5},
+                 {0, 3, true, 98, 19, 1},   {0, 3, true, 98, 20, 2},   {0, 3, true, 98, 52, 2},
+                 {0, 3, true, 98, 53, 3},   {0, 3, true, 98, 89, 3},   {0, 3, true, 98, 90, 4},
+                 {0, 3, true, 98, 96, 4},   {0, 3, true, 98, 97, 5},   {1, 0, false, 98, 66, 1},
+                 {1, 0, false, 98, 67, 2},  {1, 0, false, 98, 88, 2},  {1, 0, false, 98, 89, 3},
+                 {1, 0, false, 98, 96, 3},  {1, 0, false, 98, 97, 4},  {0, 2, true, 98, 26, 1},
+                 {0, 2, true, 98, 27, 2},   {0, 2, true, 98, 57, 2},   {0, 2, true, 98, 58, 3},
+                 {0, 2, true, 98, 90, 3},   {0, 2, true, 98, 91, 4},   {0, 2, true, 98, 96, 4},
+                 {0, 2, true, 98, 97, 5}};
     for (const auto& c : cases) {
         SetScore(c.club, c.opponents);
         SetRunners(c.chance ? Vector<int>{2} : Vector<int>{});
         match.gameManager_effect_.Clear();
         match.Change_assistCheerState(Match::ASSISTCHEER_STATE_STAND);
-        SetNextDraws({{7, 0}, {c.chance ? 98 : 100, c.draw}});
+        SetNextDraws({{7, 0}, {c.total, c.draw}});
         match.Regist_assistCheer(Match::ASSISTCHEER_STATE_GLAD, Match::ASSIST_CHEER_FUKIDASHIID_NICEPLAY);
         EXPECT_EQ(match.gameManager_effect_.Size() - 1, c.points)
             << c.club << '-' << c.opponents << (c.chance ? " in a chance, " : ", ") << c.draw;
@@ -885,9 +893,11 @@ TEST_F(StandDrawing, SixCheerleadersInTwoRowsHopTwiceWhenGladAndWaveOtherwise) {
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_CHANCE, 9, WAVE, 0, 0},
         {Match::ASSISTSEAT_STATE_APPEAR, 3, Match::ASSISTCHEER_STATE_GLAD_HOMERUN, 6, WAVE, 0, -39},
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, -5, HOP, -5, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 0, HOP, 0, 0},
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 1, HOP, 1, 0},
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 2, HOP, 2, 0},
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 5, HOP, 5, 0},
+        {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 7, HOP, 1, 0},
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 8, HOP, 2, 0},
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD, 20, HOP, 14, 0},
         {Match::ASSISTSEAT_STATE_MAIN, 0, Match::ASSISTCHEER_STATE_GLAD_MINI, 7, HOP, 1, 0},

@@ -1,3 +1,4 @@
+#include "game/shell/my_config.h"
 #include "game/world/game_util.h"
 #include "tests/support/game/saved_bytes.h"
 #include "tests/support/game/student_fixture.h"
@@ -82,6 +83,39 @@ TEST_F(PlayerSkills, EachTalentDoublesTheGainsOfItsOwnParametersOnly) {
         for (int id = 0; id < P::PARAM_STATUS_MAX; ++id)
             EXPECT_EQ(student.Get_personalSkill_addValue(id, 10), talent.gains[id])
                 << talent.effType << ", " << id;
+    }
+}
+
+// The developer's menu may force a skill on for everybody, but only while its commands are switched on, and
+// only for that skill's effect; a skill left unforced (-1) or forced off (0) is equipped only from a slot.
+TEST_F(PlayerSkills, ASkillForcedOnByTheDeveloperCountsOnlyWhileHisCommandsAreOn) {
+    const bool commands = MyConfig::DEBUG_CMD;
+    P& student = AddStudent();
+    SkillData& calm = AddSkill(SkillData::EFFTYPE_PERSONAL_CALM, 150);
+    AddSkill(SkillData::EFFTYPE_PERSONAL_IDOL, 150).DEBUG_ISSKILL_EQUIP = 0;
+    const struct {
+        bool commands;
+        int forced;
+        bool calm, idol;
+    } cases[] = {
+        {true, 1, true, false}, {true, -1, false, false}, {true, 0, false, false}, {false, 1, false, false}};
+    for (const auto& c : cases) {
+        MyConfig::DEBUG_CMD = c.commands;
+        calm.DEBUG_ISSKILL_EQUIP = c.forced;
+        EXPECT_EQ(student.Is_equipSkill(SkillData::EFFTYPE_PERSONAL_CALM), c.calm) << c.commands << c.forced;
+        EXPECT_EQ(student.Is_equipSkill(SkillData::EFFTYPE_PERSONAL_IDOL), c.idol) << c.commands << c.forced;
+    }
+    MyConfig::DEBUG_CMD = commands;
+}
+
+// A multiplied gain keeps its whole part and rounds its hundredths up by chance: 1 x 150 % is 2 on a draw
+// of 0 to 49 of a hundred, and 1 from 50 on.
+TEST_F(PlayerSkills, ATalentsFractionOfAGainIsRoundedUpByAHundredSidedDraw) {
+    P& student = AddStudent();
+    student.Learn_skill(AddSkill(SkillData::EFFTYPE_PERSONAL_WRESTLER, 150).id_);
+    for (const auto& [draw, gain] : {std::pair{0, 2}, {49, 2}, {50, 1}, {99, 1}}) {
+        SetNextDraws({{100, draw}});
+        EXPECT_EQ(student.Get_personalSkill_addValue(P::PARAM_STATUS_02_POWER, 1), gain) << draw;
     }
 }
 

@@ -166,9 +166,22 @@ TEST_F(BracketTest, OnlyTheFirstYearsSummerDistrictCupSkipsTheShuffle) {
 TEST_F(BracketTest, TooFewSchoolsLeaveTheBracketUnstarted) {
     AddSchools(6, 10);
     EXPECT_TRUE(Draw(SUMMER1).IsEmpty());
+    Cup(SUMMER1).Proc_initTournamentBattle();
+    EXPECT_EQ(Cup(SUMMER1).matchTeamData_, Schools::Filled(3, &apdat.teamData_[0]))
+        << "every round's opponent stays the first school of the table";
     Cup(SUMMER1).Proc_updateTournamentBattle(false, {});
     EXPECT_TRUE(RoundSizes(Cup(SUMMER1)).IsEmpty());
     EXPECT_THROW(T::CheckFields(), FormatException);
+}
+
+// A practice match has no bracket: starting the year leaves its one opponent as the table names him.
+TEST_F(BracketTest, APracticeMatchKeepsItsOpponentAndDrawsNoBracket) {
+    AddSchools(15, 10);
+    T& practice = AddPractice(50);
+    TeamData* const opponent = practice.matchTeamData_[0];
+    practice.Proc_startTournamentBattle();
+    EXPECT_EQ(practice.matchTeamData_, Schools{opponent});
+    EXPECT_TRUE(RoundSizes(practice).IsEmpty());
 }
 
 // The club and one rival are a bracket, the rival the club's first opponent; each school of a new round, the

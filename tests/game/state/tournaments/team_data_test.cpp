@@ -138,7 +138,10 @@ TEST_F(TeamDataTest, ASchoolIsNamedWithItsAreaUnlessItIsANeighbour) {
 }
 
 TEST_F(TeamDataTest, TheClubIsRankedAgainstItsStrongestRival) {
-    EXPECT_EQ(AreaData::Get_order(NORTH), 2) << "without rivals";
+    for (const int strength : {0, 100}) {
+        Club().paramI_[TeamData::PARAMI_WAR_POTENTIAL] = strength;
+        EXPECT_EQ(AreaData::Get_order(NORTH), 2) << "without rivals, at " << strength;
+    }
     AddSchool(1000);
     AddSchool(5000, WORLD);
     for (const auto& [strength, rank] : {std::pair{0, 200}, {500, 87}, {600, 60}, {1100, 1}, {3000, 1}}) {
@@ -165,6 +168,23 @@ TEST_F(TeamDataTest, TheRankingBandsScaleWithTheNumberOfSchoolsAndNeverFallBelow
         Club().paramI_[TeamData::PARAMI_WAR_POTENTIAL] = c.strength;
         EXPECT_EQ(AreaData::Get_order(c.area), c.rank)
             << c.area << ", " << c.northSchools << ", " << c.strength;
+    }
+}
+
+// Every band, met at its own threshold by a club among 1000 schools whose strongest rival has 1000: the
+// shares of the rival 0, 0, 30, 45, 60, 75, 90, 95, 100, 105 and 110 % rank it 1000, 1000, 700, 500, 300
+// and 100 by the shares of the schools, then 10, 5, 3, 2 and 1. Between two thresholds the rank moves in
+// a straight line, and from the first war potential on the club stands below the whole field.
+TEST_F(TeamDataTest, EachRankingBandRanksAClubAtItsThreshold) {
+    apdat.areaData_[NORTH].schoolNum_ = 1000;
+    AddSchool(1000);
+    const struct {
+        int strength, rank;
+    } cases[] = {{0, 1000}, {3, 997},  {300, 700}, {375, 600}, {450, 500}, {600, 300}, {750, 100},
+                 {825, 55}, {900, 10}, {950, 5},   {1000, 3},  {1050, 2},  {1100, 1}};
+    for (const auto& c : cases) {
+        Club().paramI_[TeamData::PARAMI_WAR_POTENTIAL] = c.strength;
+        EXPECT_EQ(AreaData::Get_order(NORTH), c.rank) << c.strength;
     }
 }
 
@@ -501,6 +521,44 @@ TEST_F(TeamDataTest, TheDefenceRankWeighsPitcherCatcherInfieldAndOutfield) {
     EXPECT_EQ(mean(PlayerData::LVPARAMIDX_DE_OUTFIELD), 44);
     udat.startMemberData_deffence_[GameManager::POSITION_PITCHER] = nullptr;
     EXPECT_EQ(mean(PlayerData::LVPARAMIDX_DE_PITCHER), 1) << "nobody pitches";
+}
+
+// The mean defence level is eased towards 1000 at level 54 and ranked by the bands 30, 80, 170, 310, 510
+// and 780: the first level of each rank, and the last of the one below. Pitcher and catcher carry it here.
+TEST_F(TeamDataTest, EachDefenceRankBeginsAtItsOwnMeanLevel) {
+    const Vector<PlayerData*> nine = AddMembers(9);
+    const struct {
+        int level, rank;
+    } cases[] = {{0, 0},  {1, 0},  {2, 1},  {3, 2},  {5, 2},  {6, 3},
+                 {10, 3}, {11, 4}, {18, 4}, {19, 5}, {32, 5}, {33, 6}};
+    for (const auto& c : cases) {
+        for (PlayerData* player : nine) {
+            const int position = player->Get_deffenceId();
+            const bool carries =
+                position == GameManager::POSITION_PITCHER || position == GameManager::POSITION_CATCHER;
+            player->Set_lv(PlayerData::Get_lvParamId_fromDeffenceId(position), carries ? 2 * c.level : 0);
+        }
+        EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_DEFFENCE_RANK), c.rank)
+            << c.level;
+    }
+}
+
+// The pitching rank is that of the whole mean of three parameters, met at each band's edge.
+TEST_F(TeamDataTest, EachPitchingRankBeginsWhereTheMeanReachesItsBand) {
+    AddMembers(9);
+    PlayerData& pitcher = *udat.Get_pitcherData();
+    const struct {
+        int speed, control, breaking, rank;
+    } cases[] = {{30, 30, 29, 0},    {30, 30, 30, 1},    {80, 80, 79, 1},    {80, 80, 80, 2},
+                 {170, 170, 169, 2}, {170, 170, 170, 3}, {310, 310, 309, 3}, {310, 310, 310, 4},
+                 {510, 510, 509, 4}, {510, 510, 510, 5}, {780, 780, 779, 5}, {780, 780, 780, 6}};
+    for (const auto& c : cases) {
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_04_BALLSPEED] = c.speed;
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_05_CONTROL] = c.control;
+        pitcher.paramStatus_[PlayerData::PARAM_STATUS_06_BREAKINGBALL] = c.breaking;
+        EXPECT_EQ(udat.Get_teamParam_matchInfo(UserData::TEAMPARAM_MATCHINFO_PITCHER_RANK), c.rank)
+            << c.speed << ", " << c.breaking;
+    }
 }
 
 // The other figures of the summary: runs batted in, the batting average from a single at-bat on, and the
