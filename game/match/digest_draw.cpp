@@ -228,6 +228,36 @@ void DrawNextBatters(Graphics& g, const GameManager& match, int halfWidth, int f
     }
 }
 
+/// The top of the watch-digest button, `height` high and centred, once it has slid in. It stands 53 above the
+/// foot of the view, between the cards in the corners. A view as narrow as 4:3 has no room between them: the
+/// button covered the batter's name and the pitcher's pitch count, so there it stands just above the cards,
+/// and when the line-score board has come up, which leaves no room over the cards, above the board.
+int DigestButtonTop(const GameManager& match, int width, int height, bool withBoard) {
+    constexpr int REST_RISE = 53, GAP = 2;
+    const int left = ViewWidth() / 2 - width / 2, right = left + width;
+    const int batterRight = HudImage(RESRODOVOVI_IMG_INFO_BACK01).GetWidth() + LIVE_CARD_WIDTH;
+    const struct {
+        bool under;
+        int top;
+    } cards[] = {
+        {left < batterRight,
+         match.GetWindowInfoBaseLeftBtmY(GameManager::WINDOWINFO_LEFTBTM_ELEMENTID_PLAYER)},
+        {left < HudImage(RESRODOVOVI_IMG_INFO_BACK02).GetWidth(),
+         match.GetWindowInfoBaseLeftBtmY(GameManager::WINDOWINFO_LEFTBTM_ELEMENTID_RECORD)},
+        {right > ViewWidth() - LIVE_CARD_WIDTH,
+         match.GetWindowInfoBaseRightBtmY(GameManager::WINDOWINFO_RIGHTBTM_ELEMENTID_PLAYER)},
+    };
+    int top = ViewHeight() - REST_RISE;
+    for (const auto& card : cards) {
+        if (card.under) top = std::min(top, card.top - GAP - height);
+    }
+    const int boardTop = ViewHeight() - LIVE_BOARD_RISE, boardLeft = ViewWidth() / 2 - LiveBoardWidth() / 2;
+    const int boardBottom = boardTop + DigestImage(RESRODOVOVIDIGEST_IMG_SCOREBOARD).GetHeight();
+    const bool meetsBoard = withBoard && top < boardBottom && boardTop < top + height &&
+                            left < boardLeft + LiveBoardWidth() && boardLeft < right;
+    return meetsBoard ? boardTop - GAP - height : top;
+}
+
 }  // namespace
 
 void GameManager::Draw_digest(Graphics& g, KeptArea& background) {
@@ -269,11 +299,13 @@ void GameManager::Draw_sceneTransition_mainToDigest(Graphics& g) {
     const int bottom =
         ViewHeight() +
         (changingSides ? std::clamp(SLIDE_DISTANCE - SLIDE_SPEED * cnt, 0, SLIDE_DISTANCE) : 0);
-    if (changingSides || CheckFlag(FLAG_DISP_SCOREBOARD))
-        Draw_scoreBoard(g, BoardLeft(), bottom - LIVE_BOARD_RISE);
+    const bool withBoard = changingSides || CheckFlag(FLAG_DISP_SCOREBOARD);
+    if (withBoard) Draw_scoreBoard(g, BoardLeft(), bottom - LIVE_BOARD_RISE);
 
     Image& button = HudImage(RESRODOVOVI_IMG_BUTTON_DIGEST);
-    const int x = ViewWidth() / 2 - button.GetWidth() / 2, y = bottom - 53;
+    const int x = ViewWidth() / 2 - button.GetWidth() / 2;
+    const int y =
+        bottom - ViewHeight() + DigestButtonTop(*this, button.GetWidth(), button.GetHeight(), withBoard);
     g.DrawImage(button, x, y);
     SubForm::DrawString2_shadow(g, MyFormBase::LT("ダイジェスト観戦"), ViewWidth() / 2, y + 5,
                                 OpaqueColor(252, 255, 0), OpaqueColor(0, 43, 150), LABEL_SIZE, CENTER);

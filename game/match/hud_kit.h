@@ -57,6 +57,9 @@ void KeepOffPlate(Graphics& g, int x, int y, int w, int h);
 /// of the view its top stands once it has slid in.
 int LiveBoardWidth();
 constexpr int LIVE_BOARD_RISE = 113;
+/// The width of the pitcher's card in the bottom right corner of live play, and of the batter's plate in the
+/// bottom left after the badge of the batting order.
+constexpr int LIVE_CARD_WIDTH = 100;
 /// The button in the top right corner that opens the match menu.
 void DrawMenuButton(Graphics& g, int type, int touchFlags = 0);
 

@@ -18,7 +18,6 @@ constexpr int STAYS = -1;
 constexpr Array BATTERINFO_ANIME = {STAYS, 4, 40, 40, 4};
 constexpr Array PITCHERINFO_ANIME = {STAYS, 10, 40, 10};
 
-constexpr int CARD_WIDTH = 100;
 constexpr int PITCHER_CARD_HEIGHT = 53;
 constexpr int SHADE_ALPHA = 128;
 /// The plate that leads today's line; the next three follow it.
@@ -102,7 +101,7 @@ void DrawStripedBack(Graphics& g, int x, int y) {
     for (int row = 0; row < PITCHER_CARD_HEIGHT; ++row) {
         const int grey = row % 2 == 0 ? 0 : 100;
         g.SetColor(grey, grey, grey, SHADE_ALPHA);
-        g.FillRect(x, y + row, CARD_WIDTH, 1);
+        g.FillRect(x, y + row, LIVE_CARD_WIDTH, 1);
     }
     g.SetColor(AppData::COLOR_BLACK);
 }
@@ -160,7 +159,7 @@ void GameManager::Draw_charaInfo(Graphics& g) {
                         *batter->GetPlayerData(), career ? DRAW_BATTERINFO_DISPA : DRAW_BATTERINFO_DISPB);
     }
     if (const auto pitcher = GetDeffenceTeam().GetPitcher()) {
-        Draw_pitcherInfo(g, ViewWidth() - CARD_WIDTH,
+        Draw_pitcherInfo(g, ViewWidth() - LIVE_CARD_WIDTH,
                          GetWindowInfoBaseRightBtmY(WINDOWINFO_RIGHTBTM_ELEMENTID_PLAYER), *pitcher, false);
     }
 }

@@ -144,6 +144,66 @@ TEST_F(LiveButtons, TheSwitchesStandClearOfTheLineScoreBoardInAViewOfEitherShape
     }
 }
 
+// The watch-digest button, 170 by 24 in the middle, stands 53 above the foot between the cards in the
+// corners. In a view of 4:3 it reached over the batter's and the pitcher's cards, whose top, the pitcher's,
+// stands 53 above the foot: there it stands 2 above them, 79 above the foot, and when the line-score board
+// has come up, 290 wide and 113 above the foot, 2 above the board, 139 above the foot.
+TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsAndTheLineScoreBoardInAViewOfEitherShape) {
+    const struct {
+        int width, step;
+        bool withBoard;
+        int buttonRise;
+    } cases[] = {
+        {426, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 53},
+        {426, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 53},
+        {320, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 139},
+        {320, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 79},
+    };
+    const IApplication* app = IApplication::GetCurrentApp();
+    const float unit = app ? 100 / app->GetScaleRatio() : 1;
+    const auto logical = [unit](float x, float y, float w, float h) {
+        return framework::RectangleF(x * unit, y * unit, (x + w) * unit, (y + h) * unit);
+    };
+    const auto meets = [](const framework::RectangleF& a, const framework::RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const auto& c : cases) {
+        GameView::GetInstance().SetSize(c.width, 240);
+        match.ChangeState(GameManager::STATE_P11_MATCH_MAIN);
+        match.ChangeStep(c.step);
+        match.paramI_[GameManager::PARAMI_STEPCNT] = 20;
+        ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
+        const std::string view =
+            "a view " + std::to_string(c.width) + " wide at step " + std::to_string(c.step);
+
+        std::vector<std::pair<std::string, framework::RectangleF>> cards;
+        Paint([&](Graphics& g) { match.Draw_charaInfo(g); });
+        for (const auto& list : {framework::DrawnTexts::LastFrame(), framework::DrawnTexts::LastFigures()}) {
+            for (const auto& t : list) cards.emplace_back(t.text, logical(t.x, t.y, t.width, t.height));
+        }
+        ASSERT_GE(cards.size(), 4u) << "the batter's and the pitcher's cards are read";
+
+        Paint([&](Graphics& g) { match.Draw_sceneTransition_mainToDigest(g); });
+        std::optional<framework::RectangleF> button;
+        for (const auto& f : framework::DrawnTexts::LastFrames()) {
+            if (f.kind == framework::DrawnFrame::BUTTON) button = logical(f.x, f.y, f.width, f.height);
+        }
+        ASSERT_TRUE(button) << view;
+        EXPECT_EQ((Array{std::lround(button->left), std::lround(button->top), std::lround(button->Width()),
+                         std::lround(button->Height())}),
+                  (Array<long, 4>{c.width / 2 - 85, 240 - c.buttonRise, 170, 24}))
+            << view;
+        for (const auto& [text, box] : cards) {
+            EXPECT_FALSE(meets(*button, box)) << text << " in " << view;
+        }
+        const framework::RectangleF board(c.width / 2 - 145.0f, 240 - 113.0f, c.width / 2 + 145.0f,
+                                          240 - 64.0f);
+        if (c.withBoard) {
+            EXPECT_FALSE(meets(*button, board)) << view;
+        }
+    }
+}
+
 // The tag over a player of the club keeps the Part's size and place where nothing is in its way, and
 // otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons and the
 // scoreboard strip over the match and inside the view.
