@@ -123,10 +123,6 @@ void GameManager::Draw_windowInfo(Graphics& g) {
         if (!digestButton) Draw_charaInfo(g);
         Draw_cameraInfo(g);
     }
-    if (playing) {
-        Draw_dispLogo(g);
-        Draw_getScore(g);
-    }
     if (digestButton) {
         Draw_sceneTransition_mainToDigest(g);
         if (hud) {
@@ -134,6 +130,12 @@ void GameManager::Draw_windowInfo(Graphics& g) {
             Draw_assistCheerGauge(g);
             Draw_charaInfo(g);
         }
+    }
+    // The calls of the play ("CHANGE!", a run scored) come over the buttons: in a narrow view the
+    // watch-digest button is lifted above the cards, where the change of sides' call stands.
+    if (playing) {
+        Draw_dispLogo(g);
+        Draw_getScore(g);
     }
     if (intro) {
         Draw_stadiumAround(g);
