@@ -50,6 +50,9 @@ class ScriptsTest(ProjectTest):
             ("fans $0", "", 'when: fans: "$0" is not a whole number'),
             ("never", "present", "script: present: needs more than 0 values"),
             ("never", "run owm", 'script: run: no event row "owm"'),
+            # The game reads a talk's or a message's further numbers as lines of a text table that it never fills.
+            ("never", "talk own_0 1", "script: talk: takes at most 1 values, has 2"),
+            ("never", "message own_0 1 2", "script: message: takes at most 1 values, has 3"),
         ]
         for when, script, error in cases:
             with self.subTest(error):
