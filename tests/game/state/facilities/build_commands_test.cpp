@@ -68,6 +68,40 @@ TEST_F(BuildCommands, BuildingOrRemovingRedrawsTheMapAndRecountsItsPoints) {
     EXPECT_FALSE(Repainted()) << "nothing stands there";
 }
 
+// Only a real build from the map, of a type that shows its building work, starts under construction; the
+// preview and the first map stand finished at once.
+TEST_F(BuildCommands, OnlyARealBuildOfATypeThatShowsItsWorkStartsUnderConstruction) {
+    TenantData& shown = AddType(T::MAPCHIPPATTERN_1_1, T::FLAG_BUILDANIME);
+    shown.buildTime_ = 12;
+    TenantData& plain = AddType();
+    const struct {
+        const TenantData& type;
+        bool processBuild, virtualBuild;
+        int state, buildTime;
+    } cases[] = {{shown, true, false, Tenant::STATE_BUILD, 12},
+                 {shown, false, false, Tenant::STATE_TENANT, 0},
+                 {shown, true, true, Tenant::STATE_TENANT, 0},
+                 {plain, true, false, Tenant::STATE_TENANT, 0}};
+    for (const auto& c : cases) {
+        const auto built = T::Build({5, 5}, c.type.id_, 0, false, c.processBuild, c.virtualBuild);
+        EXPECT_TRUE(built->IsState(c.state)) << &c - cases;
+        EXPECT_EQ(built->param_.ints[Tenant::PARAMI_BUILDTIME], c.buildTime) << &c - cases;
+        T::DestructTenant({5, 5}, false, c.virtualBuild);
+    }
+}
+
+// A practice ground built for the preview gets no practice area, and the preview does not redraw the map.
+TEST_F(BuildCommands, APreviewedPracticeGroundOpensNoPracticeArea) {
+    TenantData& ground = AddType(T::MAPCHIPPATTERN_1_1, T::FLAG_PRACTICE_GROUND);
+    T::Build({5, 5}, ground.id_, 0, true, true, true);
+    EXPECT_TRUE(school.tAreaList_.IsEmpty());
+    EXPECT_FALSE(Repainted());
+    T::DestructTenant({5, 5}, false, true);
+    T::Build({5, 5}, ground.id_, 0, true, true, false);
+    EXPECT_EQ(school.tAreaList_.Size(), 1);
+    EXPECT_TRUE(Repainted());
+}
+
 TEST_F(BuildCommands, LayingRoadRedrawsTheMapAndMarksTheStudyItBrings) {
     T::BuildRoadFirstSelect({1, 1});
     EXPECT_EQ(T::Proc_buildRoad({1, 3}, ROAD_FACILITY, false, true), 3);

@@ -108,12 +108,15 @@ TEST_F(Destinations, FansKeepArrivalsOutOfClass) {
 }
 
 // A facility two tiles off in each direction continues the use of the one the walker stands on, at even odds;
-// one three tiles off does not.
+// one three tiles off, to either side or above or below, does not, nor one near that yields another kind of
+// research point.
 TEST_F(Destinations, ACombinationLiesWithinTwoTilesAtEvenOdds) {
     const auto walker = AddWalker({3, 3});
     const auto here = OpenShop({3, 3}), near = OpenShop({5, 5});
-    OpenShop({6, 3});
-    OpenShop({0, 3});
+    for (const Point farOff : {Point{6, 3}, Point{0, 3}, Point{3, 0}, Point{3, 6}}) OpenShop(farOff);
+    TenantData& sportsType = AddType();
+    sportsType.useGetPointType_ = Tenant::TENANTPARAM_SPORTS;
+    Open(sportsType, {1, 1});
     SetNextDraws({{100, 49}, {1, 0}});
     EXPECT_EQ(walker->Get_useTenantCombo(*here), near);
     // Chosen as the next outing, it is marked as a combination, for the balloon after the use.
@@ -224,6 +227,15 @@ TEST_F(Destinations, TheUseRecordKeepsEachGoalAndSteersCombinations) {
     SetNextDraws({{100, 0}});
     EXPECT_EQ(walker->Get_useTenantCombo(*here), nullptr);
     walker->Init_useTenantParamList();
+
+    // Each new goal starts its use afresh: nothing of the last use is left over.
+    for (const int slot : {Player::SCHOOLPARAMI_USETENANT_CNT, Player::SCHOOLPARAMI_USETENANT_SCHOOLDISPID,
+                           Player::SCHOOLPARAMI_USETENANT_TYPE, Player::SCHOOLPARAMI_USETENANT_DATAID}) {
+        walker->schoolParamI_[slot] = 7;
+        walker->Set_useTenantfInfo({6, 7});
+        EXPECT_EQ(walker->schoolParamI_[slot], 0) << slot;
+        walker->Init_useTenantParamList();
+    }
     SetNextDraws({{100, 0}, {1, 0}});
     EXPECT_EQ(walker->Get_useTenantCombo(*here), near);
 }
@@ -247,6 +259,22 @@ TEST_F(Destinations, ResidentsAndCheerersFindTheirOwnPlaces) {
     for (const Point tile : student->go_address2) {
         EXPECT_EQ(school.GetTenantFromAddress(tile.x, tile.y), nullptr) << tile.x << "," << tile.y;
         EXPECT_TRUE(MapMain::Is_inSchool(tile)) << tile.x << "," << tile.y;
+    }
+}
+
+// A walker strolling the school gathers 4 units a step towards its goal, up to 10; a member with no ground to
+// practise on strolls the same.
+TEST_F(Destinations, AStrollGathersFourUnitsAStepUpToTen) {
+    const auto student = AddWalker({3, 3}, Player::CHARATYPE_SCHOOL_STUDENT);
+    const auto member = AddWalker({3, 3});
+    for (const auto& walker : {student, member}) {
+        walker->v_ = {};
+        const Vector3D goal{walker->pos_.x_ + 1000, walker->pos_.y_, walker->pos_.z_};
+        for (const float speed : {4.0f, 8.0f, 10.0f, 10.0f}) {
+            EXPECT_FALSE(walker->SetMoveParam(goal, 1.0f, false));
+            EXPECT_FLOAT_EQ(walker->v_.x_, speed);
+            EXPECT_FLOAT_EQ(walker->v_.z_, 0.0f);
+        }
     }
 }
 
