@@ -1,8 +1,10 @@
 #include "game/subwindow/match/victory_crowd.h"
 
 #include <algorithm>
+#include <set>
 
 #include "game/state/players/player_data.h"
+#include "game/subwindow/match/facing.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -119,6 +121,39 @@ TEST_F(VictoryCrowdTest, ASmallCrowdKeepsClearOfTheMiddle) {
             EXPECT_TRUE(dx <= 2 || dx >= 72 - 3 || dy <= 2 || dy >= 39 - 3) << dx << ", " << dy;
         }
     }
+}
+
+// In the crowd a member faces the coach, or, one time in ten, looks down at the camera; the manager faces the
+// coach only along a diagonal that turns towards the camera, and otherwise looks down and in from its side.
+TEST_F(VictoryCrowdTest, TheCrowdFacesTheCoachButForAFewWhoLookAtTheCamera) {
+    const Point centre{CENTER, GROUND};
+    int members = 0, lookingAway = 0;
+    std::set<int> managerFacings;
+    for (int round = 0; round < 100; ++round) {
+        for (const Crowd::Figure& figure : Crowd(Members(48), CENTER).Figures()) {
+            if (figure.role != Crowd::Role::CROWD) continue;
+            const int inward = Get_directFromPos(figure.goal, centre);
+            if (figure.who == Crowd::Who::MANAGER) {
+                const int aside =
+                    figure.goal.x > CENTER ? Player::DIRECT_DOWN_LEFT : Player::DIRECT_DOWN_RIGHT;
+                EXPECT_TRUE(figure.goalDirect == aside ||
+                            (inward <= Player::DIRECT_UP_LEFT && figure.goalDirect == inward))
+                    << figure.goalDirect;
+                managerFacings.insert(figure.goalDirect);
+                continue;
+            }
+            if (inward == Player::DIRECT_DOWN) continue;
+            ++members;
+            if (figure.goalDirect == Player::DIRECT_DOWN) {
+                ++lookingAway;
+            } else {
+                EXPECT_EQ(figure.goalDirect, inward);
+            }
+        }
+    }
+    EXPECT_GT(lookingAway * 100, members * 5);
+    EXPECT_LT(lookingAway * 100, members * 15);
+    EXPECT_GE(managerFacings.size(), 2u);
 }
 
 // The coach in the middle of the ground line, and the first eight members on an ellipse of 17 by 13.6 round
