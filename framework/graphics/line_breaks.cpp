@@ -254,6 +254,56 @@ std::vector<Letter> LettersOf(std::string_view source, size_t from, size_t throu
     return letters;
 }
 
+/// Where in `letters` the wrap before the byte `wrap` lies; nothing for a wrap before a pictograph, or one
+/// that leaves nothing on the line.
+std::optional<size_t> WrapIndex(const std::vector<Letter>& letters, size_t wrap) {
+    const auto atWrap =
+        std::find_if(letters.begin(), letters.end(), [&](const Letter& l) { return l.at == wrap; });
+    if (atWrap == letters.end() || atWrap == letters.begin()) return std::nullopt;
+    return atWrap - letters.begin();
+}
+
+/// Whether a wrap before letter `i` breaks no rule that every line keeps: a space, a closing mark or a small
+/// kana would start the next line, an opening bracket end this one, or a Latin word or a number be cut.
+bool MayStartLine(const std::vector<Letter>& letters, size_t i) {
+    return letters[i].code != U' ' && MayWrapBefore(letters, i);
+}
+
+/// The place nearest before letter `i` where a wrap breaks no rule: the space itself, which the break takes
+/// the place of, else the last fit letter of the line; nothing when the line has none.
+std::optional<LineBreak> NearestFit(const std::vector<Letter>& letters, size_t i) {
+    if (letters[i].code == U' ' && i + 1 < letters.size() && MayWrapBefore(letters, i) &&
+        MayWrapBefore(letters, i + 1))
+        return LineBreak{letters[i].at, 1};
+    while (i > 0 && !MayStartLine(letters, i)) --i;
+    if (i == 0) return std::nullopt;
+    return LineBreak{letters[i].at};
+}
+
+/// The places fitter than the wrap before letter `i`, the fittest first; none when it is fit.
+std::vector<LineBreak> FitterPlaces(const std::vector<Letter>& letters, size_t i,
+                                    const PhraseStarts* phrases) {
+    if (letters[i].code == U' ') {
+        if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
+            return {LineBreak{letters[i].at, 1}};
+    } else if (phrases) {
+        if (std::vector<LineBreak> fitter = FitterWraps(letters, i, *phrases); !fitter.empty()) return fitter;
+        if (MayWrapBefore(letters, i)) return {};
+    } else if (MayWrapBefore(letters, i) && StartsPhrase(letters, i)) {
+        return {};
+    } else if (const auto beforePhrase = BeforePhrase(letters, i)) {
+        return {*beforePhrase};
+    } else if (MayWrapBefore(letters, i) && !SplitsWord(letters, i)) {
+        return {};
+    } else if (const auto beforeWord = BeforeWord(letters, i)) {
+        return {*beforeWord};
+    } else if (MayWrapBefore(letters, i)) {
+        return {};
+    }
+    if (const std::optional<LineBreak> nearest = NearestFit(letters, i)) return {*nearest};
+    return {};
+}
+
 /// How far down the text reaches.
 float BottomOf(const Typesetter::Result& result) {
     float bottom = 0;
@@ -283,36 +333,73 @@ std::optional<Rewrap> FirstRewrap(std::string_view source, const Typesetter::Res
     return std::nullopt;
 }
 
+/// Whether a layout tried in place of `result` keeps the text inside its box, or reaches no further out of
+/// it.
+bool KeepsInBox(const TextLayout& layout, const Typesetter::Result& tried, const Typesetter::Result& result) {
+    const float bottom = BottomOf(tried);
+    return layout.paged_ || layout.height_ == TextLayout::UNBOUNDED || bottom <= layout.height_ ||
+           bottom <= BottomOf(result);
+}
+
+/// A wrap that breaks a rule which every line keeps (MayStartLine).
+struct Fault {
+    size_t wrap;
+    /// The nearest place where it would break none, if the line has one.
+    std::optional<LineBreak> nearest;
+};
+
+/// The first wrapped line from `from` on whose wrap breaks a rule that every line keeps.
+std::optional<Fault> FirstFault(std::string_view source, const Typesetter::Result& result, size_t from) {
+    for (size_t i = 1; i < result.lines.size(); ++i) {
+        const Typesetter::Line& line = result.lines[i];
+        if (!line.wrapped || line.start < from) continue;
+        const std::vector<Letter> letters = LettersOf(source, result.lines[i - 1].start, line.start);
+        if (const std::optional<size_t> at = WrapIndex(letters, line.start);
+            at && !MayStartLine(letters, *at))
+            return Fault{line.start, NearestFit(letters, *at)};
+    }
+    return std::nullopt;
+}
+
+/// The most faults that a break is weighed by: a break upsets the lines after it only as far as its own
+/// paragraph and the room left in the box, and each fault weighed costs a layout.
+constexpr int MOST_FAULTS_WEIGHED = 4;
+
+/// How many of the wraps from `from` on would still break a rule that every line keeps once each is moved in
+/// turn to its nearest fit place, where that keeps the text inside its box; `free` as in
+/// LayOutWithCleanBreaks. Counts up to `most`.
+int UnmendedFaults(const TextLayout& layout, const Font& font, std::string_view source,
+                   const Typesetter::Result& result, size_t from, size_t free,
+                   int most = MOST_FAULTS_WEIGHED) {
+    if (most <= 0) return 0;
+    const std::optional<Fault> fault = FirstFault(source, result, from);
+    if (!fault) return 0;
+    if (const std::optional<LineBreak> nearest = fault->nearest; nearest && nearest->at > free) {
+        std::string mended(source);
+        mended.replace(nearest->at, nearest->replaced, "\n");
+        const Typesetter::Result tried = Typesetter::Run(layout, font, mended);
+        if (KeepsInBox(layout, tried, result))
+            return UnmendedFaults(layout, font, mended, tried, nearest->at + 1, nearest->at + 1, most - 1);
+    }
+    return 1 + UnmendedFaults(layout, font, source, result, fault->wrap + 1, free, most - 1);
+}
+
 }  // namespace
 
 std::vector<LineBreak> BetterWraps(std::string_view source, size_t lineStart, size_t wrap,
                                    const PhraseStarts* phrases) {
     const std::vector<Letter> letters = LettersOf(source, lineStart, wrap);
-    const auto atWrap =
-        std::find_if(letters.begin(), letters.end(), [&](const Letter& l) { return l.at == wrap; });
-    // A wrap before a pictograph, or one that leaves nothing on the line.
-    if (atWrap == letters.end() || atWrap == letters.begin()) return {};
-    size_t i = atWrap - letters.begin();
-    if (atWrap->code == U' ') {
-        if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
-            return {LineBreak{wrap, 1}};
-    } else if (phrases) {
-        if (std::vector<LineBreak> fitter = FitterWraps(letters, i, *phrases); !fitter.empty()) return fitter;
-        if (MayWrapBefore(letters, i)) return {};
-    } else if (MayWrapBefore(letters, i) && StartsPhrase(letters, i)) {
-        return {};
-    } else if (const auto beforePhrase = BeforePhrase(letters, i)) {
-        return {*beforePhrase};
-    } else if (MayWrapBefore(letters, i) && !SplitsWord(letters, i)) {
-        return {};
-    } else if (const auto beforeWord = BeforeWord(letters, i)) {
-        return {*beforeWord};
-    } else if (MayWrapBefore(letters, i)) {
-        return {};
+    const std::optional<size_t> i = WrapIndex(letters, wrap);
+    if (!i) return {};
+    std::vector<LineBreak> better = FitterPlaces(letters, *i, phrases);
+    // A fitter place may push the text out of its box where the nearest would not.
+    if (!MayStartLine(letters, *i)) {
+        const std::optional<LineBreak> nearest = NearestFit(letters, *i);
+        if (nearest && std::none_of(better.begin(), better.end(),
+                                    [&](const LineBreak& b) { return b.at == nearest->at; }))
+            better.push_back(*nearest);
     }
-    while (i > 0 && (letters[i].code == U' ' || !MayWrapBefore(letters, i))) --i;
-    if (i == 0) return {};
-    return {LineBreak{letters[i].at}};
+    return better;
 }
 
 std::optional<LineBreak> BetterWrap(std::string_view source, size_t lineStart, size_t wrap,
@@ -337,16 +424,21 @@ Typesetter::Result LayOutWithCleanBreaks(const TextLayout& layout, const Font& f
     size_t free = 0;
     for (size_t from = 0; const auto rewrap = FirstRewrap(source, result, from, words);) {
         from = rewrap->wrap + 1;
-        // The best place that keeps the text inside its box, or none.
+        std::optional<int> faults;
+        // The best place that keeps the text inside its box and leaves no more of the lines after it to
+        // start with a closing mark than the wrap would: a word carried down may take the room that a later
+        // line needs to carry a letter down with its "、". None when there is no such place.
         for (const LineBreak& better : rewrap->better) {
             if (better.at <= free) continue;
             std::string broken = source;
             broken.replace(better.at, better.replaced, "\n");
             Typesetter::Result tried = Typesetter::Run(layout, font, broken);
-            const float bottom = BottomOf(tried);
-            if (!layout.paged_ && layout.height_ != TextLayout::UNBOUNDED && bottom > layout.height_ &&
-                bottom > BottomOf(result))
-                continue;
+            if (!KeepsInBox(layout, tried, result)) continue;
+            if (FirstFault(broken, tried, better.at + 1)) {
+                if (!faults) faults = UnmendedFaults(layout, font, source, result, rewrap->wrap, free);
+                if (UnmendedFaults(layout, font, broken, tried, better.at + 1, better.at + 1) > *faults)
+                    continue;
+            }
             source = std::move(broken);
             result = std::move(tried);
             if (phrases) phrases->Replace(better.at, better.replaced);

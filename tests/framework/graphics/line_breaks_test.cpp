@@ -293,6 +293,20 @@ TEST_F(CleanBreaks, LeaveAWrapWhereMovingItWouldPushTheTextOutOfItsBox) {
     EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきくけ|しょうさしすせそたち|つ");
 }
 
+TEST_F(CleanBreaks, NeverMoveAWrapSoThatALaterLineMustStartWithAClosingMark) {
+    const WithoutDictionary chinese(Language::langPackCode_, CHINESE);
+    // Carrying "変化" down would end the second line before "、", and with no room left for a fourth line
+    // "、" would have to start the third; the word is split instead.
+    const std::string text = "あいうえおかきく変化球さしすせそたち、つなにぬねのはひふ";
+    EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきく変化|球さしすせそたち、|つなにぬねのはひふ");
+    // With a fourth line the word goes down whole, and "ち" goes with "、".
+    EXPECT_EQ(Lines(text, 10, 4), "あいうえおかきく|変化球さしすせそた|ち、つなにぬねのはひ|ふ");
+    // A wrap before a closing mark goes back to the nearest fit letter when the fitter places would push the
+    // text out.
+    EXPECT_EQ(Lines("さしすせそ変化球です。たちつてとなにぬ", 10, 2),
+              "さしすせそ変化球で|す。たちつてとなにぬ");
+}
+
 TEST_F(CleanBreaks, TakeTheWrapOnToTheNextPageOfAPagedText) {
     const WithoutDictionary chinese(Language::langPackCode_, CHINESE);
     TextLayout layout(false, true);
