@@ -301,6 +301,12 @@ TEST_F(CleanBreaks, NeverMoveAWrapSoThatALaterLineMustStartWithAClosingMark) {
     EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきく変化|球さしすせそたち、|つなにぬねのはひふ");
     // With a fourth line the word goes down whole, and "ち" goes with "、".
     EXPECT_EQ(Lines(text, 10, 4), "あいうえおかきく|変化球さしすせそた|ち、つなにぬねのはひ|ふ");
+    // So by the dictionary's words: "食事" would go down whole but for the "、" that would start the third
+    // line.
+    const WithoutDictionary japanese(Language::langPackCode_, "ja-JP");
+    EXPECT_EQ(Lines("一棟に四人が住めます。食事とグッズで能力がのび、つかれも早くとれます。", 12, 3),
+              "一棟に四人が住めます。食|事とグッズで能力がのび、|つかれも早くとれます。");
+    Language::langPackCode_ = CHINESE;
     // A wrap before a closing mark goes back to the nearest fit letter when the fitter places would push the
     // text out.
     EXPECT_EQ(Lines("さしすせそ変化球です。たちつてとなにぬ", 10, 2),
