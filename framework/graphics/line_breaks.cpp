@@ -284,8 +284,7 @@ std::optional<LineBreak> NearestFit(const std::vector<Letter>& letters, size_t i
 std::vector<LineBreak> FitterPlaces(const std::vector<Letter>& letters, size_t i,
                                     const PhraseStarts* phrases) {
     if (letters[i].code == U' ') {
-        if (i + 1 < letters.size() && MayWrapBefore(letters, i) && MayWrapBefore(letters, i + 1))
-            return {LineBreak{letters[i].at, 1}};
+        // No place is fitter than the space itself, which NearestFit gives.
     } else if (phrases) {
         if (std::vector<LineBreak> fitter = FitterWraps(letters, i, *phrases); !fitter.empty()) return fitter;
         if (MayWrapBefore(letters, i)) return {};

@@ -301,6 +301,8 @@ TEST_F(CleanBreaks, NeverMoveAWrapSoThatALaterLineMustStartWithAClosingMark) {
     EXPECT_EQ(Lines(text, 10, 3), "あいうえおかきく変化|球さしすせそたち、|つなにぬねのはひふ");
     // With a fourth line the word goes down whole, and "ち" goes with "、".
     EXPECT_EQ(Lines(text, 10, 4), "あいうえおかきく|変化球さしすせそた|ち、つなにぬねのはひ|ふ");
+    // A line that the text itself starts with "、" is the text's own, and weighs on no break after it.
+    EXPECT_EQ(Lines("あ<br>、あいうえおかきく変化球", 10, 4), "あ|、あいうえおかきく|変化球");
     // So by the dictionary's words: "食事" would go down whole but for the "、" that would start the third
     // line.
     const WithoutDictionary japanese(Language::langPackCode_, "ja-JP");
