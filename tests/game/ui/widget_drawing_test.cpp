@@ -5,13 +5,18 @@
 #include "framework/base/graph.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics_scopes.h"
+#include "framework/graphics/seb.h"
 #include "framework/io/resource_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
 #include "game/ui/main_pack.h"
+#include "game/ui/rodovovi_form.h"
 #include "game/ui/touch_effect_manager.h"
+#include "game/world/map_main.h"
+#include "resources/common.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
 #include "tests/support/framework/gl_screen.h"
@@ -708,6 +713,140 @@ TEST_F(Widgets, TheSceneDrawsOnlyTheKindsAskedFor) {
     EXPECT_EQ(Columns([&](Graphics& g) { apdat.DrawZSortObjects(g, 0, 1 << AppData::GOBJTYPE_RODOVOVI); }),
               std::pair(10, 60));
     EXPECT_GE(Columns([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); }).second, 160);
+}
+
+// Each kind of scene object is the picture its kind names: the same pixels as drawing that sheet, image
+// and frame by hand at the object's place. The sheet, image and frame differ from each other, from the
+// kind and from the scale, so that reading one field for another shows.
+TEST_F(Widgets, EachKindOfSceneObjectDrawsItsOwnPicture) {
+    constexpr int X = 20, Y = 30, SCALE = 50, FENCE = RESRODOVOVI_SEB_PGROUND_FENCE;
+    constexpr int FENCE_IMAGE = RESRODOVOVI_IMG_PGROUND_FENCE00, FENCE_FRAME = 1;
+    constexpr int EFFECT = RESCOM_SEB_EFFECT01, EFFECT_IMAGE = RESCOM_IMG_EFFECT01;
+    const auto com = [&](int seb) { return Require(apdat.resCom_).GetSeb(seb); };
+    const struct {
+        int kind, img, seb, frame;
+        Painter byHand;
+    } cases[] = {
+        {AppData::GOBJTYPE_RODOVOVI, RESRODOVOVI_IMG_METER_TRAINING_FRAME, -1, 0,
+         [](Graphics& g) { g.DrawImage(MainImage(RESRODOVOVI_IMG_METER_TRAINING_FRAME), X, Y); }},
+        {AppData::GOBJTYPE_RODOVOVI, FENCE_IMAGE, FENCE, FENCE_FRAME,
+         [&](Graphics& g) { apdat.DrawSeb(g, X, Y, MainSeb(FENCE), MainImage(FENCE_IMAGE), FENCE_FRAME); }},
+        {AppData::GOBJTYPE_RODOVOVI_FENCELIGHT, FENCE_IMAGE, FENCE, FENCE_FRAME,
+         [&](Graphics& g) { apdat.DrawSeb(g, X, Y, MainSeb(FENCE), MainImage(FENCE_IMAGE), FENCE_FRAME); }},
+        {AppData::GOBJTYPE_RODOVOVI_SEB, 0, FENCE, FENCE_FRAME,
+         [&](Graphics& g) { MainSeb(FENCE)->DrawFrame(g, X, Y, apdat.resRodovovi_->img, FENCE_FRAME); }},
+        {AppData::GOBJTYPE_RODOVOVI_SCALE, FENCE_IMAGE, FENCE, FENCE_FRAME,
+         [&](Graphics& g) {
+             apdat.DrawSeb(g, X, Y, SCALE, MainSeb(FENCE), MainImage(FENCE_IMAGE), FENCE_FRAME, 0);
+         }},
+        {AppData::GOBJTYPE_RODOVOVI_SEB_SCALE, FENCE_IMAGE, FENCE, FENCE_FRAME,
+         [&](Graphics& g) {
+             apdat.DrawSeb(g, X, Y, SCALE, MainSeb(FENCE), MainImage(FENCE_IMAGE), FENCE_FRAME, 0);
+         }},
+        {AppData::GOBJTYPE_COM_SEB, EFFECT_IMAGE, EFFECT, 2,
+         [&](Graphics& g) { apdat.DrawSeb(g, X, Y, com(EFFECT), apdat.resCom_->GetImage(EFFECT_IMAGE), 2); }},
+        {AppData::GOBJTYPE_COM2_SEB, EFFECT_IMAGE, EFFECT, 2,
+         [&](Graphics& g) { apdat.DrawSeb(g, X, Y, com(EFFECT), apdat.resCom_->GetImage(EFFECT_IMAGE), 2); }},
+    };
+    for (const auto& c : cases) {
+        const auto byHand = Pixels(c.byHand);
+        EXPECT_NE(Ink(), Rectangle(SIZE, SIZE, 0, 0)) << c.kind;
+        apdat.ClearZSortObjects();
+        apdat.InsertGameObject(c.kind, 0, 1, c.img, c.seb, c.frame, X, Y, 0, SCALE);
+        EXPECT_EQ(Pixels([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); }), byHand) << c.kind;
+    }
+}
+
+// An object in the dusk is drawn darker in the same place; the map's tiles and the effects' sheets are
+// drawn as they are whatever light is asked for.
+TEST_F(Widgets, OnlyTheKindsWithLightAreDarkenedByIt) {
+    const auto drawn = [&](int kind, int img, int seb, int alpha) {
+        apdat.ClearZSortObjects();
+        apdat.InsertGameObject(kind, 0, 1, img, seb, 1, 20, 30, 0, 100, alpha);
+        return Pixels([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); });
+    };
+    const auto brightness = [](const std::vector<int>& pixels) {
+        int64_t sum = 0;
+        for (const int rgb : pixels) sum += (rgb >> 16 & 0xFF) + (rgb >> 8 & 0xFF) + (rgb & 0xFF);
+        return sum;
+    };
+    const struct {
+        int kind, img, seb;
+        bool darkened;
+    } cases[] = {
+        {AppData::GOBJTYPE_RODOVOVI, RESRODOVOVI_IMG_METER_TRAINING_FRAME, -1, true},
+        {AppData::GOBJTYPE_RODOVOVI_SEB, 0, RESRODOVOVI_SEB_PGROUND_FENCE, true},
+        {AppData::GOBJTYPE_RODOVOVI_SCALE, RESRODOVOVI_IMG_PGROUND_FENCE00, RESRODOVOVI_SEB_PGROUND_FENCE,
+         true},
+        {AppData::GOBJTYPE_COM_SEB, RESCOM_IMG_EFFECT01, RESCOM_SEB_EFFECT01, false},
+    };
+    for (const auto& c : cases) {
+        const auto opaque = drawn(c.kind, c.img, c.seb, 255);
+        const Rectangle box = Ink();
+        const auto dusk = drawn(c.kind, c.img, c.seb, 96);
+        if (c.darkened) {
+            EXPECT_LT(brightness(dusk), brightness(opaque) * 3 / 4) << c.kind;
+            EXPECT_EQ(Ink(), box) << c.kind;
+        } else {
+            EXPECT_EQ(dusk, opaque) << c.kind;
+        }
+    }
+}
+
+// A fence lamp glows over the fence only once the facility lights are on, and the corner fence has a
+// lamp of its own.
+TEST_F(Widgets, AFenceLampIsLitOnlyInTheEvening) {
+    constexpr int X = 20, Y = 30, FENCE = RESRODOVOVI_SEB_PGROUND_FENCE;
+    apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
+    const ScopeExit noForm([&] { apdat.frmRodovovi_ = nullptr; });
+    auto& minute = UserData::GetInstance().timeDay_[UserData::TIMEDAY_NOW][UserData::TIMEDAY2_MINUTE];
+    const int before = minute;
+    const ScopeExit sameTime([&] { minute = before; });
+    for (const int img : {RESRODOVOVI_IMG_PGROUND_FENCE00, RESRODOVOVI_IMG_PGROUND_FENCE05}) {
+        const auto fence = [&](Graphics& g) { apdat.DrawSeb(g, X, Y, MainSeb(FENCE), MainImage(img), 1); };
+        const auto lit = Pixels([&](Graphics& g) {
+            fence(g);
+            const RenderModeScope glow(g, Graphics::OP_ADD, MapMain::LIGHT_ALPHA, 255);
+            MainSeb(RESRODOVOVI_SEB_TENANTLIGHT_FENCE)
+                ->DrawFrame(g, X, Y, apdat.resRodovovi_->img, img == RESRODOVOVI_IMG_PGROUND_FENCE05 ? 1 : 0);
+        });
+        const auto unlit = Pixels(fence);
+        ASSERT_NE(lit, unlit) << img;
+        apdat.ClearZSortObjects();
+        apdat.InsertGameObject(AppData::GOBJTYPE_RODOVOVI_FENCELIGHT, 0, 1, img, FENCE, 1, X, Y, 0, 100);
+        const Painter scene = [&](Graphics& g) { apdat.DrawZSortObjects(g, 0); };
+        minute = 12 * 60;
+        EXPECT_EQ(Pixels(scene), unlit) << img;
+        minute = 20 * 60;
+        EXPECT_EQ(Pixels(scene), lit) << img;
+    }
+}
+
+// The outline of one map tile: a red diamond 61 pixels wide and 30 high with its corners at the middles
+// of its box's sides.
+TEST_F(Widgets, ATileOutlineIsARedDiamondAtItsPlace) {
+    constexpr int X = 40, Y = 50;
+    apdat.InsertGameObject(AppData::GOBJTYPE_MAPCHIP_OUTLINE, 0, 1, 0, 0, 0, X, Y, 0, 100);
+    Paint([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); });
+    // A line's pixels may fall either side of its exact course.
+    const auto redNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (At(x + dx, y + dy) == 0xFF0000) return true;
+            }
+        }
+        return false;
+    };
+    const Rectangle box = Ink();
+    EXPECT_NEAR(box.left, X, 1);
+    EXPECT_NEAR(box.top, Y, 1);
+    EXPECT_NEAR(box.right, X + 61, 1);
+    EXPECT_NEAR(box.bottom, Y + 30, 1);
+    for (const auto& [dx, dy] : {std::pair(30, 0), std::pair(60, 14), std::pair(30, 29), std::pair(0, 14),
+                                 std::pair(45, 7), std::pair(45, 22), std::pair(15, 22), std::pair(15, 7)}) {
+        EXPECT_TRUE(redNear(X + dx, Y + dy)) << dx << "," << dy;
+    }
+    EXPECT_EQ(At(X + 30, Y + 14), 0);
 }
 
 TEST_F(Widgets, ATappedSelectButtonsEchoGrowsAboutTheButton) {
