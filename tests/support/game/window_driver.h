@@ -3,7 +3,12 @@
 
 #include "framework/app/canvas.h"
 #include "game/shell/form_manager.h"
+#include "game/state/players/face_img_data.h"
 #include "game/subwindow/core/window_kit.h"
+#include "game/ui/chara_anime_data.h"
+#include "game/ui/chara_anime_seb_data.h"
+#include "game/ui/chara_face_seb_data.h"
+#include "game/world/player.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -47,6 +52,25 @@ protected:
             canvas.KeyClick(key);
             Wait(2);
         }
+    }
+
+    /// Lets a drawn window stand its figures: every pose of eight frames, `families` animation families whose
+    /// parts all show frame 8, and the coaches' two faces.
+    void StandFigures(int families) {
+        AppData& data = this->apdat;
+        for (int seb = 0; seb < Player::SEB_CHARA_MAX; ++seb)
+            this->AddRow(data.charaAnimeSebData_).animeFrame_ = {3};
+        for (int family = 0; family < families; ++family) {
+            CharaAnimeData& row = this->AddRow(data.charaAnimeData_);
+            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
+                part->Fill(Vector<int>::Filled(8));
+        }
+        this->AddRow(data.charaFaceSebData_);
+        for (const int flag : {FaceImgData::FLAG_COACH_FACE_MAN, FaceImgData::FLAG_COACH_FACE_WOMAN})
+            this->AddRow(data.faceImgData_).flag_ = flag;
+        FaceImgData::Setting();
+        for (auto& family : CharaAnimeData::data_charaAnimeDatas) family = &data.charaAnimeData_[0];
+        Player::Setting();
     }
 
     static int TopType() { return window_kit::TopWindow() ? window_kit::TopWindow()->type_ : NO_WINDOW; }

@@ -32,19 +32,7 @@ protected:
                                AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
                                AppData::RSRES_RODOVOVI_HUMAN_BODY, AppData::RSRES_RODOVOVI_EVENT})
             LoadShippedPack(pack);
-        for (int seb = 0; seb < Player::SEB_CHARA_MAX; ++seb)
-            AddRow(apdat.charaAnimeSebData_).animeFrame_ = {3};
-        for (int family = 0; family < 12; ++family) {
-            CharaAnimeData& row = AddRow(apdat.charaAnimeData_);
-            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
-                part->Fill(Vector<int>::Filled(8));
-        }
-        AddRow(apdat.charaFaceSebData_);
-        for (const int flag : {FaceImgData::FLAG_COACH_FACE_MAN, FaceImgData::FLAG_COACH_FACE_WOMAN})
-            AddRow(apdat.faceImgData_).flag_ = flag;
-        FaceImgData::Setting();
-        for (auto& family : CharaAnimeData::data_charaAnimeDatas) family = &apdat.charaAnimeData_[0];
-        Player::Setting();
+        StandFigures(12);
         PlayerData::data_passerData = &AddStudent();
         ItemData& gift = apdat.itemData_[0];
         gift.flag_ = ItemData::FLAG_GENERAL_ITEM;

@@ -45,21 +45,8 @@ protected:
              {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM, AppData::RSRES_RODOVOVI_BODY,
               AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HUMAN_BODY})
             LoadShippedPack(pack);
-        // Every figure stands in a pose of eight frames.
-        for (int seb = 0; seb < Player::SEB_CHARA_MAX; ++seb)
-            AddRow(apdat.charaAnimeSebData_).animeFrame_ = {3};
-        for (int family = 0; family < 10; ++family) {
-            CharaAnimeData& row = AddRow(apdat.charaAnimeData_);
-            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
-                part->Fill(Vector<int>::Filled(8));
-        }
-        AddRow(apdat.charaFaceSebData_);
-        // The coach stands among the onlookers.
-        for (const int flag : {FaceImgData::FLAG_COACH_FACE_MAN, FaceImgData::FLAG_COACH_FACE_WOMAN})
-            AddRow(apdat.faceImgData_).flag_ = flag;
-        FaceImgData::Setting();
-        for (auto& family : CharaAnimeData::data_charaAnimeDatas) family = &apdat.charaAnimeData_[0];
-        Player::Setting();
+        // Every figure stands in a pose of eight frames; the coach stands among the onlookers.
+        StandFigures(10);
         PlayerData::data_subWindowCharaData = PlayerData::data_passerData = &AddStudent();
         for (PlayerData& student : apdat.playerData_) student.new_ = false;
         framework::DrawnTexts::SetEnabled(true);
