@@ -56,7 +56,25 @@ private:
     bool registered_ = false;
 };
 
-class ServiceTest : public game::GameTest {};
+class ServiceTest : public game::GameTest {
+protected:
+    /// Starts the service on a worker, as the game does, and runs the screen's queue until the start has
+    /// ended, calling `eachPoll` after each turn of the queue.
+    template <class Poll>
+    static void StartWhileTheScreenRuns(OrvaneService& service, Poll eachPoll) {
+        std::atomic<bool> done = false;
+        framework::JThread([&] {
+            service.OnStart();
+            done = true;
+        }).Start();
+        framework::IApplication& app = *framework::IApplication::GetCurrentApp();
+        while (!done) {
+            framework::JThread::Sleep(OrvaneService::SCREEN_POLL_MILLIS);
+            app.ExecuteUIMethods();
+            eachPoll();
+        }
+    }
+};
 
 int CounterValue(OrvaneBase& service, const std::string& name) {
     for (const auto& counter : service.GetAccessCounters(OrvaneBase::ACCESS_COUNTER))
@@ -305,26 +323,16 @@ TEST_F(ServiceTest, ANewerVersionSendsThePlayerToTheStoreAndEndsTheScreensInstea
     StartedService service;
     service.Initialize({.appliVersion = 100}, std::nullopt);
     service.SetLatest(101);
-    std::atomic<bool> done = false;
-    framework::JThread([&] {
-        service.OnStart();
-        done = true;
-    }).Start();
+    bool dialogRead = false;
+    StartWhileTheScreenRuns(service, [&] {
+        if (dialogRead || forms.GetFormsNum() <= 1) return;
+        EXPECT_TRUE(opened.empty()) << "nothing opens before the player has read the dialog";
+        forms.Pop(forms.GetTopForm().get());
+        dialogRead = true;
+    });
 
     framework::IApplication& app = *framework::IApplication::GetCurrentApp();
-    std::shared_ptr<framework::FormBase> dialog;
-    while (!dialog) {
-        framework::JThread::Sleep(OrvaneService::SCREEN_POLL_MILLIS);
-        app.ExecuteUIMethods();
-        if (forms.GetFormsNum() > 1) dialog = forms.GetTopForm();
-    }
-    EXPECT_TRUE(opened.empty()) << "nothing opens before the player has read the dialog";
-    forms.Pop(dialog.get());
-    while (!done) {
-        framework::JThread::Sleep(OrvaneService::SCREEN_POLL_MILLIS);
-        app.ExecuteUIMethods();
-    }
-
+    EXPECT_TRUE(dialogRead);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].starts_with(std::string(OrvaneService::STORE_PAGE) + app.GetPackageName()))
         << opened[0];
@@ -343,24 +351,16 @@ TEST_F(ServiceTest, TheLatestVersionGoesOnToStartAndTellsAForgottenPlayer) {
     service.SetLatest(100);
     service.PretendLogin("u2");
 
-    std::atomic<bool> done = false;
-    framework::JThread([&] {
-        service.OnStart();
-        done = true;
-    }).Start();
-    framework::IApplication& app = *framework::IApplication::GetCurrentApp();
     std::vector<std::string> told;
-    while (!done) {
-        framework::JThread::Sleep(OrvaneService::SCREEN_POLL_MILLIS);
-        app.ExecuteUIMethods();
-        if (forms.GetFormsNum() <= 1) continue;
+    StartWhileTheScreenRuns(service, [&] {
+        if (forms.GetFormsNum() <= 1) return;
         const auto top = forms.GetTopForm();
         if (const auto dialog = std::dynamic_pointer_cast<game::SubForm>(top)) {
             told.push_back(dialog->text_);
         }
         forms.Pop(top.get());
         forms.ExecuteInitAndFinish();
-    }
+    });
     ASSERT_EQ(told.size(), 1u) << "the version is the latest: no store";
     EXPECT_EQ(told[0], framework::OrvaneText::LT(OrvaneService::TEXT_FORGOTTEN));
 }
