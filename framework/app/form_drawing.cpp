@@ -1,6 +1,7 @@
 // FormManagerBase: the draw pass.
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "framework/app/application.h"
 #include "framework/app/canvas.h"
@@ -86,6 +87,9 @@ void FormManagerBase::Draw(Graphics& g) {
 }
 
 void FormManagerBase::DrawForms(Graphics& g) {
+    std::vector<const void*> forms;
+    for (int i = 0; i < formStack_.Size(); ++i) forms.push_back(formStack_[i].get());
+    BalloonRoom::BeginForms(forms);
     // Each form lies over the ones below it: their balloons go under its titles and buttons.
     for (int i = 0; i < formStack_.Size(); ++i) {
         BalloonRoom::BeginLayer();

@@ -38,6 +38,8 @@ struct LastShown {
 constinit std::vector<LastShown> speechesLastFrame;
 /// The bubbles of this repaint in drawing order, in target pixels.
 constinit std::vector<RectangleF> bubbles;
+/// The forms of the last repaint's stack, from the bottom, as `BeginForms` was told them.
+constinit std::vector<const void*> formsLastFrame;
 /// Counted from 0 in each repaint, so that a layer is the same from one repaint to the next.
 constinit int layer = 0;
 constinit int repaint = 0;
@@ -133,6 +135,19 @@ bool BalloonRoom::IsUnderWindow(Graphics& g, float x, float y, float width, floa
 
 void BalloonRoom::BeginLayer() {
     ++layer;
+}
+
+void BalloonRoom::BeginForms(std::span<const void* const> forms) {
+    const auto differ = std::ranges::mismatch(forms, formsLastFrame);
+    // The i-th form of the stack is drawn in layer i + 1; what lies over all the forms, in the layer after
+    // the last, goes with any change too.
+    const int kept = static_cast<int>(differ.in1 - forms.begin());
+    if (differ.in1 != forms.end() || differ.in2 != formsLastFrame.end()) {
+        const auto gone = [kept](const Kept& k) { return k.layer > kept; };
+        std::erase_if(lastFrame, gone);
+        std::erase_if(coversLastFrame, gone);
+    }
+    formsLastFrame.assign(forms.begin(), forms.end());
 }
 
 PointF BalloonRoom::MoveClear(Graphics& g, float x, float y, float width, float height) {

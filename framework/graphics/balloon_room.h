@@ -33,6 +33,11 @@ public:
     /// as under the rest of it, and keeps its place; a speech comes out from under its windows and off its
     /// titles and buttons, as they stood in the last repaint, unless it stands wholly under a window.
     static void BeginLayer();
+    /// The forms that this repaint draws, from the bottom of the stack, each in its own layer from the first
+    /// on. Where the stack differs from the last repaint's, the windows, titles and buttons that the last
+    /// repaint put up from the first form that differs upwards are gone with their forms: a balloon keeps off
+    /// them no more, nor do they cover what lies under them.
+    static void BeginForms(std::span<const void* const> forms);
     /// How far a speaking panel with its speaker beside it, the box (x, y, w, h) in the coordinates being
     /// drawn in, moves by the balloons' rule, in those coordinates. With no tail, it may go any way sideways.
     static PointF MoveClear(Graphics& g, float x, float y, float width, float height);

@@ -198,6 +198,25 @@ TEST_F(FormStack, ABalloonKeepsOffOnlyWhatNoWindowOverItCovers) {
     EXPECT_NE(underAWindowBelow, PointF{});
 }
 
+// A speech beside a button of its own window, while a talk over them covers the button and once the talk has
+// closed: from the first repaint without the talk, what the talk covered is in sight again and kept off.
+TEST_F(FormStack, WhatAClosedWindowCoveredIsKeptOffFromTheFirstRepaintWithoutIt) {
+    const auto list = Pushed(1);
+    std::vector<PointF> moves;
+    list->onDraw = [&](Graphics& g) {
+        BalloonRoom::KeepOff(g, 0, 100, 40, 20);
+        moves.push_back(BalloonRoom::MoveClear(g, 10, 100, 60, 20));
+    };
+    const auto talk = Pushed(2);
+    talk->onDraw = [](Graphics& g) { BalloonRoom::Cover(g, 0, 0, 240, 240); };
+    app.Step(3);
+    EXPECT_EQ(moves.back(), PointF{});
+    forms.Pop(talk);
+    moves.clear();
+    app.Step(1);
+    EXPECT_THAT(moves, ElementsAre(PointF{30, 0}));
+}
+
 // Speeches of the screen below, by a window over it as the last repaint drew it: one that runs under the
 // window's edge comes out from under it, one that stands wholly under the window is not seen and stays.
 TEST_F(FormStack, ASpeechBelowComesOutFromUnderTheEdgeOfAWindowOverIt) {
