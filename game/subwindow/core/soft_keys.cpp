@@ -1,6 +1,7 @@
 // The buttons in the bottom corners of the view that stand for the soft keys.
 
 #include "framework/app/canvas.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/seb.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
@@ -106,14 +107,32 @@ void SubForm::SetSoftlabel() {
     SetSoftLabel(AppData::softLabels_[traits.leftSoftLabel], AppData::softLabels_[traits.rightSoftLabel]);
 }
 
-void SubForm::DrawSoftKeys(Graphics& g) const {
+std::vector<std::pair<int, std::string>> SubForm::ShownSoftKeys() const {
+    std::vector<std::pair<int, std::string>> keys;
     for (const int index : {SOFTKEY_LEFT, SOFTKEY_RIGHT}) {
         const Canvas::SoftLabel label = Canvas::GetInstance().GetSoftLabel(index);
-        if (label && !label->empty()) Draw_softLabel(g, index, *label, type_);
+        if (label && !label->empty()) keys.emplace_back(index, *label);
     }
     if (type_ == TYPE_SORT || (IsPlayerListType(type_) && IsTopForm_subFormType())) {
-        Draw_softLabel(g, SOFTKEY_RAISED, AppData::softLabels_[AppData::SOFT_SORT], type_);
+        keys.emplace_back(SOFTKEY_RAISED, AppData::softLabels_[AppData::SOFT_SORT]);
     }
+    return keys;
+}
+
+void SubForm::KeepBalloonsOffSoftKeys(Graphics& g) const {
+    if (type_ == TYPE_SAVE) return;
+    // The keys are drawn after the body, and a balloon of the body goes by the buttons of the last repaint:
+    // in the first repaint of the window it would stand under a key. Their places are known beforehand.
+    for (const auto& [index, label] : ShownSoftKeys()) {
+        const bool isChangeKey = IsLabel(label, AppData::SOFT_CHANGE);
+        const KeyPicture picture = isChangeKey ? ChangeKeyPicture() : PlainKeyPicture(false);
+        const Point at = KeyPosition(index, picture, isChangeKey);
+        framework::BalloonRoom::KeepOff(g, at.x, at.y, picture.w, picture.h);
+    }
+}
+
+void SubForm::DrawSoftKeys(Graphics& g) const {
+    for (const auto& [index, label] : ShownSoftKeys()) Draw_softLabel(g, index, label, type_);
 }
 
 void SubForm::Draw_softLabel(Graphics& g, int softLabelIndex, const std::string& str, int type) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"
@@ -936,6 +938,11 @@ public:
 private:
     void _draw(Graphics& g);
     bool IsShown() const;
+    /// The soft keys that the window shows, each by its index and its label.
+    std::vector<std::pair<int, std::string>> ShownSoftKeys() const;
+    /// Notes the boxes of the window's soft keys, which are drawn over its body, for the balloons of the body
+    /// to keep off from the window's first repaint on.
+    void KeepBalloonsOffSoftKeys(Graphics& g) const;
     void DrawSoftKeys(Graphics& g) const;
 
     std::unique_ptr<SubScreen> screen_;

@@ -52,6 +52,10 @@ struct OriginReset {
 
 void SubForm::Draw(Graphics& g) {
     {
+        const OriginScope screen(g, 0, 0, false);
+        KeepBalloonsOffSoftKeys(g);
+    }
+    {
         const OriginReset reset{g};
         const Point origin = OriginOf(*this);
         g.SetOrigin(origin.x, origin.y);
