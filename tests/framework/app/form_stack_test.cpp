@@ -217,6 +217,19 @@ TEST_F(FormStack, WhatAClosedWindowCoveredIsKeptOffFromTheFirstRepaintWithoutIt)
     EXPECT_THAT(moves, ElementsAre(PointF{30, 0}));
 }
 
+// A menu gives way to the window chosen from it in one step: the new window's speech, where a button of the
+// menu stood, keeps its place from the first repaint, as nothing of the window's own stands there.
+TEST_F(FormStack, AWindowThatTakesAClosedMenusPlaceKeepsOffNoneOfItsButtons) {
+    const auto menu = Pushed(1);
+    menu->onDraw = [](Graphics& g) { BalloonRoom::KeepOff(g, 0, 100, 40, 20); };
+    app.Step(3);
+    forms.Pop(menu);
+    std::vector<PointF> moves;
+    Pushed(2)->onDraw = [&](Graphics& g) { moves.push_back(BalloonRoom::MoveClear(g, 10, 100, 60, 20)); };
+    app.Step(1);
+    EXPECT_THAT(moves, ElementsAre(PointF{}));
+}
+
 // Speeches of the screen below, by a window over it as the last repaint drew it: one that runs under the
 // window's edge comes out from under it, one that stands wholly under the window is not seen and stays.
 TEST_F(FormStack, ASpeechBelowComesOutFromUnderTheEdgeOfAWindowOverIt) {
