@@ -231,6 +231,8 @@ TEST(MySerialize1, UnknownFieldsAreSkippedAndForgotten) {
     const auto m = Decode<protocol::C2LS_Login_Challenge_Req>("22 01 58 4D 01 02 03 04 53 08 01 54 0A 01 41");
     EXPECT_EQ(m->accountname(), "A");
     EXPECT_EQ(AsHex(MySerialize1().Serialize(*m)), "0A 01 41");
+    // The largest field number there is, 2^29 - 1.
+    EXPECT_EQ(Decode<protocol::C2LS_Login_Challenge_Req>("F8 FF FF FF 0F 00 0A 01 41")->accountname(), "A");
     const auto empty = Decode<protocol::C2LS_Login_Game_Notify_Req>("08 01 12 01 41");
     EXPECT_EQ(AsHex(MySerialize1().Serialize(*empty)), "");
 }
@@ -255,6 +257,8 @@ TEST(MySerialize1, RefusesBodiesThatAreNotWellFormed) {
         {"a boolean of 2", "08 90 4E 10 02"},
         {"a known field with another wire type", "0A 01 41"},
         {"a varint longer than ten bytes", "08 FF FF FF FF FF FF FF FF FF FF 01"},
+        {"a varint whose tenth byte runs past 64 bits", "08 FF FF FF FF FF FF FF FF FF 02"},
+        {"a field number past the largest", "80 80 80 80 10 00"},
         {"a group that does not close", "53 08 01"},
         {"a group end without a start", "54"},
         {"field number 0", "00 01"},
@@ -292,6 +296,18 @@ TEST(MySerialize1, KeysFollowTheTypeTable) {
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(MySerialize1().Deserialize(50, nullptr, Hex("08 01")), nullptr);
     EXPECT_THROW(MySerialize1().Serialize(0, protocol::Role_Wealth(), out), std::invalid_argument);
+
+    // The first and the last key of the table are as good as any other, on every way in.
+    EXPECT_EQ(MySerialize1::TypeName(0), "protocol.Player_Role");
+    EXPECT_EQ(MySerialize1::TypeName(49), "protocol.Send_Player_Wealth");
+    EXPECT_EQ(MySerialize1::TypeName(-1), "");
+    EXPECT_EQ(MySerialize1::TypeName(50), "");
+    const auto role = std::dynamic_pointer_cast<protocol::Player_Role>(
+        MySerialize1().Deserialize(0, nullptr, Hex("08 05")));
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->roleid(), 5);
+    EXPECT_EQ(Decode<protocol::Player_Role>("08 06")->roleid(), 6);
+    EXPECT_EQ(Decode<protocol::Send_Player_Wealth>("08 07")->reasoncode(), 7);
 }
 
 TEST(MySerialize1, ReadingIntoAMessageMergesWithWhatItHolds) {
