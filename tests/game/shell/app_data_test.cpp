@@ -60,9 +60,43 @@ TEST_F(AppDataQueries, ASoftKeyAnswersOnceAndOnlyForItsOwnLabel) {
     EXPECT_FALSE(apdat.IsPushSoftLabel(AppData::SOFT_MODORU));
 }
 
+TEST_F(AppDataQueries, EachPackRecordGoesToItsOwnSlot) {
+    using Slot = std::unique_ptr<ResourceManager> AppData::*;
+    const struct {
+        int record;
+        Slot slot;
+    } cases[] = {
+        {1, &AppData::resCom_},
+        {5, &AppData::resRodovovi_},
+        {6, &AppData::resRodovoviBody_},
+        {7, &AppData::resRodovoviHead_},
+        {8, &AppData::resRodovoviHelmet_},
+        {9, &AppData::resRodovoviGlove_},
+        {10, &AppData::resRodovoviBat_},
+        {11, &AppData::resMapChipRodovoviMatch_},
+        {12, &AppData::resMapChipMain_},
+        {13, &AppData::resMapChipRodovoviEquipment_},
+        {15, &AppData::resRodovoviReferee_},
+        {16, &AppData::resRodovoviDigest_},
+        {17, &AppData::resRodovoviCom_},
+        {18, &AppData::resRodovoviHumanBody_},
+        {19, &AppData::resRodovoviEvent_},
+    };
+    for (const auto& c : cases) {
+        auto pack = std::make_unique<ResourceManager>();
+        const ResourceManager* stored = pack.get();
+        apdat.SetResourceManager(c.record, std::move(pack));
+        EXPECT_EQ((apdat.*c.slot).get(), stored) << c.record;
+        EXPECT_EQ(apdat.GetResourceManager(c.record), stored) << c.record;
+    }
+}
+
 TEST_F(AppDataQueries, APackWithoutASlotIsRefused) {
-    EXPECT_THROW(apdat.SetResourceManager(AppData::RSRES_TITLE, nullptr), Exception);
-    EXPECT_EQ(apdat.GetResourceManager(AppData::RSRES_TITLE), nullptr);
+    // The test record, the master tables, the title, the sound and the maps are read without a slot.
+    for (const int record : {0, 2, 3, 4, 14, 20, -1}) {
+        EXPECT_THROW(apdat.SetResourceManager(record, nullptr), Exception) << record;
+        EXPECT_EQ(apdat.GetResourceManager(record), nullptr) << record;
+    }
 }
 
 TEST_F(AppDataQueries, RegistrationIsAnsweredLocallyWhileSwitchedOff) {
