@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "framework/base/exceptions.h"
+#include "game/shell/app_data.h"
+#include "game/state/players/player_data.h"
 #include "game/world/bubble_placement.h"
 #include "game/world/map_main.h"
 #include "game/world/screen_facing.h"
@@ -284,6 +286,32 @@ TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
         {"student", [](Player& p) { p.paramI_[Player::PARAMI_PLAYERDATAID] = 1; }},
         {"side", [](Player& p) { p.paramI_[Player::PARAMI_TEAMID] = 2; }},
         {"animation", [](Player& p) { p.ChangeSeb(Player::SEB_CHARA_MAX); }},
+        {"kind of figure",
+         [](Player& p) { p.paramI_[Player::PARAMI_CHARATYPE] = Player::CHARATYPE_SCHOOL_CHEER + 1; }},
+        {"eight-way facing", [](Player& p) { p.paramI_[Player::PARAMI_DIRECT8] = 8; }},
+        {"four-way facing", [](Player& p) { p.paramI_[Player::PARAMI_DIRECT4] = 8; }},
+        {"insert index past the queue", [](Player& p) { p.paramI_[Player::PARAMI_SCRIPT_INSERTINDEX] = 1; }},
+        {"effect",
+         [](Player& p) {
+             p.effectList_.Add({Player::EFFID_RECOVER_PHYSICAL + 1, 0});
+         }},
+        {"bubble kind",
+         [](Player& p) {
+             p.fukidashiList_.Add({AppData::EFID_H_FUKIDASHI_PARAMUP + 1, 0, 0, 0, 0});
+         }},
+        {"parameter of a bubble",
+         [](Player& p) {
+             p.fukidashiList_.Add({AppData::EFID_H_FUKIDASHI_PARAMUP, 0, 0, PlayerData::PARAM_STATUS_MAX, 0});
+         }},
+        {"facing of an eight-way command", [](Player& p) { p.AddScript_changeDirect8(8); }},
+        {"destination of a trip under way",
+         [](Player& p) {
+             p.AddScript({Player::SCR_GOPLACE_MOVE, Player::GOTYPE_MAX});
+         }},
+        {"parameter of a cheer",
+         [](Player& p) {
+             p.AddScript({Player::SCR_GROUNDCHEER_PARAMUP, 0, 0, PlayerData::PARAM_STATUS_MAX, 0});
+         }},
         {"short command",
          [](Player& p) {
              p.AddScript({Player::SCR_MOVE_GOALPOS, 1, 2});
