@@ -3,6 +3,7 @@
 
 #include "framework/base/exceptions.h"
 #include "game/shell/app_data.h"
+#include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
 #include "game/world/bubble_placement.h"
 #include "game/world/map_main.h"
@@ -281,6 +282,28 @@ TEST_F(FigureTest, EveryFieldOfTheRecordComesBackInItsOwnPlace) {
     EXPECT_EQ(SavedBytes(loaded), saved);
 }
 
+TEST_F(FigureTest, EveryKindOfEffectAndBubbleComesBackFromALoad) {
+    AddRow(apdat.tenantData_).tenantUseFukidashi_ = {"a", "b"};
+    figure->Add_effect(Player::EFFID_PRACTICE_PARAMUP, 1, {3});
+    figure->Add_effect(Player::EFFID_GET_RESEARCHPOINT, 1, {4});
+    figure->Add_effect(Player::EFFID_GET_ASSISTPOINT, 1);
+    figure->Add_effect(Player::EFFID_RECOVER_PHYSICAL, 1);
+    figure->AddScript_effect(Player::EFFID_GET_ASSISTPOINT, 5);
+    figure->AddScript_effect(Player::EFFID_RECOVER_PHYSICAL, 6);
+    figure->AddEffectFukidashi(30, Player::FUKIDASHI_SCHOOL_SLEEP, 0, 0, 0);
+    figure->AddEffectFukidashiStr(0, 1, 0);
+    figure->AddEffectFukidashiParamUp(PlayerData::PARAM_STATUS_MAX - 1, 5, 0);
+    const Bytes saved = SavedBytes(*figure);
+
+    Player loaded;
+    LoadBytes(loaded, saved);
+    loaded.Deserialize_final();
+    EXPECT_EQ(SavedBytes(loaded), saved);
+    EXPECT_EQ(loaded.effectList_.Size(), 4);
+    EXPECT_EQ(loaded.fukidashiList_.Size(), 3);
+    EXPECT_EQ(loaded.script_.Size(), 2);
+}
+
 TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
     const std::pair<const char*, std::function<void(Player&)>> cases[] = {
         {"student", [](Player& p) { p.paramI_[Player::PARAMI_PLAYERDATAID] = 1; }},
@@ -323,12 +346,22 @@ TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
          [](Player& p) { p.AddScript_waitStopSeb(2, Player::SEB_CHARA_BOW, 4); }},
         {"facing of a command", [](Player& p) { p.AddScript_changeDirect4(-1); }},
         {"bubble of a command", [](Player& p) { p.AddScript_fukidashi(Player::FUKIDASHI_MAX, 0); }},
-        {"queued effect", [](Player& p) { p.AddScript_effect(Player::EFFID_RECOVER_PHYSICAL + 1, 0); }},
+        // A wait that would pass for an effect id, so that only the id can fail the load.
+        {"queued effect", [](Player& p) { p.AddScript_effect(Player::EFFID_RECOVER_PHYSICAL + 1, 2); }},
         // An effect with a value cannot come from a command, which has no cell for the value.
         {"queued effect without its value",
-         [](Player& p) { p.AddScript_effect(Player::EFFID_PRACTICE_PARAMUP, 0); }},
+         [](Player& p) { p.AddScript_effect(Player::EFFID_PRACTICE_PARAMUP, 3); }},
         {"destination", [](Player& p) { p.AddScript_goPlace_regist(Player::GOTYPE_MAX); }},
         {"effect without its value", [](Player& p) { p.Add_effect(Player::EFFID_PRACTICE_PARAMUP, 0); }},
+        {"research point without its value",
+         [](Player& p) { p.Add_effect(Player::EFFID_GET_RESEARCHPOINT, 0); }},
+        {"bubble without its value",
+         [](Player& p) {
+             p.fukidashiList_.Add({AppData::EFID_H_FUKIDASHI, 0, 0, 0});
+         }},
+        {"line of a facility's bubble", [](Player& p) { p.AddEffectFukidashiStr(0, 2, 0); }},
+        {"animation of a held animation",
+         [](Player& p) { p.AddScript_waitStopSeb(2, Player::SEB_CHARA_MAX, 0); }},
         {"bubble line", [](Player& p) { p.AddEffectFukidashi(30, Player::FUKIDASHI_REFEREE_OUT, 2, 0, 0); }},
         {"negative length", [](Player& p) { p.moveSpeedAry_.SetSize(0x8000); }},
         {"route tile",
@@ -336,12 +369,21 @@ TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
              p.routeData_ = {{-1, 0}};
          }},
     };
+    AddRow(apdat.tenantData_).tenantUseFukidashi_ = {"a", "b"};
     for (const auto& [name, damage] : cases) {
         Player saved;
         Player loaded;
         damage(saved);
         EXPECT_THROW((LoadBytes(loaded, SavedBytes(saved)), loaded.Deserialize_final()), IOException) << name;
     }
+
+    // Only a passer has a face of its own.
+    Player passer;
+    passer.schoolParamI_[Player::SCHOOLPARAMI_PASSER_FACEIMG_DATAID] = 1;
+    Player loaded;
+    EXPECT_NO_THROW(LoadBytes(loaded, SavedBytes(passer)));
+    student.flag_ |= PlayerData::FLAG_PASSER;
+    EXPECT_THROW(LoadBytes(loaded, SavedBytes(passer)), IOException);
 }
 
 }  // namespace
