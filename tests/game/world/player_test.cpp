@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "framework/base/exceptions.h"
+#include "game/match/game_manager.h"
+#include "game/match/team.h"
 #include "game/shell/app_data.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/state/players/player_data.h"
@@ -290,6 +292,9 @@ TEST_F(FigureTest, EveryKindOfEffectAndBubbleComesBackFromALoad) {
     figure->Add_effect(Player::EFFID_RECOVER_PHYSICAL, 1);
     figure->AddScript_effect(Player::EFFID_GET_ASSISTPOINT, 5);
     figure->AddScript_effect(Player::EFFID_RECOVER_PHYSICAL, 6);
+    // Waits and facility ids run past the counts of animations and bubbles.
+    figure->AddScript_waitStopSeb(Player::SEB_CHARA_MAX + 1, Player::SEB_CHARA_BOW, 2);
+    figure->AddScript({Player::SCR_GROUNDCHEER_PARAMUP, Player::FUKIDASHI_MAX + 1, 3, 0, 0});
     figure->AddEffectFukidashi(30, Player::FUKIDASHI_SCHOOL_SLEEP, 0, 0, 0);
     figure->AddEffectFukidashiStr(0, 1, 0);
     figure->AddEffectFukidashiParamUp(PlayerData::PARAM_STATUS_MAX - 1, 5, 0);
@@ -301,7 +306,25 @@ TEST_F(FigureTest, EveryKindOfEffectAndBubbleComesBackFromALoad) {
     EXPECT_EQ(SavedBytes(loaded), saved);
     EXPECT_EQ(loaded.effectList_.Size(), 4);
     EXPECT_EQ(loaded.fukidashiList_.Size(), 3);
-    EXPECT_EQ(loaded.script_.Size(), 2);
+    EXPECT_EQ(loaded.script_.Size(), 4);
+}
+
+TEST_F(FigureTest, AFigureComesBackOnItsSideAndASideThatIsNoMoreFailsTheLoad) {
+    GameManager& match = GameManager::GetInstance();
+    for (int side = 0; side < 2; ++side) {
+        match.teams_.Add(std::make_shared<Team>());
+        match.teams_[side]->paramI_[Team::PARAMI_TEAMID] = side;
+    }
+    figure->team_ = match.teams_[1];
+    Player loaded;
+    LoadBytes(loaded, SavedBytes(*figure));
+    loaded.Deserialize_final();
+    EXPECT_EQ(loaded.team_.lock(), match.teams_[1]);
+
+    const auto gone = match.teams_[1];
+    match.teams_.RemoveElementAt(1);
+    LoadBytes(loaded, SavedBytes(*figure));
+    EXPECT_THROW(loaded.Deserialize_final(), IOException);
 }
 
 TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
@@ -353,6 +376,11 @@ TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
          [](Player& p) { p.AddScript_effect(Player::EFFID_PRACTICE_PARAMUP, 3); }},
         {"destination", [](Player& p) { p.AddScript_goPlace_regist(Player::GOTYPE_MAX); }},
         {"effect without its value", [](Player& p) { p.Add_effect(Player::EFFID_PRACTICE_PARAMUP, 0); }},
+        {"effect without its counter", [](Player& p) { p.effectList_.Add({Player::EFFID_GET_ASSISTPOINT}); }},
+        {"bubble",
+         [](Player& p) {
+             p.fukidashiList_.Add({AppData::EFID_H_FUKIDASHI, 0, 0, Player::FUKIDASHI_MAX, 0});
+         }},
         {"research point without its value",
          [](Player& p) { p.Add_effect(Player::EFFID_GET_RESEARCHPOINT, 0); }},
         {"bubble without its value",
@@ -364,12 +392,21 @@ TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
          [](Player& p) { p.AddScript_waitStopSeb(2, Player::SEB_CHARA_MAX, 0); }},
         {"bubble line", [](Player& p) { p.AddEffectFukidashi(30, Player::FUKIDASHI_REFEREE_OUT, 2, 0, 0); }},
         {"negative length", [](Player& p) { p.moveSpeedAry_.SetSize(0x8000); }},
+        {"route tile below the map",
+         [](Player& p) {
+             p.routeData_ = {{0, 5}};
+         }},
+        {"route tile right of the map",
+         [](Player& p) {
+             p.routeData_ = {{5, 0}};
+         }},
         {"route tile",
          [](Player& p) {
              p.routeData_ = {{-1, 0}};
          }},
     };
     AddRow(apdat.tenantData_).tenantUseFukidashi_ = {"a", "b"};
+    MapMain::MAPCHIP_FIELD_WNUM = MapMain::MAPCHIP_FIELD_HNUM = 5;
     for (const auto& [name, damage] : cases) {
         Player saved;
         Player loaded;
