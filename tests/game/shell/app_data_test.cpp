@@ -1,13 +1,18 @@
 #include "framework/app/canvas.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_string.h"
+#include "framework/graphics/graphics.h"
 #include "framework/io/config.h"
 #include "framework/io/record_store.h"
 #include "framework/io/resource_manager.h"
+#include "framework/text/language.h"
 #include "game/shell/settings.h"
 #include "game/state/club/event_data.h"
+#include "game/world/mapchip_main.h"
 #include "platform/preferences.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/platform/value_scope.h"
 
 namespace game {
 namespace {
@@ -26,8 +31,66 @@ TEST_F(AppDataQueries, SeasonsAndSemestersFollowTheMonth) {
     EXPECT_EQ(apdat.GetSeason(), AppData::SEASON_SPRING);
 }
 
+TEST_F(AppDataQueries, MonthsAreCountedFromTheFirstYear) {
+    SetDate(3, 5, 2);
+    EXPECT_EQ(apdat.Get_monthNum(), 3 * 12 + 5);
+}
+
+TEST_F(AppDataQueries, ATileIsFoundOnlyInsideTheMap) {
+    // Three columns, two rows.
+    for (int y = 0; y < 2; ++y) {
+        apdat.mapchipMain_.Add({});
+        for (int x = 0; x < 3; ++x) apdat.mapchipMain_[y].Add(std::make_unique<MapchipMain>(x, y));
+    }
+    const struct {
+        int x, y;
+        bool found;
+    } cases[] = {{0, 0, true},  {2, 0, true},  {0, 1, true},   {2, 1, true},
+                 {3, 0, false}, {0, 2, false}, {-1, 0, false}, {0, -1, false}};
+    for (const auto& c : cases) {
+        const MapchipMain* tile = apdat.GetMapchipMain(c.x, c.y);
+        EXPECT_EQ(tile, c.found ? apdat.mapchipMain_[c.y][c.x].get() : nullptr) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(AppDataQueries, SwitchesOfTheScreenTheBuildAndTheLanguage) {
+    const test::ValueScope<int> depth(Graphics::DepthBits);
+    const Graphics screen;
+    for (const auto& [bits, low] : {std::pair{16, true}, {24, false}}) {
+        Graphics::DepthBits = bits;
+        EXPECT_EQ(AppData::IsLowBit(screen), low) << bits;
+    }
+
+    const test::ValueScope<int> build(Config::BUILD_TYPE);
+    EXPECT_FALSE(AppData::IsAmazon());
+    Config::BUILD_TYPE = Config::BUILD_TYPE_AMAZON;
+    EXPECT_TRUE(AppData::IsAmazon());
+
+    for (const auto& [language, english] :
+         {std::pair{Language::JAPANESE, false}, {Language::ENGLISH, true}}) {
+        const framework::LanguageScope scope(language);
+        EXPECT_EQ(AppData::IsLanguageEnglish(), english) << language;
+    }
+}
+
 TEST_F(AppDataQueries, AMonthTakesFourThousandFrames) {
     EXPECT_EQ(AppData::FRAME_TIME1 * 4000, 432000);
+}
+
+TEST_F(AppDataQueries, TheLengthOfAMonthSetsTheClockUnitsOfAFrame) {
+    const int daySecond = AppData::DAY_SECOND1, frameTime = AppData::FRAME_TIME1;
+    const struct { int seconds, units; } cases[] = {{240, 90}, {200, 108}, {1, 21600}};
+    for (const auto& c : cases) {
+        AppData::Set_daySeconde(c.seconds);
+        EXPECT_EQ(AppData::DAY_SECOND1, c.seconds);
+        EXPECT_EQ(AppData::FRAME_TIME1, c.units) << c.seconds;
+    }
+    for (const int seconds : {0, -1}) {
+        EXPECT_THROW(AppData::Set_daySeconde(seconds), ArgumentException) << seconds;
+        EXPECT_EQ(AppData::DAY_SECOND1, 1) << seconds;
+    }
+    AppData::DAY_SECOND1 = daySecond;
+    AppData::FRAME_TIME1 = frameTime;
 }
 
 TEST_F(AppDataQueries, EventsStandAtTheirIdsAndTheLaterOfTwoWins) {
