@@ -48,6 +48,39 @@ TEST_F(RankingBox, FiguresKeepThreePixelsFromTheWindowsSides) {
     }
 }
 
+// Four figures drawn a column closer shared their outlines, and 3337 read as one dark bar: between the
+// figures' own ink there are always the two outline columns of the two figures beside each other.
+TEST_F(RankingBox, FiguresStandApartByBothTheirOutlines) {
+    for (const int order : {888, 8888}) {
+        Paint([&](Graphics& g) { match_kit::DrawRanking(g, "Nation", order, BOX.x, BOX.y); });
+        const int paper = At(BOX.x + (WINDOW_LEFT + WINDOW_RIGHT) / 2, BOX.y + 3);
+        const Inked ink = Ink(order);
+        const int outline = [&] {
+            for (int y = FIGURE_TOP; y <= FIGURE_BOTTOM; ++y) {
+                if (const int c = At(BOX.x + ink.left, BOX.y + y); c != paper) return c;
+            }
+            return paper;
+        }();
+        std::vector<int> figureColumns;
+        for (int x = ink.left; x <= ink.right; ++x) {
+            for (int y = FIGURE_TOP; y <= FIGURE_BOTTOM; ++y) {
+                const int c = At(BOX.x + x, BOX.y + y);
+                if (c == paper || c == outline) continue;
+                figureColumns.push_back(x);
+                break;
+            }
+        }
+        int figures = 1;
+        for (size_t i = 1; i < figureColumns.size(); ++i) {
+            const int gap = figureColumns[i] - figureColumns[i - 1] - 1;
+            if (gap == 0) continue;
+            ++figures;
+            EXPECT_GE(gap, 2) << order << " at column " << figureColumns[i];
+        }
+        EXPECT_EQ(figures, order < 1000 ? 3 : 4) << order;
+    }
+}
+
 // A national ranking of four figures was drawn in the tiny ones, hard to read beside the area's three.
 TEST_F(RankingBox, FourFiguresAreAsTallAsThree) {
     const Inked three = Ink(185);
