@@ -162,6 +162,29 @@ TEST_F(Dialogs, TheTextPanelTakesNoMoreThanItsLimitInHalfWidthUnits) {
     }
 }
 
+// In a text being typed the arrows, Home, End and Delete edit it and keep to the field, so that Enter still
+// answers with the text: a left arrow that went on to the buttons sent Enter to "Back".
+TEST_F(Dialogs, TheCaretKeysOfATypedTextEditItAndLeaveEnterToTheField) {
+    const struct {
+        std::vector<KeyCode> keys;
+        const char* result;
+    } cases[] = {
+        {{KeyCode::LeftArrow, KeyCode::LeftArrow}, "axbc"},
+        {{KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::RightArrow}, "abxc"},
+        {{KeyCode::Home, KeyCode::End}, "abcx"},
+        {{KeyCode::LeftArrow, KeyCode::Delete}, "abx"},
+    };
+    for (const auto& c : cases) {
+        plugin_.StartInputPanel({"Name", "", 2, "OK", "Back", 14});
+        Input::Inject({.type = InputEvent::Type::Text, .text = "abc"});
+        for (const KeyCode key : c.keys) Press(key);
+        Input::Inject({.type = InputEvent::Type::Text, .text = "x"});
+        Press(KeyCode::Return);
+        Overlay::Update();
+        EXPECT_EQ(plugin_.GetInputPanelResult(), PackStringList({"1", c.result})) << c.result;
+    }
+}
+
 TEST_F(Dialogs, ATextGivenBeforehandIsReplacedByTheFirstTypingAndKeptByAMoveOfTheCaret) {
     using Type = InputEvent::Type;
     const struct {
