@@ -336,6 +336,16 @@ void AppData::Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int se
     g.DrawImage(unit, end + SPEED_UNIT_GAP, dy + std::min(0, sheet.Height() - Require(unit).GetHeight()));
 }
 
+void AppData::Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int room) {
+    const auto narrower = std::ranges::find(NARROWER_FIGURES, seb, &std::pair<int, int>::first);
+    if (SpeedValueWidth(g, seb, value) > room && narrower != NARROWER_FIGURES.end()) seb = narrower->second;
+    Draw_speedValue(g, dx, dy, value, seb, anchor);
+}
+
+int AppData::SpeedValueWidth(Graphics& g, int seb, int64_t value) {
+    return DigitSheet(g, seb).WidthOf(value) + SPEED_UNIT_ROOM;
+}
+
 void AppData::Draw_speedValueOnRim(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {
     const DigitSheet sheet(g, seb);
     const int width = sheet.WidthOf(value) + SPEED_UNIT_ROOM;
