@@ -1,4 +1,9 @@
 // Whether a ranking's figures keep clear of the sides of their box's window, as pixels.
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <vector>
+
 #include "game/subwindow/match/tournament_kit.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
@@ -37,6 +42,25 @@ protected:
         return ink;
     }
 };
+
+// The box is its picture, with its white window, and its label on the picture's left.
+TEST_F(RankingBox, StandsOnItsPictureWithItsLabel) {
+    const auto labelZone = [&](const std::string& label) {
+        Paint([&](Graphics& g) { match_kit::DrawRanking(g, label, 185, BOX.x, BOX.y); });
+        std::vector<int> pixels;
+        for (int y = 3; y < 16; ++y) {
+            for (int x = 2; x < WINDOW_LEFT - 1; ++x) pixels.push_back(At(BOX.x + x, BOX.y + y));
+        }
+        return pixels;
+    };
+    const std::vector<int> bare = labelZone(""), labelled = labelZone("Nation");
+    EXPECT_NE(At(BOX.x + (WINDOW_LEFT + WINDOW_RIGHT) / 2, BOX.y + 3), At(BOX.x - 5, BOX.y - 5))
+        << "the window";
+    EXPECT_GT(std::ranges::count_if(std::views::iota(size_t{0}, bare.size()),
+                                    [&](size_t i) { return bare[i] != labelled[i]; }),
+              10)
+        << "the label";
+}
 
 // Two pixels from the sides, four figures' dark outlines seemed to fill the window.
 TEST_F(RankingBox, FiguresKeepThreePixelsFromTheWindowsSides) {
