@@ -20,7 +20,7 @@ struct PanelRequest {
     int markedChoice = -1;
     bool hasTextField = false;
     std::string text{};
-    int maxTextLength = 0;               ///< characters; 0 for no limit
+    int maxTextLength = 0;               ///< in the units of TextField; 0 for no limit
     std::vector<std::string> buttons{};  ///< Esc presses the last
     /// The button that Enter starts on when no choice is marked; the first control when out of range.
     int focusedButton = -1;

@@ -10,6 +10,31 @@ bool StartsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
 
+/// The code point of the UTF-8 character that starts at the front of `character`.
+char32_t CodePoint(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    const int trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t point = trailing == 0 ? lead : lead & (0x3F >> trailing);
+    for (int i = 1; i <= trailing && i < static_cast<int>(character.size()); ++i) {
+        point = point << 6 | (static_cast<unsigned char>(character[i]) & 0x3F);
+    }
+    return point;
+}
+
+/// Printable ASCII and half-width katakana take one unit of a limit, every other character two.
+int Units(std::string_view character) {
+    const char32_t point = CodePoint(character);
+    return (point >= U' ' && point <= U'~') || (point >= U'\uFF61' && point <= U'\uFF9F') ? 1 : 2;
+}
+
+int UnitsOf(std::string_view text) {
+    int units = 0;
+    for (size_t at = 0; at < text.size(); at = NextCharacter(text, at)) {
+        units += Units(text.substr(at, NextCharacter(text, at) - at));
+    }
+    return units;
+}
+
 }  // namespace
 
 size_t NextCharacter(std::string_view text, size_t position) {
@@ -38,8 +63,8 @@ void TextField::Insert(std::string_view text) {
     for (size_t at = 0; at < text.size(); at = NextCharacter(text, at)) {
         if (static_cast<unsigned char>(text[at]) < ' ') continue;
         ReplaceSelection();
-        if (maxLength_ > 0 && std::ranges::count_if(text_, StartsCharacter) >= maxLength_) return;
         const auto character = text.substr(at, NextCharacter(text, at) - at);
+        if (maxLength_ > 0 && UnitsOf(text_) + Units(character) > maxLength_) return;
         text_.insert(caret_, character);
         caret_ += character.size();
     }

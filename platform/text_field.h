@@ -16,7 +16,8 @@ size_t PreviousCharacter(std::string_view text, size_t position);
 /// and a move of the caret keeps it for editing.
 class TextField {
 public:
-    /// `maxLength` limits typing, in characters; 0 for no limit.
+    /// `maxLength` limits typing, in the units that the name panels count: a character of printable ASCII or
+    /// half-width katakana takes one, any other two; 0 for no limit.
     TextField(std::string text, int maxLength);
 
     /// Inserts at the caret as much as fits, without control characters.

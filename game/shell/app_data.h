@@ -270,6 +270,9 @@ public:
     /// of their outline colour, which keeps the rim from showing between two of them. A sheet of white
     /// figures on blue, or it throws.
     void DrawNumImageOnRim(Graphics& g, int seb, int64_t value, int x, int y, int anchor);
+    /// DrawNumImage with no padding in a window `room` wide: a number too wide for it in `seb` takes the
+    /// narrower figures of the same ink where the sheet has them.
+    void DrawNumImageIn(Graphics& g, int seb, int64_t value, int x, int y, int anchor, int room);
     void DrawNumImageComma(Graphics& g, int seb, int64_t value, int x, int y, int padding, int comma_padding,
                            int anchor);
     void Draw_money(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, bool dispUnit = true);
@@ -290,6 +293,11 @@ public:
     void Draw_orderValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_orderValue_en(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
+    /// Draw_speedValue in `room`: a speed too wide for it in `seb` takes the narrower figures of the same
+    /// ink, where the sheets have them.
+    void Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int room);
+    /// How wide Draw_speedValue draws `value` in `seb`, its unit included.
+    int SpeedValueWidth(Graphics& g, int seb, int64_t value);
     /// Draw_speedValue across a meter's lower rim, on a patch as DrawNumImageOnRim's, the unit included.
     void Draw_speedValueOnRim(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);
     void Draw_parsent(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor);

@@ -117,8 +117,9 @@ void DrawSignedMoney(AppData& apdat, Graphics& g, int dx, int dy, int64_t value,
 }
 
 /// Each bold sheet with the narrower figures of its ink.
-constexpr std::array<std::pair<int, int>, 4> NARROWER_FIGURES = {{
+constexpr std::array<std::pair<int, int>, 5> NARROWER_FIGURES = {{
     {RESRODOVOVICOM_SEB_NUMBER08, RESRODOVOVICOM_SEB_NUMBER24},
+    {RESRODOVOVICOM_SEB_NUMBER17, RESRODOVOVICOM_SEB_NUMBER25},
     {RESRODOVOVICOM_SEB_NUMBER01, RESRODOVOVICOM_SEB_NUMBER18},
     {RESRODOVOVICOM_SEB_NUMBER03, RESRODOVOVICOM_SEB_NUMBER14},
     {RESRODOVOVICOM_SEB_NUMBER04, RESRODOVOVICOM_SEB_NUMBER13},
@@ -126,8 +127,8 @@ constexpr std::array<std::pair<int, int>, 4> NARROWER_FIGURES = {{
 
 /// The outline of the white figures on blue, the only ones that stand across a meter's rim.
 constexpr int SNOW_OUTLINE = OpaqueColor(31, 36, 98);
-constexpr Array<int, 3> SNOW_SHEETS = {RESRODOVOVICOM_SEB_NUMBER05, RESRODOVOVICOM_SEB_NUMBER15,
-                                       RESRODOVOVICOM_SEB_NUMBER17};
+constexpr Array<int, 4> SNOW_SHEETS = {RESRODOVOVICOM_SEB_NUMBER05, RESRODOVOVICOM_SEB_NUMBER15,
+                                       RESRODOVOVICOM_SEB_NUMBER17, RESRODOVOVICOM_SEB_NUMBER25};
 
 /// The rim of a meter showed in the gap between two outlined figures and read as a decimal point ("54.8"
 /// for 548), so figures across it stand on a patch of their own outline colour, a row short of their
@@ -185,6 +186,12 @@ void AppData::DrawNumImageOnRim(Graphics& g, int seb, int64_t value, int x, int 
     const DigitSheet sheet(g, seb);
     const int width = sheet.WidthOf(value);
     DrawRimPatch(g, sheet, seb, LeftOf(x, width, anchor), y, width);
+    DrawNumImage(g, seb, value, x, y, 0, anchor);
+}
+
+void AppData::DrawNumImageIn(Graphics& g, int seb, int64_t value, int x, int y, int anchor, int room) {
+    const auto narrower = std::ranges::find(NARROWER_FIGURES, seb, &std::pair<int, int>::first);
+    if (NumImageWidth(g, seb, value) > room && narrower != NARROWER_FIGURES.end()) seb = narrower->second;
     DrawNumImage(g, seb, value, x, y, 0, anchor);
 }
 
@@ -327,6 +334,16 @@ void AppData::Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int se
     // under the rim of a meter that they stand across. Where it is the taller it stands on their foot; beside
     // figures as tall or taller it keeps their top.
     g.DrawImage(unit, end + SPEED_UNIT_GAP, dy + std::min(0, sheet.Height() - Require(unit).GetHeight()));
+}
+
+void AppData::Draw_speedValue(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor, int room) {
+    const auto narrower = std::ranges::find(NARROWER_FIGURES, seb, &std::pair<int, int>::first);
+    if (SpeedValueWidth(g, seb, value) > room && narrower != NARROWER_FIGURES.end()) seb = narrower->second;
+    Draw_speedValue(g, dx, dy, value, seb, anchor);
+}
+
+int AppData::SpeedValueWidth(Graphics& g, int seb, int64_t value) {
+    return DigitSheet(g, seb).WidthOf(value) + SPEED_UNIT_ROOM;
 }
 
 void AppData::Draw_speedValueOnRim(Graphics& g, int dx, int dy, int64_t value, int seb, int anchor) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -350,8 +351,10 @@ public:
     /// How far a walker's panel, given in map pixels, moves by the balloons' rule: clear of the display as
     /// ClearOfSchoolHud has it, and off the panels that this repaint of the map placed before it, beside them
     /// or above them, so that those of walkers standing together are all read. Notes where it stands for the
-    /// panels after it. In whole pixels; none without a school screen.
-    static Point PlaceSchoolPanel(const platform::Rect& panel);
+    /// panels after it. A panel that points at its walker, `pointsAt` across the map, moves sideways only as
+    /// far as it stays over that point, and goes above the others beyond it, so that its walker stands under
+    /// it. In whole pixels; none without a school screen.
+    static Point PlaceSchoolPanel(const platform::Rect& panel, std::optional<float> pointsAt = std::nullopt);
     /// A new repaint of the map places its panels afresh.
     void ForgetMapPanels() { mapPanels_.clear(); }
 

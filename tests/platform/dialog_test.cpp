@@ -120,7 +120,7 @@ TEST_F(Dialogs, CarryALongSentenceDownByItsLastPhraseThatFits) {
 }
 
 TEST_F(Dialogs, TheTextPanelEditsByCharactersAndLeavesKeysToTheInputMethod) {
-    plugin_.StartInputPanel({"Name", "山田", 2, "OK", "Back", 4});
+    plugin_.StartInputPanel({"Name", "山田", 2, "OK", "Back", 6});
     Press(KeyCode::End);
     Press(KeyCode::Backspace);
     Input::Inject({.type = InputEvent::Type::Composition, .text = "もと"});
@@ -137,6 +137,52 @@ TEST_F(Dialogs, TheTextPanelEditsByCharactersAndLeavesKeysToTheInputMethod) {
 
     Engine::SetFrameHook([] { Click("Back"); });
     EXPECT_EQ(plugin_.ShowInputPanel({"Name", "x", 2, "OK", "Back", 4}), ",|x|");
+}
+
+// The limit is in the units that the game's name panels count, a full-width character two: with the limit
+// counted in characters a box for seven full-width letters took fourteen.
+TEST_F(Dialogs, TheTextPanelTakesNoMoreThanItsLimitInHalfWidthUnits) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"さくら学園高等学校", "さくら学園高等"},
+        {"abcdefghijklmnop", "abcdefghijklmn"},
+        {"ｻｸﾗｶﾞｸｴﾝｺｳﾄｳｶﾞｯｺｳ", "ｻｸﾗｶﾞｸｴﾝｺｳﾄｳｶﾞ"},
+        // A full-width letter that would pass the limit by one unit is refused, and so is what follows it.
+        {"abcdefghijklmあz", "abcdefghijklm"},
+        {"学園ab", "学園ab"},
+    };
+    for (const auto& c : cases) {
+        plugin_.StartInputPanel({"Name", "", 2, "OK", "Back", 14});
+        Input::Inject({.type = InputEvent::Type::Text, .text = c.typed});
+        Press(KeyCode::Return);
+        Overlay::Update();
+        EXPECT_EQ(plugin_.GetInputPanelResult(), PackStringList({"1", c.kept})) << c.typed;
+    }
+}
+
+// In a text being typed the arrows, Home, End and Delete edit it and keep to the field, so that Enter still
+// answers with the text: a left arrow that went on to the buttons sent Enter to "Back".
+TEST_F(Dialogs, TheCaretKeysOfATypedTextEditItAndLeaveEnterToTheField) {
+    const struct {
+        std::vector<KeyCode> keys;
+        const char* result;
+    } cases[] = {
+        {{KeyCode::LeftArrow, KeyCode::LeftArrow}, "axbc"},
+        {{KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::RightArrow}, "abxc"},
+        {{KeyCode::Home, KeyCode::End}, "abcx"},
+        {{KeyCode::LeftArrow, KeyCode::Delete}, "abx"},
+    };
+    for (const auto& c : cases) {
+        plugin_.StartInputPanel({"Name", "", 2, "OK", "Back", 14});
+        Input::Inject({.type = InputEvent::Type::Text, .text = "abc"});
+        for (const KeyCode key : c.keys) Press(key);
+        Input::Inject({.type = InputEvent::Type::Text, .text = "x"});
+        Press(KeyCode::Return);
+        Overlay::Update();
+        EXPECT_EQ(plugin_.GetInputPanelResult(), PackStringList({"1", c.result})) << c.result;
+    }
 }
 
 TEST_F(Dialogs, ATextGivenBeforehandIsReplacedByTheFirstTypingAndKeptByAMoveOfTheCaret) {

@@ -1,4 +1,4 @@
-"""The shapes of the digit sheets: five sizes of figures, and the signs and units that go with them."""
+"""The shapes of the digit sheets: six sizes of figures, and the signs and units that go with them."""
 
 from kit import WHITE, mask
 
@@ -31,6 +31,18 @@ SLIM = _shapes(
     #..# ..#. .##. ...# #### ...# #..# ..#. #..# .###
     #..# ..#. #... ...# ..#. ...# #..# .#.. #..# ...#
     .##. .### #### ###. ..#. ###. .##. .#.. .##. .##.
+    """
+)
+
+# The slim figures a column narrower, as tall: four of them fit where three slim ones stand.
+CONDENSED = _shapes(
+    """
+    .#. .#. ##. ##. #.# ### .## ### .#. .#.
+    #.# ##. ..# ..# #.# #.. #.. ..# #.# #.#
+    #.# .#. ..# .#. #.# ##. ##. ..# .#. #.#
+    #.# .#. .#. ..# ### ..# #.# .#. #.# .##
+    #.# .#. #.. ..# ..# ..# #.# .#. #.# ..#
+    .#. ### ### ##. ..# ##. .#. .#. .#. ##.
     """
 )
 

@@ -170,6 +170,8 @@ SHEETS = [
     (TINY, WARNING, losses),
     # The narrower figures of the lists' blue, for an amount that is too wide for its cell in the bold ones.
     (MEDIUM, WATER, lists),
+    # The narrower figures of the slim white ones, for a number too wide for its window in those.
+    (CONDENSED, SNOW, None),
 ]
 
 for number, (figures, ink, special) in enumerate(SHEETS, 1):

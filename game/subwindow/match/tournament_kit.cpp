@@ -148,14 +148,14 @@ void DrawMoneyBar(Graphics& g, const TournamentData* tournament, int fee, int x,
 }
 
 void DrawRanking(Graphics& g, const std::string& label, int order, int x, int y) {
-    // The window of the box, 27 pixels from x 39, holds three of the usual figures side by side; a national
-    // ranking can have four, which stand closer, their outlines one column, so that they keep three pixels
-    // clear of the window's rounded sides in the same figures as the area's ranking beside them.
-    constexpr int ROOMY_BELOW = 1000, WINDOW_MIDDLE = 52;
+    // The window of the box, 27 pixels from x 39, holds three of the usual figures side by side, three pixels
+    // clear of its rounded sides; a national ranking can have four, which take the narrower figures of the
+    // same height. Drawn closer in the usual ones, their outlines ran together into one dark bar.
+    constexpr int WINDOW_MIDDLE = 52, FIGURES_ROOM = 27 - 2 * 3;
     DrawArt(g, RESRODOVOVI_IMG_TOURNAMENT_ORDERBACK, x, y);
     DrawText(g, label, x + 20, y + 5, {.color = WHITE, .size = 9, .fit = 36, .anchor = CENTER});
-    const int padding = order < ROOMY_BELOW ? 0 : -1;
-    AppData::GetInstance().DrawNumImage(g, DIGITS_SMALL, order, x + WINDOW_MIDDLE, y + 6, padding, CENTER);
+    AppData::GetInstance().DrawNumImageIn(g, DIGITS_SMALL, order, x + WINDOW_MIDDLE, y + 6, CENTER,
+                                          FIGURES_ROOM);
 }
 
 void DrawClubStanding(Graphics& g, int x, int y) {

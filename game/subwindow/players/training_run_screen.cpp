@@ -25,6 +25,9 @@ constexpr Area PROGRESS_BAR{178, 27, 50, 3};
 constexpr int BANNER_GAP = 2;
 constexpr int METER_DIGITS = RESRODOVOVICOM_SEB_NUMBER17;
 constexpr int GAIN_DIGITS = RESRODOVOVICOM_SEB_NUMBER16;
+/// Pixels kept clear between a gain and the figure of its meter: three, between their dark outlines, read as
+/// one crowded figure.
+constexpr int GAIN_GAP = 4;
 
 /// The back row comes first.
 constexpr struct {
@@ -75,8 +78,16 @@ void DrawGain(Graphics& g, Subject subject, const TrainingRun::Gain& gain, const
         DrawNumber(g, gain.level, center + 26, mid, RIGHT, DIGITS_LEVEL);
     } else if (subject.id == PlayerData::PARAM_STATUS_04_BALLSPEED) {
         // In the meter's own figures, as the others: the tiny ones stood no taller than the small letters of
-        // its unit, and its 0 read as an o.
-        DrawPitchSpeed(g, gain.shown, center + 26, mid + 1, METER_DIGITS);
+        // its unit, and its 0 read as an o. The speed and its unit take most of the meter, so while the gain
+        // stands at the meter's left a speed that would come closer to it than GAIN_GAP takes the narrower
+        // figures of the same height: in the usual ones "+1" stood against the 114 of 114km/h.
+        AppData& apdat = AppData::GetInstance();
+        const bool gainShown = gain.figureAdd > 0 && gain.announced;
+        const int gainWidth = gainShown ? apdat.NumImageWidth(g, GAIN_DIGITS, gain.figureAdd) +
+                                              apdat.NumImageWidth(g, GAIN_DIGITS, 0) + GAIN_GAP
+                                        : 0;
+        apdat.Draw_speedValue(g, center + 26, mid - 3, PlayerData::Get_ballSpeed_fromParam(gain.shown),
+                              METER_DIGITS, RIGHT, 52 - gainWidth);
     } else {
         DrawNumber(g, gain.shown, center + 26, mid + 1, RIGHT, METER_DIGITS);
     }

@@ -294,7 +294,7 @@ Point RodovoviForm::ClearOfSchoolHud(const platform::Rect& panel) {
     return {outward(move.x), outward(move.y)};
 }
 
-Point RodovoviForm::PlaceSchoolPanel(const platform::Rect& panel) {
+Point RodovoviForm::PlaceSchoolPanel(const platform::Rect& panel, std::optional<float> pointsAt) {
     const auto& school = AppData::GetInstance().frmRodovovi_;
     if (!school) return {};
     if (school->mapPanelsRepaint_ != framework::BalloonRoom::Repaint()) {
@@ -316,6 +316,10 @@ Point RodovoviForm::PlaceSchoolPanel(const platform::Rect& panel) {
                                      (c.y + c.height) * toMap);
         }
         constexpr float NO_TAIL = std::numeric_limits<float>::infinity();
+        // Pixels of the tail on either side of the point it marks, which the frame keeps over it.
+        constexpr float TAIL_HALF = 3;
+        const float tailLeft = pointsAt ? *pointsAt + static_cast<float>(clear.x) - TAIL_HALF : NO_TAIL;
+        const float tailRight = pointsAt ? *pointsAt + static_cast<float>(clear.x) + TAIL_HALF : -NO_TAIL;
         // A view not yet laid out has no edges.
         constexpr float NO_EDGE = std::numeric_limits<float>::max();
         const bool laidOut = view.GetGameWidth() > 0 && view.GetGameHeight() > 0;
@@ -325,7 +329,7 @@ Point RodovoviForm::PlaceSchoolPanel(const platform::Rect& panel) {
                     : framework::RectangleF(-NO_EDGE, -NO_EDGE, NO_EDGE, NO_EDGE);
         // Where no place clears them all, the panel stands off the display alone, over the others.
         if (const std::optional<PointF> move =
-                framework::PlaceBalloon(at(), NO_TAIL, -NO_TAIL, inView, keepOff, school->mapPanels_)) {
+                framework::PlaceBalloon(at(), tailLeft, tailRight, inView, keepOff, school->mapPanels_)) {
             const auto outward = [](float d) {
                 return static_cast<int>(d < 0 ? std::floor(d) : std::ceil(d));
             };

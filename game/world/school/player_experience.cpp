@@ -118,12 +118,13 @@ void Player::Draw_addExp(Graphics& g, int ox, int oy) {
     Image* balloon = MainImage(RESRODOVOVI_IMG_SCHOOL_BALLOON);
     // Not under the display's bars, banners and menu column drawn over the map, which would cut it, nor over
     // the balloon of a member beside him; the balloon moves whole, with the kind's label over it and the
-    // level-up mark.
+    // level-up mark, and stays over its member: sent sideways off the balloons of a crowd it stood over an
+    // empty field, with nobody under it.
     const int width = Require(balloon).GetWidth(), height = balloon->GetHeight();
     const platform::Rect area{static_cast<float>(ox - width / 2),
                               static_cast<float>(oy - height - 21 - LABEL_RISE), static_cast<float>(width),
                               static_cast<float>(height + LABEL_RISE)};
-    const Point clear = RodovoviForm::PlaceSchoolPanel(area);
+    const Point clear = RodovoviForm::PlaceSchoolPanel(area, static_cast<float>(ox));
     ox += clear.x;
     oy += clear.y;
     const int left = ox - width / 2;

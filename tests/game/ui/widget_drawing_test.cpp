@@ -1,5 +1,6 @@
 // Numbers, meters, frames and the scene, judged by the pixels that the shipped pictures leave.
 #include <array>
+#include <functional>
 #include <set>
 
 #include "framework/base/graph.h"
@@ -170,6 +171,42 @@ TEST_F(Widgets, ASpeedsUnitStandsClearOfItsFigures) {
         for (int y = 0; y < SIZE; ++y) inked += At(figuresEnd, y) != 0;
         EXPECT_EQ(inked, 0) << seb;
         EXPECT_GT(Ink().right, figuresEnd + 1) << seb;
+    }
+}
+
+// A number or a speed wider than its room takes the narrower figures of its ink, ending where it would have
+// ended; one that fits, or a sheet without narrower figures, keeps its own. (Each starts with a 3, whose ink
+// reaches the left of its cell in either figures.) Four figures of a ranking ran
+// together in a window three wide, and a speed stood against the gain beside it.
+TEST_F(Widgets, AFigureTooWideForItsRoomTakesTheNarrowerFiguresOfItsInk) {
+    constexpr int SLIM = RESRODOVOVICOM_SEB_NUMBER17, SLIM_GOLD = RESRODOVOVICOM_SEB_NUMBER16,
+                  RIGHT_END = 100;
+    const auto speed = [&](int seb, int room) {
+        return Columns([&](Graphics& g) {
+            apdat.Draw_speedValue(g, RIGHT_END, 10, 314, seb, Graphics::ANCHOR_RIGHT, room);
+        });
+    };
+    const auto ranking = [&](int seb, int room) {
+        return Columns([&](Graphics& g) {
+            apdat.DrawNumImageIn(g, seb, 3337, RIGHT_END, 10, Graphics::ANCHOR_RIGHT, room);
+        });
+    };
+    const struct {
+        const char* what;
+        std::function<std::pair<int, int>(int, int)> draw;
+        int seb, room;
+        int narrowerBy;
+    } cases[] = {
+        {"a speed that fits", speed, SLIM, 37, 0},
+        {"a speed a pixel too wide", speed, SLIM, 36, 3},
+        {"a speed in figures that have no narrower ones", speed, SLIM_GOLD, 20, 0},
+        {"a ranking that fits", ranking, SLIM, 24, 0},
+        {"a ranking too wide", ranking, SLIM, 21, 4},
+    };
+    for (const auto& c : cases) {
+        const auto own = c.draw(c.seb, 1000), drawn = c.draw(c.seb, c.room);
+        EXPECT_EQ(drawn.second, own.second) << c.what;
+        EXPECT_EQ(drawn.first - own.first, c.narrowerBy) << c.what;
     }
 }
 

@@ -1,4 +1,9 @@
 // Whether a ranking's figures keep clear of the sides of their box's window, as pixels.
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <vector>
+
 #include "game/subwindow/match/tournament_kit.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
@@ -38,6 +43,25 @@ protected:
     }
 };
 
+// The box is its picture, with its white window, and its label on the picture's left.
+TEST_F(RankingBox, StandsOnItsPictureWithItsLabel) {
+    const auto labelZone = [&](const std::string& label) {
+        Paint([&](Graphics& g) { match_kit::DrawRanking(g, label, 185, BOX.x, BOX.y); });
+        std::vector<int> pixels;
+        for (int y = 3; y < 16; ++y) {
+            for (int x = 2; x < WINDOW_LEFT - 1; ++x) pixels.push_back(At(BOX.x + x, BOX.y + y));
+        }
+        return pixels;
+    };
+    const std::vector<int> bare = labelZone(""), labelled = labelZone("Nation");
+    EXPECT_NE(At(BOX.x + (WINDOW_LEFT + WINDOW_RIGHT) / 2, BOX.y + 3), At(BOX.x - 5, BOX.y - 5))
+        << "the window";
+    EXPECT_GT(std::ranges::count_if(std::views::iota(size_t{0}, bare.size()),
+                                    [&](size_t i) { return bare[i] != labelled[i]; }),
+              10)
+        << "the label";
+}
+
 // Two pixels from the sides, four figures' dark outlines seemed to fill the window.
 TEST_F(RankingBox, FiguresKeepThreePixelsFromTheWindowsSides) {
     for (const int order : {7, 185, 999, 3337, 9999}) {
@@ -45,6 +69,39 @@ TEST_F(RankingBox, FiguresKeepThreePixelsFromTheWindowsSides) {
         EXPECT_LE(ink.left, ink.right) << order << " is drawn";
         EXPECT_GE(ink.left, WINDOW_LEFT + 3) << order;
         EXPECT_LE(ink.right, WINDOW_RIGHT - 3) << order;
+    }
+}
+
+// Four figures drawn a column closer shared their outlines, and 3337 read as one dark bar: between the
+// figures' own ink there are always the two outline columns of the two figures beside each other.
+TEST_F(RankingBox, FiguresStandApartByBothTheirOutlines) {
+    for (const int order : {888, 8888}) {
+        Paint([&](Graphics& g) { match_kit::DrawRanking(g, "Nation", order, BOX.x, BOX.y); });
+        const int paper = At(BOX.x + (WINDOW_LEFT + WINDOW_RIGHT) / 2, BOX.y + 3);
+        const Inked ink = Ink(order);
+        const int outline = [&] {
+            for (int y = FIGURE_TOP; y <= FIGURE_BOTTOM; ++y) {
+                if (const int c = At(BOX.x + ink.left, BOX.y + y); c != paper) return c;
+            }
+            return paper;
+        }();
+        std::vector<int> figureColumns;
+        for (int x = ink.left; x <= ink.right; ++x) {
+            for (int y = FIGURE_TOP; y <= FIGURE_BOTTOM; ++y) {
+                const int c = At(BOX.x + x, BOX.y + y);
+                if (c == paper || c == outline) continue;
+                figureColumns.push_back(x);
+                break;
+            }
+        }
+        int figures = 1;
+        for (size_t i = 1; i < figureColumns.size(); ++i) {
+            const int gap = figureColumns[i] - figureColumns[i - 1] - 1;
+            if (gap == 0) continue;
+            ++figures;
+            EXPECT_GE(gap, 2) << order << " at column " << figureColumns[i];
+        }
+        EXPECT_EQ(figures, order < 1000 ? 3 : 4) << order;
     }
 }
 

@@ -83,6 +83,25 @@ TEST_F(HudCovers, TheWalkersPanelsOfOneRepaintKeepOffOneAnother) {
     EXPECT_EQ(RodovoviForm::PlaceSchoolPanel({120, 110, 40, 20}), (Point{0, 0})) << "in the next repaint";
 }
 
+// A member's balloon stays over him: sent far enough sideways off a neighbour's to leave him, it stood over
+// an empty field, so it goes above that one instead.
+TEST_F(HudCovers, AWalkersPanelMovesSidewaysOnlyAsFarAsItStaysOverHim) {
+    form.scale_ = map_view::FULL_SIZE;
+    form.ForgetMapPanels();
+    const struct {
+        const char* what;
+        Rect panel;
+        float pointsAt;
+        Point move;
+    } cases[] = {
+        {"the first, alone", {100, 100, 40, 20}, 120, {0, 0}},
+        {"over the first's right half: above it", {120, 110, 40, 20}, 140, {0, -30}},
+        {"over the first's right edge: beside it, still over him", {135, 100, 40, 20}, 155, {5, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RodovoviForm::PlaceSchoolPanel(c.panel, c.pointsAt), c.move) << c.what;
+}
+
 class DrawnCovers : public GlScreenTest, public SchoolScreenTest {
 protected:
     DrawnCovers() {
