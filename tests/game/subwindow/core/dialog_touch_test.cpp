@@ -24,7 +24,8 @@ protected:
     std::shared_ptr<SubForm> Ask(int defaultSelect) {
         auto question = SubForm::MakeDialog("?", SubForm::LT("はい\tいいえ"), defaultSelect);
         FormManager::GetInstance().Push(question);
-        Step(3);
+        // Long enough to be seen: a question that comes up on its own takes no tap before.
+        Step(10);
         return question;
     }
 
