@@ -259,6 +259,20 @@ TEST_F(CanvasInput, APressMadeBeforeAWindowOpenedIsNotTheWindows) {
         app.forms.Pop();
         app.Step(20);
     }
+
+    // A talk that opens while the finger drags over the root has come on its own all the same: the finger's
+    // moves are no bidding.
+    Input::InjectMouseButton(platform::MouseButton::Left, true);
+    app.Step(10);
+    for (const float x : {110, 120, 130, 140}) {
+        Input::InjectMouseMove(x, 60);
+        opensTalk = x == 140;
+        app.Step();
+    }
+    Input::InjectMouseButton(platform::MouseButton::Left, false);
+    app.Step(2);
+    EXPECT_EQ(press(1), "") << "a press just after a drag that a talk opened over";
+    EXPECT_EQ(talk, app.forms.GetTopForm());
 }
 
 TEST_F(CanvasInput, ASecondClickMeantForAClosingWindowsButtonIsNoClickOnWhatItUncovers) {
