@@ -83,6 +83,8 @@ public:
     virtual void DoEnd();
     /// The region gets the wheel's notches in the next dispatch, if it is still registered then.
     void QueueWheel(int64_t key, int notches) { wheel_.emplace_back(key, notches); }
+    /// A key went down: what opens next came at the player's bidding.
+    void NoteKeyPress();
 
     /// The region is held now.
     bool CheckTouch(int id, int value) const;
@@ -171,6 +173,7 @@ private:
         FormRef form;
         int64_t since;
         int64_t sinceMillis;
+        bool unbidden;  ///< it came up over another form, and not just after a press, lift or key
     };
 
     int ToGameSize(int pixels) const;
@@ -201,6 +204,9 @@ private:
     /// `press` is where the touch went down.
     bool TookAnothersPlace(const TouchComponent& c, Point press) const;
     bool FollowsOpeningClick(const TouchComponent& c, Point press) const;
+    /// The region's window came up on its own a moment ago.
+    bool CameUnbidden(const TouchComponent& c) const;
+    void NoteInput();
     bool IsAtLatestPress(Point press) const;
     bool Uncovers(const FormRef& form, const RegionSpot& gone) const;
     bool WentWithItsWindow(const RegionSpot& gone, int64_t now) const;
@@ -228,6 +234,8 @@ private:
     std::vector<RegionSpot> regionSpots_;
     int64_t dispatches_ = 0;
     std::vector<OpenForm> openForms_;
+    /// The latest press, lift or key; milliseconds.
+    std::optional<int64_t> lastInputMillis_;
     /// The region that the latest touch went down on; compared only, never followed.
     int64_t lastPressKey_ = 0;
     FormRef lastPressForm_;

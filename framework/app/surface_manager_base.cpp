@@ -155,11 +155,17 @@ bool SurfaceManagerBase::OfferWheel(float x, float y, int notches) {
 }
 
 void SurfaceManagerBase::OnKeyDown(int key) {
-    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnKeyDown(key); });
+    FromTop(surfaceList_, [&](SurfaceBase& surface) {
+        surface.NoteKeyPress();
+        surface.OnKeyDown(key);
+    });
 }
 
 void SurfaceManagerBase::OnKeyDown(int keyCode, const KeyEvent& evt) {
-    FromTop(surfaceList_, [&](SurfaceBase& surface) { surface.OnKeyDown(keyCode, evt); });
+    FromTop(surfaceList_, [&](SurfaceBase& surface) {
+        surface.NoteKeyPress();
+        surface.OnKeyDown(keyCode, evt);
+    });
 }
 
 void SurfaceManagerBase::OnKeyUp(int key) {

@@ -24,6 +24,11 @@ constexpr int CLICK_DISTANCE = 15;
 /// uncovered there, as a screen's button under a window's Back. Both count from the swap, as a talk that
 /// opens over the school map takes no touch for its first half second, however long the first press was held.
 constexpr int64_t SWAPPED_REGION_DEAF_MILLIS = 500;
+/// A window that comes up on its own, as a talk that starts at an hour or a tip on a timer, takes no press
+/// for as long as the deaf time after it came: nobody can have seen it yet, and the press was aimed at what
+/// stood there. One that comes up within this many milliseconds of the player's latest press, lift or key
+/// came at their bidding, as the screens answer within a few frames, and answers at once.
+constexpr int64_t BIDDEN_WINDOW_MILLIS = 250;
 /// The device lets a button come up no sooner than two samples after it went down (Input), and so a click
 /// that was over before the next frame reaches the regions this many dispatches after its press; at the frame
 /// rate, within this many milliseconds. A lift that comes later was the finger's own.
@@ -224,7 +229,8 @@ bool SurfaceBase::DoEvent(TouchComponent& c) {
     // Nothing under it answers either, unless it lets touches through: the press was meant for what stood
     // there.
     if (start_->action == MotionEvent::ACTION_DOWN &&
-        (TookAnothersPlace(c, ToLocal(*start_)) || FollowsOpeningClick(c, ToLocal(*start_)))) {
+        (TookAnothersPlace(c, ToLocal(*start_)) || FollowsOpeningClick(c, ToLocal(*start_)) ||
+         CameUnbidden(c))) {
         deafPress_ = !c.Check(TouchOption::FLAG_THROUGH);
         return deafPress_;
     }
@@ -362,6 +368,7 @@ void SurfaceBase::DoEnd() {
         OnTouchEvent(evt);
     }
 
+    NoteInput();
     if (last_) last2_ = last_;
     start_.reset();
     last_.reset();
@@ -516,9 +523,36 @@ void SurfaceBase::NoteOpenForms(int64_t dispatch, int64_t now) {
             return FormRef{form} == open.form && forms->IsOpen(*form);
         });
     });
+    // The input of this dispatch is not yet noted: a press that meets a window opened since the last one did
+    // not open it. The screen at the bottom comes over nothing.
+    const bool bidden = lastInputMillis_ && now - *lastInputMillis_ <= BIDDEN_WINDOW_MILLIS;
+    bool over = false;
     for (const auto& form : forms->formStack_) {
-        if (forms->IsOpen(*form) && !FindOpen({form})) openForms_.push_back({{form}, dispatch, now});
+        if (!forms->IsOpen(*form)) continue;
+        if (!FindOpen({form})) openForms_.push_back({{form}, dispatch, now, over && !bidden});
+        over = true;
     }
+}
+
+/// After the dispatch, so that its own press counts only for the windows that come later.
+void SurfaceBase::NoteInput() {
+    const auto pressesOrLifts = [](const std::optional<MotionEventRecord>& record) {
+        return record &&
+               (record->action == MotionEvent::ACTION_DOWN || record->action == MotionEvent::ACTION_UP);
+    };
+    if (pressesOrLifts(start_) || pressesOrLifts(last_)) lastInputMillis_ = JSystem::CurrentTimeMillis();
+}
+
+void SurfaceBase::NoteKeyPress() {
+    lastInputMillis_ = JSystem::CurrentTimeMillis();
+}
+
+/// A clock set back leaves no window deaf.
+bool SurfaceBase::CameUnbidden(const TouchComponent& c) const {
+    const OpenForm* open = FindOpen({c.form_});
+    if (!open || !open->unbidden) return false;
+    const int64_t shown = JSystem::CurrentTimeMillis() - open->sinceMillis;
+    return 0 <= shown && shown < SWAPPED_REGION_DEAF_MILLIS;
 }
 
 const SurfaceBase::OpenForm* SurfaceBase::FindOpen(const FormRef& form) const {

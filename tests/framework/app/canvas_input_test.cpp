@@ -188,8 +188,9 @@ TEST_F(CanvasInput, ATouchReachesOnlyTheFormItWentDownOn) {
     Input::InjectMouseMove(101, 60);
     app.Step(10);
 
+    // Long enough for the window to be seen: before that, it takes no press.
     app.forms.Push(window);
-    app.Step(2);
+    app.Step(10);
     EXPECT_EQ(lift(), "") << "the window closed under the finger, and the root does not get the rest";
     // The root's region, uncovered, takes a press once half a second has passed.
     app.Step(10);
@@ -201,7 +202,8 @@ TEST_F(CanvasInput, ATouchReachesOnlyTheFormItWentDownOn) {
 
 TEST_F(CanvasInput, APressMadeBeforeAWindowOpenedIsNotTheWindows) {
     // A talk over the whole screen that a step of the root opens, as a story that starts at an hour does,
-    // and that pages when the finger lifts. The press falls just before the step that opens it.
+    // and that pages when the finger lifts. The press falls just before the step that opens it, or in the
+    // first moments of the talk, before anyone could have seen it come.
     constexpr int ROOT = 'r', TALK = 't';
     const auto talk = std::make_shared<TestForm>(1);
     talk->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(TALK, 0, 0, 480, 240, 0, nullptr); };
@@ -228,15 +230,49 @@ TEST_F(CanvasInput, APressMadeBeforeAWindowOpenedIsNotTheWindows) {
     Input::InjectMouseMove(101, 60);
     app.Step(10);
 
-    for (const int framesHeld : {1, 3, 20}) {
+    const struct {
+        int framesShown;  ///< from the step that opens the talk to the press
+        int framesHeld;
+        std::string seen;
+        bool atAKey = false;  ///< the step opens it on reading the player's key, as a menu's entry does
+    } cases[] = {
+        {0, 1, ""},
+        {0, 3, ""},
+        {0, 20, ""},
+        // The press reaches the regions a frame after it was made, 50 ms more than the frames shown.
+        {1, 1, ""},
+        {1, 20, ""},
+        {4, 1, ""},
+        {8, 1, ""},        // 450 ms: the last of its first moments
+        {9, 1, " tC tU"},  // 500 ms: the talk has been seen
+        {1, 1, " tC tU", true},
+    };
+    for (const auto& c : cases) {
+        if (c.atAKey) Input::InjectKey(KeyCode::Return, true), Input::InjectKey(KeyCode::Return, false);
         opensTalk = true;
-        EXPECT_EQ(press(framesHeld), "") << "held for " << framesHeld << " frames";
+        app.Step(c.framesShown);
+        EXPECT_EQ(press(c.framesHeld), c.seen)
+            << c.framesShown << " frames shown, held for " << c.framesHeld << (c.atAKey ? ", at a key" : "");
         EXPECT_EQ(talk, app.forms.GetTopForm());
         app.Step(20);
         EXPECT_EQ(press(1), " tC tU") << "the next press is the talk's";
         app.forms.Pop();
         app.Step(20);
     }
+
+    // A talk that opens while the finger drags over the root has come on its own all the same: the finger's
+    // moves are no bidding.
+    Input::InjectMouseButton(platform::MouseButton::Left, true);
+    app.Step(10);
+    for (const float x : {110, 120, 130, 140}) {
+        Input::InjectMouseMove(x, 60);
+        opensTalk = x == 140;
+        app.Step();
+    }
+    Input::InjectMouseButton(platform::MouseButton::Left, false);
+    app.Step(2);
+    EXPECT_EQ(press(1), "") << "a press just after a drag that a talk opened over";
+    EXPECT_EQ(talk, app.forms.GetTopForm());
 }
 
 TEST_F(CanvasInput, ASecondClickMeantForAClosingWindowsButtonIsNoClickOnWhatItUncovers) {

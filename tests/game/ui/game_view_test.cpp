@@ -1114,8 +1114,9 @@ TEST_F(Regions, TheSiteButtonHeldOverTheTitleForMoreThanFiveSecondsOpensTheSuppo
     const ScopeExit unplug([] { OnlineLayer::PlugIn(nullptr); });
     const auto title = std::make_shared<TestForm>(AppData::FORMID_TITLE);
     title->onDraw = [](Graphics& g) { GameView::AddTouch(g, GameView::ID_TOUCH_TEST, 100, 100, 40, 20, 5); };
+    // Long enough to be seen: a window that comes up on its own takes no press before.
     FormManager::GetInstance().Push(title);
-    Step(3);
+    Step(10);
     Down(110, 110);
     Step(10);
     EXPECT_EQ(*pushes, 0);

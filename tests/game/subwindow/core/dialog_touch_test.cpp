@@ -21,10 +21,15 @@ protected:
         ViewTest::TearDown();
     }
 
+    /// Long enough to be seen: a window that comes up on its own takes no tap before.
+    void Show(const std::shared_ptr<SubForm>& window) {
+        FormManager::GetInstance().Push(window);
+        Step(10);
+    }
+
     std::shared_ptr<SubForm> Ask(int defaultSelect) {
         auto question = SubForm::MakeDialog("?", SubForm::LT("はい\tいいえ"), defaultSelect);
-        FormManager::GetInstance().Push(question);
-        Step(3);
+        Show(question);
         return question;
     }
 
@@ -102,8 +107,7 @@ TEST_F(DialogTaps, OneTapOffTheButtonsCannotAnswerAQuestionThatOpensOnYes) {
 
 TEST_F(DialogTaps, OneTapCannotAnswerYesToACarefulQuestion) {
     const auto question = DialogScreen::MakeCarefulQuestion("データを保存せず<br>ゲームを終了しますか");
-    FormManager::GetInstance().Push(question);
-    Step(3);
+    Show(question);
     const Point yes = OverMessage(LEFT_HALF);
     Tap(yes.x, yes.y);
     EXPECT_TRUE(IsOpen(question));
@@ -112,8 +116,7 @@ TEST_F(DialogTaps, OneTapCannotAnswerYesToACarefulQuestion) {
 
 TEST_F(DialogTaps, ANoticeAnswersItsFirstTap) {
     const auto notice = SubForm::MakeDialog("!", "");
-    FormManager::GetInstance().Push(notice);
-    Step(3);
+    Show(notice);
     const Point over = OverMessage(RIGHT_HALF);
     Tap(over.x, over.y);
     EXPECT_FALSE(IsOpen(notice));

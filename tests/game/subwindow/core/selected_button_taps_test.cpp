@@ -67,7 +67,8 @@ protected:
         CloseAll();
         const auto window = way.open();
         forms.Push(std::make_shared<Opener>(window));
-        Step(3);
+        // Long enough for the opener to be seen: a window that comes up on its own takes no press before.
+        Step(10);
         Press(at, true);
         Step(2);
         Press(at, false);
