@@ -99,12 +99,21 @@ bool Inside(const DrawnFrame& inner, const DrawnFrame& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-/// Whether one of the four lines of a mark runs across the text's ink, or a figure.
-bool Crosses(const DrawnFrame& mark, const DrawnText& text) {
+/// The rows of a text that its letters' ink covers; the whole of a figure.
+DrawnText Inked(const DrawnText& text) {
     DrawnText inked = text;
     if (text.inkHeight > 0) inked.y = text.inkY, inked.height = text.inkHeight;
+    return inked;
+}
+
+bool MeetsInk(const DrawnFrame& frame, const DrawnText& text) {
+    return Meets(frame, Inked(text));
+}
+
+/// Whether one of the four lines of a mark runs across the text's ink, or a figure.
+bool Crosses(const DrawnFrame& mark, const DrawnText& text) {
     const auto band = [&](float x, float y, float width, float height) {
-        return Meets({x, y, width, height}, inked);
+        return MeetsInk({x, y, width, height}, text);
     };
     return band(mark.x, mark.y, mark.width, MARK_LINE) ||
            band(mark.x, mark.y + mark.height - MARK_LINE, mark.width, MARK_LINE) ||
@@ -123,7 +132,8 @@ std::optional<std::string> MisfitOf(const DrawnText& text) {
     const DrawnFrame* own = nullptr;
     for (const DrawnFrame& frame : frames) {
         if (frame.order > text.order) break;
-        if (frame.kind != DrawnFrame::MARK && HoldsStart(frame, text)) own = &frame;
+        if (frame.kind != DrawnFrame::MARK && frame.kind != DrawnFrame::BAR && HoldsStart(frame, text))
+            own = &frame;
     }
     if (own && !Holds(*own, text, EDGE_ALLOWED))
         return own->kind == DrawnFrame::BUTTON ? "out of its button" : "out of its frame";
@@ -132,8 +142,8 @@ std::optional<std::string> MisfitOf(const DrawnText& text) {
         if (frame.kind == DrawnFrame::BUTTON && &frame != own && Meets(frame, text) && !Holds(frame, text, 0))
             return "under a button";
     }
-    // A mark's lines cross a text drawn before it, unless a window came between them, or after it, unless a
-    // window over the mark came first.
+    // A mark's lines, or a gauge, cross a text drawn before it, unless a window came between them, or after
+    // it, unless a window over the mark came first.
     size_t layer = 0;
     for (const DrawnFrame& frame : frames) {
         if (frame.order > text.order) break;
@@ -144,6 +154,11 @@ std::optional<std::string> MisfitOf(const DrawnText& text) {
         if (frame.order > text.order && frame.kind == DrawnFrame::WINDOW) break;
         if (frame.kind == DrawnFrame::MARK && Crosses(frame, text)) return "crossed by a mark";
         if (frame.kind == DrawnFrame::POINTER && Meets(frame, text)) return "under a pointing hand";
+        // A figure is a gauge's reading, which stands on its rim; a label keeps out of it.
+        const bool label = text.inkHeight > 0;
+        if (frame.kind == DrawnFrame::BAR && label && MeetsInk(frame, text) &&
+            !Holds(frame, Inked(text), EDGE_ALLOWED))
+            return "into a bar";
     }
     // A plate drawn later over a button's text, and not a part of the button, hides the text, though a window
     // drawn over it takes the button away with it.

@@ -28,10 +28,10 @@ struct DrawnText {
 };
 
 /// A plate, box, window or button that texts are drawn in, in logical pixels from the window's corner; a
-/// mark drawn around what is chosen, whose lines lie inside its edges; or the hand that points at it, with
-/// all the room it takes as it bobs.
+/// mark drawn around what is chosen, whose lines lie inside its edges; the hand that points at it, with
+/// all the room it takes as it bobs; or a gauge, which no label enters, though its figures stand on its rims.
 struct DrawnFrame {
-    enum Kind { BOX, BUTTON, WINDOW, MARK, POINTER };
+    enum Kind { BOX, BUTTON, WINDOW, MARK, POINTER, BAR };
     float x = 0, y = 0, width = 0, height = 0;
     Kind kind = BOX;
     /// Its place among the texts, figures and frames of the repaint, in drawing order.
@@ -58,8 +58,8 @@ public:
     static const std::vector<DrawnText>& LastFigures();
     /// The texts of the last repaint that a clip cuts, that run out of the innermost frame drawn before them
     /// around their start, that a button meets without holding them whole, that stand in a button under a
-    /// plate drawn after them, or that the lines of a mark cross. A window drawn over a text hides it with
-    /// its buttons and marks, and is no fault of the text.
+    /// plate drawn after them, that the lines of a mark cross, or that run into a gauge. A window drawn over
+    /// a text hides it with its buttons and marks, and is no fault of the text.
     static std::vector<Misfit> Misfits();
 
     static void BeginFrame();

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "framework/base/graph.h"
+#include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/seb.h"
 #include "game/state/club/user_data.h"
 #include "game/ui/main_pack.h"
 #include "game/world/game_util.h"
@@ -23,22 +25,46 @@ class Meter {
 public:
     Meter(Graphics& g, Point origin, int value, int row)
         : apdat_(AppData::GetInstance()), g_(g), origin_(origin), value_(value), row_(row) {}
+    /// The room that the gauge took is noted, for no text may run into it.
+    ~Meter() {
+        if (right_ > left_ && bottom_ > top_)
+            framework::DrawnTexts::AddFrame(g_, origin_.x + left_, origin_.y + top_, right_ - left_,
+                                            bottom_ - top_, framework::DrawnFrame::BAR);
+    }
+    Meter(const Meter&) = delete;
+    Meter& operator=(const Meter&) = delete;
 
     void Draw(int meterType);
 
 private:
+    /// Takes in a piece drawn at `at`, `w` by `h`.
+    void Cover(Point at, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        const bool first = right_ <= left_;
+        left_ = first ? at.x : std::min(left_, at.x);
+        top_ = first ? at.y : std::min(top_, at.y);
+        right_ = first ? at.x + w : std::max(right_, at.x + w);
+        bottom_ = first ? at.y + h : std::max(bottom_, at.y + h);
+    }
+
     /// The value's share of `length`.
     int Share(int length, int full = FULL) const { return std::clamp(value_, 0, full) * length / full; }
 
-    void Whole(int img, Point at = {}) { g_.DrawImage(MainImage(img), origin_.x + at.x, origin_.y + at.y); }
+    void Whole(int img, Point at = {}) {
+        const auto image = MainImage(img);
+        if (image) Cover(at, image->GetWidth(), image->GetHeight());
+        g_.DrawImage(image, origin_.x + at.x, origin_.y + at.y);
+    }
     void Cut(int img, Slice source, Point at = {}) {
         if (source.sw <= 0 || source.sh <= 0) return;
+        Cover(at, source.sw, source.sh);
         g_.DrawImage(MainImage(img), origin_.x + at.x, origin_.y + at.y, source.sx, source.sy, source.sw,
                      source.sh);
     }
     /// `source` made `width` wide, keeping `cap` pixels at each end.
     void Stretched(int img, Slice source, int cap, int width, Point at = {}) {
         if (width <= cap) return Cut(img, {source.sx, source.sy, width, source.sh}, at);
+        Cover(at, width, source.sh);
         const auto columns = [&](int from, int count) {
             return Slice{source.sx + from, source.sy, count, source.sh};
         };
@@ -47,6 +73,7 @@ private:
                                    columns(source.sw - cap, cap));
     }
     void Block(Point at, int w, int h, int color) {
+        Cover(at, w, h);
         if (w > 0 && h > 0) apdat_.FillRect(g_, origin_.x + at.x, origin_.y + at.y, w, h, color);
     }
     /// A frame at the picture's top left, and the value's share of `fill` set `rim` pixels in.
@@ -70,6 +97,8 @@ private:
     const Point origin_;
     const int value_;
     const int row_;
+    /// What the gauge has covered so far, from its corner; nothing while right_ <= left_.
+    int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
 };
 
 void Meter::Draw(int meterType) {
@@ -165,13 +194,19 @@ void Meter::DrawMiniStamina() {
 
 void Meter::DrawCells(int litFrame) {
     constexpr int CELLS = 5, PITCH = 6;
+    const auto seb = MainSeb(RESRODOVOVI_SEB_METER_DORMITORY);
     for (int i = 0; i < CELLS; ++i) {
+        if (seb) {
+            const auto cell = seb->GetBoundingRect(i < value_ ? litFrame : 0);
+            Cover({PITCH * i + cell.x, cell.y}, cell.w, cell.h);
+        }
         apdat_.DrawSeb(g_, origin_.x + PITCH * i, origin_.y, MainSeb(RESRODOVOVI_SEB_METER_DORMITORY),
                        MainImage(RESRODOVOVI_IMG_METER_DORMITORY), i < value_ ? litFrame : 0);
     }
 }
 
 void Meter::DrawPlain(int w, int h, int outline, int empty, int filled) {
+    Cover({}, w + 2, h + 2);
     apdat_.FillRect2(g_, origin_.x, origin_.y, w + 2, h + 2, outline, empty);
     Block({1, 1}, Share(w), h, filled);
 }

@@ -23,9 +23,12 @@ constexpr Point ABILITY_VALUE_IN_BAR = {40, 4};
 void DrawAbility(Graphics& g, const PlayerData& member, int paramId, int baseX, int y) {
     const int value = member.Get_paramStatus(paramId);
     PlayerData::Draw_paramStatusIcon(g, baseX + 109, y, paramId);
-    PlayerData::Draw_paramStatusStr(g, baseX + 126, y + 2, paramId, PlayerData::COLOR_PARAMSTATUS_STR_WHITE,
-                                    35);
-    const Point bar{baseX + 159, y + 1};
+    // The name shrinks to end a pixel before the bar: at the width of 35 it was given, a name that took all
+    // of it ran two pixels into the bar.
+    constexpr int NAME_X = 126, BAR_X = 159;
+    PlayerData::Draw_paramStatusStr(g, baseX + NAME_X, y + 2, paramId,
+                                    PlayerData::COLOR_PARAMSTATUS_STR_WHITE, BAR_X - 1 - NAME_X);
+    const Point bar{baseX + BAR_X, y + 1};
     UserData::Draw_meter(g, bar.x, bar.y, UserData::METERTYPE_PLAYERSTATUS2,
                          PlayerData::Get_barRate_param(value), PlayerData::Get_meterColorIndex(paramId));
     const Point figure = bar + ABILITY_VALUE_IN_BAR;

@@ -214,6 +214,29 @@ TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkOrAPointingHandCross) {
                                                                 {"pointed at", "under a pointing hand"}}));
 }
 
+// A label runs into a gauge that it meets, drawn before it or after it, unless it stands wholly on it or a
+// window drawn over the gauge takes it away; the gauge's figures stand on its rims.
+TEST_F(TextDrawing, RecordNamesATextThatRunsIntoAGauge) {
+    DrawnTexts::SetEnabled(true);
+    InkOf([](G& g) {
+        DrawnTexts::AddFrame(g, 0, 0, 240, 120);
+        g.DrawString("Velocity", 10, 10);
+        DrawnTexts::AddFrame(g, 40, 10, 60, 12, DrawnFrame::BAR);
+        DrawnTexts::AddFigure(g, "85", 80, 16, 14, 8);
+        g.DrawString("on", 60, 8);
+        DrawnTexts::AddFrame(g, 140, 40, 60, 12, DrawnFrame::BAR);
+        g.DrawString("Control", 120, 40);
+        g.DrawString("clear", 140, 60);
+        DrawnTexts::AddFrame(g, 10, 80, 60, 12, DrawnFrame::BAR);
+        DrawnTexts::AddFrame(g, 0, 70, 100, 40, DrawnFrame::WINDOW);
+        g.DrawString("over", 12, 80);
+    });
+    std::vector<std::pair<std::string, std::string>> misfits;
+    for (const Misfit& misfit : DrawnTexts::Misfits()) misfits.emplace_back(misfit.text.text, misfit.reason);
+    EXPECT_EQ(misfits, (std::vector<std::pair<std::string, std::string>>{{"Velocity", "into a bar"},
+                                                                         {"Control", "into a bar"}}));
+}
+
 // The tail of a g or a p hangs below the line's height and is still its text's: a mark whose line runs just
 // under the line crosses it, though not letters that stand on the line, nor the blank top of a line.
 TEST_F(TextDrawing, RecordSeesTheTailsOfLettersBelowTheLineAndOnlyInk) {
