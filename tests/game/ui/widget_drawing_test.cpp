@@ -830,6 +830,41 @@ TEST_F(Widgets, OnlyTheKindsWithLightAreDarkenedByIt) {
     }
 }
 
+// In the light of the hour an object is darkened by its light and tinted by the colour of the hour: at 200
+// (five in the evening) the warm 255, 228, 190, at 100 (the darkest night) the blue 140, 170, 255. The
+// object's light, not its frame, decides; a frame of 255 is no daylight.
+TEST_F(Widgets, AnObjectInTheLightOfTheHourTakesItsExactColour) {
+    constexpr int X = 20, Y = 30, IMAGE = RESRODOVOVI_IMG_METER_TRAINING_FRAME;
+    const auto drawn = [&](int alpha, int frame) {
+        apdat.ClearZSortObjects();
+        apdat.InsertGameObject(AppData::GOBJTYPE_RODOVOVI, 0, 1, IMAGE, -1, frame, X, Y, 0, 100, alpha);
+        Paint([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); });
+    };
+    drawn(255, 0);
+    // The brightest pixels of the picture, where rounding matters least.
+    std::vector<std::pair<int, int>> places;
+    const auto least = [](int rgb) { return std::min({rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF}); };
+    for (int y = Y; y < Y + 40; ++y) {
+        for (int x = X; x < X + 60; ++x) {
+            if (least(At(x, y)) >= 60) places.push_back({x, y});
+        }
+    }
+    ASSERT_FALSE(places.empty());
+    std::vector<int> daylight;
+    for (const auto& [x, y] : places) daylight.push_back(At(x, y));
+    const struct { int alpha, r, g, b; } hours[] = {{200, 255, 228, 190}, {100, 140, 170, 255}};
+    for (const auto& h : hours) {
+        drawn(h.alpha, 255);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const auto lit = [&](int shift, int cast) {
+                return (daylight[i] >> shift & 0xFF) * h.alpha * cast / (255 * 255);
+            };
+            const int expected = lit(16, h.r) << 16 | lit(8, h.g) << 8 | lit(0, h.b);
+            EXPECT_TRUE(Shows(places[i].first, places[i].second, expected)) << h.alpha;
+        }
+    }
+}
+
 // A fence lamp glows over the fence only once the facility lights are on, and the corner fence has a
 // lamp of its own.
 TEST_F(Widgets, AFenceLampIsLitOnlyInTheEvening) {
