@@ -1,0 +1,62 @@
+// Which innings the line scores fill in.
+#include "game/match/rodovovi_match_form.h"
+#include "tests/support/game/rules_fixture.h"
+
+namespace game {
+namespace {
+
+using LineScore = RulesTest;
+
+constexpr int TOP = 0, BOTTOM = 1;
+
+TEST_F(LineScore, AHalfInningShowsItsRunsOnceScoredOrOverAndZeroOnlyWhenOver) {
+    const struct {
+        int half, step, runs;
+        bool shown;
+    } cases[] = {
+        {TOP, Match::STEP_MAIN_P11_PITCHER_SETUP, 0, false},
+        {TOP, Match::STEP_MAIN_P11_PITCHER_SETUP, 2, true},
+        {TOP, Match::STEP_MAIN_P40_TERNCHANGE_PRIPARE, 0, true},
+        {TOP, Match::STEP_MAIN_P41_TERNCHANGE, 0, true},
+        {BOTTOM, Match::STEP_MAIN_P02_BATTER_SETUP, 0, false},
+        {BOTTOM, Match::STEP_MAIN_P41_TERNCHANGE, 0, true},
+        {BOTTOM, Match::STEP_MAIN_P50_GAMESET_PRIPARE, 0, true},
+    };
+    for (const auto& c : cases) {
+        SetHalf(4, c.half);
+        match.ChangeStep(c.step);
+        match.SetScore(4, c.half, c.runs);
+        EXPECT_EQ(match.Is_scoreBoardCellShown(4, c.half), c.shown)
+            << c.half << " " << c.step << " " << c.runs;
+    }
+}
+
+TEST_F(LineScore, TheOtherHalvesFollowTheInningAndNotTheStep) {
+    SetHalf(4, TOP);
+    match.ChangeStep(Match::STEP_MAIN_P41_TERNCHANGE);
+    EXPECT_TRUE(match.Is_scoreBoardCellShown(3, BOTTOM)) << "a past inning";
+    EXPECT_FALSE(match.Is_scoreBoardCellShown(4, BOTTOM)) << "the half still to come";
+    EXPECT_FALSE(match.Is_scoreBoardCellShown(5, TOP)) << "a later inning";
+}
+
+TEST_F(LineScore, TheHighlightsEndAHalfWithTheUmpiresCallNotWithTheEnginesThirdOut) {
+    apdat.frmRodovoviMatch_ = std::make_shared<RodovoviMatchForm>();
+    apdat.frmRodovoviMatch_->state_ = RodovoviMatchForm::STATE_DIGEST;
+    SetHalf(4, TOP);
+    match.ChangeStep(Match::STEP_MAIN_P40_TERNCHANGE_PRIPARE);
+    const struct {
+        int digestState;
+        bool shown;
+    } cases[] = {
+        {Match::DIGESTSTATE_P21_LOAD_RESULTMATCH, false},
+        {Match::DIGESTSTATE_P70_TERNCHANGE_UPDATE, true},
+        {Match::DIGESTSTATE_P72_TERNCHANGE_WAIT2, true},
+    };
+    for (const auto& c : cases) {
+        match.ChangeDigestState(c.digestState);
+        EXPECT_EQ(match.Is_scoreBoardCellShown(4, TOP), c.shown) << c.digestState;
+    }
+}
+
+}  // namespace
+}  // namespace game
