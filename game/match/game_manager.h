@@ -888,6 +888,12 @@ public:
     bool Is_scoreBoardCellShown(int inning, int side) const;
     /// From the third out, or the end of the match, until the inning counts on.
     bool Is_halfInningOver() const;
+    /// What the highlights' line score shows in a cell: a side that the match ended before it batted gets a
+    /// cross in the last inning.
+    static constexpr int LINESCORE_CELL_EMPTY = 0;
+    static constexpr int LINESCORE_CELL_RUNS = 1;
+    static constexpr int LINESCORE_CELL_NOT_BATTED = 2;
+    int Get_lineScoreCell(int inning, int side) const;
     /// Whether the line score hatches its columns after the sixth, which a six-inning match plays only in
     /// extras.
     bool Is_scoreBoardInningShort() const;

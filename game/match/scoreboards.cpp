@@ -30,14 +30,15 @@ void DrawLineScoreNumber(Graphics& g, int value, int x, int y) {
 }
 
 void DrawLineScoreInnings(Graphics& g, const GameManager& match, int side, int ox, int y) {
-    const bool gameSet = match.IsDigestState(GameManager::DIGESTSTATE_P80_GAMESET_UPDATE);
     for (int cell = 0; cell < INNING_CELLS; ++cell) {
         const int inning = match.Get_scoreBoardInning(cell), x = ox + 71 + 17 * cell;
-        const bool last = gameSet && inning == match.Get_inning();
-        if (last && side > match.Get_inningTern()) {
-            g.DrawImage(HudImage(RESRODOVOVI_IMG_SUBWINDOW_SCORE_BATU), x, y + 1);
-        } else if (last || match.Is_scoreBoardCellShown(inning, side)) {
-            DrawLineScoreNumber(g, match.GetDispScore(inning, side), x + 5, y);
+        switch (match.Get_lineScoreCell(inning, side)) {
+            case GameManager::LINESCORE_CELL_RUNS:
+                DrawLineScoreNumber(g, match.GetDispScore(inning, side), x + 5, y);
+                break;
+            case GameManager::LINESCORE_CELL_NOT_BATTED:
+                g.DrawImage(HudImage(RESRODOVOVI_IMG_SUBWINDOW_SCORE_BATU), x, y + 1);
+                break;
         }
     }
 }
@@ -71,6 +72,12 @@ bool GameManager::Is_scoreBoardCellShown(int inning, int side) const {
     if (inning != Get_inning()) return inning < Get_inning();
     if (side != Get_inningTern()) return side < Get_inningTern();
     return GetDispScore(inning, side) > 0 || Is_halfInningOver();
+}
+
+int GameManager::Get_lineScoreCell(int inning, int side) const {
+    const bool isLastInning = IsDigestState(DIGESTSTATE_P80_GAMESET_UPDATE) && inning == Get_inning();
+    if (isLastInning) return side > Get_inningTern() ? LINESCORE_CELL_NOT_BATTED : LINESCORE_CELL_RUNS;
+    return Is_scoreBoardCellShown(inning, side) ? LINESCORE_CELL_RUNS : LINESCORE_CELL_EMPTY;
 }
 
 bool GameManager::Is_halfInningOver() const {

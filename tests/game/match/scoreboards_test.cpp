@@ -58,5 +58,22 @@ TEST_F(LineScore, TheHighlightsEndAHalfWithTheUmpiresCallNotWithTheEnginesThirdO
     }
 }
 
+TEST_F(LineScore, AtTheHighlightsGameSetASideThatDidNotBatInTheLastInningGetsACross) {
+    constexpr int EMPTY = Match::LINESCORE_CELL_EMPTY, RUNS = Match::LINESCORE_CELL_RUNS,
+                  CROSS = Match::LINESCORE_CELL_NOT_BATTED;
+    const struct {
+        int endedInHalf, side, cell;
+    } cases[] = {{TOP, TOP, RUNS}, {TOP, BOTTOM, CROSS}, {BOTTOM, TOP, RUNS}, {BOTTOM, BOTTOM, RUNS}};
+    for (const auto& c : cases) {
+        SetHalf(8, c.endedInHalf);
+        match.ChangeDigestState(Match::DIGESTSTATE_P80_GAMESET_UPDATE);
+        EXPECT_EQ(match.Get_lineScoreCell(8, c.side), c.cell) << c.endedInHalf << " " << c.side;
+        EXPECT_EQ(match.Get_lineScoreCell(7, c.side), RUNS) << "an inning before the last";
+        match.ChangeDigestState(Match::DIGESTSTATE_P02_BATTERCALL);
+        EXPECT_EQ(match.Get_lineScoreCell(8, c.side), c.side < c.endedInHalf ? RUNS : EMPTY)
+            << "before the game set";
+    }
+}
+
 }  // namespace
 }  // namespace game
