@@ -1,5 +1,10 @@
 // Which innings the line scores fill in.
+#include <string>
+#include <vector>
+
+#include "framework/graphics/drawn_texts.h"
 #include "game/match/rodovovi_match_form.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -73,6 +78,36 @@ TEST_F(LineScore, AtTheHighlightsGameSetASideThatDidNotBatInTheLastInningGetsACr
         EXPECT_EQ(match.Get_lineScoreCell(8, c.side), c.side < c.endedInHalf ? RUNS : EMPTY)
             << "before the game set";
     }
+}
+
+class LineScoreDrawing : public GlScreenTest, public RulesTest {
+protected:
+    LineScoreDrawing() {
+        for (const int pack :
+             {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM, AppData::RSRES_RODOVOVI_DIGEST})
+            LoadShippedPack(pack);
+        framework::DrawnTexts::SetEnabled(true);
+    }
+    ~LineScoreDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+
+    /// The figures of a side's row from the left: its innings, then runs, hits and errors.
+    std::vector<std::string> Row(int side) {
+        constexpr int ROW_HEIGHT = 16;
+        Paint([&](Graphics& g) { match.Draw_scoreBoard(g, 0, 0); });
+        std::vector<std::string> row;
+        for (const auto& figure : framework::DrawnTexts::LastFigures()) {
+            if (figure.y == ROW_HEIGHT * (side + 1)) row.push_back(figure.text);
+        }
+        return row;
+    }
+};
+
+TEST_F(LineScoreDrawing, TheBoardThatComesUpAsTheSidesChangeShowsTheScorelessHalfJustPlayed) {
+    SetHalf(1, TOP);
+    match.SetScore(0, TOP, 1);
+    match.ChangeStep(Match::STEP_MAIN_P41_TERNCHANGE);
+    EXPECT_EQ(Row(TOP), (std::vector<std::string>{"1", "0", "1", "0", "0"}));
+    EXPECT_EQ(Row(BOTTOM), (std::vector<std::string>{"0", "0", "0", "0"})) << "its second inning is to come";
 }
 
 }  // namespace
