@@ -32,13 +32,11 @@ void DrawLineScoreNumber(Graphics& g, int value, int x, int y) {
 void DrawLineScoreInnings(Graphics& g, const GameManager& match, int side, int ox, int y) {
     for (int cell = 0; cell < INNING_CELLS; ++cell) {
         const int inning = match.Get_scoreBoardInning(cell), x = ox + 71 + 17 * cell;
-        switch (match.Get_lineScoreCell(inning, side)) {
-            case GameManager::LINESCORE_CELL_RUNS:
-                DrawLineScoreNumber(g, match.GetDispScore(inning, side), x + 5, y);
-                break;
-            case GameManager::LINESCORE_CELL_NOT_BATTED:
-                g.DrawImage(HudImage(RESRODOVOVI_IMG_SUBWINDOW_SCORE_BATU), x, y + 1);
-                break;
+        const int shown = match.Get_lineScoreCell(inning, side);
+        if (shown == GameManager::LINESCORE_CELL_RUNS) {
+            DrawLineScoreNumber(g, match.GetDispScore(inning, side), x + 5, y);
+        } else if (shown == GameManager::LINESCORE_CELL_NOT_BATTED) {
+            g.DrawImage(HudImage(RESRODOVOVI_IMG_SUBWINDOW_SCORE_BATU), x, y + 1);
         }
     }
 }
