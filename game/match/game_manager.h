@@ -882,6 +882,18 @@ public:
     /// The inning index that column `cell` (0-9) of the line scores stands for: the boards turn a page of ten
     /// innings after the tenth.
     int Get_scoreBoardInning(int cell) const;
+    /// Whether the line scores show a side's runs in an inning: those of past halves, 0 included, and those
+    /// of the half being played once it has scored or is over. The half turns over only when the sides have
+    /// walked off and on, so until then the half that has just ended is still the current one.
+    bool Is_scoreBoardCellShown(int inning, int side) const;
+    /// From the third out, or the end of the match, until the inning counts on.
+    bool Is_halfInningOver() const;
+    /// What the highlights' line score shows in a cell: a side that the match ended before it batted gets a
+    /// cross in the last inning.
+    static constexpr int LINESCORE_CELL_EMPTY = 0;
+    static constexpr int LINESCORE_CELL_RUNS = 1;
+    static constexpr int LINESCORE_CELL_NOT_BATTED = 2;
+    int Get_lineScoreCell(int inning, int side) const;
     /// Whether the line score hatches its columns after the sixth, which a six-inning match plays only in
     /// extras.
     bool Is_scoreBoardInningShort() const;

@@ -15,13 +15,6 @@ using namespace hud_kit;
 /// A board shows this many innings, and turns the page after them.
 constexpr int INNING_CELLS = 10;
 
-/// A half-inning's cell stays empty until the side has scored in it or has finished batting.
-bool IsCellFilled(const GameManager& match, int inning, int side) {
-    if (inning != match.Get_inning()) return inning < match.Get_inning();
-    if (side != match.Get_inningTern()) return side < match.Get_inningTern();
-    return match.GetDispScore(inning, side) > 0;
-}
-
 /// The pictures leave the innings' numbers out, so that they follow the page: from the eleventh inning on,
 /// column one is headed 11.
 void DrawInningNumbers(Graphics& g, const GameManager& match, int firstX, int spacing, int y) {
@@ -37,14 +30,13 @@ void DrawLineScoreNumber(Graphics& g, int value, int x, int y) {
 }
 
 void DrawLineScoreInnings(Graphics& g, const GameManager& match, int side, int ox, int y) {
-    const bool gameSet = match.IsDigestState(GameManager::DIGESTSTATE_P80_GAMESET_UPDATE);
     for (int cell = 0; cell < INNING_CELLS; ++cell) {
         const int inning = match.Get_scoreBoardInning(cell), x = ox + 71 + 17 * cell;
-        const bool last = gameSet && inning == match.Get_inning();
-        if (last && side > match.Get_inningTern()) {
-            g.DrawImage(HudImage(RESRODOVOVI_IMG_SUBWINDOW_SCORE_BATU), x, y + 1);
-        } else if (last || IsCellFilled(match, inning, side)) {
+        const int shown = match.Get_lineScoreCell(inning, side);
+        if (shown == GameManager::LINESCORE_CELL_RUNS) {
             DrawLineScoreNumber(g, match.GetDispScore(inning, side), x + 5, y);
+        } else if (shown == GameManager::LINESCORE_CELL_NOT_BATTED) {
+            g.DrawImage(HudImage(RESRODOVOVI_IMG_SUBWINDOW_SCORE_BATU), x, y + 1);
         }
     }
 }
@@ -72,6 +64,28 @@ int GameManager::GetDispScoreSum(int teamId) const {
 
 int GameManager::Get_scoreBoardInning(int cell) const {
     return std::min(Get_inning() / INNING_CELLS * INNING_CELLS + cell, SCORE_INNING_MAX - 1);
+}
+
+bool GameManager::Is_scoreBoardCellShown(int inning, int side) const {
+    if (inning != Get_inning()) return inning < Get_inning();
+    if (side != Get_inningTern()) return side < Get_inningTern();
+    return GetDispScore(inning, side) > 0 || Is_halfInningOver();
+}
+
+int GameManager::Get_lineScoreCell(int inning, int side) const {
+    const bool isLastInning = IsDigestState(DIGESTSTATE_P80_GAMESET_UPDATE) && inning == Get_inning();
+    if (isLastInning) return side > Get_inningTern() ? LINESCORE_CELL_NOT_BATTED : LINESCORE_CELL_RUNS;
+    return Is_scoreBoardCellShown(inning, side) ? LINESCORE_CELL_RUNS : LINESCORE_CELL_EMPTY;
+}
+
+bool GameManager::Is_halfInningOver() const {
+    // The engine runs ahead of the highlights, which reach the end of a half only with the umpire's call.
+    if (IsDigest())
+        return IsDigestState(DIGESTSTATE_P70_TERNCHANGE_UPDATE) ||
+               IsDigestState(DIGESTSTATE_P71_TERNCHANGE_WAIT) ||
+               IsDigestState(DIGESTSTATE_P72_TERNCHANGE_WAIT2);
+    return IsStep(STEP_MAIN_P40_TERNCHANGE_PRIPARE) || IsStep(STEP_MAIN_P41_TERNCHANGE) ||
+           IsStep(STEP_MAIN_P50_GAMESET_PRIPARE);
 }
 
 bool GameManager::Is_scoreBoardInningShort() const {
@@ -137,7 +151,7 @@ void GameManager::Draw_mainScore(Graphics& g, int ox, int oy) {
         DrawFitted(g, teams_[side]->GetTeamData()->Get_name(), ox + 43, y, NAME_SIZE, NAME_WIDTH, CENTER);
         for (int cell = 0; cell < INNING_CELLS; ++cell) {
             const int inning = Get_scoreBoardInning(cell);
-            if (IsCellFilled(*this, inning, side))
+            if (Is_scoreBoardCellShown(inning, side))
                 DrawDigits(g, RESRODOVOVICOM_SEB_NUMBER05, GetScore(inning, side), ox + 87 + 13 * cell, y + 1,
                            CENTER);
         }
