@@ -97,6 +97,70 @@ TEST_F(Training, AnimationsLoopThroughTheirSteps) {
     }
 }
 
+TEST_F(Training, EveryPracticeTypeShowsItsOwnMotionStepByStep) {
+    // (sprite set, 8-way, 4-way, frames, sprite frame, glove, jump) of every step, in order.
+    using Step = TrainingData::AnimeStep;
+    const auto repeat = [](Vector<Step> steps, int times) {
+        Vector<Step> all;
+        for (int i = 0; i < times; ++i)
+            for (const Step& step : steps) all.Add(step);
+        return all;
+    };
+    const auto dash = [](int frames) {
+        Vector<Step> steps;
+        for (int f = 0; f < 8; ++f) steps.Add({2, 1, 1, frames, f % 4, 0, 0});
+        return steps;
+    };
+    const auto then = [](Vector<Step> steps, const Step& last) {
+        steps.Add(last);
+        return steps;
+    };
+    const Vector<Step> table[] = {
+        {{21, 7, 0, 7, 0, 0, 0}, {21, 7, 0, 1, 1, 0, 0}, {21, 7, 0, 1, 2, 0, 0}, {21, 7, 0, 15, 3, 0, 0}},
+        dash(4),
+        {{17, 1, 1, 7, 0, 1, 0}, {17, 1, 1, 2, 1, 1, 0}, {17, 1, 1, 2, 2, 1, 0}, {17, 1, 1, 15, 3, 1, 0}},
+        {{15, 1, 1, 15, 0, 1, 0},
+         {15, 1, 1, 4, 1, 1, 0},
+         {15, 1, 1, 6, 0, 1, 0},
+         {15, 0, 0, 15, 0, 1, 0},
+         {15, 0, 0, 4, 1, 1, 0},
+         {15, 0, 0, 6, 0, 1, 0}},
+        then(dash(2), {4, 1, 1, 18, 0, 0, 0}),
+        {{21, 7, 0, 10, 0, 0, 0}, {21, 7, 0, 1, 1, 0, 0}, {33, 7, 0, 20, 1, 0, 0}},
+        repeat(
+            {{21, 7, 0, 2, 0, 0, 0}, {21, 7, 0, 1, 1, 0, 0}, {21, 7, 0, 1, 2, 0, 0}, {21, 7, 0, 4, 3, 0, 0}},
+            3),
+        repeat(
+            {{17, 1, 1, 2, 0, 1, 0}, {17, 1, 1, 2, 1, 1, 0}, {17, 1, 1, 2, 2, 1, 0}, {17, 1, 1, 4, 3, 1, 0}},
+            3),
+        then(dash(2), {9, 1, 1, 9, 1, 0, 10}),
+        {{2, 1, 1, 52, 0, 0, 0}},
+        repeat({{9, 1, 1, 8, 0, 0, 0}, {9, 1, 1, 8, 1, 0, 0}}, 3),
+    };
+    TrainingData training;
+    for (int type = 0; type <= TrainingData::PRACTICETYPE_GLADCHEER; ++type) {
+        training.practiceType_ = type;
+        Vector<Step> shown;
+        Vector<int> ticks;
+        for (int count = 0; count < training.Get_training_animeSumTime(); ++count) {
+            const int tick = training.Get_training_animeCnt(count);
+            if (tick == 0) shown.Add(training.Get_training_animeDataAry(count));
+            ticks.Add(tick);
+        }
+        EXPECT_EQ(shown, table[type]) << type;
+        // Every step lasts its frames, and the loop starts over with the first.
+        int at = 0;
+        for (const Step& step : table[type]) {
+            for (int tick = 0; tick < step[TrainingData::PRACTICE_ANIMEIDX_TIME]; ++tick, ++at) {
+                ASSERT_LT(at, ticks.Size()) << type;
+                EXPECT_EQ(ticks[at], tick) << type;
+            }
+        }
+        EXPECT_EQ(at, ticks.Size()) << type;
+        EXPECT_EQ(training.Get_training_animeDataAry(at), table[type][0]) << type;
+    }
+}
+
 class TrainingCombi : public StudentTest {
 protected:
     TrainingCombi() {
