@@ -4,7 +4,10 @@
 #include <set>
 
 #include "game/state/players/player_data.h"
+#include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/match/facing.h"
+#include "game/subwindow/match/match_kit.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -224,6 +227,71 @@ TEST_F(VictoryCrowdTest, EachTossLiftsTheCoachAndTheRingCheersWhileTheCrowdHops)
     }
     crowd.Celebrate(12, false);
     EXPECT_FALSE(first(Crowd::Role::TOSSED).shouts) << "the coach shouts only while the screen lets him";
+}
+
+/// Judged by the pixels of the shipped pictures.
+class VictoryCrowdDrawing : public VictoryCrowdTest, public framework::GlScreenTest {
+protected:
+    VictoryCrowdDrawing() {
+        StartShippedGame(0);
+        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM,
+                               AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
+                               AppData::RSRES_RODOVOVI_HUMAN_BODY}) {
+            LoadShippedPack(pack);
+        }
+    }
+
+    std::vector<int> Picture(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+};
+
+// Far figures first, each over its shadow. The coach and the manager are drawn in their own poses: running
+// in, then the coach carried on shoulders and the manager cheering (the staff's drawing adds the second
+// shadow at their feet, but not under a carried coach); the coach shouts while he flies.
+TEST_F(VictoryCrowdDrawing, EachFigureIsDrawnInItsPoseOverItsShadowsNearestLast) {
+    Crowd crowd(Members(10), CENTER);
+    const struct {
+        int runs, tossFrame;
+        int coachPose, managerPose;
+    } cases[] = {{8, -1, Player::SEB_CHARA_RUN, Player::SEB_CHARA_RUN},
+                 {60, 9, Player::SEB_CHARA_CARRYSMB_ONSHOULDER, Player::SEB_CHARA_CHEER}};
+    UserData& udat = UserData::GetInstance();
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.runs; ++i) crowd.Run();
+        if (c.tossFrame >= 0) crowd.Celebrate(c.tossFrame, true);
+        Vector<Crowd::Figure> figures = crowd.Figures();
+        std::ranges::stable_sort(figures, {}, [](const Crowd::Figure& f) { return f.at.y; });
+        const auto expected = Picture([&](Graphics& g) {
+            for (const Crowd::Figure& f : figures) {
+                const int x = f.at.x, y = f.at.y + f.rise;
+                Player::Draw_shadow(g, x, f.at.y);
+                const match_kit::Pose& pose = f.pose;
+                switch (f.who) {
+                    case Crowd::Who::COACH:
+                        udat.Draw_teacher(g, x, y, pose.direct, c.coachPose, pose.frame, pose.flag);
+                        break;
+                    case Crowd::Who::MANAGER:
+                        udat.Draw_manager(g, x, y, pose.direct, c.managerPose, pose.frame, pose.flag);
+                        break;
+                    case Crowd::Who::MEMBER: {
+                        match_kit::Pose bare = pose;
+                        bare.flag |= Player::FLAG_NOTDISP_GLOVE | Player::FLAG_NOTDISP_HELMET;
+                        match_kit::DrawFigure(g, *f.member, x, y, bare);
+                        break;
+                    }
+                }
+                if (f.shouts) SubForm::DrawFukidashi_height18(g, "ばんざーい", x, y - 40);
+            }
+        });
+        EXPECT_TRUE(std::ranges::any_of(crowd.Figures(), [](const Crowd::Figure& f) { return f.shouts; }) ==
+                    (c.tossFrame >= 0));
+        EXPECT_EQ(Picture([&](Graphics& g) { crowd.Draw(g); }), expected) << c.runs;
+    }
 }
 
 }  // namespace

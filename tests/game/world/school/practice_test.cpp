@@ -8,6 +8,8 @@
 #include "game/ui/game_view.h"
 #include "game/ui/hud_cover.h"
 #include "game/ui/rodovovi_form.h"
+#include "game/world/school/t_area_object.h"
+#include "resources/rodovovi.h"
 #include "tests/game/world/school/school_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/saved_bytes.h"
@@ -41,6 +43,249 @@ TEST_F(Practice, EachDrillHasItsStations) {
         EXPECT_NEAR(member->goalPos_.x_, c.x, 0.1) << &c - cases;
         EXPECT_NEAR(member->goalPos_.z_, c.z, 0.1) << &c - cases;
     }
+}
+
+// What each drill's group is given when it is bound: balls, a cone (hidden for batting, at the turn for the
+// dash), waiting lines, and the knocker's leave to hit.
+TEST_F(Practice, EachDrillsGroupHoldsItsBallsConeAndLines) {
+    const auto area = OpenGround(TenantData::MAPCHIPPATTERN_3_3);
+    constexpr int NONE = -1, HIDDEN = 1, SHOWN = 0;
+    const struct {
+        int drill, balls, cone, lines;
+    } cases[] = {
+        {TArea::PRACTICE_00_SWING, 0, NONE, 0},     {TArea::PRACTICE_01_CATCHBALL, 1, NONE, 0},
+        {TArea::PRACTICE_02_BATTING, 4, HIDDEN, 0}, {TArea::PRACTICE_03_DASH, 0, SHOWN, 1},
+        {TArea::PRACTICE_04_KNOCK, 4, NONE, 1},     {TArea::PRACTICE_05_BUNT, 4, NONE, 0},
+        {TArea::PRACTICE_06_SLIDING, 0, NONE, 2},
+    };
+    for (const auto& c : cases) {
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+        const auto group = std::make_shared<TAreaGroup>();
+        group->Set_tArea(*area, 1);
+        EXPECT_EQ(
+            (Array{group->ballList_.Size(), group->orderLists_.Size(),
+                   group->paramI_[TAreaGroup::PARAMI_BATTING_OK], group->paramI_[TAreaGroup::PARAMI_GROUPID],
+                   group->paramI_[TAreaGroup::PARAMI_PRACTICE_ID]}),
+            (Array{c.balls, c.lines, 1, 1, c.drill}))
+            << c.drill;
+        for (const auto& ball : group->ballList_) EXPECT_EQ(ball->tAreaGroup_.lock(), group) << c.drill;
+        ASSERT_EQ(group->tAreaObjectList_.Size(), c.cone == NONE ? 0 : 1) << c.drill;
+        if (c.cone == NONE) continue;
+        const TAreaObject& cone = *group->tAreaObjectList_[0];
+        EXPECT_EQ((Array{cone.paramI_[TAreaObject::PARAMI_OBJID], cone.paramI_[TAreaObject::PARAMI_FLAG]}),
+                  (Array{TAreaObject::OBJID_CORN, c.cone}))
+            << c.drill;
+        // The dash's second lane, z 520 to 580.
+        if (c.cone == SHOWN) EXPECT_EQ(cone.pos_, (Vector3D{840, 0, 550}));
+    }
+
+    // Members are numbered in the order they join, under the group's id.
+    TAreaGroup group;
+    group.Set_tArea(*area, 2);
+    for (int i = 0; i < 3; ++i) {
+        const auto member = AddWalker({3, 3});
+        group.Add_player(*member);
+        EXPECT_EQ((Array{member->schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_ID],
+                         member->schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_INDEX]}),
+                  (Array{2, i}));
+        EXPECT_EQ(group.playerList_.LastElement().get(), member.get());
+    }
+}
+
+// A group puts its balls into the scene, each over its shadow, and then its cone where the dash turns.
+TEST_F(Practice, AGroupDrawsItsBallsAndItsCone) {
+    const auto area = OpenGround(TenantData::MAPCHIPPATTERN_3_3);
+    const struct {
+        int drill;
+        Vector<int> images;
+    } cases[] = {{TArea::PRACTICE_01_CATCHBALL, {RESRODOVOVI_IMG_BALL00, RESRODOVOVI_IMG_BALL00}},
+                 {TArea::PRACTICE_03_DASH, {RESRODOVOVI_IMG_PRACTICE_CONE}}};
+    for (const auto& c : cases) {
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+        const auto group = std::make_shared<TAreaGroup>();
+        group->Set_tArea(*area, 0);
+        apdat.ClearZSortObjects();
+        Graphics g;
+        group->Draw_insert(g, false);
+        Vector<int> images;
+        for (const SceneObject& object : apdat.gameObjects_[AppData::ZLIST_TMP]) images.Add(object.img);
+        EXPECT_EQ(images, c.images) << c.drill;
+    }
+
+    // Each frame moves a free ball by the school's rule: off the ground it keeps 0.4 of its fall, upwards.
+    area->paramI_[TArea::PARAMI_PRACTICE_ID] = TArea::PRACTICE_01_CATCHBALL;
+    const auto group = std::make_shared<TAreaGroup>();
+    group->Set_tArea(*area, 0);
+    Ball& ball = *group->GetBall();
+    ball.pos_ = {700, 1, 550};
+    ball.v_ = {0, -3, 0};
+    ball.a_ = {};
+    group->Update();
+    EXPECT_EQ(ball.pos_, (Vector3D{700, 2, 550}));
+    EXPECT_FLOAT_EQ(ball.v_.y_, 1.2f);
+}
+
+// The small ground, x 600 to 900 and z 400 to 700, where six swing, three bat and the pairs fill three rows.
+TEST_F(Practice, EachDrillHasItsStationsOnTheSmallGroundToo) {
+    const auto area = OpenGround(TenantData::MAPCHIPPATTERN_3_3);
+    const auto member = AddWalker({3, 3});
+    const struct {
+        int drill, group, index;
+        float x, z;
+    } cases[] = {
+        {TArea::PRACTICE_00_SWING, 0, 0, 699, 655},
+        {TArea::PRACTICE_00_SWING, 0, 3, 801, 550},
+        {TArea::PRACTICE_00_SWING, 0, 5, 801, 445},
+        {TArea::PRACTICE_01_CATCHBALL, 0, 0, 645, 655},
+        {TArea::PRACTICE_01_CATCHBALL, 2, 1, 855, 445},
+        {TArea::PRACTICE_02_BATTING, 0, 0, 680, 480},
+        {TArea::PRACTICE_02_BATTING, 1, 0, 680, 570},
+        {TArea::PRACTICE_02_BATTING, 2, 0, 770, 480},
+        {TArea::PRACTICE_02_BATTING, 3, 0, 680, 660},
+        {TArea::PRACTICE_02_BATTING, 4, 0, 860, 480},
+        {TArea::PRACTICE_04_KNOCK, 0, 0, 648, 448},
+        {TArea::PRACTICE_04_KNOCK, 0, 3, 831.82979f, 631.82979f},
+        {TArea::PRACTICE_05_BUNT, 0, 0, 644.9909f, 534.9909f},
+        {TArea::PRACTICE_05_BUNT, 1, 1, 810.0091f, 610.0091f},
+        {TArea::PRACTICE_06_SLIDING, 0, 1, 628.5f, 477},
+    };
+    for (const auto& c : cases) {
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+        const auto group = std::make_shared<TAreaGroup>();
+        group->Set_tArea(*area, c.group);
+        group->Add_player(*member);
+        member->schoolParamI_[Player::SCHOOLPARAMI_TAREAGROUP_INDEX] = c.index;
+        member->goalPos_ = {1, 1, 1};
+        group->Set_actionPos(*member);
+        EXPECT_NEAR(member->goalPos_.x_, c.x, 0.01) << &c - cases;
+        EXPECT_NEAR(member->goalPos_.z_, c.z, 0.01) << &c - cases;
+        EXPECT_EQ(member->goalPos_.y_, 0) << &c - cases;
+    }
+}
+
+/// The places that a group's queries give, on a 4 x 4 ground (x 500 to 900, z 400 to 800) or a 3 x 3 one
+/// (x 600 to 900, z 400 to 700).
+class Stations : public SchoolLifeTest {
+protected:
+    using Query = Vector3D (TAreaGroup::*)(int) const;
+    struct Case {
+        int drill, group;
+        Query query;
+        int arg;
+        float x, z;
+    };
+
+    void Expect(int pattern, std::initializer_list<Case> cases) {
+        const auto area = OpenGround(pattern);
+        for (const Case& c : cases) {
+            area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+            const auto group = std::make_shared<TAreaGroup>();
+            group->Set_tArea(*area, c.group);
+            const Vector3D at = ((*group).*c.query)(c.arg);
+            EXPECT_NEAR(at.x_, c.x, 0.01) << &c - cases.begin();
+            EXPECT_NEAR(at.z_, c.z, 0.01) << &c - cases.begin();
+            EXPECT_EQ(at.y_, 0) << &c - cases.begin();
+        }
+        school.Delete_tenant(area->tenant_.lock());
+    }
+
+    static constexpr int DASH = TArea::PRACTICE_03_DASH, KNOCK = TArea::PRACTICE_04_KNOCK,
+                         SLIDING = TArea::PRACTICE_06_SLIDING;
+    static constexpr Query DASH_ORDER = &TAreaGroup::Get_practice_dashOrderPos,
+                           DASH_GOAL = &TAreaGroup::Get_practice_dashGoalPos,
+                           KNOCK_ORDER = &TAreaGroup::Get_practice_knockOrderPos,
+                           SLIDING_GOAL = &TAreaGroup::Get_practice_slidingGoalPos,
+                           SLIDING_ORDER = &TAreaGroup::Get_practice_slidingOrderPos;
+};
+
+// Three lanes 60 deep on the small ground, four 67.5 deep on the large one, 10 apart and 50 clear of either
+// fence, each as wide as the ground.
+TEST_F(Stations, DashLanesSplitTheGroundByItsSize) {
+    const struct {
+        int pattern, lane;
+        float top, bottom;
+    } cases[] = {
+        {TenantData::MAPCHIPPATTERN_3_3, 0, 650, 590},    {TenantData::MAPCHIPPATTERN_3_3, 1, 580, 520},
+        {TenantData::MAPCHIPPATTERN_3_3, 2, 510, 450},    {TenantData::MAPCHIPPATTERN_4_4, 0, 750, 682.5f},
+        {TenantData::MAPCHIPPATTERN_4_4, 1, 672.5f, 605}, {TenantData::MAPCHIPPATTERN_4_4, 2, 595, 527.5f},
+        {TenantData::MAPCHIPPATTERN_4_4, 3, 517.5f, 450},
+    };
+    for (const int pattern : {TenantData::MAPCHIPPATTERN_3_3, TenantData::MAPCHIPPATTERN_4_4}) {
+        const auto area = OpenGround(pattern);
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = DASH;
+        for (const auto& c : cases) {
+            if (c.pattern != pattern) continue;
+            TAreaGroup lane;
+            lane.Set_tArea(*area, c.lane);
+            const auto& corners = lane.connerPos_;
+            EXPECT_EQ((Array{corners[TArea::CONNERPOS_LT].z_, corners[TArea::CONNERPOS_RT].z_,
+                             corners[TArea::CONNERPOS_LB].z_, corners[TArea::CONNERPOS_RB].z_}),
+                      (Array{c.top, c.top, c.bottom, c.bottom}))
+                << pattern << " " << c.lane;
+            EXPECT_EQ(
+                (Array{corners[TArea::CONNERPOS_LT].x_, corners[TArea::CONNERPOS_RB].x_}),
+                (Array{area->connerPos_[TArea::CONNERPOS_LT].x_, area->connerPos_[TArea::CONNERPOS_RB].x_}));
+        }
+        school.Delete_tenant(area->tenant_.lock());
+    }
+}
+
+// On the small ground's first lane (z 590 to 650, cone at 840): the line behind the start, every goal round
+// the cone, and the way back.
+TEST_F(Stations, ADashRunsFromItsLineRoundTheConeAndBack) {
+    Expect(TenantData::MAPCHIPPATTERN_3_3, {
+                                               {DASH, 0, DASH_ORDER, 0, 660, 620},
+                                               {DASH, 0, DASH_ORDER, 1, 640, 620},
+                                               {DASH, 0, DASH_ORDER, 2, 620, 620},
+                                               {DASH, 0, DASH_ORDER, 3, 615, 620},
+                                               {DASH, 0, DASH_ORDER, 9, 615, 620},
+                                               {DASH, 0, DASH_GOAL, 0, 660, 620},
+                                               {DASH, 0, DASH_GOAL, 1, 825, 594.01924f},
+                                               {DASH, 0, DASH_GOAL, 2, 840, 590},
+                                               {DASH, 0, DASH_GOAL, 3, 861.2132f, 598.7868f},
+                                               {DASH, 0, DASH_GOAL, 4, 870, 620},
+                                               {DASH, 0, DASH_GOAL, 5, 861.2132f, 641.2132f},
+                                               {DASH, 0, DASH_GOAL, 6, 840, 650},
+                                               {DASH, 0, DASH_GOAL, 7, 837.38533f, 649.88584f},
+                                               {DASH, 0, DASH_GOAL, 8, 660, 650},
+                                               {DASH, 0, DASH_GOAL, 9, 870, 620},
+                                           });
+    // The large ground's last lane, z 450 to 517.5.
+    Expect(TenantData::MAPCHIPPATTERN_4_4, {{DASH, 3, DASH_ORDER, 1, 560, 483.75f},
+                                            {DASH, 3, DASH_ORDER, 4, 515, 483.75f},
+                                            {DASH, 3, DASH_GOAL, 4, 850, 483.75f}});
+}
+
+// Fielders' spots run up the diagonal from the middle, the last one shared and held 15 inside the fences.
+TEST_F(Stations, KnockSpotsClimbTheDiagonalUpToTheFence) {
+    Expect(TenantData::MAPCHIPPATTERN_4_4, {
+                                               {KNOCK, 0, KNOCK_ORDER, 0, 724, 624},
+                                               {KNOCK, 0, KNOCK_ORDER, 1, 787.82979f, 687.82979f},
+                                               {KNOCK, 0, KNOCK_ORDER, 2, 802.01419f, 702.01419f},
+                                               {KNOCK, 0, KNOCK_ORDER, 3, 816.19858f, 716.19858f},
+                                               {KNOCK, 0, KNOCK_ORDER, 4, 830.38298f, 730.38298f},
+                                               {KNOCK, 0, KNOCK_ORDER, 5, 844.56738f, 744.56738f},
+                                               {KNOCK, 0, KNOCK_ORDER, 6, 844.56738f, 744.56738f},
+                                           });
+    Expect(TenantData::MAPCHIPPATTERN_3_3, {{KNOCK, 0, KNOCK_ORDER, 0, 768, 568},
+                                            {KNOCK, 0, KNOCK_ORDER, 4, 874.38298f, 674.38298f},
+                                            {KNOCK, 0, KNOCK_ORDER, 5, 885, 685}});
+}
+
+// Home base sits 22 % in from the large ground's low corner and 19 % on the small one; the square of bases
+// has sides of 160, and the line waits halfway to the fence, 20 apart.
+TEST_F(Stations, TheBasesAndTheirLineStandByTheGroundsSize) {
+    Expect(TenantData::MAPCHIPPATTERN_4_4, {
+                                               {SLIDING, 0, SLIDING_GOAL, 0, 588, 488},
+                                               {SLIDING, 0, SLIDING_GOAL, 1, 748, 488},
+                                               {SLIDING, 0, SLIDING_GOAL, 2, 748, 648},
+                                               {SLIDING, 0, SLIDING_GOAL, 3, 588, 648},
+                                               {SLIDING, 0, SLIDING_GOAL, 5, 748, 488},
+                                               {SLIDING, 0, SLIDING_ORDER, 0, 544, 488},
+                                           });
+    Expect(TenantData::MAPCHIPPATTERN_3_3, {{SLIDING, 0, SLIDING_GOAL, 0, 657, 457},
+                                            {SLIDING, 0, SLIDING_GOAL, 2, 817, 617},
+                                            {SLIDING, 0, SLIDING_ORDER, 3, 628.5f, 517}});
 }
 
 TEST_F(Practice, MembersCarryWhatTheirDrillNeeds) {

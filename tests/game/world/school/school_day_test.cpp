@@ -2,6 +2,7 @@
 #include <set>
 #include <tuple>
 
+#include "framework/graphics/graphics.h"
 #include "tests/game/world/school/school_fixture.h"
 #include "tests/support/game/counted_sound.h"
 
@@ -297,6 +298,58 @@ TEST_F(SchoolDay, TheGateSlidesOpenAtSixAndShutAtNine) {
     EXPECT_EQ(leaves(), std::pair(190.0f, 410.0f));
     Step(6);
     EXPECT_EQ(leaves(), std::pair(250.0f, 350.0f));
+}
+
+// A gate of each kind: the one whose leaves stand side by side slides them apart along x, the other, whose
+// leaves stand one behind the other, along z; each is drawn with its own picture, 390 behind its foot.
+TEST_F(SchoolDay, EachKindOfGateHasItsLeavesWayAndPicture) {
+    TypeOf(RIGHT_WALL).spProcType_ |= MapchipMainData::SPPROCTYPE_SCHOOLGATE_RB_LEFT;
+    TileAt(6, 1).SetDataId(RIGHT_WALL);
+    school.Init_schoolGate();
+    EXPECT_EQ(MapMain::greetAddressList_, (Vector<Point>{{2, 2}, {3, 2}, {5, 2}, {5, 3}}));
+    ASSERT_EQ(school.schoolGateDirect_, (Vector<int>{1, 0}));
+
+    int& state = school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE];
+    int& count = school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATECNT];
+    const struct {
+        int state, count;
+        // Leaf 0 and leaf 1 of the side-by-side gate (x), then of the other (z).
+        Array<float, 4> at;
+    } cases[] = {
+        {SchoolManager::SCHOOLGATESTATE_CLOSE, 7, {250, 350, 250, 350}},
+        {SchoolManager::SCHOOLGATESTATE_CLOSE_TO_OPEN, 4, {210, 390, 210, 390}},
+        {SchoolManager::SCHOOLGATESTATE_CLOSE_TO_OPEN, 12, {150, 450, 150, 450}},
+        {SchoolManager::SCHOOLGATESTATE_OPEN, 3, {150, 450, 150, 450}},
+        {SchoolManager::SCHOOLGATESTATE_OPEN_TO_CLOSE, 3, {180, 420, 180, 420}},
+    };
+    for (const auto& c : cases) {
+        state = c.state;
+        count = c.count;
+        const Vector3D leaves[] = {
+            school.Get_schoolGate_dispPos(0, 0, 1), school.Get_schoolGate_dispPos(0, 1, 1),
+            school.Get_schoolGate_dispPos(1, 0, 0), school.Get_schoolGate_dispPos(1, 1, 0)};
+        EXPECT_EQ((Array{leaves[0].x_, leaves[1].x_, leaves[2].z_, leaves[3].z_}), c.at)
+            << c.state << " " << c.count;
+        // Across the way they slide, the leaves stand still.
+        EXPECT_EQ((Array{leaves[0].z_, leaves[1].z_, leaves[2].x_, leaves[3].x_}),
+                  (Array{215.0f, 215.0f, 585.0f, 585.0f}));
+    }
+
+    state = SchoolManager::SCHOOLGATESTATE_CLOSE;
+    apdat.ClearZSortObjects();
+    Graphics g;
+    school.Draw_schoolGate(g);
+    const auto& drawn = apdat.gameObjects_[AppData::ZLIST_TMP];
+    ASSERT_EQ(drawn.Size(), 4);
+    const Vector3D closed[] = {{250, 0, 215}, {350, 0, 215}, {585, 0, 250}, {585, 0, 350}};
+    for (int leaf = 0; leaf < 4; ++leaf) {
+        const bool sideBySide = leaf < 2;
+        const Point at = GameCamera::ConvertGlobalToCamera(closed[leaf]);
+        EXPECT_EQ((Array{drawn[leaf].img, drawn[leaf].seb, drawn[leaf].x, drawn[leaf].y, drawn[leaf].depth}),
+                  (Array{sideBySide ? 130 : 244, sideBySide ? 63 : 91, at.x, at.y,
+                         GameCamera::ConvertGlobalToCamera_staticRender(closed[leaf]).y + 390}))
+            << leaf;
+    }
 }
 
 TEST_F(SchoolDay, ClosingTimeSendsTheIdleHomeAndLaterTheBusy) {
