@@ -1,7 +1,11 @@
 // The drills in which a ball goes from hand to hand, and whole days with everything going on at once.
+#include <cmath>
 #include <set>
+#include <string>
 
+#include "framework/base/graph.h"
 #include "game/match/ball.h"
+#include "game/world/school/t_area_group.h"
 #include "tests/game/world/school/school_fixture.h"
 
 namespace game {
@@ -46,6 +50,77 @@ TEST_F(BallDrills, EveryPitchIsAFreshBallAndIsBunted) {
             return bunted.size() == 4;
         },
         500));
+}
+
+// Each drill strikes with its own power, spread, rise and time to the top: a bunt or a knock is a grounder
+// but for a pop-up drawn below 15, a batted ball never leaves within 5 degrees of level, and a drill that
+// strikes nothing leaves the ball where it lies. Each range a..b is a + (b - a) x R / 99 of its own draw R,
+// drawn in the order case, turn, rise, time.
+TEST_F(BallDrills, EachDrillStrikesTheBallItsOwnWay) {
+    enum Kind { NO_CASE, GROUNDER, POP_UP };
+    constexpr int EASED = 99;
+    const struct {
+        int drill;
+        Kind kind;
+        float power;
+        int turnFrom, turnTo, riseFrom, riseTo, riseShift, timeFrom, timeTo, timePercent;
+    } cases[] = {
+        {TArea::PRACTICE_05_BUNT, GROUNDER, 6.6f, -20, 20, -5, -30, -5, 15, 15, 100},
+        {TArea::PRACTICE_05_BUNT, POP_UP, 4.2f, -45, 45, 50, 70, 0, 15, 25, 55},
+        {TArea::PRACTICE_04_KNOCK, GROUNDER, 11, -45, 45, -5, -30, -5, 30, 30, 100},
+        {TArea::PRACTICE_04_KNOCK, POP_UP, 7, -45, 45, 50, 70, 0, 15, 25, 100},
+        {TArea::PRACTICE_02_BATTING, NO_CASE, 22, -25, 25, -20, 30, EASED, 30, 30, 100},
+        {TArea::PRACTICE_00_SWING, NO_CASE, 0, 0, 0, 0, 0, 0, 30, 30, 100},
+    };
+    const auto restart = [](uint32_t seed) {
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+    };
+    const auto between = [](int from, int to, int draw) { return from + (to - from) * draw / 99; };
+    const auto area = OpenGround();
+    for (const auto& c : cases) {
+        area->paramI_[TArea::PARAMI_PRACTICE_ID] = c.drill;
+        const auto group = std::make_shared<TAreaGroup>();
+        group->Set_tArea(*area, 0);
+        for (uint32_t seed = 1, tried = 0; tried < 3; ++seed) {
+            // The draws that this moment of the clock gives, read ahead.
+            restart(seed);
+            if (c.kind != NO_CASE && (GameUtil::Random(100) < 15) != (c.kind == POP_UP)) continue;
+            ++tried;
+            const bool strikes = c.power > 0;
+            const int turn = strikes ? between(c.turnFrom, c.turnTo, GameUtil::Random(100)) : 0;
+            int rise = 0;
+            if (strikes) {
+                const int draw = GameUtil::Random(100);
+                rise = c.riseShift == EASED ? Graph::Easing(c.riseFrom, c.riseTo, 99, draw, 80)
+                                            : between(c.riseFrom, c.riseTo, draw) + c.riseShift;
+                if (c.riseShift == EASED) rise += rise >= 0 ? 5 : -5;
+            }
+            const int time =
+                (c.timeFrom == c.timeTo ? c.timeFrom : between(c.timeFrom, c.timeTo, GameUtil::Random(100))) *
+                c.timePercent / 100;
+            restart(seed);
+
+            Ball ball;
+            ball.Init();
+            ball.tAreaGroup_ = group;
+            ball.pos_ = {700, 20, 600};
+            QueuedCommand strike{Ball::SCR_PRACTICE_BATTING, area->paramI_[TArea::PARAMI_UID], 0};
+            EXPECT_TRUE(ball.ProcScript_practice_batting(strike));
+
+            // The unturned ball leaves along the diagonal, at the power times the root of two.
+            const double t = turn * M_PI / 180, r = rise * M_PI / 180;
+            const double across = c.power * std::cos(r);
+            const float vy = static_cast<float>(c.power * std::sqrt(2.0) * std::sin(r));
+            const std::string label = std::to_string(&c - cases) + " seed " + std::to_string(seed);
+            EXPECT_NEAR(ball.v_.x_, across * (std::cos(t) - std::sin(t)), 1e-3) << label;
+            EXPECT_NEAR(ball.v_.z_, across * (std::sin(t) + std::cos(t)), 1e-3) << label;
+            EXPECT_NEAR(ball.v_.y_, vy, 1e-3) << label;
+            EXPECT_NEAR(ball.a_.y_, vy >= 0 ? -vy / time : -0.705f * c.power / time, 1e-4) << label;
+            EXPECT_EQ(ball.pos_, (Vector3D{700, 20, 600})) << label;
+            EXPECT_EQ(ball.paramI_[Ball::PARAMI_MOVEPOS_ABLETIME], Ball::MOVEPOSDATA_MAX - 1) << label;
+        }
+    }
 }
 
 TEST_F(BusySchool, EmptiesEveryNightWhateverIsBuiltOrPulledDown) {

@@ -107,6 +107,76 @@ TEST_F(Destinations, FansKeepArrivalsOutOfClass) {
     }
 }
 
+// The chance of class falls by one for every 25 on the scale of fans, 50 - n / 25, and so steps down on each
+// multiple of 25.
+TEST_F(Destinations, TheChanceOfClassStepsDownEveryTwentyFiveOnTheFansScale) {
+    OpenGround();
+    SetDate(0, 4);
+    std::set<int> scales;
+    for (int fans = 0; fans <= 5000 && scales.size() < 12; ++fans) {
+        const int scale = school.Get_eva_appearNum(fans);
+        if (scale % 25 != 0 || scale > 1000 || !scales.insert(scale).second) continue;
+        udat.paramI_[UserData::PARAMI_TEAMPARAM_FAN] = fans;
+        const int chance = 50 - scale / 25;
+        SetNextDraws({{100, chance - 1}});
+        EXPECT_EQ(Player::Get_appear_goType(Player::CHARATYPE_SCHOOL_PLAYER), Player::GOTYPE_TENANT_SCHOOL)
+            << scale;
+        SetNextDraws({{100, chance}, {100, 99}});
+        EXPECT_EQ(Player::Get_appear_goType(Player::CHARATYPE_SCHOOL_PLAYER), Player::GOTYPE_TENANT) << scale;
+    }
+    EXPECT_GE(scales.size(), 3);
+}
+
+// Keen arrivals head for the ground, a member to practise and a guest to cheer, but not in the very first
+// month of the first year, nor without a ground; the unkeen go to a facility.
+TEST_F(Destinations, KeenArrivalsGoToTheGroundButNotInTheFirstMonth) {
+    constexpr int NO_CLASS = 99, KEEN = 0, NOT_KEEN = 99;
+    const struct {
+        bool ground;
+        int year, month, keen, kind, goType;
+    } cases[] = {
+        {true, 0, 4, KEEN, Player::CHARATYPE_SCHOOL_PLAYER, Player::GOTYPE_PRACTICEGROUND},
+        {true, 0, 4, KEEN, Player::CHARATYPE_SCHOOL_STUDENT, Player::GOTYPE_PRACTICEGROUND_CHEER},
+        {true, 0, 4, NOT_KEEN, Player::CHARATYPE_SCHOOL_PLAYER, Player::GOTYPE_TENANT},
+        {true, 0, 3, KEEN, Player::CHARATYPE_SCHOOL_PLAYER, Player::GOTYPE_TENANT},
+        {true, 0, 3, KEEN, Player::CHARATYPE_SCHOOL_STUDENT, Player::GOTYPE_TENANT},
+        {true, 1, 3, KEEN, Player::CHARATYPE_SCHOOL_PLAYER, Player::GOTYPE_PRACTICEGROUND},
+        {false, 1, 3, KEEN, Player::CHARATYPE_SCHOOL_PLAYER, Player::GOTYPE_TENANT},
+        {false, 0, 3, KEEN, Player::CHARATYPE_SCHOOL_STUDENT, Player::GOTYPE_TENANT},
+    };
+    for (const auto& c : cases) {
+        school.is_existPracticeGround_ = c.ground;
+        SetDate(c.year, c.month);
+        SetNextDraws({{100, NO_CLASS}, {100, c.keen}});
+        EXPECT_EQ(Player::Get_appear_goType(c.kind), c.goType) << &c - cases;
+    }
+}
+
+// A cheerer first tries the free places round the ground nearest first, taking each at a quarter's chance,
+// and aims for that one place alone.
+TEST_F(Destinations, ACheererAimsForOnePlaceTryingTheNearestFirst) {
+    const auto ground = OpenGround()->tenant_.lock();
+    const auto student = AddWalker({3, 5}, Player::CHARATYPE_SCHOOL_STUDENT);
+    SetNextDraws({{1, 0}, {100, 0, 24}});
+    ASSERT_TRUE(student->DecideNextPoint(Player::GOTYPE_PRACTICEGROUND_CHEER));
+    EXPECT_EQ(student->go_address2, (Vector<Point>{{4, 5}}));
+    // Passed over everywhere, it takes one of them all the same.
+    SetNextDraws({{1, 0},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99}});
+    ASSERT_TRUE(student->DecideNextPoint(Player::GOTYPE_PRACTICEGROUND_CHEER));
+    ASSERT_EQ(student->go_address2.Size(), 1);
+    EXPECT_TRUE(ground->Get_tenantInAddressList_practiceGroundCheer(false, false, nullptr)
+                    .Contains(student->go_address2[0]));
+}
+
 // A facility two tiles off in each direction continues the use of the one the walker stands on, at even odds;
 // one three tiles off, to either side or above or below, does not, nor one near that yields another kind of
 // research point.

@@ -72,6 +72,7 @@ TEST_F(Practice, EachDrillsGroupHoldsItsBallsConeAndLines) {
         ASSERT_EQ(group->tAreaObjectList_.Size(), c.cone == NONE ? 0 : 1) << c.drill;
         if (c.cone == NONE) continue;
         const TAreaObject& cone = *group->tAreaObjectList_[0];
+        EXPECT_EQ(cone.tAreaGroup_.lock(), group) << c.drill;
         EXPECT_EQ((Array{cone.paramI_[TAreaObject::PARAMI_OBJID], cone.paramI_[TAreaObject::PARAMI_FLAG]}),
                   (Array{TAreaObject::OBJID_CORN, c.cone}))
             << c.drill;
