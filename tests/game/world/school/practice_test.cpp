@@ -113,17 +113,18 @@ TEST_F(Practice, AGroupDrawsItsBallsAndItsCone) {
         EXPECT_EQ(images, c.images) << c.drill;
     }
 
-    // Each frame moves a free ball by the school's rule: off the ground it keeps 0.4 of its fall, upwards.
+    // Each frame moves a free ball by the school's rule, within the group's fences: the right one stands 10
+    // outside the ground and turns the ball back at 0.7 of its speed.
     area->paramI_[TArea::PARAMI_PRACTICE_ID] = TArea::PRACTICE_01_CATCHBALL;
     const auto group = std::make_shared<TAreaGroup>();
     group->Set_tArea(*area, 0);
     Ball& ball = *group->GetBall();
-    ball.pos_ = {700, 1, 550};
-    ball.v_ = {0, -3, 0};
+    ball.pos_ = {905, 5, 550};
+    ball.v_ = {10, 0, 0};
     ball.a_ = {};
     group->Update();
-    EXPECT_EQ(ball.pos_, (Vector3D{700, 2, 550}));
-    EXPECT_FLOAT_EQ(ball.v_.y_, 1.2f);
+    EXPECT_EQ(ball.pos_, (Vector3D{905, 5, 550}));
+    EXPECT_EQ(ball.v_, (Vector3D{-7, 0, 0}));
 }
 
 // The small ground, x 600 to 900 and z 400 to 700, where six swing, three bat and the pairs fill three rows.

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "framework/graphics/graphics.h"
+#include "game/ui/popup_message.h"
 #include "tests/game/world/school/school_fixture.h"
 #include "tests/support/game/counted_sound.h"
 
@@ -305,7 +306,13 @@ TEST_F(SchoolDay, TheGateSlidesOpenAtSixAndShutAtNine) {
 TEST_F(SchoolDay, EachKindOfGateHasItsLeavesWayAndPicture) {
     TypeOf(RIGHT_WALL).spProcType_ |= MapchipMainData::SPPROCTYPE_SCHOOLGATE_RB_LEFT;
     TileAt(6, 1).SetDataId(RIGHT_WALL);
+    // Built again, as a site extension does, the gates start shut.
+    school.ChangeSchoolGateState(SchoolManager::SCHOOLGATESTATE_OPEN);
+    school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATECNT] = 5;
     school.Init_schoolGate();
+    EXPECT_EQ((Array{school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE],
+                     school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATECNT]}),
+              (Array{SchoolManager::SCHOOLGATESTATE_CLOSE, 0}));
     EXPECT_EQ(MapMain::greetAddressList_, (Vector<Point>{{2, 2}, {3, 2}, {5, 2}, {5, 3}}));
     ASSERT_EQ(school.schoolGateDirect_, (Vector<int>{1, 0}));
 
@@ -349,6 +356,80 @@ TEST_F(SchoolDay, EachKindOfGateHasItsLeavesWayAndPicture) {
                   (Array{sideBySide ? 130 : 244, sideBySide ? 63 : 91, at.x, at.y,
                          GameCamera::ConvertGlobalToCamera_staticRender(closed[leaf]).y + 390}))
             << leaf;
+        // Plain and at full size, in the light of the school's inside.
+        EXPECT_EQ((Array{drawn[leaf].type, drawn[leaf].id, drawn[leaf].frame, drawn[leaf].scale,
+                         drawn[leaf].alpha}),
+                  (Array{AppData::GOBJTYPE_RODOVOVI, 0, 0, 0,
+                         udat.Get_timeDayLightAlpha(UserData::TIMEDAY_LIGHTALPHA_INSCHOOL)}))
+            << leaf;
+    }
+}
+
+// Opening the shut gates in June, the third month of the school year, tells the club to change clothes;
+// opening them in another month, or gates already on the move, does not.
+TEST_F(SchoolDay, TheGatesOpeningInJuneCallForSummerClothes) {
+    const struct {
+        int month, state;
+        bool told;
+    } cases[] = {{5, SchoolManager::SCHOOLGATESTATE_CLOSE, true},
+                 {4, SchoolManager::SCHOOLGATESTATE_CLOSE, false},
+                 {6, SchoolManager::SCHOOLGATESTATE_CLOSE, false},
+                 {5, SchoolManager::SCHOOLGATESTATE_OPEN_TO_CLOSE, false}};
+    for (const auto& c : cases) {
+        SetDate(0, c.month, 2);
+        SetTime(5, 59);
+        school.ChangeSchoolGateState(c.state);
+        apdat.ClearPopupMessages();
+        MoveClockTo(6 * 60);
+        school.Update_schoolGate();
+        Vector<int> ids;
+        for (const PopupMessage& popup : apdat.popupMessages_) ids.Add(popup.id);
+        EXPECT_EQ(ids, c.told ? Vector<int>{UserData::POPUPID_SEASONAL_CHANGE_CLOTHES} : Vector<int>{})
+            << c.month << " " << c.state;
+        EXPECT_EQ(school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE],
+                  SchoolManager::SCHOOLGATESTATE_CLOSE_TO_OPEN);
+    }
+}
+
+// Ten updates after nine the gates are shut, and they stay shut through the night.
+TEST_F(SchoolDay, ShutGatesStayShutThroughTheNight) {
+    SetTime(20, 59);
+    school.ChangeSchoolGateState(SchoolManager::SCHOOLGATESTATE_OPEN);
+    MoveClockTo(21 * 60);
+    school.Update_schoolGate();
+    SetTime(21);
+    for (int update = 1; update < 40; ++update) {
+        school.Update_schoolGate();
+        EXPECT_EQ(
+            school.paramI_[SchoolManager::PARAMI_SCHOOLGATE_STATE],
+            update < 10 ? SchoolManager::SCHOOLGATESTATE_OPEN_TO_CLOSE : SchoolManager::SCHOOLGATESTATE_CLOSE)
+            << update;
+    }
+    EXPECT_EQ(school.Get_schoolGate_dispPos(0, 1, 1).x_, 350.0f);
+}
+
+// Every fifth call of the evening pass stops whatever a walker does, but a walk to a place, whether its route
+// is still to be found or already walked, and a stay in a dormitory.
+TEST_F(SchoolDay, TheEveningPassLetsWalksGoOnAndStopsTheRest) {
+    const auto dormitory = OpenDormitory({2, 6});
+    const struct {
+        Point at;
+        QueuedCommand command;
+        bool kept;
+    } cases[] = {
+        {{5, 5}, {Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}, true},
+        {{5, 5}, {Player::SCR_GOPLACE_MOVE}, true},
+        {{5, 5}, {Player::SCR_WAIT, 999}, false},
+        {{5, 5}, {Player::SCR_TENANT_ORDER}, false},
+        {{2, 6}, {Player::SCR_WAIT, 999}, true},
+    };
+    SetTime(20, 30);
+    for (const auto& c : cases) {
+        const auto walker = AddWalker(c.at);
+        walker->AddScript(c.command);
+        school.Proc_checkHour_forceReturn(9);
+        EXPECT_EQ(!walker->script_.IsEmpty() && *walker->script_[0] == c.command, c.kept) << &c - cases;
+        school.Delete_player(walker);
     }
 }
 
