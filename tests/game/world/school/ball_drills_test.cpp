@@ -123,6 +123,75 @@ TEST_F(BallDrills, EachDrillStrikesTheBallItsOwnWay) {
     }
 }
 
+// A throw starts 15 up and 20 along from the hand and reaches the line to its mark in at least 6 frames,
+// arcing H over it. Catch ball draws a lob (s 10, H 100), a short throw to 60 % of the way (H 20) or a good
+// one (H eased 10 to 25, s from 0.8 to 1.2 of the arm) by the weights 30, 50 and 1000, aimed at hand height;
+// a bunt pitch is a good one with half the arc, aimed low at 90 % of the way. The arm gives 0.9 of its speed,
+// and 0.85 of that on the small ground.
+TEST_F(BallDrills, EachThrowFliesByItsKind) {
+    enum Kind { LOB, SHORT, GOOD, PITCH };
+    const struct {
+        int pattern;
+        Kind kind;
+    } cases[] = {
+        {TenantData::MAPCHIPPATTERN_4_4, LOB},   {TenantData::MAPCHIPPATTERN_4_4, SHORT},
+        {TenantData::MAPCHIPPATTERN_4_4, GOOD},  {TenantData::MAPCHIPPATTERN_3_3, GOOD},
+        {TenantData::MAPCHIPPATTERN_4_4, PITCH}, {TenantData::MAPCHIPPATTERN_3_3, PITCH},
+    };
+    const auto restart = [](uint32_t seed) {
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+    };
+    for (const int pattern : {TenantData::MAPCHIPPATTERN_4_4, TenantData::MAPCHIPPATTERN_3_3}) {
+        const auto area = OpenGround(pattern);
+        const auto thrower = AddWalker({7, 5});
+        thrower->tArea_ = area;
+        thrower->pos_ = {650, 0, 550};
+        const Vector3D mark{850, 0, 550};
+        const float arm =
+            thrower->GetThrowSpeed() * 0.9f * (pattern == TenantData::MAPCHIPPATTERN_3_3 ? 0.85f : 1);
+        for (const auto& c : cases) {
+            if (c.pattern != pattern) continue;
+            const int drill = c.kind == PITCH ? TArea::PRACTICE_05_BUNT : TArea::PRACTICE_01_CATCHBALL;
+            for (uint32_t seed = 1, tried = 0; tried < 2; ++seed) {
+                restart(seed);
+                float speed = arm, arc = 20;
+                Vector3D goal = mark;
+                if (c.kind != PITCH) {
+                    const int kind = GameUtil::GetAryRateIndex2(Array{30, 50, 1000});
+                    if (kind != std::min<int>(c.kind, GOOD)) continue;
+                }
+                ++tried;
+                if (c.kind == GOOD || c.kind == PITCH) {
+                    arc = Graph::Easing(10.0f, 25.0f, 99, GameUtil::Random(100), 40);
+                    speed = 0.8f * arm + 0.4f * arm * static_cast<float>(GameUtil::Random(100)) / 99;
+                }
+                if (c.kind == LOB) speed = 10, arc = 100;
+                if (c.kind == SHORT) goal = {0.4f * 650 + 0.6f * 850, 0, 550};
+                if (c.kind == PITCH) arc /= 2, goal = {0.1f * 650 + 0.9f * 850, 0, 550};
+                goal.y_ = c.kind == PITCH ? 7.5f : 15;
+                restart(seed);
+
+                Ball ball;
+                ball.Init();
+                ball.HaveBall(*thrower);
+                ball.SetMoveParam_school(*thrower, mark, drill);
+                const int frames = std::max(static_cast<int>(200 / speed), 6), rise = frames / 2;
+                const std::string label = std::to_string(&c - cases) + " seed " + std::to_string(seed);
+                EXPECT_NEAR(ball.pos_.x_, 650 + (goal.x_ - 650) * 20 / 200, 1e-3) << label;
+                EXPECT_NEAR(ball.pos_.y_, 15, 1e-3) << label;
+                EXPECT_NEAR(ball.v_.x_, (goal.x_ - 650) / (frames - 1), 1e-3) << label;
+                EXPECT_NEAR(ball.v_.z_, 0, 1e-3) << label;
+                EXPECT_NEAR(ball.v_.y_, 2 * arc / (rise - 1) + (goal.y_ - 15) / frames, 1e-3) << label;
+                EXPECT_NEAR(ball.a_.y_, -2 * arc / (rise * (rise - 1)), 1e-4) << label;
+                EXPECT_FALSE(ball.CheckFlag(Ball::FLAG_NOTROTATE)) << label;
+            }
+        }
+        school.Delete_player(thrower);
+        school.Delete_tenant(area->tenant_.lock());
+    }
+}
+
 TEST_F(BusySchool, EmptiesEveryNightWhateverIsBuiltOrPulledDown) {
     SetDate(1, 4);
     OpenClassrooms({3, 6});
