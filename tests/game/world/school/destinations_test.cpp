@@ -170,6 +170,13 @@ TEST_F(Destinations, ACheererAimsForOnePlaceTryingTheNearestFirst) {
                   {100, 25, 99},
                   {100, 25, 99},
                   {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
+                  {100, 25, 99},
                   {100, 25, 99}});
     ASSERT_TRUE(student->DecideNextPoint(Player::GOTYPE_PRACTICEGROUND_CHEER));
     ASSERT_EQ(student->go_address2.Size(), 1);

@@ -417,7 +417,7 @@ TEST_F(SchoolDay, TheEveningPassLetsWalksGoOnAndStopsTheRest) {
         QueuedCommand command;
         bool kept;
     } cases[] = {
-        {{5, 5}, {Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}, true},
+        {{5, 5}, {Player::SCR_GOPLACE_REGIST, Player::GOTYPE_TENANT}, true},
         {{5, 5}, {Player::SCR_GOPLACE_MOVE}, true},
         {{5, 5}, {Player::SCR_WAIT, 999}, false},
         {{5, 5}, {Player::SCR_TENANT_ORDER}, false},
