@@ -136,6 +136,16 @@ TEST_F(NewGame, ACatcherCaptainHandsTheMoundToTheCatcher) {
     EXPECT_EQ(members[1]->paramStatus_max_[0], 77);
 }
 
+// The set-up shows the level-1 values it stores; what the lists show is each kind of level's share of them,
+// each share truncated, and the captain's tenth on top: a pitcher's 5 in power is 3 + 0 + 1 = 4 shown.
+TEST_F(NewGame, TheCaptainStartsAtTheTruncatedSharesOfTheValuesSetUp) {
+    const Params added = {10, 0, 0, 0, 5, 5, 10, 0};
+    for (int k = 0; k < added.Size(); ++k) AddedPoints(k) = added[k];
+    StartGame(0);
+    EXPECT_EQ(hero.paramStatus_init_, (Params{29, 5, 5, 5, 26, 24, 27, 9}));
+    EXPECT_EQ(hero.paramStatus_, (Params{29, 5, 4, 4, 27, 25, 28, 8}));
+}
+
 TEST_F(NewGame, UntouchedPointsAreSpreadAtRandom) {
     StartGame(0);
     EXPECT_EQ(std::accumulate(hero.paramStatus_init_.begin(), hero.paramStatus_init_.end(), 0), 100 + 30);
