@@ -52,6 +52,13 @@ TEST_F(TournamentTest, APracticeMatchIsRankedByItsOpponent) {
     EXPECT_EQ(match.Get_rankIndex(2), 1);
 }
 
+TEST_F(TournamentTest, AFormalTournamentShowsTheGradeItIsGiven) {
+    T& cup = Cup(SUMMER3);
+    cup.dispRank_ = 5;
+    EXPECT_EQ(cup.Get_rankIndex(), 5);
+    EXPECT_EQ(cup.Get_rankIndex(0), 5);
+}
+
 TEST_F(TournamentTest, FindingAMatchMakesItsSchoolKnownUnlessItIsOutOfUse) {
     T& match = AddPractice(50);
     EXPECT_TRUE(match.IsNew());
