@@ -11,6 +11,7 @@
 #include "game/state/club/save_fields.h"
 #include "game/state/club/table_line.h"
 #include "game/state/facilities/item_data.h"
+#include "game/state/players/player_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/stadium_data.h"
 #include "game/state/tournaments/team_data.h"
@@ -299,14 +300,12 @@ int TournamentData::Get_abstentionDecreFunNum() const {
 int TournamentData::Get_rankIndex(int rankIndex) const {
     if (IsTournamentFormal()) return dispRank_;
     const TeamData& opponent = Require(Get_matchTeamData());
-    if (rankIndex == -1) return Get_rank_param(opponent.Get_warPotential());
+    // The same school is graded beside the club on the way to the match and in the entrant list, so the
+    // preview grades it by the same thresholds: a letter here is the letter the match then shows.
+    if (rankIndex == -1) return PlayerData::Get_rank_param(opponent.Get_warPotential());
     const Vector<int>& shares = opponent.xls_warPotential_distribute_;
-    return Get_rank_param(shares[rankIndex] * opponent.Get_warPotential() * shares.Size() /
-                          (shares[0] + shares[1] + shares[2]));
-}
-
-int TournamentData::Get_rank_param(int param) {
-    return std::ranges::upper_bound(PARAMRANK_DATA, param) - PARAMRANK_DATA.begin();
+    return PlayerData::Get_rank_param(shares[rankIndex] * opponent.Get_warPotential() * shares.Size() /
+                                      (shares[0] + shares[1] + shares[2]));
 }
 
 bool TournamentData::Is_trophy_winFirst() const {

@@ -64,7 +64,6 @@ public:
     static constexpr int ENTRYINFO_HOUR = 2;
     static constexpr int ENTRYINFO_JOINCOST = 3;
     static constexpr int ENTRYINFO_MAX = 4;
-    static constexpr Array<int, 6> PARAMRANK_DATA = {60, 130, 220, 340, 500, 710};
     static constexpr Array<const char*, 4> DEBUG_TOUNAMENT_SCRIPT_CHECK_STR = {
         "初優勝スクリプト", "２回目以降の優勝スクリプト", "初めて_ﾄｰﾅﾒﾝﾄ制で決勝以外の勝利",
         "２回目以降_ﾄｰﾅﾒﾝﾄ制で決勝以外の勝利"};
@@ -126,8 +125,8 @@ public:
     int Get_holdTime() const;
     int Get_prizeItemDataId() const { return paramI_[PARAMI_PRIZE_ITEMDATAID]; }
     int Get_abstentionDecreFunNum() const;
+    /// The grade of a practice match's opponent, on the scale every other screen grades a school by.
     int Get_rankIndex(int rankIndex = -1) const;
-    static int Get_rank_param(int param);
     bool Is_trophy_winFirst() const;
     void Set_trophy(int trophy);
     void Set_thisYearJoinInfo(int joinInfo);

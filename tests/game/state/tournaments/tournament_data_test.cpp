@@ -37,16 +37,26 @@ TEST_F(TournamentTest, NamesCarryTheAreaAndTheRound) {
 }
 
 TEST_F(TournamentTest, APracticeMatchIsRankedByItsOpponent) {
-    // Each rank from its own threshold of strength: 60, 130, 220, 340, 500 and 710.
-    const int thresholds[] = {60, 130, 220, 340, 500, 710};
+    // A school's grade, whichever screen shows it, rises at 30, 80, 170, 310, 510 and 780: a school of
+    // strength 40 is an E in the match preview as it is on the way to the match.
+    const int thresholds[] = {30, 80, 170, 310, 510, 780};
     for (int rank = 0; rank < 6; ++rank) {
         EXPECT_EQ(AddPractice(thresholds[rank] - 1).Get_rankIndex(), rank) << thresholds[rank];
         EXPECT_EQ(AddPractice(thresholds[rank]).Get_rankIndex(), rank + 1) << thresholds[rank];
     }
+    EXPECT_EQ(AddPractice(40).Get_rankIndex(), 1);
     const T& match = AddPractice(200);
     match.Get_matchTeamData()->xls_warPotential_distribute_ = {6, 3, 1};
     EXPECT_EQ(match.Get_rankIndex(0), 4);
+    EXPECT_EQ(match.Get_rankIndex(1), 3);
     EXPECT_EQ(match.Get_rankIndex(2), 1);
+}
+
+TEST_F(TournamentTest, AFormalTournamentShowsTheGradeItIsGiven) {
+    T& cup = Cup(SUMMER3);
+    cup.dispRank_ = 5;
+    EXPECT_EQ(cup.Get_rankIndex(), 5);
+    EXPECT_EQ(cup.Get_rankIndex(0), 5);
 }
 
 TEST_F(TournamentTest, FindingAMatchMakesItsSchoolKnownUnlessItIsOutOfUse) {
