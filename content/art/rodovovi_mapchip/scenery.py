@@ -141,7 +141,7 @@ SCOREBOARDS = {
     "wooden_scoreboard": (WOOD, SAND, ("プレイボール", "PLAY BALL")),
     "green_scoreboard": (PINE, WHITE, ("プレイボール", "PLAY BALL")),
     "blue_scoreboard": (BLUE, STONE, ("がんばれ！", "GO TEAM!")),
-    "grand_scoreboard": (INK, GOLD, ("めざせ頂点！", "AIM HIGH!")),
+    "grand_scoreboard": (INK, GOLD, ("目指せ頂点！", "AIM HIGH!")),
 }
 tiles |= {key: scoreboard(*look, "ja") for key, look in SCOREBOARDS.items()}
 add_park_tiles("SCENERY", tiles, english={key: scoreboard(*look, "en") for key, look in SCOREBOARDS.items()})

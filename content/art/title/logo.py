@@ -58,7 +58,7 @@ def ball():
 
 
 def ribbon(lang):
-    words = {"ja": lettering("めざせ、全国大会！", WHITE[3], gothic(13)),
+    words = {"ja": lettering("目指せ、全国大会！", WHITE[3], gothic(13)),
              "en": lettering("SCHOOL BASEBALL CLUB", WHITE[3], bold=True)}[lang]
     width = 188
     canvas = Canvas(width, 22)
