@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/app/application.h"
@@ -11,6 +12,8 @@
 #include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/match/hud_kit.h"
+#include "game/shell/form_manager.h"
+#include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
@@ -200,6 +203,119 @@ TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsAndTheLineScoreBoard
                                           240 - 64.0f);
         if (c.withBoard) {
             EXPECT_FALSE(meets(*button, board)) << view;
+        }
+    }
+}
+
+/// The box of a text or figure of the last repaint in logical pixels.
+framework::RectangleF LogicalBox(const framework::DrawnText& t) {
+    const IApplication* app = IApplication::GetCurrentApp();
+    const float unit = app ? 100 / app->GetScaleRatio() : 1;
+    return {t.x * unit, t.y * unit, (t.x + t.width) * unit, (t.y + t.height) * unit};
+}
+
+bool Meets(const framework::RectangleF& a, const framework::RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// The texts and figures of the last repaint.
+std::vector<framework::DrawnText> DrawnWords() {
+    std::vector<framework::DrawnText> words = framework::DrawnTexts::LastFrame();
+    const auto& figures = framework::DrawnTexts::LastFigures();
+    words.insert(words.end(), figures.begin(), figures.end());
+    return words;
+}
+
+// Between batters the line-score board slides up from the foot of the view over 10 frames, across the
+// batter's card in the bottom left corner and the pitcher's in the bottom right: on its way it is drawn over
+// them, its names and figures after theirs, in a view of either shape.
+TEST_F(LiveButtons, TheLineScoreBoardSlidesUpOverTheCards) {
+    for (const int width : {426, 320}) {
+        GameView::GetInstance().SetSize(width, 240);
+        match.ChangeState(GameManager::STATE_P11_MATCH_MAIN);
+        match.ChangeStep(GameManager::STEP_MAIN_P41_TERNCHANGE);
+        match.paramI_[GameManager::PARAMI_STEPCNT] = 3;
+        ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
+
+        const auto keyed = [](const framework::DrawnText& t) {
+            const framework::RectangleF box = LogicalBox(t);
+            return std::tuple(t.text, std::lround(box.left), std::lround(box.top));
+        };
+        std::vector<std::tuple<std::string, long, long>> cards, board;
+        Paint([&](Graphics& g) { match.Draw_charaInfo(g); });
+        for (const auto& t : DrawnWords()) cards.push_back(keyed(t));
+        Paint([&](Graphics& g) { match.Draw_sceneTransition_mainToDigest(g); });
+        for (const auto& t : DrawnWords()) board.push_back(keyed(t));
+        ASSERT_FALSE(cards.empty());
+        ASSERT_FALSE(board.empty());
+
+        Paint([&](Graphics& g) { match.Draw_windowInfo(g); });
+        const auto words = DrawnWords();
+        int crossings = 0;
+        for (const auto& over : words) {
+            if (std::ranges::find(board, keyed(over)) == board.end()) continue;
+            for (const auto& under : words) {
+                if (std::ranges::find(cards, keyed(under)) == cards.end()) continue;
+                if (!Meets(LogicalBox(over), LogicalBox(under))) continue;
+                ++crossings;
+                EXPECT_GT(over.order, under.order) << over.text << " over " << under.text << " at " << width;
+            }
+        }
+        EXPECT_GT(crossings, 0) << "the board is on its way across the cards at " << width;
+    }
+}
+
+// The coach's window shows the club's batter or pitcher with his figures, and its back key stands in the
+// bottom right corner of the view, where the pitcher's card lists his walks and stamina: while the window
+// is open, the cards under it are left out and the key covers no figure, in a view of either shape and in
+// either language.
+TEST_F(LiveButtons, TheCoachsWindowsBackKeyCoversNoFigureOfTheCards) {
+    const auto coach = std::make_shared<SubForm>(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+    for (const int language : {Language::ENGLISH, Language::JAPANESE}) {
+        Language::language_ = Language::priorityLanguage_ = language;
+        for (const int width : {426, 320}) {
+            GameView::GetInstance().SetSize(width, 240);
+            match.ChangeState(GameManager::STATE_P11_MATCH_MAIN);
+            match.ChangeStep(GameManager::STEP_MAIN_P02_BATTER_SETUP);
+            const std::string view = std::to_string(width) + " wide in language " + std::to_string(language);
+
+            const auto drawn = [&] {
+                Paint([&](Graphics& g) {
+                    match.Draw_windowInfo(g);
+                    SubForm::Draw_softLabel(g, SubForm::SOFTKEY_RIGHT, "戻る",
+                                            SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+                });
+                return DrawnWords();
+            };
+            const auto open = [&](bool isOpen) {
+                FormManager::GetInstance().formStack_.Clear();
+                if (isOpen) FormManager::GetInstance().formStack_.Add(coach);
+            };
+            open(false);
+            const size_t withCards = drawn().size();
+            open(true);
+            const auto words = drawn();
+            EXPECT_LT(words.size(), withCards) << "the cards are left out in " << view;
+            std::optional<framework::RectangleF> key;
+            for (const auto& f : framework::DrawnTexts::LastFrames()) {
+                if (f.kind == framework::DrawnFrame::BUTTON)
+                    key = LogicalBox({"", f.x, f.y, f.width, f.height});
+            }
+            ASSERT_TRUE(key) << view;
+            EXPECT_NEAR(key->right, width - 3, 1) << view;
+            Paint([&](Graphics& g) {
+                SubForm::Draw_softLabel(g, SubForm::SOFTKEY_RIGHT, "戻る",
+                                        SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+            });
+            const auto captions = DrawnWords();
+            const auto isCaption = [&](const framework::DrawnText& t) {
+                return std::ranges::any_of(captions, [&](const auto& c) { return c.text == t.text; });
+            };
+            for (const auto& t : words) {
+                if (!isCaption(t))
+                    EXPECT_FALSE(Meets(LogicalBox(t), *key)) << t.text << " under the key in " << view;
+            }
+            open(false);
         }
     }
 }
