@@ -347,6 +347,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         std::vector<framework::RectangleF> frames;
         Paint([&](Graphics& g) {
             match.Draw_scoreBoardInfo(g, width / 2, 0, true);
+            match.Draw_charaInfo(g);
             match.Draw_cameraInfo(g);
         });
         Paint([&](Graphics& g) {
@@ -367,6 +368,13 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
                                             static_cast<float>(plate.GetHeight())},
                                            {middle + 1 - totals.GetWidth() / 2, 17,
                                             middle + 1 + totals.GetWidth() / 2, 17.0f + totals.GetHeight()}};
+
+    // The batter's card in the bottom left corner, 110 wide with its badge, with his record line under it,
+    // and the pitcher's, 100 wide and 53 high, 34 above the foot less the height of its plate.
+    const float cardHeight = static_cast<float>(hud_kit::HudImage(RESRODOVOVI_IMG_INFO_BACK00).GetHeight());
+    const framework::RectangleF cards[] = {
+        {0, height - 16 - cardHeight, 110, static_cast<float>(height)},
+        {width - 100.0f, height - 34 - cardHeight, static_cast<float>(width), height - 34 - cardHeight + 53}};
 
     const auto alone = tagsAt({110, 150}, std::nullopt);
     ASSERT_EQ(alone.size(), 2u) << "a frame and its tail";
@@ -389,6 +397,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         {"a player under the menu button", {width - 20, 62}, std::nullopt},
         {"a player under the coach's button", {width / 2, height - 8}, std::nullopt},
         {"a player under the scoreboard strip", {width / 2 + 40, 60}, std::nullopt},
+        {"a player under the pitcher's card", {width - 50, height - 20}, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto frames = tagsAt(c.first, c.second);
@@ -402,6 +411,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
             EXPECT_TRUE(f.left >= 0 && f.right <= width && f.top >= 0 && f.bottom <= height) << c.what;
             for (const auto& k : kept) EXPECT_FALSE(meets(f, k)) << c.what << ", a button";
             for (const auto& k : strip) EXPECT_FALSE(meets(f, k)) << c.what << ", the scoreboard strip";
+            for (const auto& k : cards) EXPECT_FALSE(meets(f, k)) << c.what << ", a card";
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(meets(f, frames[j])) << c.what << ", the tag before";
         }
         if (c.second) EXPECT_GE(frames.size(), 3u) << c.what << ": both tags are shown";
