@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -263,6 +264,52 @@ TEST_F(LiveButtons, TheLineScoreBoardSlidesUpOverTheCards) {
         }
         EXPECT_GT(crossings, 0) << "the board is on its way across the cards at " << width;
     }
+}
+
+// What the live HUD puts up by the match's state: the scoreboard strip from the stadium's fly-around on,
+// the cards and the buttons once play has begun, and with the match menu open the strip and the calls
+// alone.
+TEST_F(LiveButtons, TheLiveHudShowsItsPartsByTheMatchsState) {
+    const auto menu = std::make_shared<SubForm>(SubForm::TYPE_MATCH_MENU);
+    match.Start_logo(GameManager::DISPLOGOIDX_OUT);
+    const auto wordsOf = [&](const std::function<void(Graphics&)>& draw) {
+        Paint(draw);
+        std::vector<std::string> words;
+        for (const auto& t : DrawnWords()) words.push_back(t.text);
+        return words;
+    };
+    const auto strip = wordsOf([&](Graphics& g) { match.Draw_scoreBoardInfo(g, 213, 0, true); });
+    const auto cards = wordsOf([&](Graphics& g) { match.Draw_charaInfo(g); });
+    const auto call = wordsOf([&](Graphics& g) { match.Draw_dispLogo(g); });
+    ASSERT_FALSE(strip.empty() || cards.empty() || call.empty());
+    const struct {
+        int state;
+        bool menuOpen, strip, cards, buttons, call;
+    } cases[] = {
+        {GameManager::STATE_P02_STADIUM, false, true, false, false, false},
+        {GameManager::STATE_P04_PRESTART, false, false, false, false, false},
+        {GameManager::STATE_P11_MATCH_MAIN, false, true, true, true, true},
+        {GameManager::STATE_P11_MATCH_MAIN, true, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        FormManager::GetInstance().formStack_.Clear();
+        if (c.menuOpen) FormManager::GetInstance().formStack_.Add(menu);
+        match.ChangeState(c.state);
+        match.ChangeStep(GameManager::STEP_MAIN_P02_BATTER_SETUP);
+        const auto words = wordsOf([&](Graphics& g) { match.Draw_windowInfo(g); });
+        const auto shows = [&](const std::vector<std::string>& part) {
+            return std::ranges::all_of(part, [&](const auto& w) { return std::ranges::count(words, w) > 0; });
+        };
+        const bool buttons = std::ranges::any_of(framework::DrawnTexts::LastFrames(), [](const auto& f) {
+            return f.kind == framework::DrawnFrame::BUTTON;
+        });
+        const std::string when = "state " + std::to_string(c.state) + (c.menuOpen ? " under the menu" : "");
+        EXPECT_EQ(shows(strip), c.strip) << when;
+        EXPECT_EQ(shows(cards), c.cards) << when;
+        EXPECT_EQ(buttons, c.buttons) << when;
+        EXPECT_EQ(shows(call), c.call) << when;
+    }
+    FormManager::GetInstance().formStack_.Clear();
 }
 
 // The coach's window shows the club's batter or pitcher with his figures, and its back key stands in the
