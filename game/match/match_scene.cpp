@@ -1,11 +1,14 @@
 // Puts the ball park and its figures into the scene, and lays the HUD over it.
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "framework/base/log.h"
 #include "game/match/ball.h"
 #include "game/match/game_manager.h"
 #include "game/match/hud_kit.h"
 #include "game/match/team.h"
+#include "game/shell/form_manager.h"
 #include "game/shell/my_config.h"
 #include "game/state/club/user_data.h"
 #include "game/state/players/player_data.h"
@@ -31,6 +34,16 @@ void InsertMatchFigures(Graphics& g, GameManager& match) {
 bool IsMatchMenuOpen() {
     const auto window = window_kit::TopWindow();
     return window && window->type_ == SubForm::TYPE_MATCH_MENU;
+}
+
+/// The coach's window shows the club's batter or pitcher with his figures and the count itself, and its back
+/// key in the bottom right corner stood over the walks and the stamina of the pitcher's card under it: while
+/// it is open, the talks that it opens included, the cards under it are left out.
+bool IsCoachWindowOpen() {
+    return std::ranges::any_of(FormManager::GetInstance().formStack_, [](const auto& form) {
+        const auto window = window_kit::AsWindow(form);
+        return window && window->type_ == SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN;
+    });
 }
 
 void DrawReadout(Graphics& g, int line, const std::string& text) {
@@ -111,26 +124,17 @@ void GameManager::Draw_windowInfo(Graphics& g) {
     const bool playing = paramI_[PARAMI_STATE] > STATE_P04_PRESTART;
     const bool intro = IsState(STATE_P02_STADIUM);
     const bool hud = playing && !IsMatchMenuOpen();
-    // The watch-digest button stands in the middle of the bottom edge. A view too narrow to hold it between
-    // the cards in the corners had it cover the batter's card and the cheer gauge's figures on it, so while
-    // it shows the cards and the gauge come after it; the line-score board above it stays clear of them.
-    const bool digestButton = Is_matchScene_dispDigestButton();
 
     if (hud) Draw_countInfo(g, 0, COUNT_BOARD_Y);
     if (playing || intro) Draw_scoreBoardInfo(g, ViewWidth() / 2, 0, true);
     if (hud) {
-        Draw_assistCheer(g, !digestButton);
-        if (!digestButton) Draw_charaInfo(g);
+        Draw_assistCheer(g);
+        if (!IsCoachWindowOpen()) Draw_charaInfo(g);
         Draw_cameraInfo(g);
     }
-    if (digestButton) {
-        Draw_sceneTransition_mainToDigest(g);
-        if (hud) {
-            const BatchScope batch(g);
-            Draw_assistCheerGauge(g);
-            Draw_charaInfo(g);
-        }
-    }
+    // The line-score board and the watch-digest button slide up over the cards; where they rest, the button
+    // stands clear of the cards in a view of any shape.
+    if (Is_matchScene_dispDigestButton()) Draw_sceneTransition_mainToDigest(g);
     // The calls of the play ("CHANGE!", a run scored) come over the buttons: in a narrow view the
     // watch-digest button is lifted above the cards, where the change of sides' call stands.
     if (playing) {

@@ -150,17 +150,27 @@ void GameManager::Update_playerInfo() {
 void GameManager::Draw_charaInfo(Graphics& g) {
     if (teams_.IsEmpty()) return;
     const ClipScope clip(g, 0, 0, ViewWidth(), ViewHeight());
+    // The cards stand over the scene, as the scoreboard strip does: the tags of the players on the field keep
+    // off them, where a tag pushed off the coach's button stood under the pitcher's card.
     if (const auto batter = GetOffenceTeam().GetBatter()) {
         const int state = paramI_[PARAMI_BATTERINFO_STATE];
         const bool career = state == BATTERINFOSTATE_P01_FADEIN || state == BATTERINFOSTATE_P02_DISPA ||
                             !HasBattedToday(*batter);
-        Draw_batterInfo_face(g, 0, GetWindowInfoBaseLeftBtmY(WINDOWINFO_LEFTBTM_ELEMENTID_PLAYER), *batter);
-        Draw_batterInfo(g, 0, GetWindowInfoBaseLeftBtmY(WINDOWINFO_LEFTBTM_ELEMENTID_RECORD),
-                        *batter->GetPlayerData(), career ? DRAW_BATTERINFO_DISPA : DRAW_BATTERINFO_DISPB);
+        const int cardTop = GetWindowInfoBaseLeftBtmY(WINDOWINFO_LEFTBTM_ELEMENTID_PLAYER);
+        const int recordTop = GetWindowInfoBaseLeftBtmY(WINDOWINFO_LEFTBTM_ELEMENTID_RECORD);
+        Draw_batterInfo_face(g, 0, cardTop, *batter);
+        Draw_batterInfo(g, 0, recordTop, *batter->GetPlayerData(),
+                        career ? DRAW_BATTERINFO_DISPA : DRAW_BATTERINFO_DISPB);
+        KeepOffPlate(g, 0, cardTop, HudImage(RESRODOVOVI_IMG_INFO_BACK01).GetWidth() + LIVE_CARD_WIDTH,
+                     recordTop - cardTop);
+        KeepOffPlate(g, 0, recordTop, HudImage(RESRODOVOVI_IMG_INFO_BACK02).GetWidth(),
+                     ViewHeight() - recordTop);
     }
     if (const auto pitcher = GetDeffenceTeam().GetPitcher()) {
-        Draw_pitcherInfo(g, ViewWidth() - LIVE_CARD_WIDTH,
-                         GetWindowInfoBaseRightBtmY(WINDOWINFO_RIGHTBTM_ELEMENTID_PLAYER), *pitcher, false);
+        const int x = ViewWidth() - LIVE_CARD_WIDTH;
+        const int y = GetWindowInfoBaseRightBtmY(WINDOWINFO_RIGHTBTM_ELEMENTID_PLAYER);
+        Draw_pitcherInfo(g, x, y, *pitcher, false);
+        KeepOffPlate(g, x, y, LIVE_CARD_WIDTH, PITCHER_CARD_HEIGHT);
     }
 }
 

@@ -58,8 +58,12 @@ void UserData::Draw_selectButton_back(Graphics& g, int ox, int oy, int len, bool
 
 void UserData::Draw_selectButton(Graphics& g, int ox, int oy, int len, const std::string& str, bool select) {
     constexpr int LARGEST = 11, SMALLEST = 7;
+    // Our button's rim is two pixels at each end, which left a label as wide as the inside touching it, its
+    // shadow on the right over the rim: the label and its one-pixel shadow keep a pixel clear of the rim.
+    constexpr int RIMS = 4, SHADOW = 1, AIR = 2;
     Draw_selectButton_back(g, ox, oy, len, select);
-    const int size = SubForm::Get_strFitLen_fontSize(g, str, LARGEST, len - 4, SMALLEST + 1);
+    const int size =
+        SubForm::Get_strFitLen_fontSize(g, str, LARGEST, len - RIMS - SHADOW - AIR, SMALLEST + 1);
     SubForm::DrawString2_shadow(g, str, ox + len / 2, oy + (LARGEST - size) / 2 + 3, AppData::COLOR_WHITE,
                                 OpaqueColor(1, 41, 115), size, Graphics::ANCHOR_CENTER);
 }

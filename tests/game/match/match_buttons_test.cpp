@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/app/application.h"
@@ -11,6 +13,8 @@
 #include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/match/hud_kit.h"
+#include "game/shell/form_manager.h"
+#include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
@@ -204,6 +208,165 @@ TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsAndTheLineScoreBoard
     }
 }
 
+/// The box of a text or figure of the last repaint in logical pixels.
+framework::RectangleF LogicalBox(const framework::DrawnText& t) {
+    const IApplication* app = IApplication::GetCurrentApp();
+    const float unit = app ? 100 / app->GetScaleRatio() : 1;
+    return {t.x * unit, t.y * unit, (t.x + t.width) * unit, (t.y + t.height) * unit};
+}
+
+bool Meets(const framework::RectangleF& a, const framework::RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// The texts and figures of the last repaint.
+std::vector<framework::DrawnText> DrawnWords() {
+    std::vector<framework::DrawnText> words = framework::DrawnTexts::LastFrame();
+    const auto& figures = framework::DrawnTexts::LastFigures();
+    words.insert(words.end(), figures.begin(), figures.end());
+    return words;
+}
+
+// Between batters the line-score board slides up from the foot of the view over 10 frames, across the
+// batter's card in the bottom left corner and the pitcher's in the bottom right: on its way it is drawn over
+// them, its names and figures after theirs, in a view of either shape.
+TEST_F(LiveButtons, TheLineScoreBoardSlidesUpOverTheCards) {
+    for (const int width : {426, 320}) {
+        GameView::GetInstance().SetSize(width, 240);
+        match.ChangeState(GameManager::STATE_P11_MATCH_MAIN);
+        match.ChangeStep(GameManager::STEP_MAIN_P41_TERNCHANGE);
+        match.paramI_[GameManager::PARAMI_STEPCNT] = 3;
+        ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
+
+        const auto keyed = [](const framework::DrawnText& t) {
+            const framework::RectangleF box = LogicalBox(t);
+            return std::tuple(t.text, std::lround(box.left), std::lround(box.top));
+        };
+        std::vector<std::tuple<std::string, long, long>> cards, board;
+        Paint([&](Graphics& g) { match.Draw_charaInfo(g); });
+        for (const auto& t : DrawnWords()) cards.push_back(keyed(t));
+        Paint([&](Graphics& g) { match.Draw_sceneTransition_mainToDigest(g); });
+        for (const auto& t : DrawnWords()) board.push_back(keyed(t));
+        ASSERT_FALSE(cards.empty());
+        ASSERT_FALSE(board.empty());
+
+        Paint([&](Graphics& g) { match.Draw_windowInfo(g); });
+        const auto words = DrawnWords();
+        int crossings = 0;
+        for (const auto& over : words) {
+            if (std::ranges::find(board, keyed(over)) == board.end()) continue;
+            for (const auto& under : words) {
+                if (std::ranges::find(cards, keyed(under)) == cards.end()) continue;
+                if (!Meets(LogicalBox(over), LogicalBox(under))) continue;
+                ++crossings;
+                EXPECT_GT(over.order, under.order) << over.text << " over " << under.text << " at " << width;
+            }
+        }
+        EXPECT_GT(crossings, 0) << "the board is on its way across the cards at " << width;
+    }
+}
+
+// What the live HUD puts up by the match's state: the scoreboard strip from the stadium's fly-around on,
+// the cards and the buttons once play has begun, and with the match menu open the strip and the calls
+// alone.
+TEST_F(LiveButtons, TheLiveHudShowsItsPartsByTheMatchsState) {
+    const auto menu = std::make_shared<SubForm>(SubForm::TYPE_MATCH_MENU);
+    match.Start_logo(GameManager::DISPLOGOIDX_OUT);
+    const auto wordsOf = [&](const std::function<void(Graphics&)>& draw) {
+        Paint(draw);
+        std::vector<std::string> words;
+        for (const auto& t : DrawnWords()) words.push_back(t.text);
+        return words;
+    };
+    const auto strip = wordsOf([&](Graphics& g) { match.Draw_scoreBoardInfo(g, 213, 0, true); });
+    const auto cards = wordsOf([&](Graphics& g) { match.Draw_charaInfo(g); });
+    const auto call = wordsOf([&](Graphics& g) { match.Draw_dispLogo(g); });
+    ASSERT_FALSE(strip.empty() || cards.empty() || call.empty());
+    const struct {
+        int state;
+        bool menuOpen, strip, cards, buttons, call;
+    } cases[] = {
+        {GameManager::STATE_P02_STADIUM, false, true, false, false, false},
+        {GameManager::STATE_P04_PRESTART, false, false, false, false, false},
+        {GameManager::STATE_P11_MATCH_MAIN, false, true, true, true, true},
+        {GameManager::STATE_P11_MATCH_MAIN, true, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        FormManager::GetInstance().formStack_.Clear();
+        if (c.menuOpen) FormManager::GetInstance().formStack_.Add(menu);
+        match.ChangeState(c.state);
+        match.ChangeStep(GameManager::STEP_MAIN_P02_BATTER_SETUP);
+        const auto words = wordsOf([&](Graphics& g) { match.Draw_windowInfo(g); });
+        const auto shows = [&](const std::vector<std::string>& part) {
+            return std::ranges::all_of(part, [&](const auto& w) { return std::ranges::count(words, w) > 0; });
+        };
+        const bool buttons = std::ranges::any_of(framework::DrawnTexts::LastFrames(), [](const auto& f) {
+            return f.kind == framework::DrawnFrame::BUTTON;
+        });
+        const std::string when = "state " + std::to_string(c.state) + (c.menuOpen ? " under the menu" : "");
+        EXPECT_EQ(shows(strip), c.strip) << when;
+        EXPECT_EQ(shows(cards), c.cards) << when;
+        EXPECT_EQ(buttons, c.buttons) << when;
+        EXPECT_EQ(shows(call), c.call) << when;
+    }
+    FormManager::GetInstance().formStack_.Clear();
+}
+
+// The coach's window shows the club's batter or pitcher with his figures, and its back key stands in the
+// bottom right corner of the view, where the pitcher's card lists his walks and stamina: while the window
+// is open, the cards under it are left out and the key covers no figure, in a view of either shape and in
+// either language.
+TEST_F(LiveButtons, TheCoachsWindowsBackKeyCoversNoFigureOfTheCards) {
+    const auto coach = std::make_shared<SubForm>(SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+    for (const int language : {Language::ENGLISH, Language::JAPANESE}) {
+        Language::language_ = Language::priorityLanguage_ = language;
+        for (const int width : {426, 320}) {
+            GameView::GetInstance().SetSize(width, 240);
+            match.ChangeState(GameManager::STATE_P11_MATCH_MAIN);
+            match.ChangeStep(GameManager::STEP_MAIN_P02_BATTER_SETUP);
+            const std::string view = std::to_string(width) + " wide in language " + std::to_string(language);
+
+            const auto drawn = [&] {
+                Paint([&](Graphics& g) {
+                    match.Draw_windowInfo(g);
+                    SubForm::Draw_softLabel(g, SubForm::SOFTKEY_RIGHT, "戻る",
+                                            SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+                });
+                return DrawnWords();
+            };
+            const auto open = [&](bool isOpen) {
+                FormManager::GetInstance().formStack_.Clear();
+                if (isOpen) FormManager::GetInstance().formStack_.Add(coach);
+            };
+            open(false);
+            const size_t withCards = drawn().size();
+            open(true);
+            const auto words = drawn();
+            EXPECT_LT(words.size(), withCards) << "the cards are left out in " << view;
+            std::optional<framework::RectangleF> key;
+            for (const auto& f : framework::DrawnTexts::LastFrames()) {
+                if (f.kind == framework::DrawnFrame::BUTTON)
+                    key = LogicalBox({"", f.x, f.y, f.width, f.height});
+            }
+            ASSERT_TRUE(key) << view;
+            EXPECT_NEAR(key->right, width - 3, 1) << view;
+            Paint([&](Graphics& g) {
+                SubForm::Draw_softLabel(g, SubForm::SOFTKEY_RIGHT, "戻る",
+                                        SubForm::TYPE_SCENETRANSITION_DIGEST_TO_MAIN);
+            });
+            const auto captions = DrawnWords();
+            const auto isCaption = [&](const framework::DrawnText& t) {
+                return std::ranges::any_of(captions, [&](const auto& c) { return c.text == t.text; });
+            };
+            for (const auto& t : words) {
+                if (!isCaption(t))
+                    EXPECT_FALSE(Meets(LogicalBox(t), *key)) << t.text << " under the key in " << view;
+            }
+            open(false);
+        }
+    }
+}
+
 // The tag over a player of the club keeps the Part's size and place where nothing is in its way, and
 // otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons and the
 // scoreboard strip over the match and inside the view.
@@ -231,6 +394,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         std::vector<framework::RectangleF> frames;
         Paint([&](Graphics& g) {
             match.Draw_scoreBoardInfo(g, width / 2, 0, true);
+            match.Draw_charaInfo(g);
             match.Draw_cameraInfo(g);
         });
         Paint([&](Graphics& g) {
@@ -251,6 +415,13 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
                                             static_cast<float>(plate.GetHeight())},
                                            {middle + 1 - totals.GetWidth() / 2, 17,
                                             middle + 1 + totals.GetWidth() / 2, 17.0f + totals.GetHeight()}};
+
+    // The batter's card in the bottom left corner, 110 wide with its badge, with his record line under it,
+    // and the pitcher's, 100 wide and 53 high, 34 above the foot less the height of its plate.
+    const float cardHeight = static_cast<float>(hud_kit::HudImage(RESRODOVOVI_IMG_INFO_BACK00).GetHeight());
+    const framework::RectangleF cards[] = {
+        {0, height - 16 - cardHeight, 110, static_cast<float>(height)},
+        {width - 100.0f, height - 34 - cardHeight, static_cast<float>(width), height - 34 - cardHeight + 53}};
 
     const auto alone = tagsAt({110, 150}, std::nullopt);
     ASSERT_EQ(alone.size(), 2u) << "a frame and its tail";
@@ -273,6 +444,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
         {"a player under the menu button", {width - 20, 62}, std::nullopt},
         {"a player under the coach's button", {width / 2, height - 8}, std::nullopt},
         {"a player under the scoreboard strip", {width / 2 + 40, 60}, std::nullopt},
+        {"a player under the pitcher's card", {width - 50, height - 20}, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto frames = tagsAt(c.first, c.second);
@@ -286,6 +458,7 @@ TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheVi
             EXPECT_TRUE(f.left >= 0 && f.right <= width && f.top >= 0 && f.bottom <= height) << c.what;
             for (const auto& k : kept) EXPECT_FALSE(meets(f, k)) << c.what << ", a button";
             for (const auto& k : strip) EXPECT_FALSE(meets(f, k)) << c.what << ", the scoreboard strip";
+            for (const auto& k : cards) EXPECT_FALSE(meets(f, k)) << c.what << ", a card";
             for (size_t j = 0; j < i; ++j) EXPECT_FALSE(meets(f, frames[j])) << c.what << ", the tag before";
         }
         if (c.second) EXPECT_GE(frames.size(), 3u) << c.what << ": both tags are shown";

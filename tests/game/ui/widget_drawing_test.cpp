@@ -921,6 +921,33 @@ TEST_F(Widgets, ATileOutlineIsARedDiamondAtItsPlace) {
     EXPECT_EQ(At(X + 30, Y + 14), 0);
 }
 
+// A select button's rim is two pixels at each end. Its label, at the largest size that fits, and its shadow
+// keep a pixel clear of the rim: labels of every length up to the width of the button's inside.
+TEST_F(Widgets, ASelectButtonsLabelKeepsClearOfItsRim) {
+    constexpr int X = 20, Y = 10, RIM = 2, AIR = 1;
+    const struct {
+        int len;
+        const char* label;
+    } cases[] = {{63, "Check Line-up"}, {63, "Check Line-ups"}, {63, "Check Line-upss"},
+                 {63, "Lineup"},        {79, "Change Pitcher"}, {79, "Change Pitchers!"},
+                 {138, "Watch Live"},   {40, "Pinch Hit"},      {40, "Pinch Hits"}};
+    for (const auto& c : cases) {
+        const auto drawn =
+            Pixels([&](Graphics& g) { UserData::Draw_selectButton(g, X, Y, c.len, c.label, false); });
+        const auto bare =
+            Pixels([&](Graphics& g) { UserData::Draw_selectButton(g, X, Y, c.len, "", false); });
+        int left = SIZE, right = -1;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i] == bare[i]) continue;
+            left = std::min(left, static_cast<int>(i) % SIZE);
+            right = std::max(right, static_cast<int>(i) % SIZE);
+        }
+        ASSERT_GE(right, left) << c.label << " is drawn";
+        EXPECT_GE(left, X + RIM + AIR) << c.label;
+        EXPECT_LT(right, X + c.len - RIM - AIR) << c.label;
+    }
+}
+
 TEST_F(Widgets, ATappedSelectButtonsEchoGrowsAboutTheButton) {
     constexpr int X = 90, Y = 100, W = 60, H = 21;
     Paint([](Graphics& g) { UserData::Draw_selectButton(g, X, Y, W, SubForm::SELECT_STR_DATA[0], true); });
