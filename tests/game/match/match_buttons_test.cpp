@@ -367,7 +367,7 @@ TEST_F(LiveButtons, TheCoachsWindowsBackKeyCoversNoFigureOfTheCards) {
     }
 }
 
-// The tag over a player of the club keeps the Part's size and place where nothing is in its way, and
+// The tag over a player of the club keeps its own size and place where nothing is in its way, and
 // otherwise stands where the balloons' rule lets it: off the tag drawn before it, off the buttons and the
 // scoreboard strip over the match and inside the view.
 TEST_F(LiveButtons, APlayersTagStandsClearOfTheOtherTagsAndTheButtonsInsideTheView) {
