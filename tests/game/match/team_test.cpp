@@ -211,8 +211,11 @@ TEST_F(Side, TheFielderThrownToGoesByTheStep) {
                  {Match::STEP_MAIN_P20_MAIN_DEFFENCE, 0, false, Team::INSTRUCTION_BALL_CATCH},
                  {Match::STEP_MAIN_P20_MAIN_DEFFENCE, 0, true, Team::INSTRUCTION_BALLHOLDER_DECIDE},
                  {Match::STEP_MAIN_P25_FOUL, 0, true, Team::INSTRUCTION_DEFFENCE},
+                 {Match::STEP_MAIN_P16_CATCHER_CATCH_DEADBALL, 0, false, Team::INSTRUCTION_NONE},
+                 {Match::STEP_MAIN_P17_CATCHER_CATCH_DEADBALL_GOBASE, 0, false, Team::INSTRUCTION_NONE},
                  {Match::STEP_MAIN_P26_HOMERUN, 29, false, Team::INSTRUCTION_NONE},
                  {Match::STEP_MAIN_P26_HOMERUN, 30, false, Team::INSTRUCTION_DEFFENCE},
+                 {Match::STEP_MAIN_P27_HOMERUN_AFTER, 0, true, Team::INSTRUCTION_DEFFENCE},
                  {Match::STEP_MAIN_P41_TERNCHANGE, 0, true, Team::INSTRUCTION_TERNCAHNGE}};
     for (const auto& c : cases) {
         match.ChangeStep(c.step);
