@@ -4,6 +4,7 @@
 
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
 #include "framework/graphics/text_layout.h"
 #include "framework/io/resource_manager.h"
@@ -11,7 +12,9 @@
 #include "game/world/player.h"
 #include "game/world/school/t_area.h"
 #include "game/world/school/walkers.h"
+#include "resources/common.h"
 #include "resources/rodovovi.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/facility_fixture.h"
 #include "tests/support/game/saved_bytes.h"
 
@@ -643,6 +646,53 @@ TEST_F(Facility, CollectingAllTellsHowManyItemsCameFromEveryFacilityAndNothingWh
         EXPECT_NE(apdat.popupMessages_[0].textLayout->GetText().find(std::string(">") + c.told + "<"),
                   std::string::npos)
             << c.total;
+    }
+}
+
+class Announcements : public ::framework::GlScreenTest, public FacilityTest {
+protected:
+    Announcements() {
+        LoadShippedPack(AppData::RSRES_COM);
+        LoadShippedPack(AppData::RSRES_RODOVOVI);
+    }
+
+    std::vector<int> Picture(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+};
+
+// The level-up badge's frames end 4, 8 and 12 frames after it appears; the last holds until it goes.
+TEST_F(Announcements, ALevelUpBadgeStepsThroughItsFourFramesAsItAges) {
+    const auto tenant = Place(AddType(), {2, 2});
+    tenant->Regist_fukidashi(Tenant::FUKIDASHITYPE_LVUP, 0);
+    const Point at = GameCamera::ConvertScreenToCamera(tenant->GetPictureSpos());
+    // The map's corner is off this small screen, so both pictures are brought to its middle.
+    const auto centred = [&](const Painter& paint) {
+        return Picture([&](Graphics& g) {
+            const OriginScope origin(g, SIZE / 2 - at.x, SIZE / 2 - at.y);
+            paint(g);
+        });
+    };
+    const auto badge = [&](int frame) {
+        return centred([&](Graphics& g) {
+            apdat.DrawSeb(g, at.x, at.y + 2, apdat.resCom_->GetSeb(RESCOM_SEB_TENANT_LVUP),
+                          apdat.resCom_->GetImage(RESCOM_IMG_TENANT_LVUP), frame);
+        });
+    };
+    const std::vector<int> frames[] = {badge(0), badge(1), badge(2), badge(3)};
+    for (int frame = 1; frame < 4; ++frame) ASSERT_FALSE(frames[frame] == frames[frame - 1]) << frame;
+    ASSERT_GT(Ink().Width(), 0) << "the badge is on the screen";
+
+    const struct {
+        int age, frame;
+    } cases[] = {{0, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {11, 2}, {12, 3}, {39, 3}};
+    for (const auto& c : cases) {
+        tenant->fukidashiList_[0].cnt = c.age;
+        EXPECT_TRUE(centred([&](Graphics& g) { tenant->Draw_fukidasi(g); }) == frames[c.frame]) << c.age;
     }
 }
 
