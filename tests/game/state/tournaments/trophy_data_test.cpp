@@ -382,6 +382,24 @@ TEST_F(TrophyTest, TeamFeatsCountTheResultTheRunsOfResultsAndTheStartersHits) {
     }
 }
 
+// Twenty is the sum of the starters' hits, however they are spread.
+TEST_F(TrophyTest, TheStartersTwentiethHitEarnsTheTeamsHitTrophy) {
+    AddTrophy(TrophyData::TERMTYPE_82_TEAM_HIT20);
+    ASSERT_EQ(match.batters.Size(), UserData::STARTMEMBER_NUM);
+    const struct {
+        Vector<int> hits;
+        bool earned;
+    } cases[] = {{{3, 3, 2, 2, 2, 2, 2, 2, 2}, true},
+                 {{3, 2, 2, 2, 2, 2, 2, 2, 2}, false},
+                 {{0, 0, 0, 0, 0, 0, 0, 0, 20}, true},
+                 {{0, 0, 0, 0, 0, 0, 0, 0, 19}, false}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < match.batters.Size(); ++i)
+            match.batters[i]->todayRecord_[PlayerData::MATCHRECORD_HITNUM] = c.hits[i];
+        EXPECT_EQ(!Earned().IsEmpty(), c.earned) << &c - cases;
+    }
+}
+
 TEST_F(TrophyTest, TournamentFeatsDependOnTheRoundAndTheTitle) {
     T& cup = Cup(AUTUMN3);
     cup.flag_ |= T::FLAG_TROPHY_WINFIRST;
