@@ -327,6 +327,88 @@ TEST_F(FigureTest, AFigureComesBackOnItsSideAndASideThatIsNoMoreFailsTheLoad) {
     EXPECT_THROW(loaded.Deserialize_final(), IOException);
 }
 
+// A command is saved as its builder made it, and a load takes it back at that length and refuses it a cell
+// shorter, so a figure saved in the middle of any command resumes it.
+TEST_F(FigureTest, EveryCommandComesBackFromALoadAtItsOwnLengthAndNoShorter) {
+    const struct {
+        int opcode, cells;
+    } cases[] = {{Player::SCR_WAIT, 2},
+                 {Player::SCR_WAITSTOP, 2},
+                 {Player::SCR_WAITSTOP_SEB, 4},
+                 {Player::SCR_FLAG_ON, 2},
+                 {Player::SCR_FLAG_OFF, 2},
+                 {Player::SCR_CHANGE_SEB, 2},
+                 {Player::SCR_CHANGE_DIRECT8, 2},
+                 {Player::SCR_CHANGE_DIRECT4, 2},
+                 {Player::SCR_CATCH_BALL, 3},
+                 {Player::SCR_THROW_BALL, 3},
+                 {Player::SCR_RETURN_TO_PITCHER, 2},
+                 {Player::SCR_PITCHER_WAIT, 3},
+                 {Player::SCR_PITCHER_SETUP, 2},
+                 {Player::SCR_CATCHER_WAIT, 3},
+                 {Player::SCR_CATCHER_NEXTDECIDE, 2},
+                 {Player::SCR_MOVE_GOALPOS, 5},
+                 {Player::SCR_BATTER_SETUP_BATTING, 1},
+                 {Player::SCR_BATTER_SWING, 3},
+                 {Player::SCR_RUNNER_CHANGESTATE, 2},
+                 {Player::SCR_RUNNER_OUT, 2},
+                 {Player::SCR_RUNNER_HOMEIN, 2},
+                 {Player::SCR_RUNNER_SLIDING, 5},
+                 {Player::SCR_RUNNER_HEADSLIDING, 5},
+                 {Player::SCR_GOPLACE_REGIST, 2},
+                 {Player::SCR_GOPLACE_MOVE, 2},
+                 {Player::SCR_TENANT_ORDER, 2},
+                 {Player::SCR_TENANT_IN, 2},
+                 {Player::SCR_TENANT_USE, 1},
+                 {Player::SCR_PRACTICE_IN, 2},
+                 {Player::SCR_FOLLOW_LEADER, 1},
+                 {Player::SCR_FOLLOW_LEADER_TENANTIN, 1},
+                 {Player::SCR_PRACTICE_MOVE_IDLY, 2},
+                 {Player::SCR_PRACTICE_MOVE_IDLYWAIT, 3},
+                 {Player::SCR_PRACTICE_BALL_CATCH, 2},
+                 {Player::SCR_PRACTICE_BALL_THROW, 2},
+                 {Player::SCR_PRACTICE_BALL_RELEASE, 1},
+                 {Player::SCR_PRACTICE_00_SWING, 1},
+                 {Player::SCR_PRACTICE_00_SWINGADJUST, 1},
+                 {Player::SCR_PRACTICE_01_CATCHBALL_STANDBY, 1},
+                 {Player::SCR_PRACTICE_02_BATTING, 1},
+                 {Player::SCR_PRACTICE_03_DASH_ORDER, 1},
+                 {Player::SCR_PRACTICE_03_DASH_RUN, 3},
+                 {Player::SCR_PRACTICE_04_KNOCK_KNOCKER, 1},
+                 {Player::SCR_PRACTICE_04_KNOCK_DEFFENCE, 2},
+                 {Player::SCR_PRACTICE_04_KNOCK_SETTING, 1},
+                 {Player::SCR_PRACTICE_05_BUNT_THROW, 2},
+                 {Player::SCR_PRACTICE_05_BUNT_BATTER, 1},
+                 {Player::SCR_PRACTICE_06_SLIDING_ORDER, 1},
+                 {Player::SCR_PRACTICE_06_SLIDING_RUN, 2},
+                 {Player::SCR_GROUNDCHEER_MOVECHEERPOS, 1},
+                 {Player::SCR_GROUNDCHEER_WAIT, 2},
+                 {Player::SCR_GROUNDCHEER_PARAMUP, 5},
+                 {Player::SCR_FUKIDASHI, 3},
+                 {Player::SCR_EFFECT, 3},
+                 {Player::SCR_SET_NEXTGOPLACE, 2},
+                 {Player::SCR_CHEER_JUMP, 2}};
+    static_assert(std::size(cases) == Player::SCR_MAX);
+    for (const auto& c : cases) {
+        QueuedCommand command = QueuedCommand::Filled(c.cells);
+        command[0] = c.opcode;
+        // An effect that needs no value of its own; every other cell may be 0.
+        if (c.opcode == Player::SCR_EFFECT) command[1] = Player::EFFID_GET_ASSISTPOINT;
+        Player saved;
+        saved.AddScript(command);
+        Player loaded;
+        LoadBytes(loaded, SavedBytes(saved));
+        loaded.Deserialize_final();
+        EXPECT_EQ(Commands(loaded), Vector<QueuedCommand>{command}) << c.opcode;
+
+        command.RemoveElementAt(c.cells - 1);
+        if (command.IsEmpty()) continue;
+        Player cut;
+        cut.AddScript(command);
+        EXPECT_THROW(LoadBytes(loaded, SavedBytes(cut)), IOException) << c.opcode;
+    }
+}
+
 TEST_F(FigureTest, ADamagedRecordFailsTheLoad) {
     const std::pair<const char*, std::function<void(Player&)>> cases[] = {
         {"student", [](Player& p) { p.paramI_[Player::PARAMI_PLAYERDATAID] = 1; }},
