@@ -1,4 +1,5 @@
 // Arrivals, outings, queues, lessons, the gate and closing time.
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -21,6 +22,38 @@ TEST_F(SchoolDay, FansAndTheHourSetTheFlowAtTheGate) {
     for (const auto& [hour, rate] : {std::pair{0, 0}, {4, 260}, {8, 1300}, {16, 130}, {17, 0}}) {
         SetTime(hour);
         EXPECT_EQ(school.Get_passerAppearRate(), rate) << hour;
+    }
+}
+
+// Students come in groups of one to four, weighed {90, 10, 0, 0} with no flow, moving towards
+// {65, 25, 5, 0} just below the middle of the scale, and {40, 40, 10, 10} from the middle on. A draw at each
+// end of a size's share must bring a group of that size.
+TEST_F(SchoolDay, StudentsComeInGroupsWhoseSizesAreWeighedByTheFlowAtTheGate) {
+    const struct {
+        int scale;
+        Array<int, 4> weights;
+    } cases[] = {{0, {90, 10, 0, 0}},
+                 // 90 - 25 x 250 / 500 and so on, each share cut to a whole number.
+                 {250, {78, 17, 2, 0}},
+                 {499, {66, 24, 4, 0}},
+                 {500, {40, 40, 10, 10}},
+                 {1000, {40, 40, 10, 10}}};
+    Vector<PlayerData*> passers = {&apdat.playerData_[passerRow]};
+    for (const auto& c : cases) {
+        const int sum = std::accumulate(c.weights.begin(), c.weights.end(), 0);
+        int from = 0;
+        for (int size = 1; size <= 4; ++size) {
+            const int share = c.weights[size - 1];
+            for (const int draw : {from, from + share - 1}) {
+                if (share == 0) break;
+                school.playerList_.Clear();
+                school.groupList_.Clear();
+                SetNextDraws({{sum, draw}});
+                ASSERT_TRUE(school.Appear_oneGroup(Player::CHARATYPE_SCHOOL_STUDENT, passers, c.scale));
+                EXPECT_EQ(school.playerList_.Size(), size) << c.scale << ": draw " << draw << " of " << sum;
+            }
+            from += share;
+        }
     }
 }
 
