@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/base/exceptions.h"
+#include "framework/graphics/balloon.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
@@ -663,6 +664,13 @@ protected:
             for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
         return pixels;
     }
+    /// The map's corner is off this small screen, so pictures are brought to its middle.
+    std::vector<int> Centred(Point at, const Painter& paint) {
+        return Picture([&](Graphics& g) {
+            const OriginScope origin(g, SIZE / 2 - at.x, SIZE / 2 - at.y);
+            paint(g);
+        });
+    }
 };
 
 // The level-up badge's frames end 4, 8 and 12 frames after it appears; the last holds until it goes.
@@ -670,15 +678,8 @@ TEST_F(Announcements, ALevelUpBadgeStepsThroughItsFourFramesAsItAges) {
     const auto tenant = Place(AddType(), {2, 2});
     tenant->Regist_fukidashi(Tenant::FUKIDASHITYPE_LVUP, 0);
     const Point at = GameCamera::ConvertScreenToCamera(tenant->GetPictureSpos());
-    // The map's corner is off this small screen, so both pictures are brought to its middle.
-    const auto centred = [&](const Painter& paint) {
-        return Picture([&](Graphics& g) {
-            const OriginScope origin(g, SIZE / 2 - at.x, SIZE / 2 - at.y);
-            paint(g);
-        });
-    };
     const auto badge = [&](int frame) {
-        return centred([&](Graphics& g) {
+        return Centred(at, [&](Graphics& g) {
             apdat.DrawSeb(g, at.x, at.y + 2, apdat.resCom_->GetSeb(RESCOM_SEB_TENANT_LVUP),
                           apdat.resCom_->GetImage(RESCOM_IMG_TENANT_LVUP), frame);
         });
@@ -692,7 +693,56 @@ TEST_F(Announcements, ALevelUpBadgeStepsThroughItsFourFramesAsItAges) {
     } cases[] = {{0, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {11, 2}, {12, 3}, {39, 3}};
     for (const auto& c : cases) {
         tenant->fukidashiList_[0].cnt = c.age;
-        EXPECT_TRUE(centred([&](Graphics& g) { tenant->Draw_fukidasi(g); }) == frames[c.frame]) << c.age;
+        EXPECT_TRUE(Centred(at, [&](Graphics& g) { tenant->Draw_fukidasi(g); }) == frames[c.frame]) << c.age;
+    }
+}
+
+// The built and special-corner announcements hang 20 below the facility's picture point and sink a pixel
+// for every other four frames.
+TEST_F(Announcements, AnAnnouncementHangsBelowThePicturePointAndBobsAPixel) {
+    const auto tenant = Place(AddType(), {2, 2});
+    const Point at = GameCamera::ConvertScreenToCamera(tenant->GetPictureSpos());
+    const struct {
+        int type;
+        const char* text;
+    } kinds[] = {{Tenant::FUKIDASHITYPE_OPEN, "建設完了!"},
+                 {Tenant::FUKIDASHITYPE_SPECIALCONNER, "専門コーナー"}};
+    const struct { int age, drop; } ages[] = {{0, 20}, {3, 20}, {4, 21}, {7, 21}, {8, 20}};
+    for (const auto& kind : kinds) {
+        tenant->fukidashiList_.Clear();
+        tenant->Regist_fukidashi(kind.type, 0);
+        for (const auto& c : ages) {
+            const auto said = Centred(at, [&](Graphics& g) {
+                Balloon balloon("", AppData::COLOR_FUKIDASHI1);
+                balloon.SetText(kind.text);
+                balloon.TextColor = AppData::COLOR_FUKIDASHI1;
+                balloon.SetShadow(true, AppData::COLOR_FUKIDASHI2);
+                balloon.Draw(g, at.x, at.y + c.drop);
+            });
+            ASSERT_GT(Ink().Width(), 0);
+            tenant->fukidashiList_[0].cnt = c.age;
+            EXPECT_TRUE(Centred(at, [&](Graphics& g) { tenant->Draw_fukidasi(g); }) == said)
+                << kind.text << " at " << c.age;
+        }
+    }
+}
+
+// A rise badge names the parameter that rose, and keeps still between its bobs.
+TEST_F(Announcements, ARiseBadgeShowsItsOwnParameterWhateverItsAge) {
+    const auto tenant = Place(AddType(), {2, 2});
+    const Point at = GameCamera::ConvertScreenToCamera(tenant->GetPictureSpos());
+    std::vector<std::vector<int>> shown;
+    for (int id = Tenant::TENANTPARAM_STUDY; id < Tenant::TENANTPARAM_MAX; ++id) {
+        tenant->fukidashiList_.Clear();
+        tenant->Regist_fukidashi(Tenant::FUKIDASHITYPE_TENANTPARAMUP, id);
+        const auto drawn = [&] { return Centred(at, [&](Graphics& g) { tenant->Draw_fukidasi(g); }); };
+        const auto first = drawn();
+        for (const int age : {1, 3}) {
+            tenant->fukidashiList_[0].cnt = age;
+            EXPECT_TRUE(drawn() == first) << id << " at " << age;
+        }
+        for (const auto& other : shown) EXPECT_FALSE(first == other) << id;
+        shown.push_back(first);
     }
 }
 
