@@ -40,6 +40,26 @@ TEST_F(BallDrills, FieldersTakeTurnsAtTheKnocks) {
     }));
 }
 
+// A member reaches a ball at a height of at most 25 and below 30 away in the ground plane, however high it
+// is.
+TEST_F(BallDrills, AMemberReachesABallUpTo25HighAndUnder30Away) {
+    Player member;
+    member.pos_ = {100, 0, 200};
+    const struct {
+        Vector3D offset;
+        bool reached;
+    } cases[] = {{{0, 25, 0}, true},  {{0, 26, 0}, false},    {{0, 30, 0}, false},
+                 {{29, 0, 0}, true},  {{0, 0, -29.5f}, true}, {{29, 25, 0}, true},
+                 {{30, 0, 0}, false}, {{18, 0, 24}, false},   {{-17, 0, 24}, true}};
+    for (const auto& c : cases) {
+        Ball ball;
+        ball.pos_ = {member.pos_.x_ + c.offset.x_, c.offset.y_, member.pos_.z_ + c.offset.z_};
+        EXPECT_EQ(member.IsCatchBall_school(&ball), c.reached)
+            << c.offset.x_ << ", " << c.offset.y_ << ", " << c.offset.z_;
+    }
+    EXPECT_FALSE(member.IsCatchBall_school(nullptr));
+}
+
 TEST_F(BallDrills, EveryPitchIsAFreshBallAndIsBunted) {
     const auto area = OpenGround();
     const auto batter = StartDrill(*area, TArea::PRACTICE_05_BUNT, 2)[0];
