@@ -368,5 +368,26 @@ TEST_F(Destinations, DrawingTheCheeringPlaceStartsTheCheeringAfresh) {
     }
 }
 
+// A walk that ends at a facility still being built sets out for the reserved place instead of queueing.
+TEST_F(Destinations, AWalkToAFacilityThatIsNotOpenSetsOutForTheReservedPlace) {
+    const Point site{5, 5};
+    Place(AddType(), site)->ChangeState(Tenant::STATE_BUILD);
+    for (const int goType : {Player::GOTYPE_TENANT, Player::GOTYPE_TENANT_SCHOOL}) {
+        const auto walker = AddWalker(site);
+        walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_AX] = site.x;
+        walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_AY] = site.y;
+        walker->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] = goType;
+        walker->paramI_[Player::PARAMI_RESERVE_GOTYPE] = 1;
+        walker->paramI_[Player::PARAMI_RESERVE_GOTYPEINDEX] = Player::GOTYPE_RETURN;
+        walker->ClearScript();
+        QueuedCommand walk{Player::SCR_GOPLACE_MOVE, goType};
+        EXPECT_TRUE(walker->ProcScript_goPlace_move(walk)) << goType;
+        ASSERT_EQ(walker->script_.Size(), 1) << goType;
+        EXPECT_EQ(*walker->script_[0], (QueuedCommand{Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}))
+            << goType;
+        school.Delete_player(walker);
+    }
+}
+
 }  // namespace
 }  // namespace game
