@@ -2,15 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "framework/graphics/seb.h"
+#include "framework/graphics/text_layout.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
 #include "framework/online/orvane_base.h"
+#include "game/shell/form_manager.h"
 #include "game/shell/settings.h"
+#include "game/ui/game_view.h"
+#include "game/ui/surface_manager.h"
 #include "online/social/friend_data.h"
 #include "online/social/friend_form.h"
+#include "online/social/social_text.h"
 #include "resources/friend.h"
 #include "tests/support/framework/byte_literals.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/framework/test_service.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -239,6 +245,144 @@ TEST_F(SuggestionPanel, GivesItsOwnRectangleOnlyWhenThereIsASuggestion) {
     EXPECT_TRUE(Shows(45, 120, 0x5C3268));
     EXPECT_TRUE(Shows(193, 120, 0x5C3268));
     EXPECT_TRUE(Shows(120, 151, 0x5C3268));
+}
+
+/// The friends screens themselves, each painted twice: with its text and without, so that the pixels
+/// that differ are the text's own.
+class FriendScreenText : public game::GameTest, public framework::GlScreenTest {
+protected:
+    FriendScreenText() {
+        LoadShippedPack(game::AppData::RSRES_COM);
+        LoadShippedPack(game::AppData::RSRES_RODOVOVI_COM);
+        LoadShippedPack(game::AppData::RSRES_RODOVOVI);
+        ReadPicturesAsTheGameDoes();
+        // The screens draw centred in the game view, here as large as the screen.
+        game::SurfaceManager::view_ = &game::GameView::GetInstance();
+        game::GameView& view = game::GameView::GetInstance();
+        view.SetSize(SIZE, SIZE);
+        const int scaled = SIZE * SIZE / std::max(1, view.GetGameWidth());
+        view.SetSize(scaled, scaled);
+        forms.Push(std::make_shared<game::FormBase>(game::AppData::FORMID_TITLE));
+        forms.ExecuteInitAndFinish();
+    }
+
+    ~FriendScreenText() override {
+        game::GameView::GetInstance().SetSize(0, 0);
+        game::SurfaceManager::view_ = nullptr;
+    }
+
+    std::shared_ptr<FriendForm> Open(std::shared_ptr<FriendForm> form) {
+        forms.Push(form);
+        forms.ExecuteInitAndFinish();
+        return form;
+    }
+    std::vector<int> Picture() const {
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+    /// The box round the pixels where `with` differs from `without`, and whether every one of them is
+    /// free of blue or other tints (a grey, black or white text).
+    framework::Rectangle Difference(const Painter& with, const Painter& without, bool* grey = nullptr) {
+        Paint(without);
+        const std::vector<int> before = Picture();
+        Paint(with);
+        framework::Rectangle box(SIZE, SIZE, 0, 0);
+        bool plain = true;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                const int rgb = At(x, y);
+                if (rgb == before[y * SIZE + x]) continue;
+                const int r = rgb >> 16 & 0xFF, b = rgb & 0xFF;
+                plain = plain && std::abs(b - r) < 40;
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        }
+        if (grey) *grey = plain;
+        return box.Width() > 0 ? box : framework::Rectangle();
+    }
+    /// The box round `text` laid out alone, in white on black, in a box at (x, y).
+    framework::Rectangle LaidOut(const std::string& text, int x, int y, int w, int h) {
+        Paint([&](G& g) {
+            framework::TextLayout::Draw(g, text, x, y, w, h, G::GetColorOfRGB(255, 255, 255), 4,
+                                        G::ANCHOR_CENTER | G::ANCHOR_MIDDLE);
+        });
+        return Ink();
+    }
+    game::MyFormBase::WindowMetrics Window(FriendForm& form, int width, int height, const char* title,
+                                           int side, int top, int bottom) {
+        game::MyFormBase::WindowMetrics box{};
+        Paint([&](G& g) {
+            box = form.DrawWindow(g, width, height, SocialText::LT(title), side, top, bottom,
+                                  game::MyFormBase::WNDFLAG_BOX);
+        });
+        return box;
+    }
+
+    const framework::LanguageScope japanese{framework::Language::JAPANESE};
+    MyFriend& friends = MyFriend::GetInstance();
+    game::FormManager& forms = game::FormManager::GetInstance();
+};
+
+TEST_F(FriendScreenText, TheErrorFormsTwoLinesStandWhereTheyAreLaidOut) {
+    using W = game::MyFormBase;
+    const auto shown =
+        Open(FriendForm::MakeErrorMsgForm("通信できませんでした。<br>もう一度", "最大5人まで"));
+    const auto bare = Open(FriendForm::MakeErrorMsgForm("", ""));
+    ASSERT_EQ(game::GameView::GetInstance().GetGameWidth(), SIZE);
+    const auto box = Window(*shown, 212, 118, "報告", 5, 6, 7);
+    const int L = box[W::WNDRET_BOX_LEFT], T = box[W::WNDRET_BOX_TOP];
+    ASSERT_EQ(L, 19) << "a window 212 wide, centred, with sides of 5";
+
+    // The first line: two lines in a box 140 x 44 at (L + 34, T + 8), centred both ways; the second line
+    // centred on x 120 from T + 61, a pale grey, in a smaller font only in other languages.
+    const auto blankSecond = Open(FriendForm::MakeErrorMsgForm("通信できませんでした。<br>もう一度", ""));
+    bool black = false;
+    const framework::Rectangle first =
+        Difference([&](G& g) { blankSecond->Draw(g); }, [&](G& g) { bare->Draw(g); }, &black);
+    EXPECT_EQ(first, LaidOut("通信できませんでした。<br>もう一度", L + 34, T + 8, 140, 44));
+    EXPECT_TRUE(black) << "in black";
+    bool grey = false;
+    const framework::Rectangle second =
+        Difference([&](G& g) { shown->Draw(g); }, [&](G& g) { blankSecond->Draw(g); }, &grey);
+    Paint([&](G& g) {
+        g.SetColor(G::GetColorOfRGB(255, 255, 255));
+        g.DrawString("最大5人まで", 120, T + 61, G::ANCHOR_CENTER);
+    });
+    EXPECT_EQ(second, Ink());
+    EXPECT_TRUE(grey);
+    Paint([&](G& g) { shown->Draw(g); });
+    bool pale = false;
+    for (int y = second.top; y < second.bottom; ++y)
+        for (int x = second.left; x < second.right; ++x) pale = pale || Shows(x, y, 0xB5B5BA);
+    EXPECT_TRUE(pale) << "in the note's grey";
+    EXPECT_LT(second.bottom, box[W::WNDRET_BOX_BOTTOM]) << "inside the frame";
+}
+
+TEST_F(FriendScreenText, TheExplanationIsCentredOnTheBoxThatShows) {
+    using W = game::MyFormBase;
+    const auto about = Open(std::make_shared<FriendForm>(FriendForm::TYPE_ABOUT_FRIEND));
+    const std::string text = about->textLay_.GetText();
+    EXPECT_NE(text.find("最大5人まで"), std::string::npos);
+    const auto lay = [&](const std::string& shown) {
+        about->textLay_.SetText(shown);
+        about->textLay_.Flush();
+    };
+    const auto box = Window(*about, 224, 173, "フレンドについて", 10, 5, 25);
+    const int L = box[W::WNDRET_BOX_LEFT], T = box[W::WNDRET_BOX_TOP], B = box[W::WNDRET_BOX_BOTTOM];
+
+    bool black = false;
+    const framework::Rectangle drawn =
+        Difference([&](G& g) { lay(text), about->Draw(g); }, [&](G& g) { lay(""), about->Draw(g); }, &black);
+    // Laid out 204 x 128 with lines 4 apart, centred on the box as drawn, which ends 12 above its metric.
+    EXPECT_EQ(drawn, LaidOut(text, L, T + (B - 12 - T - 128) / 2, 204, 128));
+    EXPECT_TRUE(black);
+    EXPECT_GE(drawn.left, L);
+    EXPECT_LE(drawn.right, box[W::WNDRET_BOX_RIGHT]);
+    EXPECT_GE(drawn.top, T);
+    EXPECT_LE(drawn.bottom, B - 12) << "all seven lines inside the frame";
 }
 
 }  // namespace

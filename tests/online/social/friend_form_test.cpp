@@ -218,6 +218,46 @@ TEST_F(FriendScreens, ShowTheFirstRequestAgainOnceTheRefusalScreenCloses) {
     CloseTop();
 }
 
+TEST_F(FriendScreens, ShowTheNextRequestOnceAnApprovalHasBeenShown) {
+    const struct {
+        const char* before;  // the lists when the approval screen opens
+        const char* after;   // the lists the refresh after the approval brings, or none when none is asked
+        const char* next;    // the request then shown, or "" when the screen closes
+    } cases[] = {
+        {"1|A|3|0|0,9|R|1|0|0,8|S|1|0|0", "1|A|3|0|0,9|R|3|0|0,8|S|1|0|0,7|T|1|0|0", "8"},
+        {"9|R|1|0|0,8|S|1|0|0", "9|R|3|0|0,7|T|1|0|0,8|S|1|0|0", "7"},
+        {"9|R|1|0|0,8|S|1|0|0", "9|R|3|0|0", ""},
+        {"1|A|3|0|0", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        OpenList(c.before);
+        const auto approve = std::make_shared<FriendForm>(FriendForm::TYPE_APPROVE);
+        approve->friend_ = std::make_shared<Friend>("9", "R", Friend::STATE_APPLY, 0, 0);
+        Open(approve);
+        // The approval done: its screen has been shown and has closed.
+        approve->next_ = std::make_shared<FriendForm>(FriendForm::TYPE_APPROVE2);
+        if (c.after) AnswerList(c.after);
+        Wait(1);
+        for (int i = 0; i < 1000 && approve->IsWorking(); ++i) {
+            framework::IApplication::GetCurrentApp()->ExecuteUIMethods();
+            platform::Threads::Sleep(10);
+        }
+        forms.ExecuteInitAndFinish();
+        EXPECT_EQ(approve->next_, nullptr) << c.before;
+        if (*c.next) {
+            EXPECT_EQ(Top(), approve) << c.before;
+            ASSERT_NE(approve->friend_, nullptr);
+            EXPECT_EQ(approve->friend_->friendId_, c.next) << c.before;
+            CloseTop();
+        } else {
+            EXPECT_EQ(approve->GetProcessMode(), FriendForm::MODE_FINISHING) << c.before << " closes";
+            forms.ExecuteInitAndFinish();
+        }
+        CloseTop();
+        ASSERT_EQ(Top(), nullptr);
+    }
+}
+
 TEST_F(FriendScreens, ExplainFriendsWithTheirLimit) {
     const auto about = std::make_shared<FriendForm>(FriendForm::TYPE_ABOUT_FRIEND);
     Open(about);
