@@ -188,6 +188,38 @@ TEST_F(BudgetDrawing, ATrainingRunShowsTheBallSpeedInTheFiguresOfTheOtherMeters)
     }
 }
 
+// A training run's figures stand on their meters' rows, neither above nor below the meter by more than the
+// pixel that the level's taller figures take: each value at the meter's right, and each gain, once its hop is
+// over, at the meter's left. The gains stood two pixels over the meter's top.
+TEST_F(BudgetDrawing, ATrainingRunsFiguresStandOnTheRowsOfTheirMeters) {
+    LoadShippedPack(AppData::RSRES_RODOVOVI_EVENT);
+    // Gains to the batter's experience and to every parameter, a two-figure one among them.
+    training.paramUpValue_ = Vector<int>::Filled(13, 3);
+    training.paramUpValue_[PlayerData::LVPARAMIDX_BATTER] = 40;
+    const auto window = Open(SubForm::TYPE_TRAINING_ANIME);
+    // Long enough for every row to count up and every gain to come to rest; the finished run waits.
+    Wait(400);
+    ASSERT_EQ(window_kit::TopWindow(), window);
+    Paint([&](Graphics& g) { window->Draw(g); });
+    std::vector<framework::DrawnFrame> bars;
+    for (const framework::DrawnFrame& frame : framework::DrawnTexts::LastFrames())
+        if (frame.kind == framework::DrawnFrame::BAR) bars.push_back(frame);
+    int onBars = 0;
+    for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
+        for (const framework::DrawnFrame& bar : bars) {
+            if (figure.x >= bar.x + bar.width || figure.x + figure.width <= bar.x) continue;
+            if (figure.y >= bar.y + bar.height || figure.y + figure.height <= bar.y) continue;
+            ++onBars;
+            constexpr float LEVEL_OVERHANG = 1;
+            EXPECT_GE(figure.y, bar.y - LEVEL_OVERHANG)
+                << figure.text << " at " << figure.x << ", " << figure.y;
+            EXPECT_LE(figure.y + figure.height, bar.y + bar.height + LEVEL_OVERHANG)
+                << figure.text << " at " << figure.x << ", " << figure.y;
+        }
+    }
+    EXPECT_GT(onBars, 0);
+}
+
 // The pictures of each row, in the review's own coordinates: rows 18 apart from a middle at y = 47, the icons
 // at x = 11, the change's mark at 229 and its dash centred on 215. The review is moved right to show its
 // left.
