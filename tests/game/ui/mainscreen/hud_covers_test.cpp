@@ -190,10 +190,13 @@ TEST_F(DrawnCovers, ATalkOverTheMapStandsBelowTheBannersThatHangFromTheTop) {
         ClearTo way;
         bool overWindow;
         float top;
+        bool whole = false, questioned = false;
     } cases[] = {
         {"a formal match's plate, in a wide view", 426, {290, 56, 136, 30}, ClearTo::BELOW, false, 86},
         {"a practice match's band, in a wide view", 426, {300, 56, 126, 16}, ClearTo::BELOW, false, 72},
         {"a formal match's plate, in a narrow view", 320, {180, 56, 140, 30}, ClearTo::BELOW, false, 86},
+        {"a talk shown whole at once", 426, {290, 56, 136, 30}, ClearTo::BELOW, false, 86, true},
+        {"a question over the talk", 426, {290, 56, 136, 30}, ClearTo::BELOW, false, 86, false, true},
         {"the hint alone", 320, {120, 40, 200, 23}, ClearTo::BELOW, false, TALK_TOP},
         {"a plate right of the talk", 426, {330, 56, 96, 30}, ClearTo::BELOW, false, TALK_TOP},
         {"the bottom bar", 426, {0, 150, 426, 90}, ClearTo::ABOVE, false, TALK_TOP},
@@ -206,9 +209,12 @@ TEST_F(DrawnCovers, ATalkOverTheMapStandsBelowTheBannersThatHangFromTheTop) {
         if (c.overWindow) forms.formStack_.Add(std::make_shared<SubForm>(SubForm::TYPE_WAIT));
         // Spoken by no one, so that the talk needs no club.
         constexpr int NO_SPEAKER = -1;
-        const auto talk = SubForm::MakeTalkForm2("Our next match is at the top right.", {}, NO_SPEAKER, 0, 0);
+        const auto talk =
+            c.whole ? SubForm::MakeTalkFormAllDisp("-1\t0\t0\t-1\tOur next match is at the top right.", {})
+                    : SubForm::MakeTalkForm2("Our next match is at the top right.", {}, NO_SPEAKER, 0, 0);
         forms.formStack_.Add(talk);
         talk->Init();
+        if (c.questioned) forms.formStack_.Add(std::make_shared<SubForm>(SubForm::TYPE_DIALOG));
         Paint([&](Graphics& g) { talk->Draw(g); });
         const auto& frames = framework::DrawnTexts::LastFrames();
         const auto body =
