@@ -338,6 +338,10 @@ public:
     /// CoverMap of a part drawn with `g`, which balloons keep off too.
     void CoverMap(Graphics& g, const platform::Rect& area, ClearTo way = ClearTo::BELOW);
     void UncoverMap() { hudCovers_.clear(); }
+    /// How far a window's panel, in view pixels, moves down to stand below the bars and banners that the last
+    /// repaint of the display hung from the top of the view, as long as it stays whole in the view; 0 when it
+    /// cannot.
+    int DropBelowTopCovers(const platform::Rect& panel) const;
     /// How far a panel that floats on the map, given in map pixels, moves to keep clear of the display drawn
     /// over the map in the last repaint, and inside the view if it runs across an edge; in map pixels. The
     /// map is drawn before the display, so the panel goes by the display as it was one repaint ago.

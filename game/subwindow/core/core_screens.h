@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/base/point.h"
 #include "game/subwindow/core/sub_screen.h"
 
 namespace framework {
@@ -33,6 +34,8 @@ void SetUpNewsPage(TextLayout& layout);
 int NewsLines(const TextLayout& layout);
 /// Sizes and styles the text of a talk window's page.
 void SetUpTalkPage(TextLayout& layout);
+/// Where the body of a talk stands in the pixels of its window, and its size.
+constexpr Point TALK_BODY_AT{18, 82}, TALK_BODY_SIZE{204, 113};
 std::unique_ptr<SubScreen> MakeClearPointScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeFadeScreen(SubForm& form);
 std::unique_ptr<SubScreen> MakeCueScreen(SubForm& form);

@@ -2,6 +2,7 @@
 
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
+#include "game/subwindow/core/core_screens.h"
 #include "game/subwindow/core/sub_screen.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/subwindow/core/window_traits.h"
@@ -13,12 +14,40 @@ namespace {
 
 using namespace window_kit;
 
+bool IsTalkType(int type) {
+    return type == SubForm::TYPE_TALK || type == SubForm::TYPE_TALK_ALLDISP;
+}
+
+/// The school screen when it lies right under the window, with nothing between to hide its display.
+const RodovoviForm* SchoolRightUnder(const SubForm& form) {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = forms.GetFormsNum() - 1; i > 0; --i) {
+        if (forms.GetForm(i).get() != &form) continue;
+        const auto& school = AppData::GetInstance().frmRodovovi_;
+        return forms.GetForm(i - 1) == school ? school.get() : nullptr;
+    }
+    return nullptr;
+}
+
+/// A talk over the school map speaks of what the display shows, such as the next match at the top right, so
+/// its body stands below the bars and banners that hang from the top rather than over them.
+int TalkDrop(const SubForm& form, Point origin) {
+    const RodovoviForm* school = IsTalkType(form.type_) ? SchoolRightUnder(form) : nullptr;
+    if (!school) return 0;
+    const Point at = origin + TALK_BODY_AT;
+    return school->DropBelowTopCovers({static_cast<float>(at.x), static_cast<float>(at.y),
+                                       static_cast<float>(TALK_BODY_SIZE.x),
+                                       static_cast<float>(TALK_BODY_SIZE.y)});
+}
+
 Point OriginOf(const SubForm& form) {
     const int spareW = GameView::GetInstance().GetGameWidth() - LAYOUT_SIZE;
     const int spareH = GameView::GetInstance().GetGameHeight() - LAYOUT_SIZE;
     const WindowTraits traits = WindowTraits::Of(form.type_);
     if ((spareW <= 0 && spareH <= 0) || form.IsMenu() || traits.fullView) return {form.x_, form.y_};
-    return {form.x_ + spareW / 2, form.y_ + spareH / 2 - RodovoviForm::TOPBAR_H / 2 + traits.drop};
+    const Point centred{form.x_ + spareW / 2,
+                        form.y_ + spareH / 2 - RodovoviForm::TOPBAR_H / 2 + traits.drop};
+    return centred + Point{0, TalkDrop(form, centred)};
 }
 
 /// The line-up editor stays visible behind whatever is opened over it.

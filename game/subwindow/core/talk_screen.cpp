@@ -78,11 +78,13 @@ public:
     }
 
     void Draw(Graphics& g) override {
-        apdat_.Draw_extendImg_tateYoko(g, GameCommonPack().GetImage(RESRODOVOVICOM_IMG_TALK_BACK), 18, 82,
-                                       204, 113, {0, 0, 10, 10}, {10, 0, 210, 10}, {220, 0, 10, 10},
-                                       {0, 0, 10, 10}, {0, 10, 10, 122}, {0, 132, 10, 10});
+        const auto [x, y] = TALK_BODY_AT;
+        const auto [w, h] = TALK_BODY_SIZE;
+        apdat_.Draw_extendImg_tateYoko(g, GameCommonPack().GetImage(RESRODOVOVICOM_IMG_TALK_BACK), x, y, w, h,
+                                       {0, 0, 10, 10}, {10, 0, 210, 10}, {220, 0, 10, 10}, {0, 0, 10, 10},
+                                       {0, 10, 10, 122}, {0, 132, 10, 10});
         // The talk stands over the window under it and hides its marks and hands, as any window does.
-        framework::DrawnTexts::AddFrame(g, 18, 82, 204, 113, framework::DrawnFrame::WINDOW);
+        framework::DrawnTexts::AddFrame(g, x, y, w, h, framework::DrawnFrame::WINDOW);
         apdat_.DrawBox_talk(g, 27, 82, 214, 159);
         GamePack().DrawSeb(g, 181, 168, RESRODOVOVI_SEB_SUBWINDOW_CONNER01, CORNER_FRAME_TAIL);
         g.SetColor(AppData::COLOR_BLACK);

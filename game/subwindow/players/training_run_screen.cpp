@@ -92,8 +92,10 @@ void DrawGain(Graphics& g, Subject subject, const TrainingRun::Gain& gain, const
         DrawNumber(g, gain.shown, center + 26, mid + 1, RIGHT, METER_DIGITS);
     }
     if (gain.figureAdd <= 0 || !gain.announced) return;
+    // At rest the gain stands on the meter's rows, its top on the meter's top, and hops above it: two pixels
+    // higher, it stood over the meter's top rim and into the row above.
     const int hop = static_cast<int>(GameUtil::GetParabolaValue(3, 6, gain.announcedCnt));
-    AppData::GetInstance().Draw_plusValue(g, center - 26, mid - 5 - hop, gain.figureAdd, GAIN_DIGITS, LEFT,
+    AppData::GetInstance().Draw_plusValue(g, center - 26, mid - 3 - hop, gain.figureAdd, GAIN_DIGITS, LEFT,
                                           AppData::NUMFRAME_PLUS, 0);
 }
 

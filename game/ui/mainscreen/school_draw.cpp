@@ -227,6 +227,17 @@ void RodovoviForm::CoverMap(Graphics& g, const platform::Rect& area, ClearTo way
     framework::BalloonRoom::KeepOff(g, area.x, area.y, area.width, area.height);
 }
 
+int RodovoviForm::DropBelowTopCovers(const platform::Rect& panel) const {
+    std::vector<HudCover> hanging;
+    for (const HudCover& cover : hudCovers_) {
+        if (cover.way == ClearTo::BELOW) hanging.push_back(cover);
+    }
+    const int drop = static_cast<int>(std::ceil(ClearOf(panel, hanging).y));
+    const bool fits = panel.y + panel.height + static_cast<float>(drop) <=
+                      static_cast<float>(GameView::GetInstance().GetGameHeight());
+    return fits ? drop : 0;
+}
+
 PointF RodovoviForm::ClearOfHud(const platform::Rect& panel) const {
     // The map's picture is drawn at the view's origin and stretched by the zoom.
     const float toMap = static_cast<float>(map_view::FULL_SIZE) / scale_;

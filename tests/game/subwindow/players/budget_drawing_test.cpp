@@ -188,6 +188,87 @@ TEST_F(BudgetDrawing, ATrainingRunShowsTheBallSpeedInTheFiguresOfTheOtherMeters)
     }
 }
 
+// A training run's figures stand on their meters' rows, neither above nor below the meter by more than the
+// pixel that the level's taller figures take: each value at the meter's right, and each gain, once its hop is
+// over, at the meter's left. The gains stood two pixels over the meter's top.
+TEST_F(BudgetDrawing, ATrainingRunsFiguresStandOnTheRowsOfTheirMeters) {
+    LoadShippedPack(AppData::RSRES_RODOVOVI_EVENT);
+    // Gains to the batter's experience and to every parameter, a two-figure one among them.
+    training.paramUpValue_ = Vector<int>::Filled(13, 3);
+    training.paramUpValue_[PlayerData::LVPARAMIDX_BATTER] = 40;
+    const auto window = Open(SubForm::TYPE_TRAINING_ANIME);
+    // Long enough for every row to count up and every gain to come to rest; the finished run waits.
+    Wait(400);
+    ASSERT_EQ(window_kit::TopWindow(), window);
+    Paint([&](Graphics& g) { window->Draw(g); });
+    std::vector<framework::DrawnFrame> bars;
+    for (const framework::DrawnFrame& frame : framework::DrawnTexts::LastFrames())
+        if (frame.kind == framework::DrawnFrame::BAR) bars.push_back(frame);
+    int onBars = 0;
+    for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
+        for (const framework::DrawnFrame& bar : bars) {
+            if (figure.x >= bar.x + bar.width || figure.x + figure.width <= bar.x) continue;
+            if (figure.y >= bar.y + bar.height || figure.y + figure.height <= bar.y) continue;
+            ++onBars;
+            constexpr float LEVEL_OVERHANG = 1;
+            EXPECT_GE(figure.y, bar.y - LEVEL_OVERHANG)
+                << figure.text << " at " << figure.x << ", " << figure.y;
+            EXPECT_LE(figure.y + figure.height, bar.y + bar.height + LEVEL_OVERHANG)
+                << figure.text << " at " << figure.x << ", " << figure.y;
+        }
+    }
+    EXPECT_GT(onBars, 0);
+}
+
+// A training run's table names its six status rows, and every meter of a member shows its value at its right
+// end from the start; a gain stands at the meter's left end only once its row has counted up. Without aura,
+// combination or tiredness, the batter's experience of 40 is shown as it stands.
+TEST_F(BudgetDrawing, ATrainingRunShowsEachValueAtOnceAndEachGainOnceItsRowHasCounted) {
+    LoadShippedPack(AppData::RSRES_RODOVOVI_EVENT);
+    training.paramUpValue_ = Vector<int>::Filled(13, 0);
+    training.paramUpValue_[PlayerData::LVPARAMIDX_BATTER] = 40;
+    const auto window = Open(SubForm::TYPE_TRAINING_ANIME);
+    // The figures that end in the left and in the right half of each meter, as they read: a speed with its
+    // unit takes most of the meter.
+    const auto figuresOnMeters = [&] {
+        Paint([&](Graphics& g) { window->Draw(g); });
+        std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> meters;
+        for (const framework::DrawnFrame& bar : framework::DrawnTexts::LastFrames()) {
+            if (bar.kind != framework::DrawnFrame::BAR || bar.width != 50) continue;
+            auto& [left, right] = meters.emplace_back();
+            for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
+                const float middle = figure.y + figure.height / 2;
+                if (middle < bar.y || middle > bar.y + bar.height) continue;
+                const float end = figure.x + figure.width, half = bar.x + bar.width / 2;
+                if (end > bar.x && end <= half) left.push_back(figure.text);
+                if (end > half && end <= bar.x + bar.width + 1) right.push_back(figure.text);
+            }
+        }
+        return meters;
+    };
+    constexpr int ROWS = 7, SLOTS = 3;
+    const auto atStart = figuresOnMeters();
+    ASSERT_EQ(atStart.size(), ROWS * SLOTS);
+    for (const auto& [left, right] : atStart) {
+        EXPECT_EQ(left, std::vector<std::string>{});
+        EXPECT_EQ(right.size(), 1u);
+    }
+    std::set<std::string> texts;
+    for (const framework::DrawnText& text : framework::DrawnTexts::LastFrame()) texts.insert(text.text);
+    for (int status = 1; status < ROWS; ++status)
+        EXPECT_TRUE(texts.contains(PlayerData::PARAM_STATUS_NAME[status])) << status;
+
+    Wait(400);
+    const auto atEnd = figuresOnMeters();
+    ASSERT_EQ(atEnd.size(), ROWS * SLOTS);
+    // The level row's meters come first, one for each slot.
+    for (int i = 0; i < ROWS * SLOTS; ++i) {
+        const auto& [left, right] = atEnd[i];
+        EXPECT_EQ(left, i < SLOTS ? std::vector<std::string>{"40"} : std::vector<std::string>{}) << i;
+        EXPECT_EQ(right.size(), 1u) << i;
+    }
+}
+
 // The pictures of each row, in the review's own coordinates: rows 18 apart from a middle at y = 47, the icons
 // at x = 11, the change's mark at 229 and its dash centred on 215. The review is moved right to show its
 // left.

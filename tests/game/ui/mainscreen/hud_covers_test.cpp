@@ -1,5 +1,8 @@
 // What floats on the school map keeps clear of the bars, banners and buttons drawn over it.
+#include <algorithm>
+
 #include "framework/graphics/balloon_room.h"
+#include "framework/graphics/drawn_texts.h"
 #include "game/ui/game_view.h"
 #include "game/ui/hud_cover.h"
 #include "game/ui/map_view.h"
@@ -167,6 +170,61 @@ TEST_F(DrawnCovers, APanelComesOutFromUnderAWindowOverTheMapAndOffItsButtons) {
         BalloonRoom::BeginFrame();
         BalloonRoom::BeginFrame();
     });
+}
+
+// The manager's talk tells where the next match is shown, at the top right under the hint: the talk's body
+// stands below what hangs from the top, in a view of either shape, and keeps its own place where nothing
+// hangs that low or where a window lies between it and the map.
+TEST_F(DrawnCovers, ATalkOverTheMapStandsBelowTheBannersThatHangFromTheTop) {
+    GameView& view = GameView::GetInstance();
+    view.SetLocation(0, 0);
+    view.SetScaleRatio(100);
+    framework::DrawnTexts::SetEnabled(true);
+    // At a view 240 high, the talk's body stands 71 down; the plate of a formal match under the hint hangs
+    // down to 86, a practice match's band to 72, and the hint itself to 63.
+    constexpr float TALK_TOP = 71, TALK_H = 113;
+    const struct {
+        const char* what;
+        int width;
+        Rect banner;
+        ClearTo way;
+        bool overWindow;
+        float top;
+        bool whole = false, questioned = false;
+    } cases[] = {
+        {"a formal match's plate, in a wide view", 426, {290, 56, 136, 30}, ClearTo::BELOW, false, 86},
+        {"a practice match's band, in a wide view", 426, {300, 56, 126, 16}, ClearTo::BELOW, false, 72},
+        {"a formal match's plate, in a narrow view", 320, {180, 56, 140, 30}, ClearTo::BELOW, false, 86},
+        {"a talk shown whole at once", 426, {290, 56, 136, 30}, ClearTo::BELOW, false, 86, true},
+        {"a question over the talk", 426, {290, 56, 136, 30}, ClearTo::BELOW, false, 86, false, true},
+        {"the hint alone", 320, {120, 40, 200, 23}, ClearTo::BELOW, false, TALK_TOP},
+        {"a plate right of the talk", 426, {330, 56, 96, 30}, ClearTo::BELOW, false, TALK_TOP},
+        {"the bottom bar", 426, {0, 150, 426, 90}, ClearTo::ABOVE, false, TALK_TOP},
+        {"a window between the talk and the map", 426, {290, 56, 136, 30}, ClearTo::BELOW, true, TALK_TOP},
+    };
+    for (const auto& c : cases) {
+        view.SetSize(c.width, 240);
+        form.UncoverMap();
+        form.CoverMap(c.banner, c.way);
+        if (c.overWindow) forms.formStack_.Add(std::make_shared<SubForm>(SubForm::TYPE_WAIT));
+        // Spoken by no one, so that the talk needs no club.
+        constexpr int NO_SPEAKER = -1;
+        const auto talk =
+            c.whole ? SubForm::MakeTalkFormAllDisp("-1\t0\t0\t-1\tOur next match is at the top right.", {})
+                    : SubForm::MakeTalkForm2("Our next match is at the top right.", {}, NO_SPEAKER, 0, 0);
+        forms.formStack_.Add(talk);
+        talk->Init();
+        if (c.questioned) forms.formStack_.Add(std::make_shared<SubForm>(SubForm::TYPE_DIALOG));
+        Paint([&](Graphics& g) { talk->Draw(g); });
+        const auto& frames = framework::DrawnTexts::LastFrames();
+        const auto body =
+            std::ranges::find(frames, framework::DrawnFrame::WINDOW, &framework::DrawnFrame::kind);
+        ASSERT_NE(body, frames.end()) << c.what;
+        EXPECT_EQ(body->y, c.top) << c.what;
+        EXPECT_EQ(body->height, TALK_H) << c.what;
+        forms.formStack_.SetSize(1);
+    }
+    framework::DrawnTexts::SetEnabled(false);
 }
 
 }  // namespace
