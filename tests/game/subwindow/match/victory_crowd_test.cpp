@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/state/players/player_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/match/facing.h"
 #include "game/subwindow/match/match_kit.h"
+#include "platform/clock.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -223,10 +226,130 @@ TEST_F(VictoryCrowdTest, EachTossLiftsTheCoachAndTheRingCheersWhileTheCrowdHops)
         EXPECT_EQ(side.pose.family, CHEER) << c.frame;
         EXPECT_EQ(side.pose.frame, c.crowdFrame) << c.frame;
         EXPECT_EQ(side.rise, c.crowdRise) << c.frame;
-        for (const Crowd::Figure& figure : figures) EXPECT_EQ(figure.pose.direct, figure.goalDirect);
+        for (const Crowd::Figure& figure : figures) {
+            EXPECT_EQ(figure.pose.direct, figure.goalDirect);
+            EXPECT_EQ(figure.pose.flag, Player::FLAG_FACE_GLAD) << c.frame;
+        }
     }
     crowd.Celebrate(12, false);
     EXPECT_FALSE(first(Crowd::Role::TOSSED).shouts) << "the coach shouts only while the screen lets him";
+}
+
+// Each sets off from (cx - 140, 210) or (cx + 140, 210), on the side of its goal, moved in by q x 50 / 99 and
+// down by q x 16 / 99 for a draw q below 100, facing up and inwards; its run takes 15 + R x 10 / 99 frames.
+// Nearest the coach first, each sets off a frame after the one before when a draw below 100 falls under 30,
+// and the coach, nearest, 10 frames later still. The draws, read ahead: n - 7 cells of the grid; then, in
+// the order of the line-up (the coach, the first nine, the manager, the rest), the crowd's two jitters and
+// its look, then q and R; then the hesitations, nearest first.
+TEST_F(VictoryCrowdTest, EachSetsOffFromTheCornerOnItsSideAtItsDrawnNearness) {
+    constexpr int MEMBERS = 20;
+    const Vector<PlayerData*> members = Members(MEMBERS);
+    const auto restart = [](uint32_t seed) {
+        platform::Clock::UseVirtual(seed);
+        GameUtil::ForgetRandom();
+    };
+    const auto lineUpOf = [&](const Crowd::Figure& figure) {
+        if (figure.who == Crowd::Who::COACH) return 0;
+        if (figure.who == Crowd::Who::MANAGER) return 10;
+        const int place = static_cast<int>(std::ranges::find(members, figure.member) - members.begin());
+        return place < 9 ? place + 1 : place + 2;
+    };
+    const auto distance = [](const Crowd::Figure& figure) {
+        const int dx = figure.goal.x - CENTER, dy = figure.goal.y - GROUND;
+        return dx * dx + dy * dy;
+    };
+    std::set<int> hesitationDraws;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        restart(seed);
+        for (int cell = 0; cell < MEMBERS - 7; ++cell) GameUtil::Random(100);
+        struct Drawn {
+            int nearness, time;
+        };
+        std::vector<Drawn> drawn;
+        for (int k = 0; k < MEMBERS + 2; ++k) {
+            if (k >= 9) {
+                for (const int bound : {6, 6, 100}) GameUtil::Random(bound);
+            }
+            const int nearness = GameUtil::Random(100);
+            drawn.push_back({nearness, GameUtil::Random(100)});
+        }
+        std::vector<int> hesitations;
+        for (int k = 0; k < MEMBERS + 2; ++k) hesitations.push_back(GameUtil::Random(100));
+        restart(seed);
+
+        const Crowd crowd(members, CENTER);
+        const auto& figures = crowd.Figures();
+        ASSERT_EQ(figures.Size(), MEMBERS + 2);
+        int delay = 0;
+        for (int i = 0; i < figures.Size(); ++i) {
+            const Crowd::Figure& figure = figures[i];
+            const Drawn& d = drawn[lineUpOf(figure)];
+            const bool right = figure.goal.x > CENTER;
+            const int in = d.nearness * 50 / 99;
+            const Point start{right ? CENTER + 140 - in : CENTER - 140 + in, 210 + d.nearness * 16 / 99};
+            const std::string label = "seed " + std::to_string(seed) + ", figure " + std::to_string(i);
+            EXPECT_EQ(figure.start, start) << label;
+            EXPECT_EQ(figure.at, start) << label;
+            EXPECT_EQ(figure.pose.direct, right ? Player::DIRECT_UP_LEFT : Player::DIRECT_UP_RIGHT) << label;
+            EXPECT_EQ(figure.moveTime, 15 + d.time * 10 / 99) << label;
+            EXPECT_EQ(figure.moveCnt, (i == 0 ? -10 : 0) - delay) << label;
+            if (i > 0) {
+                EXPECT_LE(distance(figures[i - 1]), distance(figure)) << label;
+            }
+            if (hesitations[i] < 30) ++delay;
+            hesitationDraws.insert(hesitations[i]);
+        }
+    }
+    EXPECT_TRUE(hesitationDraws.contains(29) && hesitationDraws.contains(30)) << "draws either side of 30";
+}
+
+// Running in, a figure waits out its delay, then moves from its start to its goal in its run time along the
+// straight line, in whole pixels, glad, facing the way it runs and striding a frame every 4 steps of a cycle
+// of 16; at its goal it turns to its goal facing and stands. Standing still, each keeps its facing, unposed.
+TEST_F(VictoryCrowdTest, EachRunsInAlongTheStraightLineAndTurnsAtItsGoal) {
+    Crowd crowd(Members(20), CENTER);
+    const Vector<Crowd::Figure> before = crowd.Figures();
+    const auto expectStanding = [&](int direct(const Crowd::Figure&)) {
+        crowd.Stand();
+        for (const Crowd::Figure& figure : crowd.Figures()) {
+            EXPECT_EQ(figure.pose.family, match_kit::RUN);
+            EXPECT_EQ(figure.pose.direct, direct(figure));
+            EXPECT_EQ(figure.pose.frame, 0);
+            EXPECT_EQ(figure.pose.flag, 0);
+        }
+    };
+    expectStanding([](const Crowd::Figure& figure) { return figure.pose.direct; });
+    for (int i = 0; i < before.Size(); ++i) EXPECT_EQ(crowd.Figures()[i].pose.direct, before[i].pose.direct);
+
+    int strides = 0;
+    for (int step = 1; step <= 60; ++step) {
+        crowd.Run();
+        for (int i = 0; i < before.Size(); ++i) {
+            const Crowd::Figure& was = before[i];
+            const Crowd::Figure& figure = crowd.Figures()[i];
+            const int count = was.moveCnt + step;
+            const std::string label = "step " + std::to_string(step) + ", figure " + std::to_string(i);
+            ASSERT_EQ(figure.moveCnt, count) << label;
+            if (count < 0) {
+                EXPECT_EQ(figure.at, was.start) << label;
+                EXPECT_EQ(figure.pose.flag, 0) << label << ": still standing";
+                continue;
+            }
+            const int along = std::min(count, was.moveTime);
+            const auto on = [&](int from, int to) { return from + (to - from) * along / was.moveTime; };
+            EXPECT_EQ(figure.at, (Point{on(was.start.x, was.goal.x), on(was.start.y, was.goal.y)})) << label;
+            const bool running = count < was.moveTime;
+            EXPECT_EQ(figure.pose.family, match_kit::RUN) << label;
+            EXPECT_EQ(figure.pose.direct, running ? Get_directFromPos(was.start, was.goal) : was.goalDirect)
+                << label;
+            EXPECT_EQ(figure.pose.frame, running ? count % 16 / 4 : 0) << label;
+            EXPECT_EQ(figure.pose.flag, Player::FLAG_FACE_GLAD) << label;
+            if (running && count % 16 / 4 == 3) ++strides;
+        }
+    }
+    EXPECT_GT(strides, 0) << "some run reaches the last frame of its stride";
+    EXPECT_TRUE(crowd.HasGathered());
+    expectStanding([](const Crowd::Figure& figure) { return figure.goalDirect; });
 }
 
 /// Judged by the pixels of the shipped pictures.
