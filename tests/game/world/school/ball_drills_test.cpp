@@ -125,7 +125,7 @@ TEST_F(BallDrills, EachDrillStrikesTheBallItsOwnWay) {
             ball.Init();
             ball.tAreaGroup_ = group;
             ball.pos_ = {700, 20, 600};
-            QueuedCommand strike{Ball::SCR_PRACTICE_BATTING, area->paramI_[TArea::PARAMI_UID], 0};
+            QueuedCommand strike{Ball::SCR_PRACTICE_BATTING, area->paramI_[TArea::PARAMI_UID], 99};
             EXPECT_TRUE(ball.ProcScript_practice_batting(strike));
 
             // The unturned ball leaves along the diagonal, at the power times the root of two.
@@ -167,7 +167,8 @@ TEST_F(BallDrills, EachThrowFliesByItsKind) {
         const auto thrower = AddWalker({7, 5});
         thrower->tArea_ = area;
         thrower->pos_ = {650, 0, 550};
-        const Vector3D mark{850, 0, 550};
+        // 160 across and 120 down the ground: 200 away.
+        const Vector3D mark{810, 0, 670};
         const float arm =
             thrower->GetThrowSpeed() * 0.9f * (pattern == TenantData::MAPCHIPPATTERN_3_3 ? 0.85f : 1);
         for (const auto& c : cases) {
@@ -187,21 +188,23 @@ TEST_F(BallDrills, EachThrowFliesByItsKind) {
                     speed = 0.8f * arm + 0.4f * arm * static_cast<float>(GameUtil::Random(100)) / 99;
                 }
                 if (c.kind == LOB) speed = 10, arc = 100;
-                if (c.kind == SHORT) goal = {0.4f * 650 + 0.6f * 850, 0, 550};
-                if (c.kind == PITCH) arc /= 2, goal = {0.1f * 650 + 0.9f * 850, 0, 550};
+                if (c.kind == SHORT) goal = {0.4f * 650 + 0.6f * 810, 0, 0.4f * 550 + 0.6f * 670};
+                if (c.kind == PITCH) arc /= 2, goal = {0.1f * 650 + 0.9f * 810, 0, 0.1f * 550 + 0.9f * 670};
                 goal.y_ = c.kind == PITCH ? 7.5f : 15;
                 restart(seed);
 
                 Ball ball;
                 ball.Init();
                 ball.HaveBall(*thrower);
+                ball.OnFlag(Ball::FLAG_NOTROTATE);
                 ball.SetMoveParam_school(*thrower, mark, drill);
                 const int frames = std::max(static_cast<int>(200 / speed), 6), rise = frames / 2;
                 const std::string label = std::to_string(&c - cases) + " seed " + std::to_string(seed);
                 EXPECT_NEAR(ball.pos_.x_, 650 + (goal.x_ - 650) * 20 / 200, 1e-3) << label;
                 EXPECT_NEAR(ball.pos_.y_, 15, 1e-3) << label;
+                EXPECT_NEAR(ball.pos_.z_, 550 + (goal.z_ - 550) * 20 / 200, 1e-3) << label;
                 EXPECT_NEAR(ball.v_.x_, (goal.x_ - 650) / (frames - 1), 1e-3) << label;
-                EXPECT_NEAR(ball.v_.z_, 0, 1e-3) << label;
+                EXPECT_NEAR(ball.v_.z_, (goal.z_ - 550) / (frames - 1), 1e-3) << label;
                 EXPECT_NEAR(ball.v_.y_, 2 * arc / (rise - 1) + (goal.y_ - 15) / frames, 1e-3) << label;
                 EXPECT_NEAR(ball.a_.y_, -2 * arc / (rise * (rise - 1)), 1e-4) << label;
                 EXPECT_FALSE(ball.CheckFlag(Ball::FLAG_NOTROTATE)) << label;
@@ -209,6 +212,146 @@ TEST_F(BallDrills, EachThrowFliesByItsKind) {
         }
         school.Delete_player(thrower);
         school.Delete_tenant(area->tenant_.lock());
+    }
+}
+
+TEST_F(BallDrills, ABallThatNobodyHoldsIsNotThrown) {
+    const auto thrower = AddWalker({7, 5});
+    thrower->pos_ = {650, 0, 550};
+    Ball ball;
+    ball.Init();
+    ball.pos_ = {700, 3, 600};
+    ball.v_ = {1, 2, 3};
+    ball.a_ = {0, -1, 0};
+    ball.SetMoveParam_school(*thrower, {850, 0, 550}, TArea::PRACTICE_01_CATCHBALL);
+    EXPECT_EQ(ball.pos_, (Vector3D{700, 3, 600}));
+    EXPECT_EQ(ball.v_, (Vector3D{1, 2, 3}));
+    EXPECT_EQ(ball.a_, (Vector3D{0, -1, 0}));
+}
+
+void ExpectNear(const Vector3D& actual, const Vector3D& expected, const std::string& label) {
+    EXPECT_NEAR(actual.x_, expected.x_, 1e-3) << label;
+    EXPECT_NEAR(actual.y_, expected.y_, 1e-3) << label;
+    EXPECT_NEAR(actual.z_, expected.z_, 1e-3) << label;
+}
+
+// Each frame a free ball gathers its pull, moves, and, once below the ground, comes back up as far, keeping
+// 0.92 of its speed along the ground and 0.4 of its fall, turned upward. The first bounce of a recorded
+// flight marks where and in which frame the ball lands; later bounces and unrecorded ones are only counted. A
+// recorded frame is kept under its number, and the record is full at 500.
+TEST_F(BallDrills, AFreeBallFallsBouncesAndMarksItsFirstLanding) {
+    const Vector3D UNMARKED{-1, -1, -1};
+    const struct {
+        Vector3D pos, v, a;
+        bool record;
+        int frame, bounces;
+        Vector3D after, v_after;
+        int bouncesAfter;
+        bool lands, full;
+    } cases[] = {
+        {{120, 10, 230}, {1, -2, 3}, {0, -1, 0}, false, 7, 0, {121, 7, 233}, {1, -3, 3}, 0, false, false},
+        {{120, 2, 230},
+         {1, -1, 3},
+         {0, -2, 0},
+         false,
+         7,
+         0,
+         {121, 1, 233},
+         {0.92f, 1.2f, 2.76f},
+         1,
+         false,
+         false},
+        {{120, 2, 230},
+         {1, -1, 3},
+         {0, -2, 0},
+         true,
+         40,
+         0,
+         {121, 1, 233},
+         {0.92f, 1.2f, 2.76f},
+         1,
+         true,
+         false},
+        {{120, 2, 230},
+         {1, -1, 3},
+         {0, -2, 0},
+         true,
+         40,
+         1,
+         {121, 1, 233},
+         {0.92f, 1.2f, 2.76f},
+         2,
+         false,
+         false},
+        {{120, 1.5f, 230}, {0, -1, 0}, {}, true, 40, 0, {120, 0.5f, 230}, {0, -1, 0}, 0, false, false},
+        {{120, 1, 230}, {0, -1, 0}, {}, true, 498, 0, {120, 0, 230}, {0, -1, 0}, 0, false, false},
+        {{120, 9, 230}, {0, -1, 0}, {}, true, 499, 0, {120, 8, 230}, {0, -1, 0}, 0, false, true},
+        {{120, 9, 230}, {0, -1, 0}, {}, false, 499, 0, {120, 8, 230}, {0, -1, 0}, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(&c - cases);
+        Ball ball;
+        ball.Init();
+        ball.pos_ = c.pos;
+        ball.v_ = c.v;
+        ball.a_ = c.a;
+        ball.posShadow_ = {1, 0, 2};
+        ball.old_posShadow_ = {3, 0, 4};
+        ball.address_ = ball.addressInfo_ = {-9, -9};
+        ball.fallPos_ = ball.catchPos_ = UNMARKED;
+        ball.paramI_[Ball::PARAMI_MOVEPOS_FALLTIME] = ball.paramI_[Ball::PARAMI_MOVEPOS_FALLTIME_CATCH] = -5;
+        ball.paramI_[Ball::PARAMI_MOVEPOS_CNT] = c.frame;
+        ball.paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM] = c.bounces;
+
+        EXPECT_EQ(ball.Move_school(c.record), c.full) << label;
+        ExpectNear(ball.pos_, c.after, label);
+        ExpectNear(ball.v_, c.v_after, label);
+        EXPECT_EQ(ball.old_pos_, c.pos) << label;
+        const Vector3D shadow{c.after.x_, 0, c.after.z_};
+        ExpectNear(ball.posShadow_, shadow, label);
+        ExpectNear(ball.old_posShadow_, c.record ? Vector3D{3, 0, 4} : Vector3D{1, 0, 2}, label);
+        EXPECT_EQ(ball.address_, GameCamera::ConvertGlobalToAddress(shadow)) << label;
+        EXPECT_EQ(ball.addressInfo_, GameCamera::ConvertGlobalToAddressInfo(shadow)) << label;
+        EXPECT_EQ(ball.paramI_[Ball::PARAMI_MOVEPOS_CNT], c.frame + 1) << label;
+        EXPECT_EQ(ball.paramI_[Ball::PARAMI_MOVEPOS_BOUNDNUM], c.bouncesAfter) << label;
+        if (c.record) ExpectNear(ball.movePosData_[c.frame], c.after, label);
+        const Vector3D fall = c.lands ? shadow : UNMARKED;
+        ExpectNear(ball.fallPos_, fall, label);
+        ExpectNear(ball.catchPos_, fall, label);
+        EXPECT_EQ(ball.paramI_[Ball::PARAMI_MOVEPOS_FALLTIME], c.lands ? c.frame : -5) << label;
+        EXPECT_EQ(ball.paramI_[Ball::PARAMI_MOVEPOS_FALLTIME_CATCH], c.lands ? c.frame : -5) << label;
+    }
+}
+
+// A struck ball leaves at the power times the root of two, along the ground's diagonal turned by the first
+// angle and rising by the second; it tops out after the given frames, or, leaving downward, falls as if it
+// had risen at 30 degrees. Its flight is recorded from where it stands.
+TEST_F(BallDrills, AStruckBallLeavesByItsAnglesAndFallsByItsTime) {
+    const float c30 = std::sqrt(3.0f) / 2;
+    const struct {
+        float power;
+        int turn, rise, time;
+        Vector3D v;
+        float pull;
+    } cases[] = {
+        {1, 0, 0, 30, {1, 0, 1}, 0},
+        {0, 0, 0, 30, {0, 0, 0}, 0},
+        {10, 90, 30, 20, {-10 * c30, 7.0711f, 10 * c30}, -7.0711f / 20},
+        {10, 0, -30, 15, {10 * c30, -7.0711f, 10 * c30}, -0.705f * 10 / 15},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(&c - cases);
+        Ball ball;
+        ball.Init();
+        ball.pos_ = {700, 20, 600};
+        ball.OnFlag(Ball::FLAG_NOTROTATE);
+        ball.SetMoveParam_batting_school(c.power, c.turn, c.rise, c.time);
+        ExpectNear(ball.v_, c.v, label);
+        ExpectNear(ball.a_, {0, c.pull, 0}, label);
+        EXPECT_EQ(ball.pos_, (Vector3D{700, 20, 600})) << label;
+        EXPECT_FALSE(ball.CheckFlag(Ball::FLAG_NOTROTATE)) << label;
+        EXPECT_EQ(ball.paramI_[Ball::PARAMI_MOVEPOS_ABLETIME], Ball::MOVEPOSDATA_MAX - 1) << label;
+        EXPECT_EQ(ball.paramI_[Ball::PARAMI_MOVEPOS_CNT], 0) << label;
     }
 }
 

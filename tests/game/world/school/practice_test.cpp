@@ -679,16 +679,30 @@ TEST_F(Practice, LowBallsBounceOffThreeFences) {
     const struct {
         Vector3D pos, v, after;
     } cases[] = {
-        {{905, 21.9f, 600}, {10, 0, 10}, {-7, 0, 7}}, {{905, 22, 600}, {10, 0, 10}, {10, 0, 10}},
-        {{895, 5, 600}, {10, 0, 0}, {10, 0, 0}},      {{505, 5, 600}, {-10, 0, 0}, {7, 0, 0}},
-        {{700, 5, 795}, {10, 0, 10}, {7, 0, -7}},     {{700, 5, 405}, {0, 0, -10}, {0, 0, -10}},
+        {{905, 21.9f, 600}, {10, 0, 10}, {-7, 0, 7}},
+        {{905, 22, 600}, {10, 0, 10}, {10, 0, 10}},
+        {{895, 5, 600}, {10, 0, 0}, {10, 0, 0}},
+        {{505, 5, 600}, {-10, 0, 0}, {7, 0, 0}},
+        {{700, 5, 795}, {10, 0, 10}, {7, 0, -7}},
+        {{700, 5, 405}, {0, 0, -10}, {0, 0, -10}},
+        // Only beside the ground, before and after; a ball that ends on the line meets it, one that leaves it
+        // does not.
+        {{905, 5, 395}, {10, 0, 0}, {10, 0, 0}},
+        {{905, 5, 402}, {10, 0, -5}, {10, 0, -5}},
+        {{910.5f, 5, 600}, {0.5f, 0, 0}, {0.5f, 0, 0}},
+        {{905, 5, 600}, {5, 0, 0}, {-3.5f, 0, 0}},
     };
     for (const auto& c : cases) {
         ball.pos_ = c.pos;
         ball.v_ = c.v;
         ball.a_ = {};
         ball.Move_school(false);
-        EXPECT_EQ(ball.v_, c.after) << &c - cases;
+        EXPECT_NEAR(ball.v_.x_, c.after.x_, 1e-4) << &c - cases;
+        EXPECT_NEAR(ball.v_.y_, c.after.y_, 1e-4) << &c - cases;
+        EXPECT_NEAR(ball.v_.z_, c.after.z_, 1e-4) << &c - cases;
+        if (c.after.x_ != c.v.x_ || c.after.z_ != c.v.z_) {
+            EXPECT_EQ(ball.pos_, c.pos) << &c - cases << ": put back";
+        }
     }
 }
 
