@@ -9,6 +9,7 @@
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/seb.h"
 #include "framework/io/resource_manager.h"
+#include "game/match/game_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -17,9 +18,11 @@
 #include "game/ui/rodovovi_form.h"
 #include "game/ui/touch_effect_manager.h"
 #include "game/world/map_main.h"
+#include "game/world/player.h"
 #include "resources/common.h"
 #include "resources/rodovovi.h"
 #include "resources/rodovovi_com.h"
+#include "resources/rodovovi_referee.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -791,6 +794,54 @@ TEST_F(Widgets, EachKindOfSceneObjectDrawsItsOwnPicture) {
         apdat.ClearZSortObjects();
         apdat.InsertGameObject(c.kind, 0, 1, c.img, c.seb, c.frame, X, Y, 0, SCALE);
         EXPECT_EQ(Pixels([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); }), byHand) << c.kind;
+    }
+}
+
+// An umpire or a car is drawn by the one that carries the object's number, with the object's image, sheet and
+// frame; an object whose number nobody carries draws nothing. The numbers differ from the image, the umpire's
+// from his place in the list and the car's from its school number, so that reading one for another shows.
+TEST_F(Widgets, AnUmpireOrACarIsDrawnOnlyByTheOneItNames) {
+    constexpr int X = 60, Y = 35, SCALE = 50, FRAME = 1;
+    LoadShippedPack(AppData::RSRES_RODOVOVI_REFEREE);
+    GameManager& match = GameManager::GetInstance();
+    const ScopeExit emptied([&] {
+        match.refereeList_.Clear();
+        match.carList_.Clear();
+    });
+    for (const int number : {7, 5}) {
+        const auto umpire = std::make_shared<Player>();
+        umpire->refereeP_[Player::REFEREEP_REFEREEID] = number;
+        match.refereeList_.Add(umpire);
+        const auto car = std::make_shared<Player>();
+        car->paramI_[Player::PARAMI_PLAYERID] = number;
+        car->paramI_[Player::PARAMI_SCHOOLID] = 12 - number;
+        match.carList_.Add(car);
+    }
+    const struct {
+        int kind, img, seb;
+        std::function<void(Graphics&)> byHand;
+    } cases[] = {
+        {AppData::GOBJTYPE_RODOVOVI_REFEREE, RESRODOVOVIREFEREE_IMG_UMPIRE2, RESRODOVOVIREFEREE_SEB_OUT,
+         [&](Graphics& g) {
+             match.refereeList_[1]->Draw_referee(g, X, Y, RESRODOVOVIREFEREE_IMG_UMPIRE2,
+                                                 RESRODOVOVIREFEREE_SEB_OUT, FRAME);
+         }},
+        {AppData::GOBJTYPE_RODOVOVI_CAR, RESRODOVOVI_IMG_CAR00, RESRODOVOVI_SEB_CAR00,
+         [&](Graphics& g) {
+             match.carList_[1]->Draw_car(g, X, Y, RESRODOVOVI_IMG_CAR00, RESRODOVOVI_SEB_CAR00, FRAME);
+         }},
+    };
+    const auto drawn = [&](int kind, int id, int img, int seb) {
+        apdat.ClearZSortObjects();
+        apdat.InsertGameObject(kind, id, 1, img, seb, FRAME, X, Y, 0, SCALE);
+        return Pixels([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); });
+    };
+    const auto nothing = Pixels([](Graphics&) {});
+    for (const auto& c : cases) {
+        const auto byHand = Pixels(c.byHand);
+        ASSERT_NE(byHand, nothing) << c.kind;
+        EXPECT_EQ(drawn(c.kind, 5, c.img, c.seb), byHand) << c.kind;
+        EXPECT_EQ(drawn(c.kind, 6, c.img, c.seb), nothing) << c.kind << ": nobody carries 6";
     }
 }
 
