@@ -814,7 +814,7 @@ TEST_F(Widgets, AnUmpireOrACarIsDrawnOnlyByTheOneItNames) {
         match.refereeList_.Add(umpire);
         const auto car = std::make_shared<Player>();
         car->paramI_[Player::PARAMI_PLAYERID] = number;
-        car->paramI_[Player::PARAMI_SCHOOLID] = 12 - number;
+        car->paramI_[Player::PARAMI_SCHOOLID] = number + 20;
         match.carList_.Add(car);
     }
     const struct {
