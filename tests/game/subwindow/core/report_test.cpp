@@ -1,6 +1,12 @@
 // A report card: what it plays as it opens, when it takes a tap, and what closing it does to the game.
 
+#include "framework/graphics/drawn_texts.h"
 #include "game/state/club/event_data.h"
+#include "game/state/club/sponsor_data.h"
+#include "game/state/players/manager_data.h"
+#include "game/state/players/training_combi_data.h"
+#include "game/state/players/training_data.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/counted_sound.h"
 #include "tests/support/game/tournament_fixture.h"
 #include "tests/support/game/window_driver.h"
@@ -116,6 +122,58 @@ TEST_F(Report, AChallengeIsScheduledForNextMonthAtTheReportsHour) {
         expected.dataId = Cup(AUTUMN1).id_;
         EXPECT_EQ(udat.tournamentScheduleAry_[c.entry.month - 1], Vector<TournamentEntry>{expected})
             << c.year << "/" << c.month;
+    }
+}
+
+class ReportDrawing : public framework::GlScreenTest, public Report {
+protected:
+    ReportDrawing() {
+        for (const int pack :
+             {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM, AppData::RSRES_RODOVOVI_BODY,
+              AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HUMAN_BODY})
+            LoadShippedPack(pack);
+        StandFigures(12);
+        PlayerData::data_passerData = PlayerData::data_subWindowCharaData = &student;
+        udat.paramI_[UserData::PARAMI_MANAGERDATAID] = AddRow(apdat.managerData_).id_;
+        Club().faceImgDataIds_ = {0};
+        framework::DrawnTexts::SetEnabled(true);
+    }
+    ~ReportDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+};
+
+// The card is 210 wide and 112 high, its box from (19, 97) to (221, 183); a learnt pitch's card is 17 higher
+// for the row of the student's pitches, and its box starts 8 higher.
+TEST_F(ReportDrawing, APitchsCardAloneGrowsForItsRowOfPitches) {
+    using S = SubForm;
+    AddRow(apdat.trainingData_);
+    AddRow(apdat.sponsorData_);
+    AddRow(apdat.trainingCombiData_);
+    for (int id = 0; id < 10; ++id) AddRow(apdat.throwBallData_);
+    const struct {
+        int reportId, extra;
+    } cases[] = {
+        {S::REPORT_TRAINING_LVUP, 0},           {S::REPORT_SPONSOR_DISCOVER, 0},
+        {S::REPORT_DISCOVER_TRACOMBI, 0},       {S::REPORT_TOURNAMENT_DISCOVER, 0},
+        {S::REPORT_TRAINING_BREAKBALL_GET, 17}, {S::REPORT_TRAINING_SKILL_GET, 0},
+    };
+    for (const auto& c : cases) {
+        const auto report = OpenReport(c.reportId);
+        report->trainingData_ = &apdat.trainingData_[0];
+        report->sponsorData_ = &apdat.sponsorData_[0];
+        report->trainingCombiData_ = &apdat.trainingCombiData_[0];
+        Wait(20);
+        Paint([&](Graphics& g) { report->Draw(g); });
+        std::vector<std::array<float, 4>> windows, boxes;
+        for (const auto& f : framework::DrawnTexts::LastFrames()) {
+            if (f.kind == framework::DrawnFrame::WINDOW) windows.push_back({0, 0, f.width, f.height});
+            if (f.kind == framework::DrawnFrame::BOX) boxes.push_back({f.x, f.y, f.width, f.height});
+        }
+        const float up = c.extra / 2;
+        EXPECT_EQ(windows, (std::vector<std::array<float, 4>>{{0, 0, 210, 112.0f + c.extra}})) << c.reportId;
+        ASSERT_FALSE(boxes.empty()) << c.reportId;
+        EXPECT_EQ(boxes[0], (std::array<float, 4>{19, 97 - up, 202, 86.0f + c.extra})) << c.reportId;
+        forms.Pop();
+        forms.ExecuteInitAndFinish();
     }
 }
 
