@@ -2,12 +2,17 @@
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/drawn_texts.h"
 #include "game/state/club/sponsor_data.h"
+#include "game/state/facilities/special_conner_data.h"
+#include "game/state/facilities/tenant_data.h"
 #include "game/state/players/club_activity_data.h"
 #include "game/state/players/throw_ball_data.h"
+#include "game/subwindow/core/window_kit.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
 #include "game/ui/chara_face_seb_data.h"
 #include "game/world/player.h"
+#include "resources/rodovovi.h"
+#include "resources/rodovovi_com.h"
 #include "tests/game/subwindow/school/school_window_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/platform/value_scope.h"
@@ -156,6 +161,166 @@ TEST_F(SchoolDrawing, IconsLockAndMarksShowByTheMenuFlags) {
         for (int menuId = SubForm::MENU_MAIN_TOURNAMENT;
              menuId <= SubForm::MENU_INFO_SPECIALCONNER_DICTIONARY; ++menuId)
             EXPECT_EQ(SubForm::Is_menuNewMark(menuId), c.marked.Contains(menuId)) << c.fresh << " " << menuId;
+    }
+}
+
+TEST_F(SchoolDrawing, EveryEntryShowsItsNewMarkForEachOfItsCauses) {
+    using S = SubForm;
+    constexpr int NONE = -1;
+    const auto fresh = [this](int menuOpenId) {
+        return [this, menuOpenId] { udat.On_menuOpenFlag(menuOpenId, true); };
+    };
+    const auto newRow = [](auto& table) { return [&table] { AddRow(table).new_ = true; }; };
+    const auto newItem = [this] {
+        ItemData& item = AddRow(apdat.itemData_);
+        item.new_ = true;
+        item.paramI_[ItemData::PARAMI_HAVENUM] = 1;
+    };
+    const auto newSchedule = [this] { Cup(SUMMER1).paramI_[T::PARAMI_SCHEDULE_NEW] = 1; };
+    const struct {
+        const char* cause;
+        std::function<void()> make;
+        int open;
+        Vector<int> marked;
+    } cases[] = {
+        {"new 0", fresh(UserData::MENUOPENID_00_TOURNAMENT), NONE, {}},
+        {"new 0, open",
+         fresh(UserData::MENUOPENID_00_TOURNAMENT),
+         UserData::MENUOPENID_00_TOURNAMENT,
+         {S::MENU_MAIN_TOURNAMENT}},
+        {"new 1",
+         fresh(UserData::MENUOPENID_01_PLAYER_DORMITORY),
+         NONE,
+         {S::MENU_MAIN_PLAYER, S::MENU_PLAYER_DORMITORY}},
+        {"new 2", fresh(UserData::MENUOPENID_02_SCHOOL_BUILD), NONE, {}},
+        {"new 2, open",
+         fresh(UserData::MENUOPENID_02_SCHOOL_BUILD),
+         UserData::MENUOPENID_02_SCHOOL_BUILD,
+         {S::MENU_MAIN_BUILD}},
+        {"new 3",
+         fresh(UserData::MENUOPENID_03_SCHOOL_ACTIVITY),
+         NONE,
+         {S::MENU_MAIN_SCHOOL, S::MENU_SCHOOL_MANAGER}},
+        {"new 4",
+         fresh(UserData::MENUOPENID_04_SCHOOL_SPONSOR),
+         NONE,
+         {S::MENU_MAIN_SCHOOL, S::MENU_SCHOOL_SPONSOR}},
+        {"new 5",
+         fresh(UserData::MENUOPENID_05_SCHOOL_OFFICE),
+         NONE,
+         {S::MENU_MAIN_SCHOOL, S::MENU_SCHOOL_OFFICE}},
+        {"new 6",
+         fresh(UserData::MENUOPENID_06_SCHOOL_SHOP),
+         NONE,
+         {S::MENU_MAIN_SCHOOL, S::MENU_SCHOOL_SHOP}},
+        {"new 7",
+         fresh(UserData::MENUOPENID_07_PLAYER_TRAINING),
+         NONE,
+         {S::MENU_MAIN_PLAYER, S::MENU_PLAYER_TRAINING}},
+        {"new 8",
+         fresh(UserData::MENUOPENID_08_PLAYER_EDIT),
+         NONE,
+         {S::MENU_MAIN_PLAYER, S::MENU_PLAYER_EDIT}},
+        {"new 9", fresh(9), NONE, {}},
+        {"new 10",
+         fresh(UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY),
+         NONE,
+         {S::MENU_MAIN_INFO, S::MENU_INFO_SPECIALCONNER_DICTIONARY}},
+        {"new 11",
+         fresh(UserData::MENUOPENID_11_PLAYER_ITEM),
+         NONE,
+         {S::MENU_MAIN_PLAYER, S::MENU_PLAYER_ITEM}},
+        {"schedule", newSchedule, NONE, {}},
+        {"schedule, open", newSchedule, UserData::MENUOPENID_00_TOURNAMENT, {S::MENU_MAIN_TOURNAMENT}},
+        {"facility type", newRow(apdat.tenantData_), NONE, {}},
+        {"facility type, open",
+         newRow(apdat.tenantData_),
+         UserData::MENUOPENID_02_SCHOOL_BUILD,
+         {S::MENU_MAIN_BUILD}},
+        {"training", newRow(apdat.trainingData_), NONE, {S::MENU_MAIN_PLAYER, S::MENU_PLAYER_TRAINING}},
+        {"item", newItem, NONE, {S::MENU_MAIN_PLAYER, S::MENU_PLAYER_ITEM}},
+        {"student",
+         newRow(apdat.playerData_),
+         NONE,
+         {S::MENU_MAIN_PLAYER, S::MENU_MAIN_INFO, S::MENU_PLAYER_EDIT, S::MENU_INFO_PLAYERALL}},
+        {"activity", newRow(apdat.clubActivityData_), NONE, {S::MENU_MAIN_SCHOOL, S::MENU_SCHOOL_MANAGER}},
+        {"corner", newRow(apdat.specialConnerData_), NONE, {}},
+        {"corner, open",
+         newRow(apdat.specialConnerData_),
+         UserData::MENUOPENID_10_SPECIALCONNER_DICTIONARY,
+         {S::MENU_MAIN_INFO, S::MENU_INFO_SPECIALCONNER_DICTIONARY}},
+    };
+    for (const auto& c : cases) {
+        for (int id = 0; id <= UserData::MENUOPENID_11_PLAYER_ITEM; ++id) {
+            udat.Off_menuOpenFlag(id, false);
+            udat.Off_menuOpenFlag(id, true);
+        }
+        apdat.trainingData_.RemoveNewMarks();
+        apdat.tenantData_.RemoveNewMarks();
+        apdat.playerData_.RemoveNewMarks();
+        apdat.clubActivityData_.RemoveNewMarks();
+        apdat.specialConnerData_.RemoveNewMarks();
+        apdat.itemData_.RemoveNewMarks();
+        T::Remove_scheduleNew();
+        if (c.open != NONE) udat.On_menuOpenFlag(c.open, false);
+        c.make();
+        for (int menuId = S::MENU_MAIN_TOURNAMENT; menuId <= S::MENU_INFO_SPECIALCONNER_DICTIONARY; ++menuId)
+            EXPECT_EQ(S::Is_menuNewMark(menuId), c.marked.Contains(menuId)) << c.cause << ": " << menuId;
+    }
+}
+
+TEST_F(SchoolDrawing, TheBuildAndSchoolIconsUnlockWithTheirOwnMenusOnly) {
+    for (int open = 0; open <= UserData::MENUOPENID_11_PLAYER_ITEM; ++open) {
+        for (int id = 0; id <= UserData::MENUOPENID_11_PLAYER_ITEM; ++id) udat.Off_menuOpenFlag(id, false);
+        udat.On_menuOpenFlag(open, false);
+        const bool school =
+            open >= UserData::MENUOPENID_03_SCHOOL_ACTIVITY && open <= UserData::MENUOPENID_06_SCHOOL_SHOP;
+        const Array<bool, 5> locked = {false, open != UserData::MENUOPENID_02_SCHOOL_BUILD, false, !school,
+                                       false};
+        for (int icon = 0; icon < locked.Size(); ++icon)
+            EXPECT_EQ(SubForm::Is_mainMenuIcon_question(SubForm::MENU_MAIN_TOURNAMENT + icon), locked[icon])
+                << "open " << open << ", icon " << SubForm::MENU_MAIN_TOURNAMENT + icon;
+    }
+}
+
+// A badge is the round plate at the entry's offset with the count centred 7 pixels in and 4 down.
+TEST_F(SchoolDrawing, EachBadgeShowsItsCountAtItsOffsetOnlyWhileItsOwnMenuIsOpen) {
+    for (const int hour : {10, 12}) udat.Add_tournamentSchedule(AddPractice(50), 1, 5, hour, 0);
+    ASSERT_EQ(udat.Get_joinAbleTournamentNum(), 2);
+    for (const int held : {2, 3}) AddRow(apdat.itemData_).paramI_[ItemData::PARAMI_HAVENUM] = held;
+    Money() = 1000;
+    for (const int cost : {400, 1000, 1001}) AddActivity(cost);
+    const struct {
+        int menuId, open, offset, count;
+    } cases[] = {
+        {SubForm::MENU_MAIN_TOURNAMENT, UserData::MENUOPENID_00_TOURNAMENT, 0, 2},
+        {SubForm::MENU_PLAYER_ITEM, UserData::MENUOPENID_11_PLAYER_ITEM, 49, 5},
+        {SubForm::MENU_SCHOOL_MANAGER, UserData::MENUOPENID_03_SCHOOL_ACTIVITY, 49, 2},
+    };
+    for (const auto& c : cases) {
+        for (int id = 0; id <= UserData::MENUOPENID_11_PLAYER_ITEM; ++id) udat.On_menuOpenFlag(id, false);
+        udat.Off_menuOpenFlag(c.open, false);
+        EXPECT_FALSE(BadgeShown(c.menuId)) << c.menuId << " with every menu open but its own";
+        for (int id = 0; id <= UserData::MENUOPENID_11_PLAYER_ITEM; ++id) udat.Off_menuOpenFlag(id, false);
+        udat.On_menuOpenFlag(c.open, false);
+        Paint([&](Graphics& g) {
+            window_kit::DrawPicture(g, window_kit::GamePack(), RESRODOVOVI_IMG_MENU_BADGE, 100 + c.offset,
+                                    100);
+            apdat.DrawNumImage(g, RESRODOVOVICOM_SEB_NUMBER15, c.count, 100 + c.offset + 7, 104, 0,
+                               Graphics::ANCHOR_CENTER);
+        });
+        const auto expected = picture_;
+        Paint([&](Graphics& g) { SubForm::Draw_menuAbleValue(g, 100, 100, c.menuId); });
+        int differing = 0;
+        for (int i = 0; i < static_cast<int>(expected.pixels.size()); ++i)
+            differing += expected.pixels[i] != picture_.pixels[i];
+        EXPECT_EQ(differing, 0) << c.menuId;
+    }
+    for (int menuId = SubForm::MENU_MAIN_TOURNAMENT; menuId <= SubForm::MENU_INFO_SPECIALCONNER_DICTIONARY;
+         ++menuId) {
+        if (menuId != SubForm::MENU_MAIN_TOURNAMENT && menuId != SubForm::MENU_PLAYER_ITEM &&
+            menuId != SubForm::MENU_SCHOOL_MANAGER)
+            EXPECT_FALSE(BadgeShown(menuId)) << menuId << " has no badge";
     }
 }
 

@@ -1,0 +1,68 @@
+// Which picture of a visitor a window shows for a pose, a facing and a count, and how figures hop.
+
+#include "game/subwindow/core/sub_form.h"
+#include "game/world/game_util.h"
+#include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/window_driver.h"
+
+namespace game {
+namespace {
+
+class WindowCharacters : public WindowDriver<GameTest>, public framework::GlScreenTest {
+protected:
+    WindowCharacters() { LoadShippedPack(AppData::RSRES_RODOVOVI); }
+
+    std::vector<uint32_t> Picture(const Painter& paint) {
+        Paint(paint);
+        std::vector<uint32_t> pixels;
+        for (const auto& pixel : picture_.pixels) pixels.push_back(pixel.ToArgb());
+        return pixels;
+    }
+};
+
+// A visitor's pose lists its frames; the count picks one, every 4 updates of 8 standing, every 3 of 6
+// applauding, and so on; facing any way but 0 takes the next frame of the sheet.
+TEST_F(WindowCharacters, AVisitorShowsTheFrameOfItsPoseCountAndFacing) {
+    using S = SubForm;
+    const struct {
+        int who, pose, facing, count, frame;
+    } cases[] = {
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_TATI, 0, 5, 0},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_TATI, 1, 5, 1},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_WALK, 0, 13, 0},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 0, 2, 2},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 0, 4, 4},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 0, 7, 2},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 2, 3, 5},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_CHEER, 0, 7, 0},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_ASSOCIATION_GOOD, 0, 9, 6},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_ASSOCIATION_GOOD, 1, 0, 7},
+        {S::WINDOWCHARA_BRUNO, S::WINDOWCHARA_SEB_TATI, 2, 0, 1},
+        {S::WINDOWCHARA_BRUNO, S::WINDOWCHARA_SEB_APPLAUSE, 0, 4, 0},
+        {S::WINDOWCHARA_ACORN, S::WINDOWCHARA_SEB_TATI, 1, 6, 1},
+        {S::WINDOWCHARA_ACORN, S::WINDOWCHARA_SEB_SAD, 0, 11, 0},
+    };
+    for (const auto& c : cases) {
+        const auto shown = Picture(
+            [&](Graphics& g) { SubForm::Draw_windowChara(g, c.who, c.pose, c.facing, c.count, 120, 200); });
+        const auto expected = Picture(
+            [&](Graphics& g) { SubForm::Draw_windowChara_sebF(g, c.who, c.pose, 0, c.frame, 120, 200); });
+        EXPECT_TRUE(shown == expected) << c.who << " pose " << c.pose << " facing " << c.facing << " count "
+                                       << c.count << " is not frame " << c.frame;
+    }
+}
+
+// Two hops of 4 updates, each after a rest of 2, rising 3 pixels.
+TEST(HoppingJump, HopsTwiceWithARestBetweenAndThenStands) {
+    const auto hop = [](int n) { return -static_cast<int>(GameUtil::GetParabolaValue(3, 4, n)); };
+    int highest = 0;
+    for (int count = 0; count < 16; ++count) {
+        const int expected = count < 4 ? hop(count) : count >= 6 && count < 10 ? hop(count - 6) : 0;
+        EXPECT_EQ(SubForm::Get_hoppingJumpAy(count), expected) << count;
+        highest = std::min(highest, expected);
+    }
+    EXPECT_EQ(highest, -3);
+}
+
+}  // namespace
+}  // namespace game
