@@ -389,5 +389,47 @@ TEST_F(Destinations, AWalkToAFacilityThatIsNotOpenSetsOutForTheReservedPlace) {
     }
 }
 
+// A walk that ends at a place not open draws anew, weighing the places as one who was just there: a member
+// at nine no longer heads for the practice ground he found shut, nor for the class he found shut, though
+// coming from class raises his wish to practise; a shut facility leaves every weight as it was.
+TEST_F(Destinations, AWalkToAPlaceNotOpenDrawsAnewAsOneWhoWasJustThere) {
+    const auto member = AddWalker({3, 3});
+    // The ground comes first: one being built is a practice ground all the same.
+    const struct {
+        int goType, flags;
+        Point site;
+        Weights weights;
+    } cases[] = {
+        {Player::GOTYPE_PRACTICEGROUND, TenantData::FLAG_PRACTICE_GROUND, {5, 5}, {100, 10, 20, 0, 0, 0}},
+        {Player::GOTYPE_TENANT_SCHOOL, 0, {3, 6}, {100, 0, 20, 0, 150, 0}},
+        {Player::GOTYPE_TENANT, 0, {6, 3}, {100, 10, 20, 0, 100, 0}},
+    };
+    for (const auto& c : cases) {
+        const Point site = c.site;
+        Place(AddType(TenantData::MAPCHIPPATTERN_1_1, c.flags), site)->ChangeState(Tenant::STATE_BUILD);
+        school.Proc_check_existPracticeGround();
+        ASSERT_TRUE(school.is_existPracticeGround_);
+        member->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_AX] = site.x;
+        member->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_AY] = site.y;
+        member->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] = c.goType;
+        const int sum = std::accumulate(c.weights.begin(), c.weights.end(), 0);
+        int from = 0;
+        for (int goType = 0; goType < Player::GOTYPE_MAX; ++goType) {
+            for (const int draw : {from, from + c.weights[goType] - 1}) {
+                if (c.weights[goType] == 0) break;
+                member->ClearScript();
+                member->routeData_.Clear();
+                member->schoolParamI_[Player::SCHOOLPARAMI_ROUTEINDEX] = 0;
+                SetNextDraws({{sum, draw}});
+                QueuedCommand walk{Player::SCR_GOPLACE_MOVE, c.goType};
+                EXPECT_TRUE(member->ProcScript_goPlace_move(walk));
+                EXPECT_TRUE(Does(*member, {Player::SCR_GOPLACE_REGIST, goType}))
+                    << "after go type " << c.goType << ": draw " << draw << " of " << sum;
+            }
+            from += c.weights[goType];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
