@@ -2,6 +2,8 @@
 // way home.
 #include <numeric>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/game/world/school/school_fixture.h"
 
@@ -428,6 +430,47 @@ TEST_F(Destinations, AWalkToAPlaceNotOpenDrawsAnewAsOneWhoWasJustThere) {
             }
             from += c.weights[goType];
         }
+    }
+}
+
+// At the end of its walk a walker going home leaves the school with nothing more to do; one at an open
+// dormitory queues, goes in and uses it; one at a dormitory being built gives up and goes home.
+TEST_F(Destinations, AtTheEndOfTheWalkHomeOrTheDormitoryEachTakesItsOwnNextSteps) {
+    const Point site{5, 5};
+    const auto built = Place(AddType(TenantData::MAPCHIPPATTERN_1_1, TenantData::FLAG_DORMITORY), site);
+    using Script = std::vector<QueuedCommand>;
+    const struct {
+        int goType, state;
+        bool done, leaves;
+        Script queue;
+    } cases[] = {
+        {Player::GOTYPE_RETURN, Tenant::STATE_TENANT, true, true, {}},
+        {Player::GOTYPE_DORMITORY,
+         Tenant::STATE_TENANT,
+         true,
+         false,
+         {{Player::SCR_TENANT_ORDER, 0}, {Player::SCR_TENANT_IN, 0}, {Player::SCR_TENANT_USE}}},
+        {Player::GOTYPE_DORMITORY,
+         Tenant::STATE_BUILD,
+         false,
+         false,
+         {{Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}}},
+    };
+    for (const auto& c : cases) {
+        built->ChangeState(c.state);
+        const auto walker = AddWalker(site);
+        walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_AX] = site.x;
+        walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_AY] = site.y;
+        walker->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] = c.goType;
+        walker->ClearScript();
+        QueuedCommand walk{Player::SCR_GOPLACE_MOVE, c.goType};
+        const std::string label = std::to_string(c.goType) + " in state " + std::to_string(c.state);
+        EXPECT_EQ(walker->ProcScript_goPlace_move(walk), c.done) << label;
+        Script queue;
+        for (const auto& command : walker->script_) queue.push_back(*command);
+        EXPECT_EQ(queue, c.queue) << label;
+        EXPECT_EQ(walker->CheckFlag(Player::FLAG_SCHOOL_DELETE), c.leaves) << label;
+        school.Delete_player(walker);
     }
 }
 
