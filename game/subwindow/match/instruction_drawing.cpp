@@ -172,14 +172,21 @@ Pose InstructionScreen::CheerPose() const {
 void InstructionScreen::DrawHeader(Graphics& g, int c) const {
     const GameManager& match = GameManager::GetInstance();
     const bool chance = match.IsUserChance();
-    DigestPack().DrawSeb(g, c + 38, 41, RESRODOVOVIDIGEST_SEB_SITUATION, ClubBats() ? 0 : 1);
+    constexpr Point PLATE_AT{38, 41};
+    const int side = ClubBats() ? 0 : 1;
+    DigestPack().DrawSeb(g, c + PLATE_AT.x, PLATE_AT.y, RESRODOVOVIDIGEST_SEB_SITUATION, side);
     if (chance || match.IsUserPinch()) DrawSituationFlag(g, chance, c);
 
-    constexpr TextStyle STYLE = SpeechStyle(9, 137);
+    // The bar stands under the side plate's left corner, whose picture comes down to the bar's top edge: a
+    // long situation shrinks to end short of the plate, not only within the 137 pixels of the line.
+    constexpr int BAR_LEFT = -65, TEXT_LEFT = -57, BAR_ROOM = 16, GAP = 2;
+    const Seb* plate = DigestPack().GetSeb(RESRODOVOVIDIGEST_SEB_SITUATION);
+    const int plateLeft = PLATE_AT.x + (plate ? plate->GetBoundingRect(side).x : 0);
+    const TextStyle style = SpeechStyle(9, std::min(137, plateLeft - GAP - BAR_LEFT - BAR_ROOM));
     const std::string situation = FillPlaceholders(
         SubForm::LT("<0>です<1>"), match.Get_situation_outBaseInfo(false) + (chance ? "\t!" : "\t"));
-    DrawSpeechBar(g, c - 65, 60, TextWidth(g, situation, STYLE) + 16);
-    DrawText(g, situation, c - 57, 63, STYLE);
+    DrawSpeechBar(g, c + BAR_LEFT, 60, TextWidth(g, situation, style) + BAR_ROOM);
+    DrawText(g, situation, c + TEXT_LEFT, 63, style);
 
     DrawAssist(g, ShownAssist(), c + 89, 63);
 }
