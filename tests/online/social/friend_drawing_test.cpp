@@ -385,5 +385,68 @@ TEST_F(FriendScreenText, TheExplanationIsCentredOnTheBoxThatShows) {
     EXPECT_LE(drawn.bottom, B - 12) << "all seven lines inside the frame";
 }
 
+TEST_F(FriendScreenText, TheErrorFormsSecondLineIsSmallerAndLowerInEnglishAndAnyTapClosesIt) {
+    using W = game::MyFormBase;
+    const framework::LanguageScope english{framework::Language::ENGLISH};
+    const auto shown = Open(FriendForm::MakeErrorMsgForm("Could not connect.", "Up to 5 friends"));
+    const auto blankSecond = Open(FriendForm::MakeErrorMsgForm("Could not connect.", ""));
+    const auto box = Window(*shown, 212, 118, "報告", 5, 6, 7);
+    const int T = box[W::WNDRET_BOX_TOP];
+    const framework::Rectangle second =
+        Difference([&](G& g) { shown->Draw(g); }, [&](G& g) { blankSecond->Draw(g); });
+    ASSERT_GT(second.Width(), 0);
+    // Font size 10, one pixel below where the Japanese line stands.
+    Paint([&](G& g) {
+        g.SetColor(G::GetColorOfRGB(255, 255, 255));
+        g.PushFont(10);
+        g.DrawString("Up to 5 friends", 120, T + 62, G::ANCHOR_CENTER);
+        g.PopFont();
+    });
+    EXPECT_EQ(second, Ink());
+
+    // No commands: a tap anywhere in the view is the decide click, of value 0.
+    game::GameView& view = game::GameView::GetInstance();
+    Paint([&](G& g) {
+        view.ClearTouchComponent();
+        view.BeginTouchRegist(g);
+        shown->Draw(g);
+        view.EndTouchRegist(g);
+    });
+    ASSERT_EQ(view.GetComponentLength(), 1);
+    const framework::TouchComponent* region = view.GetComponent(0);
+    EXPECT_EQ(region->id, game::GameView::ID_DLGCMD);
+    EXPECT_EQ(region->value, 0);
+    EXPECT_EQ((std::array{region->x, region->y, region->width, region->height}),
+              (std::array{0, 0, view.GetGameWidth(), view.GetGameHeight()}));
+}
+
+TEST_F(FriendScreenText, TheExplanationWindowHoldsItsTwoTalkingFiguresAndItsCloseCommand) {
+    using W = game::MyFormBase;
+    const auto about = Open(std::make_shared<FriendForm>(FriendForm::TYPE_ABOUT_FRIEND));
+    about->textLay_.SetText("");
+    about->textLay_.Flush();
+    ASSERT_NE(FriendForm::resFriend_, nullptr);
+    framework::Seb& left = *FriendForm::resFriend_->GetSeb(game::RESFRIEND_SEB_TALK_ASSIST01R);
+    framework::Seb& right = *FriendForm::resFriend_->GetSeb(game::RESFRIEND_SEB_TALK_ASSIST00D);
+    // A window 224 x 173 with sides of 10, 5 above and 25 below the box; a figure in each bottom corner,
+    // animated by the form's counter; "Close" below the box, chosen.
+    for (const int counter : {0, 3, 41}) {
+        about->loopCounter_ = counter;
+        Paint([&](G& g) { about->Draw(g); });
+        const std::vector<int> drawn = Picture();
+        Paint([&](G& g) {
+            const auto box =
+                about->DrawWindow(g, 224, 173, SocialText::LT("フレンドについて"), 10, 5, 25, W::WNDFLAG_BOX);
+            const int L = box[W::WNDRET_BOX_LEFT], R = box[W::WNDRET_BOX_RIGHT],
+                      B = box[W::WNDRET_BOX_BOTTOM];
+            left.DrawFrame(g, L + 17, B - 5, FriendForm::resFriend_->img, counter % left.GetMaxFrame());
+            right.DrawFrame(g, R - 17, B - 5, FriendForm::resFriend_->img, counter % right.GetMaxFrame());
+            g.SetColor(FriendForm::COLOR_BLACK);
+            about->DrawCommand(g, SocialText::LT("閉じる"), 120, B + 4, G::ANCHOR_CENTER, true, 10, true);
+        });
+        EXPECT_TRUE(drawn == Picture()) << "counter " << counter;
+    }
+}
+
 }  // namespace
 }  // namespace online::social

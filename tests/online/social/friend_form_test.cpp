@@ -221,13 +221,16 @@ TEST_F(FriendScreens, ShowTheFirstRequestAgainOnceTheRefusalScreenCloses) {
 TEST_F(FriendScreens, ShowTheNextRequestOnceAnApprovalHasBeenShown) {
     const struct {
         const char* before;  // the lists when the approval screen opens
-        const char* after;   // the lists the refresh after the approval brings, or none when none is asked
-        const char* next;    // the request then shown, or "" when the screen closes
+        const char*
+            after;  // the lists the refresh after the approval brings, or none when it fails or is not asked
+        const char* next;  // the request then shown, "" when the screen closes, or "!" for an error over it
     } cases[] = {
         {"1|A|3|0|0,9|R|1|0|0,8|S|1|0|0", "1|A|3|0|0,9|R|3|0|0,8|S|1|0|0,7|T|1|0|0", "8"},
         {"9|R|1|0|0,8|S|1|0|0", "9|R|3|0|0,7|T|1|0|0,8|S|1|0|0", "7"},
         {"9|R|1|0|0,8|S|1|0|0", "9|R|3|0|0", ""},
         {"1|A|3|0|0", nullptr, ""},
+        // The refresh gets no answer: the failure is told over the approval screen, which keeps its request.
+        {"9|R|1|0|0,8|S|1|0|0", nullptr, "!"},
     };
     for (const auto& c : cases) {
         OpenList(c.before);
@@ -244,7 +247,15 @@ TEST_F(FriendScreens, ShowTheNextRequestOnceAnApprovalHasBeenShown) {
         }
         forms.ExecuteInitAndFinish();
         EXPECT_EQ(approve->next_, nullptr) << c.before;
-        if (*c.next) {
+        if (std::string(c.next) == "!") {
+            EXPECT_NE(forms.GetTopForm(), approve) << "an error is shown";
+            EXPECT_EQ(forms.GetFormsNum(), 4) << "over the title, the list and the approval";
+            ASSERT_NE(approve->friend_, nullptr);
+            EXPECT_EQ(approve->friend_->friendId_, "9");
+            EXPECT_NE(approve->GetProcessMode(), FriendForm::MODE_FINISHING);
+            CloseTop();
+            CloseTop();
+        } else if (*c.next) {
             EXPECT_EQ(Top(), approve) << c.before;
             ASSERT_NE(approve->friend_, nullptr);
             EXPECT_EQ(approve->friend_->friendId_, c.next) << c.before;
