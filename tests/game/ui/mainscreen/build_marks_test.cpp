@@ -67,6 +67,15 @@ protected:
         });
     }
 
+    /// Every pixel of the view after `paint`.
+    std::vector<int> Screen(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+
     TenantData& kiosk = AddRow(apdat.tenantData_);
 };
 
@@ -77,6 +86,40 @@ TEST_F(BuildMarks, TheButtonUnderARefusedTileIsBlankAndElseATick) {
     for (const auto& c : cases) {
         Money() = c.money;
         EXPECT_EQ(Button([&](Graphics& g) { form.Draw_buildObj(g); }), ButtonFrame(c.frame)) << c.money;
+    }
+}
+
+TEST_F(BuildMarks, EachSubModeDrawsItsCursorAndThePriceInFiguresTheClubCanOrCannotPay) {
+    constexpr int CURSOR_A = RESRODOVOVI_SEB_CURSOR_RECT00, CURSOR_B = RESRODOVOVI_SEB_CURSOR_RECT01;
+    constexpr int BLANK = 1, TICK = 2, AFFORDABLE = 4, NONE = -1;
+    const struct Case {
+        int mode, money, cursor, roadFrame, refused, digits;
+    } cases[] = {
+        {TenantData::TBMODE_B_ROAD2, 1000, CURSOR_A, 7, false, AFFORDABLE},
+        {TenantData::TBMODE_D_TENANT, 1000, CURSOR_B, NONE, false, AFFORDABLE},
+        {TenantData::TBMODE_D_ROAD1, 1000, CURSOR_B, NONE, false, AFFORDABLE},
+        {TenantData::TBMODE_M_TENANT1, 1000, CURSOR_A, NONE, false, AFFORDABLE},
+    };
+    TenantData::firstSelectAddress = {0, 0};
+    for (const Case& c : cases) {
+        Money() = c.money;
+        TenantData::tenantBuildMode = c.mode;
+        const int price = form.Get_buildCost();
+        const auto drawn = Screen([&](Graphics& g) { form.Draw_buildObj(g); });
+        const auto wanted = Screen([&](Graphics& g) {
+            const Point at = mainscreen::ViewPositionOf({0, 0});
+            const ResourceManager& pictures = Require(apdat.resRodovovi_);
+            if (c.roadFrame != NONE) pictures.DrawSeb(g, at.x, at.y, CURSOR_B, c.roadFrame);
+            pictures.DrawSeb(g, at.x, at.y, c.cursor, 0);
+            if (c.refused) {
+                Image* no = pictures.GetImage(RESRODOVOVI_IMG_CURSOR_NO);
+                g.DrawImage(no, at.x + 30 - no->GetWidth() / 2, at.y + 15 - no->GetHeight() / 2);
+            }
+            Require(apdat.resCom_)
+                .DrawSeb(g, at.x + 30, at.y + 57, RESCOM_SEB_BUILD_SELECTMARK, c.refused ? BLANK : TICK);
+            apdat.Draw_money(g, at.x + 30, at.y + 30, price, c.digits, Graphics::ANCHOR_CENTER);
+        });
+        EXPECT_TRUE(drawn == wanted) << "mode " << c.mode << ", money " << c.money;
     }
 }
 
