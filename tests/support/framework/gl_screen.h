@@ -60,6 +60,15 @@ protected:
         picture_ = platform::Gpu::ReadScreen();
     }
 
+    /// Every pixel of one painted frame, row by row, for comparing two pictures whole.
+    std::vector<int> PaintedPixels(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+
     /// 0xRRGGBB.
     int At(int x, int y) const { return static_cast<int>(picture_.At(x, y).ToArgb() & 0xFFFFFF); }
 

@@ -97,6 +97,14 @@ void GameTest::StartShippedGame(int slot) {
     apdat.NewGame(slot, "Hilltop");
 }
 
+void GameTest::LoadFigurePacks() {
+    for (const int pack :
+         {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM,
+          AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HUMAN_BODY}) {
+        LoadShippedPack(pack);
+    }
+}
+
 void GameTest::LoadShippedPack(int rsId) {
     auto pack = std::make_unique<ResourceManager>();
     pack->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, rsId));

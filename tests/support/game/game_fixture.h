@@ -46,6 +46,8 @@ protected:
     void StartShippedGame(int slot);
     /// Loads one shipped pack, given as an AppData::RSRES_ number.
     void LoadShippedPack(int rsId);
+    /// The common pictures and the packs a standing figure is drawn from: bodies, heads and clothes.
+    void LoadFigurePacks();
 
     /// `month` counts from 0 for January.
     void SetDate(int year, int month, int week = 0);

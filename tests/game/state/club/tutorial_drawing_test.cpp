@@ -24,20 +24,10 @@ class HintDrawing : public GameTest, public framework::GlScreenTest {
 protected:
     HintDrawing() {
         StartShippedGame(0);
-        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM,
-                               AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
-                               AppData::RSRES_RODOVOVI_HUMAN_BODY}) {
-            LoadShippedPack(pack);
-        }
+        LoadFigurePacks();
     }
 
-    std::vector<int> Picture(const Painter& paint) {
-        Paint(paint);
-        std::vector<int> pixels;
-        for (int y = 0; y < SIZE; ++y)
-            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
-        return pixels;
-    }
+    std::vector<int> Picture(const Painter& paint) { return PaintedPixels(paint); }
 };
 
 // With w the text's width at size 10 and 4 more for the gap before the manager: the frame of w + 39 by 19 at

@@ -357,20 +357,10 @@ class VictoryCrowdDrawing : public VictoryCrowdTest, public framework::GlScreenT
 protected:
     VictoryCrowdDrawing() {
         StartShippedGame(0);
-        for (const int pack : {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM,
-                               AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
-                               AppData::RSRES_RODOVOVI_HUMAN_BODY}) {
-            LoadShippedPack(pack);
-        }
+        LoadFigurePacks();
     }
 
-    std::vector<int> Picture(const Painter& paint) {
-        Paint(paint);
-        std::vector<int> pixels;
-        for (int y = 0; y < SIZE; ++y)
-            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
-        return pixels;
-    }
+    std::vector<int> Picture(const Painter& paint) { return PaintedPixels(paint); }
 };
 
 // Far figures first, each over its shadow. The coach and the manager are drawn in their own poses: running
