@@ -393,6 +393,46 @@ TEST_F(Practice, ThePolicyCopiedAtThePreparationChoosesBattingOrFieldingExperien
     }
 }
 
+// The plan changed while the ground last practised batting: the next practice's drill is still drawn by the
+// batting weights, and the experience it pays goes to fielding, as copied when it prepared.
+TEST_F(Practice, AChangedPlanPaysFromTheNextPreparationAndDrawsFromTheOneAfter) {
+    const auto area = OpenGround();
+    udat.paramI_[UserData::PARAMI_PRACTICE_DECIDENUM] = 1;
+    area->Set_practicePolicy_policy(UserData::PRACTICEPOLICY_BATTING);
+    udat.Set_practice_pollicyId(UserData::PRACTICEPOLICY_DEFFENCE);
+    SetTime(11, 50);
+
+    std::set<int> drills;
+    for (int i = 0; i < 200; ++i) {
+        area->Decide_practice();
+        drills.insert(area->GetPracticeId());
+    }
+    // The batting row draws swings and the batting drill, which the fielding row never does.
+    EXPECT_TRUE(drills.contains(TArea::PRACTICE_00_SWING));
+    EXPECT_TRUE(drills.contains(TArea::PRACTICE_02_BATTING));
+
+    const Walkers members = StartDrill(*area, TArea::PRACTICE_00_SWING, 3);
+    EXPECT_EQ(area->Get_practicePolicy_policy(), UserData::PRACTICEPOLICY_DEFFENCE);
+    for (int i = 0; i < 50; ++i) Step();
+    area->ChangeState(TArea::STATE_P23_FINISH);
+    Step();
+    for (const auto& member : members) {
+        // 51 updates stock 10 points; the grant is their rate, about one to one on a plain ground.
+        EXPECT_NEAR(member->schoolParamI_[Player::SCHOOLPARAMI_GETEXP_ADDEXP], 10, 1);
+        // A fielding level, never the batter's.
+        EXPECT_NE(member->schoolParamI_[Player::SCHOOLPARAMI_GETEXP_LVPARAMINDEX],
+                  PlayerData::LVPARAMIDX_BATTER);
+    }
+
+    std::set<int> later;
+    for (int i = 0; i < 200; ++i) {
+        area->Decide_practice();
+        later.insert(area->GetPracticeId());
+    }
+    EXPECT_EQ(later, (std::set<int>{TArea::PRACTICE_01_CATCHBALL, TArea::PRACTICE_04_KNOCK,
+                                    TArea::PRACTICE_05_BUNT}));
+}
+
 TEST_F(Practice, ExperienceFlowsInWholeAndAnnouncesALevel) {
     const auto member = AddWalker({3, 3});
     const int needed = PlayerData::Get_nextLvUpExp(1);
