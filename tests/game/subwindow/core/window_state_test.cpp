@@ -9,6 +9,8 @@
 #include "game/subwindow/core/sub_form.h"
 #include "game/subwindow/core/window_traits.h"
 #include "game/ui/game_view.h"
+#include "resources/sound.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -42,6 +44,41 @@ TEST_F(WindowState, AFlyingIconLivesForItsWaitAndItsFlight) {
     int updates = 0;
     for (; !SubForm::effect_.IsEmpty() && updates < 99; ++updates) SubForm::UpdateEffect();
     EXPECT_EQ(updates, 54);
+}
+
+// A sparkle that sounds gives its sound once, in its second update; the others stay silent.
+TEST_F(WindowState, ASparkleSoundsOnceInItsSecondUpdate) {
+    apdat.resSound_ = CountedSounds();
+    constexpr int SILENT = -1;
+    const struct {
+        int id, sound;
+    } cases[] = {
+        {AppData::EFID_KIRAN1, SILENT},
+        {AppData::EFID_WIN_KIRAN_EFF00, RESSOUND_SND_SE_KIRAN1},
+        {AppData::EFID_WIN_KIRAN_EFF00_SE2, RESSOUND_SND_SE_KIRAN2},
+        {AppData::EFID_WIN_KIRAN_EFF01, SILENT},
+        {AppData::EFID_WIN_KIRAN_EFF02, RESSOUND_SND_SE_KIRAN2},
+        {AppData::EFID_WIN_KIRAN_EFF03, RESSOUND_SND_SE_KIRAN2},
+        {AppData::EFID_SUBWINDOW_KIRAN, SILENT},
+        {AppData::EFID_SUBWINDOW_KIRAN_SE, RESSOUND_SND_SE_KIRAN2},
+    };
+    for (const auto& c : cases) {
+        for (const int sound : {RESSOUND_SND_SE_KIRAN1, RESSOUND_SND_SE_KIRAN2})
+            Counted(*apdat.resSound_, sound).starts = 0;
+        const auto starts = [&](int sound) { return Counted(*apdat.resSound_, sound).starts; };
+        const auto heard = [&] { return starts(RESSOUND_SND_SE_KIRAN1) + starts(RESSOUND_SND_SE_KIRAN2); };
+        SubForm::RemoveEffect();
+        SubForm::AddEffectAnime(c.id, 0, 0, 0, 0);
+        SubForm::UpdateEffect();
+        EXPECT_EQ(heard(), 0) << c.id << " in its first update";
+        SubForm::UpdateEffect();
+        if (c.sound != SILENT) {
+            EXPECT_EQ(starts(c.sound), 1) << c.id << " in its second update";
+        }
+        for (int i = 0; i < 20 && !SubForm::effect_.IsEmpty(); ++i) SubForm::UpdateEffect();
+        EXPECT_TRUE(SubForm::effect_.IsEmpty()) << c.id;
+        EXPECT_EQ(heard(), c.sound == SILENT ? 0 : 1) << c.id << " over its life";
+    }
 }
 
 TEST_F(WindowState, ItemTicksCountDownToZeroAndNoFurther) {
