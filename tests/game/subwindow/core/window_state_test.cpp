@@ -1,5 +1,6 @@
 // Scrolling, touch values, effects and the final score: the parts of a window that need no screen.
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include "game/subwindow/core/clear_points.h"
 #include "game/subwindow/core/event_scene.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/sub_screen.h"
 #include "game/subwindow/core/window_traits.h"
 #include "game/ui/game_view.h"
 #include "resources/sound.h"
@@ -90,6 +92,16 @@ TEST_F(WindowState, ItemTicksCountDownToZeroAndNoFurther) {
     SubForm::UpdateEffect();
     EXPECT_TRUE(SubForm::effect_.IsEmpty());
     EXPECT_EQ(SubForm::itemUseNum_, 0);
+}
+
+// A window is opened by its type, and each family lists the types it draws: a type listed twice would open
+// the first family's screen and leave the other's unreached.
+TEST(ScreenTable, NoWindowTypeHasTwoScreens) {
+    std::map<int, int> rows;
+    for (const auto& family :
+         {CoreScreens(), MatchScreens(), PlayerScreens(), FacilityScreens(), SchoolScreens()})
+        for (const ScreenRow& row : family) ++rows[row.type];
+    for (const auto& [type, count] : rows) EXPECT_EQ(count, 1) << "window type " << type;
 }
 
 TEST(EventCharacters, JumpAndDroopThroughTheirMarks) {
