@@ -2,6 +2,7 @@
 
 #include "framework/text/language.h"
 #include "game/shell/rank_form.h"
+#include "game/ui/game_view.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -39,6 +40,32 @@ TEST_F(Title, AFreshInstallHasNoHighScoreInEnglishEither) {
     apdat.sysSave_.strs[AppData::SYSSAVES_MONEY_HIGHSCORE_NAME] = "Hilltop";
     EXPECT_FALSE(RankForm::HasRecord(RankForm::PAGE_SCORE));
     EXPECT_TRUE(RankForm::HasRecord(RankForm::PAGE_MONEY));
+}
+
+// A touch on a page arrow, a menu button or a save row reads and sets the choice it stands for; a save row's
+// kind is no choice while the menu is up.
+TEST_F(Title, TouchValuesReadAndSetTheSlotTheMenuButtonAndTheKindOfSave) {
+    constexpr int TOUCHED = 7;
+    const struct {
+        int kind, state;
+        int TitleForm::*field;
+    } cases[] = {
+        {GameView::VALUE_PAGE, TitleForm::STATE_MENU, &TitleForm::selectSave_},
+        {GameView::VALUE_VALUE1, TitleForm::STATE_SAVESLOT, &TitleForm::selectSave_},
+        {GameView::VALUE_VALUE2, TitleForm::STATE_SAVESLOT, &TitleForm::selectSave_},
+        {GameView::VALUE_SELMENU, TitleForm::STATE_MENU, &TitleForm::selMenu_},
+        {GameView::VALUE_SELECT, TitleForm::STATE_SAVESLOT, &TitleForm::selectSaveType_},
+    };
+    for (const auto& c : cases) {
+        TitleForm title;
+        title.state_ = c.state;
+        title.SetTouchValue(c.kind | 1, TOUCHED);
+        EXPECT_EQ(title.*c.field, TOUCHED) << std::hex << c.kind;
+        EXPECT_EQ(title.GetTouchValue(c.kind | 1, 0), TOUCHED) << std::hex << c.kind;
+    }
+    TitleForm title;
+    title.SetTouchValue(GameView::VALUE_SELECT, TOUCHED);
+    EXPECT_EQ(title.selectSaveType_, TitleForm::SAVETYPE_MANUAL);
 }
 
 }  // namespace
