@@ -3,7 +3,9 @@
 #include "framework/text/language.h"
 #include "game/shell/rank_form.h"
 #include "game/ui/game_view.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/window_driver.h"
 
 namespace game {
 namespace {
@@ -66,6 +68,23 @@ TEST_F(Title, TouchValuesReadAndSetTheSlotTheMenuButtonAndTheKindOfSave) {
     TitleForm title;
     title.SetTouchValue(GameView::VALUE_SELECT, TOUCHED);
     EXPECT_EQ(title.selectSaveType_, TitleForm::SAVETYPE_MANUAL);
+}
+
+// A slot that holds no save is only empty: opening the slots names no save as missing or damaged.
+class TitleSlots : public WindowDriver<GameTest> {};
+
+TEST_F(TitleSlots, AnEmptySlotIsNotCalledUnreadable) {
+    for (int slot = 0; slot < AppData::SLOT_NUM; ++slot) {
+        for (const bool isAuto : {false, true})
+            ASSERT_EQ(apdat.sysSave_.ints[AppData::PlaceOf(slot, isAuto).date], AppData::NO_SAVE_DATE);
+    }
+    apdat.resSound_ = CountedSounds();
+    const auto title = std::make_shared<TitleForm>();
+    forms.Push(title);
+    forms.ExecuteInitAndFinish();
+    Press({Canvas::KEY_SELECT});
+    EXPECT_EQ(title->state_, TitleForm::STATE_SAVESLOT);
+    EXPECT_EQ(forms.GetTopForm(), title) << "no message over the slots";
 }
 
 }  // namespace
