@@ -4,7 +4,9 @@
 #include "framework/io/config.h"
 #include "framework/io/sound_player.h"
 #include "framework/text/language.h"
+#include "game/ui/rodovovi_form.h"
 #include "game/ui/touch_ids.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -55,6 +57,34 @@ TEST_F(FormHelpers, AGameDateKeepsItsColumnsInJapaneseAndNamesItsYearAndMonthInE
 TEST_F(FormHelpers, OnlyLT2DropsEmptyArguments) {
     EXPECT_EQ(MyFormBase::LT("<0>,<1>,<2>", "A\t\tB"), "A,,B");
     EXPECT_EQ(MyFormBase::LT2("<0>,<1>,<2>", "A\t\tB"), "A,B,<2>");
+}
+
+// Each option that a touch can change is kept in its own cell of the game save or of the system save.
+TEST_F(FormHelpers, EachOptionTouchValueReadsAndSetsItsOwnStoredCell) {
+    apdat.frmRodovovi_ = std::make_shared<RodovoviForm>();
+    apdat.resSound_ = CountedSounds();
+    MyFormBase form(AppData::FORMID_DEBUG);
+    const struct {
+        int kind;
+        int& stored;
+    } cases[] = {
+        {TouchIds::VALUE_QUALITY, apdat.Save().ints[AppData::SAVEI_QUALITY]},
+        {TouchIds::VALUE_GAMESPEED, apdat.Save().ints[AppData::SAVEI_GAME_SPEED]},
+        {TouchIds::VALUE_SHOTINFO, apdat.Save().ints[AppData::SAVEI_SHOTINFO]},
+        {TouchIds::VALUE_BGM_VOLUME, apdat.sysSave_.ints[AppData::SYSSAVEI_BGM_LEVEL]},
+        {TouchIds::VALUE_SE_VOLUME, apdat.sysSave_.ints[AppData::SYSSAVEI_SE_LEVEL]},
+        {TouchIds::VALUE_CURRENCY, apdat.sysSave_.ints[AppData::SYSSAVEI_CURRENCY]},
+    };
+    for (const auto& c : cases) c.stored = 0;
+    apdat.sysSave_.ints[AppData::SYSSAVEI_SCREEN_ORIENTATION] = 0;
+    int value = 0;
+    for (const auto& c : cases) form.SetTouchValue(c.kind | 3, ++value);
+    value = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.stored, ++value) << std::hex << c.kind;
+        EXPECT_EQ(form.GetTouchValue(c.kind | 3, 0), value) << std::hex << c.kind;
+    }
+    EXPECT_EQ(apdat.sysSave_.ints[AppData::SYSSAVEI_SCREEN_ORIENTATION], 0);
 }
 
 TEST_F(FormHelpers, TheMusicLevelSetsTheVolumeAndZeroMutes) {

@@ -1,5 +1,9 @@
 // The layout of the surfaces, the pad, the banner and the motion of touch effects.
+#include <string>
+#include <vector>
+
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/drawn_texts.h"
 #include "game/ui/game_banner.h"
 #include "game/ui/game_pad.h"
 #include "game/ui/touch_effect_manager.h"
@@ -64,6 +68,35 @@ TEST_F(Surfaces, APadButtonClicksItsKey) {
     EXPECT_EQ((std::array{c.x, c.y, c.width, c.height}), (std::array{85, 183, 89, 74}));
     Tap(90, 160);
     EXPECT_EQ(form->decides, 1);
+}
+
+// The third and fourth soft keys each show their own label, and the middle key shows the third's while it
+// has one, else the fourth's.
+TEST_F(Surfaces, EachSoftKeyOfThePadShowsItsOwnLabel) {
+    Start();
+    GamePad& pad = GamePad::GetInstance();
+    framework::DrawnTexts::SetEnabled(true);
+    const ScopeExit disable([] { framework::DrawnTexts::SetEnabled(false); });
+    const struct {
+        int id;
+        Canvas::SoftLabel third, fourth;
+        const char* shown;
+    } cases[] = {
+        {GamePad::ID_SOFT3, "three", "four", "three"},
+        {GamePad::ID_SOFT4, "three", "four", "four"},
+        {GamePad::ID_SOFTM, "three", "four", "three"},
+        {GamePad::ID_SOFTM, std::nullopt, "four", "four"},
+    };
+    for (const auto& c : cases) {
+        Canvas::GetInstance().SetSoftLabel("left", "right", c.third, c.fourth);
+        Canvas::GetInstance().UpdateSoftLabel();
+        form->onDraw = [&](Graphics& g) { pad.AddTouch(&g, 100, 200, c.id, Canvas::KEY_SELECT); };
+        Step();
+        std::vector<std::string> texts;
+        for (const auto& drawn : framework::DrawnTexts::LastFrame())
+            if (drawn.text == "three" || drawn.text == "four") texts.push_back(drawn.text);
+        EXPECT_EQ(texts, std::vector<std::string>{c.shown}) << c.id;
+    }
 }
 
 // Each button's region is its pressed art widened by its row's margins: placed at (100, 200), every row of

@@ -396,6 +396,24 @@ TEST_F(Widgets, AMeterFillsInProportionAndNeverBeyondItsEnds) {
     }
 }
 
+// The small parameter meters share one sheet: the frame at its top left, the red fill from its row 6 and the
+// blue one from its row 10, each 21 long when full and set a pixel in.
+TEST_F(Widgets, TheRedAndBlueParameterMetersFillFromTheirOwnRowsOfTheSheet) {
+    constexpr int X = 5, Y = 5;
+    const struct {
+        int type, fillRow;
+    } cases[] = {{UserData::METERTYPE_PLAYERPARAM_RED, 6}, {UserData::METERTYPE_PLAYERPARAM_BLUE, 10}};
+    for (const auto& c : cases) {
+        Image* sheet = apdat.resRodovovi_->GetImage(RESRODOVOVI_IMG_METER_PARAM_MINI);
+        const auto expected = Pixels([&](Graphics& g) {
+            g.DrawImage(sheet, X, Y, 0, 0, 23, 6);
+            g.DrawImage(sheet, X + 1, Y + 1, 1, c.fillRow, 21, 4);
+        });
+        EXPECT_EQ(Pixels([&](Graphics& g) { UserData::Draw_meter(g, X, Y, c.type, 100); }), expected)
+            << "style " << c.type;
+    }
+}
+
 // Each style, by where its empty frame and its fill lie (from the origin) and, for the plain fills, their
 // colour.
 TEST_F(Widgets, EachMeterStyleFillsItsOwnPlace) {

@@ -1,8 +1,10 @@
 // The final score read out row by row: what each step shows, for how long, and what the end keeps.
 
+#include <map>
 #include <set>
 #include <string>
 
+#include "framework/app/application.h"
 #include "framework/graphics/drawn_texts.h"
 #include "game/state/club/event_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
@@ -95,6 +97,17 @@ TEST_F(ClearPoint, EachStateShowsItsLinesForItsFramesAndWaitsOnlyWhereItShould) 
     Tap();
     EXPECT_TRUE(Has(After(13), "つづきまして…"));
     EXPECT_TRUE(Has(After(30 + 15), "知名度は…")) << "the next row after 45 frames";
+}
+
+// Each step reads out two lines, the second 22 pixels under the first.
+TEST_F(ClearPoint, TheSecondLineStandsUnderTheFirst) {
+    apdat.sysSave_.ints[AppData::SYSSAVEI_CLEARNUM] = 1;
+    Open(SubForm::TYPE_CLEARPOINT);
+    ASSERT_TRUE(Has(After(45), "ｸﾘｱﾎﾟｲﾝﾄの計算に入ります。"));
+    const float unit = 100.0f / framework::IApplication::GetCurrentApp()->GetScaleRatio();
+    std::map<std::string, float> tops;
+    for (const auto& drawn : framework::DrawnTexts::LastFrame()) tops[drawn.text] = drawn.y / unit;
+    EXPECT_FLOAT_EQ(tops["ｸﾘｱﾎﾟｲﾝﾄの計算に入ります。"] - tops["それではさっそく"], 127 - 105);
 }
 
 TEST_F(ClearPoint, EveryRowIsReadWithItsNameValueAndPoints) {

@@ -1,5 +1,6 @@
 // Scrolling, touch values, effects and the final score: the parts of a window that need no screen.
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -7,8 +8,11 @@
 #include "game/subwindow/core/clear_points.h"
 #include "game/subwindow/core/event_scene.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/sub_screen.h"
 #include "game/subwindow/core/window_traits.h"
 #include "game/ui/game_view.h"
+#include "resources/sound.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace game {
@@ -44,6 +48,41 @@ TEST_F(WindowState, AFlyingIconLivesForItsWaitAndItsFlight) {
     EXPECT_EQ(updates, 54);
 }
 
+// A sparkle that sounds gives its sound once, in its second update; the others stay silent.
+TEST_F(WindowState, ASparkleSoundsOnceInItsSecondUpdate) {
+    apdat.resSound_ = CountedSounds();
+    constexpr int SILENT = -1;
+    const struct {
+        int id, sound;
+    } cases[] = {
+        {AppData::EFID_KIRAN1, SILENT},
+        {AppData::EFID_WIN_KIRAN_EFF00, RESSOUND_SND_SE_KIRAN1},
+        {AppData::EFID_WIN_KIRAN_EFF00_SE2, RESSOUND_SND_SE_KIRAN2},
+        {AppData::EFID_WIN_KIRAN_EFF01, SILENT},
+        {AppData::EFID_WIN_KIRAN_EFF02, RESSOUND_SND_SE_KIRAN2},
+        {AppData::EFID_WIN_KIRAN_EFF03, RESSOUND_SND_SE_KIRAN2},
+        {AppData::EFID_SUBWINDOW_KIRAN, SILENT},
+        {AppData::EFID_SUBWINDOW_KIRAN_SE, RESSOUND_SND_SE_KIRAN2},
+    };
+    for (const auto& c : cases) {
+        for (const int sound : {RESSOUND_SND_SE_KIRAN1, RESSOUND_SND_SE_KIRAN2})
+            Counted(*apdat.resSound_, sound).starts = 0;
+        const auto starts = [&](int sound) { return Counted(*apdat.resSound_, sound).starts; };
+        const auto heard = [&] { return starts(RESSOUND_SND_SE_KIRAN1) + starts(RESSOUND_SND_SE_KIRAN2); };
+        SubForm::RemoveEffect();
+        SubForm::AddEffectAnime(c.id, 0, 0, 0, 0);
+        SubForm::UpdateEffect();
+        EXPECT_EQ(heard(), 0) << c.id << " in its first update";
+        SubForm::UpdateEffect();
+        if (c.sound != SILENT) {
+            EXPECT_EQ(starts(c.sound), 1) << c.id << " in its second update";
+        }
+        for (int i = 0; i < 20 && !SubForm::effect_.IsEmpty(); ++i) SubForm::UpdateEffect();
+        EXPECT_TRUE(SubForm::effect_.IsEmpty()) << c.id;
+        EXPECT_EQ(heard(), c.sound == SILENT ? 0 : 1) << c.id << " over its life";
+    }
+}
+
 TEST_F(WindowState, ItemTicksCountDownToZeroAndNoFurther) {
     SubForm::itemUseNum_ = 2;
     for (int i = 0; i < 3; ++i) SubForm::AddEffectAnime(AppData::EFID_SUBWINDOW_SUB_ITEMUSENUM, 0, 0, 0, 0);
@@ -53,6 +92,16 @@ TEST_F(WindowState, ItemTicksCountDownToZeroAndNoFurther) {
     SubForm::UpdateEffect();
     EXPECT_TRUE(SubForm::effect_.IsEmpty());
     EXPECT_EQ(SubForm::itemUseNum_, 0);
+}
+
+// A window is opened by its type, and each family lists the types it draws: a type listed twice would open
+// the first family's screen and leave the other's unreached.
+TEST(ScreenTable, NoWindowTypeHasTwoScreens) {
+    std::map<int, int> rows;
+    for (const auto& family :
+         {CoreScreens(), MatchScreens(), PlayerScreens(), FacilityScreens(), SchoolScreens()})
+        for (const ScreenRow& row : family) ++rows[row.type];
+    for (const auto& [type, count] : rows) EXPECT_EQ(count, 1) << "window type " << type;
 }
 
 TEST(EventCharacters, JumpAndDroopThroughTheirMarks) {

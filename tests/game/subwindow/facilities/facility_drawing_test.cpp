@@ -31,6 +31,22 @@ TEST_F(FacilityDrawing, PricesOutOfReachAreShownWithoutCountingAShortage) {
         EXPECT_EQ(udat.paramI_[slot], 0) << slot;
 }
 
+// The editor button costs sports points: its price turns to the shortage colour when the points run short,
+// however much money the club has.
+TEST_F(FacilityDrawing, AFavourPricedInPointsShowsAShortageOfPointsNotOfMoney) {
+    Money() = 1'000'000;
+    int& points = udat.researchPoint_[UserData::RESEARCHP_SPORTS];
+    const auto shelf =
+        Open(std::make_shared<SubForm>(SubForm::TYPE_SHOP_SELECT, SubForm::SHOPTYPE_ASSOCIATION));
+    ASSERT_EQ(TopType(), SubForm::TYPE_SHOP_SELECT);
+    points = 25;
+    const auto affordable = PictureOf(shelf);
+    points = 9;
+    EXPECT_NE(PictureOf(shelf), affordable);
+    points = 10;
+    EXPECT_EQ(PictureOf(shelf), affordable) << "ten points are enough";
+}
+
 TEST_F(FacilityDrawing, TheDormitoryListCostsADormitoryAsItsPageDoes) {
     TenantData& type = AddType(TenantData::MAPCHIPPATTERN_1_1, TenantData::FLAG_DORMITORY);
     const auto dormitory = Place(type, {2, 2});

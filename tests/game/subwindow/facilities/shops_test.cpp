@@ -1,4 +1,11 @@
 // The item shop, the principal's office and his favours.
+#include <functional>
+
+#include "game/state/club/sponsor_data.h"
+#include "game/state/players/club_activity_data.h"
+#include "game/state/players/training_data.h"
+#include "game/state/tournaments/tournament_data.h"
+#include "game/subwindow/facilities/favour.h"
 #include "game/subwindow/facilities/shop_comment.h"
 #include "tests/game/subwindow/facilities/facility_windows_fixture.h"
 
@@ -98,6 +105,57 @@ TEST_F(Shops, AnEditorButtonCostsTenSportsPointsOnce) {
     Press({DECIDE});
     EXPECT_EQ(points, 15);
     EXPECT_EQ(Runs(AppData::EVENT_INIT_ASSOCIATION_SHOP_EDIT_RECOMMAND), 1);
+}
+
+// Each kind of favour costs what its object's row asks, in the row's kind of points, and hands the get-object
+// window its own prize kind; only an item can be had again.
+TEST_F(Shops, EachKindOfFavourCostsWhatItsRowAsksAndHandsOverItsOwnPrize) {
+    const auto priced = [](auto& row, int costType, int cost) -> auto& {
+        row.associationShopInfo_ = {costType, cost};
+        return row;
+    };
+    const auto last = [](const auto& table) { return static_cast<int>(table.Size()) - 1; };
+    const struct {
+        int kind;
+        std::function<int()> add;
+        std::function<void()> obtain;
+        int prize, costType, cost;
+        bool obtainable;
+    } cases[] = {
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_TOURNAMENT,
+         [&] { return priced(AddRow(apdat.tournamentData_), 0, 500).id_; },
+         [&] { apdat.tournamentData_[last(apdat.tournamentData_)].state_ = 2; }, 3, 0, 500, true},
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_SPONSOR,
+         [&] { return priced(AddRow(apdat.sponsorData_), 1, 11).id_; },
+         [&] { apdat.sponsorData_[last(apdat.sponsorData_)].state_ = 1; }, 4, 1, 11, true},
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_TENANT,
+         [&] { return priced(AddRow(apdat.tenantData_), 2, 12).id_; },
+         [&] { apdat.tenantData_[last(apdat.tenantData_)].state_ = 2; }, 2, 2, 12, true},
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_CLUBACTIVITY,
+         [&] { return priced(AddRow(apdat.clubActivityData_), 3, 13).id_; },
+         [&] { apdat.clubActivityData_[last(apdat.clubActivityData_)].state_ = 1; }, 5, 3, 13, true},
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_ITEM, [&] { return priced(AddItem(0), 4, 14).id_; },
+         [&] { apdat.itemData_[last(apdat.itemData_)].state_ = 1; }, 0, 4, 14, false},
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_TRAINING,
+         [&] { return priced(AddRow(apdat.trainingData_), 0, 700).id_; },
+         [&] { apdat.trainingData_[last(apdat.trainingData_)].state_ = 1; }, 10, 0, 700, true},
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE,
+         [] { return SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_RECOMMAND; },
+         [&] { udat.On_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, false); }, 11, 2, 10, true},
+        {SubForm::ASSOCIATIONSHOP_OBJTYPE_ELSE,
+         [] { return SubForm::ASSOCIATIONSHOP_OBJDATAID_EDIT_FORMATION; },
+         [&] { udat.On_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION, false); }, 11, 2, 10, true},
+    };
+    for (const auto& c : cases) {
+        const SubForm::ShopAssociationRow row{.objType = c.kind, .objDataId = c.add()};
+        const Favour offered = Favour::Of(row);
+        EXPECT_EQ(offered.prizeType, c.prize) << c.kind;
+        EXPECT_EQ(offered.costType, c.costType) << c.kind;
+        EXPECT_EQ(offered.cost, c.cost) << c.kind;
+        EXPECT_FALSE(offered.obtained) << c.kind;
+        c.obtain();
+        EXPECT_EQ(Favour::Of(row).obtained, c.obtainable) << c.kind;
+    }
 }
 
 }  // namespace
