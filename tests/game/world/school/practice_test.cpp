@@ -77,7 +77,9 @@ TEST_F(Practice, EachDrillsGroupHoldsItsBallsConeAndLines) {
                   (Array{TAreaObject::OBJID_CORN, c.cone}))
             << c.drill;
         // The dash's second lane, z 520 to 580.
-        if (c.cone == SHOWN) EXPECT_EQ(cone.pos_, (Vector3D{840, 0, 550}));
+        if (c.cone == SHOWN) {
+            EXPECT_EQ(cone.pos_, (Vector3D{840, 0, 550}));
+        }
     }
 
     // Members are numbered in the order they join, under the group's id.
