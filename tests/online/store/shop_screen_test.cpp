@@ -8,6 +8,7 @@
 #include "online/store/my_billing.h"
 #include "online/store/service_link.h"
 #include "online/store/test_store.h"
+#include "platform/threads.h"
 #include "tests/support/framework/test_service.h"
 #include "tests/support/game/window_driver.h"
 
@@ -17,6 +18,7 @@ namespace {
 using game::SubForm;
 using game::UserData;
 
+constexpr int FLAG_BILLING_LIST_ERR = 0x10000;
 constexpr int FLAG_BILLING_IN = 0x20000;
 constexpr int FLAG_BILLING_OUT = 0x40000;
 constexpr int FLAG_BILLING_NOTES = 0x80000;
@@ -60,6 +62,12 @@ protected:
             if ((*shop.sales_)[i]->GetProductId() == productId) shop.select_ = i;
         }
         Press({game::DECIDE});
+    }
+
+    static void AwaitWorker(const BillingForm& form) {
+        platform::Threads::WaitUntil([&form] { return form.GetThreadState() != BillingForm::THSTATE_RUN; },
+                                     5000);
+        ASSERT_NE(form.GetThreadState(), BillingForm::THSTATE_RUN);
     }
 
     framework::TestService service;
@@ -145,6 +153,85 @@ TEST_F(ShopScreenTest, TheHandOverWaitsFiftyUpdatesAndTheFirstKeyOnlyEndsTheWait
     Press({game::DECIDE});
     EXPECT_TRUE(ad->GetProvisionFlag());
     EXPECT_TRUE(billing.GetApplyTaskListAll().IsEmpty());
+}
+
+/// A store that cannot be reached.
+class UnreachableStore final : public Store {
+public:
+    Inventory QueryInventory(bool, const Vector<std::string>&, const Vector<std::string>&) override {
+        throw framework::IOException("no connection");
+    }
+    PurchasePtr LaunchPurchaseFlow(const std::string&) override {
+        throw framework::IOException("no connection");
+    }
+};
+
+TEST_F(ShopScreenTest, AFailedRefreshGetsTheApologyInTheShopOnceAndTheMessageScreenEverywhereElse) {
+    // In this order: the apology is given once in a run of the game and remembered.
+    const struct {
+        const char* what;
+        int type;
+        bool talks;  // else the message screen
+    } cases[] = {
+        {"failure on the confirmation", BillingForm::TYPE_BILLING_ITEM, false},
+        {"first failure in the shop", BillingForm::TYPE_SHOP, true},
+        {"later failure in the shop", BillingForm::TYPE_SHOP, false},
+    };
+    billing.UseStore(std::make_shared<UnreachableStore>());
+    bool apologised = false;
+    for (const auto& c : cases) {
+        apologised = apologised || c.talks;
+        const int base = forms.GetFormsNum();
+        auto form = std::make_shared<BillingForm>(c.type);
+        form->item_ = billing.GetItem(MyBilling::ITEM_AD_OFF);
+        forms.Push(form);
+        forms.ExecuteInitAndFinish();
+        if (c.type == BillingForm::TYPE_SHOP) {
+            Wait(1);
+            if (TopTalk()) {  // the welcome of a later visit
+                forms.Pop(forms.GetTopForm());
+                forms.ExecuteInitAndFinish();
+            }
+            Wait(1);  // the refresh starts
+        }
+        AwaitWorker(*form);
+        Wait(1);
+
+        EXPECT_EQ(service.Check(FLAG_BILLING_LIST_ERR), apologised) << c.what;
+        for (int i = base; i < forms.GetFormsNum(); ++i) EXPECT_NE(forms.GetForm(i), form) << c.what;
+        if (c.talks) {
+            ASSERT_EQ(forms.GetFormsNum(), base + 4) << c.what;
+            ASSERT_NE(TopTalk(), nullptr) << c.what;
+            EXPECT_EQ(TopTalk()->textAry_,
+                      PagesOf("おっと…<br>本部との<co=60,100,200>通信に失敗</co>してしまいました。"))
+                << c.what;
+        } else {
+            ASSERT_EQ(forms.GetFormsNum(), base + 1) << c.what;
+            const auto message = std::dynamic_pointer_cast<BillingForm>(forms.GetTopForm());
+            ASSERT_NE(message, nullptr) << c.what;
+            EXPECT_EQ(message->type_, BillingForm::TYPE_HTTP_CONNECT_ERR) << c.what;
+        }
+        while (forms.GetFormsNum() > base) {
+            forms.Pop(forms.GetTopForm());
+            forms.ExecuteInitAndFinish();
+        }
+    }
+}
+
+TEST_F(ShopScreenTest, AFailedPurchaseStartClosesTheConfirmationWithoutAMessage) {
+    billing.UseStore(std::make_shared<UnreachableStore>());
+    BillingForm::admobSkipPurchase_ = true;  // the advertising-off product goes straight to its purchase
+    const int base = forms.GetFormsNum();
+    auto form = std::make_shared<BillingForm>(BillingForm::TYPE_BILLING_ITEM);
+    form->item_ = billing.GetItem(MyBilling::ITEM_AD_OFF);
+    forms.Push(form);
+    forms.ExecuteInitAndFinish();
+    EXPECT_EQ(form->GetThreadType(), BillingForm::THTYPE_PURCHASE);
+    AwaitWorker(*form);
+    Wait(1);
+    BillingForm::admobSkipPurchase_ = false;
+    EXPECT_EQ(forms.GetFormsNum(), base);
+    EXPECT_FALSE(service.Check(FLAG_BILLING_LIST_ERR));
 }
 
 }  // namespace
