@@ -319,12 +319,13 @@ TEST_F(FriendScreens, TakeATouchedRowOrCommandByItsKind) {
     const struct {
         int type, kind, value, select, select2;
     } cases[] = {
-        {FriendForm::TYPE_FRIEND_LIST, SELECT, 4, 4, 0}, {FriendForm::TYPE_FRIEND_LIST, SELECT, 5, 5, 0},
-        {FriendForm::TYPE_FRIEND_LIST, SELECT, 6, 5, 1}, {FriendForm::TYPE_SEARCH, SELECT, 6, 6, 0},
-        {FriendForm::TYPE_SEARCH, MAIL, 1, 0, 1},        {FriendForm::TYPE_FRIEND_LIST, MAIL, 1, 0, 1},
+        {FriendForm::TYPE_FRIEND_LIST, SELECT, 4, 4, 1}, {FriendForm::TYPE_FRIEND_LIST, SELECT, 5, 5, 0},
+        {FriendForm::TYPE_FRIEND_LIST, SELECT, 6, 5, 1}, {FriendForm::TYPE_SEARCH, SELECT, 6, 6, 1},
+        {FriendForm::TYPE_SEARCH, MAIL, 0, 0, 0},        {FriendForm::TYPE_FRIEND_LIST, MAIL, 1, 0, 1},
     };
     for (const auto& c : cases) {
         FriendForm screen(c.type);
+        screen.select2_ = 1;  // the bottom row's second command was chosen before
         screen.SetTouchValue(c.kind | 7, c.value);
         EXPECT_EQ(screen.select_, c.select) << c.type << " " << c.kind << " " << c.value;
         EXPECT_EQ(screen.select2_, c.select2) << c.type << " " << c.kind << " " << c.value;

@@ -20,6 +20,8 @@
 #include "framework/io/storage.h"
 #include "game/shell/app_data.h"
 #include "game/shell/form_manager.h"
+#include "game/ui/game_view.h"
+#include "online/social/save_restore.h"
 #include "online/social/save_transfer.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -189,6 +191,50 @@ TEST_F(SupportScreen, ListsSixRowsWhoseEmptySlotsCannotBeChosen) {
         Update(2);
         EXPECT_EQ(form->select_, m.to) << m.from;
     }
+}
+
+TEST_F(SupportScreen, OffersBackOnlyAtTheMenuAndTakesATouchedRow) {
+    const auto form = Open();
+    const std::string none = AppData::softLabels_[AppData::SOFT_NONE];
+    const std::string back = AppData::softLabels_[AppData::SOFT_MODORU];
+    const struct {
+        int state;
+        std::string left, right;
+    } states[] = {
+        {SpForm::STATE_SEND, none, none}, {SpForm::STATE_RECV, none, none}, {SpForm::STATE_MAIN, none, back}};
+    for (const auto& c : states) {
+        form->ChangeState(c.state);
+        EXPECT_EQ(form->GetLeftSoftLabel(), c.left) << c.state;
+        EXPECT_EQ(form->GetRightSoftLabel(), c.right) << c.state;
+    }
+    // The lower 16 bits of the kind are the region's own and do not change what it sets.
+    form->SetTouchValue(game::GameView::VALUE_SELECT | 7, 3);
+    EXPECT_EQ(form->select_, 3);
+    EXPECT_EQ(form->GetTouchValue(game::GameView::VALUE_SELECT | 7, 0), 3);
+}
+
+TEST_F(SupportScreen, RefusesAWholeStoreOfAnotherKindOfDeviceWithAnErrorAndChangesNothing) {
+    SaveSchool("Hinode", 54321);
+    const Bytes kept = Record(AppData::RSSYS_SAVE1);
+    const framework::Property system = SaveRestore::ParseSystemSave(Record(AppData::RSSYS_SYSSAVE));
+    const Bytes package = SavePackage{
+        Config::APPLI_TYPE_FEATURE_PHONE,
+        SaveKind::ALL,
+        {system.ToByteArray(), kept, kept, kept,
+         kept}}.ToBytes();
+    const std::string session = "&date=(2026.12.28_22.00.00)&uid=";
+    const auto post = [&](const std::string& query, std::string body) {
+        for (const int shift : {24, 16, 8, 0}) body += static_cast<char>(1234567890u >> shift & 0xFF);
+        web.Post(std::string(SCRIPT) + "?" + query + session, body, "application/octet-stream");
+    };
+    post("&file=info&index=0", "dev=x");
+    post("&file=save&index=0", std::string(package.begin(), package.end()));
+    dialogs.clear();
+    Receive(NewestCode(), {KeyCode::Return});
+    // An error with its one button, before anything is written.
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_TRUE(dialogs[0].starts_with("エラー|データに互換性がありません|OK|")) << dialogs[0];
+    EXPECT_EQ(Record(AppData::RSSYS_SAVE1), kept);
 }
 
 TEST_F(SupportScreen, SendsASaveWithItsReportAndGivesItBackByTheCode) {
