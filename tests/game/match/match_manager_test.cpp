@@ -78,6 +78,27 @@ TEST_F(MatchManager, TheSchoolsAssistAddsOneSpectatorForEveryFivePoints) {
     EXPECT_GT(most - fewest, 140);
 }
 
+TEST_F(MatchManager, TheFlyAroundHoldsAtHomeSweepsToTheScoreboardAndHoldsThere) {
+    Map::scoreBoadWatch_spos_ = {400, 120};
+    const Vector3D start = match.Get_cameraInitPos();
+    const Vector3D end(400 + 130, 120, 0);
+    const auto along = [&](int k) {  // k of the sweep's 104 frames
+        return Vector3D(start.x_ + k * (end.x_ - start.x_) / 104, start.y_ + k * (end.y_ - start.y_) / 104,
+                        0);
+    };
+    const struct {
+        int frame;
+        Vector3D camera;
+    } cases[] = {{1, start},        {35, start}, {36, start}, {37, along(1)}, {88, along(52)},
+                 {139, along(103)}, {140, end},  {199, end},  {214, end}};
+    for (const auto& c : cases) {
+        match.ChangeState(Match::STATE_P02_STADIUM);
+        match.paramI_[Match::PARAMI_STATECNT] = c.frame - 1;  // the update counts the frame first
+        match.Update();
+        EXPECT_EQ(GameCamera::camera_pos, c.camera) << c.frame;
+    }
+}
+
 TEST_F(MatchManager, EachStateOfTheMatchsOpeningHandsOnToTheNext) {
     const FormManager& forms = FormManager::GetInstance();
     // The fly-around ends on its 216th frame with the camera home and the introduction open.
