@@ -1,4 +1,5 @@
 // What the facility windows draw, looked at as pixels.
+#include "game/state/players/club_activity_data.h"
 #include "tests/game/subwindow/facilities/facility_windows_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -45,6 +46,27 @@ TEST_F(FacilityDrawing, AFavourPricedInPointsShowsAShortageOfPointsNotOfMoney) {
     EXPECT_NE(PictureOf(shelf), affordable);
     points = 10;
     EXPECT_EQ(PictureOf(shelf), affordable) << "ten points are enough";
+}
+
+// A favour priced in money turns its price to the shortage colour when the money runs short, whatever the
+// club's points.
+TEST_F(FacilityDrawing, AFavourPricedInMoneyShowsAShortageOfMoneyNotOfPoints) {
+    udat.On_menuOpenFlag(UserData::MENUOPENID_12_PLAYEREDIT_RECOMMAND, false);
+    udat.On_menuOpenFlag(UserData::MENUOPENID_13_PLAYEREDIT_FORMATION, false);
+    ClubActivityData& activity = AddRow(apdat.clubActivityData_);
+    activity.listUpType_ = ClubActivityData::LISTUPTYPE_YEAR;
+    activity.associationShopInfo_ = {UserData::COSTYTPE_MONEY, 500};
+    for (int& points : udat.researchPoint_) points = 0;
+    const auto shelf =
+        Open(std::make_shared<SubForm>(SubForm::TYPE_SHOP_SELECT, SubForm::SHOPTYPE_ASSOCIATION));
+    ASSERT_EQ(TopType(), SubForm::TYPE_SHOP_SELECT);
+    ASSERT_EQ(SubForm::Get_shopAssociationList().Size(), 1);
+    Money() = 500;
+    const auto affordable = PictureOf(shelf);
+    Money() = 499;
+    EXPECT_NE(PictureOf(shelf), affordable);
+    Money() = 500;
+    EXPECT_EQ(PictureOf(shelf), affordable) << "the price itself is enough";
 }
 
 TEST_F(FacilityDrawing, TheDormitoryListCostsADormitoryAsItsPageDoes) {
