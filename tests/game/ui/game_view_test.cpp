@@ -55,6 +55,50 @@ protected:
     }
 };
 
+// Every piece of the controls' pictures, by its row: which picture it is cut from, where and how large, and
+// how far from the point it is drawn at; drawn at three quarters of the design size.
+TEST_F(Regions, EachControlPieceIsCutAndPlacedByItsOwnRow) {
+    constexpr int DESIGN_WIDTHS[] = {128, 63};
+    const struct {
+        int id, img, x, y, u, v, w, h;
+    } rows[] = {
+        {GameView::TEX_LEFT_ARW, 0, -5, -8, 0, 57, 15, 20},
+        {GameView::TEX_RIGHT_ARW, 0, -4, -8, 15, 57, 15, 20},
+        {GameView::TEX_LEFT_ARW_L, 0, -9, -12, 31, 57, 20, 26},
+        {GameView::TEX_RIGHT_ARW_L, 0, -6, -12, 52, 57, 20, 26},
+        {GameView::TEX_MINUS, 0, -11, -11, 1, 85, 22, 21},
+        {GameView::TEX_PLUS, 0, -11, -11, 24, 85, 22, 21},
+        {GameView::TEX_MINUS_L, 0, -14, -14, 47, 85, 28, 28},
+        {GameView::TEX_PLUS_L, 0, -14, -14, 76, 85, 28, 28},
+        {GameView::TEX_MARKER_LEFT, 0, 0, 0, 70, 1, 7, 26},
+        {GameView::TEX_MARKER_CENTER, 0, 0, 0, 78, 1, 8, 26},
+        {GameView::TEX_MARKER_RIGHT, 0, 0, 0, 87, 1, 7, 26},
+        {GameView::TEX_TRACK_BAR, 0, -2, -13, 73, 57, 9, 23},
+        {GameView::TEX_NOTES, 1, 0, 0, 0, 0, 63, 22},
+        {GameView::TEX_UP_ARW, 0, -9, -7, 0, 3, 18, 14},
+        {GameView::TEX_DOWN_ARW, 0, -9, 15, 0, 18, 18, 14},
+        {GameView::TEX_UP_ARW_L, 0, -12, -10, 22, 0, 25, 17},
+        {GameView::TEX_DOWN_ARW_L, 0, -12, 15, 22, 21, 25, 17},
+    };
+    std::shared_ptr<Image> pictures[2];
+    for (const auto& row : rows) {
+        EXPECT_EQ(GameView::GetImageRect(row.id),
+                  RectangleF(row.x * 0.75f, row.y * 0.75f, (row.x + row.w) * 0.75f, (row.y + row.h) * 0.75f))
+            << row.id;
+        const TouchEffect& effect = View().AddEffect(TouchEffect::ID_BUTTON, 0, 0, row.id, nullptr);
+        const auto& piece = std::get<TouchEffect::ButtonImage>(effect.arg_);
+        ASSERT_TRUE(piece.image) << row.id;
+        if (!pictures[row.img]) pictures[row.img] = piece.image;
+        EXPECT_EQ(piece.image, pictures[row.img]) << row.id;
+        const float a = static_cast<float>(piece.image->GetWidth()) / DESIGN_WIDTHS[row.img];
+        EXPECT_FLOAT_EQ(piece.sx, a * row.u) << row.id;
+        EXPECT_FLOAT_EQ(piece.sy, a * row.v) << row.id;
+        EXPECT_FLOAT_EQ(piece.sw, a * row.w) << row.id;
+        EXPECT_FLOAT_EQ(piece.sh, a * row.h) << row.id;
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+}
+
 TEST_F(Regions, MarginsEndAtTheViewAndNeighboursMeetHalfway) {
     Show([](Graphics& g) {
         const OriginScope origin(g, 0, 50);

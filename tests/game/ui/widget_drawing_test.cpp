@@ -12,7 +12,9 @@
 #include "game/match/game_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/state/facilities/school_point_lv_up_data.h"
+#include "game/state/players/player_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/chara_anime_data.h"
 #include "game/ui/game_view.h"
 #include "game/ui/main_pack.h"
 #include "game/ui/rodovovi_form.h"
@@ -300,6 +302,69 @@ TEST_F(Widgets, ACheeringFigureTakesThePosesOfItsCheerInTurn) {
     }
     EXPECT_NE(pose(0, 0), pose(1, 0)) << "the girl is 0 and the boy 1";
     EXPECT_NE(pose(UserData::CHEER_CHARAID_WOMAN, 0), pose(UserData::CHEER_CHARAID_MAN, 0));
+}
+
+// The coach's motion picks its family of animation rows by the table of motions; only a family drawn by
+// direction is turned to the facing asked for, and only the carry on the shoulder has no shadow.
+TEST_F(Widgets, TheCoachTakesTheRowOfHisMotionTurnedOnlyWhereItHasDirections) {
+    StartShippedGame(0);
+    LoadFigurePacks();
+    UserData& udat = UserData::GetInstance();
+    constexpr int X = 120, Y = 36, FACING = Player::DIRECT_DOWN_LEFT;
+    const struct {
+        int seb, family;
+        bool turns, shadow;
+    } motions[] = {
+        {Player::SEB_CHARA_RUN, CharaAnimeData::CHARAANIME_OFFSETID_01_RUN, true, true},
+        {Player::SEB_CHARA_CARRYSMB_ONSHOULDER, CharaAnimeData::CHARAANIME_OFFSETID_04_CARRY_SHOULDER, false,
+         false},
+        {Player::SEB_CHARA_CHEER, CharaAnimeData::CHARAANIME_OFFSETID_05_CHEER, true, true},
+        {Player::SEB_CHARA_CRY, CharaAnimeData::CHARAANIME_OFFSETID_10_CRY, true, true},
+        {Player::SEB_CHARA_APPLAUSE, CharaAnimeData::CHARAANIME_OFFSETID_21_APPLAUSE, true, true},
+        {Player::SEB_CHARA_TEACH, CharaAnimeData::CHARAANIME_OFFSETID_22_TEACH, false, true},
+        {Player::SEB_CHARA_WALK, CharaAnimeData::CHARAANIME_OFFSETID_00_WALK, true, true},
+    };
+    for (const auto& m : motions) {
+        const int first = Require(CharaAnimeData::Get_charaAnimeData(m.family)).id_;
+        const CharaAnimeData& row = apdat.charaAnimeData_[first + (m.turns ? FACING : 0)];
+        const auto byHand = Pixels([&](Graphics& g) {
+            if (m.shadow) Player::Draw_shadow(g, X, Y);
+            Player::Set_passerParam(udat.Get_coach_bodyImg(), udat.Get_coach_faceImgDataId());
+            Player::Draw_subWindow(g, X, Y, row, 0, Require(PlayerData::data_passerData), 0);
+        });
+        EXPECT_EQ(Pixels([&](Graphics& g) { udat.Draw_teacher(g, X, Y, FACING, m.seb, 0, 0); }), byHand)
+            << m.seb;
+    }
+}
+
+// A head count is drawn in the sheet that its caller names, or in the eighth sheet of figures when it names
+// none.
+TEST_F(Widgets, AHeadCountTakesTheNamedSheetOfFiguresOrTheEighth) {
+    constexpr int X = 200, Y = 10, COUNT = 4321;
+    const struct {
+        std::vector<int> sheets;
+        int drawn;
+    } cases[] = {{{}, RESRODOVOVICOM_SEB_NUMBER08},
+                 {{RESRODOVOVICOM_SEB_NUMBER05}, RESRODOVOVICOM_SEB_NUMBER05}};
+    for (const auto& c : cases) {
+        const Span<int> sheets(c.sheets.data(), static_cast<int>(c.sheets.size()));
+        const auto byHand = Pixels(
+            [&](Graphics& g) { apdat.Draw_humanNum(g, X, Y, COUNT, c.drawn, Graphics::ANCHOR_RIGHT); });
+        for (const int param : {UserData::TEAMPARAMID_STUDENT, UserData::TEAMPARAMID_FAN}) {
+            EXPECT_EQ(Pixels([&](Graphics& g) {
+                          UserData::Draw_teamParam(g, X, Y, COUNT, Graphics::ANCHOR_RIGHT, param,
+                                                   UserData::TEAMPARAM_DRAWTYPE_NOWVALUE, sheets);
+                      }),
+                      byHand)
+                << param << " in " << c.drawn;
+        }
+    }
+    EXPECT_NE(Pixels([&](Graphics& g) {
+                  apdat.Draw_humanNum(g, X, Y, COUNT, RESRODOVOVICOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT);
+              }),
+              Pixels([&](Graphics& g) {
+                  apdat.Draw_humanNum(g, X, Y, COUNT, RESRODOVOVICOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
+              }));
 }
 
 // The light border swings between orange (255, 187, 0) and yellow (255, 255, 0), reaching both; the dashes
@@ -860,6 +925,30 @@ TEST_F(Widgets, AnUmpireOrACarIsDrawnOnlyByTheOneItNames) {
         ASSERT_NE(byHand, nothing) << c.kind;
         EXPECT_EQ(drawn(c.kind, 5, c.img, c.seb), byHand) << c.kind;
         EXPECT_EQ(drawn(c.kind, 6, c.img, c.seb), nothing) << c.kind << ": nobody carries 6";
+    }
+}
+
+// The car behind the fence is the first of the match's cars, whatever number the object carries.
+TEST_F(Widgets, TheCarBehindTheFenceIsTheFirstOfTheMatch) {
+    StartShippedGame(0);
+    LoadFigurePacks();
+    for (const int pack : {AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_GLOVE})
+        LoadShippedPack(pack);
+    constexpr int X = 60, Y = 35, SCALE = 100, FRAME = 0;
+    const int seb =
+        Require(CharaAnimeData::Get_charaAnimeData(CharaAnimeData::CHARAANIME_OFFSETID_00_WALK)).id_;
+    GameManager& match = GameManager::GetInstance();
+    const ScopeExit emptied([&] { match.carList_.Clear(); });
+    const auto car = std::make_shared<Player>();
+    match.carList_.Add(car);
+    const auto byHand =
+        Pixels([&](Graphics& g) { car->Draw(g, X, Y, apdat.charaAnimeData_[seb], FRAME, SCALE); });
+    ASSERT_NE(byHand, Pixels([](Graphics&) {}));
+    for (const int id : {0, 5}) {
+        apdat.ClearZSortObjects();
+        apdat.InsertGameObject(AppData::GOBJTYPE_RODOVOVI_PLAYER_CHFENCE, id, 1, 0, seb, FRAME, X, Y, 0,
+                               SCALE);
+        EXPECT_EQ(Pixels([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); }), byHand) << id;
     }
 }
 
