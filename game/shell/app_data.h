@@ -332,7 +332,11 @@ public:
     /// A piece of the flat ground, which lies under everything else in the scene.
     void InsertGroundObject(int type, int depth, int img, int seb, int frame, int x, int y, int alpha = 255);
     void zsort(int zlist);
+    /// Draws the scene by depth; then, in front of all of it, what is read over the map: the signs and
+    /// balloons marked to stand over the scenery and what the figures show over their heads.
     void DrawZSortObjects(Graphics& g, int zlist, uint32_t typeBits = GOBJTYPEBITS_ALL);
+    /// In front of every tile, every object of the list and all that is drawn over them.
+    int Get_frontOfSceneDepth(int zlist) const;
 
     // Sound: game/ui/sound_cues.cpp
     void PlaySe(int se);

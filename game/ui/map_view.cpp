@@ -263,10 +263,7 @@ void DrawScene(Graphics& g) {
 }
 
 void MoveInFrontOfScene(Graphics& g) {
-    constexpr int BEYOND_EVERY_TILE = 5000;
-    const auto& sorted = AppData::GetInstance().gameObjects_[AppData::ZLIST_TMP];
-    const int nearest = sorted.IsEmpty() ? 0 : sorted.LastElement().depth;
-    g.GetMeshManager().SetDepth(std::max(nearest, BEYOND_EVERY_TILE), false);
+    g.GetMeshManager().SetDepth(AppData::GetInstance().Get_frontOfSceneDepth(AppData::ZLIST_TMP), false);
 }
 
 }  // namespace game::map_view

@@ -94,7 +94,11 @@ public:
     Painter(AppData& apdat, Graphics& g, const SceneObject& object, bool lightsOn, TenantIndex& tenants)
         : apdat_(apdat), g_(g), o_(object), lightsOn_(lightsOn), tenants_(tenants) {}
 
+    /// The object in its place in the scene, less what is read over the map.
     void Draw();
+    /// What is read over the map: the object itself when it stands over the scenery, else what a figure
+    /// shows over its head. True when anything was drawn.
+    bool DrawOverScenery();
 
 private:
     void DrawObject();
@@ -121,7 +125,7 @@ private:
     void DrawScaled(bool followFlip);
     void DrawLight(int seb, int frame);
     void DrawTileOutline();
-    void DrawFigure(int parts, bool withBright);
+    void DrawFigure(int parts);
     void DrawFace();
     void DrawFenceCar();
     void DrawReferee();
@@ -136,10 +140,25 @@ private:
 };
 
 void Painter::Draw() {
+    if (o_.overScenery) return;
     if (!o_.ground) return DrawObject();
     // What stands on the ground is drawn after it, with depth, and covers it wherever the two meet.
     const DrawnInOrderScope inOrder(g_);
     DrawObject();
+}
+
+bool Painter::DrawOverScenery() {
+    if (o_.overScenery) {
+        DrawObject();
+        return true;
+    }
+    if (o_.type != AppData::GOBJTYPE_RODOVOVI_PLAYER &&
+        o_.type != AppData::GOBJTYPE_RODOVOVI_PLAYER_BODY_ELSE)
+        return false;
+    const Figure figure = FindFigure(o_.id);
+    if (!figure) return false;
+    figure->Draw_bright(g_, o_.x, o_.y);
+    return true;
 }
 
 void Painter::DrawObject() {
@@ -152,9 +171,9 @@ void Painter::DrawObject() {
         case AppData::GOBJTYPE_COM_SEB:
         case AppData::GOBJTYPE_COM2_SEB: return DrawWithImage(apdat_.resCom_);
 
-        case AppData::GOBJTYPE_RODOVOVI_PLAYER: return DrawFigure(Player::DRAW_DPROOTFLAG_MAX, true);
-        case AppData::GOBJTYPE_RODOVOVI_PLAYER_BODY: return DrawFigure(Player::DRAW_DPROOTFLAG_P1, false);
-        case AppData::GOBJTYPE_RODOVOVI_PLAYER_BODY_ELSE: return DrawFigure(Player::DRAW_DPROOTFLAG_P2, true);
+        case AppData::GOBJTYPE_RODOVOVI_PLAYER: return DrawFigure(Player::DRAW_DPROOTFLAG_MAX);
+        case AppData::GOBJTYPE_RODOVOVI_PLAYER_BODY: return DrawFigure(Player::DRAW_DPROOTFLAG_P1);
+        case AppData::GOBJTYPE_RODOVOVI_PLAYER_BODY_ELSE: return DrawFigure(Player::DRAW_DPROOTFLAG_P2);
         case AppData::GOBJTYPE_RODOVOVI_PLAYER_CHFENCE: return DrawFenceCar();
         case AppData::GOBJTYPE_RODOVOVI_PLAYER_FACE: return DrawFace();
         case AppData::GOBJTYPE_RODOVOVI_REFEREE: return DrawReferee();
@@ -227,12 +246,12 @@ void Painter::DrawTileOutline() {
     }
 }
 
-void Painter::DrawFigure(int parts, bool withBright) {
+/// What the figure shows over its head, its balloons and marks, waits for the pass over the scenery.
+void Painter::DrawFigure(int parts) {
     const Figure figure = FindFigure(o_.id);
     if (!figure) return;
     WithAlpha(
         [&] { figure->Draw(g_, o_.x, o_.y, apdat_.charaAnimeData_[o_.seb], o_.frame, o_.scale, parts); });
-    if (withBright) figure->Draw_bright(g_, o_.x, o_.y);
 }
 
 void Painter::DrawFace() {
@@ -280,6 +299,12 @@ void Painter::DrawTenant() {
     }
 }
 
+int NearestDepth(const Vector<SceneObject>& objects) {
+    int nearest = 0;
+    for (const SceneObject& object : objects) nearest = std::max(nearest, object.depth);
+    return nearest;
+}
+
 }  // namespace
 
 void AppData::DrawZSortObjects(Graphics& g, int zlist, uint32_t typeBits) {
@@ -294,6 +319,19 @@ void AppData::DrawZSortObjects(Graphics& g, int zlist, uint32_t typeBits) {
         meshes.SetDepth(objects[i].depth, false);
         Painter(*this, g, objects[i], lightsOn, tenants).Draw();
     }
+    // Each a step nearer than the one before, so that the later covers the earlier whatever pictures the two
+    // are cut from.
+    int depth = std::max(DEPTH_BEYOND_EVERY_TILE, NearestDepth(objects) + 1);
+    for (int i = 0; i < objects.Size(); ++i) {
+        if (!(typeBits >> (objects[i].type & 31) & 1)) continue;
+        meshes.SetDepth(depth, false);
+        if (Painter(*this, g, objects[i], lightsOn, tenants).DrawOverScenery()) ++depth;
+    }
+}
+
+int AppData::Get_frontOfSceneDepth(int zlist) const {
+    const Vector<SceneObject>& objects = gameObjects_[zlist];
+    return std::max(DEPTH_BEYOND_EVERY_TILE, NearestDepth(objects) + 1) + objects.Size();
 }
 
 }  // namespace game

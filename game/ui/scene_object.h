@@ -57,6 +57,13 @@ struct SceneObject {
     /// Lies flat under everything else on the map, so it is drawn before the rest, in the scene's order and
     /// without depth.
     bool ground = false;
+    /// A sign or balloon that is read and touched over the map. Our roofs, trees and fences rise well above
+    /// the rows behind them and would hide it, so it is drawn after the rest of the scene and in front of it,
+    /// in the scene's order among the others of its kind.
+    bool overScenery = false;
 };
+
+/// The depth in front of every tile of the map, whose pictures lie in a layer of their own.
+constexpr int DEPTH_BEYOND_EVERY_TILE = 5000;
 
 }  // namespace game

@@ -77,6 +77,13 @@ void Insert(Point at, int depth, const Piece& piece) {
                                             at.x, at.y, 0, 100, piece.alpha);
 }
 
+/// A sign or balloon keeps its depth among its kind, but our roofs and trees in front of the facility rise
+/// over it at that depth, and a sign that is touched has to be seen: it is drawn over the scenery.
+void InsertOverScenery(Point at, int depth, const Piece& piece) {
+    Insert(at, depth, piece);
+    AppData::GetInstance().gameObjects_[AppData::ZLIST_TMP].LastElement().overScenery = true;
+}
+
 const RodovoviForm& SchoolScreen() {
     return Require(AppData::GetInstance().frmRodovovi_);
 }
@@ -347,8 +354,8 @@ std::optional<int> UseDisplayTop(const Tenant& tenant) {
 void Tenant::Draw_insert(Graphics& g, bool isStaticRender) {
     if (isStaticRender || !UserData::GetInstance().Is_inWindow(*this)) return;
     const int depth = campus::Depth(address_);
-    Insert(campus::CameraPos(address_), depth + DEPTH_BALLOONS,
-           {.type = AppData::GOBJTYPE_TENANT, .id = GetUId()});
+    InsertOverScenery(campus::CameraPos(address_), depth + DEPTH_BALLOONS,
+                      {.type = AppData::GOBJTYPE_TENANT, .id = GetUId()});
     Draw_insert_tenantEffect(g);
     Draw_insert_tenantEffect_stay(g);
     Draw_insert_buildAroundBonusEff(g);
@@ -437,11 +444,12 @@ void Tenant::Draw_insert_tenantEffect_stay(Graphics&) {
     // The sign is moved out from under the display over the map, where it was cut or hidden.
     const Point at = campus::CameraPos(address_) + campus::TILE_MIDDLE +
                      type.Get_drawOffsetPos(GetInversion()) + (levelUp ? Get_lvUpMarkClearance() : Point{});
-    Insert(at + Point{0, y}, Get_lvUpMarkDepth(),
-           levelUp ? Piece{.img = RESRODOVOVI_IMG_TENANT_LVUP_MARK, .seb = RESRODOVOVI_SEB_TENANT_LVUP_MARK}
-                   : Piece{.type = AppData::GOBJTYPE_TENANT_FUKIDASHI,
-                           .id = GetUId(),
-                           .img = TENANT_FUKIDASHI_00_NOTROUTE});
+    InsertOverScenery(
+        at + Point{0, y}, Get_lvUpMarkDepth(),
+        levelUp ? Piece{.img = RESRODOVOVI_IMG_TENANT_LVUP_MARK, .seb = RESRODOVOVI_SEB_TENANT_LVUP_MARK}
+                : Piece{.type = AppData::GOBJTYPE_TENANT_FUKIDASHI,
+                        .id = GetUId(),
+                        .img = TENANT_FUKIDASHI_00_NOTROUTE});
 }
 
 void Tenant::Draw_insert_buildAroundBonusEff(Graphics&) {

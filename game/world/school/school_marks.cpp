@@ -1,5 +1,6 @@
 // SchoolManager: what events point the camera at, and the marks over facilities that can be touched.
 #include <algorithm>
+#include <utility>
 
 #include "game/shell/app_data.h"
 #include "game/state/facilities/tenant.h"
@@ -99,18 +100,19 @@ void SchoolManager::Proc_updateTouchGetBonusItemTenant(float cursor_sx, float cu
 
 SchoolManager::TouchMark SchoolManager::Get_topTouchMark(float cursor_sx, float cursor_sy) const {
     TouchMark top;
-    int topDepth = 0;
-    const auto offer = [&](const std::shared_ptr<Tenant>& tenant, int kind, int depth) {
-        // Drawn in order of depth, and of the list where depths are equal.
-        if (top.tenant && depth < topDepth) return;
+    std::pair<bool, int> topPlace{};
+    // Drawn in order of depth, and of the list where depths are equal; the LV UP signs over the scenery,
+    // after every bonus item.
+    const auto offer = [&](const std::shared_ptr<Tenant>& tenant, int kind, std::pair<bool, int> place) {
+        if (top.tenant && place < topPlace) return;
         top = {tenant, kind};
-        topDepth = depth;
+        topPlace = place;
     };
     for (const auto& tenant : tenantList_) {
         if (BonusItemsOf(*tenant) > 0 && BonusItemMark(*tenant).IsTouched(cursor_sx, cursor_sy))
-            offer(tenant, TOUCHMARK_BONUSITEM, tenant->Get_bonusItemDepth());
+            offer(tenant, TOUCHMARK_BONUSITEM, {false, tenant->Get_bonusItemDepth()});
         if (tenant->GetType().Is_lvUpAble() && LevelUpMark(*tenant).IsTouched(cursor_sx, cursor_sy))
-            offer(tenant, TOUCHMARK_LVUP, tenant->Get_lvUpMarkDepth());
+            offer(tenant, TOUCHMARK_LVUP, {true, tenant->Get_lvUpMarkDepth()});
     }
     return top;
 }

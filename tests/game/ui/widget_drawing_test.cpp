@@ -838,6 +838,48 @@ TEST_F(Widgets, TheSceneDrawsOnlyTheKindsAskedFor) {
     EXPECT_GE(Columns([&](Graphics& g) { apdat.DrawZSortObjects(g, 0); }).second, 160);
 }
 
+// A sign over the scenery shows whole over a nearer fence, as if drawn after it; without the mark the fence
+// covers it. Two such signs keep the scene's order between them, the nearer over the farther.
+TEST_F(Widgets, ASignOverTheSceneryIsNotHiddenByWhatStandsInFront) {
+    constexpr int FENCE = RESRODOVOVI_SEB_PGROUND_FENCE, FENCE_IMAGE = RESRODOVOVI_IMG_PGROUND_FENCE00;
+    constexpr int SIGN = RESRODOVOVI_IMG_METER_TRAINING_FRAME;
+    const auto drawFence = [&](Graphics& g) {
+        apdat.DrawSeb(g, 10, 20, MainSeb(FENCE), MainImage(FENCE_IMAGE), 1);
+    };
+    const auto drawSign = [&](Graphics& g) { g.DrawImage(MainImage(SIGN), 12, 22); };
+    const auto signOnTop = Pixels([&](Graphics& g) {
+        drawFence(g);
+        drawSign(g);
+    });
+    const auto fenceOnTop = Pixels([&](Graphics& g) {
+        drawSign(g);
+        drawFence(g);
+    });
+    ASSERT_NE(signOnTop, fenceOnTop);
+    const auto insert = [&](int depth, bool over, bool fence) {
+        apdat.InsertGameObject(AppData::GOBJTYPE_RODOVOVI, 0, depth, fence ? FENCE_IMAGE : SIGN,
+                               fence ? FENCE : -1, fence ? 1 : 0, fence ? 10 : 12, fence ? 20 : 22, 0, 100);
+        apdat.gameObjects_[AppData::ZLIST_TMP].LastElement().overScenery = over;
+    };
+    const auto scene = [&] {
+        apdat.zsort(AppData::ZLIST_TMP);
+        return Pixels([&](Graphics& g) { apdat.DrawZSortObjects(g, AppData::ZLIST_TMP); });
+    };
+    const struct {
+        const char* what;
+        bool signOver, fenceOver;
+        const std::vector<int>& shown;
+    } cases[] = {{"a sign behind the fence", false, false, fenceOnTop},
+                 {"a sign over the scenery", true, false, signOnTop},
+                 {"two over the scenery, the fence nearer", true, true, fenceOnTop}};
+    for (const auto& c : cases) {
+        apdat.ClearZSortObjects();
+        insert(500, c.fenceOver, true);
+        insert(100, c.signOver, false);
+        EXPECT_EQ(scene(), c.shown) << c.what;
+    }
+}
+
 // Each kind of scene object is the picture its kind names: the same pixels as drawing that sheet, image
 // and frame by hand at the object's place. The sheet, image and frame differ from each other, from the
 // kind and from the scale, so that reading one field for another shows.
