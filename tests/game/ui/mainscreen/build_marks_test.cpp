@@ -191,6 +191,24 @@ TEST_F(BuildMarks, EachSubModeDrawsItsOwnMarksAtTheCursor) {
     }
 }
 
+// With the cursor off the map nothing is marked, but a road span still marks its tiles on the map.
+TEST_F(BuildMarks, ACursorOffTheMapMarksNothingButTheRoadSpansTilesOnTheMap) {
+    using T = TenantData;
+    T::firstSelectAddress = {1, 1};
+    GameCamera::camera_address = {2, 1};
+    const auto nothing = Screen([](Graphics&) {});
+    for (const int mode : {T::TBMODE_B_TENANT, T::TBMODE_B_ROAD1, T::TBMODE_D_TENANT, T::TBMODE_M_TENANT2}) {
+        T::tenantBuildMode = mode;
+        EXPECT_TRUE(Screen([&](Graphics& g) { form.Draw_buildObj(g); }) == nothing) << "mode " << mode;
+    }
+    T::tenantBuildMode = T::TBMODE_B_ROAD2;
+    const auto span = Screen([&](Graphics& g) {
+        const Point at = mainscreen::ViewPositionOf({1, 1});
+        Require(apdat.resRodovovi_).DrawSeb(g, at.x, at.y, RESRODOVOVI_SEB_CURSOR_RECT01, 7);
+    });
+    EXPECT_TRUE(Screen([&](Graphics& g) { form.Draw_buildObj(g); }) == span);
+}
+
 // A tap anywhere on the button, or a finger's breadth around it, is the decide key, ahead of the map's own
 // regions.
 TEST_F(BuildMarks, TheButtonIsTheDecideKeyOverItsPictureAndAFingersBreadthAround) {
