@@ -108,19 +108,16 @@ TEST_F(SceneFigures, APassersByFaceIsDressedAsThatPasserBy) {
     figure->schoolParamI_[Player::SCHOOLPARAMI_PASSER_BODY_IMG] = faces[0]->GetBodyImg();
     figure->schoolParamI_[Player::SCHOOLPARAMI_PASSER_FACEIMG_DATAID] = faces[1]->faceImgDataId_;
     SchoolManager::GetInstance().playerList_.Add(figure);
-    // Dressed as someone else before, so that a face left undressed shows.
-    Player::Set_passerParam(faces[2]->GetBodyImg(), faces[2]->faceImgDataId_);
-    const auto drawn = Scene(AppData::GOBJTYPE_RODOVOVI_PLAYER_FACE, 10006, 0, walk);
-    const auto byHand = PaintedPixels([&](Graphics& g) {
-        Player::Set_passerParam(faces[0]->GetBodyImg(), faces[1]->faceImgDataId_);
-        Player::Draw_subWindow(g, X, Y, apdat.charaAnimeData_[walk], 0, passer, Player::FLAG_FACEONLY);
-    });
-    const auto undressed = PaintedPixels([&](Graphics& g) {
-        Player::Set_passerParam(faces[2]->GetBodyImg(), faces[2]->faceImgDataId_);
-        Player::Draw_subWindow(g, X, Y, apdat.charaAnimeData_[walk], 0, passer, Player::FLAG_FACEONLY);
-    });
-    ASSERT_NE(byHand, undressed);
-    EXPECT_TRUE(drawn == byHand);
+    const auto dressed = [&](const PlayerData& body, const PlayerData& face) {
+        return PaintedPixels([&](Graphics& g) {
+            Player::Set_passerParam(body.GetBodyImg(), face.faceImgDataId_);
+            Player::Draw_subWindow(g, X, Y, apdat.charaAnimeData_[walk], 0, passer, Player::FLAG_FACEONLY);
+        });
+    };
+    // Dressed as someone else last, so that a face left undressed shows.
+    const auto byHand = dressed(*faces[0], *faces[1]);
+    ASSERT_NE(dressed(*faces[2], *faces[2]), byHand);
+    EXPECT_TRUE(Scene(AppData::GOBJTYPE_RODOVOVI_PLAYER_FACE, 10006, 0, walk) == byHand);
 }
 
 // A figure's number is a school figure's school number from 10,000 on, the first car at 200, and otherwise
