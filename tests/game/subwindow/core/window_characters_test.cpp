@@ -1,7 +1,11 @@
 // Which picture of a visitor a window shows for a pose, a facing and a count, and how figures hop.
 
+#include "framework/io/resource_manager.h"
+#include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/world/game_util.h"
+#include "game/world/player.h"
+#include "resources/rodovovi.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/window_driver.h"
 
@@ -62,6 +66,74 @@ TEST(HoppingJump, HopsTwiceWithARestBetweenAndThenStands) {
         highest = std::min(highest, expected);
     }
     EXPECT_EQ(highest, -3);
+}
+
+/// A shipped new game, whose coach and manager have their own figures.
+class StaffInWindows : public GameTest, public framework::GlScreenTest {
+protected:
+    static constexpr int X = 120, Y = 200;
+
+    StaffInWindows() {
+        StartShippedGame(0);
+        LoadFigurePacks();
+        for (const int pack : {AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_GLOVE})
+            LoadShippedPack(pack);
+    }
+
+    UserData& udat = UserData::GetInstance();
+};
+
+// The coach and the manager take the frame of their pose from the count: a walk or a run every 4 updates of
+// 16, a cheer every 6 of 12, applause or teaching every 3 of 6, and any other pose its first frame. Each
+// stands over a shadow, but the coach carried on shoulders has none.
+TEST_F(StaffInWindows, TheCoachAndTheManagerShowTheFrameOfTheirPoseOverAShadow) {
+    using S = SubForm;
+    const struct {
+        int pose, count, frame;
+    } steps[] = {{Player::SEB_CHARA_WALK, 13, 3},
+                 {Player::SEB_CHARA_RUN, 9, 2},
+                 {Player::SEB_CHARA_CHEER, 6, 1},
+                 {Player::SEB_CHARA_APPLAUSE, 4, 1},
+                 {Player::SEB_CHARA_TEACH, 3, 1},
+                 {Player::SEB_CHARA_CRY, 7, 0},
+                 {Player::SEB_CHARA_CARRYSMB_ONSHOULDER, 11, 0}};
+    for (const auto& c : steps) {
+        for (const int who : {S::WINDOWCHARA_PRESIDENT, S::WINDOWCHARA_SECRETARY}) {
+            const auto wanted = PaintedPixels([&](Graphics& g) {
+                if (who == S::WINDOWCHARA_SECRETARY) {
+                    Player::Draw_shadow(g, X, Y);
+                    udat.Draw_manager(g, X, Y, 1, c.pose, c.frame, 0);
+                } else {
+                    if (c.pose != Player::SEB_CHARA_CARRYSMB_ONSHOULDER) Player::Draw_shadow(g, X, Y);
+                    udat.Draw_teacher(g, X, Y, 1, c.pose, c.frame, 0);
+                }
+            });
+            EXPECT_TRUE(PaintedPixels([&](Graphics& g) {
+                            S::Draw_windowChara(g, who, c.pose, 1, c.count, X, Y);
+                        }) == wanted)
+                << "who " << who << ", pose " << c.pose << ", count " << c.count;
+        }
+    }
+}
+
+// A visitor is a frame of a sheet of his own, at full size and without a shadow.
+TEST_F(StaffInWindows, EachVisitorIsAFrameOfHisOwnSheet) {
+    using S = SubForm;
+    const struct {
+        int who, img, seb;
+    } visitors[] = {
+        {S::WINDOWCHARA_ASSOCIATION, RESRODOVOVI_IMG_CHARA_ASSOCIATION, RESRODOVOVI_SEB_CHARA_ASSOCIATION},
+        {S::WINDOWCHARA_BRUNO, RESRODOVOVI_IMG_CHARA_BRUNO, RESRODOVOVI_SEB_CHARA_BRUNO},
+        {S::WINDOWCHARA_ACORN, RESRODOVOVI_IMG_CHARA_ACORN, RESRODOVOVI_SEB_CHARA_ACORN}};
+    const ResourceManager& pack = Require(apdat.resRodovovi_);
+    for (const auto& c : visitors) {
+        const auto wanted = PaintedPixels([&](Graphics& g) {
+            apdat.DrawSeb(g, X, Y, 100, pack.GetSeb(c.seb), pack.GetImage(c.img), 1, 0);
+        });
+        EXPECT_TRUE(PaintedPixels([&](Graphics& g) { S::Draw_windowChara_sebF(g, c.who, 0, 0, 1, X, Y); }) ==
+                    wanted)
+            << c.who;
+    }
 }
 
 }  // namespace
