@@ -10,6 +10,7 @@
 #include "game/subwindow/core/window_figures.h"
 #include "game/world/player.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/framework/language_scope.h"
 #include "tests/support/game/tournament_fixture.h"
 #include "tests/support/game/window_driver.h"
 
@@ -78,6 +79,50 @@ TEST_F(TalkSpeaker, EachKindOfSpeakerIsNamedUnderTheTalk) {
     for (const auto& c : cases)
         EXPECT_EQ(SpeakerLines(c.charaType, c.index), c.lines) << c.charaType << " " << c.index;
     EXPECT_NE(udat.Get_captainData().GetFullName(), member.GetFullName()) << "the fixture tells them apart";
+}
+
+// The name stands under the talk, centred on the window at 176 (177 in the smaller English letters). A name
+// too long for the room left of the speaker ends 16 pixels short of his feet, and one too long even for the
+// whole plate from the window's edge is drawn smaller, down to 7 pixels.
+TEST_F(TalkSpeaker, TheNameIsCentredAndALongOneEndsShortOfTheSpeakerOrShrinks) {
+    constexpr int CENTRE = 120, PLATE_LEFT = 26, PLATE_RIGHT = 183;
+    PlayerData& member = *udat.playerDataList_[1];
+    const struct {
+        int language;
+        std::string name;
+        bool pushedLeft, smaller;
+        int y;
+    } cases[] = {
+        {framework::Language::JAPANESE, "森", false, false, 176},
+        {framework::Language::ENGLISH, "Mori", false, false, 177},
+        {framework::Language::JAPANESE, "森森森森森森森森森森森森", true, false, 176},
+        {framework::Language::JAPANESE, "森森森森森森森森森森森森森森森森森森", true, true, 176},
+    };
+    for (const auto& c : cases) {
+        const framework::LanguageScope language(c.language);
+        member.name1_ = c.name;
+        member.name2_ = "";
+        SubForm talk(SubForm::TYPE_TALK);
+        talk.humanCharaType_ = SubForm::TALK_CHARATYPE_PLAYER;
+        talk.humanCharaIndex_ = member.id_;
+        Paint([&](Graphics& g) { DrawTalkSpeaker(g, talk); });
+        const auto& texts = framework::DrawnTexts::LastFrame();
+        ASSERT_EQ(texts.size(), 1u) << c.name;
+        const framework::DrawnText& drawn = texts[0];
+        const float centre = drawn.x + drawn.width / 2, right = drawn.x + drawn.width;
+        if (c.pushedLeft) {
+            EXPECT_NEAR(right, PLATE_RIGHT, 1) << c.name;
+        } else {
+            EXPECT_NEAR(centre, CENTRE, 1) << c.name;
+        }
+        if (c.smaller) {
+            EXPECT_LT(drawn.size, 12) << c.name;
+            EXPECT_GE(drawn.x, PLATE_LEFT - 1) << c.name;
+        } else {
+            EXPECT_EQ(drawn.size, c.language == framework::Language::ENGLISH ? 10 : 12) << c.name;
+        }
+        EXPECT_NEAR(drawn.inkY + drawn.inkHeight / 2, c.y, 8) << c.name;
+    }
 }
 
 /// A shipped new game, whose figures have every pose of their own.
