@@ -21,7 +21,8 @@ protected:
     PlayerData& StartGame() {
         StartShippedGame(0);
         LoadFigurePacks();
-        for (const int pack : {AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_GLOVE})
+        for (const int pack :
+             {AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_GLOVE, AppData::RSRES_RODOVOVI_DIGEST})
             LoadShippedPack(pack);
         return *UserData::GetInstance().playerDataList_[0];
     }
@@ -117,6 +118,85 @@ TEST_F(StudentMarks, EachCareerFigureReadsItsOwnRecordUnderItsOwnCaption) {
         const auto wanted = PaintedPixels(c.caption);
         EXPECT_TRUE(PaintedPixels([&](Graphics& g) { Record::DrawCaption(g, c.kind, X, MID); }) == wanted)
             << c.kind;
+    }
+}
+
+// Each badge of a table's row stands at its own offset from the row's left or right and middle: the captain's
+// mark over a face's corner, the school year, the batting order with the position or the position alone, the
+// stamina meter, the personality or a dash, the dormitory or "なし" in grey, the level label and level, the
+// aptitude, the parameter's icon, value and grade or the pitch speed alone, and a test score in red below 40
+// and as a hundred from 100.
+TEST_F(StudentMarks, EachBadgeStandsAtItsOwnPlaceInTheRow) {
+    using P = PlayerData;
+    constexpr int RIGHT_EDGE = 200, LEVEL = P::LVPARAMIDX_DE_CATCHER;
+    PlayerData& captain = UserData::GetInstance().Get_captainData();
+    // The fourth batter, and a member on the bench.
+    UserData& udat = UserData::GetInstance();
+    PlayerData* batter = udat.playerDataList_[1];
+    PlayerData* bench = udat.playerDataList_[2];
+    udat.startMemberData_order_ = {};
+    udat.startMemberData_order_[3] = batter;
+    ASSERT_NE(&captain, bench);
+    const int meterValue = student.Get_physicalRate(UserData::GetInstance().IsMatchForm());
+    const int power = student.Get_paramStatus(P::PARAM_STATUS_02_POWER);
+    const int speed = student.Get_paramStatus(P::PARAM_STATUS_04_BALLSPEED);
+    const struct {
+        const char* what;
+        Painter drawn, byHand;
+    } cases[] = {
+        {"captain", [&](Graphics& g) { DrawCaptainMark(g, captain, X, MID); },
+         [&](Graphics& g) { DrawMark(g, RESRODOVOVI_IMG_CAPTAIN_MARK, X + 12, MID - 6); }},
+        {"not the captain", [&](Graphics& g) { DrawCaptainMark(g, *bench, X, MID); }, [](Graphics&) {}},
+        {"school year", [&](Graphics& g) { DrawSchoolYear(g, 2, X, MID); },
+         [&](Graphics& g) { SubForm::Draw_schoolYear(g, X, MID - 5, 2); }},
+        {"batting order", [&](Graphics& g) { DrawLineUpPlace(g, *batter, X, MID); },
+         [&](Graphics& g) {
+             SubForm::Draw_battingOrder(g, X, MID - 6, 4);
+             DrawIcon(g, SubForm::ICON_PLAYER_DEFFENCE, batter->Get_deffenceId(), X + 12, MID);
+         }},
+        {"bench", [&](Graphics& g) { DrawLineUpPlace(g, *bench, X, MID); },
+         [&](Graphics& g) {
+             DrawIcon(g, SubForm::ICON_PLAYER_DEFFENCE, bench->Get_deffenceId(), X + 6, MID);
+         }},
+        {"stamina", [&](Graphics& g) { DrawStaminaMeter(g, student, X, MID); },
+         [&](Graphics& g) {
+             UserData::Draw_meter(g, X, MID - 7, UserData::METERTYPE_PHYSICAL_MINI, meterValue);
+         }},
+        {"level label", [&](Graphics& g) { DrawLevelLabel(g, LEVEL, X, MID); },
+         [&](Graphics& g) { P::Draw_lvParamStr(g, X, MID - 5, LEVEL); }},
+        {"level", [&](Graphics& g) { DrawLevelOf(g, student, LEVEL, RIGHT_EDGE, MID); },
+         [&](Graphics& g) {
+             student.Draw_deffenceLv(g, RIGHT_EDGE, MID - 4, LEVEL, DIGITS_LEVEL, RIGHT, -2, -1);
+         }},
+        {"aptitude", [&](Graphics& g) { DrawAptitude(g, student, LEVEL, X, MID); },
+         [&](Graphics& g) {
+             DrawIcon(g, SubForm::ICON_DEFFENCE_SPECIALTY, student.Get_deffence_specialInfo(LEVEL), X, MID);
+         }},
+        {"parameter icon", [&](Graphics& g) { DrawParamIcon(g, P::PARAM_STATUS_02_POWER, X, MID); },
+         [&](Graphics& g) { P::Draw_paramStatusIcon(g, X - 7, MID - 7, P::PARAM_STATUS_02_POWER); }},
+        {"parameter", [&](Graphics& g) { DrawParam(g, student, P::PARAM_STATUS_02_POWER, RIGHT_EDGE, MID); },
+         [&](Graphics& g) {
+             DrawNumber(g, power, RIGHT_EDGE - 14, MID, RIGHT);
+             DrawIcon(g, SubForm::ICON_RANK, P::Get_rank_param(power), RIGHT_EDGE - 13, MID);
+         }},
+        {"pitch speed",
+         [&](Graphics& g) { DrawParam(g, student, P::PARAM_STATUS_04_BALLSPEED, RIGHT_EDGE, MID); },
+         [&](Graphics& g) {
+             apdat.Draw_speedValue(g, RIGHT_EDGE, MID - 4, P::Get_ballSpeed_fromParam(speed), DIGITS_WHITE,
+                                   RIGHT);
+         }},
+        {"score 100", [&](Graphics& g) { DrawTestScore(g, 100, RIGHT_EDGE, MID); },
+         [&](Graphics& g) { apdat.Draw_scoreValue_100(g, RIGHT_EDGE, MID - 5, DIGITS_NORMAL, RIGHT); }},
+        {"score 40", [&](Graphics& g) { DrawTestScore(g, 40, RIGHT_EDGE, MID); },
+         [&](Graphics& g) { apdat.Draw_scoreValue(g, RIGHT_EDGE, MID - 5, 40, DIGITS_NORMAL, RIGHT); }},
+        {"score 39", [&](Graphics& g) { DrawTestScore(g, 39, RIGHT_EDGE, MID); },
+         [&](Graphics& g) { apdat.Draw_scoreValue(g, RIGHT_EDGE, MID - 5, 39, DIGITS_WARNING, RIGHT); }},
+        {"score 99", [&](Graphics& g) { DrawTestScore(g, 99, RIGHT_EDGE, MID); },
+         [&](Graphics& g) { apdat.Draw_scoreValue(g, RIGHT_EDGE, MID - 5, 99, DIGITS_NORMAL, RIGHT); }},
+    };
+    for (const auto& c : cases) {
+        const auto wanted = PaintedPixels(c.byHand);
+        EXPECT_TRUE(PaintedPixels(c.drawn) == wanted) << c.what;
     }
 }
 
