@@ -146,6 +146,8 @@ TEST_F(SceneFigures, AFiguresNumberNamesTheOneItDraws) {
     for (const auto& c : cases) {
         EXPECT_TRUE(Scene(AppData::GOBJTYPE_RODOVOVI_PLAYER, c.id, walk, FRAME) == drawnBy(c.figure)) << c.id;
     }
+    EXPECT_TRUE(Scene(AppData::GOBJTYPE_RODOVOVI_PLAYER_FACE, 10005, 0, walk) == drawnBy(nullptr))
+        << "a face that nobody carries";
 }
 
 }  // namespace
