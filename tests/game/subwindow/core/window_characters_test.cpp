@@ -1,5 +1,8 @@
 // Which picture of a visitor a window shows for a pose, a facing and a count, and how figures hop.
 
+#include <functional>
+#include <vector>
+
 #include "framework/io/resource_manager.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -7,6 +10,7 @@
 #include "game/world/player.h"
 #include "resources/rodovovi.h"
 #include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/student_fixture.h"
 #include "tests/support/game/window_driver.h"
 
 namespace game {
@@ -133,6 +137,57 @@ TEST_F(StaffInWindows, EachVisitorIsAFrameOfHisOwnSheet) {
         EXPECT_TRUE(PaintedPixels([&](Graphics& g) { S::Draw_windowChara_sebF(g, c.who, 0, 0, 1, X, Y); }) ==
                     wanted)
             << c.who;
+    }
+}
+
+class PickedMembers : public StudentTest {};
+
+// The members that a window picks are shuffled, each place exchanged with one drawn at random, then cut to
+// the number asked; the captain, when a place is asked for him, is left out of the shuffle and put at that
+// place, or last when the place is beyond the others.
+TEST_F(PickedMembers, AreShuffledCutAndTheCaptainPutInHisPlace) {
+    using D = GameTest::Draw;
+    const Vector<PlayerData*> members = AddMembers(4);
+    UserData::GetInstance().Set_captainData(members[0]->id_);
+    PlayerData *captain = members[0], *b = members[1], *c = members[2], *d = members[3];
+    const struct {
+        int captainPlace, num;
+        std::function<void()> chance;
+        std::vector<PlayerData*> picked;
+    } cases[] = {
+        // Of all four: 0 with 2, 1 with 0, 2 with 1, 3 with itself.
+        {-1,
+         3,
+         [] {
+             SetNextDraws({D(4, 2), D(4, 0), D(4, 1), D(4, 3)});
+         },
+         {b, captain, c}},
+        // Of the three others: 0 with 1, 1 with itself, 2 with 0; the captain second.
+        {1,
+         3,
+         [] {
+             SetNextDraws({D(3, 1), D(3, 1), D(3, 0)});
+         },
+         {d, captain, b}},
+        {9,
+         9,
+         [] {
+             SetNextDraws({D(3, 0), D(3, 1), D(3, 2)});
+         },
+         {b, c, d, captain}},
+        {0,
+         1,
+         [] {
+             SetNextDraws({D(3, 2), D(3, 2), D(3, 2)});
+         },
+         {captain}},
+    };
+    for (const auto& k : cases) {
+        k.chance();
+        const Vector<PlayerData*> picked =
+            SubForm(SubForm::TYPE_TALK).Get_randomPlayerDataList(k.captainPlace, k.num);
+        EXPECT_EQ(std::vector<PlayerData*>(picked.begin(), picked.end()), k.picked)
+            << k.captainPlace << " " << k.num;
     }
 }
 
