@@ -41,6 +41,7 @@ TEST_F(WindowCharacters, AVisitorShowsTheFrameOfItsPoseCountAndFacing) {
         {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 0, 2, 2},
         {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 0, 4, 4},
         {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 0, 7, 2},
+        {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 0, 6, 2},
         {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_APPLAUSE, 2, 3, 5},
         {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_CHEER, 0, 7, 0},
         {S::WINDOWCHARA_ASSOCIATION, S::WINDOWCHARA_SEB_ASSOCIATION_GOOD, 0, 9, 6},
@@ -94,13 +95,11 @@ TEST_F(StaffInWindows, TheCoachAndTheManagerShowTheFrameOfTheirPoseOverAShadow) 
     using S = SubForm;
     const struct {
         int pose, count, frame;
-    } steps[] = {{Player::SEB_CHARA_WALK, 13, 3},
-                 {Player::SEB_CHARA_RUN, 9, 2},
-                 {Player::SEB_CHARA_CHEER, 6, 1},
-                 {Player::SEB_CHARA_APPLAUSE, 4, 1},
-                 {Player::SEB_CHARA_TEACH, 3, 1},
-                 {Player::SEB_CHARA_CRY, 7, 0},
-                 {Player::SEB_CHARA_CARRYSMB_ONSHOULDER, 11, 0}};
+    } steps[] = {{Player::SEB_CHARA_WALK, 13, 3},    {Player::SEB_CHARA_RUN, 9, 2},
+                 {Player::SEB_CHARA_RUN, 16, 0},     {Player::SEB_CHARA_CHEER, 12, 0},
+                 {Player::SEB_CHARA_TEACH, 6, 0},    {Player::SEB_CHARA_CHEER, 6, 1},
+                 {Player::SEB_CHARA_APPLAUSE, 4, 1}, {Player::SEB_CHARA_TEACH, 3, 1},
+                 {Player::SEB_CHARA_CRY, 7, 0},      {Player::SEB_CHARA_CARRYSMB_ONSHOULDER, 11, 0}};
     for (const auto& c : steps) {
         for (const int who : {S::WINDOWCHARA_PRESIDENT, S::WINDOWCHARA_SECRETARY}) {
             const auto wanted = PaintedPixels([&](Graphics& g) {
