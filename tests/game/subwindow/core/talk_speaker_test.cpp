@@ -81,22 +81,31 @@ TEST_F(TalkSpeaker, EachKindOfSpeakerIsNamedUnderTheTalk) {
     EXPECT_NE(udat.Get_captainData().GetFullName(), member.GetFullName()) << "the fixture tells them apart";
 }
 
-// The name stands under the talk, centred on the window at 176 (177 in the smaller English letters). A name
-// too long for the room left of the speaker ends 16 pixels short of his feet, and one too long even for the
-// whole plate from the window's edge is drawn smaller, down to 7 pixels.
+// The name stands under the talk in white, centred on the window at 176 (177 in the smaller English letters).
+// A name too long for the room left of the speaker ends 16 pixels short of his feet, and one too long even
+// for the whole plate from the window's edge is drawn smaller, down to 7 pixels.
 TEST_F(TalkSpeaker, TheNameIsCentredAndALongOneEndsShortOfTheSpeakerOrShrinks) {
-    constexpr int CENTRE = 120, PLATE_LEFT = 26, PLATE_RIGHT = 183;
+    constexpr int CENTRE = 120, PLATE_RIGHT = 183;
+    const std::string tree = "森";
+    const auto repeated = [&](int n) {
+        std::string name;
+        for (int i = 0; i < n; ++i) name += tree;
+        return name;
+    };
     PlayerData& member = *udat.playerDataList_[1];
     const struct {
         int language;
         std::string name;
-        bool pushedLeft, smaller;
-        int y;
+        bool pushedLeft;
+        int size, y;
     } cases[] = {
-        {framework::Language::JAPANESE, "森", false, false, 176},
-        {framework::Language::ENGLISH, "Mori", false, false, 177},
-        {framework::Language::JAPANESE, "森森森森森森森森森森森森", true, false, 176},
-        {framework::Language::JAPANESE, "森森森森森森森森森森森森森森森森森森", true, true, 176},
+        {framework::Language::JAPANESE, tree, false, 12, 176},
+        {framework::Language::ENGLISH, "Mori", false, 10, 177},
+        // 144 pixels wide at 12.
+        {framework::Language::JAPANESE, repeated(12), true, 12, 176},
+        // 162 wide at 9, 144 at 8.
+        {framework::Language::JAPANESE, repeated(18), true, 8, 176},
+        {framework::Language::JAPANESE, repeated(30), true, 7, 176},
     };
     for (const auto& c : cases) {
         const framework::LanguageScope language(c.language);
@@ -109,19 +118,20 @@ TEST_F(TalkSpeaker, TheNameIsCentredAndALongOneEndsShortOfTheSpeakerOrShrinks) {
         const auto& texts = framework::DrawnTexts::LastFrame();
         ASSERT_EQ(texts.size(), 1u) << c.name;
         const framework::DrawnText& drawn = texts[0];
-        const float centre = drawn.x + drawn.width / 2, right = drawn.x + drawn.width;
+        EXPECT_EQ(drawn.size, c.size) << c.name;
+        EXPECT_EQ(drawn.y, c.y) << c.name;
         if (c.pushedLeft) {
-            EXPECT_NEAR(right, PLATE_RIGHT, 1) << c.name;
+            EXPECT_NEAR(drawn.x - drawn.cutWidth + drawn.width + drawn.cutWidth, PLATE_RIGHT, 0.5) << c.name;
         } else {
-            EXPECT_NEAR(centre, CENTRE, 1) << c.name;
+            EXPECT_NEAR(drawn.x + drawn.width / 2, CENTRE, 1) << c.name;
         }
-        if (c.smaller) {
-            EXPECT_LT(drawn.size, 12) << c.name;
-            EXPECT_GE(drawn.x, PLATE_LEFT - 1) << c.name;
-        } else {
-            EXPECT_EQ(drawn.size, c.language == framework::Language::ENGLISH ? 10 : 12) << c.name;
-        }
-        EXPECT_NEAR(drawn.inkY + drawn.inkHeight / 2, c.y, 8) << c.name;
+        int brightest = 0;
+        for (int y = static_cast<int>(drawn.y); y < drawn.y + drawn.height; ++y)
+            for (int x = std::max(0, static_cast<int>(drawn.x)); x < drawn.x + drawn.width; ++x)
+                brightest = std::max(brightest, At(x, y));
+        // Small letters are smoothed, so that their brightest pixel is a light grey.
+        const int r = brightest >> 16 & 0xFF, gr = brightest >> 8 & 0xFF, b = brightest & 0xFF;
+        EXPECT_TRUE(r >= 0xD0 && r == gr && gr == b) << c.name << ": " << std::hex << brightest;
     }
 }
 
