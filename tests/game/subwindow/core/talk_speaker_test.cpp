@@ -135,6 +135,32 @@ TEST_F(TalkSpeaker, TheNameIsCentredAndALongOneEndsShortOfTheSpeakerOrShrinks) {
     }
 }
 
+// A rival school's name ends right of the window's middle by half its width with the area's icon, 28 wide,
+// before it (and 4 more outside Japanese), so that the two are centred together.
+TEST_F(TalkSpeaker, ARivalsNameIsCentredWithItsAreasIcon) {
+    TeamData& rival = AddSchool(100);
+    rival.faceImgDataIds_ = {0};
+    for (const int language : {framework::Language::JAPANESE, framework::Language::ENGLISH}) {
+        const framework::LanguageScope scope(language);
+        SubForm talk(SubForm::TYPE_TALK);
+        talk.humanCharaType_ = SubForm::TALK_CHARATYPE_TEAM;
+        talk.humanCharaIndex_ = rival.id_;
+        Paint([&](Graphics& g) { DrawTalkSpeaker(g, talk); });
+        const auto& texts = framework::DrawnTexts::LastFrame();
+        ASSERT_EQ(texts.size(), 1u) << language;
+        const framework::DrawnText& name = texts[0];
+        const int extra = language == framework::Language::JAPANESE ? 0 : 4;
+        const int half = (static_cast<int>(name.width + 0.5f) + 28 + extra) / 2;
+        EXPECT_NEAR(name.x + name.width, 120 + half, 0.5) << language;
+        EXPECT_EQ(name.y, language == framework::Language::JAPANESE ? 176 : 177) << language;
+        // The icon fills the room before the name.
+        int lit = 0;
+        for (int y = 170; y < 190; ++y)
+            for (int x = 120 - half; x < 120 - half + 28; ++x) lit += At(x, y) != 0;
+        EXPECT_GT(lit, 50) << language;
+    }
+}
+
 /// A shipped new game, whose figures have every pose of their own.
 class TalkPortraits : public GameTest, public framework::GlScreenTest {
 protected:
@@ -245,6 +271,11 @@ TEST_F(TalkPortraits, EachSpeakerStandsInThePoseAndFrameOfItsActing) {
         {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_CHEER | S::SPPROCTYPE_CRY, 7, manager(9, 1, 0)},
         {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_CRY, 6, manager(14, 1, 0)},
         {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_CRY, 5, manager(Player::SEB_CHARA_WALK, 0, 0)},
+        {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_CRY, 12, manager(Player::SEB_CHARA_WALK, 0, 0)},
+        {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_CHEER, 6, manager(9, 1, 0)},
+        {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_CHEER, 12, manager(9, 0, 0)},
+        {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_MANAGER_APPLAUSE, 3, manager(37, 1, 0)},
+        {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_MANAGER_APPLAUSE, 6, manager(37, 0, 0)},
         {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_MANAGER_APPLAUSE, 4, manager(37, 1, 0)},
         {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_FACE_SAD, 0, manager(Player::SEB_CHARA_WALK, 0, 0)},
         {S::TALK_CHARATYPE_HISHO, -1, S::SPPROCTYPE_FACE_GLAD, 0, manager(Player::SEB_CHARA_WALK, 0, GLAD)},
