@@ -4,6 +4,7 @@
 
 #include "framework/graphics/graphics_scopes.h"
 #include "game/state/club/user_data.h"
+#include "game/state/players/player_personality_data.h"
 #include "game/subwindow/players/student_marks.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/game_fixture.h"
@@ -137,6 +138,11 @@ TEST_F(StudentMarks, EachBadgeStandsAtItsOwnPlaceInTheRow) {
     udat.startMemberData_order_ = {};
     udat.startMemberData_order_[3] = batter;
     ASSERT_NE(&captain, bench);
+    const PlayerPersonalityData& personality = Require(student.Get_playerPersonalityData());
+    ASSERT_FALSE(student.Get_belongDormitry());
+    student.paramI_[P::PARAMI_SCHOOLYEAR] = 2;
+    student.paramI_[P::PARAMI_POPULAR] = 5;
+    EXPECT_EQ(SchoolYearOf(student), 2);
     const int meterValue = student.Get_physicalRate(UserData::GetInstance().IsMatchForm());
     const int power = student.Get_paramStatus(P::PARAM_STATUS_02_POWER);
     const int speed = student.Get_paramStatus(P::PARAM_STATUS_04_BALLSPEED);
@@ -191,6 +197,28 @@ TEST_F(StudentMarks, EachBadgeStandsAtItsOwnPlaceInTheRow) {
          [&](Graphics& g) { apdat.Draw_scoreValue(g, RIGHT_EDGE, MID - 5, 40, DIGITS_NORMAL, RIGHT); }},
         {"score 39", [&](Graphics& g) { DrawTestScore(g, 39, RIGHT_EDGE, MID); },
          [&](Graphics& g) { apdat.Draw_scoreValue(g, RIGHT_EDGE, MID - 5, 39, DIGITS_WARNING, RIGHT); }},
+        {"personality", [&](Graphics& g) { DrawPersonality(g, student, X, MID, {}); },
+         [&](Graphics& g) {
+             DrawIcon(g, SubForm::ICON_PERSONALITY, personality.icon_, X, MID);
+             Write(g, personality.name_, X + 17, MID, {});
+         }},
+        {"no dormitory", [&](Graphics& g) { DrawDormitoryName(g, student, X, MID, 60); },
+         [&](Graphics& g) { Write(g, "なし", X, MID, {.color = AppData::COLOR_GRAY}); }},
+        {"homework", [&](Graphics& g) { Draw_homeworkMark(g, X, MID); },
+         [&](Graphics& g) {
+             const Pen pen{.color = WHITE, .room = 30};
+             const int width = std::max(44, WidthOf(g, "宿題", pen) + 23), left = X + 44 - width;
+             DrawCategory(g, "", left, MID + 7, width);
+             GamePack().DrawSeb(g, left + 4, MID, RESRODOVOVI_SEB_HOMEWORK_MARK, 0);
+             Write(g, "宿題", left + 19, MID + 7, pen);
+         }},
+        {"study level", [&](Graphics& g) { DrawStudyLevel(g, X, MID); },
+         [&](Graphics& g) {
+             DrawBand(g, {X, MID - 8, 70, 17});
+             DrawIcon(g, SubForm::ICON_RESEARCH_EXISTBACK, UserData::RESEARCHP_STUDY, X + 1, MID);
+             Write(g, "勉強", X + 17, MID, {.color = WHITE, .room = 23});
+             DrawLevel(g, udat.Get_researchSchoolPoint_lv(UserData::RESEARCHP_STUDY), X + 40, MID);
+         }},
         {"score 99", [&](Graphics& g) { DrawTestScore(g, 99, RIGHT_EDGE, MID); },
          [&](Graphics& g) { apdat.Draw_scoreValue(g, RIGHT_EDGE, MID - 5, 99, DIGITS_NORMAL, RIGHT); }},
     };
