@@ -222,9 +222,17 @@ TEST_F(StudentMarks, EachBadgeStandsAtItsOwnPlaceInTheRow) {
         {"score 99", [&](Graphics& g) { DrawTestScore(g, 99, RIGHT_EDGE, MID); },
          [&](Graphics& g) { apdat.Draw_scoreValue(g, RIGHT_EDGE, MID - 5, 99, DIGITS_NORMAL, RIGHT); }},
     };
+    // On a white row, where black writing shows.
+    const auto onPaper = [&](const Painter& paint) {
+        return PaintedPixels([&](Graphics& g) {
+            g.SetColor(AppData::COLOR_WHITE);
+            g.FillRect(0, 0, SIZE, SIZE);
+            paint(g);
+        });
+    };
     for (const auto& c : cases) {
-        const auto wanted = PaintedPixels(c.byHand);
-        EXPECT_TRUE(PaintedPixels(c.drawn) == wanted) << c.what;
+        const auto wanted = onPaper(c.byHand);
+        EXPECT_TRUE(onPaper(c.drawn) == wanted) << c.what;
     }
 }
 
