@@ -62,11 +62,18 @@ constexpr int NAME_LEFT = 26;
 constexpr int NAME_RIGHT = FEET.x - 16;
 constexpr int SMALLEST_NAME_FONT = 7;
 
+/// The letters' height that a FontScope of the font would ask for, before a language pack scales it: a small
+/// size names one of the preset heights.
+int UnscaledHeight(const Font& font) {
+    const int size = font.GetSize();
+    return size >= 0 && size < Font::HEIGHT.Size() ? Font::HEIGHT[size] : size;
+}
+
 /// Centred on the window; a long name, or the larger letters of a language pack, moves left of the speaker
 /// and, when even the whole plate is too short, is drawn smaller.
 void DrawName(Graphics& g, const std::string& name) {
     std::optional<FontScope> smaller;
-    for (int size = g.font_.GetSize();
+    for (int size = UnscaledHeight(g.font_);
          g.font_.StringWidth(name) > NAME_RIGHT - NAME_LEFT && size > SMALLEST_NAME_FONT;) {
         smaller.reset();
         smaller.emplace(g, --size);
