@@ -183,6 +183,8 @@ def main():
                         help="folders whose headers declare the constants that swap draws on")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     parser.add_argument("--timeout", type=int, default=120, help="seconds a test run may take")
+    parser.add_argument("--jobs", type=int, default=3,
+                        help="compile jobs of each rebuild, fewer when other builds share the machine")
     args = parser.parse_args()
 
     with open(args.source, encoding="utf-8") as f:
@@ -201,7 +203,7 @@ def main():
             print(f"{args.source}:{number}: {what}")
         return
     targets = args.target.split(",")
-    build = ["ninja", "-C", args.build, "-j3", *targets]
+    build = ["ninja", "-C", args.build, f"-j{args.jobs}", *targets]
     tests = [[os.path.join(args.build, "tests", t), f"--gtest_filter={args.filter}", "--gtest_brief=1"]
              for t in targets]
 

@@ -902,6 +902,33 @@ TEST_F(Runners, TheBatterRunsThroughTheTurnsOfHisPathAndStopsOnlyAtItsEnd) {
     }
 }
 
+TEST_F(Runners, OnFirstTheBatterTurnsToTheBallOnlyOnceHisPathFromTheBoxIsRun) {
+    constexpr int LAST = decltype(Map::RUNNER_MOVEPOINT_POS)::Size() - 1;
+    const struct {
+        int reached, point;
+        bool turns;
+    } cases[] = {{BOX, LAST, false},            // still on his path
+                 {Match::BASE_1, LAST, false},  // slid onto the bag before the path was done
+                 {Match::BASE_1, LAST + 1, true}};
+    for (const auto& c : cases) {
+        SetRunners({BOX});
+        Player& batter = Batter();
+        batter.GetPlayerData()->flag_ &= ~PlayerData::FLAG_LEFTHAND_PLAYER;
+        batter.SetRunningNextBase(Match::BASE_1, Match::BASE_HOME, play::WHOLE_WAY);
+        batter.runP_[Player::RUNP_BASE_ARRIVE] = c.reached;
+        batter.runP_[Player::RUNP_MOVEPOINTINDEX] = c.point;
+        const Vector3D first = Base(Match::BASE_1);
+        batter.pos_ = {first.x_ + 1, 0, first.z_ + 1};  // within reach of the bag, not yet past it
+        batter.v_ = {};
+        batter.ChangeDirect8(Player::DIRECT_UP_RIGHT);
+        ball->posShadow_ = Base(Match::BASE_HOME);  // down and to the left of first
+        match.ChangeStep(Match::STEP_MAIN_P20_MAIN_DEFFENCE);
+        batter.Proc_instruction_runner();
+        EXPECT_EQ(batter.paramI_[Player::PARAMI_DIRECT8] != Player::DIRECT_UP_RIGHT, c.turns)
+            << c.reached << " at point " << c.point;
+    }
+}
+
 TEST_F(Runners, ProgressCountsFromHomeAndAStandingRunnerIsCountedEveryTenFrames) {
     // {base reached, hundredths of the way to the next, all the way round}
     const struct {

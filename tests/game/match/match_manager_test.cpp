@@ -1,10 +1,15 @@
 #include "game/match/match_rules.h"
 #include "game/shell/form_manager.h"
+#include "game/state/facilities/school_point_lv_up_data.h"
 #include "game/state/facilities/tenant.h"
 #include "game/state/facilities/tenant_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/ui/chara_face_seb_data.h"
+#include "game/ui/game_view.h"
 #include "game/world/game_camera.h"
 #include "game/world/school/school_manager.h"
+#include "tests/support/framework/gl_screen.h"
+#include "tests/support/game/counted_sound.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -97,6 +102,20 @@ TEST_F(MatchManager, TheFlyAroundHoldsAtHomeSweepsToTheScoreboardAndHoldsThere) 
         match.Update();
         EXPECT_EQ(GameCamera::camera_pos, c.camera) << c.frame;
     }
+}
+
+TEST_F(MatchManager, TheSirenSoundsOnceOnTheSweepsSecondFrame) {
+    apdat.resSound_ = CountedSounds();
+    const CountedSound& siren = Counted(*apdat.resSound_, RESSOUND_SND_SE_SIREN);
+    Map::scoreBoadWatch_spos_ = {400, 120};
+    match.ChangeState(Match::STATE_P02_STADIUM);
+    Vector<int> sounded;
+    for (int frame = 1; frame < 216; ++frame) {
+        const int before = siren.starts;
+        match.Update();
+        if (siren.starts != before) sounded.Add(frame);
+    }
+    EXPECT_EQ(sounded, (Vector<int>{37}));
 }
 
 TEST_F(MatchManager, EachStateOfTheMatchsOpeningHandsOnToTheNext) {
@@ -219,6 +238,57 @@ TEST_F(MatchStart, TheMatchsFirstStepFieldsBothSidesFillsTheStandsAndStartsTheFl
     EXPECT_EQ(match.teams_[0]->GetTeamData(), &udat.Get_myTeamData());
     EXPECT_EQ(match.teams_[1]->GetTeamData(), practice->Get_matchTeamData());
     EXPECT_GE(match.paramI_[GameManager::PARAMI_CUSTOMERNUM1], 18);
+}
+
+class StadiumIntroDrawing : public GlScreenTest, public RulesTest {
+protected:
+    StadiumIntroDrawing() {
+        for (const int pack :
+             {AppData::RSRES_COM, AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM,
+              AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HELMET,
+              AppData::RSRES_RODOVOVI_GLOVE, AppData::RSRES_RODOVOVI_BAT, AppData::RSRES_RODOVOVI_HUMAN_BODY})
+            LoadShippedPack(pack);
+        // The assist gauge reads its top from the research levels.
+        for (const int points : {0, 100}) AddRow(apdat.schoolPointLvUpData_).needLvUpNum_ = points;
+        // Three students of each side walk or cheer on the panel.
+        for (CharaAnimeData& row : apdat.charaAnimeData_) {
+            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
+                part->Fill(Vector<int>::Filled(8));
+        }
+        for (auto& family : CharaAnimeData::data_charaAnimeDatas) family = &apdat.charaAnimeData_[0];
+        AddRow(apdat.charaFaceSebData_);
+        Player::Setting();
+        // The other school's three wear its own faces.
+        opponent.faceImgDataIds_ = Vector<int>::Filled(Team::PLAYER_NUM);
+        GameView::GetInstance().SetSize(SIZE, SIZE);
+    }
+    ~StadiumIntroDrawing() override { GameView::GetInstance().SetSize(0, 0); }
+
+    /// The top left corner, which the overlay leaves bare, over a white field at the given frame.
+    int CornerAt(int frame) {
+        match.ChangeState(Match::STATE_P02_STADIUM);
+        match.paramI_[Match::PARAMI_STATECNT] = frame;
+        Paint([&](Graphics& g) {
+            g.SetColor(Graphics::WHITE);
+            g.FillRect(0, 0, SIZE, SIZE);
+            match.Draw_stadiumAround(g);
+        });
+        return At(4, 4) & 0xFF;
+    }
+};
+
+TEST_F(StadiumIntroDrawing, ThePictureFadesInAtHomePlateAndOutOverTheLastSixteenFrames) {
+    // The black over the field: from opaque down to nothing over the first 16 frames, and back.
+    const struct {
+        int frame, least, most;
+    } cases[] = {{0, 0, 2},       {8, 120, 135},   {16, 253, 255},  {35, 253, 255},
+                 {36, 253, 255},  {37, 253, 255},  {100, 253, 255}, {199, 253, 255},
+                 {200, 253, 255}, {208, 120, 135}, {215, 10, 20}};
+    for (const auto& c : cases) {
+        const int white = CornerAt(c.frame);
+        EXPECT_GE(white, c.least) << c.frame;
+        EXPECT_LE(white, c.most) << c.frame;
+    }
 }
 
 }  // namespace

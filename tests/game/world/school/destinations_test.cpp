@@ -441,17 +441,19 @@ TEST_F(Destinations, AtTheEndOfTheWalkHomeOrTheDormitoryEachTakesItsOwnNextSteps
     using Script = std::vector<QueuedCommand>;
     const struct {
         int goType, state;
-        bool done, leaves;
+        bool done, leaves, walksOn;  // walks on: still stepping as it leaves the map
         Script queue;
     } cases[] = {
-        {Player::GOTYPE_RETURN, Tenant::STATE_TENANT, true, true, {}},
+        {Player::GOTYPE_RETURN, Tenant::STATE_TENANT, true, true, true, {}},
         {Player::GOTYPE_DORMITORY,
          Tenant::STATE_TENANT,
          true,
          false,
+         false,
          {{Player::SCR_TENANT_ORDER, 0}, {Player::SCR_TENANT_IN, 0}, {Player::SCR_TENANT_USE}}},
         {Player::GOTYPE_DORMITORY,
          Tenant::STATE_BUILD,
+         false,
          false,
          false,
          {{Player::SCR_GOPLACE_REGIST, Player::GOTYPE_RETURN}}},
@@ -463,6 +465,8 @@ TEST_F(Destinations, AtTheEndOfTheWalkHomeOrTheDormitoryEachTakesItsOwnNextSteps
         walker->schoolParamI_[Player::SCHOOLPARAMI_USETENANT_AY] = site.y;
         walker->schoolParamI_[Player::SCHOOLPARAMI_GOTYPE] = c.goType;
         walker->ClearScript();
+        walker->OffFlag(Player::FLAG_ANIME);
+        const bool passer = walker->CheckFlag(Player::FLAG_SCHOOL_PASSER);
         QueuedCommand walk{Player::SCR_GOPLACE_MOVE, c.goType};
         const std::string label = std::to_string(c.goType) + " in state " + std::to_string(c.state);
         EXPECT_EQ(walker->ProcScript_goPlace_move(walk), c.done) << label;
@@ -470,6 +474,8 @@ TEST_F(Destinations, AtTheEndOfTheWalkHomeOrTheDormitoryEachTakesItsOwnNextSteps
         for (const auto& command : walker->script_) queue.push_back(*command);
         EXPECT_EQ(queue, c.queue) << label;
         EXPECT_EQ(walker->CheckFlag(Player::FLAG_SCHOOL_DELETE), c.leaves) << label;
+        EXPECT_EQ(walker->CheckFlag(Player::FLAG_ANIME), c.walksOn) << label;
+        EXPECT_EQ(walker->CheckFlag(Player::FLAG_SCHOOL_PASSER), passer) << label;
         school.Delete_player(walker);
     }
 }
