@@ -1,4 +1,6 @@
 // The chain of result screens.
+#include <algorithm>
+
 #include "framework/text/language.h"
 #include "game/state/players/name_data.h"
 #include "game/state/tournaments/area_data.h"
@@ -49,23 +51,26 @@ protected:
     }
 };
 
-// The three additions of a trophy hop up one after the other, 17 pixels apart: whatever the height of the
-// figures, one rising never comes down over the one above, and each hops when figures leave room for it.
-TEST(TrophyAdditions, HopClearOfTheRowAbove) {
-    constexpr int ROW_PITCH = 17, ROWS = 3, FRAMES = 32;
-    for (const int figures : {7, 8, 10, 12}) {
-        bool hopped = false;
+// The three additions of a trophy hop up one after the other, 17 pixels apart, each standing a pixel below
+// its row's top over a rule 12 pixels below that top: whatever the height of the figures, one rising never
+// comes down over the one above nor onto the rule under it, and each hops when figures leave room for it.
+TEST(TrophyAdditions, HopClearOfTheRowAboveAndItsRule) {
+    constexpr int ROW_PITCH = 17, ADDITION_DY = 1, RULE_DY = 12, ROWS = 3, FRAMES = 32;
+    const struct { int figures, peak; } cases[] = {{7, 4}, {10, 4}, {12, 4}, {13, 3}, {16, 0}};
+    for (const auto& c : cases) {
+        int peak = 0;
         for (int count = 0; count < FRAMES; ++count) {
             for (int row = 0; row + 1 < ROWS; ++row) {
-                const int bottom = ROW_PITCH * row - TrophyAdditionLift(row, count, figures) + figures;
-                const int nextTop = ROW_PITCH * (row + 1) - TrophyAdditionLift(row + 1, count, figures);
-                EXPECT_GT(nextTop, bottom) << figures << " " << count << " " << row;
-                hopped |= TrophyAdditionLift(row, count, figures) > 0;
+                const int top = ROW_PITCH * row + ADDITION_DY - TrophyAdditionLift(row, count, c.figures);
+                const int nextTop =
+                    ROW_PITCH * (row + 1) + ADDITION_DY - TrophyAdditionLift(row + 1, count, c.figures);
+                EXPECT_GT(nextTop, top + c.figures) << c.figures << " " << count << " " << row;
+                EXPECT_GT(nextTop, ROW_PITCH * row + RULE_DY + 1) << c.figures << " " << count << " " << row;
+                peak = std::max(peak, TrophyAdditionLift(row, count, c.figures));
             }
         }
-        EXPECT_TRUE(hopped) << figures;
+        EXPECT_EQ(peak, c.peak) << c.figures;
     }
-    EXPECT_EQ(TrophyAdditionLift(0, 5, 7), 8) << "short figures hop as high as the layout has them";
 }
 
 TEST_F(Results, OnlyAWonFinalOfATournamentOpensTheVictory) {
