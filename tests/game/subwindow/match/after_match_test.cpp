@@ -1,13 +1,19 @@
 // The chain of result screens.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
 
+#include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/state/players/name_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/trophy_data.h"
+#include "game/subwindow/match/match_kit.h"
 #include "game/subwindow/match/match_screens.h"
 #include "resources/common.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -70,6 +76,60 @@ TEST(TrophyAdditions, HopClearOfTheRowAboveAndItsRule) {
             }
         }
         EXPECT_EQ(peak, c.peak) << c.figures;
+    }
+}
+
+class BonusDrawing : public GlScreenTest, public Results {
+protected:
+    BonusDrawing() {
+        for (int rsId = AppData::RSRES_RODOVOVI; rsId <= AppData::RSRES_RODOVOVI_EVENT; ++rsId) {
+            if (rsId != AppData::RSRES_RODOVOVI_MAP) LoadShippedPack(rsId);
+        }
+        LoadShippedPack(AppData::RSRES_COM);
+        framework::DrawnTexts::SetEnabled(true);
+    }
+    ~BonusDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+};
+
+// A trophy's additions come up by rows, 6 frames apart, each rising 4 above its place, a pixel below its
+// row's top, and landing there; they stay once the trophy has paid.
+TEST_F(BonusDrawing, ATrophysAdditionsComeUpRowByRowAndLandInTheirRows) {
+    AddRow(apdat.areaData_).dis_ = {0};
+    AreaData::data_userArea = AreaData::data_allArea = &apdat.areaData_[0];
+    TrophyData& trophy = AddRow(apdat.trophyData_);
+    trophy.termType_ = TrophyData::TERMTYPE_60_TEAM_WIN;
+    // Celebrated by no one, so that the figures drawn are the card's.
+    trophy.gladP_ = {TrophyData::GLADTYPE_CHEER, 0, TrophyData::GLADPSELECTMETHOD_MATCHJOIN};
+    trophy.bonus_ = {5, -3, 2};
+    trophy.playerTrophyInfo_ = {TrophyData::PLAYERTROPHYINFOTYPE_TEAM, 0};
+    Assist() = 40;
+    const auto window = Open(SubForm::TYPE_FINISHMATCH_02_BONUS);
+    ASSERT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_02_BONUS);
+    constexpr int ROWS = 3, FIRST_REST = 137, ROW_PITCH = 17, LIFT = 4, ROW_DELAY = 6;
+    struct Seen {
+        int first = -1, highest = 1000, last = 0;
+    };
+    std::array<Seen, ROWS> rows;
+    for (int frame = 0; frame < 140 && TopType() == SubForm::TYPE_FINISHMATCH_02_BONUS; ++frame) {
+        Paint([&](Graphics& g) { window->Draw(g); });
+        for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
+            // The additions stand about 54 right of the middle, the totals end 13 right of it.
+            if (figure.x < match_kit::ViewCenter() + 30) continue;
+            const int y = static_cast<int>(std::lround(figure.y));
+            const int row = (y - FIRST_REST + LIFT + ROW_PITCH) / ROW_PITCH - 1;
+            ASSERT_TRUE(row >= 0 && row < ROWS) << y;
+            Seen& seen = rows[row];
+            if (seen.first < 0) seen.first = frame;
+            seen.highest = std::min(seen.highest, y);
+            seen.last = y;
+        }
+        Wait(1);
+    }
+    ASSERT_GE(rows[0].first, 0) << "the additions were shown";
+    for (int row = 0; row < ROWS; ++row) {
+        EXPECT_EQ(rows[row].first, rows[0].first + ROW_DELAY * row) << row;
+        EXPECT_EQ(rows[row].highest, FIRST_REST + ROW_PITCH * row - LIFT) << row;
+        EXPECT_EQ(rows[row].last, FIRST_REST + ROW_PITCH * row) << row;
     }
 }
 
