@@ -91,6 +91,8 @@ public:
     const std::string& GetDataPath() const { return dataPath_; }
     /// The framework's own resource pack; null when it could not be loaded.
     ResourceManager* GetResource() const { return resource_.get(); }
+    /// Reads that pack from the assets, as the start does; what draws without a start loads it so.
+    void LoadFrameworkPack();
     /// Milliseconds that the last repaint and the last update took.
     int64_t GetRenderTime() const { return renderTime_; }
     int64_t GetUpdateTime() const { return updateTime_; }
@@ -170,7 +172,6 @@ private:
         float scaleRatio;
     };
 
-    void LoadFrameworkPack();
     void RefreshDisplayMetrics(int64_t now);
     void Repaint();
     void SuspendApplication();

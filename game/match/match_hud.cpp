@@ -85,7 +85,7 @@ std::string GameManager::Get_situation_outBaseInfo(bool is_outCountSpace) const 
     if (bases.empty()) return text + MyFormBase::LT("ﾗﾝﾅｰなし");
     if (MyFormBase::Jp()) return text + bases;
     // Another language names the runners as a whole, from the one text "ﾗﾝﾅｰ1塁3塁" (untranslated here): the
-    // English says "runners on 1st & 3rd", where a word for each base would read as the fielders there.
+    // English says "on 1st & 3rd", where a word for each base would read as the fielders there.
     return text + MyFormBase::LT(fmt::format("ﾗﾝﾅｰ{}", bases));
 }
 

@@ -130,7 +130,7 @@ void DrawBonusCard(Graphics& g, const std::string& title) {
 }
 
 void DrawBonusRow(Graphics& g, int y) {
-    constexpr int LABEL_WIDTH = 52, HEIGHT = 12, WEDGE_STEPS = 5;
+    constexpr int LABEL_WIDTH = 52, HEIGHT = BONUS_RULE_DY, WEDGE_STEPS = 5;
     const int x = ViewCenter() - 93;
     g.SetColor(BONUS_GOLD);
     g.FillRect(x, y, LABEL_WIDTH, HEIGHT);

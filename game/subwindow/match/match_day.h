@@ -42,7 +42,8 @@ void DrawAssistAndRecord(Graphics& g, int y, int newWins, int newLosses);
 
 /// The gilt card of the two bonus screens, in the middle of the view.
 void DrawBonusCard(Graphics& g, const std::string& title);
-/// The label plate and the rule of one row of that card.
+/// The label plate and the rule of one row of that card, the rule `BONUS_RULE_DY` pixels below the row's top.
 void DrawBonusRow(Graphics& g, int y);
+constexpr int BONUS_RULE_DY = 12;
 
 }  // namespace game::match_kit

@@ -37,6 +37,8 @@ constexpr int SKIPPABLE_FROM = 3;
 constexpr int HURRIED_STEPS = 4;
 
 constexpr int ROW_PITCH = 17;
+/// Where a row's addition stands below the row's top.
+constexpr int ADDITION_DY = 1;
 /// The rows of the card, in the order of an achievement's additions.
 constexpr Array<int, 3> PARAMS = {UserData::TEAMPARAMID_FAN, UserData::TEAMPARAMID_ASSIST,
                                   UserData::TEAMPARAMID_NAMEVALUE};
@@ -226,8 +228,8 @@ private:
         } else if (main_.state < ANIME_FM_BM_03_EFFADD_WAIT && screen_.state != CLOSING) {
             return;
         }
-        add < 0 ? apdat_.Draw_minusValue(g, cx + 54, y + 1, -add, DIGITS_WARNING, CENTER)
-                : apdat_.Draw_plusValue(g, cx + 54, y + 1, add, DIGITS_NORMAL, CENTER);
+        add < 0 ? apdat_.Draw_minusValue(g, cx + 54, y + ADDITION_DY, -add, DIGITS_WARNING, CENTER)
+                : apdat_.Draw_plusValue(g, cx + 54, y + ADDITION_DY, add, DIGITS_NORMAL, CENTER);
     }
 
     Vector<TrophyData::Achievement> trophies_;
@@ -244,8 +246,11 @@ private:
 
 int TrophyAdditionLift(int row, int count, int figureHeight) {
     // The layout's hop of 8 pixels was for figures shorter than ours: a row's addition, rising while the one
-    // above had landed, came down over it. Ours hop only as high as keeps a line clear between them.
-    const int height = std::clamp(ROW_PITCH - figureHeight - 1, 0, AFMB_EFF_H);
+    // above had landed, came down over it and over the rule under that row. Ours hop only as high as keeps a
+    // line clear between them, and a line clear of that rule.
+    const int clearOfFigures = ROW_PITCH - figureHeight - 1;
+    const int clearOfRule = ADDITION_DY + ROW_PITCH - BONUS_RULE_DY - 2;
+    const int height = std::clamp(std::min(clearOfFigures, clearOfRule), 0, AFMB_EFF_H);
     return -HopOffset(height, AFMB_EFF_TIME, count - AFMB_EFF_WAIT * row);
 }
 

@@ -471,7 +471,7 @@ TEST_F(Commentary, TheStakeOfAChanceOrAPinchFollowsWhoLeadsAndWhoLedAsTheHalfBeg
     }
 }
 
-TEST_F(Commentary, InEnglishTheRunnersAreNamedAsRunnersOnTheirBases) {
+TEST_F(Commentary, InEnglishTheRunnersAreNamedByTheBasesTheyAreOnTogether) {
     Language::language_ = Language::priorityLanguage_ = Language::ENGLISH;
     Language::LoadTranslateTable();
     const struct {
@@ -479,8 +479,8 @@ TEST_F(Commentary, InEnglishTheRunnersAreNamedAsRunnersOnTheirBases) {
         const char* situation;
     } cases[] = {{{}, "One out, bases empty"},
                  {{2}, "One out, runner on 2nd"},
-                 {{1, 3}, "One out, runners on 1st & 3rd"},
-                 {{2, 3}, "One out, runners on 2nd & 3rd"},
+                 {{1, 3}, "One out, on 1st & 3rd"},
+                 {{2, 3}, "One out, on 2nd & 3rd"},
                  {{1, 2, 3}, "One out, bases loaded"}};
     SetCount(0, 0, 1);
     for (const auto& c : cases) {

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "framework/app/application.h"
+#include "framework/graphics/balloon.h"
 #include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
+#include "framework/io/asset_reader.h"
+#include "framework/io/encrypter.h"
 #include "framework/text/language.h"
 #include "game/match/hud_kit.h"
 #include "game/shell/form_manager.h"
+#include "game/shell/settings.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
+#include "game/world/player.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
 
@@ -24,12 +29,23 @@ namespace {
 
 class LiveButtons : public GlScreenTest, public RulesTest {
 protected:
+    /// The balloons' frame, which the framework's own pack holds. That pack is read in the clear, as at a
+    /// fresh start before the game sets the records' key.
+    static void LoadFrameworkPack() {
+        AssetReader::SetSecurity({}, false);
+        Encrypter::SetEncryptionKey(Bytes{0});
+        Require(IApplication::GetCurrentApp()).LoadFrameworkPack();
+        Encrypter::SetEncryptionKey(Settings::RecordKey());
+        AssetReader::SetSecurity({}, true);
+    }
+
     LiveButtons() {
         for (int rsId = AppData::RSRES_RODOVOVI; rsId <= AppData::RSRES_RODOVOVI_EVENT; ++rsId) {
             if (rsId != AppData::RSRES_RODOVOVI_MAP) LoadShippedPack(rsId);
         }
         // The president on the button is drawn from the shipped figures; the match keeps its own rows.
         LoadShippedTables();
+        LoadFrameworkPack();
         framework::DrawnTexts::SetEnabled(true);
         GameView::GetInstance().SetSize(426, 240);
     }
@@ -522,6 +538,71 @@ TEST_F(LiveButtons, AZoomedInPlayersTagIsDrawnWhereTheRulePlacesItOnTheScreen) {
             (Array{std::lround(std::min(tag.left, moved.left)), std::lround(std::min(tag.top, moved.top)),
                    std::lround(std::max(tag.right, moved.right))}))
             << c.what << ": both drawn where they are placed";
+    }
+}
+
+// The umpire's call is a balloon of the framework's own frame, drawn with the field's picture and placed on
+// the screen by the balloons' rule: standing over the pitcher's card or the batter's, or just above either,
+// its frame keeps off the cards, in a view of either shape.
+TEST_F(LiveButtons, TheUmpiresCallKeepsOffTheCardsInAViewOfEitherShape) {
+    ASSERT_NE(framework::Balloon("", 0).Seb, nullptr) << "the balloon's frame is the framework's";
+    SetRunners({1});
+    const IApplication* app = IApplication::GetCurrentApp();
+    ASSERT_EQ(app ? 100 / app->GetScaleRatio() : 1, 1) << "the game's pixels are the screen's";
+    for (const int width : {426, 320}) {
+        GameView::GetInstance().SetSize(width, 240);
+        const int height = hud_kit::ViewHeight();
+        const int pitcherTop =
+            match.GetWindowInfoBaseRightBtmY(GameManager::WINDOWINFO_RIGHTBTM_ELEMENTID_PLAYER);
+        const int batterTop =
+            match.GetWindowInfoBaseLeftBtmY(GameManager::WINDOWINFO_LEFTBTM_ELEMENTID_PLAYER);
+        const framework::RectangleF cards[] = {
+            {0, static_cast<float>(batterTop), 110, static_cast<float>(height)},
+            {width - 100.0f, static_cast<float>(pitcherTop), static_cast<float>(width),
+             static_cast<float>(height)}};
+        const struct {
+            const char* where;
+            int x, y;
+        } cases[] = {{"over the pitcher's card", width - 50, height - 20},
+                     {"just above the pitcher's card", width - 50, pitcherTop + 8},
+                     {"at the pitcher's card's left edge", width - 100, pitcherTop + 4},
+                     {"over the batter's card", 50, height - 20},
+                     {"just above the batter's card", 60, batterTop + 8}};
+        for (const auto& c : cases) {
+            // The screen, narrower than the view, shows the view's right end for the pitcher's card.
+            const int shown = c.x > width / 2 ? width - GlScreenTest::SIZE : 0;
+            // The field's picture, as large as the screen and drawn on it whole.
+            const auto picture =
+                Image::CreateImage(GlScreenTest::SIZE, GlScreenTest::SIZE, Image::Format::ARGB32);
+            const auto target = picture->GetGraphics();
+            target->ResetRender();
+            Player::Draw_charaFukidasi_cpos(*target, c.x - shown, c.y, Player::FUKIDASHI_REFEREE_OUT, 0);
+            const auto drawCards = [&](Graphics& g) {
+                g.PushOrigin(-shown, 0, true);
+                match.Draw_charaInfo(g);
+                g.PopOrigin();
+            };
+            std::vector<framework::RectangleF> frames;
+            // The cards of the last repaint are what the call keeps off.
+            Paint(drawCards);
+            Paint([&](Graphics& g) {
+                drawCards(g);
+                g.DrawScaledImage(picture, 0, 0, GlScreenTest::SIZE, GlScreenTest::SIZE, 0, 0,
+                                  GlScreenTest::SIZE, GlScreenTest::SIZE);
+                for (const auto& r : framework::BalloonRoom::BalloonsPlaced())
+                    frames.emplace_back(r.left + shown, r.top, r.right + shown, r.bottom);
+            });
+            ASSERT_FALSE(frames.empty()) << c.where << " in " << width;
+            for (const auto& f : frames) {
+                for (const auto& card : cards) {
+                    const bool meets = f.left < card.right && card.left < f.right && f.top < card.bottom &&
+                                       card.top < f.bottom;
+                    EXPECT_FALSE(meets)
+                        << c.where << " in " << width << ": frame " << f.left << "," << f.top << " to "
+                        << f.right << "," << f.bottom << " meets a card at " << card.left << "," << card.top;
+                }
+            }
+        }
     }
 }
 

@@ -1,11 +1,19 @@
 // The chain of result screens.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "framework/graphics/drawn_texts.h"
 #include "framework/text/language.h"
 #include "game/state/players/name_data.h"
 #include "game/state/tournaments/area_data.h"
 #include "game/state/tournaments/trophy_data.h"
+#include "game/subwindow/match/match_kit.h"
 #include "game/subwindow/match/match_screens.h"
 #include "resources/common.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/counted_sound.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -49,23 +57,80 @@ protected:
     }
 };
 
-// The three additions of a trophy hop up one after the other, 17 pixels apart: whatever the height of the
-// figures, one rising never comes down over the one above, and each hops when figures leave room for it.
-TEST(TrophyAdditions, HopClearOfTheRowAbove) {
-    constexpr int ROW_PITCH = 17, ROWS = 3, FRAMES = 32;
-    for (const int figures : {7, 8, 10, 12}) {
-        bool hopped = false;
+// The three additions of a trophy hop up one after the other, 17 pixels apart, each standing a pixel below
+// its row's top over a rule 12 pixels below that top: whatever the height of the figures, one rising never
+// comes down over the one above nor onto the rule under it, and each hops when figures leave room for it.
+TEST(TrophyAdditions, HopClearOfTheRowAboveAndItsRule) {
+    constexpr int ROW_PITCH = 17, ADDITION_DY = 1, RULE_DY = 12, ROWS = 3, FRAMES = 32;
+    const struct { int figures, peak; } cases[] = {{7, 4}, {10, 4}, {12, 4}, {13, 3}, {16, 0}};
+    for (const auto& c : cases) {
+        int peak = 0;
         for (int count = 0; count < FRAMES; ++count) {
             for (int row = 0; row + 1 < ROWS; ++row) {
-                const int bottom = ROW_PITCH * row - TrophyAdditionLift(row, count, figures) + figures;
-                const int nextTop = ROW_PITCH * (row + 1) - TrophyAdditionLift(row + 1, count, figures);
-                EXPECT_GT(nextTop, bottom) << figures << " " << count << " " << row;
-                hopped |= TrophyAdditionLift(row, count, figures) > 0;
+                const int top = ROW_PITCH * row + ADDITION_DY - TrophyAdditionLift(row, count, c.figures);
+                const int nextTop =
+                    ROW_PITCH * (row + 1) + ADDITION_DY - TrophyAdditionLift(row + 1, count, c.figures);
+                EXPECT_GT(nextTop, top + c.figures) << c.figures << " " << count << " " << row;
+                EXPECT_GT(nextTop, ROW_PITCH * row + RULE_DY + 1) << c.figures << " " << count << " " << row;
+                peak = std::max(peak, TrophyAdditionLift(row, count, c.figures));
             }
         }
-        EXPECT_TRUE(hopped) << figures;
+        EXPECT_EQ(peak, c.peak) << c.figures;
     }
-    EXPECT_EQ(TrophyAdditionLift(0, 5, 7), 8) << "short figures hop as high as the layout has them";
+}
+
+class BonusDrawing : public GlScreenTest, public Results {
+protected:
+    BonusDrawing() {
+        for (int rsId = AppData::RSRES_RODOVOVI; rsId <= AppData::RSRES_RODOVOVI_EVENT; ++rsId) {
+            if (rsId != AppData::RSRES_RODOVOVI_MAP) LoadShippedPack(rsId);
+        }
+        LoadShippedPack(AppData::RSRES_COM);
+        framework::DrawnTexts::SetEnabled(true);
+    }
+    ~BonusDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+};
+
+// A trophy's additions come up by rows, 6 frames apart, each rising 4 above its place, a pixel below its
+// row's top, and landing there; they stay once the trophy has paid.
+TEST_F(BonusDrawing, ATrophysAdditionsComeUpRowByRowAndLandInTheirRows) {
+    AddRow(apdat.areaData_).dis_ = {0};
+    AreaData::data_userArea = AreaData::data_allArea = &apdat.areaData_[0];
+    TrophyData& trophy = AddRow(apdat.trophyData_);
+    trophy.termType_ = TrophyData::TERMTYPE_60_TEAM_WIN;
+    // Celebrated by no one, so that the figures drawn are the card's.
+    trophy.gladP_ = {TrophyData::GLADTYPE_CHEER, 0, TrophyData::GLADPSELECTMETHOD_MATCHJOIN};
+    trophy.bonus_ = {5, -3, 2};
+    trophy.playerTrophyInfo_ = {TrophyData::PLAYERTROPHYINFOTYPE_TEAM, 0};
+    Assist() = 40;
+    const auto window = Open(SubForm::TYPE_FINISHMATCH_02_BONUS);
+    ASSERT_EQ(TopType(), SubForm::TYPE_FINISHMATCH_02_BONUS);
+    constexpr int ROWS = 3, FIRST_REST = 137, ROW_PITCH = 17, LIFT = 4, ROW_DELAY = 6;
+    struct Seen {
+        int first = -1, highest = 1000, last = 0;
+    };
+    std::array<Seen, ROWS> rows;
+    for (int frame = 0; frame < 140 && TopType() == SubForm::TYPE_FINISHMATCH_02_BONUS; ++frame) {
+        Paint([&](Graphics& g) { window->Draw(g); });
+        for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
+            // The additions stand about 54 right of the middle, the totals end 13 right of it.
+            if (figure.x < match_kit::ViewCenter() + 30) continue;
+            const int y = static_cast<int>(std::lround(figure.y));
+            const int row = (y - FIRST_REST + LIFT + ROW_PITCH) / ROW_PITCH - 1;
+            ASSERT_TRUE(row >= 0 && row < ROWS) << y;
+            Seen& seen = rows[row];
+            if (seen.first < 0) seen.first = frame;
+            seen.highest = std::min(seen.highest, y);
+            seen.last = y;
+        }
+        Wait(1);
+    }
+    ASSERT_GE(rows[0].first, 0) << "the additions were shown";
+    for (int row = 0; row < ROWS; ++row) {
+        EXPECT_EQ(rows[row].first, rows[0].first + ROW_DELAY * row) << row;
+        EXPECT_EQ(rows[row].highest, FIRST_REST + ROW_PITCH * row - LIFT) << row;
+        EXPECT_EQ(rows[row].last, FIRST_REST + ROW_PITCH * row) << row;
+    }
 }
 
 TEST_F(Results, OnlyAWonFinalOfATournamentOpensTheVictory) {

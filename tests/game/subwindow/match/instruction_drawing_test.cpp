@@ -61,11 +61,15 @@ TEST_F(InstructionDrawing, TheSituationEndsShortOfTheSidePlateInAViewOfEitherSha
     const struct {
         int language;
         Vector<int> runners;
+        int outs;
         const char* situation;
-    } cases[] = {{Language::JAPANESE, {1, 2}, "ﾉｰｱｳﾄ1塁2塁です!"},
-                 {Language::JAPANESE, {}, "ﾉｰｱｳﾄﾗﾝﾅｰなしです"},
-                 {Language::ENGLISH, {}, "No outs, bases empty"},
-                 {Language::ENGLISH, {3}, "No outs, runner on 3rd!"}};
+    } cases[] = {{Language::JAPANESE, {1, 2}, 0, "ﾉｰｱｳﾄ1塁2塁です!"},
+                 {Language::JAPANESE, {}, 0, "ﾉｰｱｳﾄﾗﾝﾅｰなしです"},
+                 {Language::ENGLISH, {}, 0, "No outs, bases empty"},
+                 {Language::ENGLISH, {3}, 0, "No outs, runner on 3rd!"},
+                 // The longest in English, which at the smallest size still ran past the bar's room.
+                 {Language::ENGLISH, {1, 2}, 2, "Two outs, on 1st & 2nd!"},
+                 {Language::ENGLISH, {2, 3}, 2, "Two outs, on 2nd & 3rd!"}};
     // Japanese first: the table of English words, once read, stays.
     for (const auto& k : cases) {
         Language::language_ = Language::priorityLanguage_ = k.language;
@@ -74,6 +78,7 @@ TEST_F(InstructionDrawing, TheSituationEndsShortOfTheSidePlateInAViewOfEitherSha
             GameView::GetInstance().SetSize(width, 240);
             const int c = width / 2;
             SetRunners(k.runners);
+            GameManager::GetInstance().count_[GameManager::ARYIDX_GAME] = {0, 0, k.outs};
             Paint([](Graphics& g) { window_kit::TopWindow()->GetScreen()->Draw(g); });
             const IApplication* app = IApplication::GetCurrentApp();
             const float unit = app ? 100 / app->GetScaleRatio() : 1;
