@@ -1,6 +1,6 @@
 // Every window of the screen tables, opened as the game opens it with the club's figures and the schools'
-// names at their widest, draws each text and figure whole in its frame and clear of the buttons, in either
-// language and in a view of either shape.
+// names at their widest, stands inside the view and draws each text and figure whole in its frame and clear
+// of the buttons, in either language and in a view of either shape.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -51,6 +51,11 @@ struct Known {
 
 const std::vector<Known> KNOWN_MISFITS = {};
 
+/// The sub-menus take their place from the main menu's entry that opens them; opened bare, they stand at
+/// none, and only their texts are judged.
+const std::set<int> PLACED_BY_THE_OPENER = {SubForm::TYPE_MENU_PLAYER, SubForm::TYPE_MENU_SCHOOL,
+                                            SubForm::TYPE_MENU_INFO};
+
 class TextsFit : public ShippedWindows, public testing::WithParamInterface<Case> {
 protected:
     /// The kinds and values of the window's regions that take the mark.
@@ -74,6 +79,22 @@ protected:
     const test::ValueScope<decltype(SubForm::workI_newGameCreate_)> captainChoices_{
         SubForm::workI_newGameCreate_};
 
+    /// The windows of the last repaint that pass an edge of the view, each as a misfit named for its size.
+    static std::vector<framework::Misfit> WindowsPastTheView() {
+        const float width = static_cast<float>(View().GetGameWidth());
+        const float height = static_cast<float>(View().GetGameHeight());
+        std::vector<framework::Misfit> past;
+        for (const framework::DrawnFrame& f : framework::DrawnTexts::LastFrames()) {
+            if (f.kind != framework::DrawnFrame::WINDOW) continue;
+            if (f.x < 0 || f.y < 0 || f.x + f.width > width || f.y + f.height > height) {
+                const std::string name = fmt::format("window {:.0f}x{:.0f}", f.width, f.height);
+                past.push_back({{name, f.x, f.y, f.width, f.height},
+                                fmt::format("past the edge of a view {:.0f}x{:.0f}", width, height)});
+            }
+        }
+        return past;
+    }
+
     /// The misfits of the window that `way` opens, in the last frame that it was drawn on top before it came
     /// to rest or went by itself; empty when it did not come up whole.
     std::optional<std::vector<framework::Misfit>> MisfitsOf(const Opening& way) {
@@ -88,6 +109,8 @@ protected:
         std::optional<std::vector<framework::Misfit>> found;
         for (int i = 0; i < MOST_FRAMES_TO_OPEN && forms.GetTopForm() == window; ++i) {
             found = framework::DrawnTexts::Misfits();
+            if (!PLACED_BY_THE_OPENER.contains(window->type_))
+                std::ranges::move(WindowsPastTheView(), std::back_inserter(*found));
             Step();
         }
         // Each row and cell that a tap or a key can mark, marked, whose frame must keep off the words.
