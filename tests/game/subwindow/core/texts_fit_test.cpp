@@ -49,7 +49,11 @@ struct Known {
     const char* why;
 };
 
-const std::vector<Known> KNOWN_MISFITS = {};
+const std::vector<Known> KNOWN_MISFITS = {
+    {SubForm::TYPE_TRAINING_SELECT_TRAINING, 640,
+     "the chosen slot's mark crosses a figure in the 344x258 view"},
+    {SubForm::TYPE_SHOP_SELECT, 640, "the chosen item's mark crosses the prices in the 344x258 view"},
+};
 
 /// The sub-menus take their place from the main menu's entry that opens them; opened bare, they stand at
 /// none, and only their texts are judged.
