@@ -42,19 +42,6 @@ std::string NameOf(const Case& c) {
 // reason (`NeverSelected`), are not drawn here either: each hands the screen on, fades, or tells of a match
 // played to a result.
 
-/// A misfit known and not yet mended: of a window type, in a view of a width (0 for any), with why it stands.
-struct Known {
-    int type;
-    int width;
-    const char* why;
-};
-
-const std::vector<Known> KNOWN_MISFITS = {
-    {SubForm::TYPE_TRAINING_SELECT_TRAINING, 640,
-     "the chosen slot's mark crosses a figure in the 344x258 view"},
-    {SubForm::TYPE_SHOP_SELECT, 640, "the chosen item's mark crosses the prices in the 344x258 view"},
-};
-
 /// The sub-menus take their place from the main menu's entry that opens them; opened bare, they stand at
 /// none, and only their texts are judged.
 const std::set<int> PLACED_BY_THE_OPENER = {SubForm::TYPE_MENU_PLAYER, SubForm::TYPE_MENU_SCHOOL,
@@ -175,7 +162,6 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
     const std::map<int, Never> never = NeverSelected();
     const std::string where = NameOf(GetParam());
     std::string misfits, unopened;
-    std::set<int> knownSeen;
     int drawn = 0;
     for (const ScreenRow& row : rows) {
         const auto left = never.find(row.type);
@@ -194,13 +180,6 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
             }
             ++drawn;
             for (const framework::Misfit& misfit : *found) {
-                const auto known = std::ranges::find_if(KNOWN_MISFITS, [&](const Known& k) {
-                    return k.type == row.type && (k.width == 0 || k.width == GetParam().width);
-                });
-                if (known != KNOWN_MISFITS.end()) {
-                    knownSeen.insert(static_cast<int>(known - KNOWN_MISFITS.begin()));
-                    continue;
-                }
                 misfits += fmt::format("\n  type {} {}, {}: \"{}\" {} at ({:.0f}, {:.0f}) {:.0f}x{:.0f}",
                                        row.type, way.name, where, misfit.text.text, misfit.reason,
                                        misfit.text.x, misfit.text.y, misfit.text.width, misfit.text.height);
@@ -210,13 +189,6 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
     EXPECT_GT(drawn, 50) << where;
     EXPECT_EQ(misfits, "") << where;
     EXPECT_EQ(unopened, "") << where << ": did not come up whole";
-    std::string mended;
-    for (size_t i = 0; i < KNOWN_MISFITS.size(); ++i) {
-        const Known& k = KNOWN_MISFITS[i];
-        if ((k.width == 0 || k.width == GetParam().width) && !knownSeen.contains(static_cast<int>(i)))
-            mended += fmt::format(" {};", k.type);
-    }
-    EXPECT_EQ(mended, "") << where << ": listed as known misfits, but fit";
 }
 
 // The coach's order window says the outs and the runners, a text that only some moments of a match give: it
@@ -347,16 +319,16 @@ TEST_P(TextsFit, ATalkOverAWindowIsCrossedByNoneOfItsMarks) {
     CloseAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(InBothLanguagesAndShapes, TextsFit,
-                         testing::Values(Case{Language::JAPANESE, 1280, 720},
-                                         Case{Language::ENGLISH, 1280, 720},
-                                         Case{Language::JAPANESE, 640, 480},
-                                         Case{Language::ENGLISH, 640, 480}),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             std::string name = NameOf(info.param);
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    InBothLanguagesAndShapes, TextsFit,
+    testing::Values(Case{Language::JAPANESE, 1280, 720}, Case{Language::ENGLISH, 1280, 720},
+                    Case{Language::JAPANESE, 640, 480}, Case{Language::ENGLISH, 640, 480},
+                    Case{Language::JAPANESE, 800, 600}, Case{Language::ENGLISH, 800, 600}),
+    [](const testing::TestParamInfo<Case>& info) {
+        std::string name = NameOf(info.param);
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace game
