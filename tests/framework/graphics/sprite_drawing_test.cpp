@@ -285,8 +285,11 @@ TEST_F(SpriteDrawing, ABalloonStandsBesideATitleOrAButtonItWouldCover) {
         // Here the tail's end stands out beside the frame's corner.
         {"a button just right of the speaker", {103, 80, 140, 100}, {left - (right - 103), 82, 105, 100}},
         {"a button on the left", {60, 80, 94, 100}, {94, 82, 94 + right - left, 100}},
-        // Neither way sideways keeps the tail under it, so it goes below, the shorter way, without its tail.
-        {"a title above", {40, 70, 160, 90}, {left, 90, right, 106}, false},
+        // Neither way sideways keeps the tail under it, and below it the frame would cover its speaker's
+        // head: it goes above, without its tail.
+        {"a title above", {40, 70, 160, 90}, {left, 54, right, 70}, false},
+        // With no room above the title, it stands over the head rather than be hidden.
+        {"a title at the top of the view", {40, 0, 160, 90}, {left, 90, right, 106}, false},
         {"the balloon's own contents", {98, 85, 102, 89}, {left, 82, right, 100}},
         {"a button that no move clears", {0, 0, 240, 240}, {}, false},
     };
@@ -452,7 +455,8 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
         paint(true);
         EXPECT_EQ(Ink(), c.shown) << c.what << ", and back";
     }
-    // A balloon below a bar stays below it while it has room there, though going above would now be shorter.
+    // A balloon moved above a bar over its speaker keeps that place while it has room there, though it could
+    // now stand nearer.
     Balloon moved = MakeBalloon();
     for (const int barTop : {80, 80, 83, 83}) {
         Paint([&](Graphics& g) {
@@ -460,7 +464,7 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
             moved.Draw(g, 100, 100);
         });
     }
-    EXPECT_EQ(Ink(), Rectangle(91, 100, 107, 116)) << "below the bar";
+    EXPECT_EQ(Ink(), Rectangle(91, 64, 107, 80)) << "above the bar";
     Paint([](Graphics&) {});
     // Pulled in from the edge of the view as well, it stands where it is asked once its speaker walks in.
     for (const int speaker : {236, 236, 226, 226}) {
@@ -469,7 +473,7 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
             moved.Draw(g, speaker, 100);
         });
     }
-    EXPECT_EQ(Ink(), Rectangle(217, 100, 233, 116)) << "walked in from the edge";
+    EXPECT_EQ(Ink(), Rectangle(217, 64, 233, 80)) << "walked in from the edge";
     Paint([](Graphics&) {});
 
     // The view scrolls 6 pixels under both of them while the order changes: they go with it.
