@@ -166,6 +166,8 @@ TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsTheBoardAndTheCallIn
         {344, 258, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 79},
         {320, 240, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 162},
         {320, 240, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 79},
+        // A view tall enough that the call in its middle stands clear above the button over the board.
+        {320, 320, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 139},
     };
     const IApplication* app = IApplication::GetCurrentApp();
     const float unit = app ? 100 / app->GetScaleRatio() : 1;
