@@ -305,6 +305,20 @@ TEST_F(SpriteDrawing, ABalloonStandsBesideATitleOrAButtonItWouldCover) {
     }
 }
 
+// A speech that had to stand over its speaker's head, under a title with no room above it, goes above the
+// title once there is room there, rather than keep its place on the face.
+TEST_F(SpriteDrawing, ASpeechPushedOntoItsSpeakersHeadLeavesItOnceThereIsRoomAbove) {
+    Balloon balloon = MakeBalloon();
+    for (const int titleTop : {0, 0, 18, 18}) {
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, 40, titleTop, 120, 20 - titleTop);
+            balloon.Draw(g, 100, 30);
+        });
+        if (titleTop == 0) EXPECT_EQ(Ink(), Rectangle(91, 20, 107, 36)) << "over the head, under the title";
+    }
+    EXPECT_EQ(Ink(), Rectangle(91, 2, 107, 18)) << "above the title";
+}
+
 // Moving off one rectangle can lead onto another: the frame ends clear of every one, or is hidden.
 TEST(BalloonPlace, EndsClearOfEveryRectangleOrNowhere) {
     const RectangleF view(0, 0, 240, 240);
