@@ -28,6 +28,10 @@ public:
 
     /// The side of the square that the automatic scale fits into the screen, in logical pixels.
     static constexpr int BASE_SIZE = 240;
+    /// The narrowest view that the automatic scale leaves on a landscape area, in logical pixels: the widest
+    /// window, the player card of 336, with a margin of 4 on either side. An area nearer to square than that
+    /// gets a view taller than the square instead.
+    static constexpr int NARROWEST_VIEW = 344;
 
     IApplication();
     ~IApplication() override;
@@ -135,6 +139,8 @@ public:
     int GetHeight2() const;
     /// The display scale in percent.
     float GetScaleRatio(bool forceAuto = false) const;
+    /// Whether the application area is wider than it is high, so that the view takes its whole height.
+    bool IsLandscapeArea() const { return GetWidth() > GetHeight(); }
     /// NaN returns to the automatic scale.
     void SetScaleRatio(float scaleRatio);
     float GetResolutionScaleRatio() const { return resolutionScaleRatio_; }

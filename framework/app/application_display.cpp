@@ -40,7 +40,8 @@ int IApplication::GetHeight2() const {
 }
 
 float IApplication::GetScaleRatio(bool forceAuto) const {
-    if (forceAuto || !fixedScaleRatio_) return OrvanePlugin::GetScaleRatio(BASE_SIZE, BASE_SIZE);
+    if (forceAuto || !fixedScaleRatio_)
+        return OrvanePlugin::GetScaleRatio(IsLandscapeArea() ? NARROWEST_VIEW : BASE_SIZE, BASE_SIZE);
     return *fixedScaleRatio_ * resolutionScaleRatio_ / 100;
 }
 

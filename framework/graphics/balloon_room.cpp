@@ -216,8 +216,20 @@ std::optional<BalloonRoom::Speech> BalloonRoom::PlaceSpeech(Graphics& g, const R
             if (other.shown.speech.tail) balloons.push_back(Moved(other.shown.speech.tailPlaced, moved));
         }
     }
+    // The speaker's head under the tail is kept off as another balloon is, which a frame never goes below: a
+    // speech that meets a title over its speaker's head goes above the title, not down onto the face. Where
+    // that leaves it no place, as for a speaker at the top edge of the view, it stands over the head rather
+    // than be hidden.
+    std::vector<RectangleF> offTheHead = balloons;
+    offTheHead.emplace_back(tailOnTarget.left, anchor.top, tailOnTarget.right,
+                            anchor.top + onTarget.Height());
     std::optional<PointF> move =
-        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, keepOff, balloons);
+        PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, keepOff, offTheHead);
+    if (move) {
+        balloons = std::move(offTheHead);
+    } else {
+        move = PlaceBalloon(onTarget, tailOnTarget.left, tailOnTarget.right, view, keepOff, balloons);
+    }
     const PointF least = IntoView(onTarget, view);
     if (last && !last->hidden && !(move && move->x == least.x && move->y == least.y)) {
         // Moved sideways it went on pointing at its speaker, and keeps that move while its tail stays under

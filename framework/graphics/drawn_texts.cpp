@@ -75,13 +75,23 @@ float LogicalUnit() {
     return app ? 100 / app->GetScaleRatio() : 1;
 }
 
+/// Steps of a logical pixel that a place is kept to, so that two edges drawn at one place, which a scale of
+/// no whole pixels carries over with a rounding each, still meet exactly and do not overlap.
+constexpr float LOGICAL_STEPS = 64;
+
+/// Window pixels, in logical pixels.
+float Logical(float pixels, float unit) {
+    return std::round(pixels * unit * LOGICAL_STEPS) / LOGICAL_STEPS;
+}
+
 /// A box given in the coordinates being drawn in, in logical pixels from the window's corner.
 RectangleF LogicalBox(Graphics& g, float x, float y, float width, float height) {
     float left = x, top = y;
     const RenderMatrixScope placed(g, left, top);
     const RectangleF box = g.GetTransRect(left, top, width, height);
     const float unit = LogicalUnit();
-    return {box.left * unit, box.top * unit, box.right * unit, box.bottom * unit};
+    return {Logical(box.left, unit), Logical(box.top, unit), Logical(box.right, unit),
+            Logical(box.bottom, unit)};
 }
 
 bool Holds(const DrawnFrame& frame, const DrawnText& text, float allowed) {
@@ -241,16 +251,18 @@ void DrawnTexts::Add(const std::string& text, PointF at, const platform::TextSty
     const float inkBottom = std::min<float>(at.y + ink.bottom, clip.bottom);
 
     const float unit = LogicalUnit();
+    const float left = Logical(box.left, unit), top = Logical(box.top, unit);
+    const float logicalInkTop = Logical(inkTop, unit);
     DrawnText drawn{text,
-                    box.left * unit,
-                    box.top * unit,
-                    box.Width() * unit,
-                    box.Height() * unit,
+                    left,
+                    top,
+                    Logical(box.right, unit) - left,
+                    Logical(box.bottom, unit) - top,
                     (size.x - box.Width()) * unit,
                     (size.y - box.Height()) * unit,
                     drawings++,
-                    inkTop * unit,
-                    std::max(inkBottom - inkTop, 0.0f) * unit,
+                    logicalInkTop,
+                    std::max(Logical(inkBottom, unit) - logicalInkTop, 0.0f),
                     static_cast<float>(style.fontSize) * unit};
     std::erase(drawn.text, '\b');
     Append(openScopes > 0 ? runs : texts, std::move(drawn));

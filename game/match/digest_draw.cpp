@@ -231,7 +231,9 @@ void DrawNextBatters(Graphics& g, const GameManager& match, int halfWidth, int f
 /// The top of the watch-digest button, `height` high and centred, once it has slid in. It stands 53 above the
 /// foot of the view, between the cards in the corners. A view as narrow as 4:3 has no room between them: the
 /// button covered the batter's name and the pitcher's pitch count, so there it stands just above the cards,
-/// and when the line-score board has come up, which leaves no room over the cards, above the board.
+/// and when the line-score board has come up, which leaves no room over the cards, above the board. Lifted
+/// so far, it met the call of the change of sides in the middle of the view, which is drawn over it and hid
+/// its label: then it stands above the call.
 int DigestButtonTop(const GameManager& match, int width, int height, bool withBoard) {
     constexpr int REST_RISE = 53, GAP = 2;
     const int left = ViewWidth() / 2 - width / 2, right = left + width;
@@ -255,7 +257,13 @@ int DigestButtonTop(const GameManager& match, int width, int height, bool withBo
     const int boardBottom = boardTop + DigestImage(RESRODOVOVIDIGEST_IMG_SCOREBOARD).GetHeight();
     const bool meetsBoard = withBoard && top < boardBottom && boardTop < top + height &&
                             left < boardLeft + LiveBoardWidth() && boardLeft < right;
-    return meetsBoard ? boardTop - GAP - height : top;
+    if (!meetsBoard) return top;
+    top = boardTop - GAP - height;
+    const Point call = FrameSize(MainSeb(RESRODOVOVI_SEB_CALL_STR), GameManager::DISPLOGOIDX_CHANGE);
+    const int callTop = ViewHeight() / 2 - call.y / 2, callLeft = ViewWidth() / 2 - call.x / 2;
+    const bool meetsCall =
+        top < callTop + call.y && callTop < top + height && left < callLeft + call.x && callLeft < right;
+    return meetsCall ? callTop - GAP - height : top;
 }
 
 }  // namespace

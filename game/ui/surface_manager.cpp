@@ -135,8 +135,10 @@ void SurfaceManager::AdjustSurfaceLayout() {
     view_->SetScaleRatio(App().GetScaleRatio());
     gpad_->SetScaleRatio(GamePad::GetPadScale());
     // A window that was dragged from tall to wide also counts as swapped, but has no more room than it shows.
-    const int room =
-        std::min(layoutHeight, area.y) - ToPixels(view_->GetScaleRatio(), IApplication::BASE_SIZE);
+    int room = std::min(layoutHeight, area.y) - ToPixels(view_->GetScaleRatio(), IApplication::BASE_SIZE);
+    // A landscape area whose width narrows the scale still gives the view its whole height, as a square
+    // that fills the height would, and leaves the pad no room.
+    if (App().IsLandscapeArea()) room = std::min(room, 0);
     const int padHeight = FitPad(*gpad_, room);
     const bool overlap = gpad_->GetMode() == GamePad::MODE_OVERLAP;
     SwitchFullscreen(overlap, padBefore.y == 0);

@@ -80,7 +80,7 @@ void AppData::DrawWindow(Graphics& g, int width, int height, int top, const std:
     DrawTitleBar(*this, g, x, y, width);
     DrawTitle(g, *title, y);
     // A balloon on the bar reads as standing over the title, however clear of its words: it keeps off the
-    // whole bar, as a figure's greeting drawn at the bar's height goes below it.
+    // whole bar, as a figure's greeting drawn at the bar's height goes above it, off the figure's face.
     framework::BalloonRoom::KeepOff(g, x, y, width, TITLE_BAR_HEIGHT);
 }
 

@@ -217,7 +217,7 @@ private:
         if (!departure_) {
             DrawFigures(g);
             // The greetings are placed at the height of the title bar, where they read as covering the
-            // title; the balloons' rule takes them below the bar, over the captain's head.
+            // title; the balloons' rule takes them above the bar, clear of the captain's face.
             if (form_.select_ == ROW_CAPTAIN) SubForm::DrawFukidashi(g, SubForm::LT("よろしく!"), 78, 41);
             return;
         }

@@ -285,8 +285,11 @@ TEST_F(SpriteDrawing, ABalloonStandsBesideATitleOrAButtonItWouldCover) {
         // Here the tail's end stands out beside the frame's corner.
         {"a button just right of the speaker", {103, 80, 140, 100}, {left - (right - 103), 82, 105, 100}},
         {"a button on the left", {60, 80, 94, 100}, {94, 82, 94 + right - left, 100}},
-        // Neither way sideways keeps the tail under it, so it goes below, the shorter way, without its tail.
-        {"a title above", {40, 70, 160, 90}, {left, 90, right, 106}, false},
+        // Neither way sideways keeps the tail under it, and below it the frame would cover its speaker's
+        // head: it goes above, without its tail.
+        {"a title above", {40, 70, 160, 90}, {left, 54, right, 70}, false},
+        // With no room above the title, it stands over the head rather than be hidden.
+        {"a title at the top of the view", {40, 0, 160, 90}, {left, 90, right, 106}, false},
         {"the balloon's own contents", {98, 85, 102, 89}, {left, 82, right, 100}},
         {"a button that no move clears", {0, 0, 240, 240}, {}, false},
     };
@@ -300,6 +303,20 @@ TEST_F(SpriteDrawing, ABalloonStandsBesideATitleOrAButtonItWouldCover) {
         Paint([](Graphics&) {});
         Paint([](Graphics&) {});
     }
+}
+
+// A speech that had to stand over its speaker's head, under a title with no room above it, goes above the
+// title once there is room there, rather than keep its place on the face.
+TEST_F(SpriteDrawing, ASpeechPushedOntoItsSpeakersHeadLeavesItOnceThereIsRoomAbove) {
+    Balloon balloon = MakeBalloon();
+    for (const int titleTop : {0, 0, 18, 18}) {
+        Paint([&](Graphics& g) {
+            BalloonRoom::KeepOff(g, 40, titleTop, 120, 20 - titleTop);
+            balloon.Draw(g, 100, 30);
+        });
+        if (titleTop == 0) EXPECT_EQ(Ink(), Rectangle(91, 20, 107, 36)) << "over the head, under the title";
+    }
+    EXPECT_EQ(Ink(), Rectangle(91, 2, 107, 18)) << "above the title";
 }
 
 // Moving off one rectangle can lead onto another: the frame ends clear of every one, or is hidden.
@@ -452,7 +469,8 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
         paint(true);
         EXPECT_EQ(Ink(), c.shown) << c.what << ", and back";
     }
-    // A balloon below a bar stays below it while it has room there, though going above would now be shorter.
+    // A balloon moved above a bar over its speaker keeps that place while it has room there, though it could
+    // now stand nearer.
     Balloon moved = MakeBalloon();
     for (const int barTop : {80, 80, 83, 83}) {
         Paint([&](Graphics& g) {
@@ -460,7 +478,7 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
             moved.Draw(g, 100, 100);
         });
     }
-    EXPECT_EQ(Ink(), Rectangle(91, 100, 107, 116)) << "below the bar";
+    EXPECT_EQ(Ink(), Rectangle(91, 64, 107, 80)) << "above the bar";
     Paint([](Graphics&) {});
     // Pulled in from the edge of the view as well, it stands where it is asked once its speaker walks in.
     for (const int speaker : {236, 236, 226, 226}) {
@@ -469,7 +487,7 @@ TEST_F(SpriteDrawing, BalloonsKeepTheirPlacesWhenTheOrderOfDrawingChanges) {
             moved.Draw(g, speaker, 100);
         });
     }
-    EXPECT_EQ(Ink(), Rectangle(217, 100, 233, 116)) << "walked in from the edge";
+    EXPECT_EQ(Ink(), Rectangle(217, 64, 233, 80)) << "walked in from the edge";
     Paint([](Graphics&) {});
 
     // The view scrolls 6 pixels under both of them while the order changes: they go with it.

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "framework/app/application.h"
 #include "framework/graphics/drawn_texts.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/graphics/text_format.h"
@@ -212,6 +215,29 @@ TEST_F(TextDrawing, RecordNamesATextThatTheLinesOfAMarkOrAPointingHandCross) {
                                                                 {"across", "crossed by a mark"},
                                                                 {"hugs", "crossed by a mark"},
                                                                 {"pointed at", "under a pointing hand"}}));
+}
+
+// At a scale that no logical pixel maps onto whole pixels of the window, as a 4:3 window's view has, a
+// figure that only touches a mark's line is not crossed by it, though one that runs a pixel into it is.
+TEST_F(TextDrawing, RecordSeesTheSameEdgesAtAScaleOfNoWholePixels) {
+    DrawnTexts::SetEnabled(true);
+    constexpr float SCALE = 640.0f * 100 / 344;
+    IApplication::GetCurrentApp()->SetScaleRatio(SCALE);
+    InkOf([&](G& g) {
+        g.Scale(SCALE);
+        const OriginScope window(g, 28, 45);
+        DrawnTexts::AddFrame(g, 0, 0, 288, 168);
+        DrawnTexts::AddFrame(g, 6, 86, 268, 15, DrawnFrame::MARK);
+        // Against the right line, under the upper line and on the lower one, from inside.
+        DrawnTexts::AddFigure(g, "against", 264, 88, 8, 10);
+        DrawnTexts::AddFigure(g, "under", 100, 88, 8, 10);
+        DrawnTexts::AddFigure(g, "on", 120, 89, 8, 10);
+        DrawnTexts::AddFigure(g, "into", 1, 88, 8, 10);
+    });
+    IApplication::GetCurrentApp()->SetScaleRatio(std::numeric_limits<float>::quiet_NaN());
+    std::vector<std::string> crossed;
+    for (const Misfit& misfit : DrawnTexts::Misfits()) crossed.push_back(misfit.text.text);
+    EXPECT_EQ(crossed, (std::vector<std::string>{"into"}));
 }
 
 // A label runs into a gauge that it meets, drawn before it or after it, unless it stands wholly on it or a

@@ -20,6 +20,7 @@
 #include "game/shell/settings.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/ui/game_view.h"
+#include "game/ui/main_pack.h"
 #include "game/world/player.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
@@ -167,17 +168,22 @@ TEST_F(LiveButtons, TheSwitchesStandClearOfTheLineScoreBoardInAViewOfEitherShape
 // The watch-digest button, 170 by 24 in the middle, stands 53 above the foot between the cards in the
 // corners. In a view of 4:3 it reached over the batter's and the pitcher's cards, whose top, the pitcher's,
 // stands 53 above the foot: there it stands 2 above them, 79 above the foot, and when the line-score board
-// has come up, 290 wide and 113 above the foot, 2 above the board, 139 above the foot.
-TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsAndTheLineScoreBoardInAViewOfEitherShape) {
+// has come up, 290 wide and 113 above the foot, 2 above the board; but there it met the call of the change of
+// sides, 32 high in the middle of the view and drawn over it, and so it stands 2 above the call.
+TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsTheBoardAndTheCallInAViewOfEitherShape) {
     const struct {
-        int width, step;
+        int width, height, step;
         bool withBoard;
         int buttonRise;
     } cases[] = {
-        {426, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 53},
-        {426, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 53},
-        {320, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 139},
-        {320, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 79},
+        {426, 240, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 53},
+        {426, 240, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 53},
+        {344, 258, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 171},
+        {344, 258, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 79},
+        {320, 240, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 162},
+        {320, 240, GameManager::STEP_MAIN_P30_BALL_RETURN, false, 79},
+        // A view tall enough that the call in its middle stands clear above the button over the board.
+        {320, 320, GameManager::STEP_MAIN_P41_TERNCHANGE, true, 139},
     };
     const IApplication* app = IApplication::GetCurrentApp();
     const float unit = app ? 100 / app->GetScaleRatio() : 1;
@@ -187,14 +193,17 @@ TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsAndTheLineScoreBoard
     const auto meets = [](const framework::RectangleF& a, const framework::RectangleF& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
+    const Point callSize =
+        hud_kit::FrameSize(MainSeb(RESRODOVOVI_SEB_CALL_STR), GameManager::DISPLOGOIDX_CHANGE);
+    ASSERT_GT(callSize.y, 0);
     for (const auto& c : cases) {
-        GameView::GetInstance().SetSize(c.width, 240);
+        GameView::GetInstance().SetSize(c.width, c.height);
         match.ChangeState(GameManager::STATE_P11_MATCH_MAIN);
         match.ChangeStep(c.step);
         match.paramI_[GameManager::PARAMI_STEPCNT] = 20;
         ASSERT_TRUE(match.Is_matchScene_dispDigestButton());
-        const std::string view =
-            "a view " + std::to_string(c.width) + " wide at step " + std::to_string(c.step);
+        const std::string view = "a view " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                 " at step " + std::to_string(c.step);
 
         std::vector<std::pair<std::string, framework::RectangleF>> cards;
         Paint([&](Graphics& g) { match.Draw_charaInfo(g); });
@@ -211,15 +220,18 @@ TEST_F(LiveButtons, TheHighlightsButtonStandsClearOfTheCardsAndTheLineScoreBoard
         ASSERT_TRUE(button) << view;
         EXPECT_EQ((Array{std::lround(button->left), std::lround(button->top), std::lround(button->Width()),
                          std::lround(button->Height())}),
-                  (Array<long, 4>{c.width / 2 - 85, 240 - c.buttonRise, 170, 24}))
+                  (Array<long, 4>{c.width / 2 - 85, c.height - c.buttonRise, 170, 24}))
             << view;
         for (const auto& [text, box] : cards) {
             EXPECT_FALSE(meets(*button, box)) << text << " in " << view;
         }
-        const framework::RectangleF board(c.width / 2 - 145.0f, 240 - 113.0f, c.width / 2 + 145.0f,
-                                          240 - 64.0f);
+        const framework::RectangleF board(c.width / 2 - 145.0f, c.height - 113.0f, c.width / 2 + 145.0f,
+                                          c.height - 64.0f);
+        const float callLeft = c.width / 2 - callSize.x / 2, callTop = c.height / 2 - callSize.y / 2;
+        const framework::RectangleF call(callLeft, callTop, callLeft + callSize.x, callTop + callSize.y);
         if (c.withBoard) {
             EXPECT_FALSE(meets(*button, board)) << view;
+            EXPECT_FALSE(meets(*button, call)) << view;
         }
     }
 }

@@ -25,14 +25,16 @@ TEST_F(Surfaces, TheViewFillsAWideWindow) {
 
 TEST_F(Surfaces, AWindowOfAnyShapeShowsAWholeScreenNoNarrowerThan4By3) {
     Start(1280, 720, platform::Display::None, platform::AspectRatio{4, 3});
+    // At 4:3 the view is as wide as the widest window with its margins, 344, and taller than 240 to match.
     const struct {
-        int windowWidth, windowHeight, gameWidth;
-    } cases[] = {{1280, 720, 426}, {960, 720, 320},  {800, 720, 320}, {720, 1280, 320},
-                 {320, 240, 320},  {1920, 500, 921}, {1280, 720, 426}};
+        int windowWidth, windowHeight, gameWidth, gameHeight;
+    } cases[] = {{1280, 720, 426, 240}, {960, 720, 344, 258},  {800, 720, 344, 258}, {720, 1280, 344, 258},
+                 {320, 240, 344, 258},  {1920, 500, 921, 240}, {1280, 720, 426, 240}};
     for (const auto& c : cases) {
         platform::Screen::OnWindowResized(c.windowWidth, c.windowHeight);
         Step();
-        EXPECT_EQ(std::pair(View().GetGameWidth(), View().GetGameHeight()), std::pair(c.gameWidth, 240))
+        EXPECT_EQ(std::pair(View().GetGameWidth(), View().GetGameHeight()),
+                  std::pair(c.gameWidth, c.gameHeight))
             << c.windowWidth << "x" << c.windowHeight;
         EXPECT_EQ(GamePad::GetInstance().GetMode(), GamePad::MODE_OVERLAP);
         EXPECT_EQ((std::array{View().GetX(), View().GetY(), View().GetWidth(), View().GetHeight()}),

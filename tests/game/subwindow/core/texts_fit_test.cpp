@@ -1,6 +1,6 @@
 // Every window of the screen tables, opened as the game opens it with the club's figures and the schools'
-// names at their widest, draws each text and figure whole in its frame and clear of the buttons, in either
-// language and in a view of either shape.
+// names at their widest, stands inside the view and draws each text and figure whole in its frame and clear
+// of the buttons, in either language and in a view of either shape.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -42,14 +42,10 @@ std::string NameOf(const Case& c) {
 // reason (`NeverSelected`), are not drawn here either: each hands the screen on, fades, or tells of a match
 // played to a result.
 
-/// A misfit known and not yet mended: of a window type, in a view of a width (0 for any), with why it stands.
-struct Known {
-    int type;
-    int width;
-    const char* why;
-};
-
-const std::vector<Known> KNOWN_MISFITS = {};
+/// The sub-menus take their place from the main menu's entry that opens them; opened bare, they stand at
+/// none, and only their texts are judged.
+const std::set<int> PLACED_BY_THE_OPENER = {SubForm::TYPE_MENU_PLAYER, SubForm::TYPE_MENU_SCHOOL,
+                                            SubForm::TYPE_MENU_INFO};
 
 class TextsFit : public ShippedWindows, public testing::WithParamInterface<Case> {
 protected:
@@ -74,6 +70,22 @@ protected:
     const test::ValueScope<decltype(SubForm::workI_newGameCreate_)> captainChoices_{
         SubForm::workI_newGameCreate_};
 
+    /// The windows of the last repaint that pass an edge of the view, each as a misfit named for its size.
+    static std::vector<framework::Misfit> WindowsPastTheView() {
+        const float width = static_cast<float>(View().GetGameWidth());
+        const float height = static_cast<float>(View().GetGameHeight());
+        std::vector<framework::Misfit> past;
+        for (const framework::DrawnFrame& f : framework::DrawnTexts::LastFrames()) {
+            if (f.kind != framework::DrawnFrame::WINDOW) continue;
+            if (f.x < 0 || f.y < 0 || f.x + f.width > width || f.y + f.height > height) {
+                const std::string name = fmt::format("window {:.0f}x{:.0f}", f.width, f.height);
+                past.push_back({{name, f.x, f.y, f.width, f.height},
+                                fmt::format("past the edge of a view {:.0f}x{:.0f}", width, height)});
+            }
+        }
+        return past;
+    }
+
     /// The misfits of the window that `way` opens, in the last frame that it was drawn on top before it came
     /// to rest or went by itself; empty when it did not come up whole.
     std::optional<std::vector<framework::Misfit>> MisfitsOf(const Opening& way) {
@@ -88,6 +100,8 @@ protected:
         std::optional<std::vector<framework::Misfit>> found;
         for (int i = 0; i < MOST_FRAMES_TO_OPEN && forms.GetTopForm() == window; ++i) {
             found = framework::DrawnTexts::Misfits();
+            if (!PLACED_BY_THE_OPENER.contains(window->type_))
+                std::ranges::move(WindowsPastTheView(), std::back_inserter(*found));
             Step();
         }
         // Each row and cell that a tap or a key can mark, marked, whose frame must keep off the words.
@@ -148,7 +162,6 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
     const std::map<int, Never> never = NeverSelected();
     const std::string where = NameOf(GetParam());
     std::string misfits, unopened;
-    std::set<int> knownSeen;
     int drawn = 0;
     for (const ScreenRow& row : rows) {
         const auto left = never.find(row.type);
@@ -167,13 +180,6 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
             }
             ++drawn;
             for (const framework::Misfit& misfit : *found) {
-                const auto known = std::ranges::find_if(KNOWN_MISFITS, [&](const Known& k) {
-                    return k.type == row.type && (k.width == 0 || k.width == GetParam().width);
-                });
-                if (known != KNOWN_MISFITS.end()) {
-                    knownSeen.insert(static_cast<int>(known - KNOWN_MISFITS.begin()));
-                    continue;
-                }
                 misfits += fmt::format("\n  type {} {}, {}: \"{}\" {} at ({:.0f}, {:.0f}) {:.0f}x{:.0f}",
                                        row.type, way.name, where, misfit.text.text, misfit.reason,
                                        misfit.text.x, misfit.text.y, misfit.text.width, misfit.text.height);
@@ -183,13 +189,6 @@ TEST_P(TextsFit, EveryTextOfEveryWindowStandsWholeInItsFrame) {
     EXPECT_GT(drawn, 50) << where;
     EXPECT_EQ(misfits, "") << where;
     EXPECT_EQ(unopened, "") << where << ": did not come up whole";
-    std::string mended;
-    for (size_t i = 0; i < KNOWN_MISFITS.size(); ++i) {
-        const Known& k = KNOWN_MISFITS[i];
-        if ((k.width == 0 || k.width == GetParam().width) && !knownSeen.contains(static_cast<int>(i)))
-            mended += fmt::format(" {};", k.type);
-    }
-    EXPECT_EQ(mended, "") << where << ": listed as known misfits, but fit";
 }
 
 // The coach's order window says the outs and the runners, a text that only some moments of a match give: it
@@ -320,16 +319,16 @@ TEST_P(TextsFit, ATalkOverAWindowIsCrossedByNoneOfItsMarks) {
     CloseAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(InBothLanguagesAndShapes, TextsFit,
-                         testing::Values(Case{Language::JAPANESE, 1280, 720},
-                                         Case{Language::ENGLISH, 1280, 720},
-                                         Case{Language::JAPANESE, 640, 480},
-                                         Case{Language::ENGLISH, 640, 480}),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             std::string name = NameOf(info.param);
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    InBothLanguagesAndShapes, TextsFit,
+    testing::Values(Case{Language::JAPANESE, 1280, 720}, Case{Language::ENGLISH, 1280, 720},
+                    Case{Language::JAPANESE, 640, 480}, Case{Language::ENGLISH, 640, 480},
+                    Case{Language::JAPANESE, 800, 600}, Case{Language::ENGLISH, 800, 600}),
+    [](const testing::TestParamInfo<Case>& info) {
+        std::string name = NameOf(info.param);
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace game
