@@ -52,10 +52,9 @@ def constant_sets(roots, source):
         text = re.sub(r"//[^\n]*", "", text)
         for m in re.finditer(r"\benum\s+(class\s+)?(\w*)\s*(:\s*[\w:]+)?\s*\{([^}]*)\}", text):
             names = re.findall(r"(?:^|,)\s*([A-Za-z_]\w*)", m.group(4))
-            if m.group(1):
-                runs.append([f"{m.group(2)}::{n}" for n in names])
-            else:
-                runs += group_by_family(names)
+            # All the enumerators of one enum are a set, whatever their names: a file's own steps
+            # (AT_HOME_PLATE, SWEEPING, AT_SCOREBOARD) share no family.
+            runs.append([f"{m.group(2)}::{n}" for n in names] if m.group(1) else names)
         declared = re.findall(r"\bconstexpr\s+(?:static\s+)?(?:inline\s+)?[\w:<>]+\s+([A-Z][A-Z0-9_]*)\s*[=({]", text)
         runs += group_by_family(declared)
     following = {}
@@ -130,8 +129,13 @@ def mutants(lines, numbers, kinds, following=None):
                         seen.add(changed)
                         yield number, f"'{old}' -> '{new}'", changed
         if "swap" in kinds:
+            # A name being declared would only clash with its neighbour and not build.
+            declaring = re.match(r"^\s*enum\b", code)
+            declared = set(re.findall(r"\bconstexpr\s+(?:static\s+)?(?:inline\s+)?[\w:<>]+\s+([A-Z][A-Z0-9_]*)\s*[=({]", code))
             for m in re.finditer(r"(?<![\w.>])((?:[A-Z]\w*::)*)([A-Z]\w*)\b", code):
                 name, scope = m.group(2), m.group(1)
+                if declaring or name in declared:
+                    continue
                 whole = (scope.split("::")[-2] + "::" + name) if scope else name
                 new = following.get(whole) or following.get(name)
                 if not new:

@@ -1,8 +1,12 @@
 // Watching as a digest, and the buttons of live play.
+#include <vector>
+
 #include "game/match/rodovovi_match_form.h"
 #include "game/shell/form_manager.h"
 #include "game/subwindow/core/sub_form.h"
 #include "game/world/map.h"
+#include "resources/rodovovi_com.h"
+#include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/rules_fixture.h"
 
 namespace game {
@@ -475,6 +479,80 @@ TEST_F(ReplayPoses, ARecordedFrameShowsItsFiguresAndItsBallAgain) {
                 << f.slot;
         }
     }
+}
+
+using DigestShake = RulesTest;
+
+// The pitcher's card shakes for twenty steps, jumping on every other step by up to three pixels each way,
+// and then stands still again; a card that is not shaking never moves.
+TEST_F(DigestShake, TheCardShakesForTwentyStepsByUpToThreePixels) {
+    match.Change_effShakeState(Match::EFFP_SHAKESTATE_NORMAL);
+    for (int step = 0; step < 30; ++step) {
+        match.Update_digestEffect();
+        EXPECT_EQ(match.effP_[Match::EFFP_SHAKE_ADD_X], 0) << step;
+        EXPECT_EQ(match.effP_[Match::EFFP_SHAKE_ADD_Y], 0) << step;
+    }
+    match.Change_effShakeState(Match::EFFP_SHAKESTATE_SHAKE);
+    bool moved = false;
+    for (int count = 1; count < 20; ++count) {
+        const int x = match.effP_[Match::EFFP_SHAKE_ADD_X], y = match.effP_[Match::EFFP_SHAKE_ADD_Y];
+        match.Update_digestEffect();
+        ASSERT_EQ(match.effP_[Match::EFFP_SHAKE_STATE], Match::EFFP_SHAKESTATE_SHAKE) << count;
+        for (const int offset :
+             {match.effP_[Match::EFFP_SHAKE_ADD_X], match.effP_[Match::EFFP_SHAKE_ADD_Y]}) {
+            EXPECT_GE(offset, -3) << count;
+            EXPECT_LE(offset, 3) << count;
+        }
+        if (count % 2 == 0) {
+            EXPECT_EQ(match.effP_[Match::EFFP_SHAKE_ADD_X], x) << count;
+            EXPECT_EQ(match.effP_[Match::EFFP_SHAKE_ADD_Y], y) << count;
+        }
+        moved |= x != match.effP_[Match::EFFP_SHAKE_ADD_X] || y != match.effP_[Match::EFFP_SHAKE_ADD_Y];
+    }
+    EXPECT_TRUE(moved);
+    match.Update_digestEffect();
+    EXPECT_EQ(match.effP_[Match::EFFP_SHAKE_STATE], Match::EFFP_SHAKESTATE_NORMAL);
+    EXPECT_EQ(match.effP_[Match::EFFP_SHAKE_ADD_X], 0);
+    EXPECT_EQ(match.effP_[Match::EFFP_SHAKE_ADD_Y], 0);
+}
+
+class DigestDamage : public GlScreenTest, public RulesTest {
+protected:
+    DigestDamage() { LoadShippedPack(AppData::RSRES_RODOVOVI_COM); }
+
+    std::vector<int> Picture(const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+
+    std::vector<int> Number(int x, int y, int value) {
+        return Picture([&](Graphics& g) {
+            apdat.Draw_minusValue(g, x, y, value, RESRODOVOVICOM_SEB_NUMBER12, Graphics::ANCHOR_CENTER);
+        });
+    }
+};
+
+// A damage number rises ten pixels from seven above where it starts and takes no part in the shake; the
+// second kind stays where it starts and shakes with the card.
+TEST_F(DigestDamage, TheFirstKindRisesAndTheSecondShakesWithTheCard) {
+    match.Change_effShakeState(Match::EFFP_SHAKESTATE_SHAKE);
+    match.effP_[Match::EFFP_SHAKE_ADD_X] = 2;
+    match.effP_[Match::EFFP_SHAKE_ADD_Y] = -1;
+    const auto shown = [&] { return Picture([&](Graphics& g) { match.Draw_digestEffect(g); }); };
+    match.Add_digestEffect_damage(30, 40, 5);
+    EXPECT_TRUE(shown() == Number(30, 33, 5));
+    for (int step = 0; step < 7; ++step) match.Update_digestEffectList();
+    EXPECT_TRUE(shown() == Number(30, 23, 5));
+    match.Update_digestEffectList();
+    EXPECT_TRUE(shown() == Number(30, 23, 5));
+    for (int step = 8; step < 22; ++step) match.Update_digestEffectList();
+    EXPECT_TRUE(shown() == Picture([](Graphics&) {}));
+
+    match.Add_digestEffect_damage2(30, 40, 5);
+    EXPECT_TRUE(shown() == Number(32, 39, 5));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ constexpr int FLAG_BILLING_LIST_ERR = 0x10000;
 constexpr int FLAG_BILLING_IN = 0x20000;
 constexpr int FLAG_BILLING_OUT = 0x40000;
 constexpr int FLAG_BILLING_NOTES = 0x80000;
+constexpr int FLAG_BILLING_CONFIRM = 0x100000;
 
 class ShopScreenTest : public game::WindowDriver<game::GameTest> {
 protected:
@@ -232,6 +233,25 @@ TEST_F(ShopScreenTest, AFailedPurchaseStartClosesTheConfirmationWithoutAMessage)
     BillingForm::admobSkipPurchase_ = false;
     EXPECT_EQ(forms.GetFormsNum(), base);
     EXPECT_FALSE(service.Check(FLAG_BILLING_LIST_ERR));
+}
+
+// Once the player has agreed to the notes, a product sold only in a game goes straight to its purchase.
+TEST_F(ShopScreenTest, AGameOnlyProductAfterTheNotesGoesStraightToItsPurchase) {
+    billing.UseStore(std::make_shared<UnreachableStore>());
+    std::shared_ptr<BillingItem> gameOnly;
+    for (const auto& item : billing.GetItemListAll())
+        if (!gameOnly && item->Check(BillingItem::FLAG_GAMEONLY)) gameOnly = item;
+    ASSERT_NE(gameOnly, nullptr);
+    service::On(FLAG_BILLING_CONFIRM);
+    const int base = forms.GetFormsNum();
+    auto form = std::make_shared<BillingForm>(BillingForm::TYPE_BILLING_ITEM);
+    form->item_ = gameOnly;
+    forms.Push(form);
+    forms.ExecuteInitAndFinish();
+    EXPECT_EQ(form->GetThreadType(), BillingForm::THTYPE_PURCHASE);
+    AwaitWorker(*form);
+    Wait(1);
+    EXPECT_EQ(forms.GetFormsNum(), base);
 }
 
 }  // namespace

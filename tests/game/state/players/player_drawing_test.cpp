@@ -4,6 +4,8 @@
 #include "game/state/players/throw_ball_data.h"
 #include "game/state/players/training_data.h"
 #include "game/subwindow/core/sub_form.h"
+#include "game/subwindow/core/window_kit.h"
+#include "resources/rodovovi.h"
 #include "tests/support/framework/gl_screen.h"
 #include "tests/support/game/student_fixture.h"
 
@@ -169,6 +171,62 @@ TEST_F(PlayerDrawing, EachNamedCaptionDrawsTheCaptionOfItsNumber) {
                 << f.family << " " << number;
             before = expected;
         }
+    }
+}
+
+// The meter colours by parameter and by level kind, and of a gain, where speed takes the batting colour.
+TEST(PlayerMeterColours, EachParameterAndLevelKindHasItsColour) {
+    const struct {
+        int id, colour;
+    } single[] = {{0, 0},   {1, 3},   {2, 3},   {3, 1},   {4, 4},   {5, 4},   {6, 4},   {7, 2}, {8, 0},
+                  {100, 8}, {101, 5}, {102, 6}, {103, 7}, {104, 7}, {105, 0}, {203, 7}, {-1, 0}};
+    for (const auto& c : single) EXPECT_EQ(P::Get_meterColorIndex(c.id), c.colour) << c.id;
+    const struct {
+        int type, id, colour;
+    } gains[] = {{0, 3, 5}, {0, 7, 5}, {1, 0, 0}, {1, 1, 3}, {1, 2, 3}, {1, 3, 3},
+                 {1, 4, 4}, {1, 5, 4}, {1, 6, 4}, {1, 7, 2}, {1, 8, 0}, {2, 3, 3}};
+    for (const auto& c : gains)
+        EXPECT_EQ(P::Get_meterColorIndex(c.type, c.id), c.colour) << c.type << " " << c.id;
+}
+
+// Each parameter shows the icon of its own number in the sub-window icon set, large and small; a level kind
+// shows the batter's own label or the fielding label's frame of its kind.
+TEST_F(PlayerDrawing, EachParameterAndLevelKindShowsItsOwnIconOrLabel) {
+    const auto picture = [&](const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    };
+    const int icons[] = {0, 6, 5, 1, 3, 4, 7, 2};
+    for (int id = 0; id < 8; ++id) {
+        for (const int mode : {SubForm::ICON_PLAYER_STATUS, SubForm::ICON_PLAYER_STATUS_MINI}) {
+            const auto expected =
+                picture([&](Graphics& g) { SubForm::Draw_icon(g, 20, 20, mode, icons[id]); });
+            EXPECT_GT(Ink().Width(), 0) << id;
+            const auto shown = picture([&](Graphics& g) {
+                if (mode == SubForm::ICON_PLAYER_STATUS)
+                    P::Draw_paramStatusIcon(g, 20, 20, id);
+                else
+                    P::Draw_paramStatusIcon_mini(g, 20, 20, id);
+            });
+            EXPECT_TRUE(shown == expected) << id << " in mode " << mode;
+        }
+    }
+    EXPECT_TRUE(picture([&](Graphics& g) { P::Draw_lvParamStr(g, 20, 20, P::LVPARAMIDX_BATTER); }) ==
+                picture([&](Graphics& g) {
+                    window_kit::DrawPicture(g, window_kit::GamePack(), RESRODOVOVI_IMG_LABEL_BATTER, 20, 20);
+                }));
+    const struct { int level, frame; } labels[] = {{1, 2}, {2, 3}, {3, 1}, {4, 0}, {7, 0}};
+    for (const auto& c : labels) {
+        const auto expected = picture([&](Graphics& g) {
+            window_kit::DrawSprite(g, window_kit::GamePack(), RESRODOVOVI_SEB_LABEL_DEFFENCE,
+                                   RESRODOVOVI_IMG_LABEL_DEFFENCE, c.frame, 20, 20);
+        });
+        EXPECT_GT(Ink().Width(), 0) << c.level;
+        EXPECT_TRUE(picture([&](Graphics& g) { P::Draw_lvParamStr(g, 20, 20, c.level); }) == expected)
+            << c.level;
     }
 }
 
