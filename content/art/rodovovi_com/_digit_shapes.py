@@ -34,15 +34,17 @@ SLIM = _shapes(
     """
 )
 
-# The slim figures a column narrower, as tall: four of them fit where three slim ones stand.
+# The slim figures a column narrower, as tall: four of them fit where three slim ones stand. Three columns
+# leave no room for curves, so the figures are square, each told apart by its strokes alone: the 9 keeps
+# the left side of its loop, which the 3 has not, and the 0, 6, 8 and 9 close where the others open.
 CONDENSED = _shapes(
     """
-    .#. .#. ##. ##. #.# ### .## ### .#. .#.
+    ### .#. ### ### #.# ### ### ### ### ###
     #.# ##. ..# ..# #.# #.. #.. ..# #.# #.#
-    #.# .#. ..# .#. #.# ##. ##. ..# .#. #.#
-    #.# .#. .#. ..# ### ..# #.# .#. #.# .##
+    #.# .#. ..# .## #.# ### ### ..# ### #.#
+    #.# .#. ### ..# ### ..# #.# .#. #.# ###
     #.# .#. #.. ..# ..# ..# #.# .#. #.# ..#
-    .#. ### ### ##. ..# ##. .#. .#. .#. ##.
+    ### ### ### ### ..# ### ### .#. ### ###
     """
 )
 

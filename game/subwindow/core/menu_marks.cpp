@@ -168,6 +168,10 @@ void SubForm::Draw_newMark(Graphics& g, int dx, int dy) {
     DrawMark(g, RESRODOVOVI_IMG_NEW_MARK, dx, dy);
 }
 
+void SubForm::Draw_smallNewMark(Graphics& g, int dx, int dy) {
+    DrawMark(g, RESRODOVOVI_IMG_NEW_MARK_SMALL, dx, dy);
+}
+
 void SubForm::Draw_getMark(Graphics& g, int dx, int dy) {
     DrawMark(g, RESRODOVOVI_IMG_GET_MARK, dx, dy);
 }

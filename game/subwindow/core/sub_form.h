@@ -904,6 +904,8 @@ public:
     static bool Is_menuNewMark(int menuId);
     static void Draw_menuAbleValue(Graphics& g, int ox, int oy, int menuId);
     static void Draw_newMark(Graphics& g, int dx, int dy);
+    /// The low form of the new mark, for a row with no room for the other.
+    static void Draw_smallNewMark(Graphics& g, int dx, int dy);
     static void Draw_getMark(Graphics& g, int dx, int dy);
 
     // ---- Lent by the match screens: ../match/ ----

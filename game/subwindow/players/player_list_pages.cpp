@@ -210,10 +210,10 @@ Mood MoodAfterTest(int score) {
 /// free place for it inside the row, where it covered the figure's head. Its four upper rows stand above the
 /// edge and its three lower rows below it, in the gap that two school-year badges leave between them; in the
 /// other views it meets only the ends of the order badge or of the stamina meter, never a figure, a face or a
-/// name.
+/// name. Like every mark on an entry's corner it stands over the frame of the selected row above.
 void DrawNewMark(Graphics& g, int mid) {
     constexpr int RISE = 4;
-    DrawPicture(g, GamePack(), RESRODOVOVI_IMG_NEW_MARK_SMALL, LIST.x, LIST.RowTop(mid) - RISE);
+    SubForm::Draw_smallNewMark(g, LIST.x, LIST.RowTop(mid) - RISE);
 }
 
 void Draw_playerInfoAll_schoolYearInfo(Graphics& g, const SubForm& form, PlayerData& student, int mid,
