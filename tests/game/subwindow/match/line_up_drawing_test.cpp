@@ -1,5 +1,6 @@
 // Where the line-up editor draws its marks and figures, by the records of the repaint.
 #include <algorithm>
+#include <functional>
 
 #include "framework/graphics/drawn_texts.h"
 #include "game/state/players/manager_data.h"
@@ -106,6 +107,42 @@ TEST_F(LineUpDrawing, TheLevelsOnAPlateStandAboveTheFieldersFeetInTheLevelsDigit
         EXPECT_EQ(level->x, baseX + c.x) << c.level;
         EXPECT_EQ(level->y, 124 - 30) << c.level;
         EXPECT_EQ(level->height, digitsHeight) << c.level;
+    }
+}
+
+// The school year and the condition stand on the plate where the same badge and gauge drawn alone at their
+// places from the pitcher's feet would stand: the badge 9 to his left and 32 above, the gauge 4 to his left
+// and 35 above.
+TEST_F(LineUpDrawing, TheBadgeAndTheGaugeOnAPlateStandWhereTheyBelong) {
+    constexpr int SCHOOL_YEAR = 1, CONDITION = 4;
+    PlayerData& pitcher = Require(udat.startMemberData_deffence_[0]);
+    pitcher.paramI_[PlayerData::PARAMI_SCHOOLYEAR] = 2;
+    const Point feet{ViewCenter() - LineUpScreen::PANEL_WIDTH / 2 + 101, 124};
+    const struct {
+        int label;
+        std::function<void(Graphics&)> alone;
+    } cases[] = {
+        {SCHOOL_YEAR, [&](Graphics& g) { SubForm::Draw_schoolYear(g, feet.x - 9, feet.y - 32, 2); }},
+        {CONDITION,
+         [&](Graphics& g) {
+             UserData::Draw_meter(g, feet.x - 4, feet.y - 35, UserData::METERTYPE_PHYSICAL_MINI,
+                                  pitcher.Get_physicalRate(false));
+         }},
+    };
+    const auto records = [] {
+        std::vector<std::array<float, 4>> boxes;
+        for (const DrawnText& t : DrawnTexts::LastFigures()) boxes.push_back({t.x, t.y, t.width, t.height});
+        for (const DrawnFrame& f : DrawnTexts::LastFrames())
+            if (f.kind == DrawnFrame::BAR) boxes.push_back({f.x, f.y, f.width, f.height});
+        return boxes;
+    };
+    for (const auto& c : cases) {
+        Paint(c.alone);
+        const auto expected = records();
+        ASSERT_EQ(expected.size(), 1u) << c.label;
+        window->SetTouchValue(GameView::VALUE_EDIT_SELECT_TOP_DISP, c.label);
+        PaintWindow();
+        EXPECT_EQ(std::ranges::count(records(), expected[0]), 1) << c.label;
     }
 }
 
