@@ -389,5 +389,62 @@ TEST_F(SchoolDrawing, TheCaptainsSpeedRowShowsTheSpeedOfTheValueWithItsPoints) {
     }
 }
 
+class NewGameDrawing : public GlScreenTest, public SchoolWindowTest {
+protected:
+    NewGameDrawing() {
+        for (const int pack : {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM,
+                               AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD,
+                               AppData::RSRES_RODOVOVI_HELMET, AppData::RSRES_RODOVOVI_HUMAN_BODY})
+            LoadShippedPack(pack);
+        StandFigures(10);
+        PlayerData::data_heroData = members[0];
+        PlayerData::data_subWindowCharaData = PlayerData::data_passerData = &AddStudent();
+        for (FaceImgData& face : apdat.faceImgData_) face.flag_ |= FaceImgData::FLAG_NEWGAME_SELECTABLE;
+        AddRow(apdat.playerPersonalityData_).flag_ = PlayerPersonalityData::FLAG_NEWGAME_SELECTABLE;
+        framework::DrawnTexts::SetEnabled(true);
+    }
+    ~NewGameDrawing() override { framework::DrawnTexts::SetEnabled(false); }
+
+    static bool Shows(const char* text) {
+        return std::ranges::any_of(framework::DrawnTexts::LastFrame(),
+                                   [&](const framework::DrawnText& t) { return t.text == text; });
+    }
+};
+
+TEST_F(NewGameDrawing, OnlyTheCaptainsRowHasTheCaptainGreetTheNewCoach) {
+    const auto window = Open(SubForm::TYPE_NEWGAME_TOP);
+    // The name, the short name, the uniform, the coach, the area, the captain and the start.
+    for (int row = 0; row < 7; ++row) {
+        window->select_ = row;
+        Paint([&](Graphics& g) { window->Draw(g); });
+        EXPECT_EQ(Shows("よろしく!"), row == 5) << row;
+    }
+}
+
+// The captain raises his arms for six frames and lowers them for six over the first 18 frames of his call,
+// and keeps them down for its last 12.
+TEST_F(NewGameDrawing, TheCaptainCheersOverTheFirstEighteenFramesOfHisCall) {
+    // Each animation frame shows its own body, so that the arms up and down are told apart.
+    for (CharaAnimeData& row : apdat.charaAnimeData_)
+        row.body_[CharaAnimeData::PIDX_FRAME] = {0, 1, 2, 3, 4, 5, 6, 7};
+    const auto window = Open(SubForm::TYPE_NEWGAME_TOP);
+    window->select_ = 6;
+    Press({DECIDE});
+    std::vector<std::vector<uint32_t>> calls;
+    for (int update = 0; update < 100 && TopType() == SubForm::TYPE_NEWGAME_TOP; ++update) {
+        Paint([&](Graphics& g) { window->Draw(g); });
+        if (Shows("いくぞ!") || Shows("いくよ!")) {
+            calls.emplace_back();
+            for (const auto& pixel : picture_.pixels) calls.back().push_back(pixel.ToArgb());
+        }
+        Wait(1);
+    }
+    ASSERT_EQ(calls.size(), 30u);
+    const auto& up = calls[0];
+    const auto& down = calls[6];
+    EXPECT_NE(up, down);
+    for (int t = 0; t < 30; ++t) EXPECT_EQ(calls[t], t < 18 && t % 12 < 6 ? up : down) << t;
+}
+
 }  // namespace
 }  // namespace game
