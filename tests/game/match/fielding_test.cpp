@@ -754,6 +754,42 @@ TEST_F(Fielders, TheHolderGoesForTheForceOutThatIsWorthMost) {
     EXPECT_TRUE(Decide(Match::POSITION_1).script_.IsEmpty());
 }
 
+TEST_F(Fielders, AThrowToBeatARunnerWeighsHisBaseAgainstTheRelay) {
+    // The ball is sure to beat the runner to the base he makes for: 30 for the out, 30 for the base he
+    // heads for, the base's own weight (home 40, third 30, second 20) and up to 30 for his nearness, full
+    // within 0.4 of a base's length and 20 at 0.59 of it, against the deep left fielder's relay of 120, which
+    // takes a tie.
+    const Array<int, 3> toHome = {Match::POSITION_CATCHER, 1, Ball::SETTYPE_BASE};
+    const Array<int, 3> relay = {Match::POSITION_SHORT, 3, Ball::SETTYPE_CHARA};
+    const struct {
+        int from, to;
+        float short_;
+        int score;
+        Array<int, 3> throwInfo;
+    } cases[] = {{Match::BASE_3, Match::BASE_HOME, 0.3f, 130, toHome},
+                 {Match::BASE_3, Match::BASE_HOME, 0.59f, 120, relay},
+                 {Match::BASE_2, Match::BASE_3, 0.3f, 120, relay},
+                 {Match::BASE_1, Match::BASE_2, 0.3f, 110, relay}};
+    Player& holder = Fielder(Match::POSITION_LEFT);
+    for (const auto& c : cases) {
+        SetRunners({c.from});
+        Player& runner = RunnerFrom(c.from);
+        const Vector3D from = Base(c.from), to = Base(c.to);
+        const float way = c.short_ * Map::BASE_TO_BASE_DIS / play::Distance(from, to);
+        runner.pos_ = {to.x_ + (from.x_ - to.x_) * way, 0, to.z_ + (from.z_ - to.z_) * way};
+        holder.pos_ = Base(0, 400, 1300);
+        Decide(Match::POSITION_LEFT);
+        runner.runP_[Player::RUNP_BASE_NEXT] = c.to;
+        for (int base = 0; base < Match::BASE_MAX; ++base) {
+            Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base] = 0;
+            runner.runP_[Player::RUNP_ARRIVETIME_BASE_H + base] = 999;
+        }
+        holder.ClearScript();
+        holder.Proc_ballHolder();
+        EXPECT_EQ(holder.GetThrowBallInfo(), c.throwInfo) << c.score;
+    }
+}
+
 TEST_F(Fielders, AnOutfieldersRelayReachesTheRelayManWithinHisRange) {
     Player& holder = Fielder(Match::POSITION_LEFT);
     holder.pos_ = Base(0, 400, 1300);
