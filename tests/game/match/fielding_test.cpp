@@ -142,6 +142,55 @@ TEST_F(Fielders, TheOthersBackUpAndRelayByWhoFieldsTheBall) {
     }
 }
 
+TEST_F(Fielders, EachKindOfBallGivesEachFielderTheRolesOfItsOwnSet) {
+    // The ball flies over the mound toward the right side, too high to be met anywhere, so a grounder
+    // goes to whoever is nearest: the pitcher, just off his mark, with the right fielder as the
+    // outfielder nearest to the ball. The four base men stand on their bags, so a fielded ball leaves
+    // each of them covering his own.
+    constexpr int MAIN = Team::DEFFENCEROLEFLAG_MAIN, H = Team::DEFFENCEROLEFLAG_BASECOVER_H,
+                  B1 = Team::DEFFENCEROLEFLAG_BASECOVER_1, B2 = Team::DEFFENCEROLEFLAG_BASECOVER_2,
+                  B3 = Team::DEFFENCEROLEFLAG_BASECOVER_3, UP = Team::DEFFENCEROLEFLAG_SUPORT,
+                  RELAY = Team::DEFFENCEROLEFLAG_RELAY, SUB = Team::DEFFENCEROLEFLAG_MAINSUB,
+                  SUB_UP = Team::DEFFENCEROLEFLAG_MAINSUB_SUPORT;
+    using Words = Array<int, Team::PLAYER_NUM>;
+    // A fly to the left fielder: he takes it, centre and right back him up, the shortstop relays.
+    const Words flySet = {0, H, B1, B2, B3, RELAY, MAIN, UP, UP};
+    // A ball on the ground that the pitcher meets: the shortstop covers second, the second baseman
+    // backs him up, and the right fielder is the second choice with the other two behind him.
+    const Words grounderSet = {MAIN, H, B1, UP, B3, B2, SUB_UP, SUB_UP, SUB};
+    const Words fieldedSet = {0, H, B1, B2, B3, 0, 0, 0, 0};
+    const struct {
+        const char* ball;
+        int defenceStep, flag;
+        Vector3D landing;
+        int fallTime;
+        Words roles;
+    } cases[] = {
+        {"a fly within reach", Match::DEFFENCESTEP_P01_FLY, 0, Fielder(6).pos_, 200, flySet},
+        {"a fly nobody reaches in time", Match::DEFFENCESTEP_P01_FLY, 0, Base(2, 300, 300), 0, grounderSet},
+        {"a grounder", Match::DEFFENCESTEP_P02_GROUNDER, 0, Base(2, 300, 300), 0, grounderSet},
+        {"a grounder to the outfield", Match::DEFFENCESTEP_P03_GROUNDER_OUTFIELD, 0, Base(2, 300, 300), 0,
+         grounderSet},
+        {"a throw that got away", Match::DEFFENCESTEP_P10_CATCH, Ball::FLAG_MOVEOVER, Base(2, 300, 300), 0,
+         grounderSet},
+        {"a fielded ball", Match::DEFFENCESTEP_P10_CATCH, 0, Base(2, 300, 300), 0, fieldedSet},
+        {"no play, from where the ball would land", Match::DEFFENCESTEP_P00_NONE, 0, Fielder(6).pos_, 200,
+         flySet},
+    };
+    for (int base = 0; base < Match::BASE_MAX; ++base)
+        Fielder(Match::BASE_TO_POSITION_ID[base]).pos_ = Base(base);
+    Fielder(Match::POSITION_PITCHER).pos_.Add(10, 0, 0);
+    const Vector3D overMound = Map::GetPosFromPosition(Match::POSITION_PITCHER);
+    for (const auto& c : cases) {
+        SetPath({overMound.x_ + 50, 26, overMound.z_}, {30, 0, 0}, 100);
+        SetFly(c.landing, c.fallTime);
+        match.ChangeDeffenceStep(c.defenceStep);
+        ball->paramI_[Ball::PARAMI_FLAG] = c.flag;
+        Fielding().Update_deffenceRole();
+        EXPECT_EQ(Fielding().deffenceRoleFlag_, c.roles) << c.ball;
+    }
+}
+
 TEST_F(Fielders, TheRelayManStandsOutFromTheBaseLineTowardTheBall) {
     const auto midway = [](const Vector3D& a, const Vector3D& b) {
         return Vector3D{(a.x_ + b.x_) / 2, 0, (a.z_ + b.z_) / 2};
@@ -703,6 +752,42 @@ TEST_F(Fielders, TheHolderGoesForTheForceOutThatIsWorthMost) {
 
     // The first baseman stays on his bag rather than throw.
     EXPECT_TRUE(Decide(Match::POSITION_1).script_.IsEmpty());
+}
+
+TEST_F(Fielders, AThrowToBeatARunnerWeighsHisBaseAgainstTheRelay) {
+    // The ball is sure to beat the runner to the base he makes for: 30 for the out, 30 for the base he
+    // heads for, the base's own weight (home 40, third 30, second 20) and up to 30 for his nearness, full
+    // within 0.4 of a base's length and 20 at 0.59 of it, against the deep left fielder's relay of 120, which
+    // takes a tie.
+    const Array<int, 3> toHome = {Match::POSITION_CATCHER, 1, Ball::SETTYPE_BASE};
+    const Array<int, 3> relay = {Match::POSITION_SHORT, 3, Ball::SETTYPE_CHARA};
+    const struct {
+        int from, to;
+        float short_;
+        int score;
+        Array<int, 3> throwInfo;
+    } cases[] = {{Match::BASE_3, Match::BASE_HOME, 0.3f, 130, toHome},
+                 {Match::BASE_3, Match::BASE_HOME, 0.59f, 120, relay},
+                 {Match::BASE_2, Match::BASE_3, 0.3f, 120, relay},
+                 {Match::BASE_1, Match::BASE_2, 0.3f, 110, relay}};
+    Player& holder = Fielder(Match::POSITION_LEFT);
+    for (const auto& c : cases) {
+        SetRunners({c.from});
+        Player& runner = RunnerFrom(c.from);
+        const Vector3D from = Base(c.from), to = Base(c.to);
+        const float way = c.short_ * Map::BASE_TO_BASE_DIS / play::Distance(from, to);
+        runner.pos_ = {to.x_ + (from.x_ - to.x_) * way, 0, to.z_ + (from.z_ - to.z_) * way};
+        holder.pos_ = Base(0, 400, 1300);
+        Decide(Match::POSITION_LEFT);
+        runner.runP_[Player::RUNP_BASE_NEXT] = c.to;
+        for (int base = 0; base < Match::BASE_MAX; ++base) {
+            Fielding().paramI_[Team::PARAMI_ARRIVETIME_BASE_H + base] = 0;
+            runner.runP_[Player::RUNP_ARRIVETIME_BASE_H + base] = 999;
+        }
+        holder.ClearScript();
+        holder.Proc_ballHolder();
+        EXPECT_EQ(holder.GetThrowBallInfo(), c.throwInfo) << c.score;
+    }
 }
 
 TEST_F(Fielders, AnOutfieldersRelayReachesTheRelayManWithinHisRange) {
