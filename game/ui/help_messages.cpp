@@ -2,9 +2,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/graphics_scopes.h"
 #include "framework/text/language.h"
 #include "game/shell/app_data.h"
@@ -173,9 +175,16 @@ void AppData::Draw_helpMessage_newVer(Graphics& g, const std::string& text, int 
                 Player::DIRECT_DOWN_LEFT, popUpId == UserData::POPUPID_ADD_CLUBACTIVITY_WELCOMEPARTY);
 }
 
-void AppData::Draw_helpMessage(Graphics& g, const std::string& text, int x, int y, int /*charaId*/,
+void AppData::Draw_helpMessage(Graphics& g, const std::string& text, int at_x, int at_y, int /*charaId*/,
                                int /*popUpId*/, const Vector<int>& /*intAry*/) {
     constexpr int HEIGHT = 18, LEFT_END = 32, MIDDLE = 152, TILE = 108, RIGHT_END = 16, RIGHT_END_SX = 146;
+    // In a view too narrow for the line beside the panels at the bottom corners, as the school's status
+    // panel in build mode, the line with its manager moves off them by the balloons' rule: it would hide the
+    // panel's last row.
+    const PointF move = framework::BalloonRoom::MoveClear(
+        g, static_cast<float>(at_x), static_cast<float>(at_y), LEFT_END + MIDDLE + RIGHT_END, HEIGHT + 2);
+    const int x = at_x + static_cast<int>(move.x < 0 ? std::floor(move.x) : std::ceil(move.x));
+    const int y = at_y + static_cast<int>(move.y < 0 ? std::floor(move.y) : std::ceil(move.y));
     Image* bar = MainImage(RESRODOVOVI_IMG_HELP_BAR);
     g.DrawImage(bar, x, y + 2, 0, 0, LEFT_END, HEIGHT);
     const int middleEnd = std::min(x + LEFT_END + MIDDLE, GameView::GetInstance().GetGameWidth());

@@ -1,4 +1,5 @@
 // The panel of the four school points at the bottom right, with their values or what a building would change.
+#include "framework/graphics/balloon_room.h"
 #include "framework/graphics/drawn_texts.h"
 #include "game/state/club/user_data.h"
 #include "game/subwindow/core/sub_form.h"
@@ -66,6 +67,9 @@ void RodovoviForm::Draw_rightBtmInfo_build(Graphics& g, int cnt, bool draw_upEff
     framework::DrawnTexts::AddFrame(g, x, top, WIDTH, HEIGHT);
     SubForm::Draw_editCategory(g, x + 21, top - 9, LT("学校ｽﾃｰﾀｽ"), 54);
     SubForm::Draw_icon(g, x + 3, top - 12, SubForm::ICON_SEMESTER, udat_->Get_semesterNumber() - 1);
+    // From the semester's icon and the title down to the panel's foot: what is drawn over it keeps off.
+    framework::BalloonRoom::KeepOff(g, static_cast<float>(x), static_cast<float>(top - 12), WIDTH,
+                                    HEIGHT + 12);
 
     for (int id = 0; id < UserData::RESEARCHP_MAX; ++id) {
         const int y = top + 6 + ROW_HEIGHT * id;

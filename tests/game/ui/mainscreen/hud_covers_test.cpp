@@ -7,6 +7,7 @@
 #include "game/ui/hud_cover.h"
 #include "game/ui/map_view.h"
 #include "game/world/game_camera.h"
+#include "game/world/player.h"
 #include "tests/game/ui/mainscreen/school_screen_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -224,6 +225,48 @@ TEST_F(DrawnCovers, ATalkOverTheMapStandsBelowTheBannersThatHangFromTheTop) {
         EXPECT_EQ(body->height, TALK_H) << c.what;
         forms.formStack_.SetSize(1);
     }
+    framework::DrawnTexts::SetEnabled(false);
+}
+
+// The guidance line of build mode stands above the bottom bar in the middle of the view; in a view of 4:3 its
+// right end would lie over the school's status panel at the bottom right, whose last row it hid. The panel,
+// from its title down, is kept off, and the line moves off it inside the view.
+TEST_F(DrawnCovers, TheGuidanceLineOfBuildModeKeepsOffTheStatusPanel) {
+    // The panel reads the school's points and the line draws the club's manager in her clothes.
+    LoadShippedTables();
+    apdat.NewGame(1, "Hilltop");
+    Player::Setting();
+    for (int pack = AppData::RSRES_RODOVOVI; pack <= AppData::RSRES_RODOVOVI_EVENT; ++pack) {
+        if (pack != AppData::RSRES_RODOVOVI_MAP) LoadShippedPack(pack);
+    }
+    GameView& view = GameView::GetInstance();
+    view.SetLocation(0, 0);
+    view.SetScaleRatio(100);
+    view.SetSize(240, 240);
+    framework::DrawnTexts::SetEnabled(true);
+    // The line is 200 wide and 20 high with its manager, and its text begins 30 in.
+    constexpr float LINE_W = 200, LINE_H = 20, TEXT_IN = 30;
+    std::vector<framework::RectangleF> kept;
+    Paint([&](Graphics& g) {
+        framework::BalloonRoom::BeginFrame();
+        form.Draw_rightBtmInfo_build(g, 10, true, false);
+        kept = framework::BalloonRoom::KeptOff();
+        apdat.Draw_helpMessage(g, "どこに建てますか", 20, 190, 0, -1);
+    });
+    // 82 wide at the right edge, from the semester's icon 12 over the panel's top at 97 up from the foot.
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], (framework::RectangleF{158, 131, 240, 211}));
+    const auto& texts = framework::DrawnTexts::LastFrame();
+    const auto line = std::ranges::find(texts, std::string("どこに建てますか"), &framework::DrawnText::text);
+    ASSERT_NE(line, texts.end());
+    const framework::RectangleF at{line->x - TEXT_IN, line->y - 6, line->x - TEXT_IN + LINE_W,
+                                   line->y - 6 + LINE_H};
+    const bool meets = at.left < kept[0].right && kept[0].left < at.right && at.top < kept[0].bottom &&
+                       kept[0].top < at.bottom;
+    EXPECT_FALSE(meets) << at.left << "," << at.top;
+    EXPECT_TRUE(at.left >= 0 && at.right <= 240 && at.top >= 0 && at.bottom <= 240)
+        << at.left << "," << at.top;
+    Paint([](Graphics&) { framework::BalloonRoom::BeginFrame(); });
     framework::DrawnTexts::SetEnabled(false);
 }
 
