@@ -1,6 +1,7 @@
 #include "framework/app/surface_manager_base.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "framework/app/application.h"
 #include "framework/app/form_manager_base.h"
@@ -54,14 +55,14 @@ Area WheelArea(const TouchComponent& region) {
     return {left, top, right - left, bottom - top};
 }
 
-/// Over a window's other regions, its list or page arrows nearest the point take the wheel: the nearest edge
-/// first, then the nearest centre, so that of two regions that the point lies beside the one level with it
-/// wins.
+/// Over a window's other regions, its list or page arrows nearest the point take the wheel: a scroll bar
+/// level with the point first, as what it scrolls stands there, then the nearest edge, then the nearest
+/// centre, so that of two regions that the point lies beside the one level with it wins.
 template <class OnTop>
 TouchComponent* NearestWheelRegion(const std::vector<TouchComponent*>& regions, float x, float y,
                                    OnTop onTop) {
     TouchComponent* nearest = nullptr;
-    std::pair<int64_t, int64_t> nearestDistance{};
+    std::tuple<bool, int64_t, int64_t> nearestDistance{};
     for (TouchComponent* region : regions) {
         if (!region->Check(TouchOption::FLAG_WHEEL) || !onTop(*region)) continue;
         const Point at = Require(region->surface_).ToLocal(x, y);
@@ -71,8 +72,9 @@ TouchComponent* NearestWheelRegion(const std::vector<TouchComponent*>& regions, 
         // Twice the offsets from the centre, which keeps them whole.
         const int64_t offCentreX = 2 * at.x - (2 * left + width);
         const int64_t offCentreY = 2 * at.y - (2 * top + height);
-        const std::pair distance{outsideX * outsideX + outsideY * outsideY,
-                                 offCentreX * offCentreX + offCentreY * offCentreY};
+        const bool beside = region->Check(TouchOption::FLAG_WHEEL_LEVEL) && outsideY == 0;
+        const std::tuple distance{!beside, outsideX * outsideX + outsideY * outsideY,
+                                  offCentreX * offCentreX + offCentreY * offCentreY};
         if (!nearest || distance < nearestDistance) nearest = region, nearestDistance = distance;
     }
     return nearest;

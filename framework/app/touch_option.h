@@ -25,6 +25,9 @@ public:
     static constexpr int FLAG_SAME_ID = 1024;  ///< ignores a touch that went down on another kind of region
     static constexpr int FLAG_TOUCH_LIGHT = 2048;
     static constexpr int FLAG_WHEEL = 4096;  ///< scrolls by the wheel, which is then no pinch
+    /// A scroll bar, which takes the wheel from anywhere on its window level with it: there stands what it
+    /// scrolls, a list or a panel.
+    static constexpr int FLAG_WHEEL_LEVEL = 8192;
 
     /// Slots of `dragCell`; the two that describe a merged run of cells are optional.
     enum DragCell {

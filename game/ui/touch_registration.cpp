@@ -269,6 +269,7 @@ TouchComponent* GameView::Register(Graphics* g, Request request) {
         request.id == ID_DLGPAGE || request.id == ID_TRACKBAR) {
         AddFlags(request.opt, TouchOption::FLAG_WHEEL);
     }
+    if (IsOneOf(request.id, SCROLL_BAR_KINDS)) AddFlags(request.opt, TouchOption::FLAG_WHEEL_LEVEL);
     Rectangle area = MakeTouchRect(request);
     const float scale = DrawnScale(*this, g, request.id);
     if (TOUCHPARAMS[request.id].screen && !HasFlag(request.opt, TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) {

@@ -700,6 +700,12 @@ TEST_F(Regions, TheWheelOverAWindowScrollsItsListOrTurnsItsNearestArrows) {
         GameView::AddTouch(g, GameView::ID_DLGCMD, 0, 0, 240, 240, SELECT | 99);
         SubForm::Draw_titleBarArrow(g, 200, 160, 1, 3, 0);
     };
+    // A card whose panel, from y 130 to 190, turns by the bar beside it, and whose title bar turns its pages.
+    const Draw pagedPanel = [](Graphics& g, ValueForm&) {
+        SubForm::Draw_titleBarArrow(g, 200, 160, 1, 3, 0);
+        GameView::AddTouch(g, GameView::ID_VSCROLLBAR, 200, 130, 5, 60, SCROLL,
+                           TouchOption::Create({10, 4, SELECT}));
+    };
     const Draw twoPairs = [](Graphics& g, ValueForm&) {
         for (const int row : {1, 2}) {
             const int y = 50 + 30 * row;
@@ -731,6 +737,12 @@ TEST_F(Regions, TheWheelOverAWindowScrollsItsListOrTurnsItsNearestArrows) {
          {{SCROLL, 1}, {SELECT, 2}}},
         {"a paged window turns on from its middle", pagedWindow, {120, 150}, -1, {{PAGE, 2}}},
         {"and back", pagedWindow, {120, 150}, 1, {{PAGE, 0}}},
+        {"a panel nearer the page arrows than its bar scrolls by the bar",
+         pagedPanel,
+         {40, 160},
+         -1,
+         {{SCROLL, 4}, {PAGE, 1}}},
+        {"above the panel the page arrows turn", pagedPanel, {40, 124}, -1, {{SCROLL, 3}, {PAGE, 2}}},
         {"the pair of arrows level with the wheel turns on",
          twoPairs,
          {100, 117},

@@ -3,11 +3,14 @@
 #include <set>
 
 #include "framework/graphics/drawn_texts.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/storage.h"
 #include "game/subwindow/players/screen_kit.h"
 #include "game/subwindow/players/student_marks.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
 #include "game/ui/chara_face_seb_data.h"
+#include "game/ui/game_view.h"
 #include "game/world/player.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 #include "tests/support/framework/gl_screen.h"
@@ -155,8 +158,9 @@ TEST_F(BudgetDrawing, ThePitchingTabsInningsEndShortOfTheSpeedAndCloseUpFromATho
     const float cell = most.width / 3, right = most.x + most.width;
     // The speeds in the next column: four pixels to the divider, and two more to the speed.
     for (const framework::DrawnText& figure : framework::DrawnTexts::LastFigures()) {
-        if (figure.text.size() == 3 && figure.text[0] == '1')
+        if (figure.text.size() == 3 && figure.text[0] == '1') {
             EXPECT_GE(figure.x - right, 4 + 2) << figure.text;
+        }
     }
     for (const auto& c : cases) {
         ASSERT_TRUE(figures.contains(c.innings)) << c.outs;
@@ -439,6 +443,49 @@ TEST_F(BudgetDrawing, ANewPlayersMarkKeepsOffHisFaceAndEveryTextAndFigureInEachV
                 EXPECT_FALSE(meets(mark, t.x, t.y, t.width, t.height)) << "view " << view << ": " << t.text;
         }
     }
+}
+
+// The frame of the selected row is painted once the whole screen is drawn, yet the next row's new mark, which
+// hangs across the edge between the two, stands whole over it.
+TEST_F(BudgetDrawing, ANewPlayersMarkStandsWholeOverTheFrameOfTheSelectedRowAbove) {
+    LoadShippedPack(AppData::RSRES_RODOVOVI_DIGEST);
+    // The frame's pictures, which the game loads with the view.
+    framework::JarInflater controls(Require(Storage::Read(Storage::MEDIA_ASSETS, false, "system.dat")));
+    GameView::Load(controls);
+    udat.paramI_[UserData::PARAMI_PLAYERINFOALL_SORTID] = 0;
+    // The club's members come in new.
+    for (PlayerData* member : members) member->new_ = false;
+    const auto window = Open(SubForm::TYPE_PLAYER_INFOALL);
+    ASSERT_EQ(window->select_, 0) << "the row above is the selected one";
+    // The list is wider than the screen of the test; its first column is moved onto it.
+    window->x_ += 30;
+    // With the view's registry open, as the frame's draw step makes it, the selected row's frame is painted
+    // at its end; without, it is not.
+    const auto paint = [&](bool framed) {
+        GameView& view = GameView::GetInstance();
+        Paint([&](Graphics& g) {
+            if (framed) view.BeginTouchRegist(g);
+            window->Draw(g);
+            if (framed) view.EndTouchRegist(g);
+        });
+        return Screen();
+    };
+    const Pixels framed = paint(true);
+    members[1]->new_ = true;
+    const Pixels both = paint(true), marked = paint(false);
+    members[1]->new_ = false;
+    const Pixels plain = paint(false);
+
+    int markPixels = 0, framedUnderMark = 0, covered = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (marked[i] == plain[i]) continue;
+        ++markPixels;
+        framedUnderMark += framed[i] != plain[i];
+        covered += both[i] != marked[i];
+    }
+    ASSERT_GT(markPixels, 0) << "the mark is drawn";
+    ASSERT_GT(framedUnderMark, 0) << "without the mark, the frame runs where it stands";
+    EXPECT_EQ(covered, 0) << "of " << markPixels << " pixels of the mark";
 }
 
 }  // namespace
