@@ -525,9 +525,9 @@ TEST_F(FriendScreenText, TheBonusResultsBurstPlaysItsFourPicturesFromFrame30To45
                  {41, 2},   {42, 3},    {45, 3}, {46, NONE}, {49, NONE}, {50, NONE}};
     for (const auto& c : cases) {
         // The figure beside the ticket jumps from frame 30 on; the picture without the burst is taken once
-        // it is over, with the figure in the same pose.
+        // the animation has ended, with the figure in the same pose.
         int after = c.f < 30 ? 0 : c.f;
-        while (after <= 45) after += jumps;
+        while (after < FriendForm::PLAY_BONUS2_END_FRAME) after += jumps;
         const auto expected = within([&](G& g) {
             result->frame_ = after;
             result->Draw(g);
