@@ -1,6 +1,7 @@
 // The friends screens' drawing kit and the suggestion's panel, read back from a real GL screen.
 #include <gtest/gtest.h>
 
+#include "framework/base/graph.h"
 #include "framework/graphics/seb.h"
 #include "framework/graphics/text_layout.h"
 #include "framework/io/asset_reader.h"
@@ -445,6 +446,94 @@ TEST_F(FriendScreenText, TheExplanationWindowHoldsItsTwoTalkingFiguresAndItsClos
             about->DrawCommand(g, SocialText::LT("閉じる"), 120, B + 4, G::ANCHOR_CENTER, true, 10, true);
         });
         EXPECT_TRUE(drawn == Picture()) << "counter " << counter;
+    }
+}
+
+// The offer's title plate, 153 wide, eases in from the left over frames 8 to 16 to the middle, and the result
+// plate, 204 wide, over frames 16 to 24; each is read off its outer edge's colour along its top row.
+TEST_F(FriendScreenText, TheBonusOffersPlatesSlideInOneAfterTheOther) {
+    const auto offer = Open(std::make_shared<FriendForm>(FriendForm::TYPE_PLAY_BONUS1));
+    constexpr int NONE = -1000;
+    const auto edges = [&](int y, int rgb) {
+        int left = SIZE, right = NONE;
+        for (int x = 0; x < SIZE; ++x) {
+            if (At(x, y) != rgb) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+        return std::pair{left, right};
+    };
+    const struct {
+        int y, rgb, width, from, to;
+    } plates[] = {{120 - 39, 0xFFD219, 153, -153, (240 - 153) / 2},
+                  {120 - 16, 0x07389E, 204, -204, (240 - 204) / 2}};
+    for (const int f : {7, 8, 9, 11, 13, 15, 16, 17, 19, 21, 23, 24, 30}) {
+        offer->frame_ = f;
+        Paint([&](G& g) { offer->Draw(g); });
+        for (int plate = 0; plate < 2; ++plate) {
+            const auto& p = plates[plate];
+            const int start = 8 * (plate + 1);
+            const int x = f < start ? NONE : framework::Graph::Easing(p.from, p.to, 8, f - start, 80);
+            const auto [left, right] = edges(p.y, p.rgb);
+            if (x == NONE || x + p.width <= 0) {
+                EXPECT_EQ(right, NONE) << "plate " << plate << " at frame " << f;
+            } else {
+                EXPECT_EQ(right, x + p.width) << "plate " << plate << " at frame " << f;
+                EXPECT_EQ(left, std::max(0, x)) << "plate " << plate << " at frame " << f;
+            }
+        }
+    }
+}
+
+// Over the ticket of the result window the burst plays from frame 30 to 45, each of its four pictures for
+// four frames; before and after, the ticket stands alone.
+TEST_F(FriendScreenText, TheBonusResultsBurstPlaysItsFourPicturesFromFrame30To45) {
+    using W = game::MyFormBase;
+    const auto result = Open(std::make_shared<FriendForm>(FriendForm::TYPE_PLAY_BONUS2));
+    result->value1_ = 3;
+    ASSERT_NE(FriendForm::resFriend_, nullptr);
+    framework::Seb& burst = *FriendForm::resFriend_->GetSeb(game::RESFRIEND_SEB_EFFECT00);
+    const auto box = Window(*result, 214, 118, "報告", 6, 4, 7);
+    const int jumps =
+        std::max(1, FriendForm::resFriend_->GetSeb(game::RESFRIEND_SEB_JUMP_ASSIST01)->GetMaxFrame());
+    const int x = box[W::WNDRET_BOX_LEFT] + 22, y = box[W::WNDRET_BOX_TOP] + 23;
+    framework::Rectangle area(SIZE, SIZE, 0, 0);
+    for (int frame = 0; frame < 4; ++frame) {
+        Paint([&](G& g) { burst.DrawFrame(g, x, y, FriendForm::resFriend_->img, frame); });
+        const framework::Rectangle ink = Ink();
+        ASSERT_GT(ink.Width(), 0);
+        area = {std::min(area.left, ink.left), std::min(area.top, ink.top), std::max(area.right, ink.right),
+                std::max(area.bottom, ink.bottom)};
+    }
+    const auto within = [&](const Painter& paint) {
+        Paint(paint);
+        std::vector<int> pixels;
+        for (int py = area.top; py < area.bottom; ++py)
+            for (int px = area.left; px < area.right; ++px) pixels.push_back(At(px, py));
+        return pixels;
+    };
+    const auto at = [&](int f) {
+        return within([&](G& g) {
+            result->frame_ = f;
+            result->Draw(g);
+        });
+    };
+    constexpr int NONE = -1;
+    const struct {
+        int f, picture;
+    } cases[] = {{0, NONE}, {29, NONE}, {30, 0}, {33, 0},    {34, 1},    {37, 1},   {38, 2},
+                 {41, 2},   {42, 3},    {45, 3}, {46, NONE}, {49, NONE}, {50, NONE}};
+    for (const auto& c : cases) {
+        // The figure beside the ticket jumps from frame 30 on; the picture without the burst is taken once
+        // the animation has ended, with the figure in the same pose.
+        int after = c.f < 30 ? 0 : c.f;
+        while (after < FriendForm::PLAY_BONUS2_END_FRAME) after += jumps;
+        const auto expected = within([&](G& g) {
+            result->frame_ = after;
+            result->Draw(g);
+            if (c.picture != NONE) burst.DrawFrame(g, x, y, FriendForm::resFriend_->img, c.picture);
+        });
+        EXPECT_TRUE(at(c.f) == expected) << "frame " << c.f;
     }
 }
 

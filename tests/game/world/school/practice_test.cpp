@@ -7,6 +7,7 @@
 #include "game/match/ball.h"
 #include "game/ui/game_view.h"
 #include "game/ui/hud_cover.h"
+#include "game/ui/main_pack.h"
 #include "game/ui/rodovovi_form.h"
 #include "game/world/school/t_area_object.h"
 #include "resources/rodovovi.h"
@@ -528,6 +529,47 @@ TEST_F(ExperienceBalloon, StandsClearOfTheDisplayOverTheMap) {
         const Point by = Point{c.shift, 0} + c.move;
         EXPECT_EQ(ink, (Rectangle{free.left + by.x, free.top + by.y, free.right + by.x, free.bottom + by.y}))
             << c.what;
+    }
+}
+
+// From the update that gains the level, the mark over the balloon shows frame 0 for two updates, 1 for two,
+// then 0 and 1 again, and is gone after the eighth.
+TEST_F(ExperienceBalloon, TheLevelUpMarkBlinksTwiceInEightUpdates) {
+    constexpr int X = 100, Y = 150;
+    GameView::GetInstance().SetSize(SIZE, SIZE);
+    apdat.frmRodovovi_->UncoverMap();
+    const auto member = AddWalker({3, 3});
+    const PlayerData& student = *member->GetPlayerData();
+    member->Stock_exp(5 * (PlayerData::Get_nextLvUpExp(1) + 1));
+    member->Start_addExp(1, PlayerData::LVPARAMIDX_BATTER, 0, 1);
+    for (int i = 0; i < 100 && student.Get_lv(PlayerData::LVPARAMIDX_BATTER) == 1; ++i)
+        member->Update_addExp();
+    ASSERT_EQ(student.Get_lv(PlayerData::LVPARAMIDX_BATTER), 2);
+
+    const auto markFrame = [&](int frame) {
+        return PaintedPixels([&](Graphics& g) {
+            apdat.DrawSeb(g, X - 11, Y - 39, MainSeb(RESRODOVOVI_SEB_PRACTICE_LVUP),
+                          MainImage(RESRODOVOVI_IMG_PRACTICE_LVUP), frame);
+        });
+    };
+    ASSERT_NE(markFrame(0), markFrame(1));
+    int& mark = member->schoolParamI_[Player::SCHOOLPARAMI_GETEXP_LVUP_CNT];
+    constexpr int NONE = -1;
+    const int frames[] = {0, 0, 1, 1, 0, 0, 1, 1, NONE, NONE};
+    for (int update = 0; update < std::ssize(frames); ++update) {
+        ASSERT_TRUE(member->Is_addExpShown());
+        const auto drawn = PaintedPixels([&](Graphics& g) { member->Draw_addExp(g, X, Y); });
+        const auto expected = PaintedPixels([&](Graphics& g) {
+            const int left = std::exchange(mark, 0);
+            member->Draw_addExp(g, X, Y);
+            mark = left;
+            if (frames[update] != NONE) {
+                apdat.DrawSeb(g, X - 11, Y - 39, MainSeb(RESRODOVOVI_SEB_PRACTICE_LVUP),
+                              MainImage(RESRODOVOVI_IMG_PRACTICE_LVUP), frames[update]);
+            }
+        });
+        EXPECT_EQ(drawn, expected) << "update " << update;
+        member->Update_addExp();
     }
 }
 
