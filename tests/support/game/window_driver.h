@@ -4,6 +4,7 @@
 #include "framework/app/canvas.h"
 #include "game/shell/form_manager.h"
 #include "game/state/players/face_img_data.h"
+#include "game/state/players/player_data.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/ui/chara_anime_data.h"
 #include "game/ui/chara_anime_seb_data.h"
@@ -71,6 +72,22 @@ protected:
         FaceImgData::Setting();
         for (auto& family : CharaAnimeData::data_charaAnimeDatas) family = &data.charaAnimeData_[0];
         Player::Setting();
+    }
+
+    /// Stands the figures that a drawn window shows from the shipped packs: `StandFigures`' families, every
+    /// shipped family's parts that have no frames given frame 8, and a student as the window's own figure.
+    void StandShippedFigures() {
+        for (const int pack :
+             {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM, AppData::RSRES_RODOVOVI_DIGEST,
+              AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HELMET,
+              AppData::RSRES_RODOVOVI_HUMAN_BODY})
+            this->LoadShippedPack(pack);
+        StandFigures(10);
+        for (CharaAnimeData& row : this->apdat.charaAnimeData_) {
+            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
+                if ((*part)[0].IsEmpty()) part->Fill(Vector<int>::Filled(8));
+        }
+        PlayerData::data_subWindowCharaData = PlayerData::data_passerData = &this->AddStudent();
     }
 
     static int TopType() { return window_kit::TopWindow() ? window_kit::TopWindow()->type_ : NO_WINDOW; }

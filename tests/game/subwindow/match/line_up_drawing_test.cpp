@@ -6,7 +6,6 @@
 #include "game/state/players/manager_data.h"
 #include "game/subwindow/core/window_kit.h"
 #include "game/subwindow/match/line_up_screen.h"
-#include "game/ui/chara_anime_data.h"
 #include "tests/game/subwindow/match/match_window_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -22,17 +21,7 @@ constexpr int TO_ORDER = 1;
 class LineUpDrawing : public GlScreenTest, public MatchWindowTest {
 protected:
     LineUpDrawing() {
-        for (const int pack :
-             {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM, AppData::RSRES_RODOVOVI_DIGEST,
-              AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HELMET,
-              AppData::RSRES_RODOVOVI_HUMAN_BODY})
-            LoadShippedPack(pack);
-        StandFigures(10);
-        for (CharaAnimeData& row : apdat.charaAnimeData_) {
-            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
-                if ((*part)[0].IsEmpty()) part->Fill(Vector<int>::Filled(8));
-        }
-        PlayerData::data_subWindowCharaData = PlayerData::data_passerData = &AddStudent();
+        StandShippedFigures();
         udat.paramI_[UserData::PARAMI_MANAGERDATAID] = AddRow(apdat.managerData_).id_;
         DrawnTexts::SetEnabled(true);
         window = Open(SubForm::TYPE_PLAYER_EDIT);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "framework/graphics/drawn_texts.h"
-#include "game/ui/chara_anime_data.h"
 #include "tests/game/subwindow/players/player_window_fixture.h"
 #include "tests/support/framework/gl_screen.h"
 
@@ -15,17 +14,7 @@ using P = PlayerData;
 class ListPages : public framework::GlScreenTest, public PlayerWindowTest {
 protected:
     ListPages() {
-        for (const int pack :
-             {AppData::RSRES_RODOVOVI, AppData::RSRES_RODOVOVI_COM, AppData::RSRES_RODOVOVI_DIGEST,
-              AppData::RSRES_RODOVOVI_BODY, AppData::RSRES_RODOVOVI_HEAD, AppData::RSRES_RODOVOVI_HELMET,
-              AppData::RSRES_RODOVOVI_HUMAN_BODY})
-            LoadShippedPack(pack);
-        StandFigures(10);
-        for (CharaAnimeData& row : apdat.charaAnimeData_) {
-            for (CharaAnimeData::Part* part : {&row.body_, &row.head_, &row.helmet_, &row.glove_, &row.bat_})
-                if ((*part)[0].IsEmpty()) part->Fill(Vector<int>::Filled(8));
-        }
-        PlayerData::data_subWindowCharaData = PlayerData::data_passerData = &AddStudent();
+        StandShippedFigures();
         framework::DrawnTexts::SetEnabled(true);
     }
     ~ListPages() override { framework::DrawnTexts::SetEnabled(false); }
