@@ -505,11 +505,23 @@ TEST_F(CanvasInput, TheWheelScrollsTheTopWindowsNearestListAndNeverReachesTheScr
         add(SHORT_LIST, {380, 0, 60, 60}, TouchOption::FLAG_WHEEL);
         add(THROUGH, {230, 0, 30, 240}, TouchOption::FLAG_THROUGH);
     };
-    // A window of rows with a rule between them that no region covers, where the map shows through.
+    // A window from y 20 down of rows with a rule between them that no region covers, where the map shows
+    // through, and a list beside the lower row.
     const auto drawRows = [&](Graphics&) {
-        add(LIST, {150, 0, 20, 240}, TouchOption::FLAG_WHEEL);
-        add(WINDOW, {180, 0, 300, 100}, 0);
         add(WINDOW, {180, 110, 300, 130}, 0);
+        add(WINDOW, {180, 20, 300, 80}, 0);
+        add(LIST, {150, 110, 20, 130}, TouchOption::FLAG_WHEEL);
+    };
+    // A slider whose knob at x 300 to 310, y 100 to 110 is dragged over a bar from x 250 to 370, y 80 to 130,
+    // with a list to its left and a short list above and below the bar.
+    constexpr int KNOB = 'K', ABOVE = 'A', BELOW = 'U';
+    const auto drawSlider = [&](Graphics&) {
+        add(WINDOW, {150, 0, 330, 240}, 0);
+        add(LIST, {200, 0, 40, 240}, TouchOption::FLAG_WHEEL);
+        add(ABOVE, {290, 60, 30, 15}, TouchOption::FLAG_WHEEL);
+        add(BELOW, {290, 135, 30, 15}, TouchOption::FLAG_WHEEL);
+        app.surface.AddTouchComponent(KNOB, 300, 100, 10, 10, 0,
+                                      TouchOption::Drag(250, 80, 120, 50, 5, 1, TouchOption::FLAG_WHEEL));
     };
     const auto drawPlainWindow = [&](Graphics&) { add(PLAIN_WINDOW, {150, 0, 330, 240}, 0); };
     std::string seen;
@@ -537,6 +549,11 @@ TEST_F(CanvasInput, TheWheelScrollsTheTopWindowsNearestListAndNeverReachesTheScr
         {"a window with no list is pinched", drawPlainWindow, 200, 150, 1, " CD CP"},
         {"the rule between a window's rows scrolls its list", drawRows, 300, 105, 1, " LW-1"},
         {"and the map beside the window still does not", drawRows, 100, 105, 1, ""},
+        {"the gap between the window's list and its rows scrolls it too", drawRows, 175, 105, 1, " LW-1"},
+        {"but the map above the window does not", drawRows, 300, 10, 1, ""},
+        {"the bar left of a slider's knob turns the slider", drawSlider, 260, 105, 1, " KW-1"},
+        {"and so does the bar above the knob", drawSlider, 305, 85, 1, " KW-1"},
+        {"and below it", drawSlider, 305, 125, 1, " KW-1"},
         {"the map alone scrolls its list", nullptr, 30, 100, 1, " RW-1"},
         {"and is pinched elsewhere", nullptr, 300, 100, 1, " MD MP"},
     };
